@@ -1,0 +1,44 @@
+#include "base/Clock.h"
+#include "base/FrameLoop.h"
+#include "base/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(Clock, DrivenClockMovesOnlyWhenAdvanced)
+{
+    base::Clock::drive(100.0);
+    EXPECT_DOUBLE_EQ(base::Clock::now(), 100.0);
+    base::Clock::advance(0.5);
+    base::Clock::advance(-3.0); // time never runs backwards
+    EXPECT_DOUBLE_EQ(base::Clock::now(), 100.5);
+    base::Clock::useRealTime();
+    EXPECT_GT(base::Clock::now(), 1.0e9);
+}
+
+TEST(FrameLoop, StagesRunByOrderThenArrival)
+{
+    base::FrameLoop loop;
+    std::vector<std::string> ran;
+    loop.addStage(base::FrameLoop::kEngine, "engine", [&] { ran.push_back("engine"); });
+    loop.addStage(base::FrameLoop::kInput, "input", [&] { ran.push_back("input"); });
+    int second = loop.addStage(base::FrameLoop::kInput, "input2", [&] { ran.push_back("input2"); });
+    loop.runFrame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"input", "input2", "engine"}));
+    loop.removeStage(second);
+    ran.clear();
+    loop.runFrame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"input", "engine"}));
+    EXPECT_EQ(loop.frameCount(), 2u);
+}
+
+TEST(Log, SinkReceivesTextAsData)
+{
+    std::vector<std::string> lines;
+    auto previous = base::Log::setSink([&](const std::string& l) { lines.push_back(l); });
+    base::Log::write("100% %s %d");
+    base::Log::setSink(previous);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "100% %s %d");
+}
