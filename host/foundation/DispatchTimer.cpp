@@ -1,0 +1,97 @@
+#include "host/foundation/DispatchTimer.h"
+
+#include "base/Clock.h"
+
+namespace host {
+
+std::shared_ptr<DispatchTimer> DispatchTimer::create(DispatchQueue* queue)
+{
+    return std::shared_ptr<DispatchTimer>(new DispatchTimer(queue));
+}
+
+DispatchTimer::DispatchTimer(DispatchQueue* queue) : m_queue(queue) {}
+
+DispatchTimer::~DispatchTimer()
+{
+    if (m_timerId != 0) {
+        MainQueue::shared()->cancelTimer(m_timerId);
+    }
+}
+
+void DispatchTimer::setTimer(double startDelay, double interval)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_startDelay = startDelay > 0 ? startDelay : 0;
+    m_interval = interval > 0 ? interval : 0;
+}
+
+void DispatchTimer::setEventHandler(DispatchBlock handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handler = std::move(handler);
+}
+
+void DispatchTimer::resume()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_resumed || m_cancelled) {
+        return;
+    }
+    m_resumed = true;
+    // Like the platform's sources, a resumed timer lives until it is cancelled.
+    m_keepAlive = shared_from_this();
+    std::weak_ptr<DispatchTimer> weak = m_keepAlive;
+    m_timerId = MainQueue::shared()->scheduleTimer(base::Clock::now() + m_startDelay, m_interval, [weak]() {
+        if (std::shared_ptr<DispatchTimer> timer = weak.lock()) {
+            timer->tick();
+        }
+    });
+}
+
+void DispatchTimer::tick()
+{
+    if (m_cancelled || m_running.exchange(true)) {
+        return;
+    }
+    std::shared_ptr<DispatchTimer> self = shared_from_this();
+    bool once = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        once = m_interval <= 0;
+    }
+    m_queue->async([self]() {
+        DispatchBlock handler;
+        {
+            std::lock_guard<std::mutex> lock(self->m_mutex);
+            handler = self->m_handler;
+        }
+        if (!self->m_cancelled && handler) {
+            handler();
+        }
+        self->m_running = false;
+    });
+    if (once) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_timerId = 0;
+    }
+}
+
+void DispatchTimer::cancel()
+{
+    if (m_cancelled.exchange(true)) {
+        return;
+    }
+    MainQueue::TimerId id = 0;
+    std::shared_ptr<DispatchTimer> keep;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        id = m_timerId;
+        m_timerId = 0;
+        keep = std::move(m_keepAlive);
+    }
+    if (id != 0) {
+        MainQueue::shared()->cancelTimer(id);
+    }
+}
+
+} // namespace host
