@@ -1,0 +1,210 @@
+#include "CCTextFieldTTF.h"
+
+#include "CCEGLView.h"
+
+NS_CC_BEGIN
+
+namespace {
+
+bool isContinuationByte(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+} // namespace
+
+CCTextFieldTTF::CCTextFieldTTF()
+    : m_pDelegate(0)
+    , m_nCharCount(0)
+{
+    m_ColorSpaceHolder.r = m_ColorSpaceHolder.g = m_ColorSpaceHolder.b = 127;
+}
+
+CCTextFieldTTF::~CCTextFieldTTF()
+{
+}
+
+CCTextFieldTTF* CCTextFieldTTF::textFieldWithPlaceHolder(const char* placeholder, const CCSize& dimensions,
+                                                         CCTextAlignment alignment, const char* fontName,
+                                                         float fontSize)
+{
+    CCTextFieldTTF* pRet = new CCTextFieldTTF();
+    if (pRet && pRet->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize)) {
+        pRet->autorelease();
+        return pRet;
+    }
+    CC_SAFE_DELETE(pRet);
+    return NULL;
+}
+
+CCTextFieldTTF* CCTextFieldTTF::textFieldWithPlaceHolder(const char* placeholder, const char* fontName,
+                                                         float fontSize)
+{
+    CCTextFieldTTF* pRet = new CCTextFieldTTF();
+    if (pRet && pRet->initWithPlaceHolder(placeholder, fontName, fontSize)) {
+        pRet->autorelease();
+        return pRet;
+    }
+    CC_SAFE_DELETE(pRet);
+    return NULL;
+}
+
+bool CCTextFieldTTF::initWithPlaceHolder(const char* placeholder, const CCSize& dimensions,
+                                         CCTextAlignment alignment, const char* fontName, float fontSize)
+{
+    if (placeholder) m_placeHolder = placeholder;
+    return CCLabelTTF::initWithString(m_placeHolder.c_str(), fontName, fontSize, dimensions, alignment);
+}
+
+bool CCTextFieldTTF::initWithPlaceHolder(const char* placeholder, const char* fontName, float fontSize)
+{
+    if (placeholder) m_placeHolder = placeholder;
+    return CCLabelTTF::initWithString(m_placeHolder.c_str(), fontName, fontSize);
+}
+
+int CCTextFieldTTF::countCharacters(const char* text, int len)
+{
+    if (!text) return 0;
+    int count = 0;
+    for (int i = 0; len < 0 ? text[i] != '\0' : i < len; ++i) {
+        if (!isContinuationByte((unsigned char)text[i])) ++count;
+    }
+    return count;
+}
+
+void CCTextFieldTTF::setKeyboardOpen(bool open)
+{
+    if (CCEGLView* view = CCEGLView::existingOpenGLView()) view->setIMEKeyboardState(open);
+}
+
+bool CCTextFieldTTF::attachWithIME()
+{
+    bool bRet = CCIMEDelegate::attachWithIME();
+    if (bRet) setKeyboardOpen(true);
+    return bRet;
+}
+
+bool CCTextFieldTTF::detachWithIME()
+{
+    bool bRet = CCIMEDelegate::detachWithIME();
+    if (bRet) setKeyboardOpen(false);
+    return bRet;
+}
+
+bool CCTextFieldTTF::canAttachWithIME()
+{
+    return m_pDelegate ? !m_pDelegate->onTextFieldAttachWithIME(this) : true;
+}
+
+bool CCTextFieldTTF::canDetachWithIME()
+{
+    return m_pDelegate ? !m_pDelegate->onTextFieldDetachWithIME(this) : true;
+}
+
+void CCTextFieldTTF::insertText(const char* text, int len)
+{
+    std::string sInsert(text, len);
+
+    // A newline ends the input: what comes before it is typed, what follows is dropped.
+    std::string::size_type newline = sInsert.find('\n');
+    bool hasNewline = newline != std::string::npos;
+    if (hasNewline) {
+        sInsert.erase(newline);
+        len = (int)newline;
+    }
+
+    if (len > 0) {
+        if (m_pDelegate && m_pDelegate->onTextFieldInsertText(this, sInsert.c_str(), len)) return;
+        std::string sText(m_inputText);
+        sText.append(sInsert);
+        setString(sText.c_str());
+    }
+
+    if (!hasNewline) return;
+
+    // The delegate may take the newline itself; otherwise it closes the keyboard.
+    if (m_pDelegate && m_pDelegate->onTextFieldInsertText(this, "\n", 1)) return;
+    detachWithIME();
+}
+
+int CCTextFieldTTF::lastCharacterLength() const
+{
+    int length = (int)m_inputText.length();
+    int charLength = 0;
+    while (charLength < length) {
+        ++charLength;
+        if (!isContinuationByte((unsigned char)m_inputText[length - charLength])) break;
+    }
+    return charLength;
+}
+
+void CCTextFieldTTF::deleteBackward()
+{
+    int nStrLen = (int)m_inputText.length();
+    if (!nStrLen) return;
+
+    int nDeleteLen = lastCharacterLength();
+    if (m_pDelegate && m_pDelegate->onTextFieldDeleteBackward(this, m_inputText.c_str() + nStrLen - nDeleteLen, nDeleteLen))
+        return;
+
+    if (nStrLen <= nDeleteLen) {
+        m_inputText.clear();
+        m_nCharCount = 0;
+        updateLabelText();
+        return;
+    }
+
+    std::string sText(m_inputText, 0, nStrLen - nDeleteLen);
+    setString(sText.c_str());
+}
+
+const char* CCTextFieldTTF::getContentText()
+{
+    return m_inputText.c_str();
+}
+
+void CCTextFieldTTF::draw()
+{
+    if (m_pDelegate && m_pDelegate->onDraw(this)) return;
+
+    if (!m_inputText.empty()) {
+        CCLabelTTF::draw();
+        return;
+    }
+
+    // The placeholder shows in its own colour.
+    ccColor3B color = getColor();
+    setColor(m_ColorSpaceHolder);
+    CCLabelTTF::draw();
+    setColor(color);
+}
+
+void CCTextFieldTTF::updateLabelText()
+{
+    CCLabelTTF::setString(m_inputText.empty() ? m_placeHolder.c_str() : m_inputText.c_str());
+}
+
+void CCTextFieldTTF::setString(const char* text)
+{
+    m_inputText = text ? text : "";
+    updateLabelText();
+    m_nCharCount = countCharacters(m_inputText.c_str());
+}
+
+const char* CCTextFieldTTF::getString(void)
+{
+    return m_inputText.c_str();
+}
+
+void CCTextFieldTTF::setPlaceHolder(const char* text)
+{
+    m_placeHolder = text ? text : "";
+    if (m_inputText.empty()) updateLabelText();
+}
+
+const char* CCTextFieldTTF::getPlaceHolder(void)
+{
+    return m_placeHolder.c_str();
+}
+
+NS_CC_END
