@@ -1,0 +1,108 @@
+#ifndef __CCGEMETRY_H__
+#define __CCGEMETRY_H__
+
+#include <math.h>
+#include "CCObject.h"
+
+NS_CC_BEGIN
+
+class CC_DLL CCPoint : public CCObject
+{
+public:
+    float x;
+    float y;
+
+public:
+    CCPoint();
+    CCPoint(float x, float y);
+    CCPoint(const CCPoint& other);
+    CCPoint& operator= (const CCPoint& other);
+    CCPoint operator+(const CCPoint& right) const;
+    CCPoint operator-(const CCPoint& right) const;
+    CCPoint operator-() const;
+    CCPoint operator*(float a) const;
+    CCPoint operator/(float a) const;
+    void setPoint(float x, float y);
+    virtual CCObject* copyWithZone(CCZone* pZone);
+    bool equals(const CCPoint& target) const;
+    bool fuzzyEquals(const CCPoint& target, float variance) const;
+
+    float getLength() const { return sqrtf(x*x + y*y); }
+    float getLengthSq() const { return x*x + y*y; }
+    float getDistance(const CCPoint& other) const { return (*this - other).getLength(); }
+    float getAngle() const { return atan2f(y, x); }
+
+    CC_DEPRECATED_ATTRIBUTE static bool CCPointEqualToPoint(const CCPoint& point1, const CCPoint& point2);
+};
+
+class CC_DLL CCSize : public CCObject
+{
+public:
+    float width;
+    float height;
+
+public:
+    CCSize();
+    CCSize(float width, float height);
+    CCSize(const CCSize& other);
+    CCSize& operator= (const CCSize& other);
+    CCSize& operator= (const CCPoint& point);
+    CCSize operator+(const CCSize& right) const;
+    CCSize operator-(const CCSize& right) const;
+    CCSize operator*(float a) const;
+    CCSize operator/(float a) const;
+    void setSize(float width, float height);
+    virtual CCObject* copyWithZone(CCZone* pZone);
+    bool equals(const CCSize& target) const;
+
+    CC_DEPRECATED_ATTRIBUTE static bool CCSizeEqualToSize(const CCSize& size1, const CCSize& size2);
+};
+
+class CC_DLL CCRect : public CCObject
+{
+public:
+    CCPoint origin;
+    CCSize  size;
+
+public:
+    CCRect();
+    CCRect(float x, float y, float width, float height);
+    CCRect(const CCRect& other);
+    CCRect& operator= (const CCRect& other);
+    void setRect(float x, float y, float width, float height);
+    virtual CCObject* copyWithZone(CCZone* pZone);
+    float getMinX() const;
+    float getMidX() const;
+    float getMaxX() const;
+    float getMinY() const;
+    float getMidY() const;
+    float getMaxY() const;
+    bool equals(const CCRect& rect) const;
+    bool containsPoint(const CCPoint& point) const;
+    bool intersectsRect(const CCRect& rect) const;
+
+    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMinX(const CCRect& rect) { return rect.getMinX(); }
+    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMaxX(const CCRect& rect) { return rect.getMaxX(); }
+    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMidX(const CCRect& rect) { return rect.getMidX(); }
+    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMinY(const CCRect& rect) { return rect.getMinY(); }
+    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMaxY(const CCRect& rect) { return rect.getMaxY(); }
+    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMidY(const CCRect& rect) { return rect.getMidY(); }
+    CC_DEPRECATED_ATTRIBUTE static bool CCRectEqualToRect(const CCRect& rect1, const CCRect& rect2) { return rect1.equals(rect2); }
+    CC_DEPRECATED_ATTRIBUTE static bool CCRectContainsPoint(const CCRect& rect, const CCPoint& point) { return rect.containsPoint(point); }
+    CC_DEPRECATED_ATTRIBUTE static bool CCRectIntersectsRect(const CCRect& rectA, const CCRect& rectB) { return rectA.intersectsRect(rectB); }
+};
+
+#define CCPointMake(x, y) cocos2d::CCPoint((float)(x), (float)(y))
+#define CCSizeMake(width, height) cocos2d::CCSize((float)(width), (float)(height))
+#define CCRectMake(x, y, width, height) cocos2d::CCRect((float)(x), (float)(y), (float)(width), (float)(height))
+
+extern const CCPoint CCPointZero;
+extern const CCSize CCSizeZero;
+extern const CCRect CCRectZero;
+
+NS_CC_END
+
+#include "CCPointExtension.h"
+#include "CCNS.h"
+
+#endif

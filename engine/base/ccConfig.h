@@ -1,0 +1,30 @@
+#ifndef __CCCONFIG_H__
+#define __CCCONFIG_H__
+
+#include "CCPlatformConfig.h"
+
+// Build-time switches of the engine.
+#define CC_ENABLE_GL_STATE_CACHE 1
+#define CC_FIX_ARTIFACTS_BY_STRECHING_TEXEL 0
+#define CC_DIRECTOR_STATS_INTERVAL (0.1f)
+#define CC_DIRECTOR_FPS_POSITION ccp(0,0)
+#define CC_DIRECTOR_DISPATCH_FAST_EVENTS 0
+#define CC_DIRECTOR_MAC_THREAD CC_MAC_USE_DISPLAY_LINK_THREAD
+#define CC_NODE_RENDER_SUBPIXEL 1
+#define CC_SPRITEBATCHNODE_RENDER_SUBPIXEL 1
+// Vertex array objects are an extension in GLES 2; Mesa's llvmpipe has them, but the
+// engine keeps to the core API.
+#define CC_TEXTURE_ATLAS_USE_TRIANGLE_STRIP 0
+#define CC_TEXTURE_ATLAS_USE_VAO 0
+#define CC_USE_LA88_LABELS 1
+#define CC_SPRITE_DEBUG_DRAW 0
+#define CC_SPRITEBATCHNODE_DEBUG_DRAW 0
+#define CC_LABELBMFONT_DEBUG_DRAW 0
+#define CC_LABELATLAS_DEBUG_DRAW 0
+#define CC_ENABLE_PROFILERS 0
+#define CC_LUA_ENGINE_ENABLED 1
+#define CC_JAVASCRIPT_ENGINE_ENABLED 0
+#define CC_ENABLE_CACHE_TEXTURE_DATA 0
+#define CC_REBIND_INDICES_BUFFER 0
+
+#endif

@@ -1,0 +1,143 @@
+#ifndef __CCSCHEDULER_H__
+#define __CCSCHEDULER_H__
+
+#include "CCObject.h"
+#include "ccMacros.h"
+#include "CCArray.h"
+
+NS_CC_BEGIN
+
+// Priority levels of the scheduler's per-frame updates.
+enum {
+    // the system's priority (the action manager's update uses it)
+    kCCPrioritySystem = INT_MIN,
+    // the lowest priority a user's update should use
+    kCCPriorityNonSystemMin = kCCPrioritySystem + 1,
+};
+
+class CCSet;
+
+/** A selector called at an interval, a given number of times, after a delay.
+ *  An interval of 0 calls it every frame. */
+class CC_DLL CCTimer : public CCObject
+{
+public:
+    CCTimer(void);
+
+    inline float getInterval(void) const { return m_fInterval; }
+    inline void setInterval(float fInterval) { m_fInterval = fInterval; }
+    inline SEL_SCHEDULE getSelector() const { return m_pfnSelector; }
+    inline CCObject* getTarget() const { return m_pTarget; }
+
+    bool initWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector);
+    bool initWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector, float fSeconds, unsigned int nRepeat, float fDelay);
+    /** A timer for a script function. */
+    bool initWithScriptHandler(int nHandler, float fSeconds);
+
+    /** Advances the timer by dt, calling the selector when due (more than once for a big dt). */
+    void update(float dt);
+
+    static CCTimer* timerWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector);
+    static CCTimer* timerWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector, float fSeconds);
+    static CCTimer* timerWithScriptHandler(int nHandler, float fSeconds);
+
+    inline int getScriptHandler() { return m_nScriptHandler; }
+
+protected:
+    void trigger(float dt);
+
+    CCObject* m_pTarget;
+    float m_fElapsed;
+    bool m_bRunForever;
+    bool m_bUseDelay;
+    unsigned int m_uTimesExecuted;
+    unsigned int m_uRepeat; // 0 = once, 1 = twice ...
+    float m_fDelay;
+    float m_fInterval;
+    SEL_SCHEDULE m_pfnSelector;
+
+    int m_nScriptHandler;
+};
+
+struct _listEntry;
+struct _hashSelectorEntry;
+struct _hashUpdateEntry;
+
+/** Calls the scheduled selectors and per-frame updates of its targets. The director's
+ *  scheduler ticks once per frame with the frame's delta time, scaled by the time scale.
+ *
+ *  Per frame: the updates with priority < 0 (lowest first), those with priority 0, those
+ *  with priority > 0, then the custom selectors, then the script functions. Targets are
+ *  not retained (a node unschedules itself in cleanup). Changes made from inside a
+ *  callback are safe: a removed entry is skipped, and a target added during the tick
+ *  starts with the next one. */
+class CC_DLL CCScheduler : public CCObject
+{
+public:
+    CCScheduler();
+    ~CCScheduler(void);
+
+    inline float getTimeScale(void) { return m_fTimeScale; }
+    /** Slows down (< 1) or speeds up (> 1) everything the scheduler drives. */
+    inline void setTimeScale(float fTimeScale) { m_fTimeScale = fTimeScale; }
+
+    void update(float dt);
+
+    /** Calls the selector every interval seconds (0: every frame), repeat + 1 times
+     *  (kCCRepeatForever: forever) after delay seconds. Scheduling the same selector
+     *  again only sets its interval. */
+    void scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, unsigned int repeat, float delay, bool bPaused);
+    void scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, bool bPaused);
+    /** Calls pTarget->update(dt) every frame; the lower the priority, the earlier.
+     *  A target has one update: scheduling it again changes nothing. */
+    void scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool bPaused);
+
+    void unscheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget);
+    void unscheduleUpdateForTarget(const CCObject* pTarget);
+    void unscheduleAllSelectorsForTarget(CCObject* pTarget);
+    /** Everything, the system's updates (the action manager) included. */
+    void unscheduleAll(void);
+    /** Everything with a priority at or above nMinPriority. */
+    void unscheduleAllWithMinPriority(int nMinPriority);
+    CC_DEPRECATED_ATTRIBUTE void unscheduleAllSelectors(void) { unscheduleAll(); }
+
+    /** A script function every interval seconds; returns the entry id to unschedule it with. */
+    unsigned int scheduleScriptFunc(unsigned int nHandler, float fInterval, bool bPaused);
+    void unscheduleScriptEntry(unsigned int uScheduleScriptEntryID);
+
+    void pauseTarget(CCObject* pTarget);
+    void resumeTarget(CCObject* pTarget);
+    bool isTargetPaused(CCObject* pTarget);
+
+    /** Pauses every target and answers them (retained by the set) for resumeTargets. */
+    CCSet* pauseAllTargets();
+    CCSet* pauseAllTargetsWithMinPriority(int nMinPriority);
+    void resumeTargets(CCSet* targetsToResume);
+
+private:
+    void removeHashElement(struct _hashSelectorEntry* pElement);
+    void removeUpdateFromHash(struct _listEntry* entry);
+
+    void priorityIn(struct _listEntry** ppList, CCObject* pTarget, int nPriority, bool bPaused);
+    void appendIn(struct _listEntry** ppList, CCObject* pTarget, bool bPaused);
+
+protected:
+    float m_fTimeScale;
+
+    // the update lists: negative priority, priority 0, positive priority
+    struct _listEntry* m_pUpdatesNegList;
+    struct _listEntry* m_pUpdates0List;
+    struct _listEntry* m_pUpdatesPosList;
+    // target -> its update entry
+    struct _hashUpdateEntry* m_pHashForUpdates;
+    // target -> its custom selectors
+    struct _hashSelectorEntry* m_pHashForSelectors;
+    struct _hashSelectorEntry* m_pCurrentTarget;
+    bool m_bCurrentTargetSalvaged;
+    bool m_bUpdateHashLocked;
+    CCArray* m_pScriptHandlerEntries;
+};
+
+NS_CC_END
+
+#endif
