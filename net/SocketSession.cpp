@@ -1,0 +1,154 @@
+#include "net/SocketSession.h"
+
+#include "net/BlockArena.h"
+#include "net/EventThread.h"
+#include "net/RequestDecoder.h"
+#include "net/Session.h"
+
+#include <event2/bufferevent.h>
+
+#include <arpa/inet.h>
+#include <cstring>
+
+namespace {
+
+std::atomic<int> s_lastSessionId{0};
+
+std::string peerName(const sockaddr_in& peer)
+{
+    char dotted[INET_ADDRSTRLEN] = "";
+    ::inet_ntop(AF_INET, &peer.sin_addr, dotted, sizeof dotted);
+    return std::string(dotted) + ":" + std::to_string(ntohs(peer.sin_port));
+}
+
+}
+
+SocketSession::SocketSession(EventThread* owner, bufferevent* connection, const sockaddr_in* peer, socklen_t peerLength)
+    : m_connected(true),
+      m_id(++s_lastSessionId),
+      m_listener(nullptr),
+      m_decoder(nullptr),
+      m_peer(),
+      m_peerLength(peerLength),
+      m_connection(connection),
+      m_owner(owner),
+      m_arena(BlockArena::create(kReceiveBufferSize)),
+      m_receive(nullptr),
+      m_held(0)
+{
+    if (peer) {
+        std::memcpy(&m_peer, peer, sizeof m_peer);
+    }
+    m_receive = static_cast<unsigned char*>(m_arena->alloc(kReceiveBufferSize));
+    m_name = peerName(m_peer);
+}
+
+SocketSession::~SocketSession()
+{
+    dropConnection();
+}
+
+void SocketSession::send(const unsigned char* data, int length)
+{
+    if (!m_owner || !data || length <= 0 || !isConnected()) {
+        return;
+    }
+    m_owner->sendPacket(this, data, length);
+}
+
+std::string SocketSession::getName() const
+{
+    std::lock_guard<std::mutex> lock(m_nameMutex);
+    return m_name;
+}
+
+void SocketSession::setName(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(m_nameMutex);
+    m_name = name;
+}
+
+void SocketSession::close()
+{
+    m_connected.store(false);
+    if (!m_owner) {
+        dropConnection();
+        return;
+    }
+    if (m_owner->isCurrentThread()) {
+        m_owner->closeSession(this);
+        return;
+    }
+    // The connection belongs to the event thread: the close travels there on the same
+    // ordered channel as connect requests.
+    m_owner->queueClose(Session(this));
+}
+
+void SocketSession::dropConnection()
+{
+    if (m_connection) {
+        bufferevent_free(m_connection);
+        m_connection = nullptr;
+    }
+    if (m_arena) {
+        BlockArena::destroy(m_arena);
+        m_arena = nullptr;
+        m_receive = nullptr;
+    }
+    m_held = 0;
+}
+
+void SocketSession::onRead()
+{
+    // Read and decode in turns, so a burst larger than the receive buffer is cut into
+    // frames as it arrives instead of filling the buffer and being dropped.
+    while (m_connection) {
+        size_t room = kReceiveBufferSize - m_held;
+        size_t got = room > 0 ? bufferevent_read(m_connection, m_receive + m_held, room) : 0;
+        m_held += static_cast<uint32_t>(got);
+        while (decodePacket() == kContinue) {
+        }
+        if (got == 0) {
+            break;
+        }
+    }
+}
+
+SocketSession::DecodeStep SocketSession::decodePacket()
+{
+    if (!m_connection || m_held == 0) {
+        return kStop;
+    }
+    RequestDecoder* decoder = m_decoder.load();
+    if (!decoder) {
+        m_held = 0;
+        return kStop;
+    }
+    uint32_t headerLength = 0;
+    uint32_t bodyLength = 0;
+    uint32_t frameLength = 0;
+    Session self(this);
+    if (decoder->decode(self, m_receive, m_held, headerLength, bodyLength, frameLength) != 1) {
+        // A full buffer that still holds no complete frame never will.
+        if (m_connection && m_held >= kReceiveBufferSize) {
+            m_held = 0;
+        }
+        return kStop;
+    }
+    if (!(headerLength + bodyLength <= m_held && headerLength < m_held && bodyLength > 0)) {
+        m_held = 0;
+        return kStop;
+    }
+    if (m_owner) {
+        m_owner->deliverPacket(self, m_receive + headerLength, static_cast<int>(bodyLength));
+    }
+    if (!m_connection) {
+        return kStop;
+    }
+    uint32_t remaining = m_held > frameLength ? m_held - frameLength : 0;
+    if (remaining > 0) {
+        std::memmove(m_receive, m_receive + frameLength, remaining);
+    }
+    m_held = remaining;
+    return remaining > 0 ? kContinue : kStop;
+}
