@@ -1,0 +1,284 @@
+#include "host/net/HTTPTransport.h"
+
+#include "host/net/HTTPAllowList.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <strings.h>
+#include <unistd.h>
+
+namespace host {
+
+namespace {
+
+const int kMaximumRedirects = 5;
+
+void initialiseCurl()
+{
+    static std::once_flag s_once;
+    std::call_once(s_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+NSErrorPtr urlError(int code, const std::string& text)
+{
+    return NSError::create(NSError::kURLErrorDomain, code, text);
+}
+
+struct Transfer {
+    const HTTPTransport::Options* options = nullptr;
+    double timeout = 60;
+    std::FILE* file = nullptr;
+    std::string body;
+    NSHTTPURLResponse response;
+    long long received = 0;
+    bool redirecting = false;
+    bool timedOut = false;
+    bool writeFailed = false;
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    curl_off_t lastNow = 0;
+};
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* context)
+{
+    Transfer* transfer = static_cast<Transfer*>(context);
+    std::string line(data, size * count);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.pop_back();
+    }
+    if (line.compare(0, 5, "HTTP/") == 0) {
+        // A new status line (after "100 Continue", for one) starts a new header block.
+        transfer->response.headers.clear();
+        std::size_t space = line.find(' ');
+        transfer->response.statusCode = space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
+        transfer->redirecting = isRedirect(transfer->response.statusCode);
+    } else {
+        std::size_t colon = line.find(':');
+        if (colon != std::string::npos) {
+            std::size_t start = line.find_first_not_of(" \t", colon + 1);
+            transfer->response.headers.emplace_back(line.substr(0, colon),
+                                                    start == std::string::npos ? "" : line.substr(start));
+        }
+    }
+    transfer->lastActivity = std::chrono::steady_clock::now();
+    return size * count;
+}
+
+size_t onBody(char* data, size_t size, size_t count, void* context)
+{
+    Transfer* transfer = static_cast<Transfer*>(context);
+    size_t bytes = size * count;
+    transfer->lastActivity = std::chrono::steady_clock::now();
+    if (transfer->redirecting) {
+        return bytes;
+    }
+    if (transfer->file) {
+        if (std::fwrite(data, 1, bytes, transfer->file) != bytes) {
+            transfer->writeFailed = true;
+            return 0;
+        }
+    } else {
+        transfer->body.append(data, bytes);
+    }
+    transfer->received += static_cast<long long>(bytes);
+    return bytes;
+}
+
+int onProgress(void* context, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t uploadNow)
+{
+    Transfer* transfer = static_cast<Transfer*>(context);
+    const HTTPTransport::Options& options = *transfer->options;
+    if (options.cancelled && options.cancelled->load()) {
+        return 1;
+    }
+    auto now = std::chrono::steady_clock::now();
+    if (downloadNow + uploadNow != transfer->lastNow) {
+        transfer->lastNow = downloadNow + uploadNow;
+        transfer->lastActivity = now;
+    }
+    if (std::chrono::duration<double>(now - transfer->lastActivity).count() > transfer->timeout) {
+        transfer->timedOut = true;
+        return 1;
+    }
+    if (options.progress && !transfer->redirecting) {
+        options.progress(downloadNow, downloadTotal > 0 ? downloadTotal : -1);
+    }
+    return 0;
+}
+
+NSErrorPtr errorOf(CURLcode code, const Transfer& transfer, const HTTPTransport::Options& options)
+{
+    switch (code) {
+    case CURLE_OK:
+        return nullptr;
+    case CURLE_ABORTED_BY_CALLBACK:
+        if (transfer.timedOut) {
+            return urlError(NSError::kURLErrorTimedOut, "The request timed out.");
+        }
+        return urlError(NSError::kURLErrorCancelled, "The request was cancelled.");
+    case CURLE_OPERATION_TIMEDOUT:
+        return urlError(NSError::kURLErrorTimedOut, "The request timed out.");
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return urlError(NSError::kURLErrorCannotFindHost, "A server with the specified hostname could not be found.");
+    case CURLE_COULDNT_CONNECT:
+        return urlError(NSError::kURLErrorCannotConnectToHost, "Could not connect to the server.");
+    case CURLE_URL_MALFORMAT:
+        return urlError(NSError::kURLErrorBadURL, "The URL is not valid.");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return urlError(NSError::kURLErrorUnsupportedURL, "The URL is not supported.");
+    case CURLE_WRITE_ERROR:
+        if (transfer.writeFailed) {
+            return urlError(NSError::kURLErrorCannotWriteToFile, "The downloaded file could not be written.");
+        }
+        break;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return urlError(NSError::kURLErrorNetworkConnectionLost, "The network connection was lost.");
+    default:
+        break;
+    }
+    (void)options;
+    return urlError(NSError::kURLErrorUnknown, curl_easy_strerror(code));
+}
+
+void applyMethod(CURL* curl, const NSURLRequest& request, const std::string& method)
+{
+    if (method == "GET") {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    } else if (method == "HEAD") {
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.httpBody.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.httpBody.data());
+        if (method != "POST") {
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+        }
+    }
+}
+
+HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& url, const std::string& method,
+                               const HTTPTransport::Options& options, std::string* redirectTo)
+{
+    HTTPTransport::Result result;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.error = urlError(NSError::kURLErrorUnknown, "libcurl could not start a transfer");
+        return result;
+    }
+    Transfer transfer;
+    transfer.options = &options;
+    transfer.timeout = request.timeoutInterval > 0 ? request.timeoutInterval : 60;
+    std::string temporary;
+    if (!options.downloadPath.empty()) {
+        temporary = options.downloadPath + ".download";
+        transfer.file = std::fopen(temporary.c_str(), "wb");
+        if (!transfer.file) {
+            curl_easy_cleanup(curl);
+            result.error = urlError(NSError::kURLErrorCannotCreateFile, "The file " + options.downloadPath
+                                                                            + " could not be created.");
+            return result;
+        }
+    }
+
+    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+    for (const auto& header : request.headers) {
+        headers = curl_slist_append(headers, (header.first + ": " + header.second).c_str());
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(transfer.timeout * 1000));
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    applyMethod(curl, request, method);
+
+    CURLcode code = curl_easy_perform(curl);
+    result.error = errorOf(code, transfer, options);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    transfer.response.statusCode = static_cast<int>(status);
+    curl_off_t length = -1;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    transfer.response.expectedContentLength = length;
+    transfer.response.url = url;
+    char* location = nullptr;
+    if (!result.error && isRedirect(transfer.response.statusCode)
+        && curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+        *redirectTo = location;
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+
+    if (transfer.file) {
+        bool closed = std::fclose(transfer.file) == 0;
+        if (!result.error && !closed) {
+            result.error = urlError(NSError::kURLErrorCannotWriteToFile, "The downloaded file could not be written.");
+        }
+        if (result.error || !redirectTo->empty()) {
+            ::unlink(temporary.c_str());
+        } else if (std::rename(temporary.c_str(), options.downloadPath.c_str()) != 0) {
+            ::unlink(temporary.c_str());
+            result.error = urlError(NSError::kURLErrorCannotWriteToFile, "The downloaded file could not be moved to "
+                                                                             + options.downloadPath + ".");
+        }
+    }
+    result.response = std::move(transfer.response);
+    result.body = std::move(transfer.body);
+    result.bytesReceived = transfer.received;
+    return result;
+}
+
+} // namespace
+
+HTTPTransport::Result HTTPTransport::perform(const NSURLRequest& request)
+{
+    return perform(request, Options());
+}
+
+HTTPTransport::Result HTTPTransport::perform(const NSURLRequest& request, const Options& options)
+{
+    initialiseCurl();
+    std::string url = request.url;
+    std::string method = request.httpMethod.empty() ? "GET" : request.httpMethod;
+    for (int hop = 0;; ++hop) {
+        if (HTTPAllowList::hostOfURL(url).empty()) {
+            Result refused;
+            refused.error = urlError(NSError::kURLErrorUnsupportedURL, "The URL is not an http or https address: " + url);
+            return refused;
+        }
+        if (!HTTPAllowList::shared()->isAllowedURL(url)) {
+            Result refused;
+            refused.error = urlError(NSError::kURLErrorHostNotAllowed,
+                                     "The host of " + url + " is not among the allowed hosts.");
+            return refused;
+        }
+        std::string redirectTo;
+        Result result = exchange(request, url, method, options, &redirectTo);
+        if (redirectTo.empty() || hop >= kMaximumRedirects) {
+            return result;
+        }
+        if (result.response.statusCode == 303 || ((result.response.statusCode == 301 || result.response.statusCode == 302) && method == "POST")) {
+            method = "GET";
+        }
+        url = redirectTo;
+    }
+}
+
+} // namespace host

@@ -1,0 +1,44 @@
+#ifndef HOST_NET_HTTPTRANSPORT_H
+#define HOST_NET_HTTPTRANSPORT_H
+
+#include "host/foundation/NSError.h"
+#include "host/net/NSURLRequest.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+
+namespace host {
+
+// One HTTP exchange through libcurl on the calling thread, shared by every HTTP service of
+// the host. Only http and https are spoken, only allowed hosts are contacted (redirects are
+// followed by hand, at most five, each checked), and any HTTP status is a reply, not an
+// error: errors are transport failures, time-outs, refusals and cancellation.
+//
+// The time-out is real time, not base::Clock: it measures a peer on the wire.
+class HTTPTransport {
+public:
+    struct Options {
+        // When set, the body goes to this file (through a temporary beside it, renamed when
+        // the reply is complete) instead of into Result::body.
+        std::string downloadPath;
+        // Bytes received so far and the expected total (-1 when unknown); on the transfer's thread.
+        std::function<void(long long received, long long expected)> progress;
+        // Set from any thread to abandon the transfer.
+        const std::atomic<bool>* cancelled = nullptr;
+    };
+
+    struct Result {
+        NSHTTPURLResponse response;
+        std::string body;
+        NSErrorPtr error;
+        long long bytesReceived = 0;
+    };
+
+    static Result perform(const NSURLRequest& request, const Options& options);
+    static Result perform(const NSURLRequest& request);
+};
+
+} // namespace host
+
+#endif
