@@ -108,7 +108,7 @@ public:
     virtual void addChild(CCNode* child, int zOrder);
     virtual void addChild(CCNode* child);
 
-    void setTouchEnabled(bool e);
+    virtual void setTouchEnabled(bool e);
 
 private:
     void relocateContainer(bool animated);
@@ -118,7 +118,6 @@ private:
     void performedAnimatedZoom(float dt);
     void beforeDraw();
     void afterDraw();
-    void handleZoom();
 
 protected:
     /** The view's rectangle in world coordinates. */
