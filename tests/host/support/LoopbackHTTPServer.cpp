@@ -1,0 +1,220 @@
+#include "host/support/LoopbackHTTPServer.h"
+
+#include <event2/buffer.h>
+#include <event2/event.h>
+#include <event2/http.h>
+#include <event2/keyvalq_struct.h>
+#include <event2/thread.h>
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+namespace hosttest {
+
+namespace {
+const char* methodName(evhttp_cmd_type type)
+{
+    switch (type) {
+    case EVHTTP_REQ_GET: return "GET";
+    case EVHTTP_REQ_POST: return "POST";
+    case EVHTTP_REQ_HEAD: return "HEAD";
+    case EVHTTP_REQ_PUT: return "PUT";
+    case EVHTTP_REQ_DELETE: return "DELETE";
+    case EVHTTP_REQ_OPTIONS: return "OPTIONS";
+    case EVHTTP_REQ_PATCH: return "PATCH";
+    default: return "OTHER";
+    }
+}
+
+struct DelayedReply {
+    evhttp_request* request;
+    LoopbackHTTPServer::Route route;
+    event* timer;
+};
+
+void sendReply(evhttp_request* request, const LoopbackHTTPServer::Route& route)
+{
+    evkeyvalq* out = evhttp_request_get_output_headers(request);
+    for (const auto& header : route.headers) {
+        evhttp_add_header(out, header.first.c_str(), header.second.c_str());
+    }
+    evbuffer* body = evbuffer_new();
+    evbuffer_add(body, route.body.data(), route.body.size());
+    evhttp_send_reply(request, route.status, "Scripted", body);
+    evbuffer_free(body);
+}
+
+void onDelayElapsed(evutil_socket_t, short, void* context)
+{
+    DelayedReply* delayed = static_cast<DelayedReply*>(context);
+    if (delayed->route.drop) {
+        evhttp_connection_free(evhttp_request_get_connection(delayed->request));
+    } else {
+        sendReply(delayed->request, delayed->route);
+    }
+    event_free(delayed->timer);
+    delete delayed;
+}
+}
+
+std::string LoopbackHTTPServer::RecordedRequest::header(const std::string& name) const
+{
+    for (const auto& entry : headers) {
+        if (strcasecmp(entry.first.c_str(), name.c_str()) == 0) {
+            return entry.second;
+        }
+    }
+    return "";
+}
+
+LoopbackHTTPServer::LoopbackHTTPServer()
+{
+    static bool s_threadsReady = (evthread_use_pthreads() == 0);
+    (void)s_threadsReady;
+}
+
+LoopbackHTTPServer::~LoopbackHTTPServer()
+{
+    stop();
+}
+
+bool LoopbackHTTPServer::start()
+{
+    m_base = event_base_new();
+    if (!m_base) {
+        return false;
+    }
+    m_http = evhttp_new(m_base);
+    evhttp_set_allowed_methods(m_http, EVHTTP_REQ_GET | EVHTTP_REQ_POST | EVHTTP_REQ_HEAD | EVHTTP_REQ_PUT
+                                           | EVHTTP_REQ_DELETE);
+    evhttp_set_gencb(m_http, &LoopbackHTTPServer::onRequest, this);
+    evhttp_bound_socket* socket = evhttp_bind_socket_with_handle(m_http, "127.0.0.1", 0);
+    if (!socket) {
+        stop();
+        return false;
+    }
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    getsockname(evhttp_bound_socket_get_fd(socket), reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+    m_thread = std::thread([base = m_base]() { event_base_loop(base, EVLOOP_NO_EXIT_ON_EMPTY); });
+    return true;
+}
+
+void LoopbackHTTPServer::stop()
+{
+    if (m_base && m_thread.joinable()) {
+        event_base_loopbreak(m_base);
+        m_thread.join();
+    }
+    if (m_http) {
+        evhttp_free(m_http);
+        m_http = nullptr;
+    }
+    if (m_base) {
+        event_base_free(m_base);
+        m_base = nullptr;
+    }
+    m_hanging.clear();
+}
+
+std::string LoopbackHTTPServer::url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+void LoopbackHTTPServer::route(const std::string& path, const Route& route)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_routes[path] = route;
+}
+
+void LoopbackHTTPServer::route(const std::string& path, int status, const std::string& body)
+{
+    Route scripted;
+    scripted.status = status;
+    scripted.body = body;
+    route(path, scripted);
+}
+
+void LoopbackHTTPServer::clearRoutes()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_routes.clear();
+}
+
+int LoopbackHTTPServer::hitCount(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_hits.find(path);
+    return found == m_hits.end() ? 0 : found->second;
+}
+
+std::vector<LoopbackHTTPServer::RecordedRequest> LoopbackHTTPServer::requests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+void LoopbackHTTPServer::onRequest(evhttp_request* request, void* context)
+{
+    static_cast<LoopbackHTTPServer*>(context)->handle(request);
+}
+
+void LoopbackHTTPServer::handle(evhttp_request* request)
+{
+    RecordedRequest recorded;
+    recorded.method = methodName(evhttp_request_get_command(request));
+    const evhttp_uri* uri = evhttp_request_get_evhttp_uri(request);
+    const char* path = uri ? evhttp_uri_get_path(uri) : nullptr;
+    const char* query = uri ? evhttp_uri_get_query(uri) : nullptr;
+    recorded.path = path && *path ? path : "/";
+    recorded.query = query ? query : "";
+    evkeyvalq* in = evhttp_request_get_input_headers(request);
+    for (evkeyval* header = in->tqh_first; header; header = header->next.tqe_next) {
+        recorded.headers.emplace_back(header->key, header->value);
+    }
+    evbuffer* body = evhttp_request_get_input_buffer(request);
+    std::size_t length = evbuffer_get_length(body);
+    recorded.body.resize(length);
+    if (length > 0) {
+        evbuffer_copyout(body, &recorded.body[0], length);
+    }
+
+    Route route;
+    bool scripted = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_hits[recorded.path];
+        auto found = m_routes.find(recorded.path);
+        if (found != m_routes.end()) {
+            route = found->second;
+            scripted = true;
+        }
+        m_requests.push_back(recorded);
+    }
+    if (!scripted) {
+        route.status = 404;
+        route.body = "no route";
+    }
+    if (route.hang) {
+        m_hanging.push_back(request);
+        return;
+    }
+    if (route.delaySeconds > 0) {
+        DelayedReply* delayed = new DelayedReply{request, route, nullptr};
+        delayed->timer = evtimer_new(m_base, onDelayElapsed, delayed);
+        timeval wait{static_cast<time_t>(route.delaySeconds),
+                     static_cast<suseconds_t>((route.delaySeconds - static_cast<long>(route.delaySeconds)) * 1e6)};
+        evtimer_add(delayed->timer, &wait);
+        return;
+    }
+    if (route.drop) {
+        evhttp_connection_free(evhttp_request_get_connection(request));
+        return;
+    }
+    sendReply(request, route);
+}
+
+} // namespace hosttest
