@@ -54,9 +54,13 @@ public:
     bool isEndRequested() const { return m_bEndRequested; }
     void clearEndRequest() { m_bEndRequested = false; }
 
-    /** Reads the frame that was last drawn (call before swapBuffers on a window, any time on the
-     *  headless view) as RGBA8 rows, top row first. False when there is no GL context. */
+    /** Reads the frame that was last drawn as RGBA8 rows, top row first. The headless view
+     *  reads its pbuffer; a window reads the frame kept at the last swap when
+     *  setKeepsLastFrame(true) was set, else its current back buffer. False without a context. */
     bool readFramePixels(std::vector<unsigned char>& rgba, int& width, int& height);
+
+    /** A window copies each frame before swapping it away, for readFramePixels. */
+    void setKeepsLastFrame(bool bKeep);
 
     /** Makes the view's context current on the calling thread (the main thread). */
     bool makeCurrent();
@@ -64,11 +68,16 @@ public:
 private:
     CCEGLView(ccEGLViewBackend backend);
     bool initBackend(int width, int height, const char* pszTitle);
+    bool readCurrentFrame(std::vector<unsigned char>& rgba, int& width, int& height);
 
     ccEGLViewBackend m_eBackend;
     CCEGLViewBackendImpl* m_pImpl;
     bool m_bEndRequested;
     bool m_bIMEKeyboardOpen;
+    bool m_bKeepsLastFrame;
+    std::vector<unsigned char> m_keptFrame;
+    int m_iKeptWidth;
+    int m_iKeptHeight;
 };
 
 NS_CC_END

@@ -1,0 +1,38 @@
+#ifndef __CC_EGLVIEW_WINDOW_H__
+#define __CC_EGLVIEW_WINDOW_H__
+
+#include "CCEGLViewBackend.h"
+
+struct SDL_Window;
+
+NS_CC_BEGIN
+
+/** An SDL2 window with a GL ES 2 context (works under Xvfb too). The left mouse button acts as
+ *  one finger; typed text, Backspace and Return go to the IME dispatcher; Escape is the back key. */
+class CCEGLViewWindow : public CCEGLViewBackendImpl
+{
+public:
+    // the id the mouse's touch carries
+    static const int kMouseTouchId = 0;
+
+    CCEGLViewWindow();
+    virtual ~CCEGLViewWindow();
+
+    virtual bool init(int width, int height, const char* pszTitle);
+    virtual bool makeCurrent();
+    virtual void swapBuffers();
+    virtual bool resize(int width, int height);
+    virtual bool pollEvents(CCEGLViewProtocol* pView);
+    virtual void setTextInputActive(bool bActive);
+
+private:
+    void destroy();
+
+    SDL_Window* m_pWindow;
+    void* m_context;
+    bool m_bMouseDown;
+};
+
+NS_CC_END
+
+#endif
