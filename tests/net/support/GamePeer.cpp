@@ -1,0 +1,458 @@
+#include "net/support/GamePeer.h"
+
+#include "net/WireSettings.h"
+
+#include <event2/event.h>
+#include <event2/listener.h>
+
+#include <zlib.h>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+struct GamePeer::Connection {
+    GamePeer* peer = nullptr;
+    int fd = -1;
+    struct event* readEvent = nullptr;
+    bool open = true;
+    bool framesStarted = false;
+    bool parseable = true;
+    std::string raw;
+    std::string proxy;
+    std::string pending;
+    std::string secondHalf;
+};
+
+namespace {
+
+uint8_t outboundAddend(uint64_t j)
+{
+    return static_cast<uint8_t>(((j + WireSettings::kOutboundOffsetA) * (j + WireSettings::kOutboundOffsetB))
+                                % WireSettings::kOutboundModulus);
+}
+
+int inboundAddend(uint64_t i)
+{
+    uint64_t p = i + 1;
+    if (p % WireSettings::kInboundFirstModulus == 0) {
+        return WireSettings::kInboundFirstAddend;
+    }
+    if (p % WireSettings::kInboundSecondModulus == 0) {
+        return WireSettings::kInboundSecondAddend;
+    }
+    return -static_cast<int>((WireSettings::kInboundMultiplier * p) % WireSettings::kInboundModulus);
+}
+
+std::string bigEndian(uint64_t value, int size)
+{
+    std::string bytes;
+    for (int shift = (size - 1) * 8; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+    }
+    return bytes;
+}
+
+}
+
+GamePeer::GamePeer()
+    : m_builder(&GamePeer::echoReply)
+{
+}
+
+GamePeer::~GamePeer()
+{
+    stop();
+}
+
+bool GamePeer::start()
+{
+    m_base = event_base_new();
+    if (!m_base) {
+        return false;
+    }
+    sockaddr_in address;
+    std::memset(&address, 0, sizeof address);
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    m_listener = evconnlistener_new_bind(m_base, &GamePeer::onAccept, this,
+                                         LEV_OPT_CLOSE_ON_FREE | LEV_OPT_LEAVE_SOCKETS_BLOCKING, -1,
+                                         reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (!m_listener) {
+        return false;
+    }
+    sockaddr_in bound;
+    socklen_t boundLength = sizeof bound;
+    getsockname(evconnlistener_get_fd(m_listener), reinterpret_cast<sockaddr*>(&bound), &boundLength);
+    m_port = ntohs(bound.sin_port);
+
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return false;
+    }
+    m_stopRead = fds[0];
+    m_stopWrite = fds[1];
+    m_stopEvent = event_new(m_base, m_stopRead, EV_READ, [](int, short, void* base) {
+        event_base_loopbreak(static_cast<event_base*>(base));
+    }, m_base);
+    event_add(m_stopEvent, nullptr);
+    m_thread = std::thread([this]() { event_base_dispatch(m_base); });
+    return true;
+}
+
+void GamePeer::stop()
+{
+    if (m_thread.joinable()) {
+        char byte = 1;
+        ssize_t written = write(m_stopWrite, &byte, 1);
+        (void)written;
+        m_thread.join();
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& connection : m_connections) {
+        closeConnection(*connection);
+    }
+    if (m_stopEvent) {
+        event_free(m_stopEvent);
+        m_stopEvent = nullptr;
+    }
+    if (m_listener) {
+        evconnlistener_free(m_listener);
+        m_listener = nullptr;
+    }
+    if (m_base) {
+        event_base_free(m_base);
+        m_base = nullptr;
+    }
+    for (int* fd : {&m_stopRead, &m_stopWrite}) {
+        if (*fd >= 0) {
+            close(*fd);
+            *fd = -1;
+        }
+    }
+}
+
+void GamePeer::setReply(Reply reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_reply = reply;
+}
+
+void GamePeer::setPacking(Packing packing)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_packing = packing;
+}
+
+void GamePeer::setBuilder(Builder builder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_builder = std::move(builder);
+}
+
+void GamePeer::setManyFrameCount(int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_manyFrameCount = count;
+}
+
+void GamePeer::push(const std::string& bytes)
+{
+    int fd = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_connections.empty() && m_connections.back()->open) {
+            fd = m_connections.back()->fd;
+        }
+    }
+    if (fd >= 0) {
+        writeAll(fd, bytes);
+    }
+}
+
+void GamePeer::closeConnections()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& connection : m_connections) {
+        if (connection->open) {
+            // The socket itself is closed by the peer's loop when it reads the end.
+            shutdown(connection->fd, SHUT_RDWR);
+        }
+    }
+}
+
+bool GamePeer::waitFor(const std::function<bool()>& ready, double seconds)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+int GamePeer::connectionCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_connections.size());
+}
+
+int GamePeer::openConnectionCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int count = 0;
+    for (auto& connection : m_connections) {
+        count += connection->open ? 1 : 0;
+    }
+    return count;
+}
+
+std::vector<std::string> GamePeer::requests()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+std::string GamePeer::rawReceived(int connection)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (connection < 0 || connection >= static_cast<int>(m_connections.size())) {
+        return std::string();
+    }
+    return m_connections[static_cast<size_t>(connection)]->raw;
+}
+
+std::string GamePeer::proxyReceived(int connection)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (connection < 0 || connection >= static_cast<int>(m_connections.size())) {
+        return std::string();
+    }
+    return m_connections[static_cast<size_t>(connection)]->proxy;
+}
+
+void GamePeer::onAccept(evconnlistener* listener, int fd, struct sockaddr* address, int length, void* self)
+{
+    GamePeer* peer = static_cast<GamePeer*>(self);
+    std::unique_ptr<Connection> connection(new Connection());
+    connection->peer = peer;
+    connection->fd = fd;
+    connection->readEvent = event_new(peer->m_base, fd, EV_READ | EV_PERSIST, &GamePeer::onReadable, connection.get());
+    event_add(connection->readEvent, nullptr);
+    std::lock_guard<std::mutex> lock(peer->m_mutex);
+    peer->m_connections.push_back(std::move(connection));
+}
+
+void GamePeer::onReadable(int fd, short what, void* self)
+{
+    Connection* connection = static_cast<Connection*>(self);
+    GamePeer* peer = connection->peer;
+    char buffer[16384];
+    ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+    std::lock_guard<std::mutex> lock(peer->m_mutex);
+    if (got <= 0) {
+        peer->closeConnection(*connection);
+        return;
+    }
+    peer->onData(*connection, buffer, static_cast<size_t>(got));
+}
+
+void GamePeer::onData(Connection& connection, const char* data, size_t length)
+{
+    connection.raw.append(data, length);
+    for (size_t i = 0; i < length; ++i) {
+        if (!connection.framesStarted && static_cast<unsigned char>(data[i]) != WireSettings::kFrameHead) {
+            connection.proxy.push_back(data[i]);
+            continue;
+        }
+        connection.framesStarted = true;
+        connection.pending.append(data + i, length - i);
+        break;
+    }
+    while (connection.parseable && connection.open && connection.pending.size() >= WireSettings::kFrameOverhead) {
+        const std::string& p = connection.pending;
+        uint32_t bodyLength = (static_cast<uint32_t>(static_cast<unsigned char>(p[1])) << 24)
+            | (static_cast<uint32_t>(static_cast<unsigned char>(p[2])) << 16)
+            | (static_cast<uint32_t>(static_cast<unsigned char>(p[3])) << 8)
+            | static_cast<uint32_t>(static_cast<unsigned char>(p[4]));
+        if (static_cast<unsigned char>(p[0]) != WireSettings::kFrameHead || bodyLength == 0
+            || bodyLength > WireSettings::kMaxBodyLength) {
+            connection.parseable = false;  // unfinished frames: only the raw bytes are kept
+            break;
+        }
+        if (p.size() < bodyLength + WireSettings::kFrameOverhead) {
+            break;
+        }
+        if (static_cast<unsigned char>(p[WireSettings::kFrameHeaderLength + bodyLength]) != WireSettings::kFrameTail) {
+            connection.parseable = false;
+            break;
+        }
+        std::string request = decodeRequestBody(p.substr(WireSettings::kFrameHeaderLength, bodyLength));
+        connection.pending.erase(0, bodyLength + WireSettings::kFrameOverhead);
+        m_requests.push_back(request);
+        answer(connection, request);
+    }
+}
+
+void GamePeer::answer(Connection& connection, const std::string& request)
+{
+    std::string reply = replyFrame(m_builder ? m_builder(request) : echoReply(request), m_packing);
+    switch (m_reply) {
+    case Reply::Echo:
+        writeAll(connection.fd, reply);
+        break;
+    case Reply::Silent:
+        break;
+    case Reply::BadHead:
+        reply[0] = 0x00;
+        writeAll(connection.fd, reply);
+        break;
+    case Reply::BadTail:
+        reply[reply.size() - 1] = 0x00;
+        writeAll(connection.fd, reply);
+        break;
+    case Reply::TooLong: {
+        std::string head = std::string(1, static_cast<char>(WireSettings::kFrameHead))
+            + bigEndian(WireSettings::kMaxBodyLength + 1, 4) + std::string(8, '\x02');
+        writeAll(connection.fd, head);
+        break;
+    }
+    case Reply::SplitFrame: {
+        size_t half = reply.size() / 2;
+        writeAll(connection.fd, reply.substr(0, half));
+        connection.secondHalf = reply.substr(half);
+        timeval later = {0, 30000};
+        event_base_once(m_base, -1, EV_TIMEOUT, &GamePeer::onSecondHalf, &connection, &later);
+        break;
+    }
+    case Reply::ManyFrames: {
+        std::string burst;
+        for (int i = 0; i < m_manyFrameCount; ++i) {
+            burst += reply;
+        }
+        writeAll(connection.fd, burst);
+        break;
+    }
+    case Reply::CloseMidFrame:
+        writeAll(connection.fd, reply.substr(0, reply.size() / 2));
+        closeConnection(connection);
+        break;
+    }
+}
+
+void GamePeer::onSecondHalf(int fd, short what, void* self)
+{
+    Connection* connection = static_cast<Connection*>(self);
+    std::lock_guard<std::mutex> lock(connection->peer->m_mutex);
+    if (connection->open) {
+        connection->peer->writeAll(connection->fd, connection->secondHalf);
+    }
+}
+
+void GamePeer::writeAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t written = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return;
+        }
+        done += static_cast<size_t>(written);
+    }
+}
+
+void GamePeer::closeConnection(Connection& connection)
+{
+    if (!connection.open) {
+        return;
+    }
+    connection.open = false;
+    if (connection.readEvent) {
+        event_free(connection.readEvent);
+        connection.readEvent = nullptr;
+    }
+    close(connection.fd);
+}
+
+std::string GamePeer::frame(const std::string& body)
+{
+    return std::string(1, static_cast<char>(WireSettings::kFrameHead)) + bigEndian(body.size(), 4) + body
+        + std::string(1, static_cast<char>(WireSettings::kFrameTail));
+}
+
+std::string GamePeer::serverBody(const std::string& packet, Packing packing)
+{
+    std::string payload = packing == Packing::Plain ? packet : deflate(packet, packing == Packing::Gzip);
+    for (size_t i = 0; i < payload.size(); ++i) {
+        payload[i] = static_cast<char>(static_cast<unsigned char>(payload[i]) - inboundAddend(i));
+    }
+    char flag = packing == Packing::Plain ? static_cast<char>(WireSettings::kFlagPlain) : 1;
+    return std::string(1, flag) + payload;
+}
+
+std::string GamePeer::replyFrame(const std::string& packet, Packing packing)
+{
+    return frame(serverBody(packet, packing));
+}
+
+std::string GamePeer::echoReply(const std::string& request)
+{
+    if (request.size() < 2) {
+        return std::string(2, '\0');
+    }
+    int id = (static_cast<unsigned char>(request[0]) << 8) | static_cast<unsigned char>(request[1]);
+    return bigEndian(static_cast<uint64_t>(id + 1), 2) + request.substr(2);
+}
+
+std::string GamePeer::decodeRequestBody(const std::string& body)
+{
+    std::string packet = body;
+    for (size_t j = 0; j < packet.size(); ++j) {
+        packet[j] = static_cast<char>(static_cast<unsigned char>(packet[j]) - outboundAddend(j));
+    }
+    return packet;
+}
+
+std::string GamePeer::deflate(const std::string& bytes, bool gzip)
+{
+    z_stream stream = {};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzip ? 31 : 15, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, bytes.size()) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
+    stream.avail_out = static_cast<uInt>(out.size());
+    ::deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+PacketWriter& PacketWriter::number(int64_t value, int size)
+{
+    m_bytes += bigEndian(static_cast<uint64_t>(value), size);
+    return *this;
+}
+
+PacketWriter& PacketWriter::text(const std::string& value)
+{
+    m_bytes += bigEndian(value.size(), 2) + value;
+    return *this;
+}
+
+PacketWriter& PacketWriter::image(int format, const std::string& bytes)
+{
+    m_bytes += bigEndian(static_cast<uint64_t>(format), 1) + bigEndian(bytes.size(), 4) + bytes;
+    return *this;
+}

@@ -1,0 +1,112 @@
+#ifndef TESTS_NET_SUPPORT_GAMEPEER_H
+#define TESTS_NET_SUPPORT_GAMEPEER_H
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct event_base;
+struct evconnlistener;
+
+// A loopback stand-in for the game server. It accepts on 127.0.0.1 with an ephemeral
+// port, reads the client's frames (undoing the outbound transform) and answers each with
+// a framed reply, or misbehaves in one of the ways the client must survive. It encodes
+// with its own copy of the wire rules, from the shared wire settings.
+class GamePeer {
+public:
+    enum class Reply {
+        Echo,          // a well-formed reply per request
+        Silent,        // never answers
+        BadHead,       // a reply that starts with a wrong head byte
+        BadTail,       // a reply whose tail byte is wrong
+        TooLong,       // a head that declares a body beyond the protocol's limit
+        SplitFrame,    // a reply written in two parts, the second a little later
+        ManyFrames,    // many replies in one write
+        CloseMidFrame  // half a reply, then the connection is closed
+    };
+    enum class Packing { Plain, Zlib, Gzip };
+    // Reply packet (id and fields) for one request packet.
+    using Builder = std::function<std::string(const std::string& request)>;
+
+    GamePeer();
+    ~GamePeer();
+
+    bool start();
+    void stop();
+    int port() const { return m_port; }
+
+    void setReply(Reply reply);
+    void setPacking(Packing packing);
+    void setBuilder(Builder builder);
+    void setManyFrameCount(int count);
+
+    // Raw bytes to the newest connection, from the calling thread.
+    void push(const std::string& bytes);
+    // Ends every connection; the peer's loop closes the sockets.
+    void closeConnections();
+
+    // Polls until ready() or the time runs out (a bound, never a pace).
+    static bool waitFor(const std::function<bool()>& ready, double seconds = 10.0);
+
+    int connectionCount();
+    int openConnectionCount();
+    std::vector<std::string> requests();
+    std::string rawReceived(int connection);
+    std::string proxyReceived(int connection);
+
+    // Server-side encoding.
+    static std::string frame(const std::string& body);
+    static std::string serverBody(const std::string& packet, Packing packing);
+    static std::string replyFrame(const std::string& packet, Packing packing);
+    // The default reply: packet id + 1, then the request's fields unchanged.
+    static std::string echoReply(const std::string& request);
+    // Undoes the client's outbound transform.
+    static std::string decodeRequestBody(const std::string& body);
+    static std::string deflate(const std::string& bytes, bool gzip);
+
+private:
+    struct Connection;
+
+    static void onAccept(evconnlistener* listener, int fd, struct sockaddr* address, int length, void* self);
+    static void onReadable(int fd, short what, void* self);
+    static void onSecondHalf(int fd, short what, void* self);
+    void onData(Connection& connection, const char* data, size_t length);
+    void answer(Connection& connection, const std::string& request);
+    void writeAll(int fd, const std::string& bytes);
+    void closeConnection(Connection& connection);
+
+    event_base* m_base = nullptr;
+    evconnlistener* m_listener = nullptr;
+    int m_stopRead = -1;
+    int m_stopWrite = -1;
+    struct event* m_stopEvent = nullptr;
+    std::thread m_thread;
+    int m_port = 0;
+
+    std::mutex m_mutex;
+    Reply m_reply = Reply::Echo;
+    Packing m_packing = Packing::Plain;
+    Builder m_builder;
+    int m_manyFrameCount = 3000;
+    std::vector<std::unique_ptr<Connection>> m_connections;
+    std::vector<std::string> m_requests;
+};
+
+// Builds a packet field by field, as the server lays it out.
+class PacketWriter {
+public:
+    explicit PacketWriter(int packetId) { number(packetId, 2); }
+    PacketWriter& number(int64_t value, int size);
+    PacketWriter& text(const std::string& value);
+    PacketWriter& image(int format, const std::string& bytes);
+    const std::string& bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+#endif
