@@ -148,6 +148,8 @@ bool ScriptContainer::encode(const unsigned char* chunk, size_t size, unsigned c
         return false;
     }
     std::vector<unsigned char> payload(chunk, chunk + size);
+    // An empty inflated payload reads back as a failure, so an empty chunk is stored plain.
+    const bool pack = compress && size > 0;
     if (scheme == RF::kDtSchemeKeyed) {
         if (compress) {
             error = "scheme 2 stores no compressed payloads";
@@ -157,7 +159,7 @@ bool ScriptContainer::encode(const unsigned char* chunk, size_t size, unsigned c
             error = "scheme 2 cannot hold a chunk of 1 to 3 bytes";
             return false;
         }
-    } else if (compress) {
+    } else if (pack) {
         uLongf packedSize = compressBound(static_cast<uLong>(size));
         std::vector<unsigned char> packed(packedSize);
         if (compress2(packed.data(), &packedSize, chunk, static_cast<uLong>(size), Z_BEST_COMPRESSION) != Z_OK) {
@@ -170,7 +172,7 @@ bool ScriptContainer::encode(const unsigned char* chunk, size_t size, unsigned c
 
     const size_t n = payload.size() + RF::kDtHeaderSize;
     file.assign(n, 0);
-    file[RF::kDtFlagOffset] = (scheme != RF::kDtSchemeKeyed && compress) ? RF::kDtFlagZlib : RF::kDtFlagPlain;
+    file[RF::kDtFlagOffset] = pack ? RF::kDtFlagZlib : RF::kDtFlagPlain;
     file[RF::kDtSchemeOffset] = scheme;
     if (scheme == RF::kDtSchemeKeyed) {
         std::vector<unsigned char> stored(payload.size());

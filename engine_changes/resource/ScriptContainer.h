@@ -32,7 +32,8 @@ public:
 
     // Writes a container of the given scheme around the chunk. Scheme 2 stores no compressed
     // payloads and cannot hold a chunk of 1 to 3 bytes (its first four bytes move to the end
-    // of the file); other schemes than 0, 1 and 2 are refused. False with a reason in error.
+    // of the file); other schemes than 0, 1 and 2 are refused. An empty chunk is stored plain
+    // (an empty inflated payload reads as damage). False with a reason in error.
     static bool encode(const unsigned char* chunk, size_t size, unsigned char scheme, bool compress,
                        std::vector<unsigned char>& file, std::string& error);
 

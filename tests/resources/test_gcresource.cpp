@@ -1,0 +1,170 @@
+// The resource tool: its commands write what the client reads, and bad arguments get the usage.
+#include "app/LzmaDecode.h"
+#include "engine_changes/resource/ResourceScramble.h"
+#include "engine_changes/resource/ScriptContainer.h"
+#include "resources/support/ResourceTestSupport.h"
+#include "tools/ResourceTool.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using restest::Bytes;
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun runTool(const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    const int status = tools::ResourceTool::run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+Bytes decodeScript(const Bytes& file)
+{
+    std::unique_ptr<unsigned char[]> data(restest::newArrayOf(file));
+    size_t size = file.size();
+    EXPECT_EQ(cocos2d::ScriptContainer::decode(data, size), cocos2d::ScriptContainer::Result::Ok);
+    return data ? Bytes(data.get(), data.get() + size) : Bytes{};
+}
+
+Bytes decodeLzma(const Bytes& stream)
+{
+    int size = 0;
+    std::unique_ptr<unsigned char[]> out(
+        QZRM::decodeLzmaBuffer(restest::newArrayOf(stream), static_cast<int>(stream.size()), &size));
+    EXPECT_TRUE(out);
+    return out ? Bytes(out.get(), out.get() + size) : Bytes{};
+}
+
+class ToolTest : public ::testing::Test {
+protected:
+    restest::TempDir dir;
+    std::string in(const char* name) { return dir.file(name); }
+};
+
+} // namespace
+
+TEST_F(ToolTest, BadArgumentsPrintTheUsageAndFail)
+{
+    restest::writeFile(in("a.lua"), std::string("return 1"));
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"pack"},
+        {"dt", in("a.lua")},
+        {"dt", "--scheme", "7", in("a.lua"), in("a.dt")},
+        {"dt", "--scheme", in("a.lua"), in("a.dt")},
+        {"dt", "--scheme", "2", "--zlib", in("a.lua"), in("a.dt")},
+        {"dt", "--fast", in("a.lua"), in("a.dt")},
+        {"scramble", in("a.lua")},
+        {"lzma", "--level", "12", in("a.lua"), in("a.lzma")},
+        {"lzma", "--dictionary", "12", in("a.lua"), in("a.lzma")},
+    };
+    for (const auto& args : cases) {
+        const ToolRun run = runTool(args);
+        EXPECT_EQ(run.status, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_NE(run.err.find("usage: gcresource"), std::string::npos);
+    }
+}
+
+TEST_F(ToolTest, UnreadableInputFailsWithoutUsage)
+{
+    const ToolRun run = runTool({"scramble", in("missing"), in("out")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot read"), std::string::npos);
+    EXPECT_EQ(run.err.find("usage:"), std::string::npos);
+}
+
+TEST_F(ToolTest, WritesScriptContainersOfEveryScheme)
+{
+    const std::string lua = "local x = 1\nreturn x + 1\n";
+    restest::writeFile(in("m.lua"), lua);
+    const std::vector<std::vector<std::string>> options = {
+        {}, {"--scheme", "0"}, {"--scheme", "0", "--no-zlib"}, {"--scheme", "1", "--no-zlib"}, {"--scheme", "2"}};
+    for (const auto& option : options) {
+        std::vector<std::string> args = {"dt"};
+        args.insert(args.end(), option.begin(), option.end());
+        args.push_back(in("m.lua"));
+        args.push_back(in("m.dt"));
+        ASSERT_EQ(runTool(args).status, 0);
+        EXPECT_EQ(restest::textOf(decodeScript(restest::readFile(in("m.dt")))), lua);
+    }
+    // The default: scheme 1, compressed.
+    runTool({"dt", in("m.lua"), in("m.dt")});
+    const Bytes file = restest::readFile(in("m.dt"));
+    EXPECT_EQ(file[0], 1);
+    EXPECT_EQ(file[1], 1);
+}
+
+TEST_F(ToolTest, KeyedSchemePadsTinySourcesWithNewlines)
+{
+    restest::writeFile(in("tiny.lua"), std::string("--"));
+    ASSERT_EQ(runTool({"dt", "--scheme", "2", in("tiny.lua"), in("tiny.dt")}).status, 0);
+    EXPECT_EQ(restest::textOf(decodeScript(restest::readFile(in("tiny.dt")))), "--\n\n");
+}
+
+TEST_F(ToolTest, UndtReadsAContainerBack)
+{
+    restest::writeFile(in("m.lua"), std::string("return 'back'"));
+    ASSERT_EQ(runTool({"dt", in("m.lua"), in("m.dt")}).status, 0);
+    ASSERT_EQ(runTool({"undt", in("m.dt"), in("m.out")}).status, 0);
+    EXPECT_EQ(restest::textOf(restest::readFile(in("m.out"))), "return 'back'");
+    restest::writeFile(in("short.dt"), Bytes{0, 1});
+    EXPECT_EQ(runTool({"undt", in("short.dt"), in("x")}).status, 1);
+}
+
+TEST_F(ToolTest, ScrambleWritesWhatTheClientUnscrambles)
+{
+    const Bytes data = restest::sampleBytes(777, 21);
+    restest::writeFile(in("pic.png"), data);
+    ASSERT_EQ(runTool({"scramble", in("pic.png"), in("stored.png")}).status, 0);
+    Bytes stored = restest::readFile(in("stored.png"));
+    EXPECT_NE(stored, data);
+    cocos2d::ResourceScramble::unscramble(stored.data(), stored.size());
+    EXPECT_EQ(stored, data);
+    ASSERT_EQ(runTool({"unscramble", in("stored.png"), in("back.png")}).status, 0);
+    EXPECT_EQ(restest::readFile(in("back.png")), data);
+}
+
+TEST_F(ToolTest, LzmaStreamsDecodeInTheClient)
+{
+    const Bytes data = restest::sampleBytes(40000, 3, true);
+    restest::writeFile(in("tex.pkm"), data);
+
+    ASSERT_EQ(runTool({"lzma", in("tex.pkm"), in("stated.7z")}).status, 0);
+    EXPECT_EQ(decodeLzma(restest::readFile(in("stated.7z"))), data);
+
+    ASSERT_EQ(runTool({"lzma", "--unknown-size", "--level", "9", in("tex.pkm"), in("open.7z")}).status, 0);
+    const Bytes open = restest::readFile(in("open.7z"));
+    EXPECT_EQ(Bytes(open.begin() + 5, open.begin() + 13), Bytes(8, 0xFF));
+    EXPECT_EQ(decodeLzma(open), data);
+
+    // ".pkm.7z" resources are stored scrambled: unscramble, then decode.
+    ASSERT_EQ(runTool({"lzma", "--scramble", in("tex.pkm"), in("tex.pkm.7z")}).status, 0);
+    Bytes stored = restest::readFile(in("tex.pkm.7z"));
+    cocos2d::ResourceScramble::unscramble(stored.data(), stored.size());
+    EXPECT_EQ(decodeLzma(stored), data);
+}
+
+TEST(ToolProgram, ExitsNonZeroOnBadArgumentsAndZeroForHelp)
+{
+    const std::string program = GC_BINARY_DIR "/gcresource";
+    if (access(program.c_str(), X_OK) != 0) {
+        GTEST_SKIP() << "gcresource is not built in " GC_BINARY_DIR;
+    }
+    auto exitCode = [&](const std::string& args) {
+        const int status = std::system((program + " " + args + " >/dev/null 2>&1").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(exitCode(""), 2);
+    EXPECT_EQ(exitCode("dt /nonexistent/a.lua /nonexistent/a.dt"), 1);
+    EXPECT_EQ(exitCode("help"), 0);
+}
