@@ -27,9 +27,9 @@ struct event_base;
 // on its wake pipe.
 class EventThread : public Thread {
 public:
-    static const uint32_t kMaxPacketLength = 30720;
-    static const int kPacketPoolCount = 50;
-    static const int kTimeoutSeconds = 10000;
+    static constexpr uint32_t kMaxPacketLength = 30720;
+    static constexpr int kPacketPoolCount = 50;
+    static constexpr int kTimeoutSeconds = 10000;
 
     explicit EventThread(SessionAcceptorHandler* handler);
     ~EventThread() override;

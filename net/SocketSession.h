@@ -18,7 +18,7 @@ struct bufferevent;
 // from any thread.
 class SocketSession : public RCSession {
 public:
-    static const uint32_t kReceiveBufferSize = 65536;
+    static constexpr uint32_t kReceiveBufferSize = 65536;
 
     SocketSession(EventThread* owner, bufferevent* connection, const sockaddr_in* peer, socklen_t peerLength);
     ~SocketSession() override;
