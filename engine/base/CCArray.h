@@ -114,6 +114,10 @@ public:
     CCArray(unsigned int capacity);
 };
 
+/** What the containers' copies hold: a copy of a value object (string, geometry,
+ *  container), the object itself (retained) otherwise. The caller owns one reference. */
+CCObject* ccCopyOrRetain(CCObject* pObj);
+
 NS_CC_END
 
 #endif

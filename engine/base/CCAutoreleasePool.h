@@ -1,15 +1,16 @@
 #ifndef __AUTORELEASEPOOL_H__
 #define __AUTORELEASEPOOL_H__
 
+#include <vector>
 #include "CCObject.h"
-#include "CCArray.h"
 
 NS_CC_BEGIN
 
 /** Holds one reference of each object added; clear() drops them all. */
 class CC_DLL CCAutoreleasePool : public CCObject
 {
-    CCArray* m_pManagedObjectArray;
+    // one entry per autorelease call; each holds one reference of the object
+    std::vector<CCObject*> m_managedObjects;
 public:
     CCAutoreleasePool(void);
     ~CCAutoreleasePool(void);
@@ -23,8 +24,7 @@ public:
 /** The stack of autorelease pools; the director pops the top pool once per frame. */
 class CC_DLL CCPoolManager
 {
-    CCArray* m_pReleasePoolStack;
-    CCAutoreleasePool* m_pCurReleasePool;
+    std::vector<CCAutoreleasePool*> m_releasePoolStack;
 
     CCAutoreleasePool* getCurReleasePool();
 public:

@@ -1,6 +1,7 @@
 #ifndef __CC_PLATFORM_MACROS_H__
 #define __CC_PLATFORM_MACROS_H__
 
+#include <stddef.h>
 #include "CCPlatformConfig.h"
 
 // The engine is one static library; nothing is exported.
