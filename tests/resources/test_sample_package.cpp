@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <cstdlib>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const std::string kSample = GC_SOURCE_DIR "/sample";
@@ -49,9 +52,15 @@ TEST(SamplePackage, ConfigurationHasEveryKeyAndOnlyLoopbackAddresses)
     }
 }
 
-TEST(SamplePackage, ScriptRebuilderIsExecutable)
+TEST(SamplePackage, ScriptRebuilderFindsEveryContainerCurrent)
 {
     struct stat info {};
     ASSERT_EQ(stat((kSample + "/make-scripts").c_str(), &info), 0);
-    EXPECT_TRUE(info.st_mode & S_IXUSR);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    if (access(GC_BINARY_DIR "/gcresource", X_OK) != 0) {
+        GTEST_SKIP() << "gcresource is not built in " GC_BINARY_DIR;
+    }
+    const std::string command =
+        "BUILD_DIR='" GC_BINARY_DIR "' '" + kSample + "/make-scripts' --check >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run sample/make-scripts to rebuild the containers";
 }
