@@ -1,0 +1,315 @@
+// The Lua host: handler calls and their results, error reporting, search paths and loaders,
+// and the glue that tracks engine objects pushed into Lua.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CCLuaEngine.h"
+#include "CCNode.h"
+#include "base/Log.h"
+
+USING_NS_CC;
+
+namespace {
+
+// A host of its own for each test; the constructor of the engine's host is not public.
+class TestLuaEngine : public CCLuaEngine
+{
+public:
+    TestLuaEngine() { init(); }
+};
+
+class LuaEngineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previousSink = base::Log::setSink([this](const std::string& line) { m_lines.push_back(line); });
+        m_engine = new TestLuaEngine();
+        // The manager owns the current engine; objects report their destruction to it.
+        CCScriptEngineManager::sharedManager()->setScriptEngine(m_engine);
+        L = m_engine->getLuaState();
+    }
+
+    void TearDown() override
+    {
+        CCScriptEngineManager::sharedManager()->removeScriptEngine();
+        base::Log::setSink(m_previousSink);
+    }
+
+    // Runs text that must succeed.
+    void run(const std::string& code)
+    {
+        ASSERT_EQ(0, m_engine->executeString(code.c_str())) << code << "\n" << logText();
+    }
+
+    // A handler id for the global function of that name.
+    int handlerFor(const char* globalName)
+    {
+        lua_getglobal(L, globalName);
+        int handler = toluafix_ref_function(L, -1, 0);
+        lua_pop(L, 1);
+        return handler;
+    }
+
+    std::string globalString(const char* name)
+    {
+        lua_getglobal(L, name);
+        std::string value = lua_isstring(L, -1) ? lua_tostring(L, -1) : "<not a string>";
+        lua_pop(L, 1);
+        return value;
+    }
+
+    std::string logText() const
+    {
+        std::string text;
+        for (const std::string& line : m_lines) text += line + "\n";
+        return text;
+    }
+
+    CCLuaEngine* m_engine = nullptr;
+    lua_State* L = nullptr;
+    std::vector<std::string> m_lines;
+    base::Log::Sink m_previousSink;
+};
+
+TEST_F(LuaEngineTest, HandlerResultBecomesAnInteger)
+{
+    struct Case { const char* body; int expected; };
+    const Case cases[] = {
+        {"return 7", 7},
+        {"return 3.9", 3},
+        {"return -2", -2},
+        {"return true", 1},
+        {"return false", 0},
+        {"return 'text'", 0},
+        {"return nil", 0},
+        {"", 0},
+        {"return {}", 0},
+    };
+    for (const Case& c : cases) {
+        run(std::string("function handler() ") + c.body + " end");
+        int handler = handlerFor("handler");
+        ASSERT_NE(0, handler);
+        EXPECT_EQ(c.expected, m_engine->executeFunctionByHandler(handler, 0)) << c.body;
+        EXPECT_EQ(0, lua_gettop(L)) << c.body;
+    }
+}
+
+TEST_F(LuaEngineTest, HandlerReceivesItsArgumentsInPushOrder)
+{
+    run("function handler(...) local parts = {} for i = 1, select('#', ...) do parts[i] = tostring((select(i, ...))) end"
+        " received = table.concat(parts, ',') return select('#', ...) end");
+    int handler = handlerFor("handler");
+    m_engine->cleanStack();
+    m_engine->pushInt(5);
+    m_engine->pushString("five");
+    m_engine->pushFloat(1.5f);
+    m_engine->pushBoolean(true);
+    lua_pushstring(L, "last");
+    EXPECT_EQ(5, m_engine->executeFunctionByHandler(handler, 5));
+    EXPECT_EQ("5,five,1.5,true,last", globalString("received"));
+    EXPECT_EQ(0, lua_gettop(L));
+}
+
+TEST_F(LuaEngineTest, UnknownHandlerIsLoggedAndItsArgumentsDropped)
+{
+    m_engine->cleanStack();
+    m_engine->pushInt(1);
+    m_engine->pushInt(2);
+    EXPECT_EQ(0, m_engine->executeFunctionByHandler(987654, 2));
+    EXPECT_EQ(0, lua_gettop(L));
+    ASSERT_EQ(1u, m_lines.size());
+    EXPECT_EQ("[LUA ERROR] function refid '987654' does not reference a Lua function", m_lines[0]);
+}
+
+TEST_F(LuaEngineTest, HandlerErrorIsLoggedWithoutTraceback)
+{
+    run("function handler() error('boom', 0) end");
+    EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("handler"), 0));
+    EXPECT_EQ(0, lua_gettop(L));
+    ASSERT_EQ(1u, m_lines.size());
+    EXPECT_EQ("[LUA ERROR] boom", m_lines[0]);
+}
+
+TEST_F(LuaEngineTest, HandlerErrorGoesToTheScriptsTraceback)
+{
+    run("function __G__TRACKBACK__(message) reported = message return 'handled' end");
+    run("function handler(a) error('bad ' .. a, 0) end");
+    m_engine->cleanStack();
+    m_engine->pushString("value");
+    EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("handler"), 1));
+    EXPECT_EQ("bad value", globalString("reported"));
+    EXPECT_TRUE(m_lines.empty()) << logText();
+    EXPECT_EQ(0, lua_gettop(L));
+
+    // A successful call through the same path leaves the stack clean as well.
+    run("function ok() return 4 end");
+    EXPECT_EQ(4, m_engine->executeFunctionByHandler(handlerFor("ok"), 0));
+    EXPECT_EQ(0, lua_gettop(L));
+}
+
+TEST_F(LuaEngineTest, ExecuteStringReportsLoadAndRunErrors)
+{
+    EXPECT_NE(0, m_engine->executeString("this is not lua"));
+    EXPECT_NE(0, m_engine->executeString("error('stop', 0)"));
+    ASSERT_EQ(2u, m_lines.size());
+    EXPECT_EQ(0u, m_lines[0].find("[LUA ERROR] "));
+    EXPECT_EQ("[LUA ERROR] stop", m_lines[1]);
+    EXPECT_EQ(0, lua_gettop(L));
+}
+
+TEST_F(LuaEngineTest, ExecuteGlobalFunction)
+{
+    run("function answer() return 42 end");
+    EXPECT_EQ(42, m_engine->executeGlobalFunction("answer"));
+    EXPECT_EQ(0, m_engine->executeGlobalFunction("missing"));
+    ASSERT_EQ(1u, m_lines.size());
+    EXPECT_EQ("[LUA ERROR] name 'missing' does not represent a Lua function", m_lines[0]);
+}
+
+TEST_F(LuaEngineTest, SearchPathIsAppendedToPackagePath)
+{
+    run("package.path = 'base/?.lua'");
+    m_engine->addSearchPath("/docs/assets");
+    m_engine->addSearchPath("/app/res");
+    run("path = package.path");
+    EXPECT_EQ("base/?.lua;/docs/assets/?.lua;/app/res/?.lua", globalString("path"));
+}
+
+static int testLoader(lua_State* L)
+{
+    lua_pushstring(L, "\n\tno test module");
+    return 1;
+}
+
+TEST_F(LuaEngineTest, LoaderGoesRightAfterThePreloadLoader)
+{
+    run("before = #package.loaders; fileLoader = package.loaders[2]");
+    m_engine->addLuaLoader(testLoader);
+    run("after = #package.loaders; moved = (package.loaders[3] == fileLoader) and 'yes' or 'no'");
+    lua_getglobal(L, "before");
+    lua_getglobal(L, "after");
+    EXPECT_EQ(lua_tointeger(L, -2) + 1, lua_tointeger(L, -1));
+    lua_pop(L, 2);
+    EXPECT_EQ("yes", globalString("moved"));
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "loaders");
+    lua_rawgeti(L, -1, 2);
+    EXPECT_EQ(testLoader, lua_tocfunction(L, -1));
+    lua_settop(L, 0);
+}
+
+TEST_F(LuaEngineTest, HandlerIdsAreDistinctAndReleasable)
+{
+    run("function f() return 1 end");
+    int first = handlerFor("f");
+    int second = handlerFor("f");
+    EXPECT_NE(0, first);
+    EXPECT_NE(first, second);
+
+    m_engine->removeScriptHandler(first);
+    EXPECT_EQ(0, m_engine->executeFunctionByHandler(first, 0));
+    EXPECT_EQ(1, m_engine->executeFunctionByHandler(second, 0));
+
+    lua_pushnumber(L, 3);
+    EXPECT_EQ(0, toluafix_ref_function(L, -1, 0)) << "only functions get ids";
+    lua_pop(L, 1);
+}
+
+TEST_F(LuaEngineTest, NodeEventsReachTheNodeHandler)
+{
+    CCNode* node = CCNode::create();
+    node->retain();
+    m_engine->pushCCObject(node, "CCNode");
+    lua_setglobal(L, "node");
+    run("events = {} node:registerScriptHandler(function(event) events[#events + 1] = event end)");
+    m_engine->executeNodeEvent(node, kCCNodeOnEnter);
+    m_engine->executeNodeEvent(node, kCCNodeOnExit);
+    m_engine->executeNodeEvent(node, kCCNodeOnCleanup);
+    run("seen = table.concat(events, ',')");
+    EXPECT_EQ("enter,exit,cleanup", globalString("seen"));
+    node->release();
+}
+
+TEST_F(LuaEngineTest, SameObjectKeepsOneBox)
+{
+    run("parent = CCNode:create() child = CCNode:create() child:setTag(9) parent:addChild(child)"
+        " same = (parent:getChildByTag(9) == child) and 'yes' or 'no'"
+        " back = (child:getParent() == parent) and 'yes' or 'no'");
+    EXPECT_EQ("yes", globalString("same"));
+    EXPECT_EQ("yes", globalString("back"));
+}
+
+TEST_F(LuaEngineTest, DestroyedObjectFailsTheSelfCheck)
+{
+    CCNode* node = new CCNode();
+    node->init();
+    m_engine->pushCCObject(node, "CCNode");
+    lua_setglobal(L, "node");
+    EXPECT_NE(0, node->m_nLuaID);
+    run("node:setTag(3)");
+    EXPECT_EQ(3, node->getTag());
+
+    node->release(); // the object reports its end to the current engine
+
+    run("ok, message = pcall(function() return node:getTag() end) status = tostring(ok)");
+    EXPECT_EQ("false", globalString("status"));
+    EXPECT_NE(std::string::npos, globalString("message").find("invalid 'self' in function 'getTag'"))
+        << globalString("message");
+
+    // A new object at a reused address gets a box of its own.
+    run("fresh = CCNode:create() fresh:setTag(5) tag = tostring(fresh:getTag())");
+    EXPECT_EQ("5", globalString("tag"));
+}
+
+TEST_F(LuaEngineTest, ArgumentErrorsNameTheFunction)
+{
+    struct Case { const char* call; const char* expected; };
+    const Case cases[] = {
+        {"node:setTag('x')", "function 'setTag'"},
+        {"node:setTag(1, 2)", "function 'setTag'"},
+        {"node:setPosition(nil)", "function 'setPosition'"},
+        {"node:registerScriptHandler(5)", "function 'registerScriptHandler'"},
+        {"CCNode.create(node)", "function 'create'"},
+    };
+    run("node = CCNode:create()");
+    for (const Case& c : cases) {
+        run(std::string("ok, message = pcall(function() ") + c.call + " end) status = tostring(ok)");
+        EXPECT_EQ("false", globalString("status")) << c.call;
+        EXPECT_NE(std::string::npos, globalString("message").find(c.expected)) << c.call << ": " << globalString("message");
+    }
+}
+
+TEST_F(LuaEngineTest, ValueTypesAreCopiedBothWays)
+{
+    run("node = CCNode:create() p = ccp(3, 4) node:setPosition(p) p.x = 100"
+        " q = node:getPosition() q.y = 50"
+        " result = string.format('%g,%g', node:getPosition().x, node:getPosition().y)"
+        " size = CCSizeMake(2, 5) node:setContentSize(size)"
+        " area = tostring(node:getContentSize().width * node:getContentSize().height)");
+    EXPECT_EQ("3,4", globalString("result"));
+    EXPECT_EQ("10", globalString("area"));
+}
+
+TEST_F(LuaEngineTest, ClassesCarryTheirLuaBases)
+{
+    // A tolua++ class table's metatable is its base class's table.
+    struct Case { const char* cls; const char* base; };
+    const Case cases[] = {
+        {"CCNode", "CCObject"}, {"CCLayer", "CCNode"}, {"CCScene", "CCNode"}, {"CCSprite", "CCNode"},
+        {"CCLabelTTF", "CCSprite"}, {"CCLayerColor", "CCLayer"}, {"CCMoveBy", "CCMoveTo"},
+        {"CCSequence", "CCActionInterval"}, {"CCPoint", "CCObject"}, {"CCDirector", "CCObject"},
+    };
+    for (const Case& c : cases) {
+        run(std::string("ok = (getmetatable(") + c.cls + ") == " + c.base + ") and 'yes' or 'no'");
+        EXPECT_EQ("yes", globalString("ok")) << c.cls;
+    }
+    run("own = (CCLayer.registerScriptTouchHandler ~= nil and CCNode.registerScriptTouchHandler == nil) and 'yes' or 'no'"
+        " c = ccc3(1, 2, 3) rgb = string.format('%d,%d,%d', c.r, c.g, c.b)");
+    EXPECT_EQ("yes", globalString("own"));
+    EXPECT_EQ("1,2,3", globalString("rgb"));
+}
+
+} // namespace
