@@ -1,0 +1,596 @@
+#include "net/ConnectionManager.h"
+#include "net/CyclePool.h"
+#include "net/WireSettings.h"
+#include "net/support/GamePeer.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const int kExecHandler = 11;
+const int kStateHandler = 12;
+const int kPacketIdHandler = 13;
+
+// Plays the script engine: records every game-event operation that reaches it and runs
+// the "script" of the packet handler.
+struct ScriptEngine {
+    Strings calls;
+    std::vector<int> states;
+    std::vector<int> packets;
+    std::vector<int> removed;
+    int sends = 0;
+    std::function<void(int packetId)> packetScript;
+    std::vector<std::string> textures;
+
+    ConnectionManager::ScriptBridge bridge()
+    {
+        ConnectionManager::ScriptBridge bridge;
+        bridge.executeNetPacketHandler = [this](int packetId) {
+            calls.push_back("packet " + std::to_string(packetId));
+            packets.push_back(packetId);
+            if (packetScript) {
+                packetScript(packetId);
+            }
+            return 0;
+        };
+        bridge.executeConnStateHandler = [this](int handler, int code) {
+            EXPECT_EQ(kStateHandler, handler);
+            calls.push_back("state " + std::to_string(code));
+            states.push_back(code);
+            return 0;
+        };
+        bridge.executePacketIdHandler = [this](int handler) {
+            EXPECT_EQ(kPacketIdHandler, handler);
+            calls.push_back("send");
+            ++sends;
+            return 0;
+        };
+        bridge.removeScriptHandler = [this](int handler) { removed.push_back(handler); };
+        bridge.createTexture = [this](const unsigned char* bytes, int length, int format) {
+            textures.push_back(std::to_string(format) + ":" + std::string(reinterpret_cast<const char*>(bytes), length));
+            return reinterpret_cast<cocos2d::CCTexture2D*>(&textures);
+        };
+        return bridge;
+    }
+};
+
+class LogRecorder {
+public:
+    LogRecorder()
+    {
+        m_previous = base::Log::setSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_lines.push_back(line);
+        });
+    }
+    ~LogRecorder() { base::Log::setSink(m_previous); }
+    bool contains(const std::string& line)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end();
+    }
+
+private:
+    std::mutex m_mutex;
+    Strings m_lines;
+    base::Log::Sink m_previous;
+};
+
+int refusingPortFd(int& port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+class ConnectionManagerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ConnectionManager::setScriptBridge(script.bridge());
+        ASSERT_TRUE(peer.start());
+        manager = ConnectionManager::sharedConnectionManager();
+    }
+
+    void TearDown() override
+    {
+        ConnectionManager::purgeConnectionManager();
+        ConnectionManager::setScriptBridge(ConnectionManager::ScriptBridge());
+        base::Clock::useRealTime();
+    }
+
+    // What the scripts do at start-up.
+    void startScripts()
+    {
+        ASSERT_EQ(1, manager->StartNet());
+        manager->registerScriptExecHandler(kExecHandler);
+        manager->registerConnStateHandler(kStateHandler);
+        manager->registerScriptPacketIdHandler(kPacketIdHandler);
+    }
+
+    // One frame of MainGame's update.
+    void frame() { manager->updateConnection(); }
+
+    // Frames until ready(); each frame pumps the connection once.
+    // Frames until ready(), within a bound; a frame follows at once while packets wait.
+    bool framesUntil(const std::function<bool()>& ready)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            frame();
+            if (ready()) {
+                return true;
+            }
+            if (manager->pendingPacketCount() == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        return false;
+    }
+
+    // Frames until one more state code has arrived and it is code.
+    bool framesUntilState(int code)
+    {
+        size_t before = script.states.size();
+        return framesUntil([&]() { return script.states.size() > before && script.states.back() == code; });
+    }
+
+    void connect(const char* mode = "GAME_DECODER")
+    {
+        ASSERT_EQ(1, manager->ConnectToHost("127.0.0.1", peer.port(), mode));
+        ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_ACCEPT));
+    }
+
+    GamePeer peer;
+    ScriptEngine script;
+    ConnectionManager* manager = nullptr;
+};
+
+}
+
+TEST_F(ConnectionManagerTest, ConnectArgumentsAndStartAreChecked)
+{
+    EXPECT_EQ(0, manager->ConnectToHost("127.0.0.1", peer.port(), "GAME_DECODER")) << "before StartNet";
+    startScripts();
+    EXPECT_EQ(0, manager->ConnectToHost("", 0, "GAME_DECODER"));
+    EXPECT_EQ(0, manager->ConnectToHost(nullptr, peer.port(), "GAME_DECODER"));
+    EXPECT_EQ(0u, manager->pendingStateCount());
+}
+
+TEST_F(ConnectionManagerTest, PacketsBeforeStartNetDoNothing)
+{
+    manager->PacketPrepare(1);
+    manager->PacketAddNum(5, 4);
+    manager->PacketAddString("x", 1);
+    manager->SendPacket();
+    EXPECT_EQ(0u, manager->pendingStateCount());
+    EXPECT_EQ(0, script.sends);
+}
+
+TEST_F(ConnectionManagerTest, AGameSessionAsTheScriptsRunIt)
+{
+    for (GamePeer::Packing packing : {GamePeer::Packing::Plain, GamePeer::Packing::Zlib, GamePeer::Packing::Gzip}) {
+        peer.setPacking(packing);
+        script = ScriptEngine();
+        ConnectionManager::setScriptBridge(script.bridge());
+        startScripts();
+        connect();
+
+        struct Fields {
+            int64_t byte, shortValue, intValue, longValue;
+            std::string text;
+        } read = {};
+        script.packetScript = [&](int packetId) {
+            read.byte = manager->UnpackNumber(1);
+            read.shortValue = manager->UnpackNumber(2);
+            read.intValue = manager->UnpackNumber(4);
+            read.longValue = manager->UnpackNumber(8);
+            read.text = manager->UnpackString();
+        };
+        manager->PacketPrepare(100);
+        manager->PacketAddNum(-3, 1);
+        manager->PacketAddNum(-1234, 2);
+        manager->PacketAddNum(123456789, 4);
+        manager->PacketAddNum(-9876543210LL, 8);
+        manager->PacketAddString("hello", 5);
+        manager->SendPacket();
+        EXPECT_EQ(1, script.sends) << "the packet-id handler runs at each send";
+
+        ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); }));
+        EXPECT_EQ(101, script.packets.back()) << "the reply to packet 100";
+        EXPECT_EQ(-3, read.byte);
+        EXPECT_EQ(-1234, read.shortValue);
+        EXPECT_EQ(123456789, read.intValue);
+        EXPECT_EQ(-9876543210LL, read.longValue);
+        EXPECT_EQ("hello", read.text);
+        EXPECT_EQ(0, manager->UnpackNumber(2)) << "outside the handler the packet is gone";
+        EXPECT_EQ(-1, manager->UnpackNumber(1));
+        EXPECT_EQ(-1, manager->UnpackNumber(8));
+        EXPECT_EQ("", manager->UnpackString());
+
+        ConnectionManager::purgeConnectionManager();
+        manager = ConnectionManager::sharedConnectionManager();
+    }
+}
+
+TEST_F(ConnectionManagerTest, OnePacketAndOneStateCodePerFrame)
+{
+    peer.setReply(GamePeer::Reply::ManyFrames);
+    peer.setManyFrameCount(3);
+    startScripts();
+    ASSERT_EQ(1, manager->ConnectToHost("127.0.0.1", peer.port(), "GAME_DECODER"));
+    ASSERT_TRUE(GamePeer::waitFor([&]() { return manager->pendingStateCount() == 1; }));
+    manager->PacketPrepare(5);
+    manager->SendPacket();
+    ASSERT_TRUE(GamePeer::waitFor([&]() { return manager->pendingPacketCount() == 3; }));
+    manager->closeSession();
+    ASSERT_TRUE(GamePeer::waitFor([&]() { return manager->pendingStateCount() == 2; }));
+
+    frame();
+    EXPECT_EQ((Strings{"send", "packet 6", "state 3"}), script.calls);
+    frame();
+    frame();
+    EXPECT_EQ((Strings{"send", "packet 6", "state 3", "packet 6", "state 2", "packet 6"}), script.calls);
+    frame();
+    EXPECT_EQ(6u, script.calls.size()) << "nothing is left";
+}
+
+TEST_F(ConnectionManagerTest, APacketSentWithoutConnectionWaitsForTheNextSession)
+{
+    startScripts();
+    manager->PacketPrepare(40);
+    manager->PacketAddNum(7, 4);
+    manager->SendPacket();
+    std::string big(5000, 'z');  // larger than a send-pool buffer, still kept
+    manager->PacketPrepare(41);
+    manager->PacketAddString(big.c_str(), static_cast<int>(big.size()));
+    manager->SendPacket();
+    EXPECT_EQ(2u, manager->queuedSendCount());
+    frame();
+    frame();
+    EXPECT_EQ((std::vector<int>{CONN_STATE_EXCEPTION, CONN_STATE_EXCEPTION}), script.states);
+
+    connect();
+    ASSERT_TRUE(framesUntil([&]() { return peer.requests().size() == 2; }));
+    EXPECT_EQ(std::string("\x00\x28\x00\x00\x00\x07", 6), peer.requests()[0]);
+    EXPECT_EQ(std::string("\x00\x29\x13\x88", 4) + big, peer.requests()[1]);
+    EXPECT_EQ(0u, manager->queuedSendCount());
+}
+
+TEST_F(ConnectionManagerTest, SendingTwiceSendsTheSameFrameFinishedOnce)
+{
+    startScripts();
+    connect();
+    manager->PacketPrepare(1);
+    manager->PacketAddNum(0x0102, 2);
+    manager->SendPacket();
+    manager->SendPacket();
+    ASSERT_TRUE(framesUntil([&]() { return peer.requests().size() == 2; }));
+    EXPECT_EQ(std::string("\x00\x01\x01\x02", 4), peer.requests()[0]);
+    EXPECT_EQ(peer.requests()[0], peer.requests()[1]);
+}
+
+TEST_F(ConnectionManagerTest, TextFields)
+{
+    startScripts();
+    connect();
+    std::string large(30000, 'L');
+    std::string tooLong(40000, 'T');
+    manager->PacketPrepare(2);
+    // The bindings pass the byte length as a signed 16-bit value.
+    manager->PacketAddString(tooLong.c_str(), static_cast<int16_t>(tooLong.size()));
+    manager->PacketAddString(large.c_str(), static_cast<int16_t>(large.size()));
+    manager->PacketAddString(nullptr, 0);
+    manager->PacketAddString("", 0);
+    manager->SendPacket();
+    ASSERT_TRUE(framesUntil([&]() { return peer.requests().size() == 1; }));
+    EXPECT_EQ(std::string("\x00\x02\x75\x30", 4) + large + std::string(2, '\0'), peer.requests()[0]);
+}
+
+TEST_F(ConnectionManagerTest, FramesOnTheWireByMode)
+{
+    struct Case {
+        const char* mode;
+        const char* proxy;
+        std::string expectedStart;
+    };
+    const std::string framed = std::string("\xAE\x00\x00\x00\x02", 5);
+    const std::vector<Case> cases = {
+        {"GAME_DECODER", "ab", framed},
+        {"DECODER_TX_PROXY", "ab", "ab" + framed},
+        {"DECODER_TX_PROXY", "", framed},
+        {"DECODER_VX_PROXY", "ab", std::string("\xAE\x00\x00\x00\x00\x00\x01", 7)},
+    };
+    int connection = 0;
+    startScripts();
+    for (const Case& c : cases) {
+        manager->setProxyStr(c.proxy);
+        connect(c.mode);
+        manager->PacketPrepare(1);
+        manager->SendPacket();
+        ASSERT_TRUE(GamePeer::waitFor([&]() { return peer.rawReceived(connection).size() >= c.expectedStart.size(); }))
+            << c.mode;
+        std::string raw = peer.rawReceived(connection);
+        EXPECT_EQ(c.expectedStart, raw.substr(0, c.expectedStart.size())) << c.mode << " proxy '" << c.proxy << "'";
+        if (std::string(c.mode) != "DECODER_VX_PROXY") {
+            EXPECT_EQ(c.expectedStart.size() + 3, raw.size()) << c.mode;
+        } else {
+            EXPECT_EQ(7u, raw.size());
+        }
+        manager->closeSession();
+        ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_CLOSE));
+        ++connection;
+    }
+}
+
+TEST_F(ConnectionManagerTest, AnUnknownModeClosesWithoutAccepting)
+{
+    startScripts();
+    ASSERT_EQ(1, manager->ConnectToHost("127.0.0.1", peer.port(), "NO_SUCH_DECODER"));
+    ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_CLOSE));
+    EXPECT_EQ((std::vector<int>{CONN_STATE_SESSION_CLOSE}), script.states);
+    EXPECT_FALSE(manager->isConnected());
+}
+
+TEST_F(ConnectionManagerTest, StateCodesInOrder)
+{
+    startScripts();
+    connect();
+    EXPECT_EQ((std::vector<int>{3}), script.states) << "connect";
+
+    peer.closeConnections();
+    ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_CLOSE));
+    EXPECT_EQ((std::vector<int>{3, 1, 2}), script.states) << "the server ends the connection";
+
+    connect();
+    manager->closeSession();
+    ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_CLOSE));
+    EXPECT_EQ((std::vector<int>{3, 1, 2, 3, 2}), script.states) << "the script closes";
+
+    int refusedPort = 0;
+    int refusing = refusingPortFd(refusedPort);
+    ASSERT_EQ(1, manager->ConnectToHost("127.0.0.1", refusedPort, "GAME_DECODER"));
+    ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_CLOSE));
+    close(refusing);
+    EXPECT_EQ((std::vector<int>{3, 1, 2, 3, 2, 1, 2}), script.states) << "a refused port";
+
+    connect();
+    script.states.clear();
+    // Reconnecting while connected: the old session's close never follows the new accept.
+    ASSERT_EQ(1, manager->ConnectToHost("127.0.0.1", peer.port(), "GAME_DECODER"));
+    ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_ACCEPT));
+    for (int i = 0; i < 20; ++i) {
+        frame();
+    }
+    EXPECT_EQ(CONN_STATE_SESSION_ACCEPT, script.states.back());
+    EXPECT_LE(script.states.size(), 2u);
+    EXPECT_TRUE(manager->isConnected());
+    EXPECT_TRUE(GamePeer::waitFor([&]() { return peer.openConnectionCount() == 1; }));
+}
+
+TEST_F(ConnectionManagerTest, EveryMisbehaviourEndsInItsStateCodesAndTheClientGoesOn)
+{
+    struct Case {
+        const char* name;
+        GamePeer::Reply reply;
+        std::vector<int> states;  // after the accept
+        int packets;
+    };
+    const std::vector<Case> cases = {
+        {"wrong head", GamePeer::Reply::BadHead, {2}, 0},
+        {"wrong tail", GamePeer::Reply::BadTail, {2}, 0},
+        {"declared too long", GamePeer::Reply::TooLong, {2}, 0},
+        {"closed inside a frame", GamePeer::Reply::CloseMidFrame, {1, 2}, 0},
+        {"a frame in two reads", GamePeer::Reply::SplitFrame, {}, 1},
+        {"many frames in one read", GamePeer::Reply::ManyFrames, {}, 3000},
+    };
+    startScripts();
+    peer.setManyFrameCount(3000);
+    for (const Case& c : cases) {
+        peer.setReply(c.reply);
+        script.states.clear();
+        script.packets.clear();
+        connect();
+        manager->PacketPrepare(8);
+        manager->PacketAddString("ping", 4);
+        manager->SendPacket();
+        std::vector<int> expected = {3};
+        expected.insert(expected.end(), c.states.begin(), c.states.end());
+        ASSERT_TRUE(framesUntil([&]() {
+            return script.states == expected && static_cast<int>(script.packets.size()) == c.packets;
+        })) << c.name;
+        for (int packet : script.packets) {
+            ASSERT_EQ(9, packet) << c.name;
+        }
+        if (c.states.empty()) {
+            manager->closeSession();
+            ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_CLOSE)) << c.name;
+        }
+    }
+
+    // A server that never answers: the connection just stays.
+    peer.setReply(GamePeer::Reply::Silent);
+    script.states.clear();
+    connect();
+    manager->PacketPrepare(8);
+    manager->SendPacket();
+    ASSERT_TRUE(GamePeer::waitFor([&]() { return peer.requests().size() > 0 && manager->pendingPacketCount() == 0; }));
+    for (int i = 0; i < 20; ++i) {
+        frame();
+    }
+    EXPECT_EQ((std::vector<int>{3}), script.states);
+    EXPECT_TRUE(manager->isConnected());
+
+    // And the client still works.
+    peer.setReply(GamePeer::Reply::Echo);
+    manager->PacketPrepare(20);
+    manager->SendPacket();
+    ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty() && script.packets.back() == 21; }));
+}
+
+TEST_F(ConnectionManagerTest, BodiesLargerThanAPoolBufferArriveWhole)
+{
+    std::string large(20000, 'w');
+    peer.setBuilder([&](const std::string&) { return PacketWriter(77).text(large).bytes(); });
+    startScripts();
+    connect();
+    std::string read;
+    script.packetScript = [&](int) { read = manager->UnpackString(); };
+    manager->PacketPrepare(1);
+    manager->SendPacket();
+    ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); }));
+    EXPECT_EQ(77, script.packets[0]);
+    EXPECT_EQ(large, read);
+}
+
+TEST_F(ConnectionManagerTest, ABodyThatDoesNotInflateIsAnEmptyPacket)
+{
+    startScripts();
+    connect();
+    peer.push(GamePeer::frame(std::string("\x01garbage", 8)));
+    ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); }));
+    EXPECT_EQ(0, script.packets[0]);
+    EXPECT_TRUE(manager->isConnected());
+}
+
+TEST_F(ConnectionManagerTest, UnpackingTextsAndImages)
+{
+    struct Case {
+        const char* name;
+        std::string packet;
+        std::function<std::string(ConnectionManager*)> unpack;
+        std::string expected;
+        const char* logged;
+    };
+    auto text = [](ConnectionManager* m) { return m->UnpackString(); };
+    auto image = [](ConnectionManager* m) { return std::string(m->UnpackImage() ? "texture" : "null"); };
+    const std::vector<Case> cases = {
+        {"negative text length", std::string("\x00\x01\x80\x00", 4), text, "", "ConnectionManager::UnpackString fail"},
+        {"text up to its first NUL", std::string("\x00\x01\x00\x04" "ab\0c", 8), text, "ab", nullptr},
+        {"text longer than the packet", std::string("\x00\x01\x7F\xFF" "abc", 7), text, "abc", nullptr},
+        {"image format 2", std::string("\x00\x01\x02", 3), image, "null", "ConnectionManager::UnpackImage eof"},
+        {"image at the end", std::string("\x00\x01", 2), image, "null", "ConnectionManager::UnpackImage eof"},
+        {"image length 0", PacketWriter(1).image(1, "").bytes(), image, "null", "ConnectionManager::UnpackImage data error"},
+        {"image longer than the packet", std::string("\x00\x01\x01\x7F\xFF\xFF\xFF" "png", 10), image, "null",
+         "ConnectionManager::UnpackImage data error"},
+        {"image", PacketWriter(1).image(1, "PNGDATA").bytes(), image, "texture", nullptr},
+    };
+    startScripts();
+    connect();
+    for (const Case& c : cases) {
+        LogRecorder log;
+        std::string result = "not handled";
+        script.packetScript = [&](int) { result = c.unpack(manager); };
+        script.packets.clear();
+        peer.push(GamePeer::replyFrame(c.packet, GamePeer::Packing::Plain));
+        ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); })) << c.name;
+        EXPECT_EQ(c.expected, result) << c.name;
+        if (c.logged) {
+            EXPECT_TRUE(log.contains(c.logged)) << c.name;
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"1:PNGDATA"}), script.textures);
+}
+
+TEST_F(ConnectionManagerTest, TrafficCounter)
+{
+    peer.setBuilder([](const std::string&) { return std::string("123456789", 9); });
+    startScripts();
+    manager->getCurFlux();
+    connect();
+    manager->PacketPrepare(3);
+    manager->PacketAddNum(0, 4);  // 5 + 2 + 4 + 1 = 12 bytes on the wire
+    manager->SendPacket();
+    ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); }));
+    EXPECT_EQ(12u + 10u + 5u, manager->getCurFlux());
+    EXPECT_EQ(0u, manager->getCurFlux());
+}
+
+TEST_F(ConnectionManagerTest, ASlowPacketHandlerIsLogged)
+{
+    base::Clock::drive();
+    startScripts();
+    connect();
+    LogRecorder log;
+    script.packetScript = [](int) { base::Clock::advance(0.031); };
+    manager->PacketPrepare(41);
+    manager->SendPacket();
+    ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); }));
+    EXPECT_TRUE(log.contains("connect manager exe pack const time: 31 milliSecond,packet=42"));
+
+    LogRecorder quiet;
+    script.packetScript = [](int) { base::Clock::advance(0.030); };
+    manager->PacketPrepare(41);
+    manager->SendPacket();
+    ASSERT_TRUE(framesUntil([&]() { return script.packets.size() == 2; }));
+    EXPECT_FALSE(quiet.contains("connect manager exe pack const time: 30 milliSecond,packet=42"));
+}
+
+TEST_F(ConnectionManagerTest, HandlersAreReleasedWhenReplaced)
+{
+    startScripts();
+    manager->registerScriptExecHandler(21);
+    manager->registerConnStateHandler(22);
+    manager->unregisterScriptPacketIdHandler();
+    EXPECT_EQ((std::vector<int>{kExecHandler, kStateHandler, kPacketIdHandler}), script.removed);
+    EXPECT_EQ(21, manager->getScriptExecHandler());
+    manager->PacketPrepare(1);
+    manager->SendPacket();
+    EXPECT_EQ(0, script.sends) << "no packet-id handler any more";
+    ConnectionManager::purgeConnectionManager();
+    manager = ConnectionManager::sharedConnectionManager();
+    EXPECT_EQ((std::vector<int>{kExecHandler, kStateHandler, kPacketIdHandler, 21, 22}), script.removed);
+}
+
+TEST_F(ConnectionManagerTest, StartingTwiceMakesNoNewPools)
+{
+    startScripts();
+    int pools = CyclePool::poolCount();
+    EXPECT_EQ(1, manager->StartNet());
+    EXPECT_EQ(pools, CyclePool::poolCount());
+    connect();
+}
+
+TEST_F(ConnectionManagerTest, PurgingWithALiveConnectionClosesIt)
+{
+    startScripts();
+    connect();
+    manager->PacketPrepare(1);
+    manager->SendPacket();
+    ConnectionManager::purgeConnectionManager();
+    manager = ConnectionManager::sharedConnectionManager();
+    EXPECT_TRUE(GamePeer::waitFor([&]() { return peer.openConnectionCount() == 0; }));
+}
+
+TEST_F(ConnectionManagerTest, HostAddressesAreLookedUpLocally)
+{
+    LogRecorder log;
+    EXPECT_EQ("127.0.0.1", manager->GetHostIP("localhost"));
+    EXPECT_TRUE(log.contains("host ip is 127.0.0.1"));
+    EXPECT_EQ("127.0.0.1", manager->GetHostIP("127.0.0.1"));
+    EXPECT_EQ("", manager->GetHostIP(nullptr));
+}
