@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+#include <GLES2/gl2.h>
+#include "engine/support/HeadlessGL.h"
+
+using HeadlessGL::Pixel;
+
+TEST(HeadlessView, ClearedFrameReadsBackInTheClearColour)
+{
+    cocos2d::CCEGLView* view = HeadlessGL::view(64, 48);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isHeadless());
+    EXPECT_TRUE(view->isOpenGLReady());
+    EXPECT_EQ(view->getFrameSize().width, 64);
+    EXPECT_EQ(view->getFrameSize().height, 48);
+
+    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    view->swapBuffers();
+
+    int w = 0, h = 0;
+    std::vector<unsigned char> frame = HeadlessGL::readFrame(&w, &h);
+    ASSERT_EQ(w, 64);
+    ASSERT_EQ(h, 48);
+    ASSERT_EQ(frame.size(), 64u * 48u * 4u);
+    EXPECT_EQ(HeadlessGL::pixelAt(0, 0), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(HeadlessGL::pixelAt(63, 47), (Pixel{255, 0, 0, 255}));
+}
+
+TEST(HeadlessView, ReadBackRunsTopRowFirst)
+{
+    cocos2d::CCEGLView* view = HeadlessGL::view(32, 32);
+    ASSERT_NE(view, nullptr);
+    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // GL's y runs upwards: the scissor box (0, 24)-(32, 32) is the top quarter of the picture.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 24, 32, 8);
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+
+    EXPECT_EQ(HeadlessGL::pixelAt(5, 0), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(HeadlessGL::pixelAt(5, 7), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(HeadlessGL::pixelAt(5, 8), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(HeadlessGL::pixelAt(5, 31), (Pixel{0, 0, 255, 255}));
+}
+
+TEST(HeadlessView, FrameCanBeResized)
+{
+    cocos2d::CCEGLView* view = HeadlessGL::view(16, 16);
+    ASSERT_NE(view, nullptr);
+    view->setFrameSize(40, 20);
+    glViewport(0, 0, 40, 20);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    int w = 0, h = 0;
+    HeadlessGL::readFrame(&w, &h);
+    EXPECT_EQ(w, 40);
+    EXPECT_EQ(h, 20);
+    EXPECT_EQ(HeadlessGL::pixelAt(39, 19), (Pixel{255, 255, 255, 255}));
+}
+
+TEST(HeadlessView, ImpossibleFrameSizeMakesNoView)
+{
+    EXPECT_FALSE(cocos2d::CCEGLView::createSharedOpenGLView(cocos2d::kCCEGLViewHeadless, 0, 10));
+    EXPECT_EQ(cocos2d::CCEGLView::existingOpenGLView(), nullptr);
+}
