@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 
+#include <LzmaDec.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -154,14 +156,18 @@ unsigned char* LzmaByteOutStream::DetachBuffer(size_t* length)
 
 // ---- LzmaDecode ----
 
-LzmaDecode::LzmaDecode()
+struct LzmaDecode::SdkState {
+    CLzmaDec decoder;
+};
+
+LzmaDecode::LzmaDecode() : m_sdk(std::make_unique<SdkState>())
 {
-    LzmaDec_Construct(&m_state);
+    LzmaDec_Construct(&m_sdk->decoder);
 }
 
 LzmaDecode::~LzmaDecode()
 {
-    LzmaDec_Free(&m_state, &g_sdkAllocator);
+    LzmaDec_Free(&m_sdk->decoder, &g_sdkAllocator);
     g_sdkAllocator.Free(&g_sdkAllocator, m_inBuffer);
 }
 
@@ -177,7 +183,8 @@ int LzmaDecode::SetDecoderProperties(const unsigned char* properties, const uint
             bounded[1 + i] = static_cast<unsigned char>(dictionary >> (8 * i));
         }
     }
-    if (dictionary > kMaxDictionarySize || LzmaDec_Allocate(&m_state, bounded, LZMA_PROPS_SIZE, &g_sdkAllocator) != SZ_OK) {
+    if (dictionary > kMaxDictionarySize ||
+        LzmaDec_Allocate(&m_sdk->decoder, bounded, LZMA_PROPS_SIZE, &g_sdkAllocator) != SZ_OK) {
         return SZ_ERROR_DATA;
     }
     m_propertiesSet = true;
@@ -197,8 +204,9 @@ bool LzmaDecode::ensureInputBuffer()
 
 size_t LzmaDecode::nextStepLimit() const
 {
-    const size_t toEnd = m_state.dicBufSize - m_state.dicPos;
-    return toEnd < kOutputStepSize ? m_state.dicBufSize : m_state.dicPos + kOutputStepSize;
+    const CLzmaDec& state = m_sdk->decoder;
+    const size_t toEnd = state.dicBufSize - state.dicPos;
+    return toEnd < kOutputStepSize ? state.dicBufSize : state.dicPos + kOutputStepSize;
 }
 
 int LzmaDecode::Code(ILzmaInStream* input, ILzmaOutStream* output, const uint64_t* unpackedSize)
@@ -215,9 +223,34 @@ int LzmaDecode::Code(ILzmaInStream* input, ILzmaOutStream* output, const uint64_
     }
     m_processedOut = 0;
     m_writtenPosition = 0;
-    LzmaDec_Init(&m_state);
+    LzmaDec_Init(&m_sdk->decoder);
 
-    size_t stepLimit = nextStepLimit();
+    for (;;) {
+        Step step;
+        const int read = decodeStep(input, nextStepLimit(), step);
+        if (read != SZ_OK) {
+            return read;
+        }
+        const int written = flushDictionary(output);
+        if (step.sdkError) {
+            return SZ_ERROR_FAIL;
+        }
+        if (written != SZ_OK) {
+            return written;
+        }
+        if (step.reachedSize) {
+            return SZ_OK;
+        }
+        if (step.noProgress) {
+            // An end mark before the stated size is a stream cut short, not a success.
+            return step.finishedWithMark && !m_unpackedSizeKnown ? SZ_OK : SZ_ERROR_FAIL;
+        }
+    }
+}
+
+int LzmaDecode::decodeStep(ILzmaInStream* input, size_t stepLimit, Step& step)
+{
+    CLzmaDec& state = m_sdk->decoder;
     for (;;) {
         if (m_inPosition == m_inFill) {
             m_inPosition = 0;
@@ -227,8 +260,7 @@ int LzmaDecode::Code(ILzmaInStream* input, ILzmaOutStream* output, const uint64_
                 return result;
             }
         }
-
-        size_t room = stepLimit - m_state.dicPos;
+        size_t room = stepLimit - state.dicPos;
         ELzmaFinishMode finishMode = LZMA_FINISH_ANY;
         if (m_unpackedSizeKnown && m_unpackedSize - m_processedOut <= room) {
             room = static_cast<size_t>(m_unpackedSize - m_processedOut);
@@ -237,42 +269,35 @@ int LzmaDecode::Code(ILzmaInStream* input, ILzmaOutStream* output, const uint64_
             }
         }
         SizeT consumed = m_inFill - m_inPosition;
-        const size_t dictionaryBefore = m_state.dicPos;
+        const size_t dictionaryBefore = state.dicPos;
         ELzmaStatus status = LZMA_STATUS_NOT_SPECIFIED;
-        const SRes decoded = LzmaDec_DecodeToDic(&m_state, dictionaryBefore + room, m_inBuffer + m_inPosition,
+        const SRes decoded = LzmaDec_DecodeToDic(&state, dictionaryBefore + room, m_inBuffer + m_inPosition,
                                                  &consumed, finishMode, &status);
-        const size_t produced = m_state.dicPos - dictionaryBefore;
+        const size_t produced = state.dicPos - dictionaryBefore;
         m_inPosition += consumed;
         m_processedIn += consumed;
         m_processedOut += produced;
 
-        const bool reachedSize = m_unpackedSizeKnown && m_processedOut >= m_unpackedSize;
-        const bool noProgress = consumed == 0 && produced == 0;
-        if (decoded == SZ_OK && m_state.dicPos != stepLimit && !noProgress && !reachedSize) {
-            continue;
-        }
-
-        const int written = writeAll(output, m_state.dic + m_writtenPosition, m_state.dicPos - m_writtenPosition);
-        m_writtenPosition = m_state.dicPos;
-        if (m_state.dicPos == m_state.dicBufSize) {
-            m_state.dicPos = 0;
-            m_writtenPosition = 0;
-        }
-        if (decoded != SZ_OK) {
-            return SZ_ERROR_FAIL;
-        }
-        if (written != SZ_OK) {
-            return written;
-        }
-        if (reachedSize) {
+        step.sdkError = decoded != SZ_OK;
+        step.finishedWithMark = status == LZMA_STATUS_FINISHED_WITH_MARK;
+        step.reachedSize = m_unpackedSizeKnown && m_processedOut >= m_unpackedSize;
+        step.noProgress = consumed == 0 && produced == 0;
+        if (step.sdkError || state.dicPos == stepLimit || step.noProgress || step.reachedSize) {
             return SZ_OK;
         }
-        if (noProgress) {
-            // An end mark before the stated size is a stream cut short, not a success.
-            return status == LZMA_STATUS_FINISHED_WITH_MARK && !m_unpackedSizeKnown ? SZ_OK : SZ_ERROR_FAIL;
-        }
-        stepLimit = nextStepLimit();
     }
+}
+
+int LzmaDecode::flushDictionary(ILzmaOutStream* output)
+{
+    CLzmaDec& state = m_sdk->decoder;
+    const int written = writeAll(output, state.dic + m_writtenPosition, state.dicPos - m_writtenPosition);
+    m_writtenPosition = state.dicPos;
+    if (state.dicPos == state.dicBufSize) {
+        state.dicPos = 0;   // the dictionary is a ring
+        m_writtenPosition = 0;
+    }
+    return written;
 }
 
 // ---- the installed decoder ----

@@ -1,14 +1,15 @@
 #ifndef APP_LZMADECODE_H
 #define APP_LZMADECODE_H
 
-#include <LzmaDec.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace QZRM {
 
-// Sources and sinks of the streaming decoder. Results are the LZMA SDK's codes (SZ_OK, ...).
+// Sources and sinks of the streaming decoder. Results are the LZMA SDK's codes (SZ_OK 0,
+// SZ_ERROR_MEM 2, SZ_ERROR_READ 8, SZ_ERROR_WRITE 9, SZ_ERROR_FAIL 11). The SDK's header stays out
+// of this one: it declares a C function named LzmaDecode.
 class ILzmaInStream {
 public:
     virtual ~ILzmaInStream() = default;
@@ -88,10 +89,22 @@ public:
     void setFinishStream(bool finish) { m_finishStream = finish; }
 
 private:
+    struct Step {
+        bool sdkError = false;
+        bool finishedWithMark = false;
+        bool reachedSize = false;
+        bool noProgress = false;
+    };
+    // Decodes until the step limit, the stated size, an error or a standstill; non-zero only
+    // for a read error.
+    int decodeStep(ILzmaInStream* input, size_t stepLimit, Step& step);
+    // Writes what the step produced and wraps the dictionary ring at its end.
+    int flushDictionary(ILzmaOutStream* output);
     size_t nextStepLimit() const;
     bool ensureInputBuffer();
 
-    CLzmaDec m_state;
+    struct SdkState;   // the SDK decoder with its dictionary ring
+    std::unique_ptr<SdkState> m_sdk;
     unsigned char* m_inBuffer = nullptr;
     size_t m_inAllocated = 0;
     size_t m_inFill = 0;
