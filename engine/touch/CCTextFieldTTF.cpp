@@ -53,13 +53,26 @@ bool CCTextFieldTTF::initWithPlaceHolder(const char* placeholder, const CCSize& 
                                          CCTextAlignment alignment, const char* fontName, float fontSize)
 {
     if (placeholder) m_placeHolder = placeholder;
-    return CCLabelTTF::initWithString(m_placeHolder.c_str(), fontName, fontSize, dimensions, alignment);
+    if (!CCLabelTTF::initWithString(m_placeHolder.c_str(), fontName, fontSize, dimensions, alignment)) return false;
+    startEmpty();
+    return true;
 }
 
 bool CCTextFieldTTF::initWithPlaceHolder(const char* placeholder, const char* fontName, float fontSize)
 {
     if (placeholder) m_placeHolder = placeholder;
-    return CCLabelTTF::initWithString(m_placeHolder.c_str(), fontName, fontSize);
+    if (!CCLabelTTF::initWithString(m_placeHolder.c_str(), fontName, fontSize)) return false;
+    startEmpty();
+    return true;
+}
+
+void CCTextFieldTTF::startEmpty()
+{
+    // The label's own initialisation sets its string through our setString: the placeholder
+    // must not become the input.
+    m_inputText.clear();
+    m_nCharCount = 0;
+    updateLabelText();
 }
 
 int CCTextFieldTTF::countCharacters(const char* text, int len)

@@ -107,6 +107,8 @@ protected:
 
     /** Shows the text on the label; the placeholder while the input is empty. */
     virtual void updateLabelText();
+    /** An empty input showing the placeholder. */
+    void startEmpty();
     /** Byte length of the input's last character (0 for an empty input). */
     int lastCharacterLength() const;
     /** Switches the platform's keyboard for this field on or off. */
