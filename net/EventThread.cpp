@@ -239,6 +239,9 @@ void EventThread::onEventCallback(bufferevent* connection, short events, void* s
 {
     SocketSession* socketSession = static_cast<SocketSession*>(session);
     EventThread* self = socketSession->owner();
+    if (!self) {
+        return;
+    }
     if (events & BEV_EVENT_CONNECTED) {
         self->onSessionConnected(connection);
         return;

@@ -50,10 +50,11 @@ SocketSession::~SocketSession()
 
 void SocketSession::send(const unsigned char* data, int length)
 {
-    if (!m_owner || !data || length <= 0 || !isConnected()) {
+    EventThread* owner = m_owner.load();
+    if (!owner || !data || length <= 0 || !isConnected()) {
         return;
     }
-    m_owner->sendPacket(this, data, length);
+    owner->sendPacket(this, data, length);
 }
 
 std::string SocketSession::getName() const
@@ -71,21 +72,24 @@ void SocketSession::setName(const std::string& name)
 void SocketSession::close()
 {
     m_connected.store(false);
-    if (!m_owner) {
+    EventThread* owner = m_owner.load();
+    if (!owner) {
+        // Never had a loop, or its connection has already ended.
         dropConnection();
         return;
     }
-    if (m_owner->isCurrentThread()) {
-        m_owner->closeSession(this);
+    if (owner->isCurrentThread()) {
+        owner->closeSession(this);
         return;
     }
     // The connection belongs to the event thread: the close travels there on the same
     // ordered channel as connect requests.
-    m_owner->queueClose(Session(this));
+    owner->queueClose(Session(this));
 }
 
 void SocketSession::dropConnection()
 {
+    m_connected.store(false);
     if (m_connection) {
         bufferevent_free(m_connection);
         m_connection = nullptr;
@@ -96,6 +100,8 @@ void SocketSession::dropConnection()
         m_receive = nullptr;
     }
     m_held = 0;
+    // Last: a thread that finds no owner also finds the connection gone.
+    m_owner.store(nullptr);
 }
 
 void SocketSession::onRead()
@@ -139,8 +145,8 @@ SocketSession::DecodeStep SocketSession::decodePacket()
         m_held = 0;
         return kStop;
     }
-    if (m_owner) {
-        m_owner->deliverPacket(self, m_receive + headerLength, static_cast<int>(bodyLength));
+    if (EventThread* owner = m_owner.load()) {
+        owner->deliverPacket(self, m_receive + headerLength, static_cast<int>(bodyLength));
     }
     if (!m_connection) {
         return kStop;

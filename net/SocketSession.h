@@ -36,10 +36,11 @@ public:
     // Owner thread only.
     void onRead();
     bufferevent* connection() const { return m_connection; }
-    EventThread* owner() const { return m_owner; }
+    EventThread* owner() const { return m_owner.load(); }
     uint32_t heldBytes() const { return m_held; }
     void markDisconnected() { m_connected.store(false); }
-    // Frees the connection, the arena and the receive buffer; the object stays for its handles.
+    // Frees the connection, the arena and the receive buffer and forgets the owner: the
+    // object stays for its handles, and a send or close through them does nothing.
     void dropConnection();
 
 private:
@@ -53,7 +54,7 @@ private:
     sockaddr_in m_peer;
     socklen_t m_peerLength;
     bufferevent* m_connection;
-    EventThread* m_owner;
+    std::atomic<EventThread*> m_owner;
     BlockArena* m_arena;
     std::string m_name;
     mutable std::mutex m_nameMutex;

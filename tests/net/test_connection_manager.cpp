@@ -163,8 +163,12 @@ protected:
     {
         ASSERT_EQ(1, manager->ConnectToHost("127.0.0.1", peer.port(), mode));
         ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_ACCEPT));
+        // The peer may see the connection a little after the client does.
+        ++connections;
+        ASSERT_TRUE(GamePeer::waitFor([&]() { return peer.connectionCount() >= connections; }));
     }
 
+    int connections = 0;
     GamePeer peer;
     ScriptEngine script;
     ConnectionManager* manager = nullptr;
