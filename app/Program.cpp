@@ -1,0 +1,211 @@
+#include "app/Program.h"
+#include <iostream>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "base/Clock.h"
+#include "app/ProgramInput.h"
+#include "cocos2d.h"
+#include "CCApplication.h"
+#include "CCEGLView.h"
+#include "CCFileUtils.h"
+#include "CCImage.h"
+
+USING_NS_CC;
+
+namespace {
+
+// Until the game's own application delegate takes over, the program shows an empty scene.
+class EmptySceneApplication : public CCApplication
+{
+public:
+    bool applicationDidFinishLaunching() override
+    {
+        CCDirector* director = CCDirector::sharedDirector();
+        director->setOpenGLView(CCEGLView::sharedOpenGLView());
+        director->setAnimationInterval(1.0 / 60.0);
+        director->runWithScene(CCScene::create());
+        return true;
+    }
+    void applicationDidEnterBackground() override { CCDirector::sharedDirector()->stopAnimation(); }
+    void applicationWillEnterForeground() override { CCDirector::sharedDirector()->startAnimation(); }
+};
+
+bool isFolder(const std::string& path)
+{
+    struct stat info;
+    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string folderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string executablePath(const char* argv0)
+{
+    char buffer[PATH_MAX + 1];
+    ssize_t length = readlink("/proc/self/exe", buffer, PATH_MAX);
+    if (length > 0)
+    {
+        return std::string(buffer, (size_t)length);
+    }
+    return argv0 ? argv0 : "";
+}
+
+std::string absolute(const std::string& path)
+{
+    if (path.empty() || path[0] == '/')
+    {
+        return path;
+    }
+    char cwd[PATH_MAX + 1];
+    if (!getcwd(cwd, sizeof(cwd)))
+    {
+        return path;
+    }
+    return std::string(cwd) + "/" + path;
+}
+
+} // namespace
+
+int Program::main(int argc, char** argv)
+{
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+    {
+        args.push_back(argv[i]);
+    }
+    Program program;
+    // the default package is found from where the program lies
+    program.m_bundledPackage = findBundledPackage(executablePath(argc > 0 ? argv[0] : nullptr));
+    return program.run(args);
+}
+
+std::string Program::findBundledPackage(const std::string& executablePath)
+{
+    // build-dir/gameclient sits beside sample/ in the source tree; a run from the source
+    // folder finds it in the working folder.
+    const std::string exeFolder = folderOf(executablePath);
+    const std::string candidates[] = {
+        exeFolder + "/../sample",
+        exeFolder + "/../../sample",
+        exeFolder + "/sample",
+        "sample",
+    };
+    for (const std::string& candidate : candidates)
+    {
+        if (isFolder(candidate) && access((candidate + "/config.plist").c_str(), R_OK) == 0)
+        {
+            char resolved[PATH_MAX + 1];
+            return realpath(candidate.c_str(), resolved) ? std::string(resolved) : absolute(candidate);
+        }
+    }
+    return std::string();
+}
+
+bool Program::fail(int code, const std::string& message)
+{
+    std::cerr << "gameclient: " << message << std::endl;
+    m_exitCode = code;
+    return false;
+}
+
+int Program::run(const std::vector<std::string>& args)
+{
+    std::string error;
+    if (!m_options.parse(args, &error))
+    {
+        fail(2, error);
+        std::cerr << ProgramOptions::usage();
+        return m_exitCode;
+    }
+    if (m_options.helpWanted)
+    {
+        std::cout << ProgramOptions::usage();
+        return 0;
+    }
+    if (m_options.packageDir.empty())
+    {
+        m_options.packageDir = m_bundledPackage;
+        if (m_options.packageDir.empty())
+        {
+            fail(2, "no bundled sample package found; name one with --package DIR");
+            return m_exitCode;
+        }
+    }
+    if (!isFolder(m_options.packageDir))
+    {
+        fail(2, "--package " + m_options.packageDir + " is not a folder");
+        return m_exitCode;
+    }
+
+    ProgramInput input;
+    if (!m_options.inputFile.empty() && !input.loadFile(m_options.inputFile, &error))
+    {
+        fail(2, "bad input script: " + error);
+        return m_exitCode;
+    }
+
+    if (m_options.headless)
+    {
+        // the same package, input and options give the same run: time is the frame count
+        base::Clock::drive();
+    }
+
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    if (!m_options.documentsDir.empty())
+    {
+        files->setWriteablePath(absolute(m_options.documentsDir));
+    }
+    files->getWriteablePath();
+
+    const ccEGLViewBackend backend = m_options.headless ? kCCEGLViewHeadless : kCCEGLViewWindow;
+    if (!CCEGLView::createSharedOpenGLView(backend, m_options.width, m_options.height, "gameclient"))
+    {
+        fail(1, m_options.headless ? "cannot start headless GL (EGL surfaceless platform)"
+                                   : "cannot open a window (is there a display? --headless runs without one)");
+        return m_exitCode;
+    }
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    if (!m_options.screenshotFile.empty())
+    {
+        view->setKeepsLastFrame(true);
+    }
+
+    EmptySceneApplication application;
+    application.setResourceRootPath(absolute(m_options.packageDir));
+    application.setFrameLimit(m_options.frames);
+    input.install();
+    int result = application.run();
+    input.uninstall();
+    if (result != 0)
+    {
+        fail(1, "the application did not start");
+        return m_exitCode;
+    }
+
+    if (!m_options.screenshotFile.empty() && !writeScreenshot(m_options.screenshotFile))
+    {
+        fail(1, "cannot write the screenshot " + m_options.screenshotFile);
+        return m_exitCode;
+    }
+    return m_exitCode;
+}
+
+bool Program::writeScreenshot(const std::string& path)
+{
+    CCEGLView* view = CCEGLView::existingOpenGLView();
+    std::vector<unsigned char> rgba;
+    int width = 0, height = 0;
+    if (!view || !view->readFramePixels(rgba, width, height) || rgba.empty())
+    {
+        return false;
+    }
+    CCImage* image = new CCImage();
+    bool written = image->initWithImageData(&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, width, height, 8)
+        && image->saveToFile(path.c_str(), true);
+    image->release();
+    return written;
+}

@@ -1,0 +1,32 @@
+#ifndef APP_PROGRAM_H
+#define APP_PROGRAM_H
+
+#include <string>
+#include <vector>
+#include "app/ProgramOptions.h"
+
+// The gameclient program: reads the options, sets up the file layer, the view and the
+// scripted input, runs the engine application and writes the screenshot.
+class Program
+{
+public:
+    // Exit codes: 0 a normal run, 1 the run could not start or finish, 2 a bad command line or
+    // input script.
+    static int main(int argc, char** argv);
+
+    int run(const std::vector<std::string>& args);
+
+    // The bundled sample package: next to the executable's build folder in the source tree,
+    // or "sample" in the working folder. Empty when neither exists.
+    static std::string findBundledPackage(const std::string& executablePath);
+
+private:
+    bool fail(int code, const std::string& message);
+    bool writeScreenshot(const std::string& path);
+
+    ProgramOptions m_options;
+    std::string m_bundledPackage;
+    int m_exitCode = 0;
+};
+
+#endif

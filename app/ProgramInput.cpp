@@ -1,0 +1,306 @@
+#include "app/ProgramInput.h"
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include "base/FrameLoop.h"
+#include "CCDirector.h"
+#include "CCEGLView.h"
+#include "CCIMEDispatcher.h"
+#include "CCKeypadDispatcher.h"
+
+USING_NS_CC;
+
+namespace {
+
+struct Keyword
+{
+    const char* name;
+    ProgramInput::Kind kind;
+};
+
+const Keyword kKeywords[] = {
+    {"down", ProgramInput::kDown}, {"move", ProgramInput::kMove}, {"up", ProgramInput::kUp},
+    {"cancel", ProgramInput::kCancel}, {"text", ProgramInput::kText}, {"backspace", ProgramInput::kBackspace},
+    {"return", ProgramInput::kReturn}, {"back", ProgramInput::kBack}, {"menu", ProgramInput::kMenu},
+};
+
+bool isTouch(ProgramInput::Kind kind)
+{
+    return kind == ProgramInput::kDown || kind == ProgramInput::kMove || kind == ProgramInput::kUp
+        || kind == ProgramInput::kCancel;
+}
+
+bool parseWhole(const std::string& word, long min, long max, long* value)
+{
+    if (word.empty())
+    {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    long parsed = std::strtol(word.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || parsed < min || parsed > max)
+    {
+        return false;
+    }
+    *value = parsed;
+    return true;
+}
+
+bool parseNumber(const std::string& word, float* value)
+{
+    if (word.empty())
+    {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    double parsed = std::strtod(word.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(parsed) || std::fabs(parsed) > 1e6)
+    {
+        return false;
+    }
+    *value = (float)parsed;
+    return true;
+}
+
+// Undoes the escapes of a text event; false for an unknown escape.
+bool unescape(const std::string& raw, std::string* text, std::string* bad)
+{
+    text->clear();
+    for (size_t i = 0; i < raw.size(); ++i)
+    {
+        if (raw[i] != '\\')
+        {
+            *text += raw[i];
+            continue;
+        }
+        if (i + 1 >= raw.size())
+        {
+            *bad = "a lone \\ at the end of the text";
+            return false;
+        }
+        char c = raw[++i];
+        switch (c)
+        {
+        case 'n': *text += '\n'; break;
+        case 't': *text += '\t'; break;
+        case 's': *text += ' '; break;
+        case '\\': *text += '\\'; break;
+        default:
+            *bad = std::string("unknown escape \\") + c;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string word;
+    while (in >> word)
+    {
+        words.push_back(word);
+    }
+    return words;
+}
+
+} // namespace
+
+bool ProgramInput::loadFile(const std::string& path, std::string* error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        *error = path + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), path, error);
+}
+
+bool ProgramInput::parse(const std::string& script, const std::string& sourceName, std::string* error)
+{
+    std::vector<Event> events;
+    std::set<int> fingersDown;
+    unsigned long lastFrame = 0;
+    std::istringstream lines(script);
+    std::string line;
+    int lineNumber = 0;
+
+    auto fail = [&](const std::string& reason) {
+        *error = sourceName + ":" + std::to_string(lineNumber) + ": " + reason;
+        return false;
+    };
+
+    while (std::getline(lines, line))
+    {
+        ++lineNumber;
+        if (!line.empty() && line[line.size() - 1] == '\r')
+        {
+            line.erase(line.size() - 1);
+        }
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#')
+        {
+            continue;
+        }
+        std::vector<std::string> words = wordsOf(line);
+        long frame = 0;
+        if (!parseWhole(words[0], 1, 0x7fffffffL, &frame))
+        {
+            return fail("\"" + words[0] + "\" is not a frame number (1 or more)");
+        }
+        if ((unsigned long)frame < lastFrame)
+        {
+            return fail("frame " + words[0] + " comes after frame " + std::to_string(lastFrame));
+        }
+        if (words.size() < 2)
+        {
+            return fail("an event is missing after the frame number");
+        }
+        const Keyword* keyword = nullptr;
+        for (const Keyword& k : kKeywords)
+        {
+            if (words[1] == k.name)
+            {
+                keyword = &k;
+            }
+        }
+        if (!keyword)
+        {
+            return fail("unknown event \"" + words[1] + "\"");
+        }
+
+        Event event = {(unsigned long)frame, keyword->kind, 0, 0.0f, 0.0f, std::string(), lineNumber};
+        if (isTouch(event.kind))
+        {
+            long id = 0;
+            if (words.size() != 5)
+            {
+                return fail(words[1] + " needs <id> <x> <y>");
+            }
+            if (!parseWhole(words[2], -1000000, 1000000, &id))
+            {
+                return fail("\"" + words[2] + "\" is not a finger id");
+            }
+            if (!parseNumber(words[3], &event.x) || !parseNumber(words[4], &event.y))
+            {
+                return fail("\"" + words[3] + " " + words[4] + "\" is not a point");
+            }
+            event.id = (int)id;
+            const bool down = fingersDown.count(event.id) > 0;
+            if (event.kind == kDown && down)
+            {
+                return fail("finger " + words[2] + " is already down");
+            }
+            if (event.kind != kDown && !down)
+            {
+                return fail("finger " + words[2] + " is not down");
+            }
+            if (event.kind == kDown)
+            {
+                fingersDown.insert(event.id);
+            }
+            else if (event.kind == kUp || event.kind == kCancel)
+            {
+                fingersDown.erase(event.id);
+            }
+        }
+        else if (event.kind == kText)
+        {
+            // the text is everything after "text" and one space, kept as typed
+            size_t keywordAt = line.find("text", line.find(words[0]) + words[0].size());
+            std::string raw = line.substr(keywordAt + 4);
+            if (raw.empty() || raw[0] != ' ' || raw.size() < 2)
+            {
+                return fail("text needs something to type");
+            }
+            std::string bad;
+            if (!unescape(raw.substr(1), &event.text, &bad))
+            {
+                return fail(bad);
+            }
+        }
+        else if (words.size() != 2)
+        {
+            return fail(words[1] + " takes nothing after it");
+        }
+        lastFrame = event.frame;
+        events.push_back(event);
+    }
+    m_events.swap(events);
+    m_next = 0;
+    m_frame = 0;
+    return true;
+}
+
+void ProgramInput::install()
+{
+    uninstall();
+    m_stageId = base::FrameLoop::sharedFrameLoop()->addStage(base::FrameLoop::kInput, "scripted input", [this] {
+        deliver(++m_frame);
+    });
+}
+
+void ProgramInput::uninstall()
+{
+    if (m_stageId)
+    {
+        base::FrameLoop::sharedFrameLoop()->removeStage(m_stageId);
+        m_stageId = 0;
+    }
+}
+
+void ProgramInput::deliver(unsigned long frame)
+{
+    while (m_next < m_events.size() && m_events[m_next].frame <= frame)
+    {
+        deliverEvent(m_events[m_next]);
+        ++m_next;
+    }
+}
+
+void ProgramInput::deliverEvent(const Event& event)
+{
+    CCEGLView* view = CCEGLView::existingOpenGLView();
+    int id = event.id;
+    float x = event.x;
+    float y = event.y;
+    switch (event.kind)
+    {
+    case kDown:
+        if (view) view->handleTouchesBegin(1, &id, &x, &y);
+        break;
+    case kMove:
+        if (view) view->handleTouchesMove(1, &id, &x, &y);
+        break;
+    case kUp:
+        if (view) view->handleTouchesEnd(1, &id, &x, &y);
+        break;
+    case kCancel:
+        if (view) view->handleTouchesCancel(1, &id, &x, &y);
+        break;
+    case kText:
+        CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(event.text.c_str(), (int)event.text.size());
+        break;
+    case kBackspace:
+        CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+        break;
+    case kReturn:
+        CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("\n", 1);
+        break;
+    case kBack:
+        CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
+        break;
+    case kMenu:
+        CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeMenuClicked);
+        break;
+    }
+}
