@@ -74,14 +74,15 @@ bool CCLuaEngine::init(void)
 
 void CCLuaEngine::removeScriptObjectByCCObject(CCObject* pObj)
 {
-    if (pObj && pObj->m_nLuaID) {
+    // Objects may outlive the state (they are destroyed after the engine closed it).
+    if (m_state && pObj && pObj->m_nLuaID) {
         toluafix_remove_ccobject_by_refid(m_state, pObj->m_nLuaID);
     }
 }
 
 void CCLuaEngine::removeScriptHandler(int nHandler)
 {
-    if (nHandler) {
+    if (m_state && nHandler) {
         toluafix_remove_function_by_refid(m_state, nHandler);
     }
 }

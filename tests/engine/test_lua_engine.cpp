@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "CCLuaEngine.h"
+#include "CCDirector.h"
+#include "CCLayer.h"
 #include "CCNode.h"
+#include "CCSet.h"
+#include "CCTouch.h"
+#include "CCTouchDispatcher.h"
+#include "support/HeadlessGL.h"
 #include "base/Log.h"
 
 USING_NS_CC;
@@ -310,6 +316,40 @@ TEST_F(LuaEngineTest, ClassesCarryTheirLuaBases)
         " c = ccc3(1, 2, 3) rgb = string.format('%d,%d,%d', c.r, c.g, c.b)");
     EXPECT_EQ("yes", globalString("own"));
     EXPECT_EQ("1,2,3", globalString("rgb"));
+}
+
+TEST_F(LuaEngineTest, LayerTouchEventsReachTheTouchHandler)
+{
+    ASSERT_NE(nullptr, HeadlessGL::view());
+    CCDirector::sharedDirector()->setOpenGLView(HeadlessGL::view());
+
+    CCLayer* layer = CCLayer::create();
+    layer->retain();
+    m_engine->pushCCObject(layer, "CCLayer");
+    lua_setglobal(L, "layer");
+    run("calls = {}"
+        " layer:registerScriptTouchHandler(function(event, x, y)"
+        "   if type(x) == 'table' then calls[#calls + 1] = event .. ':' .. #x .. ':' .. x[3]"
+        "   else calls[#calls + 1] = string.format('%s:%g:%g', event, x, y) end"
+        "   return event == 'began' end)");
+
+    CCTouch* touch = new CCTouch();
+    touch->setTouchInfo(7, 10, 20);
+    CCPoint location = touch->getLocation();
+    EXPECT_EQ(1, m_engine->executeLayerTouchEvent(layer, CCTOUCHBEGAN, touch));
+    EXPECT_EQ(0, m_engine->executeLayerTouchEvent(layer, CCTOUCHENDED, touch));
+
+    CCSet* touches = CCSet::create();
+    touches->addObject(touch);
+    EXPECT_EQ(0, m_engine->executeLayerTouchesEvent(layer, CCTOUCHMOVED, touches));
+
+    char expected[128];
+    snprintf(expected, sizeof(expected), "began:%g:%g,ended:%g:%g,moved:3:7", location.x, location.y, location.x, location.y);
+    run("seen = table.concat(calls, ',')");
+    EXPECT_EQ(expected, globalString("seen"));
+
+    touch->release();
+    layer->release();
 }
 
 } // namespace
