@@ -21,31 +21,91 @@ void GameWire::finishFrame(CByteArrayOutputStream& frame)
     transformOutbound(bytes + WireSettings::kFrameHeaderLength, bodyLength);
 }
 
+namespace {
+
+uint64_t greatestCommonDivisor(uint64_t a, uint64_t b)
+{
+    while (b != 0) {
+        uint64_t rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return a;
+}
+
+uint64_t leastCommonMultiple(uint64_t a, uint64_t b)
+{
+    return a / greatestCommonDivisor(a, b) * b;
+}
+
+// Both addends repeat: the outbound one with its modulus, the inbound one with the least
+// common multiple of its three moduli. One period is computed once, so the transforms
+// cost a table look-up per byte instead of a multiplication and a division.
+const std::vector<unsigned char>& outboundAddends()
+{
+    static const std::vector<unsigned char> table = []() {
+        const uint64_t a = WireSettings::kOutboundOffsetA;
+        const uint64_t b = WireSettings::kOutboundOffsetB;
+        const uint64_t m = WireSettings::kOutboundModulus;
+        std::vector<unsigned char> addends(m);
+        for (uint64_t j = 0; j < m; ++j) {
+            addends[j] = static_cast<unsigned char>(((j + a) * (j + b)) % m);
+        }
+        return addends;
+    }();
+    return table;
+}
+
+int inboundAddend(uint64_t p)
+{
+    if (p % WireSettings::kInboundFirstModulus == 0) {
+        return WireSettings::kInboundFirstAddend;
+    }
+    if (p % WireSettings::kInboundSecondModulus == 0) {
+        return WireSettings::kInboundSecondAddend;
+    }
+    return -static_cast<int>((WireSettings::kInboundMultiplier * p) % WireSettings::kInboundModulus);
+}
+
+const std::vector<unsigned char>& inboundAddends()
+{
+    static const std::vector<unsigned char> table = []() {
+        uint64_t period = leastCommonMultiple(
+            leastCommonMultiple(WireSettings::kInboundFirstModulus, WireSettings::kInboundSecondModulus),
+            WireSettings::kInboundModulus);
+        std::vector<unsigned char> addends(period);
+        for (uint64_t i = 0; i < period; ++i) {
+            addends[i] = static_cast<unsigned char>(inboundAddend(i + 1));
+        }
+        return addends;
+    }();
+    return table;
+}
+
+void addPeriodic(unsigned char* bytes, uint32_t length, const std::vector<unsigned char>& addends)
+{
+    const size_t period = addends.size();
+    const unsigned char* addend = addends.data();
+    for (size_t start = 0; start < length; start += period) {
+        size_t count = length - start < period ? length - start : period;
+        unsigned char* chunk = bytes + start;
+        // One period at a time, so the compiler can add many bytes per instruction.
+        for (size_t i = 0; i < count; ++i) {
+            chunk[i] = static_cast<unsigned char>(chunk[i] + addend[i]);
+        }
+    }
+}
+
+}
+
 void GameWire::transformOutbound(unsigned char* body, uint32_t length)
 {
-    const uint64_t a = WireSettings::kOutboundOffsetA;
-    const uint64_t b = WireSettings::kOutboundOffsetB;
-    const uint64_t m = WireSettings::kOutboundModulus;
-    for (uint32_t j = 0; j < length; ++j) {
-        uint64_t addend = ((j + a) * (j + b)) % m;
-        body[j] = static_cast<unsigned char>(body[j] + addend);
-    }
+    addPeriodic(body, length, outboundAddends());
 }
 
 void GameWire::transformInbound(unsigned char* payload, uint32_t length)
 {
-    for (uint32_t i = 0; i < length; ++i) {
-        uint64_t p = static_cast<uint64_t>(i) + 1;
-        int addend;
-        if (p % WireSettings::kInboundFirstModulus == 0) {
-            addend = WireSettings::kInboundFirstAddend;
-        } else if (p % WireSettings::kInboundSecondModulus == 0) {
-            addend = WireSettings::kInboundSecondAddend;
-        } else {
-            addend = -static_cast<int>((WireSettings::kInboundMultiplier * p) % WireSettings::kInboundModulus);
-        }
-        payload[i] = static_cast<unsigned char>(payload[i] + addend);
-    }
+    addPeriodic(payload, length, inboundAddends());
 }
 
 bool GameWire::inflate(const unsigned char* data, uint32_t length, std::vector<unsigned char>& out)
