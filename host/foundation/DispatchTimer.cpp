@@ -50,30 +50,46 @@ void DispatchTimer::resume()
 
 void DispatchTimer::tick()
 {
-    if (m_cancelled || m_running.exchange(true)) {
+    if (m_cancelled) {
         return;
     }
-    std::shared_ptr<DispatchTimer> self = shared_from_this();
-    bool once = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        once = m_interval <= 0;
+        if (m_interval <= 0) {
+            m_timerId = 0;
+        }
+        if (m_running) {
+            // The previous tick is still running: this one follows it instead of overlapping.
+            m_pending = true;
+            return;
+        }
+        m_running = true;
     }
+    runHandler();
+}
+
+void DispatchTimer::runHandler()
+{
+    std::shared_ptr<DispatchTimer> self = shared_from_this();
     m_queue->async([self]() {
-        DispatchBlock handler;
-        {
+        for (;;) {
+            DispatchBlock handler;
+            {
+                std::lock_guard<std::mutex> lock(self->m_mutex);
+                handler = self->m_handler;
+            }
+            if (!self->m_cancelled && handler) {
+                handler();
+            }
             std::lock_guard<std::mutex> lock(self->m_mutex);
-            handler = self->m_handler;
+            if (!self->m_pending || self->m_cancelled) {
+                self->m_pending = false;
+                self->m_running = false;
+                return;
+            }
+            self->m_pending = false;
         }
-        if (!self->m_cancelled && handler) {
-            handler();
-        }
-        self->m_running = false;
     });
-    if (once) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_timerId = 0;
-    }
 }
 
 void DispatchTimer::cancel()

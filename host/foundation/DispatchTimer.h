@@ -11,8 +11,9 @@
 namespace host {
 
 // A timer source whose handler runs on a chosen queue (the main queue or the global queue).
-// The time is kept by the main run loop on base::Clock. A tick that is still running on a
-// concurrent queue when the next one falls due swallows it, so ticks never overlap.
+// The time is kept by the main run loop on base::Clock. A tick that falls due while the
+// previous one still runs on a concurrent queue follows it, so ticks never overlap; ticks
+// missed while the loop was not pumped are skipped, as the run loop's timers do.
 class DispatchTimer : public std::enable_shared_from_this<DispatchTimer> {
 public:
     static std::shared_ptr<DispatchTimer> create(DispatchQueue* queue);
@@ -30,6 +31,7 @@ public:
 private:
     explicit DispatchTimer(DispatchQueue* queue);
     void tick();
+    void runHandler();
 
     DispatchQueue* m_queue;
     double m_startDelay = 0;
@@ -38,7 +40,8 @@ private:
     DispatchBlock m_handler;
     MainQueue::TimerId m_timerId = 0;
     std::atomic<bool> m_cancelled{false};
-    std::atomic<bool> m_running{false};
+    bool m_running = false;
+    bool m_pending = false;
     bool m_resumed = false;
     std::shared_ptr<DispatchTimer> m_keepAlive;
 };

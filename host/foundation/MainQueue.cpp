@@ -63,7 +63,7 @@ void MainQueue::sync(DispatchBlock block)
     // destroying it breaks the promise and releases the waiting thread.
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> finished = done->get_future();
-    async([block = std::move(block), done]() {
+    async([block = std::move(block), done = std::move(done)]() {
         runGuarded(block);
         done->set_value();
     });

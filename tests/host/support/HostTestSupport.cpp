@@ -1,0 +1,98 @@
+#include "host/support/HostTestSupport.h"
+
+#include "host/device/CredentialStore.h"
+#include "host/foundation/GlobalQueue.h"
+#include "host/foundation/MainQueue.h"
+#include "host/foundation/NSFileManager.h"
+#include "host/foundation/NSUserDefaults.h"
+#include "host/foundation/Settings.h"
+#include "host/net/HTTPAllowList.h"
+#include "host/net/Reachability.h"
+
+#include "base/Clock.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace hosttest {
+
+bool pumpUntil(const std::function<bool()>& done, double realSeconds)
+{
+    auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            return done();
+        }
+        if (host::MainQueue::shared()->pump() == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    return true;
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = std::filesystem::temp_directory_path().string() + "/gc-host-XXXXXX";
+    char* made = mkdtemp(&pattern[0]);
+    m_path = made ? made : "";
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code code;
+    if (!m_path.empty()) {
+        std::filesystem::remove_all(m_path, code);
+    }
+}
+
+bool writeFile(const std::string& path, const std::string& bytes)
+{
+    std::error_code code;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), code);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return static_cast<bool>(out);
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void isolateHostServices(const std::string& root)
+{
+    const std::string documents = root + "/Documents";
+    host::MainQueue::purge();
+    host::MainQueue::shared()->bindToCurrentThread();
+    host::NSUserDefaults::resetStandardUserDefaults();
+    host::NSFileManager::setDocumentsDirectory(documents);
+    host::NSUserDefaults::setStoragePath("");
+    host::CredentialStore::purge();
+    host::CredentialStore::usePrivateFile(root + "/keyring/credentials.json");
+    host::Settings::hostSettings()->clear();
+    host::Settings::hostSettings()->setValue(host::Settings::kAllowedHosts, "127.0.0.1");
+    host::HTTPAllowList::shared()->removeAllAddedHosts();
+    host::Reachability::setProbe([](const std::string&) { return host::Reachability::ReachableViaWiFi; });
+}
+
+void restoreHostServices()
+{
+    host::GlobalQueue::purge();
+    host::NSUserDefaults::resetStandardUserDefaults();
+    host::MainQueue::purge();
+    host::CredentialStore::purge();
+    host::CredentialStore::usePrivateFile("");
+    host::Settings::hostSettings()->clear();
+    host::HTTPAllowList::shared()->removeAllAddedHosts();
+    host::Reachability::setProbe(nullptr);
+    base::Clock::useRealTime();
+}
+
+} // namespace hosttest

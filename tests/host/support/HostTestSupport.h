@@ -1,0 +1,43 @@
+#ifndef TESTS_HOST_SUPPORT_HOSTTESTSUPPORT_H
+#define TESTS_HOST_SUPPORT_HOSTTESTSUPPORT_H
+
+#include <functional>
+#include <string>
+
+namespace hosttest {
+
+// Pumps the host's main queue until `done` answers true or `realSeconds` of wall time have
+// passed (a guard against a hung test, not a timing assumption); returns done().
+bool pumpUntil(const std::function<bool()>& done, double realSeconds = 10.0);
+
+// A fresh folder under the system's temporary folder, removed with everything in it when the
+// object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+// Writes a file (creating its folders); false when that fails.
+bool writeFile(const std::string& path, const std::string& bytes);
+std::string readFile(const std::string& path);
+
+// Puts the host's shared services into a known state for one test: the calling thread is the
+// main thread, the documents folder (and so the user defaults) is `root`/Documents, the
+// credential store uses the private file `root`/keyring/credentials.json, 127.0.0.1 is the
+// only allowed host and every host counts as reachable over WiFi. restoreHostServices()
+// undoes it (call it before `root` goes).
+void isolateHostServices(const std::string& root);
+void restoreHostServices();
+
+} // namespace hosttest
+
+#endif
