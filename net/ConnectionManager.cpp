@@ -316,8 +316,8 @@ std::string ConnectionManager::UnpackString()
     int available = m_input->available();
     std::vector<unsigned char> bytes(static_cast<size_t>(length < available ? length : available));
     int copied = bytes.empty() ? 0 : m_input->read(bytes.data(), static_cast<int>(bytes.size()));
-    if (copied < 0) {
-        copied = 0;
+    if (copied <= 0) {
+        return std::string();
     }
     const char* text = reinterpret_cast<const char*>(bytes.data());
     return std::string(text, strnlen(text, static_cast<size_t>(copied)));

@@ -256,6 +256,8 @@ void EventThread::onSessionConnected(bufferevent* connection)
     if (found != m_sessions.end() && m_handler) {
         Session session = found->second;
         m_handler->onSessionAccept(session);
+        // Bytes may have arrived with the connect; the decoder is there now.
+        static_cast<SocketSession*>(session.get())->onRead();
     }
     freeDeadSessions();
 }

@@ -127,7 +127,11 @@ SocketSession::DecodeStep SocketSession::decodePacket()
     }
     RequestDecoder* decoder = m_decoder.load();
     if (!decoder) {
-        m_held = 0;
+        // Bytes that come with the connect, before the accept attaches the decoder, wait
+        // for it; only a buffer that fills up without one is dropped.
+        if (m_held >= kReceiveBufferSize) {
+            m_held = 0;
+        }
         return kStop;
     }
     uint32_t headerLength = 0;

@@ -456,6 +456,18 @@ TEST_F(ConnectionManagerTest, EveryMisbehaviourEndsInItsStateCodesAndTheClientGo
     ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty() && script.packets.back() == 21; }));
 }
 
+TEST_F(ConnectionManagerTest, AGreetingSentWithTheAcceptIsKept)
+{
+    peer.setGreeting(GamePeer::replyFrame(PacketWriter(500).text("welcome").bytes(), GamePeer::Packing::Zlib));
+    startScripts();
+    std::string read;
+    script.packetScript = [&](int) { read = manager->UnpackString(); };
+    connect();
+    ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); }));
+    EXPECT_EQ(500, script.packets[0]);
+    EXPECT_EQ("welcome", read);
+}
+
 TEST_F(ConnectionManagerTest, BodiesLargerThanAPoolBufferArriveWhole)
 {
     std::string large(20000, 'w');

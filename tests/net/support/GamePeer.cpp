@@ -162,6 +162,12 @@ void GamePeer::setManyFrameCount(int count)
     m_manyFrameCount = count;
 }
 
+void GamePeer::setGreeting(const std::string& bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_greeting = bytes;
+}
+
 void GamePeer::push(const std::string& bytes)
 {
     int fd = -1;
@@ -248,6 +254,9 @@ void GamePeer::onAccept(evconnlistener* listener, int fd, struct sockaddr* addre
     connection->readEvent = event_new(peer->m_base, fd, EV_READ | EV_PERSIST, &GamePeer::onReadable, connection.get());
     event_add(connection->readEvent, nullptr);
     std::lock_guard<std::mutex> lock(peer->m_mutex);
+    if (!peer->m_greeting.empty()) {
+        peer->writeAll(fd, peer->m_greeting);
+    }
     peer->m_connections.push_back(std::move(connection));
 }
 

@@ -43,6 +43,8 @@ public:
     void setPacking(Packing packing);
     void setBuilder(Builder builder);
     void setManyFrameCount(int count);
+    // Bytes written to every new connection at once, before any request.
+    void setGreeting(const std::string& bytes);
 
     // Raw bytes to the newest connection, from the calling thread.
     void push(const std::string& bytes);
@@ -92,6 +94,7 @@ private:
     Packing m_packing = Packing::Plain;
     Builder m_builder;
     int m_manyFrameCount = 3000;
+    std::string m_greeting;
     std::vector<std::unique_ptr<Connection>> m_connections;
     std::vector<std::string> m_requests;
 };
