@@ -72,11 +72,14 @@ void CCKeypadDispatcher::forceAddDelegate(CCKeypadDelegate* pDelegate)
             return;
         }
     }
-    CCKeypadHandler* pHandler = CCKeypadHandler::create(pDelegate);
-    if (pHandler)
+    CCKeypadHandler* pHandler = new CCKeypadHandler();
+    if (pHandler->initWithDelegate(pDelegate))
     {
-        pHandler->retain();
         m_delegates.push_back(pHandler);
+    }
+    else
+    {
+        delete pHandler;
     }
 }
 

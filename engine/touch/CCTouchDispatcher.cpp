@@ -70,14 +70,20 @@ void CCTouchDispatcher::forceAddHandler(CCTouchHandler* pHandler, HandlerList& h
 
 void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* pDelegate, int nPriority)
 {
-    CCTouchHandler* pHandler = CCStandardTouchHandler::create(pDelegate, nPriority);
-    if (!pHandler)
+    if (!pDelegate || (!m_bLocked && findHandler(m_standardHandlers, pDelegate)))
     {
+        return;
+    }
+    CCStandardTouchHandler* pHandler = new CCStandardTouchHandler();
+    if (!pHandler->initWithDelegate(pDelegate, nPriority))
+    {
+        delete pHandler;
         return;
     }
     if (!m_bLocked)
     {
         forceAddHandler(pHandler, m_standardHandlers);
+        pHandler->release();
         return;
     }
     std::vector<CCTouchDelegate*>::iterator pending =
@@ -86,23 +92,30 @@ void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* pDelegate, int nPri
     {
         // removed and added again within one dispatch: it simply stays
         m_handlersToRemove.erase(pending);
+        pHandler->release();
         return;
     }
-    pHandler->retain();
+    // the list of pending adds keeps the handler's first reference
     m_handlersToAdd.push_back(pHandler);
     m_bToAdd = true;
 }
 
 void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* pDelegate, int nPriority, bool bSwallowsTouches)
 {
-    CCTouchHandler* pHandler = CCTargetedTouchHandler::create(pDelegate, nPriority, bSwallowsTouches);
-    if (!pHandler)
+    if (!pDelegate || (!m_bLocked && findHandler(m_targetedHandlers, pDelegate)))
     {
+        return;
+    }
+    CCTargetedTouchHandler* pHandler = new CCTargetedTouchHandler();
+    if (!pHandler->initWithDelegate(pDelegate, nPriority, bSwallowsTouches))
+    {
+        delete pHandler;
         return;
     }
     if (!m_bLocked)
     {
         forceAddHandler(pHandler, m_targetedHandlers);
+        pHandler->release();
         return;
     }
     std::vector<CCTouchDelegate*>::iterator pending =
@@ -110,9 +123,10 @@ void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* pDelegate, int nPri
     if (pending != m_handlersToRemove.end())
     {
         m_handlersToRemove.erase(pending);
+        pHandler->release();
         return;
     }
-    pHandler->retain();
+    // the list of pending adds keeps the handler's first reference
     m_handlersToAdd.push_back(pHandler);
     m_bToAdd = true;
 }

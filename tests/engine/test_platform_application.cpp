@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+#include "base/Clock.h"
+#include "base/FrameLoop.h"
+#include "cocos2d.h"
+#include "CCApplication.h"
+#include "engine/support/HeadlessGL.h"
+
+USING_NS_CC;
+
+namespace {
+
+class CountingApplication : public CCApplication
+{
+public:
+    bool applicationDidFinishLaunching() override
+    {
+        ++launches;
+        if (!launchSucceeds) return false;
+        CCDirector* director = CCDirector::sharedDirector();
+        director->setOpenGLView(CCEGLView::sharedOpenGLView());
+        director->setAnimationInterval(1.0 / 60.0);
+        director->runWithScene(CCScene::create());
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+
+    int launches = 0;
+    bool launchSucceeds = true;
+};
+
+class ApplicationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(HeadlessGL::view(64, 64), nullptr);
+        base::Clock::drive(5000.0);
+    }
+    void TearDown() override { base::Clock::useRealTime(); }
+};
+
+} // namespace
+
+TEST_F(ApplicationTest, RunLaunchesOnceAndAdvancesTheClockOneIntervalAFrame)
+{
+    CountingApplication app;
+    EXPECT_EQ(CCApplication::sharedApplication(), &app);
+    app.setFrameLimit(3);
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(app.launches, 1);
+    EXPECT_EQ(app.getFramesRun(), 3u);
+    EXPECT_NEAR(base::Clock::now(), 5000.0 + 3.0 / 60.0, 1e-9);
+
+    // A second run goes on with the same game, without launching it again.
+    app.setFrameLimit(2);
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(app.launches, 1);
+    EXPECT_EQ(app.getFramesRun(), 2u);
+    EXPECT_NEAR(base::Clock::now(), 5000.0 + 5.0 / 60.0, 1e-9);
+}
+
+TEST_F(ApplicationTest, StagesOfTheRunAreGoneAfterIt)
+{
+    CountingApplication app;
+    app.setFrameLimit(1);
+    int engineFramesSeen = 0;
+    base::FrameLoop* loop = base::FrameLoop::sharedFrameLoop();
+    int probe = loop->addStage(base::FrameLoop::kAfterFrame, "probe", [&] { ++engineFramesSeen; });
+    app.run();
+    EXPECT_EQ(engineFramesSeen, 1);
+    // Between runs the loop can still be pumped (e.g. by a shell) without drawing the engine.
+    unsigned long before = CCDirector::sharedDirector()->getTotalFrames();
+    loop->runFrame();
+    EXPECT_EQ(CCDirector::sharedDirector()->getTotalFrames(), before);
+    loop->removeStage(probe);
+}
+
+TEST_F(ApplicationTest, FailedLaunchReturnsOneAndRunsNoFrame)
+{
+    CountingApplication app;
+    app.launchSucceeds = false;
+    app.setFrameLimit(5);
+    EXPECT_EQ(app.run(), 1);
+    EXPECT_EQ(app.getFramesRun(), 0u);
+}
+
+TEST_F(ApplicationTest, DirectorEndStopsTheRun)
+{
+    CountingApplication app;
+    app.setFrameLimit(50);
+    base::FrameLoop* loop = base::FrameLoop::sharedFrameLoop();
+    int frames = 0;
+    int stopper = loop->addStage(base::FrameLoop::kAfterFrame, "stopper", [&] {
+        if (++frames == 2) CCDirector::sharedDirector()->end();
+    });
+    EXPECT_EQ(app.run(), 0);
+    loop->removeStage(stopper);
+    // the director purges itself at the frame after end()
+    EXPECT_LE(app.getFramesRun(), 3u);
+    EXPECT_GE(app.getFramesRun(), 2u);
+}
