@@ -396,6 +396,15 @@ TEST_F(ConnectionManagerTest, StateCodesInOrder)
     EXPECT_TRUE(GamePeer::waitFor([&]() { return peer.openConnectionCount() == 1; }));
 }
 
+TEST_F(ConnectionManagerTest, AConnectTheRuntimeCannotStartIsStateFour)
+{
+    startScripts();
+    ASSERT_EQ(1, manager->ConnectToHost("127.0.0.1", 70000, "GAME_DECODER"));
+    ASSERT_TRUE(framesUntilState(CONN_STATE_CONNECT_NOT_STARTED));
+    EXPECT_EQ((std::vector<int>{CONN_STATE_CONNECT_NOT_STARTED}), script.states);
+    connect();
+}
+
 TEST_F(ConnectionManagerTest, EveryMisbehaviourEndsInItsStateCodesAndTheClientGoesOn)
 {
     struct Case {
