@@ -8,25 +8,42 @@ NS_CC_BEGIN
 class CCIMEDispatcher::Impl
 {
 public:
-    typedef std::vector<CCIMEDelegate*> DelegateList;
-
-    bool contains(CCIMEDelegate* delegate) const
+    // Each registration has its own number, so a delegate that goes away and a new one that
+    // happens to get the same address are never mistaken for each other.
+    struct Entry
     {
-        return std::find(m_delegates.begin(), m_delegates.end(), delegate) != m_delegates.end();
+        CCIMEDelegate* delegate;
+        unsigned long serial;
+    };
+    typedef std::vector<Entry> DelegateList;
+
+    DelegateList::iterator find(CCIMEDelegate* delegate)
+    {
+        return std::find_if(m_delegates.begin(), m_delegates.end(),
+                            [delegate](const Entry& entry) { return entry.delegate == delegate; });
     }
 
-    // A notification may make a delegate go away (or come); each one present when the
+    bool contains(CCIMEDelegate* delegate) { return find(delegate) != m_delegates.end(); }
+
+    bool stillRegistered(const Entry& entry)
+    {
+        DelegateList::iterator it = find(entry.delegate);
+        return it != m_delegates.end() && it->serial == entry.serial;
+    }
+
+    // A notification may make delegates go away (or come); each one present when the
     // notification started and still present when its turn comes hears it once.
     template <typename Notify>
     void notifyAll(Notify notify)
     {
         DelegateList snapshot(m_delegates);
-        for (CCIMEDelegate* delegate : snapshot) {
-            if (contains(delegate)) notify(delegate);
+        for (const Entry& entry : snapshot) {
+            if (stillRegistered(entry)) notify(entry.delegate);
         }
     }
 
     DelegateList m_delegates;
+    unsigned long m_nextSerial = 1;
     CCIMEDelegate* m_attached = nullptr;
 };
 
@@ -50,7 +67,7 @@ CCIMEDispatcher* CCIMEDispatcher::sharedDispatcher()
 void CCIMEDispatcher::addDelegate(CCIMEDelegate* pDelegate)
 {
     if (!pDelegate || m_pImpl->contains(pDelegate)) return;
-    m_pImpl->m_delegates.push_back(pDelegate);
+    m_pImpl->m_delegates.push_back(Impl::Entry{pDelegate, m_pImpl->m_nextSerial++});
 }
 
 bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* pDelegate)
@@ -83,11 +100,10 @@ bool CCIMEDispatcher::detachDelegateWithIME(CCIMEDelegate* pDelegate)
 void CCIMEDispatcher::removeDelegate(CCIMEDelegate* pDelegate)
 {
     if (!pDelegate) return;
-    Impl::DelegateList& list = m_pImpl->m_delegates;
-    auto it = std::find(list.begin(), list.end(), pDelegate);
-    if (it == list.end()) return;
+    Impl::DelegateList::iterator it = m_pImpl->find(pDelegate);
+    if (it == m_pImpl->m_delegates.end()) return;
     if (m_pImpl->m_attached == pDelegate) m_pImpl->m_attached = nullptr;
-    list.erase(it);
+    m_pImpl->m_delegates.erase(it);
 }
 
 void CCIMEDispatcher::dispatchInsertText(const char* pText, int nLen)
