@@ -492,13 +492,20 @@ TEST_F(ConnectionManagerTest, BodiesLargerThanAPoolBufferArriveWhole)
     EXPECT_EQ(large, read);
 }
 
-TEST_F(ConnectionManagerTest, ABodyThatDoesNotInflateIsAnEmptyPacket)
+TEST_F(ConnectionManagerTest, BodiesWithoutAPacketAreHandledAsPacketZero)
 {
     startScripts();
     connect();
-    peer.push(GamePeer::frame(std::string("\x01garbage", 8)));
-    ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); }));
-    EXPECT_EQ(0, script.packets[0]);
+    const std::vector<std::string> bodies = {
+        std::string("\x01garbage", 8),  // does not inflate
+        std::string("\x01", 1),         // compressed, nothing behind the flag
+        std::string("\x02", 1),         // plain, nothing behind the flag
+    };
+    for (const std::string& body : bodies) {
+        peer.push(GamePeer::frame(body));
+    }
+    ASSERT_TRUE(framesUntil([&]() { return script.packets.size() == bodies.size(); }));
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), script.packets);
     EXPECT_TRUE(manager->isConnected());
 }
 
