@@ -49,7 +49,9 @@ public:
     virtual bool initWithFile(const char* pszFilename);
     virtual bool initWithFile(const char* pszFilename, const CCRect& rect);
 
-    // CCNode
+    // CCNode (the other overloads stay visible)
+    using CCNode::removeChild;
+    using CCNode::setPosition;
     virtual void draw(void);
     virtual void removeChild(CCNode* pChild, bool bCleanup);
     virtual void removeAllChildrenWithCleanup(bool bCleanup);

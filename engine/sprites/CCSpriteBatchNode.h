@@ -61,7 +61,8 @@ public:
     virtual void setBlendFunc(ccBlendFunc blendFunc);
     virtual ccBlendFunc getBlendFunc(void);
 
-    // CCNode
+    // CCNode (the other overloads stay visible)
+    using CCNode::removeChild;
     virtual void visit(void);
     virtual void addChild(CCNode* child);
     virtual void addChild(CCNode* child, int zOrder);
