@@ -72,17 +72,20 @@ void benchDecoder(uint32_t bodyLength)
     std::vector<unsigned char> frames = framesOf(bodyLength, 4u << 20);
     GameDecoder decoder;
     Session none;
-    std::vector<unsigned char> delivered(bodyLength);
-    // As the receive loop does: cut each frame and copy its body out for the main thread.
+    std::vector<unsigned char> delivered(frames.size());
+    // As the receive loop does: cut each frame and copy its body out for the main thread,
+    // here into one buffer as large as the memcpy's target.
     double speed = measure(frames.size(), [&]() {
         size_t offset = 0;
+        size_t out = 0;
         uint32_t header = 0, body = 0, frame = 0;
         while (offset < frames.size()
                && decoder.decode(none, frames.data() + offset, static_cast<uint32_t>(frames.size() - offset), header, body, frame) == 1) {
-            std::memcpy(delivered.data(), frames.data() + offset + header, body);
-            asm volatile("" : : "r"(delivered.data()) : "memory");
+            std::memcpy(delivered.data() + out, frames.data() + offset + header, body);
+            out += body;
             offset += frame;
         }
+        asm volatile("" : : "r"(delivered.data()) : "memory");
     });
     report("decode and copy out, body " + std::to_string(bodyLength) + " B", speed, memcpySpeed(frames));
 }
