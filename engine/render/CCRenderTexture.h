@@ -40,7 +40,7 @@ public:
     void beginWithClear(float r, float g, float b, float a, float depthValue);
     void beginWithClear(float r, float g, float b, float a, float depthValue, int stencilValue);
 
-    // Restores the framebuffer, viewport and matrices of before begin().
+    // Restores the framebuffer, viewport and both matrices of before begin().
     void end();
 
     void clear(float r, float g, float b, float a);
@@ -50,8 +50,8 @@ public:
     // The texture's pixels as a new image (the caller releases it); flipImage: top row first.
     CCImage* newCCImage(bool flipImage = true);
 
-    // Into CCFileUtils' writable path; the format by the name's extension (".jpg"/".jpeg"
-    // JPEG, else PNG). False when the file cannot be written.
+    // Into CCFileUtils' writable path; the format by the name's extension (".png", or
+    // ".jpg"/".jpeg"). False for another extension or when the file cannot be written.
     bool saveToFile(const char* szFilePath);
     bool saveToFile(const char* name, tCCImageFormat format);
 
