@@ -17,6 +17,21 @@ public:
     CCObject* m_pCopyObject;
 };
 
+/** The object a copyWithZone fills: the zone's when a subclass passed one, else a new T
+ *  (and a new zone for it in pNewZone, which the caller deletes, so base classes fill it). */
+template <class T>
+T* ccZoneCopyObject(CCZone*& pZone, CCZone*& pNewZone)
+{
+    pNewZone = NULL;
+    if (pZone && pZone->m_pCopyObject)
+    {
+        return (T*)(pZone->m_pCopyObject);
+    }
+    T* pCopy = new T();
+    pZone = pNewZone = new CCZone(pCopy);
+    return pCopy;
+}
+
 NS_CC_END
 
 #endif

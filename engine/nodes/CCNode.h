@@ -169,6 +169,9 @@ public:
     virtual void onExit();
     virtual void onExitTransitionDidStart();
 
+    /** Called by the scheduler for scheduleUpdate; runs the Lua update handler, if any. */
+    virtual void update(float fDelta);
+
     /** Stops every action and scheduled selector of the node and its children. */
     virtual void cleanup(void);
 

@@ -4,6 +4,8 @@
 #include "CCAction.h"
 #include "CCArray.h"
 #include "CCObject.h"
+#include <unordered_map>
+#include <vector>
 
 NS_CC_BEGIN
 
@@ -45,13 +47,17 @@ public:
 protected:
     void removeActionAtIndex(unsigned int uIndex, struct _hashElement* pElement);
     void deleteHashElement(struct _hashElement* pElement);
-    void actionAllocWithHashElement(struct _hashElement* pElement);
     struct _hashElement* findElement(CCObject* pTarget);
+    void purgeDeadElements();
 
 protected:
-    struct _hashElement* m_pTargets;
+    // the targets, in the order they got their first action
+    std::vector<struct _hashElement*> m_targets;
+    std::unordered_map<CCObject*, struct _hashElement*> m_targetIndex;
     struct _hashElement* m_pCurrentTarget;
     bool m_bCurrentTargetSalvaged;
+    // true while update() runs: removed targets are freed at its end
+    bool m_bLocked;
 };
 
 NS_CC_END

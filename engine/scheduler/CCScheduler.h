@@ -4,6 +4,8 @@
 #include "CCObject.h"
 #include "ccMacros.h"
 #include "CCArray.h"
+#include <unordered_map>
+#include <vector>
 
 NS_CC_BEGIN
 
@@ -16,6 +18,7 @@ enum {
 };
 
 class CCSet;
+class CCScheduler;
 
 /** A selector called at an interval, a given number of times, after a delay.
  *  An interval of 0 calls it every frame. */
@@ -34,7 +37,8 @@ public:
     /** A timer for a script function. */
     bool initWithScriptHandler(int nHandler, float fSeconds);
 
-    /** Advances the timer by dt, calling the selector when due (more than once for a big dt). */
+    /** Advances the timer by dt, calling the selector (with the time elapsed) when due.
+     *  The first update after scheduling only starts the count. */
     void update(float dt);
 
     static CCTimer* timerWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector);
@@ -44,6 +48,7 @@ public:
     inline int getScriptHandler() { return m_nScriptHandler; }
 
 protected:
+
     void trigger(float dt);
 
     CCObject* m_pTarget;
@@ -57,6 +62,10 @@ protected:
     SEL_SCHEDULE m_pfnSelector;
 
     int m_nScriptHandler;
+
+    friend class CCScheduler;
+    // the scheduler that runs the timer (it unschedules the timer when its repeats are done)
+    CCScheduler* m_pScheduler;
 };
 
 struct _listEntry;
@@ -93,6 +102,8 @@ public:
     void scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool bPaused);
 
     void unscheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget);
+    /** Whether the selector is scheduled (and not yet unscheduled) for the target. */
+    bool isScheduledForTarget(SEL_SCHEDULE pfnSelector, CCObject* pTarget);
     void unscheduleUpdateForTarget(const CCObject* pTarget);
     void unscheduleAllSelectorsForTarget(CCObject* pTarget);
     /** Everything, the system's updates (the action manager) included. */
@@ -115,25 +126,25 @@ public:
     void resumeTargets(CCSet* targetsToResume);
 
 private:
+    struct _listEntry* findUpdateEntry(const CCObject* pTarget);
+    struct _hashSelectorEntry* findSelectorEntry(const CCObject* pTarget);
     void removeHashElement(struct _hashSelectorEntry* pElement);
-    void removeUpdateFromHash(struct _listEntry* entry);
-
-    void priorityIn(struct _listEntry** ppList, CCObject* pTarget, int nPriority, bool bPaused);
-    void appendIn(struct _listEntry** ppList, CCObject* pTarget, bool bPaused);
+    void removeUpdateEntry(struct _listEntry* pEntry);
+    void purgeDeadEntries();
 
 protected:
     float m_fTimeScale;
 
-    // the update lists: negative priority, priority 0, positive priority
-    struct _listEntry* m_pUpdatesNegList;
-    struct _listEntry* m_pUpdates0List;
-    struct _listEntry* m_pUpdatesPosList;
-    // target -> its update entry
-    struct _hashUpdateEntry* m_pHashForUpdates;
-    // target -> its custom selectors
-    struct _hashSelectorEntry* m_pHashForSelectors;
+    // the per-frame updates, by priority; equal priorities in the order they were scheduled
+    std::vector<struct _listEntry*> m_updates;
+    std::unordered_map<const CCObject*, struct _listEntry*> m_updateIndex;
+    // the targets of custom selectors, in the order they were first scheduled
+    std::vector<struct _hashSelectorEntry*> m_selectorTargets;
+    std::unordered_map<const CCObject*, struct _hashSelectorEntry*> m_selectorIndex;
+
     struct _hashSelectorEntry* m_pCurrentTarget;
     bool m_bCurrentTargetSalvaged;
+    // true while update() runs: removals are deferred to its end
     bool m_bUpdateHashLocked;
     CCArray* m_pScriptHandlerEntries;
 };
