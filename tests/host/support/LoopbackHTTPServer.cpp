@@ -45,6 +45,11 @@ void sendReply(evhttp_request* request, const LoopbackHTTPServer::Route& route)
     evbuffer_free(body);
 }
 
+void onStop(evutil_socket_t, short, void* context)
+{
+    event_base_loopbreak(static_cast<event_base*>(context));
+}
+
 void onDelayElapsed(evutil_socket_t, short, void* context)
 {
     DelayedReply* delayed = static_cast<DelayedReply*>(context);
@@ -98,6 +103,7 @@ bool LoopbackHTTPServer::start()
     socklen_t length = sizeof(address);
     getsockname(evhttp_bound_socket_get_fd(socket), reinterpret_cast<sockaddr*>(&address), &length);
     m_port = ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+    m_stopEvent = event_new(m_base, -1, 0, onStop, m_base);
     m_thread = std::thread([base = m_base]() { event_base_loop(base, EVLOOP_NO_EXIT_ON_EMPTY); });
     return true;
 }
@@ -105,8 +111,14 @@ bool LoopbackHTTPServer::start()
 void LoopbackHTTPServer::stop()
 {
     if (m_base && m_thread.joinable()) {
-        event_base_loopbreak(m_base);
+        // An activated event, unlike a loop break, is not forgotten by a loop that has not
+        // started yet.
+        event_active(m_stopEvent, EV_READ, 0);
         m_thread.join();
+    }
+    if (m_stopEvent) {
+        event_free(m_stopEvent);
+        m_stopEvent = nullptr;
     }
     if (m_http) {
         evhttp_free(m_http);

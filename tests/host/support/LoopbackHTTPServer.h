@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+struct event;
 struct event_base;
 struct evhttp;
 struct evhttp_request;
@@ -65,6 +66,7 @@ private:
 
     event_base* m_base = nullptr;
     evhttp* m_http = nullptr;
+    event* m_stopEvent = nullptr;
     std::thread m_thread;
     int m_port = 0;
     mutable std::mutex m_mutex;

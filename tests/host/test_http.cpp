@@ -1,0 +1,392 @@
+#include "host/foundation/MainQueue.h"
+#include "host/foundation/NSFileManager.h"
+#include "host/net/HTTPAllowList.h"
+#include "host/net/HTTPRequest.h"
+#include "host/net/HTTPRequestQueue.h"
+#include "host/net/NSURLConnection.h"
+#include "host/support/HostTestSupport.h"
+#include "host/support/LoopbackHTTPServer.h"
+
+#include "base/FrameLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+using host::MainQueue;
+using host::NSError;
+using hosttest::LoopbackHTTPServer;
+
+namespace {
+
+class HTTPTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hosttest::isolateHostServices(m_folder.path());
+        ASSERT_TRUE(m_server.start());
+    }
+    void TearDown() override
+    {
+        m_server.stop();
+        hosttest::restoreHostServices();
+    }
+
+    std::string documents() const { return host::NSFileManager::documentsDirectory(); }
+
+    hosttest::TemporaryFolder m_folder;
+    LoopbackHTTPServer m_server;
+};
+
+// A port on which nothing listens: bound, so nobody else takes it, but never listening.
+class RefusingPort {
+public:
+    RefusingPort()
+    {
+        m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        socklen_t length = sizeof(address);
+        getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { close(m_fd); }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+struct Reply {
+    bool arrived = false;
+    bool onMainThread = false;
+    int status = 0;
+    std::string body;
+    host::NSErrorPtr error;
+};
+
+Reply sendAndPump(const host::NSURLRequest& request)
+{
+    Reply reply;
+    host::NSURLConnection::sendAsynchronousRequest(
+        request, MainQueue::shared(),
+        [&reply](const host::NSHTTPURLResponse& response, const std::string& data, const host::NSErrorPtr& error) {
+            reply.arrived = true;
+            reply.onMainThread = MainQueue::shared()->isMainThread();
+            reply.status = response.statusCode;
+            reply.body = data;
+            reply.error = error;
+        });
+    EXPECT_TRUE(hosttest::pumpUntil([&] { return reply.arrived; }));
+    return reply;
+}
+
+struct StatusCase {
+    const char* path;
+    int status;
+    const char* body;
+};
+
+TEST_F(HTTPTest, EveryHTTPStatusIsAReplyNotAnError)
+{
+    m_server.route("/ok", 200, "v=1.0.2;x;f=1;a.zip;");
+    m_server.route("/boom", 500, "{\"status\":\"VXERR\",\"msg\":\"down\"}");
+    const StatusCase cases[] = {
+        {"/ok", 200, "v=1.0.2;x;f=1;a.zip;"},
+        {"/missing", 404, "no route"},
+        {"/boom", 500, "{\"status\":\"VXERR\",\"msg\":\"down\"}"},
+    };
+    for (const StatusCase& expected : cases) {
+        SCOPED_TRACE(expected.path);
+        host::NSHTTPURLResponse response;
+        host::NSErrorPtr error;
+        std::string body = host::NSURLConnection::sendSynchronousRequest(
+            host::NSURLRequest(m_server.url(expected.path), 10), &response, &error);
+        EXPECT_FALSE(error);
+        EXPECT_EQ(expected.status, response.statusCode);
+        EXPECT_EQ(expected.body, body);
+
+        Reply reply = sendAndPump(host::NSURLRequest(m_server.url(expected.path), 10));
+        EXPECT_TRUE(reply.onMainThread);
+        EXPECT_FALSE(reply.error);
+        EXPECT_EQ(expected.status, reply.status);
+        EXPECT_EQ(expected.body, reply.body);
+    }
+}
+
+TEST_F(HTTPTest, RefusedPortIsATransportError)
+{
+    RefusingPort refusing;
+    Reply reply = sendAndPump(host::NSURLRequest(refusing.url(), 5));
+    ASSERT_TRUE(reply.error);
+    EXPECT_EQ(NSError::kURLErrorCannotConnectToHost, reply.error->code());
+    EXPECT_EQ(0, reply.status);
+}
+
+TEST_F(HTTPTest, SilentServerTimesOut)
+{
+    LoopbackHTTPServer::Route hang;
+    hang.hang = true;
+    m_server.route("/hang", hang);
+    host::NSHTTPURLResponse response;
+    host::NSErrorPtr error;
+    host::NSURLConnection::sendSynchronousRequest(host::NSURLRequest(m_server.url("/hang"), 0.3), &response, &error);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(NSError::kURLErrorTimedOut, error->code());
+}
+
+TEST_F(HTTPTest, DroppedConnectionIsATransportError)
+{
+    LoopbackHTTPServer::Route drop;
+    drop.drop = true;
+    m_server.route("/drop", drop);
+    Reply reply = sendAndPump(host::NSURLRequest(m_server.url("/drop"), 5));
+    ASSERT_TRUE(reply.error);
+    EXPECT_EQ(NSError::kURLErrorNetworkConnectionLost, reply.error->code());
+}
+
+TEST_F(HTTPTest, HostsOutsideTheAllowListAreNeverContacted)
+{
+    m_server.route("/ok", 200, "fine");
+    std::string elsewhere = "http://localhost:" + std::to_string(m_server.port()) + "/ok";
+    Reply reply = sendAndPump(host::NSURLRequest(elsewhere, 5));
+    ASSERT_TRUE(reply.error);
+    EXPECT_EQ(NSError::kURLErrorHostNotAllowed, reply.error->code());
+    EXPECT_EQ(0, m_server.hitCount("/ok"));
+
+    host::NSHTTPURLResponse response;
+    host::NSErrorPtr error;
+    host::NSURLConnection::sendSynchronousRequest(host::NSURLRequest("file:///etc/passwd", 5), &response, &error);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(NSError::kURLErrorUnsupportedURL, error->code());
+}
+
+TEST_F(HTTPTest, RedirectsAreFollowedOnlyToAllowedHosts)
+{
+    m_server.route("/final", 200, "arrived");
+    LoopbackHTTPServer::Route inside;
+    inside.status = 302;
+    inside.headers = {{"Location", m_server.url("/final")}};
+    m_server.route("/inside", inside);
+    LoopbackHTTPServer::Route outside;
+    outside.status = 302;
+    outside.headers = {{"Location", "http://localhost:" + std::to_string(m_server.port()) + "/final"}};
+    m_server.route("/outside", outside);
+
+    Reply followed = sendAndPump(host::NSURLRequest(m_server.url("/inside"), 5));
+    EXPECT_FALSE(followed.error);
+    EXPECT_EQ(200, followed.status);
+    EXPECT_EQ("arrived", followed.body);
+
+    Reply refused = sendAndPump(host::NSURLRequest(m_server.url("/outside"), 5));
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(NSError::kURLErrorHostNotAllowed, refused.error->code());
+    EXPECT_EQ(1, m_server.hitCount("/final"));
+}
+
+TEST_F(HTTPTest, HostsAddedFromASubsystemsSettingsAreAllowed)
+{
+    host::HTTPAllowList* list = host::HTTPAllowList::shared();
+    EXPECT_FALSE(list->isAllowedURL("https://update.example.org/res/"));
+    EXPECT_TRUE(list->allowHostOfURL("https://Update.Example.org:8443/res/"));
+    EXPECT_TRUE(list->isAllowedURL("http://update.example.org/other"));
+    EXPECT_FALSE(list->allowHostOfURL("not a url"));
+    EXPECT_EQ("127.0.0.1", host::HTTPAllowList::hostOfURL("http://127.0.0.1:80/x?y"));
+}
+
+TEST_F(HTTPTest, RequestObjectsAreUsableOnce)
+{
+    m_server.route("/once", 200, "1");
+    auto request = host::HTTPRequest::requestWithURL(m_server.url("/once"));
+    int finished = 0;
+    int failed = 0;
+    request->setCompletionBlock([&](host::HTTPRequest&) { ++finished; });
+    request->setFailedBlock([&](host::HTTPRequest&) { ++failed; });
+    request->startAsynchronous();
+    ASSERT_TRUE(hosttest::pumpUntil([&] { return finished + failed == 1; }));
+    request->startAsynchronous();
+    ASSERT_TRUE(hosttest::pumpUntil([&] { return finished + failed == 2; }));
+    EXPECT_EQ(1, finished);
+    EXPECT_EQ(1, failed);
+    ASSERT_TRUE(request->error());
+    EXPECT_EQ(NSError::kURLErrorRequestAlreadyUsed, request->error()->code());
+    EXPECT_EQ(1, m_server.hitCount("/once"));
+}
+
+TEST_F(HTTPTest, SynchronousRequestObjectWithTimeOut)
+{
+    m_server.route("/conf", 200, "v=2");
+    auto request = host::HTTPRequest::requestWithURL(m_server.url("/conf"));
+    request->setTimeOutSeconds(10);
+    request->startSynchronous();
+    EXPECT_FALSE(request->error());
+    EXPECT_EQ(200, request->responseStatusCode());
+    EXPECT_EQ("v=2", request->responseData());
+}
+
+TEST_F(HTTPTest, FailedDownloadLeavesNoFile)
+{
+    RefusingPort refusing;
+    std::string path = documents() + "/a.zip";
+    auto request = host::HTTPRequest::requestWithURL(refusing.url() + "a.zip");
+    request->setDownloadDestinationPath(path);
+    request->startSynchronous();
+    ASSERT_TRUE(request->error());
+    EXPECT_FALSE(host::NSFileManager::defaultManager()->fileExistsAtPath(path));
+    EXPECT_FALSE(host::NSFileManager::defaultManager()->fileExistsAtPath(path + ".download"));
+}
+
+TEST_F(HTTPTest, QueueReportsEachRequestAndTheEndOnTheMainQueue)
+{
+    const std::string big(300 * 1024, 'x');
+    const std::string small(100 * 1024, 'y');
+    m_server.route("/big.zip", 200, big);
+    m_server.route("/small.zip", 200, small);
+    m_server.route("/server-error.zip", 500, "<html>oops</html>");
+    RefusingPort refusing;
+
+    auto queue = host::HTTPRequestQueue::create();
+    queue->setShouldCancelAllRequestsOnFailure(false);
+    queue->setShowAccurateProgress(true);
+    std::vector<std::string> finished;
+    std::vector<std::string> failed;
+    std::vector<float> progress;
+    int queueEnds = 0;
+    bool allOnMain = true;
+    queue->setRequestDidFinish([&](host::HTTPRequest& request) {
+        allOnMain = allOnMain && MainQueue::shared()->isMainThread();
+        finished.push_back(host::NSFileManager::lastPathComponent(request.url()) + ":"
+                           + std::to_string(request.responseStatusCode()));
+    });
+    queue->setRequestDidFail([&](host::HTTPRequest& request) {
+        allOnMain = allOnMain && MainQueue::shared()->isMainThread();
+        failed.push_back(request.url());
+    });
+    queue->setDownloadProgress([&](float fraction) {
+        allOnMain = allOnMain && MainQueue::shared()->isMainThread();
+        progress.push_back(fraction);
+    });
+    queue->setQueueDidFinish([&](host::HTTPRequestQueue&) { ++queueEnds; });
+
+    for (const char* name : {"big.zip", "small.zip", "server-error.zip"}) {
+        auto request = host::HTTPRequest::requestWithURL(m_server.url(std::string("/") + name));
+        request->setDownloadDestinationPath(documents() + "/" + name);
+        queue->addOperation(request);
+    }
+    auto refused = host::HTTPRequest::requestWithURL(refusing.url() + "gone.zip");
+    refused->setDownloadDestinationPath(documents() + "/gone.zip");
+    queue->addOperation(refused);
+    queue->go();
+
+    ASSERT_TRUE(hosttest::pumpUntil([&] { return queueEnds == 1; }));
+    EXPECT_TRUE(allOnMain);
+    std::sort(finished.begin(), finished.end());
+    EXPECT_EQ((std::vector<std::string>{"big.zip:200", "server-error.zip:500", "small.zip:200"}), finished);
+    EXPECT_EQ(1u, failed.size());
+    EXPECT_EQ(big, hosttest::readFile(documents() + "/big.zip"));
+    EXPECT_EQ(small, hosttest::readFile(documents() + "/small.zip"));
+    // A non-404 error reply is saved too: whoever unpacks it finds out it is no archive.
+    EXPECT_EQ("<html>oops</html>", hosttest::readFile(documents() + "/server-error.zip"));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_FLOAT_EQ(1.0f, progress.back());
+    for (std::size_t i = 1; i < progress.size(); ++i) {
+        EXPECT_LE(progress[i - 1], progress[i]);
+    }
+    EXPECT_EQ(0, queue->requestsCount());
+}
+
+TEST_F(HTTPTest, ResetQueueReportsNothingMore)
+{
+    LoopbackHTTPServer::Route slow;
+    slow.delaySeconds = 0.2;
+    slow.body = "late";
+    m_server.route("/slow", slow);
+    auto queue = host::HTTPRequestQueue::create();
+    int reports = 0;
+    queue->setRequestDidFinish([&](host::HTTPRequest&) { ++reports; });
+    queue->setRequestDidFail([&](host::HTTPRequest&) { ++reports; });
+    queue->setQueueDidFinish([&](host::HTTPRequestQueue&) { ++reports; });
+    auto request = host::HTTPRequest::requestWithURL(m_server.url("/slow"));
+    queue->addOperation(request);
+    queue->go();
+    queue->reset();
+    EXPECT_EQ(0, queue->requestsCount());
+    // The cancelled transfer still ends on its worker; its end must not reach the handlers.
+    hosttest::pumpUntil([&] { return request->isFinished(); });
+    MainQueue::shared()->pump();
+    EXPECT_EQ(0, reports);
+}
+
+// What the SDK and the updater do in one frame loop: a signed POST whose completion arrives
+// on the main queue, then a queued download reported on the main queue, all of it driven by
+// the run loop's stage of the program's frame.
+TEST_F(HTTPTest, PostThenQueuedDownloadDrivenByTheFrameLoop)
+{
+    m_server.route("/init", 200, "{\"status\":\"VXCSH_000\",\"msg\":\"ok\"}");
+    const std::string archive(64 * 1024, 'z');
+    m_server.route("/res/a.zip", 200, archive);
+
+    base::FrameLoop frames;
+    MainQueue::shared()->addToFrameLoop(&frames);
+    auto runFramesUntil = [&](const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            frames.runFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+
+    std::vector<std::string> events;
+    host::NSURLRequest post(m_server.url("/init"), 6);
+    post.httpMethod = "POST";
+    post.httpBody = "{\"appId\":\"1\",\"sign\":\"abc\"}";
+    post.setValueForHTTPHeaderField("application/x-www-form-urlencoded", "Content-Type");
+    host::NSURLConnection::sendAsynchronousRequest(
+        post, MainQueue::shared(),
+        [&](const host::NSHTTPURLResponse& response, const std::string& data, const host::NSErrorPtr& error) {
+            ASSERT_TRUE(MainQueue::shared()->isMainThread());
+            ASSERT_FALSE(error);
+            events.push_back("init " + std::to_string(response.statusCode) + " " + data);
+
+            auto queue = host::HTTPRequestQueue::create();
+            auto download = host::HTTPRequest::requestWithURL(m_server.url("/res/a.zip"));
+            download->setTimeOutSeconds(10);
+            download->setDownloadDestinationPath(documents() + "/a.zip");
+            queue->setRequestDidFinish([&](host::HTTPRequest& request) {
+                EXPECT_TRUE(MainQueue::shared()->isMainThread());
+                events.push_back("downloaded " + std::to_string(request.responseStatusCode()));
+            });
+            queue->setQueueDidFinish([&, queue](host::HTTPRequestQueue&) {
+                EXPECT_TRUE(MainQueue::shared()->isMainThread());
+                events.push_back("queue done");
+            });
+            queue->addOperation(download);
+            queue->go();
+        });
+    EXPECT_TRUE(events.empty());
+    ASSERT_TRUE(runFramesUntil([&] { return events.size() == 3; }));
+    EXPECT_EQ((std::vector<std::string>{"init 200 {\"status\":\"VXCSH_000\",\"msg\":\"ok\"}", "downloaded 200",
+                                        "queue done"}),
+              events);
+    EXPECT_EQ(archive, hosttest::readFile(documents() + "/a.zip"));
+
+    std::vector<LoopbackHTTPServer::RecordedRequest> seen = m_server.requests();
+    ASSERT_EQ(2u, seen.size());
+    EXPECT_EQ("POST", seen[0].method);
+    EXPECT_EQ("/init", seen[0].path);
+    EXPECT_EQ("{\"appId\":\"1\",\"sign\":\"abc\"}", seen[0].body);
+    EXPECT_EQ("application/x-www-form-urlencoded", seen[0].header("Content-Type"));
+    EXPECT_EQ("GET", seen[1].method);
+}
+
+} // namespace
