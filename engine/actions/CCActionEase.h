@@ -9,6 +9,9 @@ NS_CC_BEGIN
 class CC_DLL CCActionEase : public CCActionInterval
 {
 public:
+    CCActionEase()
+        : m_pOther(NULL)
+    {}
     virtual ~CCActionEase(void);
 
     bool initWithAction(CCActionInterval* pAction);
@@ -30,6 +33,9 @@ protected:
 class CC_DLL CCEaseRateAction : public CCActionEase
 {
 public:
+    CCEaseRateAction()
+        : m_fRate(0)
+    {}
     virtual ~CCEaseRateAction(void);
 
     inline void setRate(float rate) { m_fRate = rate; }
@@ -81,6 +87,9 @@ CC_EASE_CLASS(CCEaseSineInOut)
 class CC_DLL CCEaseElastic : public CCActionEase
 {
 public:
+    CCEaseElastic()
+        : m_fPeriod(0.3f)
+    {}
     inline float getPeriod(void) { return m_fPeriod; }
     inline void setPeriod(float fPeriod) { m_fPeriod = fPeriod; }
 

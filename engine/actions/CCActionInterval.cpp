@@ -11,15 +11,6 @@
 
 NS_CC_BEGIN
 
-// Starts a copyWithZone: pRet is the object to fill, pZone the zone for the base classes.
-#define CC_ACTION_COPY_BEGIN(__TYPE__) \
-    CCZone* pNewZone = NULL; \
-    __TYPE__* pRet = ccZoneCopyObject<__TYPE__>(pZone, pNewZone);
-
-#define CC_ACTION_COPY_END() \
-    CC_SAFE_DELETE(pNewZone); \
-    return pRet;
-
 // create() for an action with initWithDuration(args...).
 #define CC_ACTION_CREATE(__TYPE__, ...) \
     __TYPE__* pRet = new __TYPE__(); \

@@ -15,6 +15,11 @@ NS_CC_BEGIN
 class CC_DLL CCActionInterval : public CCFiniteTimeAction
 {
 public:
+    CCActionInterval()
+        : m_elapsed(0)
+        , m_bFirstTick(true)
+    {}
+
     inline float getElapsed(void) { return m_elapsed; }
 
     bool initWithDuration(float d);
@@ -41,6 +46,12 @@ protected:
 class CC_DLL CCSequence : public CCActionInterval
 {
 public:
+    CCSequence()
+        : m_split(0)
+        , m_last(-1)
+    {
+        m_pActions[0] = m_pActions[1] = NULL;
+    }
     ~CCSequence(void);
 
     bool initWithTwoActions(CCFiniteTimeAction* pActionOne, CCFiniteTimeAction* pActionTwo);
@@ -67,6 +78,13 @@ protected:
 class CC_DLL CCRepeat : public CCActionInterval
 {
 public:
+    CCRepeat()
+        : m_uTimes(0)
+        , m_uTotal(0)
+        , m_fNextDt(0)
+        , m_bActionInstant(false)
+        , m_pInnerAction(NULL)
+    {}
     ~CCRepeat(void);
 
     bool initWithAction(CCFiniteTimeAction* pAction, unsigned int times);
@@ -136,6 +154,10 @@ protected:
 class CC_DLL CCSpawn : public CCActionInterval
 {
 public:
+    CCSpawn()
+        : m_pOne(NULL)
+        , m_pTwo(NULL)
+    {}
     ~CCSpawn(void);
 
     bool initWithTwoActions(CCFiniteTimeAction* pAction1, CCFiniteTimeAction* pAction2);
