@@ -5,6 +5,7 @@
 #include "CCIMEDispatcher.h"
 #include "CCDirector.h"
 #include "CCKeypadDispatcher.h"
+#include "CCApplication.h"
 
 NS_CC_BEGIN
 
@@ -98,11 +99,8 @@ void CCEGLViewWindow::setTextInputActive(bool bActive)
     }
 }
 
-static void sendMouseTouch(CCEGLViewProtocol* pView, int kind, int x, int y)
+static void sendTouch(CCEGLViewProtocol* pView, int kind, int id, float fx, float fy)
 {
-    int id = CCEGLViewWindow::kMouseTouchId;
-    float fx = (float)x;
-    float fy = (float)y;
     switch (kind)
     {
     case 0: pView->handleTouchesBegin(1, &id, &fx, &fy); break;
@@ -111,8 +109,34 @@ static void sendMouseTouch(CCEGLViewProtocol* pView, int kind, int x, int y)
     }
 }
 
+// Touch screens report fingers in 0..1 of the window; the view wants window pixels. Finger ids
+// are offset so they never meet the mouse's id.
+static void sendFinger(CCEGLViewProtocol* pView, int kind, const SDL_TouchFingerEvent& finger)
+{
+    const CCSize& frame = pView->getFrameSize();
+    sendTouch(pView, kind, 1 + (int)(finger.fingerId & 0xffff), finger.x * frame.width, finger.y * frame.height);
+}
+
+static void sendLifeCycle(bool background)
+{
+    CCApplication* pApplication = CCApplication::sharedApplication();
+    if (!pApplication)
+    {
+        return;
+    }
+    if (background)
+    {
+        pApplication->applicationDidEnterBackground();
+    }
+    else
+    {
+        pApplication->applicationWillEnterForeground();
+    }
+}
+
 bool CCEGLViewWindow::pollEvents(CCEGLViewProtocol* pView)
 {
+    const int mouse = kMouseTouchId;
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event))
@@ -123,23 +147,43 @@ bool CCEGLViewWindow::pollEvents(CCEGLViewProtocol* pView)
             open = false;
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && !m_bMouseDown)
+            // touches come as finger events; SDL's mouse copies of them would count twice
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && !m_bMouseDown)
             {
                 m_bMouseDown = true;
-                sendMouseTouch(pView, 0, event.button.x, event.button.y);
+                sendTouch(pView, 0, mouse, (float)event.button.x, (float)event.button.y);
             }
             break;
         case SDL_MOUSEMOTION:
-            if (m_bMouseDown)
+            if (event.motion.which != SDL_TOUCH_MOUSEID && m_bMouseDown)
             {
-                sendMouseTouch(pView, 1, event.motion.x, event.motion.y);
+                sendTouch(pView, 1, mouse, (float)event.motion.x, (float)event.motion.y);
             }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && m_bMouseDown)
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && m_bMouseDown)
             {
                 m_bMouseDown = false;
-                sendMouseTouch(pView, 2, event.button.x, event.button.y);
+                sendTouch(pView, 2, mouse, (float)event.button.x, (float)event.button.y);
+            }
+            break;
+        case SDL_FINGERDOWN:
+            sendFinger(pView, 0, event.tfinger);
+            break;
+        case SDL_FINGERMOTION:
+            sendFinger(pView, 1, event.tfinger);
+            break;
+        case SDL_FINGERUP:
+            sendFinger(pView, 2, event.tfinger);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            {
+                sendLifeCycle(true);
+            }
+            else if (event.window.event == SDL_WINDOWEVENT_RESTORED)
+            {
+                sendLifeCycle(false);
             }
             break;
         case SDL_TEXTINPUT:

@@ -8,7 +8,9 @@ struct SDL_Window;
 NS_CC_BEGIN
 
 /** An SDL2 window with a GL ES 2 context (works under Xvfb too). The left mouse button acts as
- *  one finger; typed text, Backspace and Return go to the IME dispatcher; Escape is the back key. */
+ *  one finger and touch-screen fingers as themselves; typed text, Backspace and Return go to the
+ *  IME dispatcher; Escape is the back key; minimising and restoring the window send the
+ *  application to the background and back. */
 class CCEGLViewWindow : public CCEGLViewBackendImpl
 {
 public:
