@@ -1,0 +1,21 @@
+#ifndef APP_SCRIPTHOOKS_H
+#define APP_SCRIPTHOOKS_H
+
+namespace QZRM {
+
+// Connects what lies above the engine to the Lua host: the script bindings that each new Lua
+// state opens, the game connection's exec handler for incoming packets, and the connection's
+// script events, which go through the Lua engine's game-event operations.
+class ScriptHooks
+{
+public:
+    // Before the first CCLuaEngine::defaultEngine call; calling it again changes nothing.
+    static void install();
+
+private:
+    static int netPacketHandler();
+};
+
+} // namespace QZRM
+
+#endif
