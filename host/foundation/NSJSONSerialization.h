@@ -13,7 +13,7 @@ class NSJSONSerialization {
 public:
     enum WritingOptions { kWritingCompact = 0, kWritingPrettyPrinted = 1 };
 
-    // Strict JSON (no comments, one value, nothing after it). False, with a message, when the
+    // Strict JSON (double-quoted names, one value, nothing after it). False, with a message, when the
     // text is not JSON; `out` is then null.
     static bool JSONObjectWithData(const std::string& data, Json::Value& out, std::string* error = nullptr);
 
