@@ -11,12 +11,7 @@ std::shared_ptr<DispatchTimer> DispatchTimer::create(DispatchQueue* queue)
 
 DispatchTimer::DispatchTimer(DispatchQueue* queue) : m_queue(queue) {}
 
-DispatchTimer::~DispatchTimer()
-{
-    if (m_timerId != 0) {
-        MainQueue::shared()->cancelTimer(m_timerId);
-    }
-}
+DispatchTimer::~DispatchTimer() = default;
 
 void DispatchTimer::setTimer(double startDelay, double interval)
 {
@@ -38,14 +33,11 @@ void DispatchTimer::resume()
         return;
     }
     m_resumed = true;
-    // Like the platform's sources, a resumed timer lives until it is cancelled.
-    m_keepAlive = shared_from_this();
-    std::weak_ptr<DispatchTimer> weak = m_keepAlive;
-    m_timerId = MainQueue::shared()->scheduleTimer(base::Clock::now() + m_startDelay, m_interval, [weak]() {
-        if (std::shared_ptr<DispatchTimer> timer = weak.lock()) {
-            timer->tick();
-        }
-    });
+    // Like the platform's sources, a resumed timer lives until it is cancelled: the run loop's
+    // entry owns it.
+    std::shared_ptr<DispatchTimer> self = shared_from_this();
+    m_timerId = MainQueue::shared()->scheduleTimer(base::Clock::now() + m_startDelay, m_interval,
+                                                   [self]() { self->tick(); });
 }
 
 void DispatchTimer::tick()
@@ -97,13 +89,13 @@ void DispatchTimer::cancel()
     if (m_cancelled.exchange(true)) {
         return;
     }
+    // The run loop's entry may hold the last reference; keep this object until we return.
+    std::shared_ptr<DispatchTimer> keep = shared_from_this();
     MainQueue::TimerId id = 0;
-    std::shared_ptr<DispatchTimer> keep;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         id = m_timerId;
         m_timerId = 0;
-        keep = std::move(m_keepAlive);
     }
     if (id != 0) {
         MainQueue::shared()->cancelTimer(id);

@@ -43,7 +43,6 @@ private:
     bool m_running = false;
     bool m_pending = false;
     bool m_resumed = false;
-    std::shared_ptr<DispatchTimer> m_keepAlive;
 };
 
 } // namespace host

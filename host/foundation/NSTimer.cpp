@@ -16,31 +16,22 @@ NSTimer::NSTimer(double interval, bool repeats, Block block)
 {
 }
 
-NSTimer::~NSTimer()
-{
-    if (m_timerId != 0) {
-        MainQueue::shared()->cancelTimer(m_timerId);
-    }
-}
+NSTimer::~NSTimer() = default;
 
 void NSTimer::scheduleOn(MainQueue* queue)
 {
-    m_keepAlive = shared_from_this();
-    std::weak_ptr<NSTimer> weak = m_keepAlive;
-    m_timerId = queue->scheduleTimer(base::Clock::now() + m_interval, m_repeats ? m_interval : 0, [weak]() {
-        std::shared_ptr<NSTimer> timer = weak.lock();
-        if (!timer || !timer->m_valid) {
+    // The run loop's entry owns the timer: invalidating it, or purging the loop, lets it go.
+    std::shared_ptr<NSTimer> self = shared_from_this();
+    m_timerId = queue->scheduleTimer(base::Clock::now() + m_interval, m_repeats ? m_interval : 0, [self]() {
+        if (!self->m_valid) {
             return;
         }
-        if (!timer->m_repeats) {
-            timer->m_valid = false;
-            timer->m_timerId = 0;
+        if (!self->m_repeats) {
+            self->m_valid = false;
+            self->m_timerId = 0;
         }
-        if (timer->m_block) {
-            timer->m_block(*timer);
-        }
-        if (!timer->m_valid) {
-            timer->m_keepAlive.reset();
+        if (self->m_block) {
+            self->m_block(*self);
         }
     });
 }
@@ -52,11 +43,10 @@ void NSTimer::invalidate()
     }
     m_valid = false;
     if (m_timerId != 0) {
-        MainQueue::shared()->cancelTimer(m_timerId);
+        MainQueue::TimerId id = m_timerId;
         m_timerId = 0;
+        MainQueue::shared()->cancelTimer(id);
     }
-    // The caller may hold the last reference only through this member; release it last.
-    std::shared_ptr<NSTimer> keep = std::move(m_keepAlive);
 }
 
 bool NSTimer::isValid() const

@@ -35,7 +35,6 @@ private:
     Block m_block;
     MainQueue::TimerId m_timerId = 0;
     bool m_valid = true;
-    std::shared_ptr<NSTimer> m_keepAlive;
 };
 
 } // namespace host

@@ -347,6 +347,7 @@ TEST_F(HTTPTest, PostThenQueuedDownloadDrivenByTheFrameLoop)
     };
 
     std::vector<std::string> events;
+    std::shared_ptr<host::HTTPRequestQueue> queue;
     host::NSURLRequest post(m_server.url("/init"), 6);
     post.httpMethod = "POST";
     post.httpBody = "{\"appId\":\"1\",\"sign\":\"abc\"}";
@@ -358,7 +359,7 @@ TEST_F(HTTPTest, PostThenQueuedDownloadDrivenByTheFrameLoop)
             ASSERT_FALSE(error);
             events.push_back("init " + std::to_string(response.statusCode) + " " + data);
 
-            auto queue = host::HTTPRequestQueue::create();
+            queue = host::HTTPRequestQueue::create();
             auto download = host::HTTPRequest::requestWithURL(m_server.url("/res/a.zip"));
             download->setTimeOutSeconds(10);
             download->setDownloadDestinationPath(documents() + "/a.zip");
@@ -366,7 +367,7 @@ TEST_F(HTTPTest, PostThenQueuedDownloadDrivenByTheFrameLoop)
                 EXPECT_TRUE(MainQueue::shared()->isMainThread());
                 events.push_back("downloaded " + std::to_string(request.responseStatusCode()));
             });
-            queue->setQueueDidFinish([&, queue](host::HTTPRequestQueue&) {
+            queue->setQueueDidFinish([&](host::HTTPRequestQueue&) {
                 EXPECT_TRUE(MainQueue::shared()->isMainThread());
                 events.push_back("queue done");
             });
