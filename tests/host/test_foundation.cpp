@@ -3,6 +3,7 @@
 #include "host/foundation/NSJSONSerialization.h"
 #include "host/foundation/NSNotificationCenter.h"
 #include "host/foundation/NSPropertyListSerialization.h"
+#include "host/foundation/NSStringEncoding.h"
 #include "host/foundation/Settings.h"
 #include "host/support/HostTestSupport.h"
 
@@ -227,6 +228,25 @@ TEST_F(NotificationTest, ObserverRemovingItselfOrOthersWhileNotified)
     EXPECT_EQ((std::vector<std::string>{"first"}), m_heard);
     center()->postNotificationName("n");
     EXPECT_EQ((std::vector<std::string>{"first", "added"}), m_heard);
+}
+
+TEST(StringEncodingTest, NoticeTextInGB18030)
+{
+    // Made with: printf '公告<;>欢迎' | iconv -f UTF-8 -t GB18030
+    const std::string gb18030 = "\xb9\xab\xb8\xe6<;>\xbb\xb6\xd3\xad";
+    EXPECT_EQ("公告<;>欢迎", host::NSStringEncoding::decode(gb18030, host::NSStringEncoding::kGB18030).value_or("?"));
+    EXPECT_EQ(gb18030, host::NSStringEncoding::encode("公告<;>欢迎", host::NSStringEncoding::kGB18030).value_or("?"));
+    EXPECT_FALSE(host::NSStringEncoding::decode("\x81", host::NSStringEncoding::kGB18030));
+}
+
+TEST(StringEncodingTest, UTF8IsValidatedNotTrusted)
+{
+    for (const char* good : {"", "v=1.0.2;", "登录", "\xF0\x9F\x98\x80"}) {
+        EXPECT_TRUE(host::NSStringEncoding::decode(good, host::NSStringEncoding::kUTF8)) << good;
+    }
+    for (const char* bad : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xE6\x97", "\xFF"}) {
+        EXPECT_FALSE(host::NSStringEncoding::decode(bad, host::NSStringEncoding::kUTF8));
+    }
 }
 
 TEST(SettingsTest, FileValuesCodeOverridesAndLists)
