@@ -10,6 +10,7 @@
 #include "CCLayer.h"
 #include "CCNode.h"
 #include "CCSet.h"
+#include "CCSprite.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
 #include "support/HeadlessGL.h"
@@ -350,6 +351,61 @@ TEST_F(LuaEngineTest, LayerTouchEventsReachTheTouchHandler)
 
     touch->release();
     layer->release();
+}
+
+TEST_F(LuaEngineTest, MoreSpecificPushMovesTheBoxToThatClass)
+{
+    ASSERT_NE(nullptr, HeadlessGL::view());
+    CCDirector::sharedDirector()->setOpenGLView(HeadlessGL::view());
+
+    CCNode* parent = CCNode::create();
+    CCSprite* sprite = CCSprite::create();
+    sprite->setTag(11);
+    parent->addChild(sprite);
+    m_engine->pushCCObject(parent, "CCNode");
+    lua_setglobal(L, "parent");
+    run("asNode = parent:getChildByTag(11) before = tolua.type(asNode)");
+    m_engine->pushCCObject(sprite, "CCSprite");
+    lua_setglobal(L, "asSprite");
+    run("same = rawequal(asNode, asSprite) and 'yes' or 'no' after = tolua.type(asNode)"
+        " asNode:setFlipX(true)");
+    EXPECT_EQ("CCNode", globalString("before"));
+    EXPECT_EQ("yes", globalString("same"));
+    EXPECT_EQ("CCSprite", globalString("after"));
+    EXPECT_TRUE(sprite->isFlipX());
+}
+
+TEST_F(LuaEngineTest, ScriptFilesRunThroughTheFileUtilities)
+{
+    std::string path = std::string(GC_BINARY_DIR) + "/lua_engine_test_script.lua";
+    FILE* file = fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    fputs("fromFile = 'ran'\n", file);
+    fclose(file);
+
+    EXPECT_EQ(0, m_engine->executeScriptFile(path.c_str()));
+    EXPECT_EQ("ran", globalString("fromFile"));
+    remove(path.c_str());
+
+    EXPECT_NE(0, m_engine->executeScriptFile((path + ".missing").c_str()));
+    ASSERT_FALSE(m_lines.empty());
+    EXPECT_EQ(0u, m_lines.back().find("[LUA ERROR] cannot open ")) << logText();
+}
+
+TEST(LuaDefaultEngine, IsCreatedOnceAndAgainAfterItWasReleased)
+{
+    CCLuaEngine* first = CCLuaEngine::defaultEngine();
+    EXPECT_EQ(first, CCLuaEngine::defaultEngine());
+    EXPECT_EQ(first, CCLuaEngine::engine());
+    EXPECT_EQ(kScriptTypeLua, first->getScriptType());
+
+    CCScriptEngineManager::sharedManager()->setScriptEngine(first);
+    CCScriptEngineManager::sharedManager()->removeScriptEngine();
+
+    CCLuaEngine* second = CCLuaEngine::defaultEngine();
+    ASSERT_NE(nullptr, second->getLuaState());
+    EXPECT_EQ(0, second->executeString("x = 1"));
+    second->release();
 }
 
 } // namespace
