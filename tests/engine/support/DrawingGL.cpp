@@ -1,0 +1,105 @@
+#include "engine/support/DrawingGL.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+USING_NS_CC;
+
+namespace DrawingGL {
+
+bool stage(int width, int height)
+{
+    CCEGLView* view = HeadlessGL::view(width, height);
+    if (!view) {
+        return false;
+    }
+    CCDirector* director = CCDirector::sharedDirector();
+    if (director->getOpenGLView() != view) {
+        director->setOpenGLView(view);
+    }
+    director->setProjection(kCCDirectorProjection2D);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+void drawFrame(CCNode* node)
+{
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    kmGLMatrixMode(KM_GL_MODELVIEW);
+    kmGLPushMatrix();
+    if (node) {
+        node->visit();
+    }
+    kmGLPopMatrix();
+    glFinish();
+}
+
+Pixel pixelAt(int x, int y)
+{
+    return HeadlessGL::pixelAt(x, y);
+}
+
+std::string scratchDir()
+{
+    // One fresh folder per test program, so parallel runs never share files.
+    static std::string dir;
+    if (dir.empty()) {
+        const char* tmp = getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/gc-drawing-XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        dir = mkdtemp(&buffer[0]) ? std::string(&buffer[0]) : std::string("/tmp");
+    }
+    return dir;
+}
+
+std::string writePng(const std::string& name, int w, int h, const std::vector<unsigned char>& rgba)
+{
+    CCImage image;
+    std::string path = scratchDir() + "/" + name;
+    if (!image.initWithImageData((void*)&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, w, h, 8) ||
+        !image.saveToFile(path.c_str(), false)) {
+        return std::string();
+    }
+    return path;
+}
+
+std::string writeSolidPng(const std::string& name, int w, int h, Pixel colour)
+{
+    std::vector<unsigned char> rgba((size_t)w * h * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = colour.r;
+        rgba[i + 1] = colour.g;
+        rgba[i + 2] = colour.b;
+        rgba[i + 3] = colour.a;
+    }
+    return writePng(name, w, h, rgba);
+}
+
+std::string writeQuadrantPng(const std::string& name, int w, int h)
+{
+    std::vector<unsigned char> rgba((size_t)w * h * 4);
+    for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) {
+            unsigned char* p = &rgba[((size_t)y * w + x) * 4];
+            bool right = x >= w / 2;
+            bool bottom = y >= h / 2;
+            p[0] = (!right && !bottom) || (right && bottom) ? 255 : 0;
+            p[1] = (right && !bottom) || (right && bottom) ? 255 : 0;
+            p[2] = (!right && bottom) || (right && bottom) ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    return writePng(name, w, h, rgba);
+}
+
+bool near(Pixel a, Pixel b, int tolerance)
+{
+    return abs(a.r - b.r) <= tolerance && abs(a.g - b.g) <= tolerance && abs(a.b - b.b) <= tolerance &&
+           abs(a.a - b.a) <= tolerance;
+}
+
+} // namespace DrawingGL

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cocos2d.h"
+#include "engine/support/DrawingGL.h"
+
+USING_NS_CC;
+using DrawingGL::Pixel;
+
+namespace {
+
+class Texture2D : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(DrawingGL::stage(64, 64)); }
+    void TearDown() override { CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_Default); }
+
+    // Draws the texture's full size at (x, y) of the 2D projection (bottom-left origin).
+    void drawTexture(CCTexture2D* texture, float x, float y)
+    {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ccGLBlendFunc(GL_ONE, GL_ZERO);
+        texture->drawAtPoint(ccp(x, y));
+        glFinish();
+    }
+};
+
+} // namespace
+
+TEST_F(Texture2D, ImageWithAlphaBecomesAPremultipliedRGBA8888Texture)
+{
+    std::string path = DrawingGL::writeSolidPng("tex-alpha.png", 8, 4, Pixel{255, 0, 0, 128});
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageFile(path.c_str()));
+    CCTexture2D* texture = new CCTexture2D();
+    ASSERT_TRUE(texture->initWithImage(&image));
+    EXPECT_NE(texture->getName(), 0u);
+    EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_RGBA8888);
+    EXPECT_EQ(texture->getPixelsWide(), 8u);
+    EXPECT_EQ(texture->getPixelsHigh(), 4u);
+    EXPECT_TRUE(texture->hasPremultipliedAlpha());
+    EXPECT_FLOAT_EQ(texture->getMaxS(), 1.0f);
+    EXPECT_FLOAT_EQ(texture->getContentSize().width, 8.0f);
+    EXPECT_FLOAT_EQ(texture->getContentSizeInPixels().height, 4.0f);
+    texture->release();
+}
+
+TEST_F(Texture2D, ImageWithoutAlphaBecomesRGB888)
+{
+    std::string path = DrawingGL::writeSolidPng("tex-rgb-source.png", 4, 4, Pixel{0, 255, 0, 255});
+    CCImage rgba;
+    ASSERT_TRUE(rgba.initWithImageFile(path.c_str()));
+    std::string rgbPath = DrawingGL::scratchDir() + "/tex-rgb.png";
+    ASSERT_TRUE(rgba.saveToFile(rgbPath.c_str(), true));
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageFile(rgbPath.c_str()));
+    CCTexture2D* texture = new CCTexture2D();
+    ASSERT_TRUE(texture->initWithImage(&image));
+    EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_RGB888);
+    EXPECT_FALSE(texture->hasPremultipliedAlpha());
+    drawTexture(texture, 0, 0);
+    EXPECT_EQ(DrawingGL::pixelAt(1, 62), (Pixel{0, 255, 0, 255}));
+    texture->release();
+}
+
+TEST_F(Texture2D, DefaultAlphaFormatConvertsThePixels)
+{
+    std::string path = DrawingGL::writeSolidPng("tex-4444.png", 4, 4, Pixel{255, 255, 255, 255});
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageFile(path.c_str()));
+    struct Case {
+        CCTexture2DPixelFormat format;
+        unsigned int bits;
+    } cases[] = {
+        {kCCTexture2DPixelFormat_RGBA4444, 16},
+        {kCCTexture2DPixelFormat_RGB5A1, 16},
+        {kCCTexture2DPixelFormat_RGB565, 16},
+        {kCCTexture2DPixelFormat_A8, 8},
+        {kCCTexture2DPixelFormat_AI88, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        CCTexture2D::setDefaultAlphaPixelFormat(c.format);
+        CCTexture2D* texture = new CCTexture2D();
+        ASSERT_TRUE(texture->initWithImage(&image));
+        EXPECT_EQ(texture->getPixelFormat(), c.format);
+        EXPECT_EQ(texture->bitsPerPixelForFormat(), c.bits);
+        EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+        texture->release();
+    }
+}
+
+TEST_F(Texture2D, BitsPerPixelOfEveryFormat)
+{
+    CCTexture2D texture;
+    struct Case {
+        CCTexture2DPixelFormat format;
+        unsigned int bits;
+        const char* name;
+    } cases[] = {
+        {kCCTexture2DPixelFormat_RGBA8888, 32, "RGBA8888"}, {kCCTexture2DPixelFormat_RGB888, 24, "RGB888"},
+        {kCCTexture2DPixelFormat_RGB565, 16, "RGB565"},     {kCCTexture2DPixelFormat_A8, 8, "A8"},
+        {kCCTexture2DPixelFormat_I8, 8, "I8"},              {kCCTexture2DPixelFormat_AI88, 16, "AI88"},
+        {kCCTexture2DPixelFormat_RGBA4444, 16, "RGBA4444"}, {kCCTexture2DPixelFormat_RGB5A1, 16, "RGB5A1"},
+        {kCCTexture2DPixelFormat_PVRTC4, 4, "PVRTC4"},      {kCCTexture2DPixelFormat_PVRTC2, 2, "PVRTC2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(texture.bitsPerPixelForFormat(c.format), c.bits) << c.name;
+    }
+    EXPECT_EQ(texture.bitsPerPixelForFormat((CCTexture2DPixelFormat)42), 0u);
+}
+
+TEST_F(Texture2D, AlphaDataTextureDrawsThroughTheA8Program)
+{
+    std::vector<unsigned char> alpha(16 * 16, 255);
+    CCTexture2D* texture = new CCTexture2D();
+    ASSERT_TRUE(texture->initWithData(&alpha[0], kCCTexture2DPixelFormat_A8, 16, 16, CCSizeMake(16, 16)));
+    EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_A8);
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+    texture->release();
+}
+
+TEST_F(Texture2D, DrawAtPointPutsTheTopRowAtTheTop)
+{
+    std::string path = DrawingGL::writeQuadrantPng("tex-quadrants.png", 16, 16);
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageFile(path.c_str()));
+    CCTexture2D* texture = new CCTexture2D();
+    ASSERT_TRUE(texture->initWithImage(&image));
+    drawTexture(texture, 8, 8);
+    // The texture covers x 8..24 and, from the top of the frame, y 40..56.
+    EXPECT_EQ(DrawingGL::pixelAt(10, 42), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(DrawingGL::pixelAt(22, 42), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(DrawingGL::pixelAt(10, 54), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(DrawingGL::pixelAt(22, 54), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(DrawingGL::pixelAt(30, 30), (Pixel{0, 0, 0, 0}));
+    texture->release();
+}
+
+TEST_F(Texture2D, InvalidSizesAndFormatsAreRefused)
+{
+    unsigned char byte = 0;
+    CCTexture2D texture;
+    EXPECT_FALSE(texture.initWithData(&byte, kCCTexture2DPixelFormat_RGBA8888, 0, 4, CCSizeMake(0, 4)));
+    EXPECT_FALSE(texture.initWithData(&byte, kCCTexture2DPixelFormat_PVRTC4, 4, 4, CCSizeMake(4, 4)));
+    EXPECT_FALSE(texture.initWithData(&byte, kCCTexture2DPixelFormat_RGBA8888, 100000, 1, CCSizeMake(100000, 1)));
+    EXPECT_FALSE(texture.initWithImage(NULL));
+    CCImage empty;
+    EXPECT_FALSE(texture.initWithImage(&empty));
+    EXPECT_EQ(texture.getName(), 0u);
+}
+
+TEST_F(Texture2D, StringTextureIsTheRenderedText)
+{
+    CCTexture2D* texture = new CCTexture2D();
+    ASSERT_TRUE(texture->initWithString("Hi", "WenQuanYi Micro Hei", 20));
+    EXPECT_TRUE(texture->hasPremultipliedAlpha());
+    EXPECT_GT(texture->getContentSize().width, 10);
+    EXPECT_FALSE(texture->initWithString("", "WenQuanYi Micro Hei", 20));
+    texture->release();
+}
+
+TEST_F(Texture2D, MipmapsOnlyForPowerOfTwoSizes)
+{
+    std::vector<unsigned char> pixels(16 * 16 * 4, 255);
+    CCTexture2D* pot = new CCTexture2D();
+    ASSERT_TRUE(pot->initWithData(&pixels[0], kCCTexture2DPixelFormat_RGBA8888, 16, 16, CCSizeMake(16, 16)));
+    pot->generateMipmap();
+    EXPECT_TRUE(pot->hasMipmaps());
+    pot->setAntiAliasTexParameters();
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+    pot->release();
+
+    CCTexture2D* npot = new CCTexture2D();
+    ASSERT_TRUE(npot->initWithData(&pixels[0], kCCTexture2DPixelFormat_RGBA8888, 12, 10, CCSizeMake(12, 10)));
+    npot->generateMipmap();
+    EXPECT_FALSE(npot->hasMipmaps());
+    npot->release();
+}
