@@ -44,19 +44,10 @@ void HTTPRequestQueue::startWaiting()
         m_waiting.pop_front();
         m_running.push_back(request);
         unsigned generation = m_generation;
-        std::shared_ptr<std::atomic<bool>> queued = m_progressQueued;
-        request->m_progressListener = [weak, queued]() {
-            // Called on the transfer's thread: at most one progress report waits on the main queue.
-            if (queued->exchange(true)) {
-                return;
-            }
-            MainQueue::shared()->async([weak, queued]() {
-                queued->store(false);
-                if (std::shared_ptr<HTTPRequestQueue> queue = weak.lock()) {
-                    queue->reportProgress(false);
-                }
-            });
-        };
+        // A request already started elsewhere keeps its own state; it fails when it ends.
+        if (!request->hasStarted()) {
+            request->m_progressListener = makeProgressListener(generation);
+        }
         request->runOnGlobalQueue([weak, generation](HTTPRequest& ended) {
             std::shared_ptr<HTTPRequestQueue> queue = weak.lock();
             if (queue) {
@@ -64,6 +55,26 @@ void HTTPRequestQueue::startWaiting()
             }
         });
     }
+}
+
+std::function<void()> HTTPRequestQueue::makeProgressListener(unsigned generation)
+{
+    std::weak_ptr<HTTPRequestQueue> weak = shared_from_this();
+    std::shared_ptr<std::atomic<bool>> queued = m_progressQueued;
+    // Called on the transfer's thread, and never replaced while the transfer runs: at most one
+    // progress report waits on the main queue, and a report of an earlier run is dropped.
+    return [weak, queued, generation]() {
+        if (queued->exchange(true)) {
+            return;
+        }
+        MainQueue::shared()->async([weak, queued, generation]() {
+            queued->store(false);
+            std::shared_ptr<HTTPRequestQueue> queue = weak.lock();
+            if (queue && queue->m_generation == generation) {
+                queue->reportProgress(false);
+            }
+        });
+    };
 }
 
 void HTTPRequestQueue::requestEnded(const std::shared_ptr<HTTPRequest>& request, unsigned generation)
@@ -76,7 +87,6 @@ void HTTPRequestQueue::requestEnded(const std::shared_ptr<HTTPRequest>& request,
         return;
     }
     m_running.erase(found);
-    request->m_progressListener = nullptr;
     std::shared_ptr<HTTPRequestQueue> keep = shared_from_this();
     bool failed = static_cast<bool>(request->error());
     if (failed) {
@@ -120,9 +130,6 @@ void HTTPRequestQueue::reset()
 {
     ++m_generation;
     cancelAllOperations();
-    for (const std::shared_ptr<HTTPRequest>& request : m_running) {
-        request->m_progressListener = nullptr;
-    }
     m_running.clear();
     m_round.clear();
     m_started = false;

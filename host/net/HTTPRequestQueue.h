@@ -50,6 +50,7 @@ public:
 private:
     HTTPRequestQueue() = default;
     void startWaiting();
+    std::function<void()> makeProgressListener(unsigned generation);
     void requestEnded(const std::shared_ptr<HTTPRequest>& request, unsigned generation);
     void noteProgress();
     void reportProgress(bool final);
