@@ -9,6 +9,8 @@
 #include "CCDirector.h"
 #include "CCLayer.h"
 #include "CCNode.h"
+#include "CCActionInstant.h"
+#include "CCScheduler.h"
 #include "CCSet.h"
 #include "CCSprite.h"
 #include "CCTouch.h"
@@ -406,6 +408,41 @@ TEST(LuaDefaultEngine, IsCreatedOnceAndAgainAfterItWasReleased)
     ASSERT_NE(nullptr, second->getLuaState());
     EXPECT_EQ(0, second->executeString("x = 1"));
     second->release();
+}
+
+TEST_F(LuaEngineTest, ScheduledScriptFunctionsGetTheDeltaTime)
+{
+    CCScheduler* scheduler = new CCScheduler();
+    m_engine->pushCCObject(scheduler, "CCScheduler");
+    lua_setglobal(L, "scheduler");
+    run("ticks = {} entry = scheduler:scheduleScriptFunc(function(dt) ticks[#ticks + 1] = dt end, 0, false)");
+    scheduler->update(0.25f); // a new timer starts counting on its first update
+    scheduler->update(0.5f);
+    scheduler->update(0.75f);
+    run("scheduler:unscheduleScriptEntry(entry)");
+    scheduler->update(1.0f);
+    run("seen = table.concat(ticks, ',')");
+    EXPECT_EQ("0.5,0.75", globalString("seen"));
+    scheduler->release();
+}
+
+TEST_F(LuaEngineTest, CallFuncActionCallsTheScriptWithItsTarget)
+{
+    CCNode* node = CCNode::create();
+    node->setTag(21);
+    m_engine->pushCCObject(node, "CCNode");
+    lua_setglobal(L, "node");
+    run("action = CCCallFuncN:create(function(target) calledWith = target:getTag() end)");
+    CCAction* action = nullptr;
+    lua_getglobal(L, "action");
+    action = (CCAction*)tolua_tousertype(L, -1, 0);
+    lua_pop(L, 1);
+    ASSERT_NE(nullptr, action);
+    action->startWithTarget(node);
+    action->update(1.0f);
+    lua_getglobal(L, "calledWith");
+    EXPECT_EQ(21, lua_tointeger(L, -1));
+    lua_pop(L, 1);
 }
 
 } // namespace
