@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -197,6 +198,34 @@ TEST_F(DeviceTest, ReachabilityProbeIsReplaceable)
     // The machine's probe, without any name lookup: numeric loopback and an empty name.
     EXPECT_EQ(host::Reachability::ReachableViaWiFi, host::Reachability::machineProbe("127.0.0.1"));
     EXPECT_EQ(host::Reachability::NotReachable, host::Reachability::machineProbe(""));
+}
+
+} // namespace
+
+namespace {
+
+// Runs only where a Secret Service keyring answers on the session bus (a desktop session);
+// elsewhere the private file, tested above, takes its place.
+TEST(CredentialKeyringTest, PasswordsRoundTripThroughTheKeyring)
+{
+    hosttest::TemporaryFolder folder;
+    host::CredentialStore::purge();
+    host::CredentialStore::usePrivateFile("");
+    host::Settings::hostSettings()->setValue(host::Settings::kCredentialFile, folder.file("credentials.json"));
+    host::CredentialStore* store = host::CredentialStore::shared();
+    if (store->backend() != host::CredentialStore::kSecretService) {
+        host::CredentialStore::purge();
+        host::Settings::hostSettings()->removeValue(host::Settings::kCredentialFile);
+        GTEST_SKIP() << "no Secret Service keyring on this session bus";
+    }
+    const std::string service = "org.gameclient.Test." + std::to_string(getpid());
+    ASSERT_TRUE(store->setPassword(service, "player", "p4ss"));
+    EXPECT_EQ("p4ss", store->password(service, "player").value_or("absent"));
+    EXPECT_FALSE(host::NSFileManager::defaultManager()->fileExistsAtPath(folder.file("credentials.json")));
+    EXPECT_TRUE(store->removePassword(service, "player"));
+    EXPECT_FALSE(store->password(service, "player"));
+    host::CredentialStore::purge();
+    host::Settings::hostSettings()->removeValue(host::Settings::kCredentialFile);
 }
 
 } // namespace
