@@ -38,23 +38,30 @@ TOLUA_API int toluafix_pushusertype_ccobject(lua_State* L, int uid, int* p_refid
 
     if (*p_refid == 0) {
         *p_refid = uid;
-
-        pushRegistryTable(L, TOLUA_REFID_PTR_MAPPING);
-        if (lua_istable(L, -1)) {
-            lua_pushinteger(L, uid);
+    }
+    // Recorded per state: an object that a closed state saw first must be known to this one
+    // as well, or its box here would outlive it.
+    pushRegistryTable(L, TOLUA_REFID_PTR_MAPPING);
+    if (lua_istable(L, -1)) {
+        lua_pushinteger(L, *p_refid);
+        lua_rawget(L, -2);
+        bool known = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (!known) {
+            lua_pushinteger(L, *p_refid);
             lua_pushlightuserdata(L, ptr);
             lua_rawset(L, -3);
-        }
-        lua_pop(L, 1);
 
-        pushRegistryTable(L, TOLUA_REFID_TYPE_MAPPING);
-        if (lua_istable(L, -1)) {
-            lua_pushinteger(L, uid);
-            lua_pushstring(L, type);
-            lua_rawset(L, -3);
+            pushRegistryTable(L, TOLUA_REFID_TYPE_MAPPING);
+            if (lua_istable(L, -1)) {
+                lua_pushinteger(L, *p_refid);
+                lua_pushstring(L, type);
+                lua_rawset(L, -3);
+            }
+            lua_pop(L, 1);
         }
-        lua_pop(L, 1);
     }
+    lua_pop(L, 1);
 
     tolua_pushusertype(L, ptr, type);
     return 0;

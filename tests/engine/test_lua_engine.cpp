@@ -445,4 +445,20 @@ TEST_F(LuaEngineTest, CallFuncActionCallsTheScriptWithItsTarget)
     lua_pop(L, 1);
 }
 
+TEST_F(LuaEngineTest, ObjectSeenByAnEarlierStateIsTrackedInTheNextOne)
+{
+    CCNode* node = new CCNode();
+    node->init();
+    {
+        TestLuaEngine* earlier = new TestLuaEngine();
+        earlier->pushCCObject(node, "CCNode");
+        earlier->release();
+    }
+    m_engine->pushCCObject(node, "CCNode");
+    lua_setglobal(L, "node");
+    node->release();
+    run("ok = pcall(function() return node:getTag() end) status = tostring(ok)");
+    EXPECT_EQ("false", globalString("status"));
+}
+
 } // namespace
