@@ -18,7 +18,7 @@ struct RunResult
     std::string output; // standard output and standard error
 };
 
-std::string quoted(const std::string& text)
+std::string shellQuoted(const std::string& text)
 {
     std::string out = "'";
     for (char c : text)
@@ -33,7 +33,7 @@ RunResult runProgram(const std::string& arguments)
 {
     std::string documents = ::testing::TempDir() + "platform_program_documents";
     // no display: the program must not need one when headless
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + quoted(kBinary) + " --documents " + quoted(documents)
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + shellQuoted(kBinary) + " --documents " + shellQuoted(documents)
         + " " + arguments + " 2>&1";
     RunResult result{-1, std::string()};
     FILE* pipe = popen(command.c_str(), "r");
@@ -82,7 +82,7 @@ TEST_F(ProgramTest, ScreenshotIsAPngOfTheFrameSize)
 {
     std::string shot = ::testing::TempDir() + "platform_program_shot.png";
     unlink(shot.c_str());
-    RunResult run = runProgram("--headless --frames 2 --size 64x48 --screenshot " + quoted(shot));
+    RunResult run = runProgram("--headless --frames 2 --size 64x48 --screenshot " + shellQuoted(shot));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     FILE* fp = fopen(shot.c_str(), "rb");
     ASSERT_NE(fp, nullptr);
@@ -112,7 +112,7 @@ TEST_F(ProgramTest, WellFormedInputScriptRuns)
         "3 return\n"
         "3 back\n"
         "9 menu\n");
-    RunResult run = runProgram("--headless --frames 3 --input " + quoted(script));
+    RunResult run = runProgram("--headless --frames 3 --input " + shellQuoted(script));
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
@@ -137,7 +137,7 @@ TEST_F(ProgramTest, BadInputLineIsReportedWithItsLineNumber)
     {
         SCOPED_TRACE(c.name);
         std::string script = writeScript("bad.txt", c.script);
-        RunResult run = runProgram("--headless --frames 2 --input " + quoted(script));
+        RunResult run = runProgram("--headless --frames 2 --input " + shellQuoted(script));
         EXPECT_NE(run.exitCode, 0);
         EXPECT_NE(run.output.find(script + c.reason), std::string::npos) << run.output;
     }
