@@ -18,7 +18,9 @@ class HTTPRequestQueue;
 // of any status "finishes" the request; transport failures, time-outs and refused hosts make
 // it "fail". Asynchronous results and blocks arrive on the main queue; the object is meant to
 // be touched on the main thread only, except startSynchronous on a thread of the caller's.
-// Subclasses may carry their own fields (the updater's download records do).
+// Subclasses may carry their own fields (the updater's download records do). Requests live
+// in std::shared_ptr (requestWithURL, or std::make_shared of a subclass): a running request
+// keeps itself alive until its blocks have run.
 class HTTPRequest : public std::enable_shared_from_this<HTTPRequest> {
 public:
     using Block = std::function<void(HTTPRequest& request)>;
