@@ -141,6 +141,12 @@ void CCApplication::runFrames()
     double nextFrame = base::Clock::now();
     while (!m_bStopRequested && (m_uFrameLimit == 0 || m_uFramesRun < m_uFrameLimit))
     {
+        // the director's interval is the one the game set (and 1/4 s while paused)
+        double interval = CCDirector::sharedDirector()->getAnimationInterval();
+        if (interval > 0.0)
+        {
+            m_dAnimationInterval = interval;
+        }
         if (headless)
         {
             base::Clock::advance(m_dAnimationInterval);

@@ -19,7 +19,15 @@ public:
         CCDirector* director = CCDirector::sharedDirector();
         director->setOpenGLView(CCEGLView::sharedOpenGLView());
         director->setAnimationInterval(1.0 / 60.0);
-        director->runWithScene(CCScene::create());
+        CCScene* scene = CCScene::create();
+        if (topHalfRed)
+        {
+            CCSize size = director->getWinSize();
+            CCLayerColor* layer = CCLayerColor::create(ccc4(255, 0, 0, 255), size.width, size.height / 2);
+            layer->setPosition(ccp(0, size.height / 2));
+            scene->addChild(layer);
+        }
+        director->runWithScene(scene);
         return true;
     }
     void applicationDidEnterBackground() override {}
@@ -27,6 +35,7 @@ public:
 
     int launches = 0;
     bool launchSucceeds = true;
+    bool topHalfRed = false;
 };
 
 class ApplicationTest : public ::testing::Test
@@ -99,4 +108,15 @@ TEST_F(ApplicationTest, DirectorEndStopsTheRun)
     // the director purges itself at the frame after end()
     EXPECT_LE(app.getFramesRun(), 3u);
     EXPECT_GE(app.getFramesRun(), 2u);
+}
+
+TEST_F(ApplicationTest, DrawnFrameReadsBackTheRightWayUp)
+{
+    CountingApplication app;
+    app.topHalfRed = true;
+    app.setFrameLimit(1);
+    ASSERT_EQ(app.run(), 0);
+    // GL's y runs up: the layer in the upper half of the scene is the top of the picture
+    EXPECT_EQ(HeadlessGL::pixelAt(10, 2), (HeadlessGL::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(HeadlessGL::pixelAt(10, 61), (HeadlessGL::Pixel{0, 0, 0, 255}));
 }
