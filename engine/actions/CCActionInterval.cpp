@@ -291,11 +291,6 @@ bool CCRepeat::initWithAction(CCFiniteTimeAction* pAction, unsigned int times)
     pAction->retain();
 
     m_bActionInstant = dynamic_cast<CCActionInstant*>(pAction) ? true : false;
-    // an instant action runs once more at the end of the last step
-    if (m_bActionInstant && m_uTimes > 0)
-    {
-        m_uTimes -= 1;
-    }
     m_uTotal = 0;
     return true;
 }
@@ -306,8 +301,7 @@ CCObject* CCRepeat::copyWithZone(CCZone* pZone)
     CCActionInterval::copyWithZone(pZone);
 
     CCFiniteTimeAction* pAction = (CCFiniteTimeAction*)m_pInnerAction->copy();
-    // the instant case subtracted one repeat: add it back for the new init
-    pRet->initWithAction(pAction, m_bActionInstant ? m_uTimes + 1 : m_uTimes);
+    pRet->initWithAction(pAction, m_uTimes);
     pAction->release();
     CC_ACTION_COPY_END()
 }
@@ -335,7 +329,10 @@ void CCRepeat::update(float dt)
 {
     if (dt >= m_fNextDt)
     {
-        while (dt > m_fNextDt && m_uTotal < m_uTimes)
+        // Completed rounds restart the inner action. The last round of an interval action
+        // is left to the end below: the summed split times may fall short of 1 by a
+        // rounding error, and finishing it here would run it once more from its end.
+        while (dt > m_fNextDt && m_uTotal < m_uTimes && (m_bActionInstant || m_uTotal + 1 < m_uTimes))
         {
             m_pInnerAction->update(1.0f);
             m_uTotal++;
@@ -379,7 +376,7 @@ bool CCRepeat::isDone(void)
 CCActionInterval* CCRepeat::reverse(void)
 {
     CCFiniteTimeAction* pReverse = m_pInnerAction->reverse();
-    return pReverse ? CCRepeat::create(pReverse, m_bActionInstant ? m_uTimes + 1 : m_uTimes) : NULL;
+    return pReverse ? CCRepeat::create(pReverse, m_uTimes) : NULL;
 }
 
 // -- CCRepeatForever

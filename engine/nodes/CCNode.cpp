@@ -55,6 +55,7 @@ CCNode::CCNode(void)
     , m_bVisible(true)
     , m_bIgnoreAnchorPointForPosition(false)
     , m_bReorderChildDirty(false)
+    , m_bDetaching(false)
     , m_nScriptHandler(0)
     , m_nUpdateScriptHandler(0)
 {
@@ -609,9 +610,13 @@ void CCNode::removeAllChildrenWithCleanup(bool cleanup)
 
 void CCNode::detachChild(CCNode* child, bool doCleanup)
 {
-    // Held for the duration: the child's own onExit or cleanup may remove it from us
-    // (and so release it) before we are done with it.
+    if (child->m_bDetaching)
+    {
+        return;
+    }
+    // Held for the duration: the child's own onExit or cleanup may reach for it again.
     child->retain();
+    child->m_bDetaching = true;
 
     if (m_bRunning)
     {
@@ -628,6 +633,7 @@ void CCNode::detachChild(CCNode* child, bool doCleanup)
         m_pChildren->removeObject(child);
     }
 
+    child->m_bDetaching = false;
     child->release();
 }
 

@@ -300,6 +300,8 @@ protected:
     bool m_bVisible;
     bool m_bIgnoreAnchorPointForPosition;
     bool m_bReorderChildDirty;
+    // set while the parent detaches the node, so a remove from its own onExit is not a second one
+    bool m_bDetaching;
 
     int m_nScriptHandler;
     int m_nUpdateScriptHandler;

@@ -1,0 +1,121 @@
+#include "engine/support/CoreTestSupport.h"
+
+#include "base/Log.h"
+
+USING_NS_CC;
+
+namespace CoreTest {
+
+LogCapture::LogCapture()
+{
+    base::Log::setSink([this](const std::string& line) { m_lines.push_back(line); });
+}
+
+LogCapture::~LogCapture()
+{
+    base::Log::setSink(base::Log::Sink());
+}
+
+bool LogCapture::contains(const std::string& text) const
+{
+    for (const std::string& line : m_lines)
+    {
+        if (line.find(text) != std::string::npos)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+JournalNode* JournalNode::create(const std::string& name, std::vector<std::string>* journal)
+{
+    JournalNode* node = new JournalNode();
+    node->name = name;
+    node->journal = journal;
+    node->autorelease();
+    return node;
+}
+
+JournalNode::~JournalNode()
+{
+    note("deleted");
+}
+
+void JournalNode::note(const std::string& event)
+{
+    if (journal)
+    {
+        journal->push_back(name + ":" + event);
+    }
+}
+
+void JournalNode::draw()
+{
+    note("draw");
+}
+
+void JournalNode::update(float dt)
+{
+    note("update");
+}
+
+void JournalNode::tick(float dt)
+{
+    note("tick");
+}
+
+void JournalNode::onEnter()
+{
+    CCNode::onEnter();
+    note("enter");
+}
+
+void JournalNode::onExit()
+{
+    CCNode::onExit();
+    note("exit");
+}
+
+void JournalNode::cleanup()
+{
+    CCNode::cleanup();
+    note("cleanup");
+}
+
+void tick(float dt)
+{
+    CCDirector::sharedDirector()->getScheduler()->update(dt);
+}
+
+void drainPool()
+{
+    CCPoolManager::sharedPoolManager()->pop();
+}
+
+static CCNode* s_root = NULL;
+
+CCNode* runningRoot()
+{
+    if (!s_root)
+    {
+        s_root = new CCNode();
+        s_root->onEnter();
+        s_root->onEnterTransitionDidFinish();
+    }
+    return s_root;
+}
+
+void releaseRunningRoot()
+{
+    if (s_root)
+    {
+        s_root->onExit();
+        s_root->cleanup();
+        s_root->removeAllChildrenWithCleanup(true);
+        s_root->release();
+        s_root = NULL;
+    }
+}
+
+} // namespace CoreTest

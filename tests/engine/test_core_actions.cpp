@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cocos2d.h"
+#include "engine/support/CoreTestSupport.h"
+
+USING_NS_CC;
+using CoreTest::JournalNode;
+
+namespace {
+
+class Actions : public ::testing::Test
+{
+protected:
+    void SetUp() override { root = CoreTest::runningRoot(); }
+    void TearDown() override
+    {
+        CoreTest::releaseRunningRoot();
+        CoreTest::drainPool();
+    }
+
+    // frames of 0.1 s; the first step of an interval action is its start
+    void frames(int n)
+    {
+        for (int i = 0; i < n; i++)
+        {
+            CoreTest::tick(0.1f);
+        }
+    }
+
+    CCNode* root = NULL;
+};
+
+TEST_F(Actions, MoveToReachesItsEndOverItsDuration)
+{
+    CCNode* node = CCNode::create();
+    root->addChild(node);
+    node->runAction(CCMoveTo::create(1.0f, ccp(100, 0)));
+
+    frames(6);  // start + 0.5 s
+    EXPECT_NEAR(node->getPositionX(), 50, 1e-3);
+    frames(5);
+    EXPECT_NEAR(node->getPositionX(), 100, 1e-3);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, SequenceRunsItsActionsInTurn)
+{
+    CCNode* node = CCNode::create();
+    root->addChild(node);
+    node->runAction(CCSequence::create(CCMoveBy::create(0.5f, ccp(10, 0)), CCMoveBy::create(0.5f, ccp(0, 10)), NULL));
+
+    frames(6);
+    EXPECT_NEAR(node->getPositionX(), 10, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 0, 1e-3);
+    frames(5);
+    EXPECT_NEAR(node->getPositionY(), 10, 1e-3);
+}
+
+TEST_F(Actions, AnActionThatRemovesItsOwnTargetEndsCleanly)
+{
+    std::vector<std::string> journal;
+    JournalNode* node = JournalNode::create("node", &journal);
+    root->addChild(node);
+    node->runAction(CCSequence::create(CCDelayTime::create(0.2f), CCRemoveSelf::create(), NULL));
+    // a second action on the same target, later in its list
+    node->runAction(CCMoveBy::create(10.0f, ccp(100, 0)));
+    CoreTest::drainPool();
+
+    frames(4);
+    EXPECT_EQ(root->getChildrenCount(), 0u);
+    EXPECT_TRUE(std::find(journal.begin(), journal.end(), "node:cleanup") != journal.end());
+
+    // the manager let go of the node at the end of its update; nothing holds it now
+    EXPECT_TRUE(std::find(journal.begin(), journal.end(), "node:deleted") != journal.end());
+    frames(3);
+}
+
+TEST_F(Actions, AnInstantCallbackMayRemoveTheTarget)
+{
+    class Remover : public CCObject
+    {
+    public:
+        void removeIt(CCNode* node) { node->removeFromParentAndCleanup(true); ++calls; }
+        int calls = 0;
+    };
+    Remover* remover = new Remover();
+    CCNode* node = CCNode::create();
+    root->addChild(node);
+    node->runAction(CCCallFuncN::create(remover, callfuncN_selector(Remover::removeIt)));
+    frames(3);
+    EXPECT_EQ(remover->calls, 1);
+    EXPECT_EQ(root->getChildrenCount(), 0u);
+    // the action holds the remover until the pool lets the action go
+    CoreTest::drainPool();
+    EXPECT_EQ(remover->retainCount(), 1u);
+    remover->release();
+}
+
+TEST_F(Actions, ActionsOfANodeOutsideTheTreeWait)
+{
+    CCNode* node = CCNode::create();
+    node->runAction(CCMoveBy::create(0.2f, ccp(10, 0)));
+    frames(5);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 0);
+
+    root->addChild(node);
+    frames(5);
+    EXPECT_NEAR(node->getPositionX(), 10, 1e-3);
+}
+
+TEST_F(Actions, TheSameActionObjectRunsOnce)
+{
+    CoreTest::LogCapture log;
+    CCNode* node = CCNode::create();
+    root->addChild(node);
+    CCAction* move = CCMoveBy::create(1.0f, ccp(10, 0));
+    node->runAction(move);
+    node->runAction(move);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    EXPECT_TRUE(log.contains("already running"));
+}
+
+TEST_F(Actions, StopByTagAndGetByTag)
+{
+    CCNode* node = CCNode::create();
+    root->addChild(node);
+    CCAction* a = CCMoveBy::create(1.0f, ccp(10, 0));
+    a->setTag(3);
+    node->runAction(a);
+    node->runAction(CCRotateBy::create(1.0f, 90));
+    EXPECT_EQ(node->getActionByTag(3), a);
+
+    node->stopActionByTag(3);
+    EXPECT_EQ(node->getActionByTag(3), (CCAction*)NULL);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    node->stopAllActions();
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, RepeatAndRepeatForever)
+{
+    CCNode* counted = CCNode::create();
+    CCNode* forever = CCNode::create();
+    root->addChild(counted);
+    root->addChild(forever);
+    counted->runAction(CCRepeat::create(CCMoveBy::create(0.2f, ccp(1, 0)), 3));
+    forever->runAction(CCRepeatForever::create(CCMoveBy::create(0.2f, ccp(1, 0))));
+
+    frames(12);
+    EXPECT_NEAR(counted->getPositionX(), 3, 1e-3);
+    EXPECT_EQ(counted->numberOfRunningActions(), 0u);
+    EXPECT_GT(forever->getPositionX(), 4.5f);
+    EXPECT_EQ(forever->numberOfRunningActions(), 1u);
+}
+
+TEST_F(Actions, RepeatedInstantsRunTheGivenNumberOfTimes)
+{
+    class Counter : public CCObject
+    {
+    public:
+        void count() { ++calls; }
+        int calls = 0;
+    };
+    Counter* counter = new Counter();
+    CCNode* node = CCNode::create();
+    root->addChild(node);
+    node->runAction(CCRepeat::create(CCCallFunc::create(counter, callfunc_selector(Counter::count)), 3));
+    frames(5);
+    EXPECT_EQ(counter->calls, 3);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    CoreTest::drainPool();
+    counter->release();
+}
+
+TEST_F(Actions, SpeedAndSpawn)
+{
+    CCNode* node = CCNode::create();
+    root->addChild(node);
+    node->runAction(CCSpeed::create(CCSpawn::createWithTwoActions(CCMoveBy::create(1.0f, ccp(10, 0)), CCScaleTo::create(0.5f, 2.0f)), 2.0f));
+
+    frames(4);  // start + 0.3 s at double speed
+    EXPECT_NEAR(node->getPositionX(), 6, 1e-3);
+    EXPECT_NEAR(node->getScale(), 2, 1e-3);
+    frames(3);
+    EXPECT_NEAR(node->getPositionX(), 10, 1e-3);
+}
+
+TEST_F(Actions, ReverseUndoesTheMove)
+{
+    CCNode* node = CCNode::create();
+    root->addChild(node);
+    CCFiniteTimeAction* move = CCMoveBy::create(0.2f, ccp(5, 7));
+    node->runAction(CCSequence::create(move, move->reverse(), NULL));
+    frames(8);
+    EXPECT_NEAR(node->getPositionX(), 0, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 0, 1e-3);
+}
+
+TEST_F(Actions, CopyRunsIndependently)
+{
+    CCNode* a = CCNode::create();
+    CCNode* b = CCNode::create();
+    root->addChild(a);
+    root->addChild(b);
+    CCAction* move = CCMoveBy::create(0.2f, ccp(4, 0));
+    move->setTag(9);
+    CCAction* copy = (CCAction*)move->copy()->autorelease();
+    EXPECT_EQ(copy->getTag(), 9);
+    a->runAction(move);
+    b->runAction(copy);
+    frames(4);
+    EXPECT_NEAR(a->getPositionX(), 4, 1e-3);
+    EXPECT_NEAR(b->getPositionX(), 4, 1e-3);
+}
+
+TEST_F(Actions, TheCameraEyeMovesAlongZ)
+{
+    // what a z-move action of the system does: read the eye at start, set it each update
+    CCNode* node = CCNode::create();
+    float x, y, z;
+    node->getCamera()->getEyeXYZ(&x, &y, &z);
+    EXPECT_FLOAT_EQ(z, CCCamera::getZEye());
+    EXPECT_FALSE(node->getCamera()->isDirty());
+    node->getCamera()->setEyeXYZ(x, y, z + 5);
+    EXPECT_TRUE(node->getCamera()->isDirty());
+    node->getCamera()->getEyeXYZ(&x, &y, &z);
+    EXPECT_FLOAT_EQ(z, CCCamera::getZEye() + 5);
+}
+
+// An interval action that records the progress values its update receives.
+class ProgressProbe : public CCActionInterval
+{
+public:
+    static ProgressProbe* create(float d)
+    {
+        ProgressProbe* p = new ProgressProbe();
+        p->initWithDuration(d);
+        p->autorelease();
+        return p;
+    }
+    virtual void update(float t) { last = t; }
+    float last = -1;
+};
+
+typedef CCActionInterval* (*EaseMaker)(CCActionInterval*);
+
+struct EaseCase
+{
+    const char* name;
+    EaseMaker make;
+};
+
+const EaseCase kEases[] = {
+    {"in", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseIn::create(a, 2); }},
+    {"out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseOut::create(a, 2); }},
+    {"in out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseInOut::create(a, 2); }},
+    {"exponential out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseExponentialOut::create(a); }},
+    {"exponential in out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseExponentialInOut::create(a); }},
+    {"sine in", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseSineIn::create(a); }},
+    {"sine out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseSineOut::create(a); }},
+    {"sine in out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseSineInOut::create(a); }},
+    {"elastic in", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseElasticIn::create(a); }},
+    {"elastic out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseElasticOut::create(a); }},
+    {"elastic in out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseElasticInOut::create(a); }},
+    {"bounce in", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBounceIn::create(a); }},
+    {"bounce out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBounceOut::create(a); }},
+    {"bounce in out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBounceInOut::create(a); }},
+    {"back in", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBackIn::create(a); }},
+    {"back out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBackOut::create(a); }},
+    {"back in out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBackInOut::create(a); }},
+};
+
+class Easing : public ::testing::TestWithParam<EaseCase>
+{
+};
+
+TEST_P(Easing, StartsAtZeroAndEndsAtOne)
+{
+    const EaseCase& c = GetParam();
+    ProgressProbe* probe = ProgressProbe::create(1.0f);
+    CCActionInterval* ease = c.make(probe);
+    CCNode* node = CCNode::create();
+    ease->startWithTarget(node);
+    ease->update(0);
+    EXPECT_NEAR(probe->last, 0, 2e-3) << c.name;
+    ease->update(1);
+    EXPECT_NEAR(probe->last, 1, 1e-3) << c.name;
+    // an easing of a reversible action reverses
+    EXPECT_NE(c.make(CCMoveBy::create(1.0f, ccp(1, 0)))->reverse(), (CCActionInterval*)NULL) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Easing, ::testing::ValuesIn(kEases));
+
+TEST(ActionCatmullRom, PassesThroughItsPoints)
+{
+    CCPointArray* points = CCPointArray::create(3);
+    points->addControlPoint(ccp(0, 0));
+    points->addControlPoint(ccp(10, 0));
+    points->addControlPoint(ccp(10, 10));
+    CCCatmullRomTo* spline = CCCatmullRomTo::create(1.0f, points);
+    CCNode* node = CCNode::create();
+    spline->startWithTarget(node);
+    spline->update(0.5f);
+    EXPECT_NEAR(node->getPositionX(), 10, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 0, 1e-3);
+    spline->update(1.0f);
+    EXPECT_NEAR(node->getPositionY(), 10, 1e-3);
+}
+
+} // namespace

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cocos2d.h"
+#include "engine/support/CoreTestSupport.h"
+
+USING_NS_CC;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+// A scheduler target that records its calls.
+class Recorder : public CCObject
+{
+public:
+    explicit Recorder(const std::string& name)
+        : m_name(name)
+    {}
+
+    virtual void update(float dt)
+    {
+        g_calls.push_back(m_name + ":update");
+        if (newcomer)
+        {
+            scheduler->scheduleUpdateForTarget(newcomer, 10, false);
+            newcomer = NULL;
+        }
+    }
+    void tick(float dt)
+    {
+        g_calls.push_back(m_name + ":tick");
+        lastDt = dt;
+        if (unscheduleSelfOnTick)
+        {
+            scheduler->unscheduleSelector(schedule_selector(Recorder::tick), this);
+        }
+        if (victim)
+        {
+            scheduler->unscheduleAllSelectorsForTarget(victim);
+        }
+    }
+    void other(float dt) { g_calls.push_back(m_name + ":other"); }
+
+    std::string m_name;
+    float lastDt = 0;
+    bool unscheduleSelfOnTick = false;
+    CCObject* victim = NULL;
+    CCObject* newcomer = NULL;
+    CCScheduler* scheduler = NULL;
+};
+
+class Scheduler : public ::testing::Test
+{
+protected:
+    void SetUp() override { g_calls.clear(); }
+
+    int count(const std::string& call)
+    {
+        int n = 0;
+        for (const std::string& c : g_calls)
+        {
+            n += (c == call);
+        }
+        return n;
+    }
+
+    CCScheduler scheduler;
+};
+
+TEST_F(Scheduler, UpdatesRunByPriorityThenTheSelectors)
+{
+    Recorder a("a"), b("b"), c("c"), d("d"), e("e");
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &e, 0, false);
+    scheduler.scheduleUpdateForTarget(&a, 5, false);
+    scheduler.scheduleUpdateForTarget(&b, -3, false);
+    scheduler.scheduleUpdateForTarget(&c, 0, false);
+    scheduler.scheduleUpdateForTarget(&d, 5, false);
+
+    scheduler.update(0.1f);  // the selector's first tick starts its count
+    g_calls.clear();
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b:update", "c:update", "a:update", "d:update", "e:tick"}));
+}
+
+TEST_F(Scheduler, ATargetHasOneUpdate)
+{
+    Recorder a("a");
+    scheduler.scheduleUpdateForTarget(&a, 0, false);
+    scheduler.scheduleUpdateForTarget(&a, 3, false);
+    scheduler.update(0.1f);
+    EXPECT_EQ(count("a:update"), 1);
+}
+
+TEST_F(Scheduler, PausedRegistrationWaitsForResume)
+{
+    Recorder a("a");
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, 0, true);
+    scheduler.scheduleUpdateForTarget(&a, 0, true);
+    EXPECT_TRUE(scheduler.isTargetPaused(&a));
+
+    for (int i = 0; i < 3; i++)
+    {
+        scheduler.update(0.1f);
+    }
+    EXPECT_TRUE(g_calls.empty());
+
+    scheduler.resumeTarget(&a);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    EXPECT_EQ(count("a:update"), 2);
+    EXPECT_EQ(count("a:tick"), 1);
+}
+
+TEST_F(Scheduler, PauseAllAndResumeTargets)
+{
+    Recorder a("a"), b("b");
+    scheduler.scheduleUpdateForTarget(&a, 0, false);
+    scheduler.scheduleUpdateForTarget(&b, kCCPrioritySystem, false);
+
+    CCSet* paused = scheduler.pauseAllTargetsWithMinPriority(kCCPriorityNonSystemMin);
+    paused->retain();
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b:update"}));
+
+    scheduler.resumeTargets(paused);
+    paused->release();
+    g_calls.clear();
+    scheduler.update(0.1f);
+    EXPECT_EQ(count("a:update"), 1);
+}
+
+struct TimerCase
+{
+    const char* name;
+    float interval;
+    unsigned int repeat;
+    float delay;
+    int frames;
+    int expectedCalls;
+};
+
+const TimerCase kTimerCases[] = {
+    // the first frame only starts the count; frames are 0.1 s
+    {"every frame", 0.0f, kCCRepeatForever, 0.0f, 5, 4},
+    {"every quarter second", 0.25f, kCCRepeatForever, 0.0f, 11, 3},
+    {"once after a delay", 0.0f, 0, 0.35f, 10, 1},
+    {"three times", 0.0f, 2, 0.0f, 10, 3},
+    {"delay then repeats", 0.2f, 1, 0.3f, 12, 2},
+};
+
+class SchedulerTimers : public ::testing::TestWithParam<TimerCase>
+{
+};
+
+TEST_P(SchedulerTimers, FireAsScheduled)
+{
+    const TimerCase& c = GetParam();
+    g_calls.clear();
+    CCScheduler scheduler;
+    Recorder a("a");
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, c.interval, c.repeat, c.delay, false);
+    for (int i = 0; i < c.frames; i++)
+    {
+        scheduler.update(0.1f);
+    }
+    EXPECT_EQ((int)g_calls.size(), c.expectedCalls) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SchedulerTimers, ::testing::ValuesIn(kTimerCases));
+
+TEST_F(Scheduler, TheSelectorGetsTheElapsedTime)
+{
+    Recorder a("a");
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, 0.25f, false);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    EXPECT_NEAR(a.lastDt, 0.3f, 1e-5);
+}
+
+TEST_F(Scheduler, SchedulingAgainChangesOnlyTheInterval)
+{
+    Recorder a("a");
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, 10, false);
+    for (int i = 0; i < 5; i++)
+    {
+        scheduler.update(0.1f);
+    }
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(scheduler.isScheduledForTarget(schedule_selector(Recorder::tick), &a));
+}
+
+TEST_F(Scheduler, ASelectorMayUnscheduleItself)
+{
+    Recorder a("a");
+    a.scheduler = &scheduler;
+    a.unscheduleSelfOnTick = true;
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::other), &a, 0, false);
+    for (int i = 0; i < 4; i++)
+    {
+        scheduler.update(0.1f);
+    }
+    EXPECT_EQ(count("a:tick"), 1);
+    EXPECT_EQ(count("a:other"), 3);
+    EXPECT_FALSE(scheduler.isScheduledForTarget(schedule_selector(Recorder::tick), &a));
+}
+
+TEST_F(Scheduler, ATargetUnscheduledByAnotherIsNotCalledAgain)
+{
+    Recorder killer("killer"), victim("victim");
+    killer.scheduler = &scheduler;
+    killer.victim = &victim;
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &killer, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &victim, 0, false);
+    scheduler.scheduleUpdateForTarget(&victim, 10, false);
+
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);  // the killer runs first and takes the victim out
+    EXPECT_EQ(count("victim:tick"), 0);
+    g_calls.clear();
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"killer:tick"}));
+}
+
+TEST_F(Scheduler, AnUpdateAddedDuringATickStartsWithTheNext)
+{
+    Recorder adder("adder"), late("late");
+    adder.scheduler = &scheduler;
+    adder.newcomer = &late;
+    scheduler.scheduleUpdateForTarget(&adder, 0, false);
+    scheduler.update(0.1f);  // adds the update of late, after the adder's
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"adder:update"}));
+    scheduler.update(0.1f);
+    EXPECT_EQ(count("late:update"), 1);
+}
+
+TEST_F(Scheduler, TimeScaleScalesTheDelta)
+{
+    Recorder a("a");
+    scheduler.setTimeScale(2.0f);
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, 0, false);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    EXPECT_NEAR(a.lastDt, 0.2f, 1e-6);
+}
+
+TEST_F(Scheduler, UnscheduleAllLeavesNothing)
+{
+    Recorder a("a"), b("b");
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, 0, false);
+    scheduler.scheduleUpdateForTarget(&b, kCCPrioritySystem, false);
+    scheduler.unscheduleAll();
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    EXPECT_TRUE(g_calls.empty());
+}
+
+// A script engine that records the scheduled calls it gets.
+class RecordingScriptEngine : public CCScriptEngineProtocol
+{
+public:
+    std::vector<int> scheduled;
+    std::vector<int> removed;
+
+    virtual void removeScriptObjectByCCObject(CCObject* pObj) {}
+    virtual void removeScriptHandler(int nHandler) { removed.push_back(nHandler); }
+    virtual int executeString(const char* codes) { return 0; }
+    virtual int executeScriptFile(const char* filename) { return 0; }
+    virtual int executeGlobalFunction(const char* functionName) { return 0; }
+    virtual int executeNodeEvent(CCNode* pNode, int nAction) { return 0; }
+    virtual int executeMenuItemEvent(CCMenuItem* pMenuItem) { return 0; }
+    virtual int executeNotificationEvent(CCNotificationCenter* pNotificationCenter, const char* pszName) { return 0; }
+    virtual int executeCallFuncActionEvent(CCCallFunc* pAction, CCObject* pTarget) { return 0; }
+    virtual int executeSchedule(int nHandler, float dt, CCNode* pNode) { scheduled.push_back(nHandler); return 0; }
+    virtual int executeLayerTouchesEvent(CCLayer* pLayer, int eventType, CCSet* pTouches) { return 0; }
+    virtual int executeLayerTouchEvent(CCLayer* pLayer, int eventType, CCTouch* pTouch) { return 0; }
+};
+
+TEST_F(Scheduler, ScriptFunctionsRunUntilUnscheduled)
+{
+    RecordingScriptEngine* engine = new RecordingScriptEngine();
+    CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
+
+    unsigned int id = scheduler.scheduleScriptFunc(42, 0, false);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    EXPECT_EQ(engine->scheduled, (std::vector<int>{42, 42}));
+
+    scheduler.unscheduleScriptEntry(id);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    EXPECT_EQ(engine->scheduled.size(), 2u);
+    // the entry gives its handler back once the last reference goes
+    CoreTest::drainPool();
+    EXPECT_EQ(engine->removed, (std::vector<int>{42}));
+
+    CCScriptEngineManager::sharedManager()->removeScriptEngine();
+}
+
+TEST(NodeScheduling, ANodeOutsideTheTreeIsScheduledPaused)
+{
+    std::vector<std::string> journal;
+    CoreTest::JournalNode* node = CoreTest::JournalNode::create("n", &journal);
+    node->scheduleUpdate();
+    node->schedule(schedule_selector(CoreTest::JournalNode::tick));
+    CoreTest::tick(0.1f);
+    CoreTest::tick(0.1f);
+    EXPECT_TRUE(journal.empty());
+
+    CCNode* root = CoreTest::runningRoot();
+    root->addChild(node);
+    journal.clear();
+    CoreTest::tick(0.1f);
+    CoreTest::tick(0.1f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "n:update"), 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "n:tick"), 1);
+
+    // cleanup on removal unschedules everything
+    node->removeFromParentAndCleanup(true);
+    journal.clear();
+    CoreTest::tick(0.1f);
+    EXPECT_TRUE(journal.empty() || journal == (std::vector<std::string>{"n:deleted"}));
+    CoreTest::releaseRunningRoot();
+}
+
+} // namespace
