@@ -1,0 +1,183 @@
+// The Lua engine's game-event operations: what each pushes, what the handler's result turns
+// into, and the hooks the application installs (bindings, the connection's exec handler).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScriptHooks.h"
+#include "app/support/AppTestSupport.h"
+#include "CCLuaEngine.h"
+#include "CCNode.h"
+#include "net/ConnectionManager.h"
+
+USING_NS_CC;
+
+namespace {
+
+class GameEventTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QZRM::ScriptHooks::install();
+        CCScriptEngineManager::sharedManager()->setScriptEngine(CCLuaEngine::defaultEngine());
+    }
+
+    void SetUp() override
+    {
+        m_engine = CCLuaEngine::defaultEngine();
+        L = m_engine->getLuaState();
+        ASSERT_EQ(0, m_engine->executeString(
+            "received = nil\n"
+            "function record(...) received = {n = select('#', ...), ...} end\n"
+            "function answer(value) return function() return value end end\n"));
+    }
+
+    int handlerFor(const std::string& expression)
+    {
+        std::string code = "handlerFunction = " + expression;
+        EXPECT_EQ(0, m_engine->executeString(code.c_str()));
+        lua_getglobal(L, "handlerFunction");
+        int handler = toluafix_ref_function(L, lua_gettop(L), 0);
+        lua_settop(L, 0);
+        return handler;
+    }
+
+    // received[index] as text ("nil" when absent), and the count of values received
+    std::string received(int index)
+    {
+        std::string code = "receivedText = received and tostring(received[" + std::to_string(index) + "]) or 'no call'";
+        m_engine->executeString(code.c_str());
+        lua_getglobal(L, "receivedText");
+        std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
+        lua_pop(L, 1);
+        return text;
+    }
+
+    std::string receivedType(int index)
+    {
+        std::string code = "receivedText = received and type(received[" + std::to_string(index) + "]) or 'no call'";
+        m_engine->executeString(code.c_str());
+        lua_getglobal(L, "receivedText");
+        std::string text = lua_tostring(L, -1);
+        lua_pop(L, 1);
+        return text;
+    }
+
+    int receivedCount()
+    {
+        m_engine->executeString("receivedCount = received and received.n or -1");
+        lua_getglobal(L, "receivedCount");
+        int count = (int)lua_tointeger(L, -1);
+        lua_pop(L, 1);
+        return count;
+    }
+
+    CCLuaEngine* m_engine = nullptr;
+    lua_State* L = nullptr;
+};
+
+} // namespace
+
+TEST_F(GameEventTest, HandlerResultBecomesTheOperationsResult)
+{
+    struct ResultCase { const char* handler; int expected; };
+    const ResultCase cases[] = {
+        {"answer(true)", 1}, {"answer(false)", 0}, {"answer(7)", 7},
+        {"answer('a string')", 0}, {"answer(nil)", 0}, {"function() end", 0},
+    };
+    for (const ResultCase& c : cases)
+    {
+        EXPECT_EQ(m_engine->executeFrameEvent(handlerFor(c.handler), 1), c.expected) << c.handler;
+    }
+}
+
+TEST_F(GameEventTest, HandlerZeroReturnsAtOnceWithoutTouchingTheStack)
+{
+    lua_pushstring(L, "caller's value");
+    EXPECT_EQ(m_engine->executePlatformEvent(0, 888, "", ""), 0);
+    EXPECT_EQ(m_engine->executePacketIdHandler(0), 0);
+    EXPECT_EQ(m_engine->executeConnStateHandler(0, 3), 0);
+    EXPECT_EQ(lua_gettop(L), 1);
+    lua_settop(L, 0);
+    EXPECT_EQ(received(1), "no call");
+}
+
+TEST_F(GameEventTest, EachOperationPushesItsValuesInOrder)
+{
+    const int handler = handlerFor("record");
+
+    CCNode* node = CCNode::create();
+    node->setTag(5);
+    m_engine->executePanelCheckedEvent(handler, node, true);
+    EXPECT_EQ(receivedCount(), 2);
+    EXPECT_EQ(received(1), "5");
+    EXPECT_EQ(receivedType(2), "boolean");
+    EXPECT_EQ(received(2), "true");
+
+    m_engine->executePageChangeEvent(handler, 2, 9);
+    EXPECT_EQ(received(1) + "," + received(2), "2,9");
+
+    m_engine->executePlatformEvent(handler, 8, "chat_msg_delete", "");
+    EXPECT_EQ(receivedCount(), 3);
+    EXPECT_EQ(received(1) + "|" + received(2) + "|" + received(3), "8|chat_msg_delete|");
+
+    m_engine->executeTextInputEvent(handler, "hello");
+    EXPECT_EQ(receivedCount(), 1);
+    EXPECT_EQ(received(1), "hello");
+
+    m_engine->executeMapObjectChangeEvent(handler, 0, 42);
+    EXPECT_EQ(received(1) + "," + received(2), "0,42");
+
+    CCPoint point(1.5f, -2.0f);
+    m_engine->executeFrameChangeEvent(handler, &point);
+    EXPECT_EQ(received(1) + "," + received(2), "1.5,-2");
+
+    m_engine->executeFrameEvent(handler, 12);
+    EXPECT_EQ(received(1), "12");
+
+    m_engine->executeConnStateHandler(handler, 2);
+    EXPECT_EQ(received(1), "2");
+
+    m_engine->executeAsyncTextureEvent(handler, 3, 4);
+    EXPECT_EQ(received(1) + "," + received(2), "3,4");
+
+    m_engine->executePacketIdHandler(handler);
+    EXPECT_EQ(receivedCount(), 0);
+}
+
+TEST_F(GameEventTest, FrameChangeWithoutAPointCallsNothing)
+{
+    EXPECT_EQ(m_engine->executeFrameChangeEvent(handlerFor("answer(1)"), NULL), 0);
+}
+
+TEST_F(GameEventTest, NetPacketGoesToTheConnectionsExecHandler)
+{
+    ConnectionManager* connection = ConnectionManager::sharedConnectionManager();
+    connection->registerScriptExecHandler(handlerFor("record"));
+    m_engine->executeNetPacketHandler(1001);
+    EXPECT_EQ(receivedCount(), 1);
+    EXPECT_EQ(received(1), "1001");
+
+    connection->unregisterScriptExecHandler();
+    m_engine->executeString("received = nil");
+    EXPECT_EQ(m_engine->executeNetPacketHandler(1002), 0);
+    EXPECT_EQ(received(1), "no call");
+}
+
+TEST_F(GameEventTest, ErrorInAHandlerIsLoggedAndGivesZero)
+{
+    AppTest::LogCapture log;
+    EXPECT_EQ(m_engine->executeFrameEvent(handlerFor("function() error('broken handler') end"), 1), 0);
+    EXPECT_TRUE(log.contains("[LUA ERROR]"));
+    EXPECT_TRUE(log.contains("broken handler"));
+}
+
+TEST_F(GameEventTest, NewStatesOpenTheGamesBindings)
+{
+    lua_getglobal(L, "MapLayer");
+    EXPECT_TRUE(lua_istable(L, -1));
+    lua_getglobal(L, "CCDirector");
+    EXPECT_TRUE(lua_istable(L, -1));
+    lua_settop(L, 0);
+}

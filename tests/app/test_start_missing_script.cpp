@@ -1,0 +1,33 @@
+// Start-up without a first script: the error is logged and the client keeps running.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "app/MainGame.h"
+#include "app/support/AppTestSupport.h"
+#include "base/Clock.h"
+#include "CCDirector.h"
+
+USING_NS_CC;
+
+TEST(StartMissingScript, LogsTheLuaErrorAndKeepsRunning)
+{
+    const std::string package = AppTest::makeFolder("package");
+    const std::string documents = AppTest::makeFolder("documents");
+    AppTest::writeFile(package + "/config.plist", "<plist version=\"1.0\"><dict/></plist>\n");
+    AppTest::useFolders(package, documents);
+    ASSERT_TRUE(AppTest::headlessView(480, 320));
+    base::Clock::drive();
+
+    AppTest::LogCapture log;
+    AppDelegate app;
+    app.setFrameLimit(5);
+    ASSERT_EQ(app.run(), 0);
+
+    EXPECT_TRUE(log.contains("[LUA ERROR]"));
+    EXPECT_TRUE(log.contains("script/10"));
+    EXPECT_TRUE(log.contains("can not get file data of script/10.dt"));
+    EXPECT_EQ(app.getFramesRun(), 5u);
+    EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), QZRM::MainGame::sharedMainGame());
+}
