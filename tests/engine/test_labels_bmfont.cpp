@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <string>
+#include <vector>
+
+#include "cocos2d.h"
+#include "engine/support/DrawingGL.h"
+
+USING_NS_CC;
+using DrawingGL::Pixel;
+
+namespace {
+
+const Pixel kRed = {255, 0, 0, 255};
+const Pixel kGreen = {0, 255, 0, 255};
+const Pixel kNone = {0, 0, 0, 0};
+
+// A font of two 8 x 16 glyphs, "A" red and "B" green, and an empty space; lines 16 high.
+std::string writeFont()
+{
+    std::vector<unsigned char> rgba(16 * 16 * 4);
+    for (int y = 0; y < 16; y++) {
+        for (int x = 0; x < 16; x++) {
+            unsigned char* p = &rgba[(y * 16 + x) * 4];
+            p[0] = x < 8 ? 255 : 0;
+            p[1] = x < 8 ? 0 : 255;
+            p[2] = 0;
+            p[3] = 255;
+        }
+    }
+    DrawingGL::writePng("bm-atlas.png", 16, 16, rgba);
+    std::string path = DrawingGL::scratchDir() + "/bm.fnt";
+    FILE* file = fopen(path.c_str(), "w");
+    fputs("info face=\"Test\" size=16 bold=0 italic=0 charset=\"\" unicode=1 padding=0,0,0,0 spacing=1,1\r\n"
+          "common lineHeight=16 base=13 scaleW=16 scaleH=16 pages=1 packed=0\r\n"
+          "page id=0 file=\"bm-atlas.png\"\r\n"
+          "chars count=3\r\n"
+          "char id=65 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
+          "char id=66 x=8 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
+          "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
+          "kernings count=1\r\n"
+          "kerning first=65 second=66 amount=2\r\n",
+          file);
+    fclose(file);
+    return path;
+}
+
+class LabelBMFont : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(DrawingGL::stage(64, 64));
+        CCLabelBMFont::purgeCachedData();
+        font = writeFont();
+    }
+
+    CCLabelBMFont* bottomLeftLabel(const char* text)
+    {
+        CCLabelBMFont* label = CCLabelBMFont::create(text, font.c_str());
+        if (label) {
+            label->setAnchorPoint(ccp(0, 0));
+            label->setPosition(ccp(0, 0));
+        }
+        return label;
+    }
+
+    std::string font;
+};
+
+} // namespace
+
+TEST_F(LabelBMFont, FontFileIsParsed)
+{
+    CCBMFontConfiguration* configuration = FNTConfigLoadFile(font.c_str());
+    ASSERT_NE(configuration, nullptr);
+    EXPECT_EQ(configuration->m_nCommonHeight, 16u);
+    EXPECT_EQ(std::string(configuration->getAtlasName()), DrawingGL::scratchDir() + "/bm-atlas.png");
+    const ccBMFontDef* b = configuration->fontDefForCharacter('B');
+    ASSERT_NE(b, nullptr);
+    EXPECT_FLOAT_EQ(b->rect.origin.x, 8);
+    EXPECT_EQ(b->xAdvance, 8);
+    EXPECT_EQ(configuration->fontDefForCharacter('C'), nullptr);
+    EXPECT_EQ(configuration->kerningAmount('A', 'B'), 2);
+    EXPECT_EQ(configuration->kerningAmount('B', 'A'), 0);
+    EXPECT_EQ(FNTConfigLoadFile(font.c_str()), configuration);
+}
+
+TEST_F(LabelBMFont, CharactersAreDrawnSideBySide)
+{
+    CCLabelBMFont* label = bottomLeftLabel("BA");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 16);
+    EXPECT_FLOAT_EQ(label->getContentSize().height, 16);
+    EXPECT_STREQ(label->getString(), "BA");
+    EXPECT_STREQ(label->getFntFile(), font.c_str());
+    DrawingGL::drawFrame(label);
+    EXPECT_EQ(DrawingGL::pixelAt(3, 56), kGreen);
+    EXPECT_EQ(DrawingGL::pixelAt(12, 56), kRed);
+    EXPECT_EQ(DrawingGL::pixelAt(20, 56), kNone);
+}
+
+TEST_F(LabelBMFont, KerningAndNewlinesMoveThePen)
+{
+    CCLabelBMFont* kerned = bottomLeftLabel("AB");
+    ASSERT_NE(kerned, nullptr);
+    EXPECT_FLOAT_EQ(kerned->getContentSize().width, 18);
+
+    CCLabelBMFont* lines = bottomLeftLabel("A\nBB");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FLOAT_EQ(lines->getContentSize().width, 16);
+    EXPECT_FLOAT_EQ(lines->getContentSize().height, 32);
+    DrawingGL::drawFrame(lines);
+    EXPECT_EQ(DrawingGL::pixelAt(3, 40), kRed);   // first line on top
+    EXPECT_EQ(DrawingGL::pixelAt(12, 40), kNone);
+    EXPECT_EQ(DrawingGL::pixelAt(12, 56), kGreen);
+}
+
+TEST_F(LabelBMFont, WidthBreaksLinesAndAlignmentMovesThem)
+{
+    CCLabelBMFont* label = CCLabelBMFont::create("BB A", font.c_str(), 20, kCCTextAlignmentRight);
+    ASSERT_NE(label, nullptr);
+    label->setAnchorPoint(ccp(0, 0));
+    EXPECT_FLOAT_EQ(label->getContentSize().height, 32);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 16);
+    DrawingGL::drawFrame(label);
+    // Second line "A" aligned right under "BB".
+    EXPECT_EQ(DrawingGL::pixelAt(12, 56), kRed);
+    EXPECT_EQ(DrawingGL::pixelAt(3, 56), kNone);
+
+    label->setAlignment(kCCTextAlignmentLeft);
+    DrawingGL::drawFrame(label);
+    EXPECT_EQ(DrawingGL::pixelAt(3, 56), kRed);
+
+    label->setString("BBBB");
+    label->setLineBreakWithoutSpace(true);
+    EXPECT_FLOAT_EQ(label->getContentSize().height, 32);
+}
+
+TEST_F(LabelBMFont, ChangingTheStringReusesAndHidesCharacters)
+{
+    CCLabelBMFont* label = bottomLeftLabel("AAAA");
+    ASSERT_NE(label, nullptr);
+    label->setString("B");
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 8);
+    DrawingGL::drawFrame(label);
+    EXPECT_EQ(DrawingGL::pixelAt(3, 56), kGreen);
+    EXPECT_EQ(DrawingGL::pixelAt(20, 56), kNone);
+    label->setString("");
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 0);
+    label->setString(NULL);
+    EXPECT_STREQ(label->getString(), "");
+}
+
+TEST_F(LabelBMFont, ColourAndOpacityReachTheCharacters)
+{
+    CCLabelBMFont* label = bottomLeftLabel("A");
+    ASSERT_NE(label, nullptr);
+    label->setColor(ccc3(0, 0, 0));
+    EXPECT_EQ(label->getColor().r, 0);
+    DrawingGL::drawFrame(label);
+    EXPECT_EQ(DrawingGL::pixelAt(3, 56), (Pixel{0, 0, 0, 255}));
+    label->setOpacity(0);
+    EXPECT_EQ(label->getOpacity(), 0);
+    DrawingGL::drawFrame(label);
+    EXPECT_EQ(DrawingGL::pixelAt(3, 56).a, 0);
+}
+
+TEST_F(LabelBMFont, MissingFontGivesNoLabel)
+{
+    EXPECT_EQ(CCLabelBMFont::create("A", (DrawingGL::scratchDir() + "/none.fnt").c_str()), nullptr);
+    CCLabelBMFont* empty = CCLabelBMFont::create();
+    ASSERT_NE(empty, nullptr);
+    empty->setString("A");
+    EXPECT_FLOAT_EQ(empty->getContentSize().width, 0);
+    empty->setFntFile(font.c_str());
+    EXPECT_FLOAT_EQ(empty->getContentSize().width, 8);
+    DrawingGL::drawFrame(empty);
+}
