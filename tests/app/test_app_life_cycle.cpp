@@ -1,0 +1,46 @@
+// Background and foreground: the director's animation and the audio follow the application.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "app/support/AppTestSupport.h"
+#include "base/Clock.h"
+#include "CCDirector.h"
+#include "RecordingAudioBackend.h"
+#include "SimpleAudioEngine.h"
+
+USING_NS_CC;
+using namespace CocosDenshion;
+
+TEST(AppLifeCycle, BackgroundStopsAnimationAndPausesAudioForegroundResumesThem)
+{
+    const std::string package = AppTest::makeFolder("package");
+    AppTest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
+    AppTest::useFolders(package, AppTest::makeFolder("documents"));
+    ASSERT_TRUE(AppTest::headlessView(960, 640));
+    base::Clock::drive();
+
+    AppDelegate app;
+    app.setFrameLimit(1);
+    ASSERT_EQ(app.run(), 0);
+    CCDisplayLinkDirector* director = static_cast<CCDisplayLinkDirector*>(CCDirector::sharedDirector());
+    ASSERT_TRUE(director->isAnimationRunning());
+
+    RecordingAudioBackend* audio = dynamic_cast<RecordingAudioBackend*>(SimpleAudioEngine::sharedEngine()->getBackend());
+    ASSERT_NE(audio, nullptr);
+    audio->clearCalls();
+
+    AppTest::LogCapture log;
+    app.applicationDidEnterBackground();
+    EXPECT_FALSE(director->isAnimationRunning());
+    EXPECT_EQ(audio->countCalls("pauseMusic"), 1);
+    EXPECT_EQ(audio->countCalls("pauseAllEffects"), 1);
+    EXPECT_TRUE(log.contains("AppDelegate::applicationDidEnterBackground"));
+
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(director->isAnimationRunning());
+    EXPECT_EQ(audio->countCalls("resumeMusic"), 1);
+    EXPECT_EQ(audio->countCalls("resumeAllEffects"), 1);
+    EXPECT_TRUE(log.contains("AppDelegate::applicationWillEnterForeground"));
+}
