@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "CCFileUtils.h"
 #include "MixerAudioBackend.h"
 #include "RecordingAudioBackend.h"
 #include "SimpleAudioEngine.h"
@@ -270,6 +271,23 @@ TEST_F(MixerBackendTest, UnreadableFilesPlayNothing)
     EXPECT_EQ(engine->playEffect(missing.c_str()), 0u);
     engine->playBackgroundMusic(missing.c_str(), true);
     EXPECT_FALSE(engine->isBackgroundMusicPlaying());
+}
+
+TEST_F(MixerBackendTest, RelativePathsAreFoundInTheResources)
+{
+    cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+    const std::string oldRoot = files->getResourceRootPath();
+    files->setResourceRootPath(dir);
+    SimpleAudioEngine::setDefaultBackend(kAudioBackendMixer);
+    SimpleAudioEngine* engine = SimpleAudioEngine::sharedEngine();
+    auto* mixer = dynamic_cast<MixerAudioBackend*>(engine->getBackend());
+    ASSERT_NE(mixer, nullptr);
+
+    unsigned int id = engine->playEffect("tone.wav", true);
+    EXPECT_NE(id, 0u);
+    EXPECT_TRUE(mixer->isEffectPlaying(id));
+    files->setResourceRootPath(oldRoot);
+    files->purgeCachedEntries();
 }
 
 TEST_F(MixerBackendTest, WithoutASoundDeviceTheEngineFallsBackToSilence)
