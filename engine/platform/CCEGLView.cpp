@@ -30,6 +30,8 @@ CCEGLView::~CCEGLView()
 
 bool CCEGLView::initBackend(int width, int height, const char* pszTitle)
 {
+    delete m_pImpl;
+    m_pImpl = NULL;
     if (m_eBackend == kCCEGLViewWindow)
     {
         m_pImpl = new CCEGLViewWindow();
@@ -45,17 +47,46 @@ bool CCEGLView::initBackend(int width, int height, const char* pszTitle)
         return false;
     }
     setViewName(pszTitle);
-    CCEGLViewProtocol::setFrameSize((float)width, (float)height);
     glViewport(0, 0, width, height);
+    resetDesignResolution();
+    CCEGLViewProtocol::setFrameSize((float)width, (float)height);
     return true;
 }
 
 bool CCEGLView::createSharedOpenGLView(ccEGLViewBackend backend, int width, int height, const char* pszTitle)
 {
-    purgeSharedOpenGLView();
-    CCEGLView* pView = new CCEGLView(backend);
-    if (!pView->initBackend(width, height, pszTitle ? pszTitle : "gameclient"))
+    const char* title = pszTitle ? pszTitle : "gameclient";
+    CCEGLView* pView = s_pSharedView;
+    if (pView && pView->m_pImpl && pView->m_eBackend == backend && width > 0 && height > 0)
     {
+        // The same kind of view at another size keeps its context (and the GL objects made
+        // in it); whoever holds the view, the director included, keeps a valid pointer.
+        if (!pView->m_pImpl->resize(width, height))
+        {
+            purgeSharedOpenGLView();
+            return false;
+        }
+        pView->setViewName(title);
+        pView->cancelAllTouches();
+        pView->m_bEndRequested = false;
+        pView->resetDesignResolution();
+        pView->CCEGLViewProtocol::setFrameSize((float)width, (float)height);
+        glViewport(0, 0, width, height);
+        return true;
+    }
+    if (!pView)
+    {
+        pView = new CCEGLView(backend);
+    }
+    pView->m_eBackend = backend;
+    pView->cancelAllTouches();
+    pView->m_bEndRequested = false;
+    if (!pView->initBackend(width, height, title))
+    {
+        if (pView == s_pSharedView)
+        {
+            s_pSharedView = NULL;
+        }
         delete pView;
         return false;
     }

@@ -29,7 +29,8 @@ public:
     static const int kDefaultHeight = 640;
 
     /** Makes the shared view; false (and no view) when the back end cannot start. A view that
-     *  already exists is replaced. */
+     *  already exists stays the same object: at another size of the same back end it keeps its
+     *  GL context, with another back end it gets a new one. */
     static bool createSharedOpenGLView(ccEGLViewBackend backend, int width, int height, const char* pszTitle = "gameclient");
     static CCEGLView* sharedOpenGLView();
     /** The shared view if there is one, without creating it. */

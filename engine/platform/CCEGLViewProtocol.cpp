@@ -70,13 +70,25 @@ void CCEGLViewProtocol::setDesignResolutionSize(float width, float height, Resol
     m_eResolutionPolicy = resolutionPolicy;
     updateDesignResolution();
 
-    // The director lays scenes out in the design size from now on.
-    CCDirector* pDirector = CCDirector::sharedDirector();
-    pDirector->m_obWinSizeInPoints = getDesignResolutionSize();
-    if ((CCEGLViewProtocol*)pDirector->getOpenGLView() == this)
+    updateDirector();
+}
+
+void CCEGLViewProtocol::updateDirector()
+{
+    // Only a director that draws through this view hands it its touches; without one there
+    // is nothing to tell (and no director is made here).
+    if (!m_pDelegate)
     {
-        pDirector->setGLDefaultValues();
+        return;
     }
+    CCDirector* pDirector = CCDirector::sharedDirector();
+    if ((CCEGLViewProtocol*)pDirector->getOpenGLView() != this)
+    {
+        return;
+    }
+    // the director lays scenes out in the design size from now on
+    pDirector->m_obWinSizeInPoints = getDesignResolutionSize();
+    pDirector->setGLDefaultValues();
 }
 
 void CCEGLViewProtocol::updateDesignResolution()
@@ -130,6 +142,15 @@ void CCEGLViewProtocol::setFrameSize(float width, float height)
     {
         updateDesignResolution();
     }
+    updateDirector();
+}
+
+void CCEGLViewProtocol::resetDesignResolution()
+{
+    m_eResolutionPolicy = kResolutionUnKnown;
+    m_obDesignResolutionSize = m_obScreenSize;
+    m_obViewPortRect.setRect(0, 0, m_obScreenSize.width, m_obScreenSize.height);
+    m_fScaleX = m_fScaleY = 1.0f;
 }
 
 CCSize CCEGLViewProtocol::getVisibleSize() const

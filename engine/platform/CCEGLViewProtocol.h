@@ -84,9 +84,14 @@ public:
     float getScaleX() const;
     float getScaleY() const;
 
+protected:
+    /** Back to one point per frame pixel, as a new view starts. */
+    void resetDesignResolution();
+
 private:
     void getSetOfTouchesEndOrCancel(CCSet& set, int num, int ids[], float xs[], float ys[]);
     void updateDesignResolution();
+    void updateDirector();
 
 protected:
     EGLTouchDelegate* m_pDelegate;

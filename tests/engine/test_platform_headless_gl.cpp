@@ -65,3 +65,20 @@ TEST(HeadlessView, ImpossibleFrameSizeMakesNoView)
     EXPECT_FALSE(cocos2d::CCEGLView::createSharedOpenGLView(cocos2d::kCCEGLViewHeadless, 0, 10));
     EXPECT_EQ(cocos2d::CCEGLView::existingOpenGLView(), nullptr);
 }
+
+TEST(HeadlessView, AnotherSizeKeepsTheSameViewAndItsContext)
+{
+    cocos2d::CCEGLView* first = HeadlessGL::view(32, 32);
+    ASSERT_NE(first, nullptr);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    ASSERT_TRUE(glIsTexture(texture));
+
+    cocos2d::CCEGLView* second = HeadlessGL::view(48, 16);
+    EXPECT_EQ(first, second) << "holders of the view (the director) keep a valid pointer";
+    EXPECT_EQ(second->getFrameSize().width, 48);
+    EXPECT_EQ(second->getDesignResolutionSize().height, 16);
+    EXPECT_TRUE(glIsTexture(texture)) << "GL objects survive the resize";
+    glDeleteTextures(1, &texture);
+}
