@@ -509,6 +509,16 @@ void CCDirector::purgeDirector()
     // the view stops sending touches to this director
     getTouchDispatcher()->removeAllDelegates();
 
+    // the scenes pushed below the running one were never cleaned up: they are now
+    CCObject* pObj = NULL;
+    CCARRAY_FOREACH(m_pobScenesStack, pObj)
+    {
+        if (pObj != m_pRunningScene)
+        {
+            ((CCScene*)pObj)->cleanup();
+        }
+    }
+
     if (m_pRunningScene)
     {
         m_pRunningScene->onExit();
@@ -517,13 +527,6 @@ void CCDirector::purgeDirector()
     }
     m_pRunningScene = NULL;
     m_pNextScene = NULL;
-
-    // the stacked scenes were pushed, not running: they get their cleanup here
-    CCObject* pObj = NULL;
-    CCARRAY_FOREACH(m_pobScenesStack, pObj)
-    {
-        ((CCScene*)pObj)->cleanup();
-    }
     m_pobScenesStack->removeAllObjects();
 
     stopAnimation();
