@@ -126,10 +126,6 @@ TEST_F(FileUtilsTest, WriteablePathIsCreatedAndEndsWithASlash)
 
 TEST_F(FileUtilsTest, PropertyListsBecomeEngineContainers)
 {
-    if (!CCPlistReader::isAvailable())
-    {
-        GTEST_SKIP() << "engine built without libxml2";
-    }
     writeFile(root + "config.plist",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
@@ -165,19 +161,23 @@ TEST_F(FileUtilsTest, PropertyListsBecomeEngineContainers)
 
 TEST_F(FileUtilsTest, BrokenPropertyListsGiveNull)
 {
-    if (!CCPlistReader::isAvailable())
-    {
-        GTEST_SKIP() << "engine built without libxml2";
-    }
-    const char* broken[] = {
+    std::string deep = "<plist>";
+    for (int i = 0; i < 1000; ++i) deep += "<array>";
+    for (int i = 0; i < 1000; ++i) deep += "</array>";
+    deep += "</plist>";
+    const std::string broken[] = {
         "<plist><dict><key>a</key><string>unclosed</dict></plist>",
+        "<plist><dict><key>a</key><string>cut off",
+        "<plist><dict/></plist><plist/>",     // two roots
         "<plist><array/></plist>",            // an array where a dict is wanted
+        "<plist><dict><key>a</key><string>&#0;</string></dict></plist>",
+        deep,                                 // nesting deeper than any real file
         "not xml at all",
         "",
     };
-    for (const char* text : broken)
+    for (const std::string& text : broken)
     {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 60));
         writeFile(root + "broken.plist", text);
         utils->setPopupNotify(false);
         EXPECT_EQ(utils->createCCDictionaryWithContentsOfFile("broken.plist"), nullptr);
