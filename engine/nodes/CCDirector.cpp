@@ -402,12 +402,8 @@ void CCDirector::runWithScene(CCScene* pScene)
     {
         return;
     }
-    if (m_pRunningScene != NULL || m_pobScenesStack->count() > 0)
-    {
-        // already running: this is a replace
-        replaceScene(pScene);
-        return;
-    }
+    // Run again while a scene runs (a relaunch with the same scene): the scene goes on the
+    // stack as a push, so the running one exits without cleanup and nothing is lost.
     pushScene(pScene);
     startAnimation();
 }

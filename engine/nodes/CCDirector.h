@@ -100,7 +100,8 @@ public:
     float getZEye(void);
 
     // -- scene management
-    /** The first scene; use replaceScene once a scene runs. */
+    /** The first scene. Called while a scene runs, it pushes the scene (a running scene
+     *  passed again exits and enters again, without cleanup). */
     void runWithScene(CCScene* pScene);
     /** Suspends the running scene (no cleanup) and runs pScene on top of it. */
     void pushScene(CCScene* pScene);
@@ -114,7 +115,7 @@ public:
     void end(void);
     /** Stops the scheduler's time (actions and timers); frames are still drawn. */
     void pause(void);
-    /** Resumes after pause; the next delta time is zero. */
+    /** Resumes after pause; the time spent paused does not count. */
     void resume(void);
 
     virtual void stopAnimation(void) = 0;

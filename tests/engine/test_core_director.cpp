@@ -179,6 +179,24 @@ TEST_F(Director, PopToRootExitsTheRunningSceneOnce)
     EXPECT_EQ(journal.back(), "a:enter");
 }
 
+TEST_F(Director, RunningTheRunningSceneAgainKeepsIt)
+{
+    JournalScene* scene = JournalScene::create("a", &journal);
+    scene->retain();
+    director->runWithScene(scene);
+    frame();
+    scene->scheduleUpdate();
+
+    director->runWithScene(scene);
+    frame();
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:enter", "a:exit", "a:enter"}));
+    EXPECT_EQ(director->getRunningScene(), scene);
+    // its schedule survived the exit and the new enter
+    EXPECT_EQ(scene->deltas.size(), 2u);
+    scene->release();
+}
+
 TEST_F(Director, EndPurgesOnTheNextFrameAndAFreshDirectorFollows)
 {
     JournalScene* scene = JournalScene::create("a", &journal);
