@@ -4,13 +4,8 @@ namespace HeadlessGL {
 
 cocos2d::CCEGLView* view(int width, int height)
 {
-    cocos2d::CCEGLView* pView = cocos2d::CCEGLView::existingOpenGLView();
-    if (pView && pView->isHeadless() && (int)pView->getFrameSize().width == width
-        && (int)pView->getFrameSize().height == height)
-    {
-        pView->makeCurrent();
-        return pView;
-    }
+    // An existing headless view is kept (its context and GL objects too) but starts afresh:
+    // a new frame, no design resolution, no touches down.
     if (!cocos2d::CCEGLView::createSharedOpenGLView(cocos2d::kCCEGLViewHeadless, width, height, "test"))
     {
         return nullptr;

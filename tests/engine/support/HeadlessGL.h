@@ -14,8 +14,9 @@ struct Pixel
     bool operator==(const Pixel& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
-// The shared view, headless, of this frame size (made, or made again at another size).
-// Null when the GL stack cannot start; tests then fail with the log's reason.
+// The shared view, headless, of this frame size, started afresh (a cleared frame, no design
+// resolution, no touches down; an existing view keeps its GL context). Null when the GL stack
+// cannot start; tests then fail with the log's reason.
 cocos2d::CCEGLView* view(int width = cocos2d::CCEGLView::kDefaultWidth,
                          int height = cocos2d::CCEGLView::kDefaultHeight);
 
