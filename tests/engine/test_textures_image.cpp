@@ -10,6 +10,7 @@
 
 #include "CCFreeTypeFont.h"
 #include "CCImage.h"
+#include <tiffio.h>
 
 USING_NS_CC;
 
@@ -162,6 +163,38 @@ TEST(Image, DataOfAnotherFormatOrCutShortFailsCleanly)
     EXPECT_FALSE(garbage.initWithImageData((void*)text, sizeof(text), CCImage::kFmtUnKnown));
     CCImage tiff;
     EXPECT_FALSE(tiff.initWithImageData((void*)text, sizeof(text), CCImage::kFmtTiff));
+}
+
+TEST(Image, TiffWithAlphaIsDecoded)
+{
+    std::string path = scratchDir() + "/split.tif";
+    TIFF* tif = TIFFOpen(path.c_str(), "w");
+    ASSERT_NE(tif, nullptr);
+    const int w = 8, h = 4;
+    uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 4);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    std::vector<unsigned char> rgba = splitPicture(w, h);
+    for (int y = 0; y < h; y++) {
+        ASSERT_EQ(TIFFWriteScanline(tif, &rgba[(size_t)y * w * 4], y, 0), 1);
+    }
+    TIFFClose(tif);
+
+    std::vector<unsigned char> bytes = readBytes(path);
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtUnKnown));
+    EXPECT_EQ(image.getWidth(), w);
+    EXPECT_EQ(image.getHeight(), h);
+    EXPECT_TRUE(image.hasAlpha());
+    EXPECT_EQ(pixel(image, 0, 0)[0], 255);
+    EXPECT_EQ(pixel(image, 7, 3)[3], 128);
+    EXPECT_NEAR(pixel(image, 7, 3)[2], 128, 1); // premultiplied
 }
 
 TEST(Image, SavingNeedsAKnownExtensionAndAWritablePlace)
