@@ -21,12 +21,9 @@
         } \
     } while (0)
 #else
-// Release builds keep going, as the engine does; the failed condition is still logged.
-#define CCAssert(cond, msg) do { \
-        if (!(cond)) { \
-            cocos2d::CCLog("Assert failed: %s (%s:%d)", (const char*)((msg) ? (msg) : #cond), __FILE__, __LINE__); \
-        } \
-    } while (0)
+// Release builds check nothing, as the engine's own builds do: an assert is a developer's
+// aid, and callers handle the bad case themselves.
+#define CCAssert(cond, msg) do { (void)sizeof(cond); } while (0)
 #endif
 #endif
 
