@@ -2,7 +2,6 @@
 
 #include <stdio.h>
 #include <string.h>
-#include <sys/stat.h>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "CCFreeTypeFont.h"
 #include "CCImage.h"
+#include "engine/support/DrawingGL.h"
 #include <tiffio.h>
 
 USING_NS_CC;
@@ -18,9 +18,7 @@ namespace {
 
 std::string scratchDir()
 {
-    std::string dir = std::string(GC_BINARY_DIR) + "/drawing-scratch";
-    mkdir(dir.c_str(), 0755);
-    return dir;
+    return DrawingGL::scratchDir();
 }
 
 std::vector<unsigned char> readBytes(const std::string& path)
