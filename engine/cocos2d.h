@@ -73,6 +73,9 @@
 #if __has_include("CCPointArray.h")
 #include "CCPointArray.h"
 #endif
+#if __has_include("TransformUtils.h")
+#include "TransformUtils.h"
+#endif
 #if __has_include("CCDataVisitor.h")
 #include "CCDataVisitor.h"
 #endif
