@@ -1,0 +1,125 @@
+#include "app/MainGame.h"
+
+#include "CCFileUtils.h"
+#include "CCLuaEngine.h"
+#include "SimpleAudioEngine.h"
+#include "app/LzmaDecode.h"
+#include "app/ScriptHooks.h"
+#include "app/services/DynamicLayer.h"
+#include "app/services/PlatformInvoke.h"
+#include "net/ConnectionManager.h"
+#include "ui/UILayer.h"
+#include "world/MapLayer.h"
+
+USING_NS_CC;
+
+namespace QZRM {
+
+// Filled once and never cleared: the director holds the scene for the rest of the process.
+static MainGame* s_pMainGame = NULL;
+
+MainGame::MainGame()
+    : m_bNetPumpEnabled(false)
+{
+}
+
+MainGame* MainGame::sharedMainGame()
+{
+    if (s_pMainGame)
+    {
+        return s_pMainGame;
+    }
+    CCLog("start main game ");
+    MainGame* scene = new MainGame();
+    scene->m_bNetPumpEnabled = true;
+    s_pMainGame = scene;
+    if (scene->init())
+    {
+        scene->autorelease();
+    }
+    return scene;
+}
+
+bool MainGame::init()
+{
+    if (!CCScene::init())
+    {
+        return false;
+    }
+    CCFileUtils* fileUtils = CCFileUtils::sharedFileUtils();
+    fileUtils->setDataDecoder(decodeLzmaBuffer);
+    fileUtils->setResourcesScrambled(1);
+
+    // A layer that could not be built is left out rather than handed to addChild as null.
+    if (DynamicLayer* dynamicLayer = sharedDynamicLayer())
+    {
+        addChild(dynamicLayer);
+        dynamicLayer->setVisible(false);
+    }
+    addRootLayer(MapLayer::sharedMapLayer());
+    addRootLayer(UILayer::sharedUILayer());
+    addRootLayer(sharedPlatformInvoke());
+
+    // The scene is not running yet, so the selector starts paused and goes live when the
+    // director makes the scene the running one on the first frame.
+    schedule(schedule_selector(MainGame::update), 0);
+
+    startScripts();
+    return true;
+}
+
+void MainGame::addRootLayer(CCNode* layer)
+{
+    if (layer)
+    {
+        addChild(layer);
+    }
+}
+
+std::string MainGame::resourceRootOf(const std::string& resolvedPath)
+{
+    std::string root = resolvedPath;
+    for (int level = 0; level < 2; ++level)
+    {
+        size_t slash = root.rfind('/');
+        if (slash != std::string::npos)
+        {
+            root = root.substr(0, slash);
+        }
+    }
+    return root;
+}
+
+void MainGame::startScripts()
+{
+    ScriptHooks::install();
+    CCLuaEngine* engine = CCLuaEngine::defaultEngine();
+    CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
+
+    CCFileUtils* fileUtils = CCFileUtils::sharedFileUtils();
+    engine->addSearchPath(fileUtils->getAssetsPath());
+    std::string firstScript = fileUtils->fullPathFromRelativePath("script/10.dt");
+    engine->addSearchPath(resourceRootOf(firstScript).c_str());
+
+    // A missing or failing first script is logged by the engine; the scene runs on without
+    // game logic.
+    engine->executeString("require 'script/10'");
+}
+
+void MainGame::update(float dt)
+{
+    if (m_bNetPumpEnabled)
+    {
+        ConnectionManager::sharedConnectionManager()->updateConnection();
+    }
+}
+
+MainGame::~MainGame()
+{
+    removeAllChildrenWithCleanup(true);
+    ConnectionManager::purgeConnectionManager();
+    PlatformInvoke::purge();
+    CocosDenshion::SimpleAudioEngine::end();
+}
+
+} // namespace QZRM

@@ -1,0 +1,83 @@
+#include "app/ScriptHooks.h"
+
+#include "CCLuaEngine.h"
+#include "CCImage.h"
+#include "CCTexture2D.h"
+#include "bindings/LuaBindings.h"
+#include "net/ConnectionManager.h"
+
+USING_NS_CC;
+
+namespace QZRM {
+
+namespace {
+
+// Script events go only to a running Lua engine; with any other engine or none they are dropped.
+CCLuaEngine* currentLuaEngine()
+{
+    CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
+    return dynamic_cast<CCLuaEngine*>(engine);
+}
+
+CCTexture2D* createTexture(const unsigned char* bytes, int length, int format)
+{
+    CCImage* image = new CCImage();
+    CCTexture2D* texture = NULL;
+    if (image->initWithImageData(const_cast<unsigned char*>(bytes), length, (CCImage::EImageFormat)format, 0, 0, 8))
+    {
+        texture = new CCTexture2D();
+        if (texture->initWithImage(image))
+        {
+            texture->autorelease();
+        }
+        else
+        {
+            texture->release();
+            texture = NULL;
+        }
+    }
+    image->release();
+    return texture;
+}
+
+ConnectionManager::ScriptBridge connectionBridge()
+{
+    ConnectionManager::ScriptBridge bridge;
+    bridge.executeNetPacketHandler = [](int packetId) {
+        CCLuaEngine* engine = currentLuaEngine();
+        return engine ? engine->executeNetPacketHandler(packetId) : 0;
+    };
+    bridge.executeConnStateHandler = [](int handler, int code) {
+        CCLuaEngine* engine = currentLuaEngine();
+        return engine ? engine->executeConnStateHandler(handler, code) : 0;
+    };
+    bridge.executePacketIdHandler = [](int handler) {
+        CCLuaEngine* engine = currentLuaEngine();
+        return engine ? engine->executePacketIdHandler(handler) : 0;
+    };
+    bridge.removeScriptHandler = [](int handler) {
+        CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
+        if (engine)
+        {
+            engine->removeScriptHandler(handler);
+        }
+    };
+    bridge.createTexture = createTexture;
+    return bridge;
+}
+
+} // namespace
+
+int ScriptHooks::netPacketHandler()
+{
+    return ConnectionManager::sharedConnectionManager()->getScriptExecHandler();
+}
+
+void ScriptHooks::install()
+{
+    CCLuaEngine::setBindingsOpener(openLuaBindings);
+    CCLuaEngine::setNetPacketHandlerSource(netPacketHandler);
+    ConnectionManager::setScriptBridge(connectionBridge());
+}
+
+} // namespace QZRM
