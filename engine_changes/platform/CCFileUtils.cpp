@@ -387,7 +387,9 @@ CCArray* ccFileUtils_arrayWithContentsOfFileThreadSafe(const char* pFileName)
 
 const char* CCFileUtils::getAssetsPath()
 {
-    return internPath(getWriteablePath() + "assets");
+    // resolving a path must not create the writable folder, as getWriteablePath would
+    std::string documents = m_strWriteablePath.empty() ? defaultWriteablePath() : m_strWriteablePath;
+    return internPath(joinPath(documents, "assets"));
 }
 
 bool CCFileUtils::isFileExist(const char* pszPath)
