@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <string>
+#include <vector>
+
+#include "cocos2d.h"
+#include "engine/support/DrawingGL.h"
+
+USING_NS_CC;
+using DrawingGL::Pixel;
+
+namespace {
+
+const Pixel kRed = {255, 0, 0, 255};
+const Pixel kGreen = {0, 255, 0, 255};
+const Pixel kBlue = {0, 0, 255, 255};
+const Pixel kNone = {0, 0, 0, 0};
+
+// Digits "0", "1", "2" as 8 x 8 cells, red, green and blue, in one row.
+std::string writeDigits()
+{
+    std::vector<unsigned char> rgba(24 * 8 * 4);
+    for (int y = 0; y < 8; y++) {
+        for (int x = 0; x < 24; x++) {
+            unsigned char* p = &rgba[(y * 24 + x) * 4];
+            p[0] = x < 8 ? 255 : 0;
+            p[1] = x >= 8 && x < 16 ? 255 : 0;
+            p[2] = x >= 16 ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    return DrawingGL::writePng("digits.png", 24, 8, rgba);
+}
+
+class LabelAtlas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(DrawingGL::stage(32, 32));
+        digits = writeDigits();
+    }
+    std::string digits;
+};
+
+} // namespace
+
+TEST_F(LabelAtlas, CharactersPickTheirCells)
+{
+    CCLabelAtlas* label = CCLabelAtlas::create("210", digits.c_str(), 8, 8, '0');
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->getString(), "210");
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 24);
+    EXPECT_FLOAT_EQ(label->getContentSize().height, 8);
+    DrawingGL::drawFrame(label);
+    EXPECT_EQ(DrawingGL::pixelAt(3, 28), kBlue);
+    EXPECT_EQ(DrawingGL::pixelAt(11, 28), kGreen);
+    EXPECT_EQ(DrawingGL::pixelAt(19, 28), kRed);
+    EXPECT_EQ(DrawingGL::pixelAt(27, 28), kNone);
+}
+
+TEST_F(LabelAtlas, LongerStringsGrowTheAtlas)
+{
+    CCLabelAtlas* label = CCLabelAtlas::create("", digits.c_str(), 8, 8, '0');
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 0);
+    label->setString("0011");
+    EXPECT_EQ(label->getQuadsToDraw(), 4u);
+    DrawingGL::drawFrame(label);
+    EXPECT_EQ(DrawingGL::pixelAt(27, 28), kGreen);
+    label->setString(NULL);
+    EXPECT_STREQ(label->getString(), "");
+    // Characters outside the map show its first cell.
+    label->setString("9");
+    DrawingGL::drawFrame(label);
+    EXPECT_EQ(DrawingGL::pixelAt(3, 28), kRed);
+}
+
+TEST_F(LabelAtlas, ColourTintsTheCells)
+{
+    CCLabelAtlas* label = CCLabelAtlas::create("1", digits.c_str(), 8, 8, '0');
+    ASSERT_NE(label, nullptr);
+    label->setColor(ccc3(0, 128, 0));
+    DrawingGL::drawFrame(label);
+    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(3, 28), Pixel{0, 128, 0, 255}));
+}
+
+TEST_F(LabelAtlas, MissingMapsGiveNoLabel)
+{
+    EXPECT_EQ(CCLabelAtlas::create("1", (DrawingGL::scratchDir() + "/none.png").c_str(), 8, 8, '0'), nullptr);
+    EXPECT_EQ(CCLabelAtlas::create("1", digits.c_str(), 0, 8, '0'), nullptr);
+    EXPECT_EQ(CCLabelAtlas::create("1", (DrawingGL::scratchDir() + "/none.plist").c_str()), nullptr);
+}
+
+TEST_F(LabelAtlas, PlistNamesTheMap)
+{
+    std::string plist = DrawingGL::scratchDir() + "/digits.plist";
+    FILE* file = fopen(plist.c_str(), "w");
+    fputs("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+          "<key>version</key><integer>1</integer>"
+          "<key>textureFilename</key><string>digits.png</string>"
+          "<key>itemWidth</key><integer>8</integer>"
+          "<key>itemHeight</key><integer>8</integer>"
+          "<key>firstChar</key><integer>48</integer>"
+          "</dict></plist>\n",
+          file);
+    fclose(file);
+    CCLabelAtlas* label = CCLabelAtlas::create("2", plist.c_str());
+    ASSERT_NE(label, nullptr);
+    DrawingGL::drawFrame(label);
+    EXPECT_EQ(DrawingGL::pixelAt(3, 28), kBlue);
+}
