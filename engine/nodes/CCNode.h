@@ -73,6 +73,8 @@ public:
 
     virtual void setPosition(const CCPoint& position);
     virtual const CCPoint& getPosition();
+    /** The position for the script bindings (not virtual, so scripts read the stored value). */
+    const CCPoint& getPositionLua(void) { return m_obPosition; }
     virtual void setPosition(float x, float y);
     virtual void getPosition(float* x, float* y);
     virtual void setPositionX(float x);

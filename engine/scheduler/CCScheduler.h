@@ -97,6 +97,8 @@ public:
      *  again only sets its interval. */
     void scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, unsigned int repeat, float delay, bool bPaused);
     void scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, bool bPaused);
+    /** The same, with the paused flag before the repeat count (the older argument order). */
+    void scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, bool bPaused, unsigned int repeat, float delay);
     /** Calls pTarget->update(dt) every frame; the lower the priority, the earlier.
      *  A target has one update: scheduling it again changes nothing. */
     void scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool bPaused);

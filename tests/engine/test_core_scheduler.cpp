@@ -172,6 +172,17 @@ TEST_P(SchedulerTimers, FireAsScheduled)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SchedulerTimers, ::testing::ValuesIn(kTimerCases));
 
+TEST_F(Scheduler, TheOlderArgumentOrderMeansTheSame)
+{
+    Recorder a("a");
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, 0.0f, false, 2u, 0.0f);
+    for (int i = 0; i < 10; i++)
+    {
+        scheduler.update(0.1f);
+    }
+    EXPECT_EQ(count("a:tick"), 3);
+}
+
 TEST_F(Scheduler, TheSelectorGetsTheElapsedTime)
 {
     Recorder a("a");
