@@ -172,3 +172,40 @@ TEST_F(RenderTexture, DepthStencilTargetClears)
     EXPECT_EQ(image->getData()[3], 255);
     image->release();
 }
+
+TEST_F(RenderTexture, CapturingASceneMatchesTheFrameInEitherProjection)
+{
+    const ccDirectorProjection projections[] = {kCCDirectorProjection2D, kCCDirectorProjection3D};
+    for (ccDirectorProjection projection : projections) {
+        SCOPED_TRACE(projection);
+        CCDirector::sharedDirector()->setProjection(projection);
+        CCScene* scene = CCScene::create();
+        CCLayerColor* background = CCLayerColor::create(ccc4(0, 0, 255, 255));
+        scene->addChild(background);
+        scene->addChild(quadrantSprite(8, 8));
+
+        // The whole frame, as the scripts' screen capture takes it.
+        CCRenderTexture* capture = CCRenderTexture::create(64, 64);
+        ASSERT_NE(capture, nullptr);
+        capture->setPosition(ccp(32, 32));
+        capture->begin();
+        scene->visit();
+        capture->end();
+        ASSERT_TRUE(capture->saveToFile("capture.png"));
+
+        CCImage saved;
+        ASSERT_TRUE(saved.initWithImageFile((CCFileUtils::sharedFileUtils()->getWriteablePath() + "capture.png").c_str()));
+        ASSERT_EQ(saved.getWidth(), 64);
+        // Saved without alpha: RGB rows top first.
+        const unsigned char* topLeft = saved.getData();
+        EXPECT_EQ(topLeft[2], 255);
+        const unsigned char* red = saved.getData() + (28 * 64 + 10) * 3; // the sprite's top-left quadrant: rows 24..40
+        EXPECT_EQ(red[0], 255);
+        EXPECT_EQ(red[2], 0);
+
+        DrawingGL::drawFrame(scene);
+        EXPECT_EQ(DrawingGL::pixelAt(10, 28), kRed);
+        EXPECT_EQ(DrawingGL::pixelAt(1, 1), kBlue);
+    }
+    CCDirector::sharedDirector()->setProjection(kCCDirectorProjection2D);
+}
