@@ -165,6 +165,18 @@ TEST_F(GameEventTest, NetPacketGoesToTheConnectionsExecHandler)
     EXPECT_EQ(received(1), "no call");
 }
 
+TEST_F(GameEventTest, ConnectionStatesReachTheirHandlerThroughTheBridge)
+{
+    ConnectionManager* connection = ConnectionManager::sharedConnectionManager();
+    connection->registerConnStateHandler(handlerFor("record"));
+    // as the event thread reports a failed connect; the frame step hands it to the scripts
+    connection->onConnectError("refused");
+    connection->updateConnection();
+    EXPECT_EQ(receivedCount(), 1);
+    EXPECT_EQ(received(1), std::to_string(CONN_STATE_CONNECT_NOT_STARTED));
+    connection->unregisterConnStateHandler();
+}
+
 TEST_F(GameEventTest, ErrorInAHandlerIsLoggedAndGivesZero)
 {
     AppTest::LogCapture log;
