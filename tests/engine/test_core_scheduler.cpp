@@ -131,6 +131,8 @@ TEST_F(Scheduler, PauseAllAndResumeTargets)
     g_calls.clear();
     scheduler.update(0.1f);
     EXPECT_EQ(count("a:update"), 1);
+    // the set holds the targets, which live on this stack
+    CoreTest::drainPool();
 }
 
 struct TimerCase
