@@ -418,8 +418,8 @@ bool CCFreeTypeFont::renderText(const char* utf8, int maxWidth, int maxHeight, i
     out->height = maxHeight > 0 ? maxHeight : textHeight;
     out->pixels.assign((size_t)out->width * out->height * 4, 0);
 
-    int horizontal = (align >> 4) & 0x0F;
-    int vertical = align & 0x0F;
+    int vertical = (align >> 4) & 0x0F;
+    int horizontal = align & 0x0F;
     int top = 0;
     if (vertical == 2) {
         top = out->height - textHeight;

@@ -22,8 +22,8 @@ public:
         kFmtUnKnown
     } EImageFormat;
 
-    // The high nibble is the horizontal part (1 left, 2 right, 3 centre), the low nibble
-    // the vertical part (1 top, 2 bottom, 3 centre).
+    // The high nibble is the vertical part (1 top, 2 bottom, 3 centre), the low nibble the
+    // horizontal part (1 left, 2 right, 3 centre).
     typedef enum {
         kAlignCenter = 0x33,
         kAlignTop = 0x13,

@@ -301,12 +301,12 @@ bool CCTexture2D::initWithString(const char* text, const char* fontName, float f
 bool CCTexture2D::initWithString(const char* text, const CCSize& dimensions, CCTextAlignment hAlignment,
                                  CCVerticalTextAlignment vAlignment, const char* fontName, float fontSize)
 {
-    // CCImage::ETextAlign: high nibble horizontal (1 left, 2 right, 3 centre), low nibble
-    // vertical (1 top, 2 bottom, 3 centre).
-    int horizontal = hAlignment == kCCTextAlignmentLeft ? 0x10 : hAlignment == kCCTextAlignmentRight ? 0x20 : 0x30;
-    int vertical = vAlignment == kCCVerticalTextAlignmentTop ? 0x1
-                   : vAlignment == kCCVerticalTextAlignmentBottom ? 0x2
-                                                                  : 0x3;
+    // CCImage::ETextAlign: high nibble vertical (1 top, 2 bottom, 3 centre), low nibble
+    // horizontal (1 left, 2 right, 3 centre).
+    int horizontal = hAlignment == kCCTextAlignmentLeft ? 0x1 : hAlignment == kCCTextAlignmentRight ? 0x2 : 0x3;
+    int vertical = vAlignment == kCCVerticalTextAlignmentTop ? 0x10
+                   : vAlignment == kCCVerticalTextAlignmentBottom ? 0x20
+                                                                  : 0x30;
     CCImage image;
     if (!image.initWithString(text, (int)dimensions.width, (int)dimensions.height,
                               (CCImage::ETextAlign)(horizontal | vertical), fontName, (int)fontSize)) {

@@ -281,6 +281,9 @@ TEST(ImageText, AlignmentPlacesTheTextInTheBox)
     } cases[] = {
         {CCImage::kAlignTopLeft, true, false, true, false},
         {CCImage::kAlignBottomRight, false, true, false, true},
+        {CCImage::kAlignTopRight, false, true, true, false},
+        {CCImage::kAlignLeft, true, false, false, false},
+        {CCImage::kAlignBottom, false, false, false, true},
         {CCImage::kAlignCenter, false, false, false, false},
     };
     for (const Case& c : cases) {
