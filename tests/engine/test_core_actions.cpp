@@ -32,6 +32,7 @@ protected:
     }
 
     CCNode* root = NULL;
+    std::vector<std::string> journal;
 };
 
 TEST_F(Actions, MoveToReachesItsEndOverItsDuration)
@@ -62,7 +63,6 @@ TEST_F(Actions, SequenceRunsItsActionsInTurn)
 
 TEST_F(Actions, AnActionThatRemovesItsOwnTargetEndsCleanly)
 {
-    std::vector<std::string> journal;
     JournalNode* node = JournalNode::create("node", &journal);
     root->addChild(node);
     node->runAction(CCSequence::create(CCDelayTime::create(0.2f), CCRemoveSelf::create(), NULL));

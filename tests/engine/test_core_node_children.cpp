@@ -11,6 +11,14 @@ using CoreTest::JournalNode;
 
 namespace {
 
+class NodeChildren : public ::testing::Test
+{
+protected:
+    // the journal outlives the pool drain, which frees the test's nodes
+    void TearDown() override { CoreTest::drainPool(); }
+    std::vector<std::string> journal;
+};
+
 std::vector<int> childTags(CCNode* parent)
 {
     std::vector<int> tags;
@@ -22,7 +30,7 @@ std::vector<int> childTags(CCNode* parent)
     return tags;
 }
 
-TEST(NodeChildren, SortByZOrderThenOrderOfArrival)
+TEST_F(NodeChildren, SortByZOrderThenOrderOfArrival)
 {
     CCNode* parent = CCNode::create();
     const int zs[] = {0, -1, 0, 1, -1, 0};
@@ -34,7 +42,7 @@ TEST(NodeChildren, SortByZOrderThenOrderOfArrival)
     EXPECT_EQ(childTags(parent), (std::vector<int>{1, 4, 0, 2, 5, 3}));
 }
 
-TEST(NodeChildren, ReorderPutsTheChildLastAmongItsEquals)
+TEST_F(NodeChildren, ReorderPutsTheChildLastAmongItsEquals)
 {
     CCNode* parent = CCNode::create();
     for (int i = 0; i < 3; i++)
@@ -53,9 +61,8 @@ TEST(NodeChildren, ReorderPutsTheChildLastAmongItsEquals)
     EXPECT_EQ(parent->getChildByTag(2)->getZOrder(), -5);
 }
 
-TEST(NodeChildren, VisitDrawsNegativeChildrenThenSelfThenTheRest)
+TEST_F(NodeChildren, VisitDrawsNegativeChildrenThenSelfThenTheRest)
 {
-    std::vector<std::string> journal;
     JournalNode* parent = JournalNode::create("parent", &journal);
     parent->addChild(JournalNode::create("front", &journal), 1);
     parent->addChild(JournalNode::create("back", &journal), -1);
@@ -68,7 +75,7 @@ TEST(NodeChildren, VisitDrawsNegativeChildrenThenSelfThenTheRest)
     EXPECT_EQ(journal, (std::vector<std::string>{"back:draw", "parent:draw", "level:draw", "front:draw"}));
 }
 
-TEST(NodeChildren, ASecondParentIsRefused)
+TEST_F(NodeChildren, ASecondParentIsRefused)
 {
     CoreTest::LogCapture log;
     CCNode* first = CCNode::create();
@@ -82,7 +89,7 @@ TEST(NodeChildren, ASecondParentIsRefused)
     EXPECT_TRUE(log.contains("child already added"));
 }
 
-TEST(NodeChildren, RemovingANodeThatIsNotAChildDoesNothing)
+TEST_F(NodeChildren, RemovingANodeThatIsNotAChildDoesNothing)
 {
     CoreTest::LogCapture log;
     CCNode* parent = CCNode::create();
@@ -97,7 +104,7 @@ TEST(NodeChildren, RemovingANodeThatIsNotAChildDoesNothing)
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST(NodeChildren, GetChildByTagFindsTheFirstInChildOrder)
+TEST_F(NodeChildren, GetChildByTagFindsTheFirstInChildOrder)
 {
     CCNode* parent = CCNode::create();
     CCNode* a = CCNode::create();
@@ -111,9 +118,8 @@ TEST(NodeChildren, GetChildByTagFindsTheFirstInChildOrder)
     EXPECT_EQ(parent->getChildByTag(5), b);
 }
 
-TEST(NodeChildren, RunningFollowsTheParent)
+TEST_F(NodeChildren, RunningFollowsTheParent)
 {
-    std::vector<std::string> journal;
     CCNode* root = CoreTest::runningRoot();
     JournalNode* parent = JournalNode::create("parent", &journal);
     JournalNode* child = JournalNode::create("child", &journal);
@@ -150,7 +156,7 @@ public:
     }
 };
 
-TEST(NodeChildren, RemoveAllSurvivesAChildThatRemovesASibling)
+TEST_F(NodeChildren, RemoveAllSurvivesAChildThatRemovesASibling)
 {
     CCNode* root = CoreTest::runningRoot();
     CCNode* parent = CCNode::create();
@@ -170,7 +176,7 @@ TEST(NodeChildren, RemoveAllSurvivesAChildThatRemovesASibling)
     CoreTest::releaseRunningRoot();
 }
 
-TEST(NodeChildren, AChildRemovingItselfDuringItsExitIsSafe)
+TEST_F(NodeChildren, AChildRemovingItselfDuringItsExitIsSafe)
 {
     class SelfRemover : public CCNode
     {
@@ -191,9 +197,8 @@ TEST(NodeChildren, AChildRemovingItselfDuringItsExitIsSafe)
     CoreTest::releaseRunningRoot();
 }
 
-TEST(NodeChildren, ReleasingTheParentFreesTheChildren)
+TEST_F(NodeChildren, ReleasingTheParentFreesTheChildren)
 {
-    std::vector<std::string> journal;
     CCNode* parent = new CCNode();
     parent->addChild(JournalNode::create("child", &journal));
     CoreTest::drainPool();

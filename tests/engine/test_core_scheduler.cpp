@@ -318,9 +318,15 @@ TEST_F(Scheduler, ScriptFunctionsRunUntilUnscheduled)
     CCScriptEngineManager::sharedManager()->removeScriptEngine();
 }
 
-TEST(NodeScheduling, ANodeOutsideTheTreeIsScheduledPaused)
+class NodeScheduling : public ::testing::Test
 {
+protected:
+    void TearDown() override { CoreTest::drainPool(); }
     std::vector<std::string> journal;
+};
+
+TEST_F(NodeScheduling, ANodeOutsideTheTreeIsScheduledPaused)
+{
     CoreTest::JournalNode* node = CoreTest::JournalNode::create("n", &journal);
     node->scheduleUpdate();
     node->schedule(schedule_selector(CoreTest::JournalNode::tick));
