@@ -10,26 +10,11 @@
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
 #include "CCImage.h"
+#include "SimpleAudioEngine.h"
 
 USING_NS_CC;
 
 namespace {
-
-// Until the game's own application delegate takes over, the program shows an empty scene.
-class EmptySceneApplication : public CCApplication
-{
-public:
-    bool applicationDidFinishLaunching() override
-    {
-        CCDirector* director = CCDirector::sharedDirector();
-        director->setOpenGLView(CCEGLView::sharedOpenGLView());
-        director->setAnimationInterval(1.0 / 60.0);
-        director->runWithScene(CCScene::create());
-        return true;
-    }
-    void applicationDidEnterBackground() override { CCDirector::sharedDirector()->stopAnimation(); }
-    void applicationWillEnterForeground() override { CCDirector::sharedDirector()->startAnimation(); }
-};
 
 bool isFolder(const std::string& path)
 {
@@ -70,7 +55,7 @@ std::string absolute(const std::string& path)
 
 } // namespace
 
-int Program::main(int argc, char** argv)
+int Program::main(int argc, char** argv, CCApplication& application)
 {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
@@ -80,7 +65,7 @@ int Program::main(int argc, char** argv)
     Program program;
     // the default package is found from where the program lies
     program.m_bundledPackage = findBundledPackage(executablePath(argc > 0 ? argv[0] : nullptr));
-    return program.run(args);
+    return program.run(args, application);
 }
 
 std::string Program::findBundledPackage(const std::string& executablePath)
@@ -112,7 +97,7 @@ bool Program::fail(int code, const std::string& message)
     return false;
 }
 
-int Program::run(const std::vector<std::string>& args)
+int Program::run(const std::vector<std::string>& args, CCApplication& application)
 {
     std::string error;
     if (!m_options.parse(args, &error))
@@ -173,8 +158,12 @@ int Program::run(const std::vector<std::string>& args)
     {
         view->setKeepsLastFrame(true);
     }
+    if (!m_options.headless)
+    {
+        // headless runs keep the silent back end, which records instead of playing
+        CocosDenshion::SimpleAudioEngine::setDefaultBackend(CocosDenshion::kAudioBackendMixer);
+    }
 
-    EmptySceneApplication application;
     application.setResourceRootPath(absolute(m_options.packageDir));
     application.setFrameLimit(m_options.frames);
     input.install();

@@ -5,16 +5,18 @@
 #include <vector>
 #include "app/ProgramOptions.h"
 
+namespace cocos2d { class CCApplication; }
+
 // The gameclient program: reads the options, sets up the file layer, the view and the
-// scripted input, runs the engine application and writes the screenshot.
+// scripted input, runs the given engine application and writes the screenshot.
 class Program
 {
 public:
     // Exit codes: 0 a normal run, 1 the run could not start or finish, 2 a bad command line or
     // input script.
-    static int main(int argc, char** argv);
+    static int main(int argc, char** argv, cocos2d::CCApplication& application);
 
-    int run(const std::vector<std::string>& args);
+    int run(const std::vector<std::string>& args, cocos2d::CCApplication& application);
 
     // The bundled sample package: next to the executable's build folder in the source tree,
     // or "sample" in the working folder. Empty when neither exists.
