@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 #include <string>
+#include <new>
 #include <vector>
 
 #include <jpeglib.h>
@@ -21,10 +22,14 @@ namespace {
 
 // The image size is kept in 16 bits, as the engine's API has it.
 const int kMaxImageSide = 65535;
+// A file may claim any size; past this many pixels (256 MB of RGBA) it is refused before
+// anything is allocated for it.
+const long long kMaxImagePixels = 8192LL * 8192LL;
 
 bool validSize(long width, long height)
 {
-    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide;
+    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+           (long long)width * height <= kMaxImagePixels;
 }
 
 void premultiplyRGBA(unsigned char* pixels, size_t count)
@@ -307,8 +312,11 @@ bool CCImage::_initWithPngData(void* pData, int nDatalen)
     if (rowBytes != (size_t)width * channels) {
         png_error(png, "png row layout not supported");
     }
-    pixels = new unsigned char[rowBytes * height];
-    rows = new png_bytep[height];
+    pixels = new (std::nothrow) unsigned char[rowBytes * height];
+    rows = new (std::nothrow) png_bytep[height];
+    if (!pixels || !rows) {
+        png_error(png, "not enough memory for the png");
+    }
     for (png_uint_32 i = 0; i < height; i++) {
         rows[i] = pixels + i * rowBytes;
     }
@@ -353,7 +361,11 @@ bool CCImage::_initWithJpgData(void* pData, int nDatalen)
         return false;
     }
     size_t rowBytes = (size_t)cinfo.output_width * 3;
-    pixels = new unsigned char[rowBytes * cinfo.output_height];
+    pixels = new (std::nothrow) unsigned char[rowBytes * cinfo.output_height];
+    if (!pixels) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = pixels + cinfo.output_scanline * rowBytes;
         jpeg_read_scanlines(&cinfo, &row, 1);
@@ -388,8 +400,8 @@ bool CCImage::_initWithTiffData(void* pData, int nDataLen)
             size_t count = (size_t)width * height;
             uint32_t* raster = (uint32_t*)_TIFFmalloc(count * sizeof(uint32_t));
             // Rows top first; libtiff associates (premultiplies) unassociated alpha itself.
-            if (raster && TIFFReadRGBAImageOriented(tif, width, height, raster, ORIENTATION_TOPLEFT, 0)) {
-                unsigned char* pixels = new unsigned char[count * 4];
+            unsigned char* pixels = raster ? new (std::nothrow) unsigned char[count * 4] : NULL;
+            if (pixels && TIFFReadRGBAImageOriented(tif, width, height, raster, ORIENTATION_TOPLEFT, 0)) {
                 for (size_t i = 0; i < count; i++) {
                     uint32_t p = raster[i];
                     pixels[i * 4 + 0] = (unsigned char)TIFFGetR(p);
@@ -399,6 +411,8 @@ bool CCImage::_initWithTiffData(void* pData, int nDataLen)
                 }
                 setPixels(pixels, (int)width, (int)height, extraSamples > 0, true);
                 ok = true;
+            } else {
+                delete[] pixels;
             }
             if (raster) {
                 _TIFFfree(raster);
@@ -422,7 +436,10 @@ bool CCImage::_initWithRawData(void* pData, int nDatalen, int nWidth, int nHeigh
         CCLog("cocos2d: raw image data too short: %d bytes for %d x %d", nDatalen, nWidth, nHeight);
         return false;
     }
-    unsigned char* pixels = new unsigned char[size];
+    unsigned char* pixels = new (std::nothrow) unsigned char[size];
+    if (!pixels) {
+        return false;
+    }
     memcpy(pixels, pData, size);
     setPixels(pixels, nWidth, nHeight, true, false);
     m_nBitsPerComponent = nBitsPerComponent;

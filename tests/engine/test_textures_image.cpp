@@ -11,6 +11,7 @@
 #include "CCImage.h"
 #include "engine/support/DrawingGL.h"
 #include <tiffio.h>
+#include <zlib.h>
 
 USING_NS_CC;
 
@@ -161,6 +162,24 @@ TEST(Image, DataOfAnotherFormatOrCutShortFailsCleanly)
     EXPECT_FALSE(garbage.initWithImageData((void*)text, sizeof(text), CCImage::kFmtUnKnown));
     CCImage tiff;
     EXPECT_FALSE(tiff.initWithImageData((void*)text, sizeof(text), CCImage::kFmtTiff));
+}
+
+TEST(Image, HugeClaimedSizeIsRefusedBeforeDecoding)
+{
+    std::vector<unsigned char> png = readBytes(savedSplitPicture("huge.png", false));
+    ASSERT_GT(png.size(), 33u);
+    // IHDR: width and height at bytes 16..23, its CRC over bytes 12..28 at 29..32.
+    const unsigned char side[4] = {0x00, 0x00, 0xEA, 0x60}; // 60000
+    memcpy(&png[16], side, 4);
+    memcpy(&png[20], side, 4);
+    uLong crc = crc32(0, &png[12], 17);
+    png[29] = (unsigned char)(crc >> 24);
+    png[30] = (unsigned char)(crc >> 16);
+    png[31] = (unsigned char)(crc >> 8);
+    png[32] = (unsigned char)crc;
+    CCImage image;
+    EXPECT_FALSE(image.initWithImageData(&png[0], (int)png.size(), CCImage::kFmtPng));
+    EXPECT_EQ(image.getData(), nullptr);
 }
 
 TEST(Image, TiffWithAlphaIsDecoded)
