@@ -16,6 +16,8 @@ namespace {
 CCFreeTypeFont* s_sharedFont = NULL;
 
 const int kDefaultFontSize = 12;
+// Pictures of text larger than this (256 MB of RGBA) are refused rather than allocated.
+const long long kMaxTextPixels = 8192LL * 8192LL;
 const char* const kDefaultFamily = "sans-serif";
 
 // Family names the game's text asks for that fontconfig does not know on this platform,
@@ -416,6 +418,10 @@ bool CCFreeTypeFont::renderText(const char* utf8, int maxWidth, int maxHeight, i
     int textHeight = lineHeight * (int)lines.size();
     out->width = maxWidth > 0 ? maxWidth : (textWidth > 0 ? textWidth : 1);
     out->height = maxHeight > 0 ? maxHeight : textHeight;
+    if ((long long)out->width * out->height > kMaxTextPixels) {
+        CCLog("cocos2d: text picture of %d x %d is too large", out->width, out->height);
+        return false;
+    }
     out->pixels.assign((size_t)out->width * out->height * 4, 0);
 
     int vertical = (align >> 4) & 0x0F;

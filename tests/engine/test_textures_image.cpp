@@ -338,6 +338,8 @@ TEST(ImageText, EmptyTextIsRefusedAndUnknownFontsFallBack)
     CCImage empty;
     EXPECT_FALSE(empty.initWithString("", 0, 0, CCImage::kAlignCenter, kFont, 16));
     EXPECT_FALSE(empty.initWithString(NULL, 0, 0, CCImage::kAlignCenter, kFont, 16));
+    CCImage huge;
+    EXPECT_FALSE(huge.initWithString("abc", 60000, 60000, CCImage::kAlignCenter, kFont, 16));
     CCImage fallback;
     EXPECT_TRUE(fallback.initWithString("abc", 0, 0, CCImage::kAlignCenter, "No Such Font Family.ttf", 16));
     EXPECT_GT(fallback.getWidth(), 10);
