@@ -26,11 +26,12 @@ class Containers : public ::testing::Test
 {
 protected:
     void TearDown() override { CoreTest::drainPool(); }
+    // outlives the pool drain, which may free tracked objects
+    int deaths = 0;
 };
 
 TEST_F(Containers, TheFramesPoolReleasesAutoreleasedObjects)
 {
-    int deaths = 0;
     Tracked* kept = new Tracked(&deaths);
     kept->autorelease();
     kept->retain();
@@ -45,7 +46,6 @@ TEST_F(Containers, TheFramesPoolReleasesAutoreleasedObjects)
 
 TEST_F(Containers, ArrayRetainsWhatItHolds)
 {
-    int deaths = 0;
     CCArray* array = CCArray::create();
     Tracked* a = new Tracked(&deaths);
     array->addObject(a);
@@ -77,7 +77,6 @@ TEST_F(Containers, ArrayEditing)
 
 TEST_F(Containers, ReplacingAnObjectWithItselfKeepsIt)
 {
-    int deaths = 0;
     CCArray* array = CCArray::create();
     Tracked* a = new Tracked(&deaths);
     array->addObject(a);
@@ -150,7 +149,6 @@ TEST_F(Containers, DictionaryKeepsInsertionOrder)
 
 TEST_F(Containers, DictionaryReplacesAndReleases)
 {
-    int deaths = 0;
     CCDictionary* dict = CCDictionary::create();
     Tracked* first = new Tracked(&deaths);
     dict->setObject(first, "k");
@@ -232,7 +230,6 @@ TEST_F(Containers, StringValues)
 
 TEST_F(Containers, SetRetainsEachObjectOnce)
 {
-    int deaths = 0;
     CCSet* set = CCSet::create();
     Tracked* a = new Tracked(&deaths);
     set->addObject(a);
