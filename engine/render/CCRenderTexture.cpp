@@ -76,7 +76,9 @@ bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelForma
     float scale = CC_CONTENT_SCALE_FACTOR();
     w = (int)(w * scale);
     h = (int)(h * scale);
-    if (w <= 0 || h <= 0) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (w <= 0 || h <= 0 || (maxSize > 0 && (w > maxSize || h > maxSize))) {
         CCLog("cocos2d: CCRenderTexture: invalid size %d x %d", w, h);
         return false;
     }

@@ -154,6 +154,7 @@ TEST_F(RenderTexture, InvalidSizesAndFormatsAreRefused)
 {
     EXPECT_EQ(CCRenderTexture::create(0, 10), nullptr);
     EXPECT_EQ(CCRenderTexture::create(10, -1), nullptr);
+    EXPECT_EQ(CCRenderTexture::create(100000, 100000), nullptr);
     EXPECT_EQ(CCRenderTexture::create(8, 8, kCCTexture2DPixelFormat_A8), nullptr);
     CCRenderTexture* rgb = CCRenderTexture::create(8, 8, kCCTexture2DPixelFormat_RGB565);
     ASSERT_NE(rgb, nullptr);
