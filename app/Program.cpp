@@ -4,6 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "base/Clock.h"
+#include "base/FrameLoop.h"
+#include "host/device/URLOpener.h"
+#include "host/foundation/MainQueue.h"
+#include "host/foundation/NSBundle.h"
+#include "host/foundation/NSFileManager.h"
 #include "app/ProgramInput.h"
 #include "cocos2d.h"
 #include "CCApplication.h"
@@ -144,7 +149,7 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
     {
         files->setWriteablePath(absolute(m_options.documentsDir));
     }
-    files->getWriteablePath();
+    startHostServices(files->getWriteablePath());
 
     const ccEGLViewBackend backend = m_options.headless ? kCCEGLViewHeadless : kCCEGLViewWindow;
     if (!CCEGLView::createSharedOpenGLView(backend, m_options.width, m_options.height, "gameclient"))
@@ -181,6 +186,20 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
         return m_exitCode;
     }
     return m_exitCode;
+}
+
+void Program::startHostServices(const std::string& documentsDir)
+{
+    // The shell, the updater and the SDK run on these; their main queue and timers run in
+    // the frame, after the input and before the engine.
+    host::NSBundle::setMainBundlePath(absolute(m_options.packageDir));
+    host::NSFileManager::setDocumentsDirectory(documentsDir);
+    host::MainQueue::shared()->bindToCurrentThread();
+    if (m_hostStage == 0)
+    {
+        m_hostStage = host::MainQueue::shared()->addToFrameLoop(base::FrameLoop::sharedFrameLoop());
+    }
+    host::URLOpener::shared()->setOpensOnDesktop(!m_options.headless);
 }
 
 bool Program::writeScreenshot(const std::string& path)

@@ -25,10 +25,12 @@ public:
 private:
     bool fail(int code, const std::string& message);
     bool writeScreenshot(const std::string& path);
+    void startHostServices(const std::string& documentsDir);
 
     ProgramOptions m_options;
     std::string m_bundledPackage;
     int m_exitCode = 0;
+    int m_hostStage = 0;
 };
 
 #endif
