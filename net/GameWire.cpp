@@ -3,7 +3,7 @@
 #include "net/CByteArrayOutputStream.h"
 #include "net/WireSettings.h"
 
-#include <zlib.h>
+#include "base/Inflater.h"
 
 void GameWire::finishFrame(CByteArrayOutputStream& frame)
 {
@@ -110,49 +110,6 @@ void GameWire::transformInbound(unsigned char* payload, uint32_t length)
 
 bool GameWire::inflate(const unsigned char* data, uint32_t length, std::vector<unsigned char>& out)
 {
-    out.clear();
-    if (!data || length == 0) {
-        return false;
-    }
-    z_stream stream = {};
-    // 15 + 32: a zlib or a gzip header, whichever the stream has.
-    if (inflateInit2(&stream, 15 + 32) != Z_OK) {
-        return false;
-    }
-    stream.next_in = const_cast<Bytef*>(data);
-    stream.avail_in = length;
-    const uint32_t limit = WireSettings::kMaxInflatedLength;
-    uint32_t guess = WireSettings::kInflateGuess;
-    out.resize(guess < limit ? guess : limit);
-    int status = Z_OK;
-    while (true) {
-        stream.next_out = out.data() + stream.total_out;
-        stream.avail_out = static_cast<uInt>(out.size() - stream.total_out);
-        status = ::inflate(&stream, Z_NO_FLUSH);
-        if (status == Z_STREAM_END) {
-            break;
-        }
-        if (status != Z_OK && status != Z_BUF_ERROR) {
-            break;
-        }
-        if (stream.avail_out != 0) {
-            // No progress possible: the input ended before the stream did.
-            status = Z_DATA_ERROR;
-            break;
-        }
-        if (out.size() >= limit) {
-            status = Z_MEM_ERROR;
-            break;
-        }
-        size_t grown = out.size() * 2;
-        out.resize(grown < limit ? grown : limit);
-    }
-    size_t produced = stream.total_out;
-    inflateEnd(&stream);
-    if (status != Z_STREAM_END) {
-        out.clear();
-        return false;
-    }
-    out.resize(produced);
-    return true;
+    return base::Inflater::inflate(data, length, WireSettings::kMaxInflatedLength, out,
+                                   WireSettings::kInflateGuess) == base::Inflater::Result::Ok;
 }

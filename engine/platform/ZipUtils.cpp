@@ -1,6 +1,7 @@
 #include "ZipUtils.h"
 #include <limits.h>
 #include <map>
+#include <vector>
 #include <string>
 #include <stdio.h>
 #include <stdlib.h>
@@ -9,95 +10,53 @@
 #include <zlib.h>
 #include <unzip.h>
 #include "CCCommon.h"
+#include "base/Inflater.h"
 
 namespace cocos2d
 {
 
 static const unsigned int kDefaultInflateBufferSize = 256 * 1024;
 
+// zlib's own codes, as the engine has always reported them
+static int zlibStatusOf(base::Inflater::Result result)
+{
+    switch (result)
+    {
+    case base::Inflater::Result::Ok:
+        return Z_OK;
+    case base::Inflater::Result::TooLarge:
+    case base::Inflater::Result::OutOfMemory:
+        return Z_MEM_ERROR;
+    case base::Inflater::Result::VersionMismatch:
+        return Z_VERSION_ERROR;
+    default:
+        return Z_DATA_ERROR;
+    }
+}
+
 int ZipUtils::ccInflateMemoryWithHint(unsigned char* in, unsigned int inLength, unsigned char** out,
                                       unsigned int* outLength, unsigned int outLengthHint)
 {
     *out = NULL;
     *outLength = 0;
-    if (!in || inLength == 0)
-    {
-        return Z_DATA_ERROR;
-    }
-    unsigned int bufferSize = outLengthHint > 0 ? outLengthHint : kDefaultInflateBufferSize;
-    if (bufferSize > kMaxInflatedSize)
-    {
-        bufferSize = kMaxInflatedSize;
-    }
-
-    z_stream stream;
-    memset(&stream, 0, sizeof(stream));
-    stream.next_in = in;
-    stream.avail_in = inLength;
-    // 15 window bits, +32: take zlib or gzip, whichever the header says
-    int err = inflateInit2(&stream, 15 + 32);
+    std::vector<unsigned char> inflated;
+    int err = zlibStatusOf(base::Inflater::inflate(in, inLength, kMaxInflatedSize, inflated,
+                                                   outLengthHint > 0 ? outLengthHint : kDefaultInflateBufferSize));
     if (err != Z_OK)
     {
         return err;
     }
-    unsigned char* buffer = (unsigned char*)malloc(bufferSize);
+    // the caller frees with free(); an empty result still gets a buffer of its own
+    unsigned char* buffer = (unsigned char*)malloc(inflated.empty() ? 1 : inflated.size());
     if (!buffer)
     {
-        inflateEnd(&stream);
         return Z_MEM_ERROR;
     }
-    stream.next_out = buffer;
-    stream.avail_out = bufferSize;
-
-    for (;;)
+    if (!inflated.empty())
     {
-        err = inflate(&stream, Z_NO_FLUSH);
-        if (err == Z_STREAM_END)
-        {
-            break;
-        }
-        if (err == Z_NEED_DICT)
-        {
-            err = Z_DATA_ERROR;
-        }
-        if (err == Z_BUF_ERROR && stream.avail_in == 0 && stream.avail_out > 0)
-        {
-            // the input ended before the stream did: truncated
-            err = Z_DATA_ERROR;
-        }
-        if (err != Z_OK && err != Z_BUF_ERROR)
-        {
-            break;
-        }
-        if (stream.avail_out == 0)
-        {
-            if (bufferSize >= kMaxInflatedSize)
-            {
-                err = Z_MEM_ERROR;
-                break;
-            }
-            unsigned int grown = bufferSize > kMaxInflatedSize / 2 ? kMaxInflatedSize : bufferSize * 2;
-            unsigned char* bigger = (unsigned char*)realloc(buffer, grown);
-            if (!bigger)
-            {
-                err = Z_MEM_ERROR;
-                break;
-            }
-            buffer = bigger;
-            stream.next_out = buffer + bufferSize;
-            stream.avail_out = grown - bufferSize;
-            bufferSize = grown;
-        }
+        memcpy(buffer, inflated.data(), inflated.size());
     }
-
-    if (err != Z_STREAM_END)
-    {
-        inflateEnd(&stream);
-        free(buffer);
-        return err < 0 ? err : Z_DATA_ERROR;
-    }
-    *outLength = bufferSize - stream.avail_out;
-    inflateEnd(&stream);
+    *outLength = (unsigned int)inflated.size();
     *out = buffer;
     return Z_OK;
 }

@@ -2,6 +2,8 @@
 
 #include "engine_changes/resource/ResourceFormat.h"
 
+#include "base/Inflater.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -85,49 +87,17 @@ void ScriptContainer::unscrambleKeyed(unsigned char* data, size_t size)
 
 ScriptContainer::Result ScriptContainer::inflate(std::unique_ptr<unsigned char[]>& data, size_t& size)
 {
-    z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    // 15 window bits plus 32: accept both zlib and gzip framing.
-    if (inflateInit2(&stream, 15 + 32) != Z_OK) {
-        data.reset();
-        size = 0;
-        return Result::InflateFailed;
-    }
     std::vector<unsigned char> out;
-    size_t chunk = std::min(size, kMaxChunkSize / 4) * 4 + 256;
-    stream.next_in = data.get();
-    size_t remainingIn = size;
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (stream.avail_in == 0 && remainingIn > 0) {
-            stream.avail_in = static_cast<uInt>(remainingIn > 0x40000000u ? 0x40000000u : remainingIn);
-            remainingIn -= stream.avail_in;
-        }
-        if (out.size() >= kMaxChunkSize) {
-            status = Z_MEM_ERROR;
-            break;
-        }
-        const size_t before = out.size();
-        const size_t grow = std::min(chunk, kMaxChunkSize - before);
-        out.resize(before + grow);
-        stream.next_out = out.data() + before;
-        stream.avail_out = static_cast<uInt>(grow);
-        status = ::inflate(&stream, Z_NO_FLUSH);
-        out.resize(before + (grow - stream.avail_out));
-        if (status == Z_BUF_ERROR && stream.avail_in == 0 && remainingIn == 0) {
-            break;   // input ended before the stream did
-        }
-        if (status == Z_BUF_ERROR) {
-            status = Z_OK;   // no progress this round only because the output was full
-        }
-        chunk = std::min(chunk * 2, kMaxChunkSize);
-    }
-    inflateEnd(&stream);
-    const bool tooLarge = status == Z_MEM_ERROR && out.size() >= kMaxChunkSize;
+    const size_t guess = std::min(size, kMaxChunkSize / 4) * 4 + 256;
+    const base::Inflater::Result inflated = base::Inflater::inflate(data.get(), size, kMaxChunkSize, out, guess);
     data.reset();
     size = 0;
-    if (status != Z_STREAM_END || out.empty()) {
-        return tooLarge ? Result::TooLarge : Result::InflateFailed;
+    if (inflated == base::Inflater::Result::TooLarge) {
+        return Result::TooLarge;
+    }
+    // An empty chunk is never stored compressed, so an empty payload means damage.
+    if (inflated != base::Inflater::Result::Ok || out.empty()) {
+        return Result::InflateFailed;
     }
     data.reset(new unsigned char[out.size()]);
     std::memcpy(data.get(), out.data(), out.size());
