@@ -79,12 +79,11 @@ protected:
     void updateQuadFromSprite(CCSprite* sprite, unsigned int index);
     CCSpriteBatchNode* addSpriteWithoutQuad(CCSprite* child, unsigned int z, int aTag);
 
-private:
+    // Subclasses that make their own atlas use these as the engine's batch node does.
     void updateAtlasIndex(CCSprite* sprite, int* curIndex);
     void swap(int oldIndex, int newIndex);
     void updateBlendFunc();
 
-protected:
     CCTextureAtlas* m_pobTextureAtlas;
     ccBlendFunc m_blendFunc;
     CCArray* m_pobDescendants;
