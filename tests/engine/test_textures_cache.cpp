@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sched.h>
+#include <chrono>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,14 @@ public:
     std::vector<CCTexture2D*> textures;
 };
 
-// Runs the scheduler until the condition holds, a bounded number of times.
+// Runs frames of the scheduler until the condition holds; the loader thread gets up to
+// about 20 seconds, however busy the machine.
 template <typename Condition>
 bool runSchedulerUntil(Condition done)
 {
     for (int i = 0; i < 20000 && !done(); i++) {
         CCDirector::sharedDirector()->getScheduler()->update(1.0f / 60);
-        sched_yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }
