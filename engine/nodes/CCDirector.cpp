@@ -402,9 +402,14 @@ void CCDirector::runWithScene(CCScene* pScene)
     {
         return;
     }
-    // Run again while a scene runs (a relaunch with the same scene): the scene goes on the
-    // stack as a push, so the running one exits without cleanup and nothing is lost.
-    pushScene(pScene);
+    // Run again with the scene that already runs (a relaunch after a new login): it keeps
+    // running as it is. Another scene goes on the stack as a push, so the running one exits
+    // without cleanup and nothing is lost.
+    unsigned int count = m_pobScenesStack->count();
+    if (count == 0 || m_pobScenesStack->objectAtIndex(count - 1) != pScene)
+    {
+        pushScene(pScene);
+    }
     startAnimation();
 }
 

@@ -190,9 +190,9 @@ TEST_F(Director, RunningTheRunningSceneAgainKeepsIt)
     director->runWithScene(scene);
     frame();
     frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:enter", "a:exit", "a:enter"}));
+    // it neither exits nor enters again, and its schedule keeps running
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:enter"}));
     EXPECT_EQ(director->getRunningScene(), scene);
-    // its schedule survived the exit and the new enter
     EXPECT_EQ(scene->deltas.size(), 2u);
     scene->release();
 }
