@@ -11,9 +11,9 @@ NS_CC_BEGIN
 
 /** Reads XML property lists into engine containers, the way the engine has always read them:
  *  dict -> CCDictionary, array -> CCArray, and every scalar as CCString (integers and reals as
- *  written, true/false as "1"/"0", dates and data as their text). Parsed with libxml2 when the
- *  engine is built with it (no network access, no entity expansion), else with a small built-in
- *  reader of the same XML. Results hold one reference for the caller. */
+ *  written, true/false as "1"/"0", dates and data as their text), keys in the order of the file.
+ *  Parsed by base::PropertyList (no network access, no entity expansion, nesting capped).
+ *  Results hold one reference for the caller. */
 class CC_DLL CCPlistReader
 {
 public:
@@ -26,9 +26,6 @@ public:
     /** The same from bytes in memory. */
     static CCDictionary* readDictionaryFromData(const char* pData, unsigned long nSize);
     static CCArray* readArrayFromData(const char* pData, unsigned long nSize);
-
-    /** Whether libxml2 does the parsing (else the built-in reader). */
-    static bool isLibxml2();
 };
 
 NS_CC_END

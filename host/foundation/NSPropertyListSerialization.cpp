@@ -3,136 +3,16 @@
 #include "host/foundation/NSFileManager.h"
 
 #include "base/Log.h"
-
-#include <libxml/parser.h>
-#include <libxml/tree.h>
+#include "base/PropertyList.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace host {
 
 namespace {
 
-const char* name(const xmlNode* node)
-{
-    return reinterpret_cast<const char*>(node->name);
-}
-
-bool isElement(const xmlNode* node, const char* wanted)
-{
-    return node && node->type == XML_ELEMENT_NODE && std::strcmp(name(node), wanted) == 0;
-}
-
-std::string textOf(const xmlNode* node)
-{
-    xmlChar* content = xmlNodeGetContent(node);
-    std::string text = content ? reinterpret_cast<const char*>(content) : "";
-    xmlFree(content);
-    return text;
-}
-
-const xmlNode* nextElement(const xmlNode* node)
-{
-    while (node && node->type != XML_ELEMENT_NODE) {
-        node = node->next;
-    }
-    return node;
-}
-
-std::string trimmed(const std::string& text)
-{
-    const char* space = " \t\r\n";
-    std::size_t start = text.find_first_not_of(space);
-    if (start == std::string::npos) {
-        return "";
-    }
-    return text.substr(start, text.find_last_not_of(space) - start + 1);
-}
-
-bool convert(const xmlNode* node, Json::Value& out, std::string& error, int depth)
-{
-    if (depth > 64) {
-        error = "property list nested too deeply";
-        return false;
-    }
-    const std::string kind = name(node);
-    if (kind == "dict") {
-        out = Json::Value(Json::objectValue);
-        for (const xmlNode* child = nextElement(node->children); child; child = nextElement(child->next)) {
-            if (!isElement(child, "key")) {
-                error = "dict entry without <key>";
-                return false;
-            }
-            std::string key = textOf(child);
-            const xmlNode* value = nextElement(child->next);
-            if (!value) {
-                error = "no value for key \"" + key + "\"";
-                return false;
-            }
-            if (!convert(value, out[key], error, depth + 1)) {
-                return false;
-            }
-            child = value;
-        }
-        return true;
-    }
-    if (kind == "array") {
-        out = Json::Value(Json::arrayValue);
-        for (const xmlNode* child = nextElement(node->children); child; child = nextElement(child->next)) {
-            Json::Value item;
-            if (!convert(child, item, error, depth + 1)) {
-                return false;
-            }
-            out.append(item);
-        }
-        return true;
-    }
-    if (kind == "string" || kind == "date") {
-        out = textOf(node);
-        return true;
-    }
-    if (kind == "data") {
-        std::string text = textOf(node);
-        std::string compact;
-        for (char c : text) {
-            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-                compact += c;
-            }
-        }
-        out = compact;
-        return true;
-    }
-    if (kind == "integer") {
-        std::string text = trimmed(textOf(node));
-        char* end = nullptr;
-        long long value = std::strtoll(text.c_str(), &end, 10);
-        if (text.empty() || *end != '\0') {
-            error = "bad <integer> \"" + text + "\"";
-            return false;
-        }
-        out = Json::Value(static_cast<Json::Int64>(value));
-        return true;
-    }
-    if (kind == "real") {
-        std::string text = trimmed(textOf(node));
-        char* end = nullptr;
-        double value = std::strtod(text.c_str(), &end);
-        if (text.empty() || *end != '\0') {
-            error = "bad <real> \"" + text + "\"";
-            return false;
-        }
-        out = value;
-        return true;
-    }
-    if (kind == "true" || kind == "false") {
-        out = (kind == "true");
-        return true;
-    }
-    error = "unknown property list element <" + kind + ">";
-    return false;
-}
+// The host's lists nest a few levels; anything this deep is damage.
+const int kMaxDepth = 64;
 
 void appendEscaped(std::string& out, const std::string& text)
 {
@@ -194,30 +74,7 @@ void writeValue(std::string& out, const Json::Value& value, int depth)
 
 bool NSPropertyListSerialization::propertyListWithData(const std::string& data, Json::Value& out, std::string* error)
 {
-    out = Json::Value();
-    std::string message;
-    if (data.compare(0, 6, "bplist") == 0) {
-        message = "binary property lists are not supported";
-    } else {
-        xmlDocPtr document = xmlReadMemory(data.data(), static_cast<int>(data.size()), "plist", nullptr,
-                                           XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        if (!document) {
-            message = "not XML";
-        } else {
-            const xmlNode* root = xmlDocGetRootElement(document);
-            const xmlNode* top = root && isElement(root, "plist") ? nextElement(root->children) : nullptr;
-            if (!top) {
-                message = "no <plist> value";
-            } else if (!convert(top, out, message, 0)) {
-                out = Json::Value();
-            }
-            xmlFreeDoc(document);
-        }
-    }
-    if (!message.empty() && error) {
-        *error = message;
-    }
-    return message.empty();
+    return base::PropertyList::read(data.data(), data.size(), out, error, kMaxDepth);
 }
 
 bool NSPropertyListSerialization::propertyListWithContentsOfFile(const std::string& path, Json::Value& out,

@@ -9,8 +9,8 @@ namespace host {
 
 // XML property lists ("config.plist", "Info.plist", effect settings) as JSON values:
 // dict -> object, array -> array, string and date -> string, integer -> Int64, real -> double,
-// true/false -> bool, data -> its Base64 text as it stands in the file. Parsed with libxml2,
-// which is told never to fetch anything from the network and not to expand entities.
+// true/false -> bool, data -> its Base64 text as it stands in the file. Read by
+// base::PropertyList (no network, no entity expansion), at most 64 levels deep.
 class NSPropertyListSerialization {
 public:
     // False, with a message, for text that is not an XML property list (a binary one included).
