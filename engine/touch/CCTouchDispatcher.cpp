@@ -68,6 +68,28 @@ void CCTouchDispatcher::forceAddHandler(CCTouchHandler* pHandler, HandlerList& h
     handlers.insert(handlers.begin() + index, pHandler);
 }
 
+void CCTouchDispatcher::addHandler(CCTouchHandler* pHandler, HandlerList& handlers)
+{
+    if (!m_bLocked)
+    {
+        forceAddHandler(pHandler, handlers);
+        pHandler->release();
+        return;
+    }
+    std::vector<CCTouchDelegate*>::iterator pending =
+        std::find(m_handlersToRemove.begin(), m_handlersToRemove.end(), pHandler->getDelegate());
+    if (pending != m_handlersToRemove.end())
+    {
+        // removed and added again within one dispatch: it simply stays
+        m_handlersToRemove.erase(pending);
+        pHandler->release();
+        return;
+    }
+    // the list of pending adds keeps the handler's first reference
+    m_handlersToAdd.push_back(pHandler);
+    m_bToAdd = true;
+}
+
 void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* pDelegate, int nPriority)
 {
     if (!pDelegate || (!m_bLocked && findHandler(m_standardHandlers, pDelegate)))
@@ -80,24 +102,7 @@ void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* pDelegate, int nPri
         delete pHandler;
         return;
     }
-    if (!m_bLocked)
-    {
-        forceAddHandler(pHandler, m_standardHandlers);
-        pHandler->release();
-        return;
-    }
-    std::vector<CCTouchDelegate*>::iterator pending =
-        std::find(m_handlersToRemove.begin(), m_handlersToRemove.end(), pDelegate);
-    if (pending != m_handlersToRemove.end())
-    {
-        // removed and added again within one dispatch: it simply stays
-        m_handlersToRemove.erase(pending);
-        pHandler->release();
-        return;
-    }
-    // the list of pending adds keeps the handler's first reference
-    m_handlersToAdd.push_back(pHandler);
-    m_bToAdd = true;
+    addHandler(pHandler, m_standardHandlers);
 }
 
 void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* pDelegate, int nPriority, bool bSwallowsTouches)
@@ -112,23 +117,7 @@ void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* pDelegate, int nPri
         delete pHandler;
         return;
     }
-    if (!m_bLocked)
-    {
-        forceAddHandler(pHandler, m_targetedHandlers);
-        pHandler->release();
-        return;
-    }
-    std::vector<CCTouchDelegate*>::iterator pending =
-        std::find(m_handlersToRemove.begin(), m_handlersToRemove.end(), pDelegate);
-    if (pending != m_handlersToRemove.end())
-    {
-        m_handlersToRemove.erase(pending);
-        pHandler->release();
-        return;
-    }
-    // the list of pending adds keeps the handler's first reference
-    m_handlersToAdd.push_back(pHandler);
-    m_bToAdd = true;
+    addHandler(pHandler, m_targetedHandlers);
 }
 
 static void removeHandlerOf(std::vector<CCTouchHandler*>& handlers, CCTouchDelegate* pDelegate)

@@ -92,6 +92,8 @@ protected:
 
     void forceRemoveDelegate(CCTouchDelegate* pDelegate);
     void forceAddHandler(CCTouchHandler* pHandler, HandlerList& handlers);
+    /** Adds a new handler (taking its one reference) now, or after the dispatch under way. */
+    void addHandler(CCTouchHandler* pHandler, HandlerList& handlers);
     void forceRemoveAllDelegates(void);
     void rearrangeHandlers(HandlerList& handlers);
     CCTouchHandler* findHandler(HandlerList& handlers, CCTouchDelegate* pDelegate);
