@@ -1,19 +1,10 @@
 #include <gtest/gtest.h>
 #include "CCEGLViewProtocol.h"
+#include "engine/support/PlainView.h"
 
 using namespace cocos2d;
 
 namespace {
-
-// The fitting arithmetic alone, without a GL context.
-class PlainView : public CCEGLViewProtocol
-{
-public:
-    void end() override {}
-    bool isOpenGLReady() override { return false; }
-    void swapBuffers() override {}
-    void setIMEKeyboardState(bool) override {}
-};
 
 struct FitCase
 {

@@ -7,6 +7,7 @@
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
 #include "CCTouchHandler.h"
+#include "engine/support/PlainView.h"
 
 using namespace cocos2d;
 
@@ -236,19 +237,6 @@ TEST_F(TouchDispatcherTest, NothingIsDispatchedWhileDispatchIsOff)
     dispatcher->touchesBegan(touches, &event);
     EXPECT_EQ(g_calls, (Calls{"layer:touchesBegan(1)"}));
 }
-
-namespace {
-
-class PlainView : public CCEGLViewProtocol
-{
-public:
-    void end() override {}
-    bool isOpenGLReady() override { return false; }
-    void swapBuffers() override {}
-    void setIMEKeyboardState(bool) override {}
-};
-
-} // namespace
 
 TEST_F(TouchDispatcherTest, ViewTurnsFramePixelsIntoDesignPointsAndKeepsOneTouchPerFinger)
 {

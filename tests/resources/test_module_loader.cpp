@@ -62,6 +62,18 @@ protected:
         lua_pop(L, 2);
     }
 
+    // Every buffer the loader reads is watched, so a test can ask whether it was freed.
+    void watchEveryBufferRead()
+    {
+        ScriptModuleLoader::FileSource source = ScriptModuleLoader::fileSource();
+        source.readFile = [](const std::string& path, unsigned long* size) {
+            unsigned char* data = cocos2d::ResourceFile::readAll(path, size);
+            restest::watchArray(data);
+            return data;
+        };
+        ScriptModuleLoader::setFileSource(source);
+    }
+
     void runOk(const std::string& code)
     {
         ASSERT_EQ(luaL_dostring(L, code.c_str()), 0) << lua_tostring(L, -1);
@@ -145,13 +157,7 @@ TEST_F(ModuleLoaderTest, ModuleFoundNowhereFailsWithLuaErrorNamingItOnceMoreFrom
 TEST_F(ModuleLoaderTest, SyntaxErrorRaisesTheLoadingErrorAndFreesTheBuffer)
 {
     restest::writeFile(root.file("bad.dt"), container("x = = 1", 1, false));
-    ScriptModuleLoader::FileSource source = ScriptModuleLoader::fileSource();
-    source.readFile = [](const std::string& path, unsigned long* size) {
-        unsigned char* data = cocos2d::ResourceFile::readAll(path, size);
-        restest::watchArray(data);
-        return data;
-    };
-    ScriptModuleLoader::setFileSource(source);
+    watchEveryBufferRead();
     bool ok = true;
     const std::string message = require("bad", &ok);
     EXPECT_FALSE(ok);
@@ -166,13 +172,7 @@ TEST_F(ModuleLoaderTest, EveryBufferReadIsFreedWhateverTheOutcome)
     Bytes broken = container("this payload is not compressed", 0, false);
     broken[0] = 1;
     restest::writeFile(root.file("broken.dt"), broken);
-    ScriptModuleLoader::FileSource source = ScriptModuleLoader::fileSource();
-    source.readFile = [](const std::string& path, unsigned long* size) {
-        unsigned char* data = cocos2d::ResourceFile::readAll(path, size);
-        restest::watchArray(data);
-        return data;
-    };
-    ScriptModuleLoader::setFileSource(source);
+    watchEveryBufferRead();
     for (const char* module : {"good", "broken"}) {
         require(module);
         EXPECT_TRUE(restest::watchedArrayFreed()) << module;
