@@ -1,7 +1,7 @@
 #include "base/Inflater.h"
+#include "common/Deflate.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <string>
 #include <vector>
@@ -11,20 +11,9 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 using Result = base::Inflater::Result;
 
-// windowBits 15 writes a zlib stream, 15 + 16 a gzip one.
-Bytes deflated(const std::string& text, int windowBits)
+Bytes packed(const std::string& text, bool gzip)
 {
-    z_stream stream = {};
-    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    Bytes out(deflateBound(&stream, text.size()) + 32);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
+    return testcommon::deflated(Bytes(text.begin(), text.end()), gzip);
 }
 
 std::string sampleText(size_t size)
@@ -55,11 +44,11 @@ const size_t kLimit = 1u << 20;
 TEST(Inflater, ZlibAndGzipComeOutWholeWhateverTheFirstGuess)
 {
     const std::string text = sampleText(300 * 1024);
-    for (int windowBits : {15, 15 + 16}) {
+    for (bool gzip : {false, true}) {
         for (size_t guess : {size_t(0), size_t(1), size_t(16), text.size(), size_t(10) * kLimit}) {
-            SCOPED_TRACE(std::to_string(windowBits) + " guess " + std::to_string(guess));
+            SCOPED_TRACE(std::string(gzip ? "gzip" : "zlib") + " guess " + std::to_string(guess));
             std::string result;
-            EXPECT_EQ(inflateInto(deflated(text, windowBits), result, kLimit, guess), Result::Ok);
+            EXPECT_EQ(inflateInto(packed(text, gzip), result, kLimit, guess), Result::Ok);
             EXPECT_EQ(result, text);
         }
     }
@@ -68,11 +57,11 @@ TEST(Inflater, ZlibAndGzipComeOutWholeWhateverTheFirstGuess)
 TEST(Inflater, EmptyStreamGivesNoBytesAndBytesAfterTheStreamAreIgnored)
 {
     std::string result;
-    EXPECT_EQ(inflateInto(deflated("", 15), result, kLimit), Result::Ok);
+    EXPECT_EQ(inflateInto(packed("", false), result, kLimit), Result::Ok);
     EXPECT_EQ(result, "");
-    EXPECT_EQ(inflateInto(deflated("", 15 + 16), result, 0), Result::Ok) << "even under a limit of 0";
+    EXPECT_EQ(inflateInto(packed("", true), result, 0), Result::Ok) << "even under a limit of 0";
 
-    Bytes trailing = deflated("payload", 15);
+    Bytes trailing = packed("payload", false);
     trailing.insert(trailing.end(), {'j', 'u', 'n', 'k'});
     EXPECT_EQ(inflateInto(trailing, result, kLimit), Result::Ok);
     EXPECT_EQ(result, "payload");
@@ -82,20 +71,20 @@ TEST(Inflater, OutputIsBoundByTheLimit)
 {
     const std::string text(kLimit, 'z');
     std::string result;
-    for (int windowBits : {15, 15 + 16}) {
-        SCOPED_TRACE(windowBits);
-        EXPECT_EQ(inflateInto(deflated(text, windowBits), result, kLimit), Result::Ok) << "exactly the limit";
+    for (bool gzip : {false, true}) {
+        SCOPED_TRACE(gzip ? "gzip" : "zlib");
+        EXPECT_EQ(inflateInto(packed(text, gzip), result, kLimit), Result::Ok) << "exactly the limit";
         EXPECT_EQ(result.size(), kLimit);
-        EXPECT_EQ(inflateInto(deflated(text + "z", windowBits), result, kLimit), Result::TooLarge);
-        EXPECT_EQ(inflateInto(deflated(text, windowBits), result, kLimit - 1, 64), Result::TooLarge);
+        EXPECT_EQ(inflateInto(packed(text + "z", gzip), result, kLimit), Result::TooLarge);
+        EXPECT_EQ(inflateInto(packed(text, gzip), result, kLimit - 1, 64), Result::TooLarge);
     }
-    EXPECT_EQ(inflateInto(deflated("x", 15), result, 0), Result::TooLarge);
+    EXPECT_EQ(inflateInto(packed("x", false), result, 0), Result::TooLarge);
 }
 
 TEST(Inflater, DamagedInputIsCorrupt)
 {
-    const Bytes zlib = deflated(sampleText(20000), 15);
-    const Bytes gzip = deflated(sampleText(20000), 15 + 16);
+    const Bytes zlib = packed(sampleText(20000), false);
+    const Bytes gzip = packed(sampleText(20000), true);
     Bytes scrambled = zlib;
     for (size_t i = 10; i < 40; ++i) {
         scrambled[i] ^= 0x5a;

@@ -3,9 +3,9 @@
 #include <stdlib.h>
 #include <string>
 #include <vector>
-#include <zlib.h>
 #include <zip.h>
 #include "ZipUtils.h"
+#include "common/Deflate.h"
 #include "CCFileUtils.h"
 
 using namespace cocos2d;
@@ -21,22 +21,6 @@ std::string sampleText(size_t size)
     }
     text.resize(size);
     return text;
-}
-
-// zlib (windowBits 15) or gzip (15 + 16) bytes of the text.
-std::string deflated(const std::string& text, int windowBits)
-{
-    z_stream s = {};
-    deflateInit2(&s, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&s, text.size()) + 32, '\0');
-    s.next_in = (Bytef*)text.data();
-    s.avail_in = (uInt)text.size();
-    s.next_out = (Bytef*)&out[0];
-    s.avail_out = (uInt)out.size();
-    EXPECT_EQ(deflate(&s, Z_FINISH), Z_STREAM_END);
-    out.resize(s.total_out);
-    deflateEnd(&s);
-    return out;
 }
 
 std::string tempPath(const std::string& name)
@@ -87,26 +71,26 @@ int inflateBytes(const std::string& bytes, std::string* result, unsigned int hin
 TEST(ZipUtilsMemory, InflatesZlibAndGzipAlike)
 {
     const std::string text = sampleText(700 * 1024); // larger than the first buffer
-    for (int windowBits : {15, 15 + 16})
+    for (bool gzip : {false, true})
     {
-        SCOPED_TRACE(windowBits);
+        SCOPED_TRACE(gzip ? "gzip" : "zlib");
         std::string result;
-        EXPECT_EQ(inflateBytes(deflated(text, windowBits), &result), (int)text.size());
+        EXPECT_EQ(inflateBytes(testcommon::deflated(text, gzip), &result), (int)text.size());
         EXPECT_EQ(result, text);
         result.clear();
-        EXPECT_EQ(inflateBytes(deflated(text, windowBits), &result, 16), (int)text.size());
+        EXPECT_EQ(inflateBytes(testcommon::deflated(text, gzip), &result, 16), (int)text.size());
         EXPECT_EQ(result, text);
     }
 }
 
 TEST(ZipUtilsMemory, BadInputFailsCleanly)
 {
-    const std::string good = deflated(sampleText(20000), 15);
+    const std::string good = testcommon::deflated(sampleText(20000), false);
     std::string corrupt = good;
     for (size_t i = 10; i < 40; ++i) corrupt[i] = (char)(corrupt[i] ^ 0x5a);
     std::string badChecksum = good;
     badChecksum[badChecksum.size() - 1] ^= 0x01;
-    const std::string gzipGood = deflated(sampleText(20000), 15 + 16);
+    const std::string gzipGood = testcommon::deflated(sampleText(20000), true);
 
     struct Case { const char* name; std::string bytes; };
     const Case cases[] = {
@@ -129,7 +113,7 @@ TEST(ZipUtilsMemory, BadInputFailsCleanly)
 TEST(ZipUtilsGzipFile, ReadsAWholeFileAndRefusesDamagedOnes)
 {
     const std::string text = sampleText(100000);
-    const std::string gz = deflated(text, 15 + 16);
+    const std::string gz = testcommon::deflated(text, true);
     struct Case { const char* name; std::string bytes; int expected; };
     std::string corrupt = gz;
     for (size_t i = 20; i < 60; ++i) corrupt[i] = (char)~corrupt[i];
@@ -173,7 +157,7 @@ TEST(ZipUtilsCCZ, ReadsZlibContentAndRefusesBadHeaders)
         bytes += (char)0; bytes += (char)2;             // version 2
         bytes += std::string(4, '\0');                   // reserved
         for (int shift = 24; shift >= 0; shift -= 8) bytes += (char)((len >> shift) & 0xff);
-        return bytes + deflated(text, 15);
+        return bytes + testcommon::deflated(text, false);
     };
     struct Case { const char* name; std::string bytes; int expected; };
     const Case cases[] = {

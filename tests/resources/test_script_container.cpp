@@ -3,9 +3,9 @@
 #include "engine_changes/resource/ResourceFormat.h"
 #include "engine_changes/resource/ScriptContainer.h"
 #include "resources/support/ResourceTestSupport.h"
+#include "common/Deflate.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstring>
 
@@ -51,21 +51,6 @@ unsigned char subtraction(size_t i)
         return RF::kDtSubtractSecond;
     }
     return static_cast<unsigned char>((RF::kDtPositionFactor * i - RF::kDtPositionOffset) % RF::kDtPositionModulus);
-}
-
-Bytes gzipOf(const Bytes& data)
-{
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    Bytes out(deflateBound(&stream, data.size()) + 32);
-    stream.next_in = const_cast<unsigned char*>(data.data());
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
 }
 
 } // namespace
@@ -165,7 +150,7 @@ TEST(ScriptContainerLayout, KeyedFileOfExactlyFourBytesIsAnEmptyChunk)
 TEST(ScriptContainerLayout, GzipPayloadIsInflatedLikeZlib)
 {
     const Bytes chunk = restest::bytesOf("return 'gzip framed'\n");
-    Bytes file = encodeFile(gzipOf(chunk), 0, false);
+    Bytes file = encodeFile(testcommon::deflated(chunk, true), 0, false);
     file[RF::kDtFlagOffset] = RF::kDtFlagZlib;
     const Decoded decoded = decodeFile(file);
     ASSERT_EQ(decoded.result, ScriptContainer::Result::Ok);

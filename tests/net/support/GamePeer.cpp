@@ -2,10 +2,11 @@
 
 #include "net/WireSettings.h"
 
+#include "common/Deflate.h"
+
 #include <event2/event.h>
 #include <event2/listener.h>
 
-#include <zlib.h>
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -435,17 +436,7 @@ std::string GamePeer::decodeRequestBody(const std::string& body)
 
 std::string GamePeer::deflate(const std::string& bytes, bool gzip)
 {
-    z_stream stream = {};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzip ? 31 : 15, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&stream, bytes.size()) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
-    stream.avail_out = static_cast<uInt>(out.size());
-    ::deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
+    return testcommon::deflated(bytes, gzip);
 }
 
 PacketWriter& PacketWriter::number(int64_t value, int size)
