@@ -1,0 +1,380 @@
+// The game connection as the running client uses it: the application launched headless with
+// MainGame as its scene, frames run by CCApplication (the director's scheduler calls
+// MainGame::update, which pumps the connection), script events raised through the real Lua
+// engine into Lua handler functions, and a loopback game server that answers or misbehaves.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/AppDelegate.h"
+#include "app/MainGame.h"
+#include "app/support/AppTestSupport.h"
+#include "base/Clock.h"
+#include "CCDirector.h"
+#include "CCLuaEngine.h"
+#include "net/ConnectionManager.h"
+#include "net/EventThread.h"
+#include "net/support/GamePeer.h"
+
+USING_NS_CC;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The packet reads the handlers need. The connection's own Lua bindings come later; until
+// then these two functions hand the handler ConnectionManager::UnpackNumber and UnpackString.
+int luaUnpackNumber(lua_State* L)
+{
+    int size = (int)luaL_checkinteger(L, 1);
+    lua_pushnumber(L, (lua_Number)ConnectionManager::sharedConnectionManager()->UnpackNumber(size));
+    return 1;
+}
+
+int luaUnpackString(lua_State* L)
+{
+    std::string text = ConnectionManager::sharedConnectionManager()->UnpackString();
+    lua_pushlstring(L, text.data(), text.size());
+    return 1;
+}
+
+// The game script's side: every state code and packet goes to netLog, in arrival order. A
+// packet of the ping family carries a byte, a short, an int, a long and a text, read inside
+// the handler while the packet is current.
+const char* const kScript =
+    "netLog = {}\n"
+    "function onConnState(code)\n"
+    "  netLog[#netLog + 1] = 'state ' .. code\n"
+    "end\n"
+    "function onNetPacket(id)\n"
+    "  if id == 101 then\n"
+    "    local b, s, i, l = unpackNumber(1), unpackNumber(2), unpackNumber(4), unpackNumber(8)\n"
+    "    local text = unpackString()\n"
+    "    netLog[#netLog + 1] = string.format('packet %d %d %d %d %s %s', id, b, s, i, tostring(l), text)\n"
+    "  else\n"
+    "    netLog[#netLog + 1] = 'packet ' .. id\n"
+    "  end\n"
+    "end\n";
+
+const char* const kPingReply = "packet 101 -3 -1234 123456789 -9876543210 hello";
+
+int refusingPort(int* fd)
+{
+    *fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(*fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(*fd, reinterpret_cast<sockaddr*>(&address), &length);
+    // bound but never listening: a connect there is refused
+    return ntohs(address.sin_port);
+}
+
+class NetworkIntegrationTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // No first script in the package: MainGame runs without game logic, and each test
+        // plays the game script's part itself.
+        const std::string package = AppTest::makeFolder("network-package");
+        const std::string documents = AppTest::makeFolder("network-documents");
+        AppTest::writeFile(package + "/config.plist", "<plist version=\"1.0\"><dict/></plist>\n");
+        AppTest::useFolders(package, documents);
+        ASSERT_TRUE(AppTest::headlessView(96, 64));
+        base::Clock::drive();
+        s_app = new AppDelegate();
+        s_app->setFrameLimit(1);
+        ASSERT_EQ(s_app->run(), 0);
+    }
+
+    static void TearDownTestSuite()
+    {
+        ConnectionManager::purgeConnectionManager();
+        delete s_app;
+        s_app = nullptr;
+        base::Clock::useRealTime();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(s_app, nullptr);
+        ASSERT_EQ(CCDirector::sharedDirector()->getRunningScene(), QZRM::MainGame::sharedMainGame());
+        m_engine = dynamic_cast<CCLuaEngine*>(CCScriptEngineManager::sharedManager()->getScriptEngine());
+        ASSERT_NE(m_engine, nullptr) << "MainGame makes the Lua engine the script engine";
+        L = m_engine->getLuaState();
+        lua_register(L, "unpackNumber", luaUnpackNumber);
+        lua_register(L, "unpackString", luaUnpackString);
+        ASSERT_EQ(m_engine->executeString(kScript), 0);
+
+        ASSERT_TRUE(m_peer.start());
+        // What the game script does at start-up.
+        m_manager = ConnectionManager::sharedConnectionManager();
+        ASSERT_EQ(m_manager->StartNet(), 1);
+        m_manager->registerScriptExecHandler(handlerFor("onNetPacket"));
+        m_manager->registerConnStateHandler(handlerFor("onConnState"));
+    }
+
+    void TearDown() override
+    {
+        // releases the handlers through the Lua engine and stops the network thread
+        ConnectionManager::purgeConnectionManager();
+        m_peer.stop();
+    }
+
+    int handlerFor(const char* globalName)
+    {
+        lua_getglobal(L, globalName);
+        int handler = toluafix_ref_function(L, lua_gettop(L), 0);
+        lua_settop(L, 0);
+        return handler;
+    }
+
+    Strings scriptLog()
+    {
+        Strings lines;
+        lua_getglobal(L, "netLog");
+        int count = (int)lua_objlen(L, -1);
+        for (int i = 1; i <= count; ++i)
+        {
+            lua_rawgeti(L, -1, i);
+            lines.push_back(lua_tostring(L, -1) ? lua_tostring(L, -1) : "?");
+            lua_pop(L, 1);
+        }
+        lua_settop(L, 0);
+        return lines;
+    }
+
+    void clearScriptLog() { ASSERT_EQ(m_engine->executeString("netLog = {}"), 0); }
+
+    // One frame of the running client: clock, director, MainGame::update, the connection.
+    void frame()
+    {
+        s_app->setFrameLimit(1);
+        ASSERT_EQ(s_app->run(), 0);
+    }
+
+    // Frames until ready(). The network thread works in real time, so between frames with
+    // nothing to hand over the test sleeps a little; the number of rounds is bounded.
+    bool framesUntil(const std::function<bool()>& ready)
+    {
+        for (int round = 0; round < 10000; ++round)
+        {
+            frame();
+            if (ready())
+            {
+                return true;
+            }
+            if (m_manager->pendingPacketCount() == 0)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        return false;
+    }
+
+    bool framesUntilLog(const Strings& expected)
+    {
+        return framesUntil([&] { return scriptLog() == expected; });
+    }
+
+    void connect(const char* mode = "GAME_DECODER")
+    {
+        clearScriptLog();
+        ASSERT_EQ(m_manager->ConnectToHost("127.0.0.1", m_peer.port(), mode), 1);
+        ASSERT_TRUE(framesUntilLog({"state 3"})) << logText();
+        ++m_connections;
+        ASSERT_TRUE(GamePeer::waitFor([&] { return m_peer.connectionCount() >= m_connections; }));
+    }
+
+    // The ping packet, built field by field as a script appends them.
+    void sendPing()
+    {
+        m_manager->PacketPrepare(100);
+        m_manager->PacketAddNum(-3, 1);
+        m_manager->PacketAddNum(-1234, 2);
+        m_manager->PacketAddNum(123456789, 4);
+        m_manager->PacketAddNum(-9876543210LL, 8);
+        m_manager->PacketAddString("hello", 5);
+        m_manager->SendPacket();
+    }
+
+    static std::string pingRequest()
+    {
+        return PacketWriter(100).number(-3, 1).number(-1234, 2).number(123456789, 4)
+            .number(-9876543210LL, 8).text("hello").bytes();
+    }
+
+    // A full round trip on a fresh connection, then the script closes it.
+    void roundTripOnANewConnection(const std::string& why)
+    {
+        m_peer.setReply(GamePeer::Reply::Echo);
+        connect();
+        sendPing();
+        EXPECT_TRUE(framesUntilLog({"state 3", kPingReply})) << why << "\n" << logText();
+        m_manager->closeSession();
+        EXPECT_TRUE(framesUntilLog({"state 3", kPingReply, "state 2"})) << why << "\n" << logText();
+    }
+
+    std::string logText()
+    {
+        std::string text = "script log:";
+        for (const std::string& line : scriptLog())
+        {
+            text += " [" + line + "]";
+        }
+        return text;
+    }
+
+    static AppDelegate* s_app;
+    CCLuaEngine* m_engine = nullptr;
+    lua_State* L = nullptr;
+    GamePeer m_peer;
+    ConnectionManager* m_manager = nullptr;
+    int m_connections = 0;
+};
+
+AppDelegate* NetworkIntegrationTest::s_app = nullptr;
+
+} // namespace
+
+TEST_F(NetworkIntegrationTest, RoundTripWithFieldsReadInsideTheLuaHandler)
+{
+    for (GamePeer::Packing packing : {GamePeer::Packing::Plain, GamePeer::Packing::Zlib, GamePeer::Packing::Gzip})
+    {
+        SCOPED_TRACE(static_cast<int>(packing));
+        m_peer.setPacking(packing);
+        connect();
+        sendPing();
+        ASSERT_TRUE(framesUntilLog({"state 3", kPingReply})) << logText();
+        EXPECT_EQ(m_peer.requests().back(), pingRequest()) << "the server reads the fields as they were added";
+        EXPECT_EQ(m_manager->UnpackNumber(4), 0) << "after the handler the packet can no longer be read";
+        m_manager->closeSession();
+        ASSERT_TRUE(framesUntilLog({"state 3", kPingReply, "state 2"})) << logText();
+    }
+}
+
+TEST_F(NetworkIntegrationTest, StateCodesInOrder)
+{
+    connect();
+    m_manager->closeSession();
+    ASSERT_TRUE(framesUntilLog({"state 3", "state 2"})) << "the script closes; " << logText();
+
+    connect();
+    m_peer.closeConnections();
+    ASSERT_TRUE(framesUntilLog({"state 3", "state 1", "state 2"})) << "the server closes; " << logText();
+
+    clearScriptLog();
+    int fd = -1;
+    int port = refusingPort(&fd);
+    ASSERT_EQ(m_manager->ConnectToHost("127.0.0.1", port, "GAME_DECODER"), 1);
+    EXPECT_TRUE(framesUntilLog({"state 1", "state 2"})) << "a refused connect; " << logText();
+    close(fd);
+
+    clearScriptLog();
+    ASSERT_EQ(m_manager->ConnectToHost("127.0.0.1", 70000, "GAME_DECODER"), 1);
+    EXPECT_TRUE(framesUntilLog({"state 4"})) << "a connect the runtime cannot start; " << logText();
+
+    clearScriptLog();
+    m_manager->PacketPrepare(7);
+    m_manager->SendPacket();
+    EXPECT_TRUE(framesUntilLog({"state 1"})) << "a packet with no connection; " << logText();
+
+    connect();
+    EXPECT_TRUE(framesUntil([&] { return m_peer.requests().size() == 1; })) << "the waiting packet goes out";
+    EXPECT_EQ(m_peer.requests().back(), std::string("\x00\x07", 2));
+}
+
+TEST_F(NetworkIntegrationTest, EveryMisbehaviourOfTheServerEndsInItsStateCodes)
+{
+    struct Case
+    {
+        const char* name;
+        GamePeer::Reply reply;
+        Strings after;  // what the script sees after the accept
+    };
+    const Case cases[] = {
+        {"wrong head byte", GamePeer::Reply::BadHead, {"state 2"}},
+        {"wrong tail byte", GamePeer::Reply::BadTail, {"state 2"}},
+        {"declared length beyond the limit", GamePeer::Reply::TooLong, {"state 2"}},
+        {"closed in the middle of a frame", GamePeer::Reply::CloseMidFrame, {"state 1", "state 2"}},
+        {"a frame cut over two reads", GamePeer::Reply::SplitFrame, {kPingReply}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_peer.setReply(c.reply);
+        connect();
+        sendPing();
+        Strings expected = {"state 3"};
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        ASSERT_TRUE(framesUntilLog(expected)) << logText();
+        // a few more frames bring nothing else
+        for (int i = 0; i < 5; ++i)
+        {
+            frame();
+        }
+        EXPECT_EQ(scriptLog(), expected) << logText();
+        if (m_manager->isConnected())
+        {
+            m_manager->closeSession();
+            expected.push_back("state 2");
+            ASSERT_TRUE(framesUntilLog(expected)) << logText();
+        }
+        roundTripOnANewConnection(c.name);
+    }
+}
+
+TEST_F(NetworkIntegrationTest, ManyFramesInOneReadReachTheScriptOnePerFrame)
+{
+    const int count = 40;
+    m_peer.setReply(GamePeer::Reply::ManyFrames);
+    m_peer.setManyFrameCount(count);
+    connect();
+    sendPing();
+    // the whole burst is queued before the next frame runs
+    ASSERT_TRUE(GamePeer::waitFor([&] { return m_manager->pendingPacketCount() == (size_t)count; }));
+    for (int i = 1; i <= count; ++i)
+    {
+        frame();
+        Strings log = scriptLog();
+        ASSERT_EQ(log.size(), (size_t)(1 + i));
+        EXPECT_EQ(log.back(), kPingReply);
+    }
+    frame();
+    EXPECT_EQ(scriptLog().size(), (size_t)(1 + count));
+    EXPECT_TRUE(m_manager->isConnected());
+    m_manager->closeSession();
+    roundTripOnANewConnection("after the burst");
+}
+
+TEST_F(NetworkIntegrationTest, AServerThatNeverAnswersLeavesTheConnectionOpen)
+{
+    // The client's read time-out (EventThread::kTimeoutSeconds) is far beyond any test, so a
+    // silent server shows as nothing at all: no packet, no state code, still connected, until
+    // the script gives up and closes.
+    m_peer.setReply(GamePeer::Reply::Silent);
+    connect();
+    sendPing();
+    ASSERT_TRUE(GamePeer::waitFor([&] { return m_peer.requests().size() == 1; }));
+    for (int i = 0; i < 120; ++i)
+    {
+        frame();
+    }
+    EXPECT_EQ(scriptLog(), Strings({"state 3"}));
+    EXPECT_TRUE(m_manager->isConnected());
+    EXPECT_GE(EventThread::kTimeoutSeconds, 60);
+    m_manager->closeSession();
+    ASSERT_TRUE(framesUntilLog({"state 3", "state 2"})) << logText();
+    roundTripOnANewConnection("after the silent server");
+}
