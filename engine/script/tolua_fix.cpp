@@ -86,6 +86,16 @@ static void pushUboxFor(lua_State* L, const char* type)
     }
 }
 
+// With a mapping table on top of the stack: clears its entry for refid and pushes what it held.
+static void takeEntry(lua_State* L, int refid)
+{
+    lua_pushinteger(L, refid);
+    lua_rawget(L, -2);
+    lua_pushinteger(L, refid);
+    lua_pushnil(L);
+    lua_rawset(L, -4);
+}
+
 TOLUA_API int toluafix_remove_ccobject_by_refid(lua_State* L, int refid)
 {
     if (refid == 0) return -1;
@@ -96,14 +106,9 @@ TOLUA_API int toluafix_remove_ccobject_by_refid(lua_State* L, int refid)
         lua_settop(L, top);
         return -1;
     }
-    lua_pushinteger(L, refid);
-    lua_rawget(L, -2);
+    takeEntry(L, refid);
     void* ptr = lua_touserdata(L, -1);
-    lua_pop(L, 1);
-    lua_pushinteger(L, refid);
-    lua_pushnil(L);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
+    lua_pop(L, 2);
     if (ptr == NULL) {
         lua_settop(L, top);
         return -1;
@@ -114,14 +119,9 @@ TOLUA_API int toluafix_remove_ccobject_by_refid(lua_State* L, int refid)
         lua_settop(L, top);
         return -2;
     }
-    lua_pushinteger(L, refid);
-    lua_rawget(L, -2);
+    takeEntry(L, refid);
     std::string type = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
-    lua_pop(L, 1);
-    lua_pushinteger(L, refid);
-    lua_pushnil(L);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
+    lua_pop(L, 2);
     if (type.empty()) {
         lua_settop(L, top);
         return -2;
