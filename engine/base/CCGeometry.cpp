@@ -175,6 +175,12 @@ CCRect::CCRect(const CCRect& other)
 
 CCRect& CCRect::operator= (const CCRect& other)
 {
+    // Assignment takes only rectangles of non-negative size: the framework reads boxes from
+    // data files and relies on a bad one leaving the target as it was.
+    if (other.size.width < 0.0f || other.size.height < 0.0f)
+    {
+        return *this;
+    }
     setRect(other.origin.x, other.origin.y, other.size.width, other.size.height);
     return *this;
 }

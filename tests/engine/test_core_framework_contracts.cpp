@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Clock.h"
+#include "cocos2d.h"
+#include "engine/support/CoreTestSupport.h"
+
+USING_NS_CC;
+
+namespace {
+
+class Contracts : public ::testing::Test
+{
+protected:
+    void SetUp() override { root = CoreTest::runningRoot(); }
+    void TearDown() override
+    {
+        CoreTest::releaseRunningRoot();
+        CoreTest::drainPool();
+    }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; i++)
+        {
+            CoreTest::tick(0.1f);
+        }
+    }
+    CCNode* root = NULL;
+};
+
+// Takes its target out of its parent at its first step.
+class RemoveSelf : public CCActionInterval
+{
+public:
+    static RemoveSelf* create()
+    {
+        RemoveSelf* a = new RemoveSelf();
+        a->initWithDuration(0);
+        a->autorelease();
+        return a;
+    }
+    virtual void update(float t)
+    {
+        ++steps;
+        if (m_pTarget && m_pTarget->getParent())
+        {
+            m_pTarget->getParent()->removeChild(m_pTarget, true);
+        }
+    }
+    static int steps;
+};
+int RemoveSelf::steps = 0;
+
+TEST(ContractsPlain, RectAssignmentKeepsTheTargetForANegativeSize)
+{
+    CCRect r;
+    r = CCRect(1, 2, -5, 10);
+    EXPECT_TRUE(r.equals(CCRectZero));
+    r = CCRect(1, 2, 5, -10);
+    EXPECT_TRUE(r.equals(CCRectZero));
+    r = CCRect(1, 2, 5, 10);
+    EXPECT_TRUE(r.equals(CCRect(1, 2, 5, 10)));
+}
+
+TEST(ContractsPlain, PointFromFormattedString)
+{
+    CCString* s = CCString::createWithFormat("{%f, %f}", -3.0f, 7.0f);
+    CCPoint p = CCPointFromString(s->getCString());
+    EXPECT_FLOAT_EQ(p.x, -3);
+    EXPECT_FLOAT_EQ(p.y, 7);
+    CoreTest::drainPool();
+}
+
+TEST(ContractsPlain, IntegerKeyDictionary)
+{
+    CCDictionary* d = CCDictionary::create();
+    d->retain();
+    CCNode* a = CCNode::create();
+    CCNode* b = CCNode::create();
+    d->setObject(a, 5);
+    d->setObject(b, 7);
+    d->setObject(a, 7);
+    EXPECT_EQ(d->count(), 2u);
+    EXPECT_EQ(d->objectForKey(7), a);
+    CCArray* keys = d->allKeys();
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->count(), 2u);
+    d->removeObjectForKey(99);
+    d->removeObjectForKey(5);
+    EXPECT_EQ(d->count(), 1u);
+    d->release();
+    CoreTest::drainPool();
+}
+
+TEST(ContractsPlain, TimeFollowsTheClock)
+{
+    base::Clock::drive(1000.25);
+    cc_timeval tv;
+    CCTime::gettimeofdayCocos2d(&tv, NULL);
+    EXPECT_EQ(tv.tv_sec, 1000);
+    EXPECT_EQ(tv.tv_usec, 250000);
+    base::Clock::useRealTime();
+}
+
+TEST(ContractsPlain, DispatcherDispatchesByDefault)
+{
+    EXPECT_TRUE(CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
+}
+
+// Widgets read the script type of their own node to decide whether to raise script events.
+class ScriptTyped : public CCNode
+{
+public:
+    ccScriptType scriptType() const { return m_eScriptType; }
+};
+
+TEST(ContractsPlain, NodesMadeWithoutScriptEngineHaveNoScriptType)
+{
+    ScriptTyped n;
+    EXPECT_EQ(n.scriptType(), kScriptTypeNone);
+}
+
+TEST_F(Contracts, ReorderOfANonChildKeepsTheZForALaterAddChild)
+{
+    CCNode* parent = CCNode::create();
+    root->addChild(parent);
+    CCNode* child = CCNode::create();
+    child->setTag(42);
+    parent->reorderChild(child, 300);
+    EXPECT_EQ(child->getZOrder(), 300);
+    EXPECT_EQ(child->getParent(), (CCNode*)NULL);
+    parent->addChild(child);
+    EXPECT_EQ(child->getZOrder(), 300);
+    EXPECT_EQ(parent->getChildByTag(42), child);
+}
+
+TEST_F(Contracts, ZeroDurationActionRemovingItsTargetRunsOnceAtTheFirstStep)
+{
+    RemoveSelf::steps = 0;
+    CCNode* n = CCNode::create();
+    root->addChild(n);
+    n->runAction(RemoveSelf::create());
+    frames(1);
+    EXPECT_EQ(n->getParent(), (CCNode*)NULL);
+    EXPECT_EQ(RemoveSelf::steps, 1);
+    frames(2);
+    EXPECT_EQ(RemoveSelf::steps, 1);
+}
+
+TEST_F(Contracts, RemoveAtTheEndOfASequence)
+{
+    RemoveSelf::steps = 0;
+    CCNode* n = CCNode::create();
+    root->addChild(n);
+    n->runAction(CCSequence::create(CCMoveBy::create(0.5f, ccp(10, 0)), RemoveSelf::create(), NULL));
+    frames(3);
+    EXPECT_EQ(n->getParent(), root);
+    frames(6);
+    EXPECT_EQ(n->getParent(), (CCNode*)NULL);
+    EXPECT_NEAR(n->getPositionX(), 10, 1e-3);
+}
+
+TEST_F(Contracts, CameraEyeOfANode)
+{
+    CCNode* n = CCNode::create();
+    float x, y, z;
+    n->getCamera()->getEyeXYZ(&x, &y, &z);
+    n->getCamera()->setEyeXYZ(x, y, 1.0f);
+    n->getCamera()->getEyeXYZ(&x, &y, &z);
+    EXPECT_FLOAT_EQ(z, 1.0f);
+}
+
+} // namespace
