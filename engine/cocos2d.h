@@ -276,6 +276,14 @@
 #include "CCLabelAtlas.h"
 #endif
 
+// effects
+#if __has_include("CCGrabber.h")
+#include "CCGrabber.h"
+#endif
+#if __has_include("CCGrid.h")
+#include "CCGrid.h"
+#endif
+
 // render
 #if __has_include("CCCamera.h")
 #include "CCCamera.h"

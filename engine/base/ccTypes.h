@@ -108,6 +108,19 @@ static inline ccVertex3F vertex3(const float x, const float y, const float z)
     return c;
 }
 
+/** A grid's number of tiles along x and y (grid effects). */
+typedef struct _ccGridSize
+{
+    int x;
+    int y;
+} ccGridSize;
+
+static inline ccGridSize ccg(const int x, const int y)
+{
+    ccGridSize v = {x, y};
+    return v;
+}
+
 typedef struct _ccTex2F {
      GLfloat u;
      GLfloat v;

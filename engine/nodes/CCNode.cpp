@@ -3,6 +3,7 @@
 #include "CCActionManager.h"
 #include "CCCamera.h"
 #include "CCDirector.h"
+#include "CCGrid.h"
 #include "CCPointExtension.h"
 #include "CCScheduler.h"
 #include "CCScriptSupport.h"
@@ -85,6 +86,7 @@ CCNode::~CCNode(void)
     CC_SAFE_RELEASE(m_pActionManager);
     CC_SAFE_RELEASE(m_pScheduler);
     CC_SAFE_RELEASE(m_pCamera);
+    CC_SAFE_RELEASE(m_pGrid);
     CC_SAFE_RELEASE(m_pShaderProgram);
     CC_SAFE_RELEASE(m_pUserObject);
 
@@ -287,7 +289,8 @@ CCGridBase* CCNode::getGrid()
 
 void CCNode::setGrid(CCGridBase* pGrid)
 {
-    // Grid effects are not part of this engine; the node only keeps the pointer.
+    CC_SAFE_RETAIN(pGrid);
+    CC_SAFE_RELEASE(m_pGrid);
     m_pGrid = pGrid;
 }
 
@@ -694,6 +697,13 @@ void CCNode::visit()
     }
     kmGLPushMatrix();
 
+    // an active grid takes the node's picture and shows it through its mesh
+    bool bGridActive = m_pGrid && m_pGrid->isActive();
+    if (bGridActive)
+    {
+        m_pGrid->beforeDraw();
+    }
+
     this->transform();
 
     if (m_pChildren && m_pChildren->count() > 0)
@@ -731,6 +741,11 @@ void CCNode::visit()
 
     // The sort only needs the arrival order among children added since the last frame.
     m_uOrderOfArrival = 0;
+
+    if (bGridActive)
+    {
+        m_pGrid->afterDraw(this);
+    }
 
     kmGLPopMatrix();
 }
