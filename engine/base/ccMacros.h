@@ -104,6 +104,17 @@ extern unsigned int CC_DLL g_uNumberOfDraws;
 NS_CC_END
 #define CC_INCREMENT_GL_DRAWS(__n__) cocos2d::g_uNumberOfDraws += __n__
 
+// Logs a pending GL error with where it was noticed. It runs in every build: it is used only
+// after loading steps (programs, textures), where one glGetError costs nothing and a silent
+// failure costs a lot. The use needs the GL header.
+#define CHECK_GL_ERROR_DEBUG() \
+    do { \
+        GLenum __error = glGetError(); \
+        if (__error) { \
+            cocos2d::CCLog("OpenGL error 0x%04X in %s %s %d\n", __error, __FILE__, __FUNCTION__, __LINE__); \
+        } \
+    } while (false)
+
 #define CC_ENABLE_DEFAULT_GL_STATES() {}
 #define CC_DISABLE_DEFAULT_GL_STATES() {}
 

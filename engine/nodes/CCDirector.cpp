@@ -26,6 +26,14 @@
 #include "CCAnimationCache.h"
 #define CC_DIRECTOR_HAS_ANIMATION_CACHE 1
 #endif
+#if __has_include("CCLabelBMFont.h")
+#include "CCLabelBMFont.h"
+#define CC_DIRECTOR_HAS_BMFONT 1
+#endif
+#if __has_include("CCFileUtils.h")
+#include "CCFileUtils.h"
+#define CC_DIRECTOR_HAS_FILE_UTILS 1
+#endif
 #if __has_include("CCShaderCache.h")
 #include "CCShaderCache.h"
 #define CC_DIRECTOR_HAS_SHADER_CACHE 1
@@ -313,11 +321,18 @@ void CCDirector::setProjection(ccDirectorProjection kProjection)
 
 void CCDirector::purgeCachedData(void)
 {
+    // a memory warning: everything that can be read again from the files goes
+#ifdef CC_DIRECTOR_HAS_BMFONT
+    CCLabelBMFont::purgeCachedData();
+#endif
 #ifdef CC_DIRECTOR_HAS_TEXTURE_CACHE
     if (s_SharedDirector && s_SharedDirector->getOpenGLView())
     {
         CCTextureCache::sharedTextureCache()->removeUnusedTextures();
     }
+#endif
+#ifdef CC_DIRECTOR_HAS_FILE_UTILS
+    CCFileUtils::sharedFileUtils()->purgeCachedEntries();
 #endif
 }
 

@@ -249,3 +249,29 @@ TEST_F(Director, TheThreeDimensionalProjectionShowsTheWindowAtZeroDepth)
 }
 
 } // namespace
+
+TEST(DirectorMemoryWarning, PurgeCachedDataDropsTheBitmapFontConfigurations)
+{
+    std::string path = std::string(::testing::TempDir()) + "purge-font.fnt";
+    FILE* file = fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    fputs("info face=\"Test\" size=16\r\n"
+          "common lineHeight=16 base=13 scaleW=16 scaleH=16 pages=1 packed=0\r\n"
+          "page id=0 file=\"purge-atlas.png\"\r\n"
+          "chars count=1\r\n"
+          "char id=65 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n",
+          file);
+    fclose(file);
+
+    CCBMFontConfiguration* before = FNTConfigLoadFile(path.c_str());
+    ASSERT_NE(before, nullptr);
+    before->retain();
+    EXPECT_EQ(FNTConfigLoadFile(path.c_str()), before);
+
+    CCDirector::sharedDirector()->purgeCachedData();
+    CCBMFontConfiguration* after = FNTConfigLoadFile(path.c_str());
+    EXPECT_NE(after, before);
+    before->release();
+    CCLabelBMFont::purgeCachedData();
+    CoreTest::drainPool();
+}
