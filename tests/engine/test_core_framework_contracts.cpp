@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,73 @@ TEST_F(Contracts, CameraEyeOfANode)
     n->getCamera()->setEyeXYZ(x, y, 1.0f);
     n->getCamera()->getEyeXYZ(&x, &y, &z);
     EXPECT_FLOAT_EQ(z, 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+// A parent that counts the removals that go through its removeChild.
+class CountingParent : public CCNode
+{
+public:
+    virtual void removeChild(CCNode* child, bool cleanup)
+    {
+        ++removals;
+        CCNode::removeChild(child, cleanup);
+    }
+    int removals = 0;
+};
+
+// Records the progress it is given.
+class ProgressProbe : public CCActionInterval
+{
+public:
+    static ProgressProbe* create(float d, std::vector<float>* seen)
+    {
+        ProgressProbe* a = new ProgressProbe();
+        a->initWithDuration(d);
+        a->seen = seen;
+        a->autorelease();
+        return a;
+    }
+    virtual void update(float t) { seen->push_back(t); }
+    std::vector<float>* seen = NULL;
+};
+
+TEST_F(Contracts, RemovalFromParentGoesThroughTheParentsRemoveChildButRemoveAllDoesNot)
+{
+    CountingParent* parent = new CountingParent();
+    parent->autorelease();
+    root->addChild(parent);
+    CCNode* a = CCNode::create();
+    CCNode* b = CCNode::create();
+    CCNode* c = CCNode::create();
+    c->setTag(3);
+    parent->addChild(a);
+    parent->addChild(b);
+    parent->addChild(c);
+
+    a->removeFromParentAndCleanup(false);
+    EXPECT_EQ(parent->removals, 1);
+    parent->removeChildByTag(3, true);
+    EXPECT_EQ(parent->removals, 2);
+    parent->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(parent->removals, 2);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+TEST_F(Contracts, EaseOutHandsTheEasedProgressToTheInnerAction)
+{
+    std::vector<float> seen;
+    CCNode* n = CCNode::create();
+    root->addChild(n);
+    n->runAction(CCEaseOut::create(ProgressProbe::create(1.0f, &seen), 5.0f));
+    frames(12);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_FLOAT_EQ(seen.front(), 0.0f);
+    EXPECT_NEAR(seen[5], powf(0.5f, 1.0f / 5.0f), 1e-4);
+    EXPECT_FLOAT_EQ(seen.back(), 1.0f);
 }
 
 } // namespace
