@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app/MainGame.h"
 #include "app/support/AppTestSupport.h"
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "CCDirector.h"
 #include "CCLuaEngine.h"
 #include "net/ConnectionManager.h"
@@ -52,10 +54,15 @@ int luaUnpackString(lua_State* L)
 // the handler while the packet is current.
 const char* const kScript =
     "netLog = {}\n"
+    "failNext = false\n"
     "function onConnState(code)\n"
     "  netLog[#netLog + 1] = 'state ' .. code\n"
     "end\n"
     "function onNetPacket(id)\n"
+    "  if failNext then\n"
+    "    failNext = false\n"
+    "    error('handler broke on packet ' .. id)\n"
+    "  end\n"
     "  if id == 101 then\n"
     "    local b, s, i, l = unpackNumber(1), unpackNumber(2), unpackNumber(4), unpackNumber(8)\n"
     "    local text = unpackString()\n"
@@ -66,6 +73,34 @@ const char* const kScript =
     "end\n";
 
 const char* const kPingReply = "packet 101 -3 -1234 123456789 -9876543210 hello";
+
+// The network thread logs too, so the lines are kept under a lock.
+class SharedLogCapture
+{
+public:
+    SharedLogCapture()
+    {
+        m_previous = base::Log::setSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_lines.push_back(line);
+        });
+    }
+    ~SharedLogCapture() { base::Log::setSink(m_previous); }
+    bool contains(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const std::string& line : m_lines)
+        {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+private:
+    std::mutex m_mutex;
+    Strings m_lines;
+    base::Log::Sink m_previous;
+};
 
 int refusingPort(int* fd)
 {
@@ -355,6 +390,7 @@ TEST_F(NetworkIntegrationTest, ManyFramesInOneReadReachTheScriptOnePerFrame)
     EXPECT_EQ(scriptLog().size(), (size_t)(1 + count));
     EXPECT_TRUE(m_manager->isConnected());
     m_manager->closeSession();
+    ASSERT_TRUE(framesUntil([&] { return scriptLog().back() == "state 2"; })) << logText();
     roundTripOnANewConnection("after the burst");
 }
 
@@ -377,4 +413,20 @@ TEST_F(NetworkIntegrationTest, AServerThatNeverAnswersLeavesTheConnectionOpen)
     m_manager->closeSession();
     ASSERT_TRUE(framesUntilLog({"state 3", "state 2"})) << logText();
     roundTripOnANewConnection("after the silent server");
+}
+
+TEST_F(NetworkIntegrationTest, AnErrorInThePacketHandlerIsLoggedAndTheConnectionGoesOn)
+{
+    connect();
+    SharedLogCapture log;
+    ASSERT_EQ(m_engine->executeString("failNext = true"), 0);
+    sendPing();
+    ASSERT_TRUE(GamePeer::waitFor([&] { frame(); return m_manager->pendingPacketCount() == 0 && log.contains("[LUA ERROR]"); }));
+    EXPECT_TRUE(log.contains("handler broke on packet 101"));
+    EXPECT_EQ(lua_gettop(L), 0) << "nothing is left on the Lua stack";
+    EXPECT_EQ(scriptLog(), Strings({"state 3"}));
+    EXPECT_TRUE(m_manager->isConnected());
+
+    sendPing();
+    EXPECT_TRUE(framesUntilLog({"state 3", kPingReply})) << logText();
 }
