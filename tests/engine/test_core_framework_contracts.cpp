@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,72 @@ TEST_F(Contracts, EaseOutHandsTheEasedProgressToTheInnerAction)
     EXPECT_FLOAT_EQ(seen.front(), 0.0f);
     EXPECT_NEAR(seen[5], powf(0.5f, 1.0f / 5.0f), 1e-4);
     EXPECT_FLOAT_EQ(seen.back(), 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+// Counts the calls of its scheduled selector.
+class Ticking : public CCNode
+{
+public:
+    void step(float dt) { ++steps; }
+    int steps = 0;
+};
+
+// A strip restarts its motion by pausing, dropping every selector and scheduling again.
+TEST_F(Contracts, SchedulingAgainAfterPauseAndUnscheduleAllRunsTheNewSelector)
+{
+    Ticking* node = new Ticking();
+    node->autorelease();
+    root->addChild(node);
+    // a new timer's first tick only starts it
+    node->schedule(schedule_selector(Ticking::step), 0.0f);
+    frames(2);
+    EXPECT_EQ(node->steps, 1);
+
+    node->pauseSchedulerAndActions();
+    node->unscheduleAllSelectors();
+    node->schedule(schedule_selector(Ticking::step), 0.0f);
+    frames(3);
+    EXPECT_EQ(node->steps, 3);
+}
+
+// A node that is not in the running scene gets its selectors paused until it enters.
+TEST_F(Contracts, SelectorsOfANodeOutsideTheSceneWaitForItsEntry)
+{
+    Ticking* node = new Ticking();
+    node->autorelease();
+    node->schedule(schedule_selector(Ticking::step), 0.0f);
+    node->pauseSchedulerAndActions();
+    frames(2);
+    EXPECT_EQ(node->steps, 0);
+    root->addChild(node);
+    frames(2);
+    EXPECT_EQ(node->steps, 1);
+}
+
+} // namespace
+
+namespace {
+
+// UI and animation descriptions are read whole as text.
+TEST(ContractsPlain, TextFilesAreReadWholeAndMissingOnesGiveNothing)
+{
+    std::string path = std::string(GC_BINARY_DIR) + "/contract-text.json";
+    FILE* file = fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    const char text[] = "{ // comment\n \"a\": \"\xe4\xb8\xad\" }\n";
+    fwrite(text, 1, sizeof(text) - 1, file);
+    fclose(file);
+
+    CCString* read = CCString::createWithContentsOfFile(path.c_str());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(std::string(read->getCString()), std::string(text));
+    EXPECT_EQ(CCString::createWithContentsOfFile((path + ".missing").c_str()), nullptr);
+    remove(path.c_str());
+    CoreTest::drainPool();
 }
 
 } // namespace

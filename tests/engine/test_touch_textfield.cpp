@@ -201,3 +201,27 @@ TEST_F(TextFieldTest, AFieldThatGoesAwayLeavesTheKeyboard)
 }
 
 } // namespace
+
+namespace {
+
+// A chat line takes its field out of the tree and puts it back after every insertion; the
+// keyboard must stay with the field through that.
+TEST_F(TextFieldTest, TakenOutOfItsParentWithCleanupTheFieldKeepsTheKeyboard)
+{
+    CCNode* parent = CCNode::create();
+    parent->retain();
+    parent->addChild(field);
+    ASSERT_TRUE(field->attachWithIME());
+    type("a");
+
+    parent->removeAllChildrenWithCleanup(true);
+    parent->addChild(field);
+    type("b");
+
+    EXPECT_STREQ(field->getString(), "ab");
+    EXPECT_TRUE(CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate());
+    parent->removeAllChildrenWithCleanup(true);
+    parent->release();
+}
+
+} // namespace
