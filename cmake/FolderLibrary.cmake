@@ -27,7 +27,7 @@ function(gc_area_tests area)
     add_library(${area}_test_support STATIC ${support})
     target_include_directories(${area}_test_support PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${area}_test_support PUBLIC ${ARG_LINKS} GTest::gtest)
-    target_compile_definitions(${area}_test_support PUBLIC
+    target_compile_definitions(${area}_test_support PRIVATE
       GC_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GC_FIXTURES_DIR="${dir}/fixtures" GC_BINARY_DIR="${CMAKE_BINARY_DIR}")
     set(support_lib ${area}_test_support)
   endif()
@@ -39,10 +39,8 @@ function(gc_area_tests area)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${support_lib} ${ARG_LINKS} GTest::gtest_main GTest::gmock)
-    if(NOT support_lib)
-      target_compile_definitions(${target} PRIVATE
-        GC_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GC_FIXTURES_DIR="${dir}/fixtures" GC_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    endif()
+    target_compile_definitions(${target} PRIVATE
+      GC_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GC_FIXTURES_DIR="${dir}/fixtures" GC_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   endforeach()
 endfunction()
