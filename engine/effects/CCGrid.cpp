@@ -146,7 +146,10 @@ void CCGridBase::set2DProjection()
     kmMat4OrthographicProjection(&orthoMatrix, 0, size.width, 0, size.height, -1, 1);
     kmGLMultMatrix(&orthoMatrix);
 
+    // the picture is taken in plain window pixels whatever the director's projection put on
+    // the model-view stack; the node's visit applies its ancestors' transforms again
     kmGLMatrixMode(KM_GL_MODELVIEW);
+    kmGLLoadIdentity();
     ccGLSetProjectionMatrixDirty();
 }
 

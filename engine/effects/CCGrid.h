@@ -49,7 +49,8 @@ public:
      *  of two). */
     bool initWithSize(const ccGridSize& gridSize);
 
-    /** Starts drawing into the grid's texture with a 2D projection in pixels. */
+    /** Starts drawing into the grid's texture with a 2D projection in pixels and an identity
+     *  model-view matrix (the caller applies its node's ancestors' transforms). */
     void beforeDraw(void);
     /** Stops grabbing, restores the director's projection and shows the picture through
      *  the mesh (with the target's camera when it was moved). */

@@ -702,6 +702,7 @@ void CCNode::visit()
     if (bGridActive)
     {
         m_pGrid->beforeDraw();
+        this->transformAncestors();
     }
 
     this->transform();

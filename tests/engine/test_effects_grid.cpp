@@ -139,3 +139,34 @@ TEST_F(Grid, VerticesOutsideTheGridAreIgnored)
     EXPECT_EQ(corner.x, kWidth);
     EXPECT_EQ(corner.y, kHeight);
 }
+
+TEST_F(Grid, TheGridWorksUnderTheThreeDimensionalProjection)
+{
+    CCDirector* director = CCDirector::sharedDirector();
+    director->setProjection(kCCDirectorProjection3D);
+    CCGrid3D* grid = CCGrid3D::create(ccg(2, 2));
+    ASSERT_NE(grid, nullptr);
+    root->setGrid(grid);
+    grid->setActive(true);
+
+    DrawingGL::drawFrame(root);
+    EXPECT_EQ(director->getProjection(), kCCDirectorProjection3D);
+    expectQuadrants();
+    director->setProjection(kCCDirectorProjection2D);
+}
+
+TEST_F(Grid, TheGrabbedPictureKeepsTheAncestorsTransforms)
+{
+    CCGrid3D* grid = CCGrid3D::create(ccg(2, 2));
+    ASSERT_NE(grid, nullptr);
+    root->setGrid(grid);
+    grid->setActive(true);
+    CCNode* parent = CCNode::create();
+    parent->setPosition(ccp(kWidth / 2, 0));
+    parent->addChild(root);
+
+    DrawingGL::drawFrame(parent);
+    EXPECT_EQ(DrawingGL::pixelAt(10, 5), kNothing);
+    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(40, 5), kRed));
+    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(40, 35), kBlue));
+}
