@@ -62,3 +62,20 @@ TEST_F(Captions, ATtfCaptionKeepsItsTextForANullString)
 }
 
 } // namespace
+
+namespace {
+
+// Rich text measures one shared label after changing its font size.
+TEST_F(Captions, AMeasuringLabelTakesANewFontSizeAtOnce)
+{
+    CCLabelTTF* measure = CCLabelTTF::create("\xe4\xb8\xad\xe6\x96\x87", "黑体", 18);
+    ASSERT_NE(measure, nullptr);
+    float width18 = measure->getContentSize().width;
+    float height18 = measure->getContentSize().height;
+    ASSERT_GT(width18, 0);
+    measure->setFontSize(36);
+    EXPECT_NEAR(measure->getContentSize().width, 2 * width18, width18 * 0.15f);
+    EXPECT_GT(measure->getContentSize().height, height18 * 1.5f);
+}
+
+} // namespace

@@ -143,3 +143,34 @@ TEST_F(Stage, RenderTextureGivesAnImageOfItsSize)
 }
 
 } // namespace
+
+namespace {
+
+// Clip sprites get their z order before they join the batch; the one-argument addChild keeps it.
+TEST_F(Stage, ABatchTakesTheZOrderAndTagASpriteWasGivenBeforeJoining)
+{
+    std::string path = DrawingGL::writeQuadrantPng("contract-batch-z.png", 20, 20);
+    CCSpriteBatchNode* batch = CCSpriteBatchNode::create(path.c_str(), 29);
+    ASSERT_NE(batch, nullptr);
+    CCTexture2D* texture = batch->getTexture();
+    CCSprite* red = CCSprite::createWithTexture(texture, CCRectMake(0, 0, 10, 10));
+    CCSprite* green = CCSprite::createWithTexture(texture, CCRectMake(10, 0, 10, 10));
+    red->setZOrder(5);
+    green->setZOrder(-2);
+    green->setTag(7);
+    for (CCSprite* s : {red, green}) {
+        s->setAnchorPoint(ccp(0, 0));
+        s->setPosition(ccp(0, 0));
+        batch->addChild(s);
+    }
+    EXPECT_EQ(red->getZOrder(), 5);
+    EXPECT_EQ(green->getZOrder(), -2);
+    EXPECT_EQ(batch->getChildByTag(7), green);
+
+    // the higher z is drawn last, over the other
+    DrawingGL::drawFrame(batch);
+    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(5, 58), Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(red->getBatchNode(), batch);
+}
+
+} // namespace

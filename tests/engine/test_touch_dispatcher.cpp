@@ -280,3 +280,38 @@ TEST_F(TouchDispatcherTest, ViewRefusesMoreFingersThanItHasTouches)
     EXPECT_EQ(g_calls.back(), "layer:touchesCancelled(" + std::to_string(CC_MAX_TOUCHES) + ")");
     view.setTouchDelegate(nullptr);
 }
+
+// A window stack rebuilds its children while a button's touch is being dispatched: the button
+// leaves (its delegate is removed) and comes back (added again) inside one dispatch.
+TEST_F(TouchDispatcherTest, DelegateRemovedAndAddedAgainDuringDispatchStaysOnce)
+{
+    Recorder* button = make("button", false);
+    button->onBegan = [&] {
+        dispatcher->removeDelegate(button);
+        dispatcher->addTargetedDelegate(button, 1, true);
+    };
+    dispatcher->addTargetedDelegate(button, 1, true);
+    send(CCTOUCHBEGAN);
+    g_calls.clear();
+    button->onBegan = nullptr;
+    send(CCTOUCHBEGAN);
+    EXPECT_EQ(g_calls, (Calls{"button:began"}));
+    EXPECT_NE(dispatcher->findHandler(button), nullptr);
+}
+
+TEST_F(TouchDispatcherTest, DelegateAddedAndRemovedAgainDuringDispatchIsGone)
+{
+    Recorder* opener = make("opener", false);
+    Recorder* window = make("window", false);
+    opener->onBegan = [&] {
+        dispatcher->addTargetedDelegate(window, -1, true);
+        dispatcher->removeDelegate(window);
+    };
+    dispatcher->addTargetedDelegate(opener, 0, false);
+    send(CCTOUCHBEGAN);
+    g_calls.clear();
+    opener->onBegan = nullptr;
+    send(CCTOUCHBEGAN);
+    EXPECT_EQ(g_calls, (Calls{"opener:began"}));
+    EXPECT_EQ(dispatcher->findHandler(window), nullptr);
+}
