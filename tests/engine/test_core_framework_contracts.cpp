@@ -308,3 +308,79 @@ TEST(ContractsPlain, TextFilesAreReadWholeAndMissingOnesGiveNothing)
 }
 
 } // namespace
+
+namespace {
+
+// An inertia step that ends itself from inside its own call.
+class Coasting : public CCNode
+{
+public:
+    void step(float dt)
+    {
+        ++steps;
+        if (steps == stopAt)
+        {
+            unschedule(schedule_selector(Coasting::step));
+        }
+    }
+    int steps = 0;
+    int stopAt = 2;
+};
+
+TEST_F(Contracts, ASelectorThatUnschedulesItselfStopsAndCanBeScheduledAgain)
+{
+    Coasting* node = new Coasting();
+    node->autorelease();
+    root->addChild(node);
+    node->schedule(schedule_selector(Coasting::step));
+    frames(6);
+    EXPECT_EQ(node->steps, 2);
+
+    node->stopAt = 4;
+    node->schedule(schedule_selector(Coasting::step));
+    frames(6);
+    EXPECT_EQ(node->steps, 4);
+}
+
+} // namespace
+
+namespace {
+
+int g_removerDeaths = 0;
+
+// As RemoveSelf, counting its own destruction.
+class CountedRemover : public RemoveSelf
+{
+public:
+    static CountedRemover* create()
+    {
+        CountedRemover* a = new CountedRemover();
+        a->initWithDuration(0);
+        a->autorelease();
+        return a;
+    }
+    ~CountedRemover() { ++g_removerDeaths; }
+};
+
+// The remove action may take away the last reference to its target while it runs.
+TEST_F(Contracts, AnActionWhoseStepFreesItsTargetAndItselfEndsCleanly)
+{
+    g_removerDeaths = 0;
+    int nodeDeaths = 0;
+    struct Counted : CCNode { int* deaths; ~Counted() { ++*deaths; } };
+    Counted* node = new Counted();
+    node->deaths = &nodeDeaths;
+    root->addChild(node);
+    node->release();  // the parent holds the only reference
+    node->runAction(CountedRemover::create());
+    CoreTest::drainPool();  // the action manager holds the only reference to the action
+
+    frames(1);
+    CoreTest::drainPool();
+    EXPECT_EQ(nodeDeaths, 1);
+    EXPECT_EQ(g_removerDeaths, 1);
+    frames(2);
+    EXPECT_EQ(root->getChildrenCount(), 0u);
+}
+
+} // namespace
