@@ -18,7 +18,6 @@ CCApplication::CCApplication()
     , m_uFrameLimit(0)
     , m_uFramesRun(0)
     , m_bStopRequested(false)
-    , m_bLaunched(false)
 {
     sm_pSharedApplication = this;
 }
@@ -100,13 +99,9 @@ int CCApplication::run()
     {
         pView->clearEndRequest();
     }
-    if (!m_bLaunched)
+    if (!applicationDidFinishLaunching())
     {
-        if (!applicationDidFinishLaunching())
-        {
-            return 1;
-        }
-        m_bLaunched = true;
+        return 1;
     }
     runFrames();
     return 0;
@@ -114,6 +109,8 @@ int CCApplication::run()
 
 void CCApplication::runFrames()
 {
+    m_bStopRequested = false;
+    m_uFramesRun = 0;
     base::FrameLoop* pLoop = base::FrameLoop::sharedFrameLoop();
     std::vector<int> stages;
     CCEGLView* pView = CCEGLView::existingOpenGLView();
@@ -166,8 +163,7 @@ void CCApplication::runFrames()
         CCEGLView* pCurrent = CCEGLView::existingOpenGLView();
         if (pCurrent && pCurrent->isEndRequested())
         {
-            // The director ended (or the window closed): a later run() starts the game anew.
-            m_bLaunched = false;
+            // the director ended, or the window closed
             break;
         }
     }

@@ -11,8 +11,10 @@ NS_CC_BEGIN
  *  events at the input stage (windowed views) and the director's main loop at the engine
  *  stage, until the director ends, the window closes or the frame limit is reached. On a
  *  headless view each frame first advances base::Clock (driven) by exactly the animation
- *  interval; a window waits for real time instead. run() may be called again later (the stages
- *  are added for the run and removed after it). */
+ *  interval; a window waits for real time instead. run() may be called again later: every
+ *  run launches (a new login runs the game again on the existing scene), and runFrames() goes
+ *  on with the launched game without launching it again. The stages are added for a run and
+ *  removed after it. */
 class CC_DLL CCApplication : public CCApplicationProtocol
 {
 public:
@@ -21,6 +23,9 @@ public:
 
     /** 0 after a run that ended normally, 1 when applicationDidFinishLaunching failed. */
     int run();
+
+    /** Runs frames of the launched game, up to the frame limit, the director's end or stop(). */
+    void runFrames();
 
     /** The application object (the one constructed last). */
     static CCApplication* sharedApplication();
@@ -44,17 +49,11 @@ public:
     void setResourceRootPath(const std::string& rootResDir);
     const std::string& getResourceRootPath(void) const { return m_resourceRootPath; }
 
-    /** Whether applicationDidFinishLaunching already ran (a second run() skips it). */
-    bool isLaunched() const { return m_bLaunched; }
-
 protected:
-    void runFrames();
-
     double m_dAnimationInterval;
     unsigned long m_uFrameLimit;
     unsigned long m_uFramesRun;
     bool m_bStopRequested;
-    bool m_bLaunched;
     std::string m_resourceRootPath;
 
     static CCApplication* sm_pSharedApplication;

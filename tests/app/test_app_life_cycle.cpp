@@ -44,3 +44,25 @@ TEST(AppLifeCycle, BackgroundStopsAnimationAndPausesAudioForegroundResumesThem)
     EXPECT_EQ(audio->countCalls("resumeAllEffects"), 1);
     EXPECT_TRUE(log.contains("AppDelegate::applicationWillEnterForeground"));
 }
+
+TEST(AppLifeCycle, ASecondRunAfterANewLoginKeepsTheSceneAndStartsNoScriptAgain)
+{
+    const std::string package = AppTest::makeFolder("relaunch-package");
+    AppTest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
+    AppTest::useFolders(package, AppTest::makeFolder("relaunch-documents"));
+    ASSERT_TRUE(AppTest::headlessView(960, 640));
+    base::Clock::drive();
+
+    AppDelegate app;
+    app.setFrameLimit(2);
+    ASSERT_EQ(app.run(), 0);
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    const unsigned int framesBefore = CCDirector::sharedDirector()->getTotalFrames();
+
+    AppTest::LogCapture log;
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), scene);
+    EXPECT_FALSE(log.contains("start main game"));
+    EXPECT_EQ(CCDirector::sharedDirector()->getTotalFrames(), framesBefore + 2);
+}

@@ -117,7 +117,7 @@ TEST(InputIntegration, AScriptScrollsTheScrollViewAndTypesIntoTheTextField)
     EXPECT_FLOAT_EQ(offset.y, -360.0f);
 
     app.setFrameLimit(6);
-    ASSERT_EQ(app.run(), 0);
+    app.runFrames();
     input.uninstall();
     EXPECT_STREQ(app.field->getString(), "h\xc3\xa9llo w\xc3\xb6rl");
     EXPECT_EQ(input.events().size(), 8u);

@@ -178,7 +178,7 @@ TEST(LuaSceneIntegration, AScriptBuildsASceneRunsAnActionAndAScheduledFunction)
 
     // Ten more frames: the function runs again at the next quarter second only.
     app.setFrameLimit(10);
-    ASSERT_EQ(app.run(), 0);
+    app.runFrames();
     EXPECT_EQ(globalNumber(L, "ticks"), 3.0);
     EXPECT_STREQ(label->getString(), "ticks 3");
     ASSERT_EQ(app.engine->executeString("CCDirector:sharedDirector():getScheduler():unscheduleScriptEntry(tickEntry)"), 0);

@@ -196,7 +196,7 @@ protected:
     void frame()
     {
         s_app->setFrameLimit(1);
-        ASSERT_EQ(s_app->run(), 0);
+        s_app->runFrames();
     }
 
     // Frames until ready(). The network thread works in real time, so between frames with

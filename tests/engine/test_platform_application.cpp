@@ -51,7 +51,7 @@ protected:
 
 } // namespace
 
-TEST_F(ApplicationTest, RunLaunchesOnceAndAdvancesTheClockOneIntervalAFrame)
+TEST_F(ApplicationTest, EveryRunLaunchesAndTheClockMovesOneIntervalAFrame)
 {
     CountingApplication app;
     EXPECT_EQ(CCApplication::sharedApplication(), &app);
@@ -61,12 +61,18 @@ TEST_F(ApplicationTest, RunLaunchesOnceAndAdvancesTheClockOneIntervalAFrame)
     EXPECT_EQ(app.getFramesRun(), 3u);
     EXPECT_NEAR(base::Clock::now(), 5000.0 + 3.0 / 60.0, 1e-9);
 
-    // A second run goes on with the same game, without launching it again.
+    // Going on with the launched game runs frames only.
     app.setFrameLimit(2);
-    EXPECT_EQ(app.run(), 0);
+    app.runFrames();
     EXPECT_EQ(app.launches, 1);
     EXPECT_EQ(app.getFramesRun(), 2u);
     EXPECT_NEAR(base::Clock::now(), 5000.0 + 5.0 / 60.0, 1e-9);
+
+    // A second run (a new login) launches again.
+    app.setFrameLimit(1);
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(app.launches, 2);
+    EXPECT_NEAR(base::Clock::now(), 5000.0 + 6.0 / 60.0, 1e-9);
 }
 
 TEST_F(ApplicationTest, StagesOfTheRunAreGoneAfterIt)
