@@ -223,3 +223,38 @@ TEST_F(Scale9Test, DrawnLargerTheCornersKeepTheirColours)
 }
 
 } // namespace
+
+namespace {
+
+// A skin's nine-patch is copied by building a new one on a batch of the same texture with the
+// source's sprite rectangle and cap insets.
+class CopyableScale9 : public CCScale9Sprite {
+public:
+    const CCRect& spriteRect() const { return m_spriteRect; }
+};
+
+TEST_F(Scale9Test, ACopyBuiltFromTheSourcesTextureRectAndInsetsCutsTheSamePatches)
+{
+    CopyableScale9* source = new CopyableScale9();
+    ASSERT_TRUE(source->initWithFile(kImage.c_str(), CCRectZero, CCRectMake(5, 4, 20, 22)));
+    source->autorelease();
+
+    CCTexture2D* texture = source->getBatchNode()->getTexture();
+    CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(texture, 9);
+    CopyableScale9* copy = new CopyableScale9();
+    ASSERT_TRUE(copy->initWithBatchNode(batch, source->spriteRect(), source->getCapInsets()));
+    copy->autorelease();
+
+    EXPECT_TRUE(sameRect(copy->spriteRect(), source->spriteRect()));
+    for (int row = 0; row < 3; row++) {
+        for (int column = 0; column < 3; column++) {
+            ASSERT_NE(source->getPatch(row, column), nullptr);
+            EXPECT_TRUE(patchRect(copy, row, column, source->getPatch(row, column)->getTextureRect()));
+        }
+    }
+    copy->setPreferredSize(CCSizeMake(100, 50));
+    EXPECT_FLOAT_EQ(copy->getContentSize().width, 100);
+    EXPECT_FLOAT_EQ(copy->getContentSize().height, 50);
+}
+
+} // namespace
