@@ -386,7 +386,14 @@ CCDictionary* CCDictionary::createWithDictionary(CCDictionary* srcDict)
 CCDictionary* CCDictionary::createWithContentsOfFileThreadSafe(const char* pFileName)
 {
 #ifdef CC_DICTIONARY_HAS_FILE_UTILS
-    return pFileName ? ccFileUtils_dictionaryWithContentsOfFileThreadSafe(pFileName) : NULL;
+    if (!pFileName)
+    {
+        return NULL;
+    }
+    // As on the device, a file that cannot be read or parsed gives an empty dictionary, so
+    // readers of optional settings see every value as absent.
+    CCDictionary* pRet = ccFileUtils_dictionaryWithContentsOfFileThreadSafe(pFileName);
+    return pRet ? pRet : new CCDictionary();
 #else
     CC_UNUSED_PARAM(pFileName);
     return NULL;

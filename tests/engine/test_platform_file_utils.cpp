@@ -188,3 +188,18 @@ TEST_F(FileUtilsTest, BrokenPropertyListsGiveNull)
     ASSERT_NE(array, nullptr);
     EXPECT_EQ(array->count(), 2u);
 }
+
+TEST_F(FileUtilsTest, DictionaryOfAnUnreadableFileIsEmpty)
+{
+    utils->setPopupNotify(false);
+    writeFile(root + "broken.plist", "<plist><dict><key>a</key>");
+    const char* names[] = { "missing.plist", "broken.plist" };
+    for (const char* name : names)
+    {
+        SCOPED_TRACE(name);
+        CCDictionary* dict = CCDictionary::createWithContentsOfFile(utils->fullPathFromRelativePath(name));
+        ASSERT_NE(dict, nullptr);
+        EXPECT_EQ(dict->count(), 0u);
+    }
+    EXPECT_EQ(CCDictionary::createWithContentsOfFile(NULL), nullptr);
+}
