@@ -70,9 +70,12 @@ protected:
     Session connectToPeer(const char* host = "127.0.0.1")
     {
         size_t before = handler.events().size();
+        int peerBefore = peer.connectionCount();
         EXPECT_EQ(1, connectRemote(host, peer.port()));
         EXPECT_TRUE(handler.waitForEvents(before + 1));
         EXPECT_EQ("accept", handler.events().back());
+        // The peer may see the connection a little after the client does.
+        EXPECT_TRUE(GamePeer::waitFor([&]() { return peer.connectionCount() > peerBefore; }));
         return handler.lastAccepted();
     }
 
