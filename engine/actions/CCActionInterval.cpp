@@ -22,6 +22,42 @@ NS_CC_BEGIN
     delete pRet; \
     return NULL;
 
+namespace
+{
+// A sequence or spawn of many actions is a left-leaning chain of pairs:
+// (((a, b), c), d). A list or array of one action is that action itself.
+template <typename TPair>
+CCFiniteTimeAction* foldActionList(CCFiniteTimeAction* pAction1, va_list args)
+{
+    CCFiniteTimeAction* pPrev = pAction1;
+    while (pAction1)
+    {
+        CCFiniteTimeAction* pNow = va_arg(args, CCFiniteTimeAction*);
+        if (!pNow)
+        {
+            break;
+        }
+        pPrev = TPair::createWithTwoActions(pPrev, pNow);
+    }
+    return pPrev;
+}
+
+template <typename TPair>
+CCFiniteTimeAction* foldActionArray(CCArray* arrayOfActions)
+{
+    if (!arrayOfActions || arrayOfActions->count() == 0)
+    {
+        return NULL;
+    }
+    CCFiniteTimeAction* prev = (CCFiniteTimeAction*)arrayOfActions->objectAtIndex(0);
+    for (unsigned int i = 1; i < arrayOfActions->count(); ++i)
+    {
+        prev = TPair::createWithTwoActions(prev, (CCFiniteTimeAction*)arrayOfActions->objectAtIndex(i));
+    }
+    return prev;
+}
+}
+
 // -- CCActionInterval
 
 CCActionInterval* CCActionInterval::create(float d)
@@ -122,31 +158,12 @@ CCFiniteTimeAction* CCSequence::create(CCFiniteTimeAction* pAction1, ...)
 
 CCFiniteTimeAction* CCSequence::createWithVariableList(CCFiniteTimeAction* pAction1, va_list args)
 {
-    CCFiniteTimeAction* pPrev = pAction1;
-    while (pAction1)
-    {
-        CCFiniteTimeAction* pNow = va_arg(args, CCFiniteTimeAction*);
-        if (!pNow)
-        {
-            break;
-        }
-        pPrev = createWithTwoActions(pPrev, pNow);
-    }
-    return pPrev;
+    return foldActionList<CCSequence>(pAction1, args);
 }
 
 CCFiniteTimeAction* CCSequence::create(CCArray* arrayOfActions)
 {
-    if (!arrayOfActions || arrayOfActions->count() == 0)
-    {
-        return NULL;
-    }
-    CCFiniteTimeAction* prev = (CCFiniteTimeAction*)arrayOfActions->objectAtIndex(0);
-    for (unsigned int i = 1; i < arrayOfActions->count(); ++i)
-    {
-        prev = createWithTwoActions(prev, (CCFiniteTimeAction*)arrayOfActions->objectAtIndex(i));
-    }
-    return prev;
+    return foldActionArray<CCSequence>(arrayOfActions);
 }
 
 bool CCSequence::initWithTwoActions(CCFiniteTimeAction* pActionOne, CCFiniteTimeAction* pActionTwo)
@@ -464,31 +481,12 @@ CCFiniteTimeAction* CCSpawn::create(CCFiniteTimeAction* pAction1, ...)
 
 CCFiniteTimeAction* CCSpawn::createWithVariableList(CCFiniteTimeAction* pAction1, va_list args)
 {
-    CCFiniteTimeAction* pPrev = pAction1;
-    while (pAction1)
-    {
-        CCFiniteTimeAction* pNow = va_arg(args, CCFiniteTimeAction*);
-        if (!pNow)
-        {
-            break;
-        }
-        pPrev = createWithTwoActions(pPrev, pNow);
-    }
-    return pPrev;
+    return foldActionList<CCSpawn>(pAction1, args);
 }
 
 CCFiniteTimeAction* CCSpawn::create(CCArray* arrayOfActions)
 {
-    if (!arrayOfActions || arrayOfActions->count() == 0)
-    {
-        return NULL;
-    }
-    CCFiniteTimeAction* prev = (CCFiniteTimeAction*)arrayOfActions->objectAtIndex(0);
-    for (unsigned int i = 1; i < arrayOfActions->count(); ++i)
-    {
-        prev = createWithTwoActions(prev, (CCFiniteTimeAction*)arrayOfActions->objectAtIndex(i));
-    }
-    return prev;
+    return foldActionArray<CCSpawn>(arrayOfActions);
 }
 
 CCSpawn* CCSpawn::createWithTwoActions(CCFiniteTimeAction* pAction1, CCFiniteTimeAction* pAction2)
