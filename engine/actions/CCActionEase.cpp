@@ -10,18 +10,45 @@
 
 NS_CC_BEGIN
 
-// -- CCActionEase
-
-CCActionEase* CCActionEase::create(CCActionInterval* pAction)
+namespace
 {
-    CCActionEase* pRet = new CCActionEase();
-    if (pRet->initWithAction(pAction))
+template <typename TEase, typename... TArgs>
+TEase* createEase(CCActionInterval* pAction, TArgs... args)
+{
+    TEase* pRet = new TEase();
+    if (pRet->initWithAction(pAction, args...))
     {
         pRet->autorelease();
         return pRet;
     }
     delete pRet;
     return NULL;
+}
+
+// A copied easing eases its own copy of the inner action.
+template <typename TEase, typename... TArgs>
+void initWithCopiedInner(TEase* pCopy, CCActionInterval* pInnerAction, TArgs... args)
+{
+    CCActionInterval* pInner = (CCActionInterval*)pInnerAction->copy();
+    pCopy->initWithAction(pInner, args...);
+    pInner->release();
+}
+
+// An easing reverses into its mirror easing of the reversed inner action;
+// an inner action without a reverse leaves none.
+template <typename TReverse, typename... TArgs>
+CCActionInterval* reverseEase(CCActionInterval* pInnerAction, TArgs... args)
+{
+    CCActionInterval* pReverse = pInnerAction->reverse();
+    return pReverse ? TReverse::create(pReverse, args...) : NULL;
+}
+}
+
+// -- CCActionEase
+
+CCActionEase* CCActionEase::create(CCActionInterval* pAction)
+{
+    return createEase<CCActionEase>(pAction);
 }
 
 bool CCActionEase::initWithAction(CCActionInterval* pAction)
@@ -45,9 +72,7 @@ CCObject* CCActionEase::copyWithZone(CCZone* pZone)
 {
     CC_ACTION_COPY_BEGIN(CCActionEase)
     CCActionInterval::copyWithZone(pZone);
-    CCActionInterval* pInner = (CCActionInterval*)m_pOther->copy();
-    pRet->initWithAction(pInner);
-    pInner->release();
+    initWithCopiedInner(pRet, m_pOther);
     CC_ACTION_COPY_END()
 }
 
@@ -75,8 +100,7 @@ void CCActionEase::update(float time)
 
 CCActionInterval* CCActionEase::reverse(void)
 {
-    CCActionInterval* pReverse = m_pOther->reverse();
-    return pReverse ? CCActionEase::create(pReverse) : NULL;
+    return reverseEase<CCActionEase>(m_pOther);
 }
 
 CCActionInterval* CCActionEase::getInnerAction()
@@ -88,14 +112,7 @@ CCActionInterval* CCActionEase::getInnerAction()
 
 CCEaseRateAction* CCEaseRateAction::create(CCActionInterval* pAction, float fRate)
 {
-    CCEaseRateAction* pRet = new CCEaseRateAction();
-    if (pRet->initWithAction(pAction, fRate))
-    {
-        pRet->autorelease();
-        return pRet;
-    }
-    delete pRet;
-    return NULL;
+    return createEase<CCEaseRateAction>(pAction, fRate);
 }
 
 bool CCEaseRateAction::initWithAction(CCActionInterval* pAction, float fRate)
@@ -112,9 +129,7 @@ CCObject* CCEaseRateAction::copyWithZone(CCZone* pZone)
 {
     CC_ACTION_COPY_BEGIN(CCEaseRateAction)
     CCActionEase::copyWithZone(pZone);
-    CCActionInterval* pInner = (CCActionInterval*)m_pOther->copy();
-    pRet->initWithAction(pInner, m_fRate);
-    pInner->release();
+    initWithCopiedInner(pRet, m_pOther, m_fRate);
     CC_ACTION_COPY_END()
 }
 
@@ -124,36 +139,25 @@ CCEaseRateAction::~CCEaseRateAction(void)
 
 CCActionInterval* CCEaseRateAction::reverse(void)
 {
-    CCActionInterval* pReverse = m_pOther->reverse();
-    return pReverse ? CCEaseRateAction::create(pReverse, 1 / m_fRate) : NULL;
+    return reverseEase<CCEaseRateAction>(m_pOther, 1 / m_fRate);
 }
 
 // The rate easings: create, copy and reverse (with the reverse's class and rate).
 #define CC_EASE_RATE_IMPL(__NAME__, __REVERSE__, __REVERSE_RATE__) \
 __NAME__* __NAME__::create(CCActionInterval* pAction, float fRate) \
 { \
-    __NAME__* pRet = new __NAME__(); \
-    if (pRet->initWithAction(pAction, fRate)) \
-    { \
-        pRet->autorelease(); \
-        return pRet; \
-    } \
-    delete pRet; \
-    return NULL; \
+    return createEase<__NAME__>(pAction, fRate); \
 } \
 CCObject* __NAME__::copyWithZone(CCZone* pZone) \
 { \
     CC_ACTION_COPY_BEGIN(__NAME__) \
     CCActionInterval::copyWithZone(pZone); \
-    CCActionInterval* pInner = (CCActionInterval*)m_pOther->copy(); \
-    pRet->initWithAction(pInner, m_fRate); \
-    pInner->release(); \
+    initWithCopiedInner(pRet, m_pOther, m_fRate); \
     CC_ACTION_COPY_END() \
 } \
 CCActionInterval* __NAME__::reverse(void) \
 { \
-    CCActionInterval* pReverse = m_pOther->reverse(); \
-    return pReverse ? __REVERSE__::create(pReverse, __REVERSE_RATE__) : NULL; \
+    return reverseEase<__REVERSE__>(m_pOther, __REVERSE_RATE__); \
 }
 
 CC_EASE_RATE_IMPL(CCEaseIn, CCEaseIn, 1 / m_fRate)
@@ -187,28 +191,18 @@ void CCEaseInOut::update(float time)
 #define CC_EASE_IMPL(__BASE__, __NAME__, __REVERSE__) \
 __NAME__* __NAME__::create(CCActionInterval* pAction) \
 { \
-    __NAME__* pRet = new __NAME__(); \
-    if (pRet->initWithAction(pAction)) \
-    { \
-        pRet->autorelease(); \
-        return pRet; \
-    } \
-    delete pRet; \
-    return NULL; \
+    return createEase<__NAME__>(pAction); \
 } \
 CCObject* __NAME__::copyWithZone(CCZone* pZone) \
 { \
     CC_ACTION_COPY_BEGIN(__NAME__) \
     CCActionInterval::copyWithZone(pZone); \
-    CCActionInterval* pInner = (CCActionInterval*)m_pOther->copy(); \
-    pRet->initWithAction(pInner); \
-    pInner->release(); \
+    initWithCopiedInner(pRet, m_pOther); \
     CC_ACTION_COPY_END() \
 } \
 CCActionInterval* __NAME__::reverse(void) \
 { \
-    CCActionInterval* pReverse = m_pOther->reverse(); \
-    return pReverse ? __REVERSE__::create(pReverse) : NULL; \
+    return reverseEase<__REVERSE__>(m_pOther); \
 }
 
 CC_EASE_IMPL(CCActionEase, CCEaseExponentialIn, CCEaseExponentialOut)
@@ -300,14 +294,7 @@ CCEaseElastic* CCEaseElastic::create(CCActionInterval* pAction)
 
 CCEaseElastic* CCEaseElastic::create(CCActionInterval* pAction, float fPeriod)
 {
-    CCEaseElastic* pRet = new CCEaseElastic();
-    if (pRet->initWithAction(pAction, fPeriod))
-    {
-        pRet->autorelease();
-        return pRet;
-    }
-    delete pRet;
-    return NULL;
+    return createEase<CCEaseElastic>(pAction, fPeriod);
 }
 
 bool CCEaseElastic::initWithAction(CCActionInterval* pAction, float fPeriod)
@@ -324,9 +311,7 @@ CCObject* CCEaseElastic::copyWithZone(CCZone* pZone)
 {
     CC_ACTION_COPY_BEGIN(CCEaseElastic)
     CCActionInterval::copyWithZone(pZone);
-    CCActionInterval* pInner = (CCActionInterval*)m_pOther->copy();
-    pRet->initWithAction(pInner, m_fPeriod);
-    pInner->release();
+    initWithCopiedInner(pRet, m_pOther, m_fPeriod);
     CC_ACTION_COPY_END()
 }
 
@@ -343,28 +328,18 @@ __NAME__* __NAME__::create(CCActionInterval* pAction) \
 } \
 __NAME__* __NAME__::create(CCActionInterval* pAction, float fPeriod) \
 { \
-    __NAME__* pRet = new __NAME__(); \
-    if (pRet->initWithAction(pAction, fPeriod)) \
-    { \
-        pRet->autorelease(); \
-        return pRet; \
-    } \
-    delete pRet; \
-    return NULL; \
+    return createEase<__NAME__>(pAction, fPeriod); \
 } \
 CCObject* __NAME__::copyWithZone(CCZone* pZone) \
 { \
     CC_ACTION_COPY_BEGIN(__NAME__) \
     CCActionInterval::copyWithZone(pZone); \
-    CCActionInterval* pInner = (CCActionInterval*)m_pOther->copy(); \
-    pRet->initWithAction(pInner, m_fPeriod); \
-    pInner->release(); \
+    initWithCopiedInner(pRet, m_pOther, m_fPeriod); \
     CC_ACTION_COPY_END() \
 } \
 CCActionInterval* __NAME__::reverse(void) \
 { \
-    CCActionInterval* pReverse = m_pOther->reverse(); \
-    return pReverse ? __REVERSE__::create(pReverse, m_fPeriod) : NULL; \
+    return reverseEase<__REVERSE__>(m_pOther, m_fPeriod); \
 }
 
 CC_EASE_ELASTIC_IMPL(CCEaseElasticIn, CCEaseElasticOut)
@@ -434,23 +409,14 @@ void CCEaseElasticInOut::update(float time)
 
 CCEaseBounce* CCEaseBounce::create(CCActionInterval* pAction)
 {
-    CCEaseBounce* pRet = new CCEaseBounce();
-    if (pRet->initWithAction(pAction))
-    {
-        pRet->autorelease();
-        return pRet;
-    }
-    delete pRet;
-    return NULL;
+    return createEase<CCEaseBounce>(pAction);
 }
 
 CCObject* CCEaseBounce::copyWithZone(CCZone* pZone)
 {
     CC_ACTION_COPY_BEGIN(CCEaseBounce)
     CCActionInterval::copyWithZone(pZone);
-    CCActionInterval* pInner = (CCActionInterval*)m_pOther->copy();
-    pRet->initWithAction(pInner);
-    pInner->release();
+    initWithCopiedInner(pRet, m_pOther);
     CC_ACTION_COPY_END()
 }
 
