@@ -20,6 +20,27 @@
 
 NS_CC_BEGIN
 
+// An unbatched sprite's quad in its own space: the rectangle's size placed at the offset.
+static void setQuadVertices(ccV3F_C4B_T2F_Quad& quad, const CCPoint& offset, const CCSize& size)
+{
+    float x1 = offset.x;
+    float y1 = offset.y;
+    float x2 = x1 + size.width;
+    float y2 = y1 + size.height;
+    quad.bl.vertices = vertex3(x1, y1, 0);
+    quad.br.vertices = vertex3(x2, y1, 0);
+    quad.tl.vertices = vertex3(x1, y2, 0);
+    quad.tr.vertices = vertex3(x2, y2, 0);
+}
+
+static void setQuadColors(ccV3F_C4B_T2F_Quad& quad, const ccColor4B& color)
+{
+    quad.bl.colors = color;
+    quad.br.colors = color;
+    quad.tl.colors = color;
+    quad.tr.colors = color;
+}
+
 CCSprite* CCSprite::createWithTexture(CCTexture2D* pTexture)
 {
     CCSprite* sprite = new CCSprite();
@@ -149,10 +170,7 @@ bool CCSprite::initWithTexture(CCTexture2D* pTexture, const CCRect& rect, bool r
 
     memset(&m_sQuad, 0, sizeof(m_sQuad));
     ccColor4B white = {255, 255, 255, 255};
-    m_sQuad.bl.colors = white;
-    m_sQuad.br.colors = white;
-    m_sQuad.tl.colors = white;
-    m_sQuad.tr.colors = white;
+    setQuadColors(m_sQuad, white);
 
     setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
     setTexture(pTexture);
@@ -238,14 +256,7 @@ void CCSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSize& un
         // The batch node writes the quad in its own space in updateTransform.
         setDirty(true);
     } else {
-        float x1 = m_obOffsetPosition.x;
-        float y1 = m_obOffsetPosition.y;
-        float x2 = x1 + m_obRect.size.width;
-        float y2 = y1 + m_obRect.size.height;
-        m_sQuad.bl.vertices = vertex3(x1, y1, 0);
-        m_sQuad.br.vertices = vertex3(x2, y1, 0);
-        m_sQuad.tl.vertices = vertex3(x1, y2, 0);
-        m_sQuad.tr.vertices = vertex3(x2, y2, 0);
+        setQuadVertices(m_sQuad, m_obOffsetPosition, m_obRect.size);
     }
 }
 
@@ -600,10 +611,7 @@ bool CCSprite::isFlipY(void)
 void CCSprite::updateColor(void)
 {
     ccColor4B color4 = {m_sColor.r, m_sColor.g, m_sColor.b, m_nOpacity};
-    m_sQuad.bl.colors = color4;
-    m_sQuad.br.colors = color4;
-    m_sQuad.tl.colors = color4;
-    m_sQuad.tr.colors = color4;
+    setQuadColors(m_sQuad, color4);
 
     if (m_pobBatchNode) {
         if (m_uAtlasIndex != CCSpriteIndexNotInitialized) {
@@ -716,14 +724,7 @@ void CCSprite::setBatchNode(CCSpriteBatchNode* pobSpriteBatchNode)
         m_bRecursiveDirty = false;
         setDirty(false);
 
-        float x1 = m_obOffsetPosition.x;
-        float y1 = m_obOffsetPosition.y;
-        float x2 = x1 + m_obRect.size.width;
-        float y2 = y1 + m_obRect.size.height;
-        m_sQuad.bl.vertices = vertex3(x1, y1, 0);
-        m_sQuad.br.vertices = vertex3(x2, y1, 0);
-        m_sQuad.tl.vertices = vertex3(x1, y2, 0);
-        m_sQuad.tr.vertices = vertex3(x2, y2, 0);
+        setQuadVertices(m_sQuad, m_obOffsetPosition, m_obRect.size);
     } else {
         m_transformToBatch = CCAffineTransformIdentity;
         setTextureAtlas(m_pobBatchNode->getTextureAtlas());
