@@ -444,15 +444,23 @@ void CCSpriteBatchNode::setTexture(CCTexture2D* texture)
     updateBlendFunc();
 }
 
+// Grows the atlas until a quad fits at index with a free slot; false when it can grow no more.
+static bool growAtlasToHold(CCSpriteBatchNode* batch, CCTextureAtlas* atlas, unsigned int index)
+{
+    while (index >= atlas->getCapacity() || atlas->getCapacity() == atlas->getTotalQuads()) {
+        unsigned int before = atlas->getCapacity();
+        batch->increaseAtlasCapacity();
+        if (atlas->getCapacity() == before) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void CCSpriteBatchNode::insertQuadFromSprite(CCSprite* sprite, unsigned int index)
 {
-    while (index >= m_pobTextureAtlas->getCapacity() ||
-           m_pobTextureAtlas->getCapacity() == m_pobTextureAtlas->getTotalQuads()) {
-        unsigned int before = m_pobTextureAtlas->getCapacity();
-        increaseAtlasCapacity();
-        if (m_pobTextureAtlas->getCapacity() == before) {
-            return;
-        }
+    if (!growAtlasToHold(this, m_pobTextureAtlas, index)) {
+        return;
     }
     // The quad goes straight into the atlas; the sprite does not join the scene graph.
     sprite->setBatchNode(this);
@@ -465,13 +473,8 @@ void CCSpriteBatchNode::insertQuadFromSprite(CCSprite* sprite, unsigned int inde
 
 void CCSpriteBatchNode::updateQuadFromSprite(CCSprite* sprite, unsigned int index)
 {
-    while (index >= m_pobTextureAtlas->getCapacity() ||
-           m_pobTextureAtlas->getCapacity() == m_pobTextureAtlas->getTotalQuads()) {
-        unsigned int before = m_pobTextureAtlas->getCapacity();
-        increaseAtlasCapacity();
-        if (m_pobTextureAtlas->getCapacity() == before) {
-            return;
-        }
+    if (!growAtlasToHold(this, m_pobTextureAtlas, index)) {
+        return;
     }
     sprite->setBatchNode(this);
     sprite->setAtlasIndex(index);
