@@ -98,67 +98,68 @@ CCArray* CCDictionary::allKeysForObject(CCObject* object)
     return pArray->count() ? pArray : NULL;
 }
 
-CCObject* CCDictionary::objectForKey(const std::string& key)
+template <typename TIndex, typename TKey>
+CCObject* CCDictionary::objectInIndex(const TIndex& index, const TKey& key, CCDictType otherKeyType)
 {
-    // an integer dictionary has no string keys
-    if (m_eDictType == kCCDictUnknown || m_eDictType == kCCDictInt)
+    // a dictionary of the other key kind has none of these keys
+    if (m_eDictType == kCCDictUnknown || m_eDictType == otherKeyType)
     {
         return NULL;
     }
-    auto it = m_strIndex.find(key);
-    return it == m_strIndex.end() ? NULL : it->second->m_pObject;
+    auto it = index.find(key);
+    return it == index.end() ? NULL : it->second->m_pObject;
+}
+
+CCObject* CCDictionary::objectForKey(const std::string& key)
+{
+    return objectInIndex(m_strIndex, key, kCCDictInt);
 }
 
 CCObject* CCDictionary::objectForKey(intptr_t key)
 {
-    if (m_eDictType == kCCDictUnknown || m_eDictType == kCCDictStr)
+    return objectInIndex(m_intIndex, key, kCCDictStr);
+}
+
+// A missing or non-string value reads as the empty string.
+static const CCString* stringOrEmpty(CCObject* pObject)
+{
+    CCString* pStr = dynamic_cast<CCString*>(pObject);
+    if (pStr == NULL)
     {
-        return NULL;
+        pStr = CCString::create("");
     }
-    auto it = m_intIndex.find(key);
-    return it == m_intIndex.end() ? NULL : it->second->m_pObject;
+    return pStr;
 }
 
 const CCString* CCDictionary::valueForKey(const std::string& key)
 {
-    CCString* pStr = dynamic_cast<CCString*>(objectForKey(key));
-    if (pStr == NULL)
-    {
-        pStr = CCString::create("");
-    }
-    return pStr;
+    return stringOrEmpty(objectForKey(key));
 }
 
 const CCString* CCDictionary::valueForKey(intptr_t key)
 {
-    CCString* pStr = dynamic_cast<CCString*>(objectForKey(key));
-    if (pStr == NULL)
-    {
-        pStr = CCString::create("");
-    }
-    return pStr;
+    return stringOrEmpty(objectForKey(key));
 }
 
-void CCDictionary::setObject(CCObject* pObject, const std::string& key)
+template <typename TIndex, typename TKey>
+void CCDictionary::setObjectInIndex(TIndex& index, CCObject* pObject, const TKey& key, CCDictType keyType,
+                                    const char* wrongKeyType)
 {
-    if (key.empty() || pObject == NULL)
-    {
-        return;
-    }
+    // the first object stored fixes the key kind for good
     if (m_eOldDictType == kCCDictUnknown)
     {
-        m_eOldDictType = kCCDictStr;
+        m_eOldDictType = keyType;
     }
-    m_eDictType = kCCDictStr;
+    m_eDictType = keyType;
     if (m_eOldDictType != m_eDictType)
     {
-        CCAssert(false, "this dictionary does not use string as key.");
+        CCAssert(false, wrongKeyType);
         m_eDictType = m_eOldDictType;
         return;
     }
 
-    auto it = m_strIndex.find(key);
-    if (it == m_strIndex.end())
+    auto it = index.find(key);
+    if (it == index.end())
     {
         setObjectUnSafe(pObject, key);
     }
@@ -172,36 +173,22 @@ void CCDictionary::setObject(CCObject* pObject, const std::string& key)
     }
 }
 
+void CCDictionary::setObject(CCObject* pObject, const std::string& key)
+{
+    if (key.empty() || pObject == NULL)
+    {
+        return;
+    }
+    setObjectInIndex(m_strIndex, pObject, key, kCCDictStr, "this dictionary does not use string as key.");
+}
+
 void CCDictionary::setObject(CCObject* pObject, intptr_t key)
 {
     if (pObject == NULL)
     {
         return;
     }
-    if (m_eOldDictType == kCCDictUnknown)
-    {
-        m_eOldDictType = kCCDictInt;
-    }
-    m_eDictType = kCCDictInt;
-    if (m_eOldDictType != m_eDictType)
-    {
-        CCAssert(false, "this dictionary does not use integer as key.");
-        m_eDictType = m_eOldDictType;
-        return;
-    }
-
-    auto it = m_intIndex.find(key);
-    if (it == m_intIndex.end())
-    {
-        setObjectUnSafe(pObject, key);
-    }
-    else if (it->second->m_pObject != pObject)
-    {
-        pObject->retain();
-        removeObjectForElememt(it->second);
-        setObjectUnSafe(pObject, key);
-        pObject->release();
-    }
+    setObjectInIndex(m_intIndex, pObject, key, kCCDictInt, "this dictionary does not use integer as key.");
 }
 
 void CCDictionary::removeObjectForKey(const std::string& key)

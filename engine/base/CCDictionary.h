@@ -121,6 +121,14 @@ public:
     };
     CCDictType m_eDictType;
     CCDictType m_eOldDictType;
+
+private:
+    // The string and the integer key paths differ only in their index and key kind.
+    template <typename TIndex, typename TKey>
+    void setObjectInIndex(TIndex& index, CCObject* pObject, const TKey& key, CCDictType keyType,
+                          const char* wrongKeyType);
+    template <typename TIndex, typename TKey>
+    CCObject* objectInIndex(const TIndex& index, const TKey& key, CCDictType otherKeyType);
 };
 
 NS_CC_END
