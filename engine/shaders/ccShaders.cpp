@@ -5,13 +5,15 @@
 
 NS_CC_BEGIN
 
-const GLchar* ccPosition_uColor_frag =
+// The colour computed by the vertex stage, uniform or per vertex, passes straight through.
+static const GLchar s_fragmentColorFrag[] =
     "precision lowp float;\n"
     "varying vec4 v_fragmentColor;\n"
     "void main()\n"
     "{\n"
     "    gl_FragColor = v_fragmentColor;\n"
     "}\n";
+const GLchar* ccPosition_uColor_frag = s_fragmentColorFrag;
 
 const GLchar* ccPosition_uColor_vert =
     "attribute vec4 a_position;\n"
@@ -26,13 +28,7 @@ const GLchar* ccPosition_uColor_vert =
     "    v_fragmentColor = u_color;\n"
     "}\n";
 
-const GLchar* ccPositionColor_frag =
-    "precision lowp float;\n"
-    "varying vec4 v_fragmentColor;\n"
-    "void main()\n"
-    "{\n"
-    "    gl_FragColor = v_fragmentColor;\n"
-    "}\n";
+const GLchar* ccPositionColor_frag = s_fragmentColorFrag;
 
 const GLchar* ccPositionColor_vert =
     "attribute vec4 a_position;\n"
@@ -54,7 +50,8 @@ const GLchar* ccPositionTexture_frag =
     "    gl_FragColor = texture2D(u_texture, v_texCoord);\n"
     "}\n";
 
-const GLchar* ccPositionTexture_vert =
+// Textured programs without vertex colours place the vertex and pass its texture coordinate on.
+static const GLchar s_texturedVert[] =
     "attribute vec4 a_position;\n"
     "attribute vec2 a_texCoord;\n"
     "uniform mat4 u_MVPMatrix;\n"
@@ -64,6 +61,7 @@ const GLchar* ccPositionTexture_vert =
     "    gl_Position = u_MVPMatrix * a_position;\n"
     "    v_texCoord = a_texCoord;\n"
     "}\n";
+const GLchar* ccPositionTexture_vert = s_texturedVert;
 
 const GLchar* ccPositionTextureA8Color_frag =
     "precision lowp float;\n"
@@ -76,7 +74,8 @@ const GLchar* ccPositionTextureA8Color_frag =
     "                        v_fragmentColor.a * texture2D(u_texture, v_texCoord).a);\n"
     "}\n";
 
-const GLchar* ccPositionTextureA8Color_vert =
+// Textured programs with vertex colours, alpha-only textures too, pass both on.
+static const GLchar s_texturedColoredVert[] =
     "attribute vec4 a_position;\n"
     "attribute vec2 a_texCoord;\n"
     "attribute vec4 a_color;\n"
@@ -89,6 +88,7 @@ const GLchar* ccPositionTextureA8Color_vert =
     "    v_fragmentColor = a_color;\n"
     "    v_texCoord = a_texCoord;\n"
     "}\n";
+const GLchar* ccPositionTextureA8Color_vert = s_texturedColoredVert;
 
 const GLchar* ccPositionTextureColor_frag =
     "precision lowp float;\n"
@@ -100,19 +100,7 @@ const GLchar* ccPositionTextureColor_frag =
     "    gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord);\n"
     "}\n";
 
-const GLchar* ccPositionTextureColor_vert =
-    "attribute vec4 a_position;\n"
-    "attribute vec2 a_texCoord;\n"
-    "attribute vec4 a_color;\n"
-    "uniform mat4 u_MVPMatrix;\n"
-    "varying lowp vec4 v_fragmentColor;\n"
-    "varying mediump vec2 v_texCoord;\n"
-    "void main()\n"
-    "{\n"
-    "    gl_Position = u_MVPMatrix * a_position;\n"
-    "    v_fragmentColor = a_color;\n"
-    "    v_texCoord = a_texCoord;\n"
-    "}\n";
+const GLchar* ccPositionTextureColor_vert = s_texturedColoredVert;
 
 const GLchar* ccPositionTextureColorAlphaTest_frag =
     "precision lowp float;\n"
@@ -139,15 +127,6 @@ const GLchar* ccPositionTexture_uColor_frag =
     "    gl_FragColor = texture2D(u_texture, v_texCoord) * u_color;\n"
     "}\n";
 
-const GLchar* ccPositionTexture_uColor_vert =
-    "attribute vec4 a_position;\n"
-    "attribute vec2 a_texCoord;\n"
-    "uniform mat4 u_MVPMatrix;\n"
-    "varying mediump vec2 v_texCoord;\n"
-    "void main()\n"
-    "{\n"
-    "    gl_Position = u_MVPMatrix * a_position;\n"
-    "    v_texCoord = a_texCoord;\n"
-    "}\n";
+const GLchar* ccPositionTexture_uColor_vert = s_texturedVert;
 
 NS_CC_END
