@@ -7,6 +7,12 @@
 
 NS_CC_BEGIN
 
+// Points and sizes compare equal within float rounding, not bit for bit.
+static bool sameCoordinate(float a, float b)
+{
+    return fabsf(a - b) < FLT_EPSILON;
+}
+
 // -- CCPoint
 
 CCPoint::CCPoint(void)
@@ -70,7 +76,7 @@ CCObject* CCPoint::copyWithZone(CCZone* pZone)
 
 bool CCPoint::equals(const CCPoint& target) const
 {
-    return fabsf(x - target.x) < FLT_EPSILON && fabsf(y - target.y) < FLT_EPSILON;
+    return sameCoordinate(x, target.x) && sameCoordinate(y, target.y);
 }
 
 bool CCPoint::fuzzyEquals(const CCPoint& b, float var) const
@@ -147,7 +153,7 @@ CCObject* CCSize::copyWithZone(CCZone* pZone)
 
 bool CCSize::equals(const CCSize& target) const
 {
-    return fabsf(width - target.width) < FLT_EPSILON && fabsf(height - target.height) < FLT_EPSILON;
+    return sameCoordinate(width, target.width) && sameCoordinate(height, target.height);
 }
 
 bool CCSize::CCSizeEqualToSize(const CCSize& size1, const CCSize& size2)
