@@ -14,6 +14,7 @@
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
 #include "ccMacros.h"
+#include "ccUTF8.h"
 
 NS_CC_BEGIN
 
@@ -47,33 +48,6 @@ bool startsWith(const std::string& line, const char* word)
 {
     size_t length = strlen(word);
     return line.compare(0, length, word) == 0 && (line.size() == length || line[length] == ' ' || line[length] == '\t');
-}
-
-std::vector<unsigned int> utf8ToCodePoints(const char* text)
-{
-    std::vector<unsigned int> out;
-    const unsigned char* p = (const unsigned char*)(text ? text : "");
-    while (*p) {
-        unsigned int c = *p;
-        int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0) {
-            out.push_back(0xFFFD);
-            p++;
-            continue;
-        }
-        c &= extra == 0 ? 0x7F : (0x3F >> extra);
-        p++;
-        bool valid = true;
-        for (int i = 0; i < extra; i++) {
-            if ((*p & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            c = (c << 6) | (*p++ & 0x3F);
-        }
-        out.push_back(valid ? c : 0xFFFD);
-    }
-    return out;
 }
 
 unsigned long long kerningKey(unsigned int first, unsigned int second)
@@ -457,7 +431,7 @@ void CCLabelBMFont::setString(const char* newString, bool fromUpdate)
 
 void CCLabelBMFont::updateString(bool fromUpdate)
 {
-    m_sString = utf8ToCodePoints(m_sInitialStringUTF8.c_str());
+    m_sString = cc_utf8_to_code_points(m_sInitialStringUTF8.c_str());
     if (m_pChildren) {
         CCObject* child = NULL;
         CCARRAY_FOREACH(m_pChildren, child)
@@ -484,7 +458,7 @@ void CCLabelBMFont::setCString(const char* label)
 
 std::vector<unsigned int> CCLabelBMFont::wrappedText()
 {
-    std::vector<unsigned int> text = utf8ToCodePoints(m_sInitialStringUTF8.c_str());
+    std::vector<unsigned int> text = cc_utf8_to_code_points(m_sInitialStringUTF8.c_str());
     if (m_fWidth <= 0 || !m_pConfiguration) {
         return text;
     }

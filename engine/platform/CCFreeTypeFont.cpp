@@ -8,6 +8,7 @@
 #include "CCFileUtils.h"
 #include "CCImage.h"
 #include "ccMacros.h"
+#include "ccUTF8.h"
 
 NS_CC_BEGIN
 
@@ -44,45 +45,6 @@ const char* installedFamily(const char* requested)
         }
     }
     return requested;
-}
-
-// Invalid bytes become U+FFFD rather than ending the text.
-std::vector<unsigned int> decodeUtf8(const char* text)
-{
-    std::vector<unsigned int> out;
-    const unsigned char* p = (const unsigned char*)text;
-    while (*p) {
-        unsigned int c = *p;
-        int extra = 0;
-        if (c < 0x80) {
-            extra = 0;
-        } else if ((c & 0xE0) == 0xC0) {
-            c &= 0x1F;
-            extra = 1;
-        } else if ((c & 0xF0) == 0xE0) {
-            c &= 0x0F;
-            extra = 2;
-        } else if ((c & 0xF8) == 0xF0) {
-            c &= 0x07;
-            extra = 3;
-        } else {
-            out.push_back(0xFFFD);
-            p++;
-            continue;
-        }
-        p++;
-        bool valid = true;
-        for (int i = 0; i < extra; i++) {
-            if ((*p & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            c = (c << 6) | (*p & 0x3F);
-            p++;
-        }
-        out.push_back(valid ? c : 0xFFFD);
-    }
-    return out;
 }
 
 bool matchFont(FcPattern* pattern, std::string* file, int* index)
@@ -400,7 +362,7 @@ bool CCFreeTypeFont::renderText(const char* utf8, int maxWidth, int maxHeight, i
         return false;
     }
     std::vector<Line> lines;
-    layout(decodeUtf8(utf8), primary, pixelSize, maxWidth > 0 ? maxWidth : 0, &lines);
+    layout(cc_utf8_to_code_points(utf8), primary, pixelSize, maxWidth > 0 ? maxWidth : 0, &lines);
 
     const FT_Size_Metrics& metrics = primary->face->size->metrics;
     int ascender = (int)((metrics.ascender + 63) >> 6);
