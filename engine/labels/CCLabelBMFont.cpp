@@ -55,6 +55,17 @@ unsigned long long kerningKey(unsigned int first, unsigned int second)
     return ((unsigned long long)first << 32) | second;
 }
 
+// Every character sprite shows the label's colour, opacity and alpha mode.
+template <typename TSetter, typename TValue>
+void setOnCharacters(CCArray* characters, TSetter setter, const TValue& value)
+{
+    CCObject* child = NULL;
+    CCARRAY_FOREACH(characters, child)
+    {
+        (((CCSprite*)child)->*setter)(value);
+    }
+}
+
 } // namespace
 
 CCBMFontConfiguration* FNTConfigLoadFile(const char* fntFile)
@@ -618,11 +629,7 @@ const char* CCLabelBMFont::getFntFile()
 void CCLabelBMFont::setColor(const ccColor3B& color)
 {
     m_tColor = color;
-    CCObject* child = NULL;
-    CCARRAY_FOREACH(m_pChildren, child)
-    {
-        ((CCSprite*)child)->setColor(m_tColor);
-    }
+    setOnCharacters(m_pChildren, &CCSprite::setColor, m_tColor);
 }
 
 const ccColor3B& CCLabelBMFont::getColor()
@@ -633,11 +640,7 @@ const ccColor3B& CCLabelBMFont::getColor()
 void CCLabelBMFont::setOpacity(GLubyte opacity)
 {
     m_cOpacity = opacity;
-    CCObject* child = NULL;
-    CCARRAY_FOREACH(m_pChildren, child)
-    {
-        ((CCSprite*)child)->setOpacity(m_cOpacity);
-    }
+    setOnCharacters(m_pChildren, &CCSprite::setOpacity, m_cOpacity);
 }
 
 GLubyte CCLabelBMFont::getOpacity()
@@ -648,11 +651,7 @@ GLubyte CCLabelBMFont::getOpacity()
 void CCLabelBMFont::setOpacityModifyRGB(bool isOpacityModifyRGB)
 {
     m_bIsOpacityModifyRGB = isOpacityModifyRGB;
-    CCObject* child = NULL;
-    CCARRAY_FOREACH(m_pChildren, child)
-    {
-        ((CCSprite*)child)->setOpacityModifyRGB(m_bIsOpacityModifyRGB);
-    }
+    setOnCharacters(m_pChildren, &CCSprite::setOpacityModifyRGB, m_bIsOpacityModifyRGB);
 }
 
 bool CCLabelBMFont::isOpacityModifyRGB()
