@@ -2,35 +2,28 @@
 
 #include "cocos2d.h"
 #include "engine/support/CoreTestSupport.h"
-#include "engine/support/DrawingGL.h"
+#include "engine/support/DrawingTest.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
 
 namespace {
-
-const Pixel kRed = {255, 0, 0, 255};
-const Pixel kGreen = {0, 255, 0, 255};
-const Pixel kBlue = {0, 0, 255, 255};
-const Pixel kWhite = {255, 255, 255, 255};
-const Pixel kNothing = {0, 0, 0, 0};
 
 // A frame whose size is no power of two, so the grid's texture is larger than its picture.
 const int kWidth = 60;
 const int kHeight = 40;
 
-class Grid : public ::testing::Test {
+class Grid : public DrawingGL::DrawingTest {
 protected:
+    Grid() : DrawingTest(kWidth, kHeight, {"grid-quadrants.png", kWidth, kHeight}) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(DrawingGL::stage(kWidth, kHeight));
-        quadrants = CCTextureCache::sharedTextureCache()->addImage(
-            DrawingGL::writeQuadrantPng("grid-quadrants.png", kWidth, kHeight).c_str());
-        ASSERT_NE(quadrants, nullptr);
+        DrawingTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         root = CCNode::create();
-        CCSprite* picture = CCSprite::createWithTexture(quadrants);
-        picture->setAnchorPoint(ccp(0, 0));
-        root->addChild(picture);
+        root->addChild(spriteAt(quadrants, 0, 0));
     }
 
     void TearDown() override
@@ -46,7 +39,6 @@ protected:
         EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(50, 35), kWhite));
     }
 
-    CCTexture2D* quadrants = nullptr;
     CCNode* root = nullptr;
 };
 
@@ -79,7 +71,7 @@ TEST_F(Grid, MovedVerticesDistortThePicture)
     EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(22, 5), kGreen));
     EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(7, 35), kBlue));
     EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(22, 35), kWhite));
-    EXPECT_EQ(DrawingGL::pixelAt(45, 5), kNothing);
+    EXPECT_EQ(DrawingGL::pixelAt(45, 5), kNone);
 }
 
 TEST_F(Grid, DrawingAfterTheGridUsesTheDirectorsProjectionAgain)
@@ -166,7 +158,7 @@ TEST_F(Grid, TheGrabbedPictureKeepsTheAncestorsTransforms)
     parent->addChild(root);
 
     DrawingGL::drawFrame(parent);
-    EXPECT_EQ(DrawingGL::pixelAt(10, 5), kNothing);
+    EXPECT_EQ(DrawingGL::pixelAt(10, 5), kNone);
     EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(40, 5), kRed));
     EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(40, 35), kBlue));
 }

@@ -5,17 +5,12 @@
 #include <vector>
 
 #include "cocos2d.h"
-#include "engine/support/DrawingGL.h"
+#include "engine/support/DrawingTest.h"
 
 USING_NS_CC;
 using DrawingGL::Pixel;
 
 namespace {
-
-const Pixel kRed = {255, 0, 0, 255};
-const Pixel kGreen = {0, 255, 0, 255};
-const Pixel kBlue = {0, 0, 255, 255};
-const Pixel kNone = {0, 0, 0, 0};
 
 // Digits "0", "1", "2" as 8 x 8 cells, red, green and blue, in one row.
 std::string writeDigits()
@@ -33,11 +28,13 @@ std::string writeDigits()
     return DrawingGL::writePng("digits.png", 24, 8, rgba);
 }
 
-class LabelAtlas : public ::testing::Test {
+class LabelAtlas : public DrawingGL::DrawingTest {
 protected:
+    LabelAtlas() : DrawingTest(32, 32) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(DrawingGL::stage(32, 32));
+        DrawingTest::SetUp();
         digits = writeDigits();
     }
     std::string digits;

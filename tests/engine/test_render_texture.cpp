@@ -4,43 +4,31 @@
 #include <string>
 
 #include "cocos2d.h"
-#include "engine/support/DrawingGL.h"
+#include "engine/support/DrawingTest.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
 
 namespace {
 
-const Pixel kRed = {255, 0, 0, 255};
-const Pixel kGreen = {0, 255, 0, 255};
-const Pixel kBlue = {0, 0, 255, 255};
-const Pixel kWhite = {255, 255, 255, 255};
-
-class RenderTexture : public ::testing::Test {
+class RenderTexture : public DrawingGL::DrawingTest {
 protected:
+    RenderTexture() : DrawingTest(64, 64, {"rt-quadrants.png", 32, 32}) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(DrawingGL::stage(64, 64));
+        DrawingTest::SetUp();
         CCFileUtils::sharedFileUtils()->setWriteablePath(DrawingGL::scratchDir() + "/documents");
-        quadrants = CCTextureCache::sharedTextureCache()->addImage(
-            DrawingGL::writeQuadrantPng("rt-quadrants.png", 32, 32).c_str());
-        ASSERT_NE(quadrants, nullptr);
     }
 
     CCSprite* quadrantSprite(float x, float y)
     {
-        CCSprite* sprite = CCSprite::createWithTexture(quadrants);
-        sprite->setAnchorPoint(ccp(0, 0));
-        sprite->setPosition(ccp(x, y));
-        return sprite;
+        return spriteAt(quadrants, x, y);
     }
 
     const unsigned char* pixel(CCImage* image, int x, int y)
     {
         return image->getData() + ((size_t)y * image->getWidth() + x) * 4;
     }
-
-    CCTexture2D* quadrants = nullptr;
 };
 
 } // namespace

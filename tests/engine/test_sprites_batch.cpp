@@ -3,24 +3,24 @@
 #include <string>
 
 #include "cocos2d.h"
-#include "engine/support/DrawingGL.h"
+#include "engine/support/DrawingTest.h"
 
 USING_NS_CC;
 using DrawingGL::Pixel;
 
 namespace {
 
-const Pixel kRed = {255, 0, 0, 255};
-const Pixel kGreen = {0, 255, 0, 255};
-const Pixel kBlue = {0, 0, 255, 255};
-const Pixel kWhite = {255, 255, 255, 255};
-const Pixel kNone = {0, 0, 0, 0};
-
-class SpriteBatch : public ::testing::Test {
+class SpriteBatch : public DrawingGL::DrawingTest {
 protected:
+    SpriteBatch() : DrawingTest(64, 64) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(DrawingGL::stage(64, 64));
+        DrawingTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        // The batch loads the picture from its file itself.
         path = DrawingGL::writeQuadrantPng("batch-quadrants.png", 20, 20);
         batch = CCSpriteBatchNode::create(path.c_str(), 2);
         ASSERT_NE(batch, nullptr);
@@ -30,10 +30,7 @@ protected:
     // A 10 x 10 sprite of one quadrant, anchored at its bottom left.
     CCSprite* quadrant(int column, int row, float x, float y)
     {
-        CCSprite* sprite = CCSprite::createWithTexture(texture, CCRectMake(column * 10, row * 10, 10, 10));
-        sprite->setAnchorPoint(ccp(0, 0));
-        sprite->setPosition(ccp(x, y));
-        return sprite;
+        return spriteAt(texture, CCRectMake(column * 10, row * 10, 10, 10), x, y);
     }
 
     std::string path;

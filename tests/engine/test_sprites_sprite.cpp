@@ -3,30 +3,16 @@
 #include <string>
 
 #include "cocos2d.h"
-#include "engine/support/DrawingGL.h"
+#include "engine/support/DrawingTest.h"
 
 USING_NS_CC;
 using DrawingGL::Pixel;
 
 namespace {
 
-const Pixel kRed = {255, 0, 0, 255};
-const Pixel kGreen = {0, 255, 0, 255};
-const Pixel kBlue = {0, 0, 255, 255};
-const Pixel kWhite = {255, 255, 255, 255};
-const Pixel kNone = {0, 0, 0, 0};
-
-class Sprite : public ::testing::Test {
+class Sprite : public DrawingGL::DrawingTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(DrawingGL::stage(64, 64));
-        quadrants = CCTextureCache::sharedTextureCache()->addImage(
-            DrawingGL::writeQuadrantPng("sprite-quadrants.png", 100, 100).c_str());
-        ASSERT_NE(quadrants, nullptr);
-    }
-
-    CCTexture2D* quadrants = nullptr;
+    Sprite() : DrawingTest(64, 64, {"sprite-quadrants.png", 100, 100}) {}
 };
 
 void expectCoords(const ccV3F_C4B_T2F_Quad& quad, float left, float right, float top, float bottom)
