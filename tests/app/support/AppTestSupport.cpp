@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/Log.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
 
@@ -53,25 +52,6 @@ void useFolders(const std::string& package, const std::string& documents)
     CCFileUtils* fileUtils = CCFileUtils::sharedFileUtils();
     fileUtils->setResourceRootPath(package);
     fileUtils->setWriteablePath(documents);
-}
-
-LogCapture::LogCapture()
-{
-    base::Log::setSink([this](const std::string& line) { m_lines.push_back(line); });
-}
-
-LogCapture::~LogCapture()
-{
-    base::Log::setSink(base::Log::Sink());
-}
-
-bool LogCapture::contains(const std::string& text) const
-{
-    for (const std::string& line : m_lines)
-    {
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
 }
 
 bool headlessView(int width, int height)

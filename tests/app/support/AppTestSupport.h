@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/support/LogCapture.h"
+
 // What the start-up and file-layer tests share: throw-away package and documents folders,
 // files written into them, the log lines of the run and the headless view.
 namespace AppTest {
@@ -28,18 +30,8 @@ void removeFile(const std::string& path);
 // folder; its "assets" is the override directory).
 void useFolders(const std::string& package, const std::string& documents);
 
-// Collects every framework log line from construction to destruction.
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    const std::vector<std::string>& lines() const { return m_lines; }
-    bool contains(const std::string& text) const;
-
-private:
-    std::vector<std::string> m_lines;
-};
+// The engine tests' log capture: every framework log line while it lives.
+using CoreTest::LogCapture;
 
 // The shared headless view of that size, attached to nothing yet; false when GL cannot start.
 bool headlessView(int width, int height);

@@ -1,32 +1,8 @@
 #include "engine/support/CoreTestSupport.h"
 
-#include "base/Log.h"
-
 USING_NS_CC;
 
 namespace CoreTest {
-
-LogCapture::LogCapture()
-{
-    base::Log::setSink([this](const std::string& line) { m_lines.push_back(line); });
-}
-
-LogCapture::~LogCapture()
-{
-    base::Log::setSink(base::Log::Sink());
-}
-
-bool LogCapture::contains(const std::string& text) const
-{
-    for (const std::string& line : m_lines)
-    {
-        if (line.find(text) != std::string::npos)
-        {
-            return true;
-        }
-    }
-    return false;
-}
 
 JournalNode* JournalNode::create(const std::string& name, std::vector<std::string>* journal)
 {

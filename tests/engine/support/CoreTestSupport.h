@@ -4,23 +4,11 @@
 #include <string>
 #include <vector>
 #include "cocos2d.h"
+#include "engine/support/LogCapture.h"
 
 // Helpers for the engine core tests: log capture, a node that records what happens to it,
 // and ticking the director's scheduler without a view.
 namespace CoreTest {
-
-// Captures the log lines written while it lives.
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    const std::vector<std::string>& lines() const { return m_lines; }
-    bool contains(const std::string& text) const;
-
-private:
-    std::vector<std::string> m_lines;
-};
 
 // A node that appends "<name>:<event>" to a shared journal for draw, update, enter, exit,
 // cleanup and its destruction.
