@@ -4,33 +4,18 @@
 
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "app/support/AppTestSupport.h"
+#include "engine/support/ProgramRun.h"
 
 namespace {
 
-struct ProgramRun
-{
-    int exitCode = -1;
-    std::string output;   // standard output and standard error together
-};
+using CoreTest::ProgramRun;
 
+// output: standard output and standard error together
 ProgramRun runGameclient(const std::string& arguments)
 {
-    const std::string command = "timeout 120 '" GC_BINARY_DIR "/gameclient' --headless " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-    {
-        run.output.append(buffer, got);
-    }
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return CoreTest::runCommand("timeout 120 '" GC_BINARY_DIR "/gameclient' --headless " + arguments + " 2>&1");
 }
 
 bool contains(const std::string& text, const std::string& part)

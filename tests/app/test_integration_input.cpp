@@ -3,14 +3,13 @@
 // frame on the driven clock; and gameclient refuses a bad script before it starts anything.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "app/ProgramInput.h"
 #include "app/support/AppTestSupport.h"
 #include "base/Clock.h"
 #include "cocos2d.h"
+#include "engine/support/ProgramRun.h"
 #include "CCApplication.h"
 #include "CCScrollView.h"
 #include "CCTextFieldTTF.h"
@@ -71,28 +70,12 @@ const char* const kScript =
     "10 move 1 150 230\n"
     "11 up 1 150 230\n";
 
-struct ProgramRun
-{
-    int exitCode = -1;
-    std::string output;
-};
+using CoreTest::ProgramRun;
 
 ProgramRun runGameclient(const std::string& arguments)
 {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY timeout 120 '" GC_BINARY_DIR "/gameclient' "
-        + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-    {
-        run.output.append(buffer, got);
-    }
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return CoreTest::runCommand("env -u DISPLAY -u WAYLAND_DISPLAY timeout 120 '" GC_BINARY_DIR "/gameclient' "
+                                + arguments + " 2>&1");
 }
 
 } // namespace

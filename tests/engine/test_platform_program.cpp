@@ -3,8 +3,9 @@
 #include <stdlib.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "engine/support/ProgramRun.h"
 
 // Runs the built gameclient as a person would, through its command line.
 
@@ -12,11 +13,7 @@ namespace {
 
 const std::string kBinary = std::string(GC_BINARY_DIR) + "/gameclient";
 
-struct RunResult
-{
-    int exitCode;
-    std::string output; // standard output and standard error
-};
+using CoreTest::ProgramRun;
 
 std::string shellQuoted(const std::string& text)
 {
@@ -29,21 +26,13 @@ std::string shellQuoted(const std::string& text)
     return out + "'";
 }
 
-RunResult runProgram(const std::string& arguments)
+// output: standard output and standard error
+ProgramRun runProgram(const std::string& arguments)
 {
     std::string documents = ::testing::TempDir() + "platform_program_documents";
     // no display: the program must not need one when headless
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + shellQuoted(kBinary) + " --documents " + shellQuoted(documents)
-        + " " + arguments + " 2>&1";
-    RunResult result{-1, std::string()};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char chunk[4096];
-    size_t got;
-    while ((got = fread(chunk, 1, sizeof(chunk), pipe)) > 0) result.output.append(chunk, got);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return CoreTest::runCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + shellQuoted(kBinary) + " --documents "
+                                + shellQuoted(documents) + " " + arguments + " 2>&1");
 }
 
 std::string writeScript(const std::string& name, const std::string& text)
@@ -74,7 +63,7 @@ protected:
 
 TEST_F(ProgramTest, HeadlessRunOfThreeFramesExitsCleanly)
 {
-    RunResult run = runProgram("--headless --frames 3");
+    ProgramRun run = runProgram("--headless --frames 3");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
@@ -82,7 +71,7 @@ TEST_F(ProgramTest, ScreenshotIsAPngOfTheFrameSize)
 {
     std::string shot = ::testing::TempDir() + "platform_program_shot.png";
     unlink(shot.c_str());
-    RunResult run = runProgram("--headless --frames 2 --size 64x48 --screenshot " + shellQuoted(shot));
+    ProgramRun run = runProgram("--headless --frames 2 --size 64x48 --screenshot " + shellQuoted(shot));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     FILE* fp = fopen(shot.c_str(), "rb");
     ASSERT_NE(fp, nullptr);
@@ -112,7 +101,7 @@ TEST_F(ProgramTest, WellFormedInputScriptRuns)
         "3 return\n"
         "3 back\n"
         "9 menu\n");
-    RunResult run = runProgram("--headless --frames 3 --input " + shellQuoted(script));
+    ProgramRun run = runProgram("--headless --frames 3 --input " + shellQuoted(script));
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
@@ -137,7 +126,7 @@ TEST_F(ProgramTest, BadInputLineIsReportedWithItsLineNumber)
     {
         SCOPED_TRACE(c.name);
         std::string script = writeScript("bad.txt", c.script);
-        RunResult run = runProgram("--headless --frames 2 --input " + shellQuoted(script));
+        ProgramRun run = runProgram("--headless --frames 2 --input " + shellQuoted(script));
         EXPECT_NE(run.exitCode, 0);
         EXPECT_NE(run.output.find(script + c.reason), std::string::npos) << run.output;
     }
@@ -159,7 +148,7 @@ TEST_F(ProgramTest, BadCommandLinesAreRefused)
     for (const char* command : commands)
     {
         SCOPED_TRACE(command);
-        RunResult run = runProgram(command);
+        ProgramRun run = runProgram(command);
         EXPECT_EQ(run.exitCode, 2) << run.output;
         EXPECT_NE(run.output.find("gameclient: "), std::string::npos) << run.output;
     }
