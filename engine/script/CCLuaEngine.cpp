@@ -1,5 +1,6 @@
 #include "CCLuaEngine.h"
 
+#include <cstdio>
 #include <string>
 
 #include "CCLuaLog.h"
@@ -36,6 +37,75 @@ static void logLuaError(const char* message)
     std::string line = "[LUA ERROR] ";
     line += message ? message : "(error object is not a string)";
     CCLuaLog(line.c_str());
+}
+
+// The step budget of the call from the engine that is running (nested calls share it).
+static const int kStepsPerCheck = 10000;
+static const unsigned long kHeadroomSteps = 1000000UL;
+static unsigned long s_stepLimit = 1000000000UL;
+static unsigned long s_stepsTaken = 0;
+static int s_callDepth = 0;
+
+static void countSteps(lua_State* L, lua_Debug*)
+{
+    if (s_callDepth == 0 || s_stepLimit == 0) {
+        return;
+    }
+    s_stepsTaken += kStepsPerCheck;
+    if (s_stepsTaken > s_stepLimit) {
+        // the error handler (the traceback) gets a little headroom before the next stop
+        s_stepsTaken = s_stepLimit > kHeadroomSteps ? s_stepLimit - kHeadroomSteps : 0;
+        // lua_pushfstring knows no %lu
+        char message[96];
+        snprintf(message, sizeof(message), "script stopped: it ran longer than %lu steps", s_stepLimit);
+        luaL_where(L, 1);
+        lua_pushstring(L, message);
+        lua_concat(L, 2);
+        lua_error(L);
+    }
+}
+
+void CCLuaEngine::setScriptStepLimit(unsigned long steps)
+{
+    s_stepLimit = steps;
+}
+
+unsigned long CCLuaEngine::getScriptStepLimit(void)
+{
+    return s_stepLimit;
+}
+
+int CCLuaEngine::callProtected(int numArgs, int numResults)
+{
+    const int functionIndex = lua_gettop(m_state) - numArgs;
+    lua_getglobal(m_state, "__G__TRACKBACK__");
+    const bool scriptReports = lua_isfunction(m_state, -1);
+    if (scriptReports) {
+        lua_insert(m_state, functionIndex);
+    } else {
+        lua_pop(m_state, 1);
+    }
+
+    if (s_callDepth++ == 0) {
+        s_stepsTaken = 0;
+        lua_sethook(m_state, countSteps, LUA_MASKCOUNT, kStepsPerCheck);
+    }
+    int status = lua_pcall(m_state, numArgs, numResults, scriptReports ? functionIndex : 0);
+    if (--s_callDepth == 0) {
+        lua_sethook(m_state, NULL, 0, 0);
+    }
+
+    if (scriptReports) {
+        lua_remove(m_state, functionIndex);
+    }
+    if (status != 0) {
+        // a failing "__G__TRACKBACK__" reports nothing itself
+        if (!scriptReports || status == LUA_ERRERR) {
+            logLuaError(lua_tostring(m_state, -1));
+        }
+        lua_pop(m_state, 1);
+    }
+    return status;
 }
 
 CCLuaEngine* CCLuaEngine::defaultEngine(void)
@@ -94,12 +164,7 @@ int CCLuaEngine::runChunk(int loadStatus)
         lua_pop(m_state, 1);
         return loadStatus;
     }
-    int status = lua_pcall(m_state, 0, 0, 0);
-    if (status != 0) {
-        logLuaError(lua_tostring(m_state, -1));
-        lua_pop(m_state, 1);
-    }
-    return status;
+    return callProtected(0, 0);
 }
 
 int CCLuaEngine::executeString(const char* codes)
@@ -350,33 +415,16 @@ int CCLuaEngine::executeFunctionByHandler(int nHandler, int numArgs)
 
 int CCLuaEngine::executeFunction(int numArgs)
 {
-    int functionIndex = -(numArgs + 1);
-    int traceback = 0;
-    lua_getglobal(m_state, "__G__TRACKBACK__");
-    if (lua_isfunction(m_state, -1)) {
-        lua_insert(m_state, functionIndex - 1);
-        traceback = functionIndex - 1;
-    } else {
-        lua_pop(m_state, 1);
-    }
-
-    int status = lua_pcall(m_state, numArgs, 1, traceback);
-    if (status != 0) {
-        if (traceback == 0) {
-            logLuaError(lua_tostring(m_state, -1));
-        }
-        // the error object, and the error handler below it
-        lua_pop(m_state, traceback == 0 ? 1 : 2);
+    if (callProtected(numArgs, 1) != 0) {
         return 0;
     }
-
     int result = 0;
     if (lua_isnumber(m_state, -1)) {
         result = (int)lua_tointeger(m_state, -1);
     } else if (lua_isboolean(m_state, -1)) {
         result = lua_toboolean(m_state, -1) ? 1 : 0;
     }
-    lua_pop(m_state, traceback == 0 ? 1 : 2);
+    lua_pop(m_state, 1);
     return result;
 }
 

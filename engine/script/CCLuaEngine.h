@@ -34,6 +34,12 @@ public:
 
     lua_State* getLuaState(void) { return m_state; }
 
+    /** How many Lua steps (VM instructions) one call from the engine into the scripts may take
+     *  before it is stopped with a Lua error, so a script caught in a loop is reported (through
+     *  "__G__TRACKBACK__", with the scripts' traceback) instead of freezing the game. 0: no limit. */
+    static void setScriptStepLimit(unsigned long steps);
+    static unsigned long getScriptStepLimit(void);
+
     virtual ccScriptType getScriptType() { return kScriptTypeLua; }
 
     /** The object is being destroyed: its Lua box (if any) is emptied. */
@@ -102,6 +108,11 @@ protected:
     int executeFunction(int numArgs);
     /** Runs a loaded chunk on top of the stack; logs a load or run error. */
     int runChunk(int loadStatus);
+    /** lua_pcall of the function under the numArgs arguments on top of the stack, through
+     *  "__G__TRACKBACK__" when the scripts define it (which then reports the error), otherwise
+     *  logging "[LUA ERROR] %s"; within the step limit. Leaves numResults values on success and
+     *  nothing on failure. */
+    int callProtected(int numArgs, int numResults);
 
     lua_State* m_state;
 };

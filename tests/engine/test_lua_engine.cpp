@@ -462,3 +462,32 @@ TEST_F(LuaEngineTest, ObjectSeenByAnEarlierStateIsTrackedInTheNextOne)
 }
 
 } // namespace
+
+// A script caught in a loop is stopped and reported; the game goes on.
+TEST_F(LuaEngineTest, AScriptThatLoopsIsStoppedAndReported)
+{
+    const unsigned long previous = CCLuaEngine::getScriptStepLimit();
+    CCLuaEngine::setScriptStepLimit(2000000);
+
+    EXPECT_NE(0, m_engine->executeString("while true do end"));
+    ASSERT_EQ(1u, m_lines.size());
+    EXPECT_EQ(0u, m_lines[0].find("[LUA ERROR] ")) << logText();
+    EXPECT_NE(std::string::npos, m_lines[0].find("script stopped: it ran longer than 2000000 steps")) << logText();
+    EXPECT_EQ(0, lua_gettop(L));
+
+    // Through the scripts' error handler, which sees the stop with the stack it came from.
+    run("function __G__TRACKBACK__(message) reported = debug.traceback(message) end");
+    run("function spin() local n = 0 while true do n = n + 1 end end");
+    m_lines.clear();
+    EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("spin"), 0));
+    EXPECT_NE(std::string::npos, globalString("reported").find("script stopped")) << globalString("reported");
+    EXPECT_NE(std::string::npos, globalString("reported").find("spin")) << globalString("reported");
+    EXPECT_TRUE(m_lines.empty()) << logText();
+
+    // Each call from the engine has its own budget: work that fits runs to its end.
+    run("function count() local n = 0 for i = 1, 100000 do n = n + i end return 7 end");
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(7, m_engine->executeFunctionByHandler(handlerFor("count"), 0));
+    }
+    CCLuaEngine::setScriptStepLimit(previous);
+}
