@@ -6,32 +6,16 @@
 
 #include "cocos2d.h"
 #include "engine/support/CoreTestSupport.h"
+#include "engine/support/RunningRootTest.h"
 
 USING_NS_CC;
 using CoreTest::JournalNode;
 
 namespace {
 
-class Actions : public ::testing::Test
+class Actions : public CoreTest::RunningRootTest
 {
 protected:
-    void SetUp() override { root = CoreTest::runningRoot(); }
-    void TearDown() override
-    {
-        CoreTest::releaseRunningRoot();
-        CoreTest::drainPool();
-    }
-
-    // frames of 0.1 s; the first step of an interval action is its start
-    void frames(int n)
-    {
-        for (int i = 0; i < n; i++)
-        {
-            CoreTest::tick(0.1f);
-        }
-    }
-
-    CCNode* root = NULL;
     std::vector<std::string> journal;
 };
 

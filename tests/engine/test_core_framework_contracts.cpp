@@ -8,29 +8,13 @@
 #include "base/Clock.h"
 #include "cocos2d.h"
 #include "engine/support/CoreTestSupport.h"
+#include "engine/support/RunningRootTest.h"
 
 USING_NS_CC;
 
 namespace {
 
-class Contracts : public ::testing::Test
-{
-protected:
-    void SetUp() override { root = CoreTest::runningRoot(); }
-    void TearDown() override
-    {
-        CoreTest::releaseRunningRoot();
-        CoreTest::drainPool();
-    }
-    void frames(int n)
-    {
-        for (int i = 0; i < n; i++)
-        {
-            CoreTest::tick(0.1f);
-        }
-    }
-    CCNode* root = NULL;
-};
+using Contracts = CoreTest::RunningRootTest;
 
 // Takes its target out of its parent at its first step.
 class RemoveSelf : public CCActionInterval

@@ -5,6 +5,8 @@
 
 #include "cocos2d.h"
 #include "engine/support/CoreTestSupport.h"
+#include "engine/support/RecordingScriptEngine.h"
+#include "engine/support/RunningRootTest.h"
 
 USING_NS_CC;
 
@@ -41,20 +43,14 @@ void tap()
     dispatcher->touchesEnded(touches, NULL);
 }
 
-class Layer : public ::testing::Test
+class Layer : public CoreTest::RunningRootTest
 {
 protected:
     void SetUp() override
     {
         CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
-        root = CoreTest::runningRoot();
+        RunningRootTest::SetUp();
     }
-    void TearDown() override
-    {
-        CoreTest::releaseRunningRoot();
-        CoreTest::drainPool();
-    }
-    CCNode* root = NULL;
 };
 
 TEST_F(Layer, FillsTheWindowAndIgnoresItsAnchorForPosition)
@@ -132,37 +128,16 @@ TEST_F(Layer, MultiplexShowsOneLayerAtATime)
     EXPECT_EQ(b->getParent(), multiplex);
 }
 
-// A script engine that records node events.
-class NodeEventEngine : public CCScriptEngineProtocol
-{
-public:
-    std::vector<int> events;
-    std::vector<int> removed;
-
-    virtual void removeScriptObjectByCCObject(CCObject* pObj) {}
-    virtual void removeScriptHandler(int nHandler) { removed.push_back(nHandler); }
-    virtual int executeString(const char* codes) { return 0; }
-    virtual int executeScriptFile(const char* filename) { return 0; }
-    virtual int executeGlobalFunction(const char* functionName) { return 0; }
-    virtual int executeNodeEvent(CCNode* pNode, int nAction) { events.push_back(nAction); return 0; }
-    virtual int executeMenuItemEvent(CCMenuItem* pMenuItem) { return 0; }
-    virtual int executeNotificationEvent(CCNotificationCenter* pNotificationCenter, const char* pszName) { return 0; }
-    virtual int executeCallFuncActionEvent(CCCallFunc* pAction, CCObject* pTarget) { return 0; }
-    virtual int executeSchedule(int nHandler, float dt, CCNode* pNode) { return 0; }
-    virtual int executeLayerTouchesEvent(CCLayer* pLayer, int eventType, CCSet* pTouches) { return 0; }
-    virtual int executeLayerTouchEvent(CCLayer* pLayer, int eventType, CCTouch* pTouch) { return eventType == CCTOUCHBEGAN; }
-};
-
 TEST_F(Layer, NodeScriptHandlersHearTheLifeCycle)
 {
-    NodeEventEngine* engine = new NodeEventEngine();
+    CoreTest::RecordingScriptEngine* engine = new CoreTest::RecordingScriptEngine();
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
 
     CCNode* node = CCNode::create();
     node->registerScriptHandler(7);
     root->addChild(node);
     node->removeFromParentAndCleanup(true);
-    EXPECT_EQ(engine->events, (std::vector<int>{kCCNodeOnEnter, kCCNodeOnEnterTransitionDidFinish, kCCNodeOnExitTransitionDidStart,
+    EXPECT_EQ(engine->nodeEvents, (std::vector<int>{kCCNodeOnEnter, kCCNodeOnEnterTransitionDidFinish, kCCNodeOnExitTransitionDidStart,
                                                 kCCNodeOnExit, kCCNodeOnCleanup}));
 
     node->registerScriptHandler(8);  // the old handler is given back
@@ -173,7 +148,7 @@ TEST_F(Layer, NodeScriptHandlersHearTheLifeCycle)
 
 TEST_F(Layer, AScriptTouchHandlerMakesTheLayerTargeted)
 {
-    NodeEventEngine* engine = new NodeEventEngine();
+    CoreTest::RecordingScriptEngine* engine = new CoreTest::RecordingScriptEngine();
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
 
     CCLayer* layer = CCLayer::create();

@@ -6,6 +6,7 @@
 
 #include "cocos2d.h"
 #include "engine/support/CoreTestSupport.h"
+#include "engine/support/RecordingScriptEngine.h"
 
 USING_NS_CC;
 
@@ -275,30 +276,9 @@ TEST_F(Scheduler, UnscheduleAllLeavesNothing)
     EXPECT_TRUE(g_calls.empty());
 }
 
-// A script engine that records the scheduled calls it gets.
-class RecordingScriptEngine : public CCScriptEngineProtocol
-{
-public:
-    std::vector<int> scheduled;
-    std::vector<int> removed;
-
-    virtual void removeScriptObjectByCCObject(CCObject* pObj) {}
-    virtual void removeScriptHandler(int nHandler) { removed.push_back(nHandler); }
-    virtual int executeString(const char* codes) { return 0; }
-    virtual int executeScriptFile(const char* filename) { return 0; }
-    virtual int executeGlobalFunction(const char* functionName) { return 0; }
-    virtual int executeNodeEvent(CCNode* pNode, int nAction) { return 0; }
-    virtual int executeMenuItemEvent(CCMenuItem* pMenuItem) { return 0; }
-    virtual int executeNotificationEvent(CCNotificationCenter* pNotificationCenter, const char* pszName) { return 0; }
-    virtual int executeCallFuncActionEvent(CCCallFunc* pAction, CCObject* pTarget) { return 0; }
-    virtual int executeSchedule(int nHandler, float dt, CCNode* pNode) { scheduled.push_back(nHandler); return 0; }
-    virtual int executeLayerTouchesEvent(CCLayer* pLayer, int eventType, CCSet* pTouches) { return 0; }
-    virtual int executeLayerTouchEvent(CCLayer* pLayer, int eventType, CCTouch* pTouch) { return 0; }
-};
-
 TEST_F(Scheduler, ScriptFunctionsRunUntilUnscheduled)
 {
-    RecordingScriptEngine* engine = new RecordingScriptEngine();
+    CoreTest::RecordingScriptEngine* engine = new CoreTest::RecordingScriptEngine();
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
 
     unsigned int id = scheduler.scheduleScriptFunc(42, 0, false);
