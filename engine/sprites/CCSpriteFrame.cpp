@@ -68,13 +68,7 @@ bool CCSpriteFrame::initWithTexture(CCTexture2D* pobTexture, const CCRect& rect,
                                     const CCSize& originalSize)
 {
     setTexture(pobTexture);
-    m_obRectInPixels = rect;
-    m_obRect = CC_RECT_PIXELS_TO_POINTS(rect);
-    m_obOffsetInPixels = offset;
-    m_obOffset = CC_POINT_PIXELS_TO_POINTS(m_obOffsetInPixels);
-    m_obOriginalSizeInPixels = originalSize;
-    m_obOriginalSize = CC_SIZE_PIXELS_TO_POINTS(m_obOriginalSizeInPixels);
-    m_bRotated = rotated;
+    setGeometryInPixels(rect, rotated, offset, originalSize);
     return true;
 }
 
@@ -83,6 +77,13 @@ bool CCSpriteFrame::initWithTextureFilename(const char* filename, const CCRect& 
 {
     setTexture(NULL);
     m_strTextureFilename = filename ? filename : "";
+    setGeometryInPixels(rect, rotated, offset, originalSize);
+    return true;
+}
+
+void CCSpriteFrame::setGeometryInPixels(const CCRect& rect, bool rotated, const CCPoint& offset,
+                                        const CCSize& originalSize)
+{
     m_obRectInPixels = rect;
     m_obRect = CC_RECT_PIXELS_TO_POINTS(rect);
     m_obOffsetInPixels = offset;
@@ -90,7 +91,6 @@ bool CCSpriteFrame::initWithTextureFilename(const char* filename, const CCRect& 
     m_obOriginalSizeInPixels = originalSize;
     m_obOriginalSize = CC_SIZE_PIXELS_TO_POINTS(m_obOriginalSizeInPixels);
     m_bRotated = rotated;
-    return true;
 }
 
 CCObject* CCSpriteFrame::copyWithZone(CCZone* pZone)

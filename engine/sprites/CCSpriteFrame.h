@@ -76,6 +76,10 @@ protected:
     CCSize m_obOriginalSizeInPixels;
     CCTexture2D* m_pobTexture;
     std::string m_strTextureFilename;
+
+private:
+    // Both initialisers place the frame alike; they differ only in where its texture comes from.
+    void setGeometryInPixels(const CCRect& rect, bool rotated, const CCPoint& offset, const CCSize& originalSize);
 };
 
 NS_CC_END
