@@ -3,6 +3,7 @@
 #include <math.h>
 #include <vector>
 
+#include "CCActionCatmullRom.h"
 #include "CCDirector.h"
 #include "CCGLProgram.h"
 #include "CCPointArray.h"
@@ -68,19 +69,6 @@ std::vector<ccVertex2F> toVertices(const CCPoint* points, unsigned int count)
         vertices[i] = vertex2(points[i].x, points[i].y);
     }
     return vertices;
-}
-
-CCPoint cardinalSplineAt(const CCPoint& p0, const CCPoint& p1, const CCPoint& p2, const CCPoint& p3, float tension,
-                         float t)
-{
-    float t2 = t * t;
-    float t3 = t2 * t;
-    float s = (1 - tension) / 2;
-    float b1 = s * ((-t3 + (2 * t2)) - t);
-    float b2 = s * (-t3 + t2) + (2 * t3 - 3 * t2 + 1);
-    float b3 = s * (t3 - 2 * t2 + t) + (-2 * t3 + 3 * t2);
-    float b4 = s * (t3 - t2);
-    return CCPointMake(p0.x * b1 + p1.x * b2 + p2.x * b3 + p3.x * b4, p0.y * b1 + p1.y * b2 + p2.y * b3 + p3.y * b4);
 }
 
 } // namespace
@@ -224,7 +212,8 @@ void ccDrawCardinalSpline(CCPointArray* config, float tension, unsigned int segm
         CCPoint pp1 = config->getControlPointAtIndex(p);
         CCPoint pp2 = config->getControlPointAtIndex(p + 1 < count ? p + 1 : count - 1);
         CCPoint pp3 = config->getControlPointAtIndex(p + 2 < count ? p + 2 : count - 1);
-        CCPoint point = cardinalSplineAt(pp0, pp1, pp2, pp3, tension, lt);
+        // the same curve the spline actions follow
+        CCPoint point = ccCardinalSplineAt(pp0, pp1, pp2, pp3, tension, lt);
         vertices.push_back(vertex2(point.x, point.y));
     }
     drawVertices(GL_LINE_STRIP, vertices, s_tColor);
