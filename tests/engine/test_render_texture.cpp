@@ -25,6 +25,15 @@ protected:
         return spriteAt(quadrants, x, y);
     }
 
+    // The quadrant picture drawn at the target's origin on a cleared target.
+    void drawQuadrantsInto(CCRenderTexture* target)
+    {
+        CCSprite* sprite = quadrantSprite(0, 0);
+        target->beginWithClear(0, 0, 0, 0);
+        sprite->visit();
+        target->end();
+    }
+
     const unsigned char* pixel(CCImage* image, int x, int y)
     {
         return image->getData() + ((size_t)y * image->getWidth() + x) * 4;
@@ -51,10 +60,7 @@ TEST_F(RenderTexture, NodesDrawnBetweenBeginAndEndLandInTheTexture)
 {
     CCRenderTexture* target = CCRenderTexture::create(32, 32);
     ASSERT_NE(target, nullptr);
-    CCSprite* sprite = quadrantSprite(0, 0);
-    target->beginWithClear(0, 0, 0, 0);
-    sprite->visit();
-    target->end();
+    drawQuadrantsInto(target);
 
     CCImage* image = target->newCCImage(true);
     ASSERT_NE(image, nullptr);
@@ -106,10 +112,7 @@ TEST_F(RenderTexture, ItsSpriteShowsTheTextureTheRightWayUp)
 {
     CCRenderTexture* target = CCRenderTexture::create(32, 32);
     ASSERT_NE(target, nullptr);
-    CCSprite* sprite = quadrantSprite(0, 0);
-    target->beginWithClear(0, 0, 0, 0);
-    sprite->visit();
-    target->end();
+    drawQuadrantsInto(target);
 
     target->setPosition(ccp(32, 32));
     DrawingGL::drawFrame(target);
