@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdio.h>
 #include <string>
 #include <vector>
 
@@ -91,17 +90,14 @@ TEST_F(LabelAtlas, MissingMapsGiveNoLabel)
 
 TEST_F(LabelAtlas, PlistNamesTheMap)
 {
-    std::string plist = DrawingGL::scratchDir() + "/digits.plist";
-    FILE* file = fopen(plist.c_str(), "w");
-    fputs("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-          "<key>version</key><integer>1</integer>"
-          "<key>textureFilename</key><string>digits.png</string>"
-          "<key>itemWidth</key><integer>8</integer>"
-          "<key>itemHeight</key><integer>8</integer>"
-          "<key>firstChar</key><integer>48</integer>"
-          "</dict></plist>\n",
-          file);
-    fclose(file);
+    std::string plist = DrawingGL::writeText("digits.plist",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+        "<key>version</key><integer>1</integer>"
+        "<key>textureFilename</key><string>digits.png</string>"
+        "<key>itemWidth</key><integer>8</integer>"
+        "<key>itemHeight</key><integer>8</integer>"
+        "<key>firstChar</key><integer>48</integer>"
+        "</dict></plist>\n");
     CCLabelAtlas* label = CCLabelAtlas::create("2", plist.c_str());
     ASSERT_NE(label, nullptr);
     DrawingGL::drawFrame(label);

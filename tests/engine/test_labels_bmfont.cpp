@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdio.h>
 #include <string>
 #include <vector>
 
@@ -30,19 +29,16 @@ std::string writeFont()
         }
     }
     DrawingGL::writePng("bm-atlas.png", 16, 16, rgba);
-    std::string path = DrawingGL::scratchDir() + "/bm.fnt";
-    FILE* file = fopen(path.c_str(), "w");
-    fputs("info face=\"Test\" size=16 bold=0 italic=0 charset=\"\" unicode=1 padding=0,0,0,0 spacing=1,1\r\n"
-          "common lineHeight=16 base=13 scaleW=16 scaleH=16 pages=1 packed=0\r\n"
-          "page id=0 file=\"bm-atlas.png\"\r\n"
-          "chars count=3\r\n"
-          "char id=65 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
-          "char id=66 x=8 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
-          "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
-          "kernings count=1\r\n"
-          "kerning first=65 second=66 amount=2\r\n",
-          file);
-    fclose(file);
+    std::string path = DrawingGL::writeText("bm.fnt",
+        "info face=\"Test\" size=16 bold=0 italic=0 charset=\"\" unicode=1 padding=0,0,0,0 spacing=1,1\r\n"
+        "common lineHeight=16 base=13 scaleW=16 scaleH=16 pages=1 packed=0\r\n"
+        "page id=0 file=\"bm-atlas.png\"\r\n"
+        "chars count=3\r\n"
+        "char id=65 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
+        "char id=66 x=8 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
+        "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
+        "kernings count=1\r\n"
+        "kerning first=65 second=66 amount=2\r\n");
     return path;
 }
 

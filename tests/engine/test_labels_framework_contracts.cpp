@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,15 +15,12 @@ std::string writeFont()
 {
     std::vector<unsigned char> rgba(8 * 8 * 4, 255);
     DrawingGL::writePng("contract-bm.png", 8, 8, rgba);
-    std::string path = DrawingGL::scratchDir() + "/contract-bm.fnt";
-    FILE* file = fopen(path.c_str(), "w");
-    fputs("info face=\"T\" size=8 bold=0 italic=0 charset=\"\" unicode=1 padding=0,0,0,0 spacing=1,1\n"
-          "common lineHeight=8 base=6 scaleW=8 scaleH=8 pages=1 packed=0\n"
-          "page id=0 file=\"contract-bm.png\"\n"
-          "chars count=1\n"
-          "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\n",
-          file);
-    fclose(file);
+    std::string path = DrawingGL::writeText("contract-bm.fnt",
+        "info face=\"T\" size=8 bold=0 italic=0 charset=\"\" unicode=1 padding=0,0,0,0 spacing=1,1\n"
+        "common lineHeight=8 base=6 scaleW=8 scaleH=8 pages=1 packed=0\n"
+        "page id=0 file=\"contract-bm.png\"\n"
+        "chars count=1\n"
+        "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\n");
     return path;
 }
 

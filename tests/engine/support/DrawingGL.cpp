@@ -1,5 +1,6 @@
 #include "engine/support/DrawingGL.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -65,6 +66,17 @@ std::string writePng(const std::string& name, int w, int h, const std::vector<un
         return std::string();
     }
     return path;
+}
+
+std::string writeText(const std::string& name, const std::string& text)
+{
+    std::string path = scratchDir() + "/" + name;
+    FILE* file = fopen(path.c_str(), "wb");
+    if (!file) {
+        return std::string();
+    }
+    bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
+    return fclose(file) == 0 && written ? path : std::string();
 }
 
 std::string writeSolidPng(const std::string& name, int w, int h, Pixel colour)

@@ -28,6 +28,9 @@ std::string scratchDir();
 // Writes a w x h PNG of RGBA pixels (rows top first) into the scratch folder; returns its path.
 std::string writePng(const std::string& name, int w, int h, const std::vector<unsigned char>& rgba);
 
+// Writes the text into the scratch folder under this name; returns its path ("" when it cannot).
+std::string writeText(const std::string& name, const std::string& text);
+
 // A w x h PNG of one colour.
 std::string writeSolidPng(const std::string& name, int w, int h, Pixel colour);
 
