@@ -4,6 +4,7 @@
 // engine into Lua handler functions, and a loopback game server that answers or misbehaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -325,8 +326,15 @@ TEST_F(NetworkIntegrationTest, StateCodesInOrder)
     m_manager->SendPacket();
     EXPECT_TRUE(framesUntilLog({"state 1"})) << "a packet with no connection; " << logText();
 
-    connect();
-    EXPECT_TRUE(framesUntil([&] { return m_peer.requests().size() == 1; })) << "the waiting packet goes out";
+    // The waiting packet goes out in the first frame that finds the session connected, which
+    // may come before the accept's state code reaches the script, so the server's answer may
+    // be handled first.
+    clearScriptLog();
+    ASSERT_EQ(m_manager->ConnectToHost("127.0.0.1", m_peer.port(), "GAME_DECODER"), 1);
+    EXPECT_TRUE(framesUntil([&] {
+        const Strings log = scriptLog();
+        return m_peer.requests().size() == 1 && std::find(log.begin(), log.end(), "state 3") != log.end();
+    })) << "the waiting packet goes out; " << logText();
     EXPECT_EQ(m_peer.requests().back(), std::string("\x00\x07", 2));
 }
 
