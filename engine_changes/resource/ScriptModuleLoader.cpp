@@ -97,6 +97,7 @@ unsigned char* readScriptFile(const char* fullPath, int* size)
     const ScriptContainer::Result result = ScriptContainer::decode(data, chunkSize);
     if (result != ScriptContainer::Result::Ok) {
         base::Log::write(std::string(fullPath) + " " + ScriptContainer::describe(result));
+        *size = 0;   // the file was there but holds no chunk
         return nullptr;
     }
     *size = static_cast<int>(chunkSize);

@@ -37,7 +37,8 @@ public:
 int scriptModuleLoader(lua_State* L);
 
 // Reads and opens a script container at a full path: a new[] array with the chunk (the caller
-// frees it), its size in *size; null when the file is missing or damaged (the reason logged).
+// frees it), its size in *size; null when the file is missing (*size untouched) or damaged
+// (*size 0, the reason logged).
 unsigned char* readScriptFile(const char* fullPath, int* size);
 
 } // namespace cocos2d

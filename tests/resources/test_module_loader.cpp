@@ -230,3 +230,20 @@ TEST(ReadScriptFile, ReturnsTheChunkAndItsSize)
     EXPECT_EQ(cocos2d::readScriptFile(root.file("missing.dt").c_str(), &size), nullptr);
     EXPECT_EQ(size, -1);   // untouched on a failed read
 }
+
+TEST(ReadScriptFile, DamagedContainerGivesNullAndSizeZero)
+{
+    restest::TempDir root;
+    Bytes notInflatable = container("not a zlib stream", 1, false);
+    notInflatable[0] = 1;
+    restest::writeFile(root.file("packed.dt"), notInflatable);
+    restest::writeFile(root.file("short.dt"), Bytes{0, 2, 0});
+    ScriptModuleLoader::setFileSource({});
+    restest::LogCapture log;
+    for (const char* name : {"packed.dt", "short.dt"}) {
+        int size = -1;
+        EXPECT_EQ(cocos2d::readScriptFile(root.file(name).c_str(), &size), nullptr) << name;
+        EXPECT_EQ(size, 0) << name;
+    }
+    EXPECT_TRUE(log.contains(root.file("packed.dt") + " can not inflate"));
+}
