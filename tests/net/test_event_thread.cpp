@@ -248,3 +248,25 @@ TEST_F(EventThreadTest, ShutdownWithLiveSessionsClosesTheirSockets)
     send(session, requestFrame(1));  // a handle outliving the runtime is harmless
     session->close();
 }
+
+TEST_F(EventThreadTest, APartFrameBehindWholeOnesWaitsAtTheFrontForItsRest)
+{
+    peer.setReply(GamePeer::Reply::Silent);
+    Session session = connectToPeer();
+    const std::vector<std::string> bodies = {
+        GamePeer::serverBody(std::string("\x00\x01" "first", 7), GamePeer::Packing::Plain),
+        GamePeer::serverBody(std::string("\x00\x02" "second", 8), GamePeer::Packing::Plain),
+        GamePeer::serverBody(std::string("\x00\x03" "third", 7), GamePeer::Packing::Plain),
+    };
+    const std::string third = GamePeer::frame(bodies[2]);
+    const size_t half = third.size() / 2;
+    peer.push(GamePeer::frame(bodies[0]) + GamePeer::frame(bodies[1]) + third.substr(0, half));
+    ASSERT_TRUE(handler.waitForBodies(2));
+    EXPECT_EQ((std::vector<std::string>{bodies[0], bodies[1]}), handler.bodies()) << "whole frames in order";
+    EXPECT_EQ(1, session->isConnected()) << "half a frame is no error";
+
+    peer.push(third.substr(half));
+    ASSERT_TRUE(handler.waitForBodies(3));
+    EXPECT_EQ(bodies, handler.bodies()) << "the kept half joins its rest";
+    EXPECT_EQ((Events{"accept", "packet", "packet", "packet"}), handler.events());
+}
