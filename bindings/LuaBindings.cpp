@@ -44,6 +44,7 @@ int openLuaBindings(lua_State* L)
     QZRM::registerUILayerBindings(L);
     QZRM::registerDynamicLayerBindings(L);
     QZRM::registerPlatformInvokeBindings(L);
+    QZRM::registerConnectionStateConstants(L);
     tolua_endmodule(L);
     return 1;
 }

@@ -11,6 +11,8 @@ void registerMapLayerBindings(lua_State* L);
 void registerUILayerBindings(lua_State* L);
 void registerDynamicLayerBindings(lua_State* L);
 void registerPlatformInvokeBindings(lua_State* L);
+// The connection-state codes as global constants, after the classes and global functions.
+void registerConnectionStateConstants(lua_State* L);
 
 } // namespace QZRM
 

@@ -260,3 +260,17 @@ TEST_F(BindingTest, SharedAccessorsGiveTheSingletons)
     EXPECT_EQ(valueOf("tolua.type(PlatformInvoke:sharedPlatformInvoke())"), "PlatformInvoke");
     EXPECT_EQ(valueOf("tolua.type(DynamicLayer:sharedDynamicLayer())"), "DynamicLayer");
 }
+
+TEST_F(BindingTest, ConnectionStateCodesAreGlobalConstants)
+{
+    struct ConstantCase { const char* name; const char* value; };
+    const ConstantCase cases[] = {
+        {"CONN_STATE_EXCEPTION", "1"}, {"CONN_STATE_SESSION_CLOSE", "2"}, {"CONN_STATE_SESSION_ACCEPT", "3"},
+    };
+    for (const ConstantCase& c : cases)
+    {
+        EXPECT_EQ(valueOf(c.name), c.value) << c.name;
+    }
+    // the code of a connect that never started is the connection's own, not the scripts'
+    EXPECT_EQ(valueOf("CONN_STATE_CONNECT_NOT_STARTED"), "nil");
+}
