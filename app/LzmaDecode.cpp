@@ -171,17 +171,28 @@ LzmaDecode::~LzmaDecode()
     g_sdkAllocator.Free(&g_sdkAllocator, m_inBuffer);
 }
 
+uint32_t LzmaDecode::effectiveDictionarySize(uint32_t dictionarySize, const uint64_t* unpackedSize)
+{
+    // A stream cannot reach back further than its own output; the SDK raises a cut dictionary
+    // to its 4 KB minimum.
+    return unpackedSize && *unpackedSize < dictionarySize ? static_cast<uint32_t>(*unpackedSize) : dictionarySize;
+}
+
+bool LzmaDecode::withinLimits(uint32_t dictionarySize, const uint64_t* unpackedSize)
+{
+    return effectiveDictionarySize(dictionarySize, unpackedSize) <= kMaxDictionarySize &&
+           (!unpackedSize || *unpackedSize <= kMaxUnpackedSize);
+}
+
 int LzmaDecode::SetDecoderProperties(const unsigned char* properties, const uint64_t* unpackedSize)
 {
     unsigned char bounded[LZMA_PROPS_SIZE];
     std::memcpy(bounded, properties, LZMA_PROPS_SIZE);
-    uint32_t dictionary = uint32_t(bounded[1]) | uint32_t(bounded[2]) << 8 | uint32_t(bounded[3]) << 16 |
-                          uint32_t(bounded[4]) << 24;
-    if (unpackedSize && *unpackedSize < dictionary) {
-        dictionary = static_cast<uint32_t>(*unpackedSize);   // the SDK raises it to its 4 KB minimum
-        for (int i = 0; i < 4; ++i) {
-            bounded[1 + i] = static_cast<unsigned char>(dictionary >> (8 * i));
-        }
+    const uint32_t stated = uint32_t(bounded[1]) | uint32_t(bounded[2]) << 8 | uint32_t(bounded[3]) << 16 |
+                            uint32_t(bounded[4]) << 24;
+    const uint32_t dictionary = effectiveDictionarySize(stated, unpackedSize);
+    for (int i = 0; i < 4; ++i) {
+        bounded[1 + i] = static_cast<unsigned char>(dictionary >> (8 * i));
     }
     if (dictionary > kMaxDictionarySize ||
         LzmaDec_Allocate(&m_sdk->decoder, bounded, LZMA_PROPS_SIZE, &g_sdkAllocator) != SZ_OK) {

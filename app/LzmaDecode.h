@@ -73,6 +73,10 @@ public:
     // Largest dictionary allocated; a stream of stated size never gets more than its size.
     static constexpr uint32_t kMaxDictionarySize = 64u << 20;
 
+    // Whether a stream with this dictionary and stated unpacked size (null: not stated) stays
+    // within the limits above; the tool that writes packed resources asks the same question.
+    static bool withinLimits(uint32_t dictionarySize, const uint64_t* unpackedSize);
+
     LzmaDecode();
     ~LzmaDecode();
     LzmaDecode(const LzmaDecode&) = delete;
@@ -101,6 +105,7 @@ private:
     // Writes what the step produced and wraps the dictionary ring at its end.
     int flushDictionary(ILzmaOutStream* output);
     size_t nextStepLimit() const;
+    static uint32_t effectiveDictionarySize(uint32_t dictionarySize, const uint64_t* unpackedSize);
     bool ensureInputBuffer();
 
     struct SdkState;   // the SDK decoder with its dictionary ring

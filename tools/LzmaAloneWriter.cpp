@@ -1,5 +1,7 @@
 #include "tools/LzmaAloneWriter.h"
 
+#include "app/LzmaDecode.h"
+
 #include <LzmaEnc.h>
 
 #include <algorithm>
@@ -91,6 +93,16 @@ bool LzmaAloneWriter::encode(const unsigned char* data, size_t size, const Optio
         return false;
     }
     const uint64_t stated = options.stateSize ? uint64_t(size) : ~uint64_t(0);
+    const uint32_t dictionary = uint32_t(header[1]) | uint32_t(header[2]) << 8 | uint32_t(header[3]) << 16 |
+                                uint32_t(header[4]) << 24;
+    // A stream the client's decoder would refuse is no resource.
+    if (!QZRM::LzmaDecode::withinLimits(dictionary, options.stateSize ? &stated : nullptr) ||
+        uint64_t(size) > QZRM::LzmaDecode::kMaxUnpackedSize) {
+        error = "the client unpacks at most " + std::to_string(QZRM::LzmaDecode::kMaxUnpackedSize) +
+                " bytes with a dictionary of at most " + std::to_string(QZRM::LzmaDecode::kMaxDictionarySize) +
+                " bytes";
+        return false;
+    }
     for (int i = 0; i < 8; ++i) {
         header[LZMA_PROPS_SIZE + i] = static_cast<unsigned char>(stated >> (8 * i));
     }

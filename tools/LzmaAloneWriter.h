@@ -19,6 +19,7 @@ public:
         uint32_t dictionarySize = 0;   // 0: the level's own
     };
 
+    // Refuses what the client's decoder would refuse (see QZRM::LzmaDecode::withinLimits).
     static bool encode(const unsigned char* data, size_t size, const Options& options,
                        std::vector<unsigned char>& stream, std::string& error);
 };

@@ -1,5 +1,6 @@
 #include "tools/ResourceTool.h"
 
+#include "app/LzmaDecode.h"
 #include "engine_changes/resource/ResourceFile.h"
 #include "engine_changes/resource/ResourceFormat.h"
 #include "engine_changes/resource/ResourceScramble.h"
@@ -190,8 +191,9 @@ int writeLzma(const std::vector<std::string>& args, std::ostream& err)
             }
             options.level = static_cast<int>(value);
         } else if (option.first == "dictionary") {
-            if (!parseNumber(option.second, 4096, 1L << 27, value)) {
-                return badArguments("the dictionary is 4096 to 134217728 bytes", err);
+            const long largest = static_cast<long>(QZRM::LzmaDecode::kMaxDictionarySize);
+            if (!parseNumber(option.second, 4096, largest, value)) {
+                return badArguments("the dictionary is 4096 to " + std::to_string(largest) + " bytes", err);
             }
             options.dictionarySize = static_cast<uint32_t>(value);
         } else if (option.first == "unknown-size") {

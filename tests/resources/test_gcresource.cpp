@@ -3,6 +3,7 @@
 #include "engine_changes/resource/ResourceScramble.h"
 #include "engine_changes/resource/ScriptContainer.h"
 #include "resources/support/ResourceTestSupport.h"
+#include "tools/LzmaAloneWriter.h"
 #include "tools/ResourceTool.h"
 
 #include <gtest/gtest.h>
@@ -167,4 +168,25 @@ TEST(ToolProgram, ExitsNonZeroOnBadArgumentsAndZeroForHelp)
     EXPECT_EQ(exitCode(""), 2);
     EXPECT_EQ(exitCode("dt /nonexistent/a.lua /nonexistent/a.dt"), 1);
     EXPECT_EQ(exitCode("help"), 0);
+}
+
+TEST_F(ToolTest, LzmaRefusesStreamsTheClientWouldRefuse)
+{
+    // Both refusals come before the encoder allocates its dictionary.
+    const uint32_t largest = QZRM::LzmaDecode::kMaxDictionarySize;
+    const Bytes data = restest::sampleBytes(5000, 4, true);
+    restest::writeFile(in("tex.pkm"), data);
+    const ToolRun tooLarge = runTool({"lzma", "--dictionary", std::to_string(largest + 1), in("tex.pkm"), in("a.7z")});
+    EXPECT_EQ(tooLarge.status, 2);
+    EXPECT_NE(tooLarge.err.find("usage: gcresource"), std::string::npos);
+
+    // Without a stated size the client cannot cut the dictionary down to the data.
+    tools::LzmaAloneWriter::Options open;
+    open.stateSize = false;
+    open.dictionarySize = largest * 2;
+    Bytes stream;
+    std::string error;
+    EXPECT_FALSE(tools::LzmaAloneWriter::encode(data.data(), data.size(), open, stream, error));
+    EXPECT_NE(error.find("at most"), std::string::npos) << error;
+    EXPECT_TRUE(stream.empty());
 }
