@@ -548,6 +548,22 @@ int CCLuaEngine::executeMapObjectChangeEvent(int nHandler, int nEvent, int nId)
     return executeFunctionByHandler(nHandler, 2);
 }
 
+int CCLuaEngine::executeMapObjectReleaseEvent(CCObject* pMapObject, int nHandler)
+{
+    return executeFunctionWithCCObject(nHandler, pMapObject, "MapObject");
+}
+
+int CCLuaEngine::executeMapObjectPositionEvent(CCObject* pMapObject, int nHandler, const CCPoint* pPosition)
+{
+    // without a position there are no coordinates to hand over
+    if (!nHandler || !pPosition) return 0;
+    cleanStack();
+    pushCCObject(pMapObject, "MapObject");
+    pushFloat(pPosition->x);
+    pushFloat(pPosition->y);
+    return executeFunctionByHandler(nHandler, 3);
+}
+
 int CCLuaEngine::executeFrameChangeEvent(int nHandler, const CCPoint* pPoint)
 {
     // without a point there are no values to hand over

@@ -86,6 +86,11 @@ public:
     virtual int executePlatformEvent(int nHandler, int nCode, const char* pszText, const char* pszData);
     virtual int executeTextInputEvent(int nHandler, const char* pszText);
     virtual int executeMapObjectChangeEvent(int nHandler, int nEvent, int nId);
+    /** A map object is going away: the object, pushed as "MapObject". The map objects live
+     *  above the engine, so they come as the engine object they are. */
+    virtual int executeMapObjectReleaseEvent(CCObject* pMapObject, int nHandler);
+    /** A map object was placed: the object ("MapObject"), then the position's x and y. */
+    virtual int executeMapObjectPositionEvent(CCObject* pMapObject, int nHandler, const CCPoint* pPosition);
     /** The displayed frame's point moved: its x and y. */
     virtual int executeFrameChangeEvent(int nHandler, const CCPoint* pPoint);
     virtual int executeFrameEvent(int nHandler, int nFrameIndex);

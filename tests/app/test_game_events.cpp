@@ -193,3 +193,33 @@ TEST_F(GameEventTest, NewStatesOpenTheGamesBindings)
     EXPECT_TRUE(lua_istable(L, -1));
     lua_settop(L, 0);
 }
+
+TEST_F(GameEventTest, MapObjectEventsPushTheObjectFirst)
+{
+    const int handler = handlerFor("record");
+    CCNode* object = CCNode::create();
+
+    CCPoint position(12.5f, -3.0f);
+    m_engine->executeMapObjectPositionEvent(object, handler, &position);
+    EXPECT_EQ(receivedCount(), 3);
+    EXPECT_EQ(receivedType(1), "userdata");
+    EXPECT_EQ(received(2) + "," + received(3), "12.5,-3");
+    ASSERT_EQ(0, m_engine->executeString("positioned = received[1]; positionedType = tolua.type(received[1])"));
+
+    m_engine->executeMapObjectReleaseEvent(object, handler);
+    EXPECT_EQ(receivedCount(), 1);
+    // the object keeps its one Lua box across events
+    ASSERT_EQ(0, m_engine->executeString("sameBox = tostring(rawequal(positioned, received[1]))"));
+    lua_getglobal(L, "sameBox");
+    EXPECT_STREQ(lua_tostring(L, -1), "true");
+    lua_getglobal(L, "positionedType");
+    EXPECT_STREQ(lua_tostring(L, -1), "MapObject");
+    lua_settop(L, 0);
+
+    // nothing to call, or no coordinates to hand over
+    m_engine->executeString("received = nil");
+    EXPECT_EQ(m_engine->executeMapObjectReleaseEvent(object, 0), 0);
+    EXPECT_EQ(m_engine->executeMapObjectPositionEvent(object, 0, &position), 0);
+    EXPECT_EQ(m_engine->executeMapObjectPositionEvent(object, handler, NULL), 0);
+    EXPECT_EQ(received(1), "no call");
+}
