@@ -439,7 +439,8 @@ int CCLuaEngine::executeFunction(int numArgs)
         return 0;
     }
     int result = 0;
-    if (lua_isnumber(m_state, -1)) {
+    // a number, not a text that reads as one: a handler returning a string gives 0
+    if (lua_type(m_state, -1) == LUA_TNUMBER) {
         result = (int)lua_tointeger(m_state, -1);
     } else if (lua_isboolean(m_state, -1)) {
         result = lua_toboolean(m_state, -1) ? 1 : 0;

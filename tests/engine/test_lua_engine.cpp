@@ -93,6 +93,7 @@ TEST_F(LuaEngineTest, HandlerResultBecomesAnInteger)
         {"return true", 1},
         {"return false", 0},
         {"return 'text'", 0},
+        {"return '5'", 0},
         {"return nil", 0},
         {"", 0},
         {"return {}", 0},
