@@ -1,7 +1,6 @@
 #include "app/Program.h"
 #include <iostream>
 #include <limits.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include "base/Clock.h"
 #include "base/FrameLoop.h"
@@ -20,12 +19,6 @@
 USING_NS_CC;
 
 namespace {
-
-bool isFolder(const std::string& path)
-{
-    struct stat info;
-    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 std::string folderOf(const std::string& path)
 {
@@ -86,7 +79,7 @@ std::string Program::findBundledPackage(const std::string& executablePath)
     };
     for (const std::string& candidate : candidates)
     {
-        if (isFolder(candidate) && access((candidate + "/config.plist").c_str(), R_OK) == 0)
+        if (host::NSFileManager::defaultManager()->isDirectoryAtPath(candidate) && access((candidate + "/config.plist").c_str(), R_OK) == 0)
         {
             char resolved[PATH_MAX + 1];
             return realpath(candidate.c_str(), resolved) ? std::string(resolved) : absolute(candidate);
@@ -125,11 +118,12 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
             return m_exitCode;
         }
     }
-    if (!isFolder(m_options.packageDir))
+    if (!host::NSFileManager::defaultManager()->isDirectoryAtPath(m_options.packageDir))
     {
         fail(2, "--package " + m_options.packageDir + " is not a folder");
         return m_exitCode;
     }
+    m_options.packageDir = absolute(m_options.packageDir);
 
     ProgramInput input;
     if (!m_options.inputFile.empty() && !input.loadFile(m_options.inputFile, &error))
@@ -169,7 +163,7 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
         CocosDenshion::SimpleAudioEngine::setDefaultBackend(CocosDenshion::kAudioBackendMixer);
     }
 
-    application.setResourceRootPath(absolute(m_options.packageDir));
+    application.setResourceRootPath(m_options.packageDir);
     application.setFrameLimit(m_options.frames);
     input.install();
     int result = application.run();
@@ -192,7 +186,7 @@ void Program::startHostServices(const std::string& documentsDir)
 {
     // The shell, the updater and the SDK run on these; their main queue and timers run in
     // the frame, after the input and before the engine.
-    host::NSBundle::setMainBundlePath(absolute(m_options.packageDir));
+    host::NSBundle::setMainBundlePath(m_options.packageDir);
     host::NSFileManager::setDocumentsDirectory(documentsDir);
     host::MainQueue::shared()->bindToCurrentThread();
     if (m_hostStage == 0)
