@@ -211,6 +211,31 @@ TEST_F(AutoLogin, ASuccessIsNotifiedWithTheSession)
     EXPECT_DOUBLE_EQ(8.0, sentRequests().at(0).timeoutInterval);
 }
 
+TEST_F(AutoLogin, NoKeyPasswordSessionOrSignIsLogged)
+{
+    CoreTest::LogCapture log;
+    Reply success = Reply::withStatus("VXDL_000", "登录成功");
+    success.data["sid"] = "SID-42";
+    m_service.answer("/login/v3/nlogin", success);
+    m_service.answerNext("/init", Reply::dropped(), 3);
+    vxsdk::getInstance()->initSDK();
+    ASSERT_TRUE(pumpUntil([&] { return ui().events.size() >= 3; }));
+    ui().events.clear();
+    autoLoginAndWait();
+    ASSERT_EQ(1u, m_notifications.received.size());
+
+    std::vector<std::string> secrets = {sdktest::kAppKey, sdktest::kSavedPasswordKey, "pass123", "SID-42"};
+    for (const auto& request : m_service.requests()) {
+        secrets.push_back(request.value("sign"));
+    }
+    EXPECT_FALSE(log.lines().empty());
+    for (const std::string& line : log.lines()) {
+        for (const std::string& secret : secrets) {
+            EXPECT_EQ(std::string::npos, line.find(secret)) << line;
+        }
+    }
+}
+
 TEST_F(AutoLogin, FailuresAreShownAndNeverNotified)
 {
     Reply noSession = Reply::withStatus("VXDL_000", "登录成功");
