@@ -19,16 +19,26 @@ VXCreateRequestData::VXCreateRequestData() : m_sdk(vxsdk::getInstance())
 
 VXCreateRequestData::Fields VXCreateRequestData::head() const
 {
-    return {{"appId", m_sdk->appId()}, {"type", std::to_string(kRequestType), true}};
+    return {{"appId", m_sdk->appId()}, {"type", kRequestType}};
+}
+
+void VXCreateRequestData::appendDeviceValues(Fields& fields) const
+{
+    fields.push_back({"version", vxsdk::version()});
+    fields.push_back({"ip", VXDeviceTool::IP()});
+    fields.push_back({"mac", VXDeviceTool::IDFA()});
+    fields.push_back({"imei", VXUserDefaultsTool::getLoginImei()});
+}
+
+VXCreateRequestData::Fields VXCreateRequestData::paymentTail() const
+{
+    return {{"type", kRequestType}, {"ext", m_sdk->ext()}, {"version", vxsdk::version()}};
 }
 
 VXCreateRequestData::Fields VXCreateRequestData::withTail(Fields fields) const
 {
     fields.push_back({"ext", m_sdk->ext()});
-    fields.push_back({"version", vxsdk::version()});
-    fields.push_back({"ip", VXDeviceTool::IP()});
-    fields.push_back({"mac", VXDeviceTool::IDFA()});
-    fields.push_back({"imei", VXUserDefaultsTool::getLoginImei()});
+    appendDeviceValues(fields);
     return fields;
 }
 
@@ -39,7 +49,7 @@ std::string VXCreateRequestData::signOf(const Fields& signedFields) const
         if (!text.empty()) {
             text += '&';
         }
-        text += field.key + '=' + field.value;
+        text += field.key + '=' + (field.value.isString() ? field.value.asString() : std::to_string(field.value.asInt()));
     }
     text += "||" + m_sdk->appKey();
     return host::MD5::hexDigest(text);
@@ -50,7 +60,7 @@ std::string VXCreateRequestData::body(const Fields& signedFields, const Fields& 
     Json::Value object(Json::objectValue);
     for (const Fields* fields : {&signedFields, &unsignedFields}) {
         for (const Field& field : *fields) {
-            object[field.key] = field.isNumber ? Json::Value(std::stoi(field.value)) : Json::Value(field.value);
+            object[field.key] = field.value;
         }
     }
     object["sign"] = signOf(signedFields);
@@ -70,10 +80,7 @@ std::string VXCreateRequestData::createDataWithPackage(const std::string& packag
 {
     Fields fields = head();
     fields.push_back({"packageName", packageName});
-    fields.push_back({"version", vxsdk::version()});
-    fields.push_back({"ip", VXDeviceTool::IP()});
-    fields.push_back({"mac", VXDeviceTool::IDFA()});
-    fields.push_back({"imei", VXUserDefaultsTool::getLoginImei()});
+    appendDeviceValues(fields);
     return body(fields, {}, Layout::kCompact);
 }
 
@@ -145,10 +152,7 @@ std::string VXCreateRequestData::createDataWithCpOrderIdAndUidAndPriceAndGoodsNa
                                  {"uid", uid},
                                  {"price", std::to_string(price)},
                                  {"goodsName", goodsName}};
-    const Fields unsignedFields = {{"type", std::to_string(kRequestType), true},
-                                   {"ext", m_sdk->ext()},
-                                   {"version", vxsdk::version()}};
-    return body(signedFields, unsignedFields, Layout::kPretty);
+    return body(signedFields, paymentTail(), Layout::kPretty);
 }
 
 std::string VXCreateRequestData::createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
@@ -160,10 +164,7 @@ std::string VXCreateRequestData::createDataWithCpOrderIdAndUidAndCardTypeAndPric
                                  {"uid", uid},
                                  {"cardType", std::to_string(cardType)},
                                  {"cardInfo", cardInfoWithPrice(price, cardPrice, cardNo, cardPassword)}};
-    const Fields unsignedFields = {{"type", std::to_string(kRequestType), true},
-                                   {"ext", m_sdk->ext()},
-                                   {"version", vxsdk::version()}};
-    return body(signedFields, unsignedFields, Layout::kPretty);
+    return body(signedFields, paymentTail(), Layout::kPretty);
 }
 
 std::string VXCreateRequestData::createDataWithPhoneAndValidateCode(const std::string& phone,

@@ -1,6 +1,8 @@
 #ifndef SDK_CORE_VXCREATEREQUESTDATA_H
 #define SDK_CORE_VXCREATEREQUESTDATA_H
 
+#include <json/value.h>
+
 #include <string>
 #include <vector>
 
@@ -71,16 +73,20 @@ public:
 private:
     struct Field {
         std::string key;
-        std::string value;
-        bool isNumber = false;
+        // A text, or the request type's number.
+        Json::Value value;
     };
     using Fields = std::vector<Field>;
     enum class Layout { kCompact, kPretty };
 
     // appId and type, the head of every account request.
     Fields head() const;
-    // ext, version, ip, mac and imei, the tail of every account request but the init one.
+    // version, ip, mac and imei: the device's part of every account request's tail.
+    void appendDeviceValues(Fields& fields) const;
+    // ext and the device values, the tail of every account request but the init one.
     Fields withTail(Fields fields) const;
+    // type, ext and version: the payment bodies' values outside their sign.
+    Fields paymentTail() const;
     std::string signOf(const Fields& signedFields) const;
     std::string body(const Fields& signedFields, const Fields& unsignedFields, Layout layout) const;
     std::string accountBody(Fields fields) const;

@@ -1,9 +1,7 @@
 #include "sdk/core/VXSDKSettings.h"
 
-#include "host/foundation/NSFileManager.h"
 #include "host/net/HTTPAllowList.h"
 
-#include "base/Log.h"
 
 VXSDKSettings* VXSDKSettings::shared()
 {
@@ -24,21 +22,16 @@ void VXSDKSettings::purge()
 
 bool VXSDKSettings::loadFile(const std::string& path)
 {
-    std::string text;
-    if (!host::NSFileManager::defaultManager()->contentsAtPath(path, text)) {
-        base::Log::write("sdk: no settings file " + path + "; the defaults apply");
+    // host::Settings reports a missing or damaged file by its path only, never a value.
+    if (!m_values.loadFile(path)) {
         return false;
     }
-    if (!loadText(text)) {
-        base::Log::write("sdk: settings file " + path + " is not a JSON object; the defaults apply");
-        return false;
-    }
+    allowServiceHosts();
     return true;
 }
 
 bool VXSDKSettings::loadText(const std::string& json)
 {
-    // host::Settings reports only the origin and the parser's position, never a value.
     if (!m_values.loadText(json, "the SDK settings")) {
         return false;
     }

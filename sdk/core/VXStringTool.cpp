@@ -66,8 +66,8 @@ bool VXStringTool::isBlankString(const Json::Value& value)
 int VXStringTool::intValue(const std::string& text)
 {
     std::size_t at = 0;
-    while (at < text.size() && whiteSpaceLength(text, at) > 0) {
-        at += whiteSpaceLength(text, at);
+    for (std::size_t blank; at < text.size() && (blank = whiteSpaceLength(text, at)) > 0;) {
+        at += blank;
     }
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
