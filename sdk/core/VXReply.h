@@ -30,6 +30,8 @@ public:
     static constexpr const char* kResetMailSent = "VXZHMM_006";
     static constexpr const char* kPasswordChanged = "VXZHMM_012";
     static constexpr const char* kPhoneResetCodeSent = "VXYZCF_000";
+    // Every payment signing (Alipay, UnionPay, WeChat) and the card payment: the order is in
+    // "msg" only with this status; any other status puts the service's error text there.
     static constexpr const char* kOrderSigned = "VXZFQM_000";
     static constexpr const char* kRealNameSaved = "0";
 

@@ -65,7 +65,8 @@ public:
 
     // True once an initialisation succeeded; the host calls initSDK only while it is false.
     bool isInit() const { return m_isInit; }
-    // True from initSDK until its reply, or for good after a reply of another status.
+    // True from initSDK on and after any reply; only three transport failures end it, so that
+    // a later initSDK can try again.
     bool isIniting() const { return m_isIniting; }
     // Init attempts of the current initialisation.
     int initNum() const { return m_initNum; }
