@@ -89,14 +89,15 @@ unsigned long CCLuaEngine::getScriptStepLimit(void)
     return s_stepLimit;
 }
 
-// The scripts' global "__G__TRACKBACK__" (nil when they define none), read raw through the
-// string the registry keeps under nameRef. Scripts define it as a plain global, so a raw read
-// finds it, defined or redefined at any time; a full read would run the bindings' module
-// lookup on the globals' metatable on every call that finds none.
-static inline void pushScriptErrorHandler(lua_State* L, int nameRef)
+// Pushes the scripts' global "__G__TRACKBACK__", read raw through the string the registry
+// keeps under nameRef; true when it is a function. Scripts define it as a plain global, so a
+// raw read finds it, defined or redefined at any time; a full read would run the bindings'
+// module lookup on the globals' metatable on every call that finds none.
+static inline bool pushScriptErrorHandler(lua_State* L, int nameRef)
 {
     lua_rawgeti(L, LUA_REGISTRYINDEX, nameRef);
     lua_rawget(L, LUA_GLOBALSINDEX);
+    return lua_type(L, -1) == LUA_TFUNCTION;
 }
 
 // lua_pcall of the function under the numArgs arguments on top of the stack, within the step
@@ -136,8 +137,7 @@ static inline int handlerResult(lua_State* L, int index)
 
 int CCLuaEngine::callProtected(int numArgs, int numResults)
 {
-    pushScriptErrorHandler(m_state, m_errorHandlerNameRef);
-    const bool scriptReports = lua_type(m_state, -1) == LUA_TFUNCTION;
+    const bool scriptReports = pushScriptErrorHandler(m_state, m_errorHandlerNameRef);
     if (scriptReports) {
         lua_insert(m_state, -(numArgs + 2));
     } else {
@@ -419,8 +419,7 @@ int CCLuaEngine::executeFunctionByHandler(int nHandler, int numArgs)
 {
     // Above the arguments go the scripts' error handler (or nil), the function and the
     // arguments again: the call needs nothing moved, and one drop clears it all.
-    pushScriptErrorHandler(m_state, m_errorHandlerNameRef);
-    const bool scriptReports = lua_type(m_state, -1) == LUA_TFUNCTION;
+    const bool scriptReports = pushScriptErrorHandler(m_state, m_errorHandlerNameRef);
     toluafix_get_function_by_refid(m_state, nHandler);
     if (lua_type(m_state, -1) != LUA_TFUNCTION) {
         char message[128];
