@@ -108,7 +108,7 @@ static inline int callWithinStepLimit(lua_State* L, int numArgs, int numResults,
     if (s_callDepth++ == 0) {
         s_stepsTaken = 0;
         // Setting it restarts its count. It stays afterwards: outside a call from the engine
-        // it does nothing, and taking it off would cost every call another step.
+        // it does nothing, and taking it off again would only make every call dearer.
         lua_sethook(L, countSteps, LUA_MASKCOUNT, kStepsPerCheck);
     }
     int status = lua_pcall(L, numArgs, numResults, scriptReports ? -(numArgs + 2) : 0);
