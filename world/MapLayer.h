@@ -2,11 +2,12 @@
 #define WORLD_MAPLAYER_H
 
 #include "CCLayer.h"
+#include "world/path/PathGrid.h"
 
 namespace QZRM {
 
 // The world view's layer: the map with its objects, drawn under the UI layer.
-class MapLayer : public cocos2d::CCLayer
+class MapLayer : public cocos2d::CCLayer, public PathGrid
 {
 public:
     // The layer, created on first use (autoreleased: the root scene's child reference keeps
