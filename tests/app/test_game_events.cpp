@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/ScriptHooks.h"
-#include "app/support/AppTestSupport.h"
 #include "CCLuaEngine.h"
 #include "CCNode.h"
 #include "net/ConnectionManager.h"
+#include "common/LogCapture.h"
 
 USING_NS_CC;
 
@@ -179,7 +179,7 @@ TEST_F(GameEventTest, ConnectionStatesReachTheirHandlerThroughTheBridge)
 
 TEST_F(GameEventTest, ErrorInAHandlerIsLoggedAndGivesZero)
 {
-    AppTest::LogCapture log;
+    gctest::LogCapture log;
     EXPECT_EQ(m_engine->executeFrameEvent(handlerFor("function() error('broken handler') end"), 1), 0);
     EXPECT_TRUE(log.contains("[LUA ERROR]"));
     EXPECT_TRUE(log.contains("broken handler"));

@@ -8,6 +8,9 @@
 
 #include <string>
 
+using nettest::GamePeer;
+using nettest::RecordingSession;
+
 namespace {
 
 std::string head(uint32_t length)

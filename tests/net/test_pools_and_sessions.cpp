@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+using nettest::RecordingSession;
+
 TEST(CyclePool, PooledBuffersHaveThePoolsSizeWhateverIsAsked)
 {
     CyclePool pool(2, 4096);
