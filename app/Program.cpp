@@ -68,14 +68,13 @@ int Program::main(int argc, char** argv, CCApplication& application)
 
 std::string Program::findBundledPackage(const std::string& executablePath)
 {
-    // build-dir/gameclient sits beside sample/ in the source tree; a run from the source
-    // folder finds it in the working folder.
+    // The build names the source tree's sample, so a client built in any folder finds it; a
+    // copied client looks beside itself.
     const std::string exeFolder = folderOf(executablePath);
     const std::string candidates[] = {
-        exeFolder + "/../sample",
-        exeFolder + "/../../sample",
+        GC_BUNDLED_SAMPLE_DIR,
         exeFolder + "/sample",
-        "sample",
+        exeFolder + "/../sample",
     };
     for (const std::string& candidate : candidates)
     {

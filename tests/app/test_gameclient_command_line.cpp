@@ -2,8 +2,11 @@
 // screenshot and the input script.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <stdlib.h>
 #include <string>
 
+#include "app/Program.h"
 #include "common/Files.h"
 #include "common/ProgramRun.h"
 #include "common/ScratchFolder.h"
@@ -129,4 +132,11 @@ TEST_F(GameclientCommandLine, BadCommandLinesAreRefused)
         EXPECT_EQ(run.exitCode, 2) << run.output;
         EXPECT_NE(run.output.find("gameclient: "), std::string::npos) << run.output;
     }
+}
+
+TEST(GameclientBundledSample, IsFoundWhereverTheProgramLies)
+{
+    char resolved[PATH_MAX + 1];
+    ASSERT_NE(realpath(GC_SOURCE_DIR "/sample", resolved), nullptr);
+    EXPECT_EQ(Program::findBundledPackage("/nowhere/at/all/gameclient"), std::string(resolved));
 }
