@@ -468,7 +468,7 @@ void ConnectionManager::processReceivedPacket()
         }
         packetId = m_input->readShort();
         if (m_execHandler != 0 && s_bridge.executeNetPacketHandler) {
-            s_bridge.executeNetPacketHandler(packetId);
+            s_bridge.executeNetPacketHandler(m_execHandler, packetId);
         }
         recycleReceived(body);
         m_input->reset();

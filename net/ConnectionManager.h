@@ -42,9 +42,8 @@ public:
     // Lua engine's game-event operations; an empty member drops that event, as when no Lua
     // engine is running.
     struct ScriptBridge {
-        // CCLuaEngine::executeNetPacketHandler(packet id): the engine reads the exec handler
-        // from getScriptExecHandler().
-        std::function<int(int packetId)> executeNetPacketHandler;
+        // CCLuaEngine::executeNetPacketHandler(handler, packet id).
+        std::function<int(int handler, int packetId)> executeNetPacketHandler;
         // CCLuaEngine::executeConnStateHandler(handler, code).
         std::function<int(int handler, int code)> executeConnStateHandler;
         // CCLuaEngine::executePacketIdHandler(handler).

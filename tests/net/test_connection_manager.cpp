@@ -48,7 +48,8 @@ struct ScriptEngine {
     ConnectionManager::ScriptBridge bridge()
     {
         ConnectionManager::ScriptBridge bridge;
-        bridge.executeNetPacketHandler = [this](int packetId) {
+        bridge.executeNetPacketHandler = [this](int handler, int packetId) {
+            EXPECT_EQ(kExecHandler, handler);
             calls.push_back("packet " + std::to_string(packetId));
             packets.push_back(packetId);
             if (packetScript) {
