@@ -13,7 +13,7 @@
 
 USING_NS_CC;
 using nettest::GamePeer;
-using nettest::PacketWriter;
+using nettest::ServerPacket;
 
 namespace {
 
@@ -171,7 +171,7 @@ TEST_F(GameEventTest, ReceivedPacketsReachTheConnectionsExecHandlerThroughTheBri
     ASSERT_EQ(connection->StartNet(), 1);
     connection->registerScriptExecHandler(handlerFor("record"));
     // as the event thread hands over a body; the frame step hands the packet to the scripts
-    const std::string body = GamePeer::serverBody(PacketWriter(1001).bytes(), GamePeer::Packing::Plain);
+    const std::string body = GamePeer::serverBody(ServerPacket(1001).bytes(), GamePeer::Packing::Plain);
     connection->onPacket(Session(), reinterpret_cast<const unsigned char*>(body.data()), (int)body.size());
     connection->updateConnection();
     EXPECT_EQ(receivedCount(), 1);

@@ -34,7 +34,7 @@
 #include "engine/support/HeadlessGL.h"
 
 using nettest::GamePeer;
-using nettest::PacketWriter;
+using nettest::ServerPacket;
 
 USING_NS_CC;
 
@@ -217,7 +217,7 @@ protected:
 
     static std::string pingRequest()
     {
-        return PacketWriter(100).number(-3, 1).number(-1234, 2).number(123456789, 4)
+        return ServerPacket(100).number(-3, 1).number(-1234, 2).number(123456789, 4)
             .number(-9876543210LL, 8).text("hello").bytes();
     }
 

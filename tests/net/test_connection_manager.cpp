@@ -24,7 +24,7 @@
 #include <vector>
 
 using nettest::GamePeer;
-using nettest::PacketWriter;
+using nettest::ServerPacket;
 
 namespace {
 
@@ -438,7 +438,7 @@ TEST_F(ConnectionManagerTest, EveryMisbehaviourEndsInItsStateCodesAndTheClientGo
 
 TEST_F(ConnectionManagerTest, AGreetingSentWithTheAcceptIsKept)
 {
-    peer.setGreeting(GamePeer::replyFrame(PacketWriter(500).text("welcome").bytes(), GamePeer::Packing::Zlib));
+    peer.setGreeting(GamePeer::replyFrame(ServerPacket(500).text("welcome").bytes(), GamePeer::Packing::Zlib));
     startScripts();
     std::string read;
     script.packetScript = [&](int) { read = manager->UnpackString(); };
@@ -451,7 +451,7 @@ TEST_F(ConnectionManagerTest, AGreetingSentWithTheAcceptIsKept)
 TEST_F(ConnectionManagerTest, BodiesLargerThanAPoolBufferArriveWhole)
 {
     std::string large(20000, 'w');
-    peer.setBuilder([&](const std::string&) { return PacketWriter(77).text(large).bytes(); });
+    peer.setBuilder([&](const std::string&) { return ServerPacket(77).text(large).bytes(); });
     startScripts();
     connect();
     std::string read;
@@ -497,10 +497,10 @@ TEST_F(ConnectionManagerTest, UnpackingTextsAndImages)
         {"text longer than the packet", std::string("\x00\x01\x7F\xFF" "abc", 7), text, "abc", nullptr},
         {"image format 2", std::string("\x00\x01\x02", 3), image, "null", "ConnectionManager::UnpackImage eof"},
         {"image at the end", std::string("\x00\x01", 2), image, "null", "ConnectionManager::UnpackImage eof"},
-        {"image length 0", PacketWriter(1).image(1, "").bytes(), image, "null", "ConnectionManager::UnpackImage data error"},
+        {"image length 0", ServerPacket(1).image(1, "").bytes(), image, "null", "ConnectionManager::UnpackImage data error"},
         {"image longer than the packet", std::string("\x00\x01\x01\x7F\xFF\xFF\xFF" "png", 10), image, "null",
          "ConnectionManager::UnpackImage data error"},
-        {"image", PacketWriter(1).image(1, "PNGDATA").bytes(), image, "texture", nullptr},
+        {"image", ServerPacket(1).image(1, "PNGDATA").bytes(), image, "texture", nullptr},
     };
     startScripts();
     connect();

@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(peer.start());
-        ASSERT_EQ(1, initNet(&handler, 1, 0));
+        ASSERT_EQ(1, initNet(&handler, 1));
     }
     void TearDown() override { shutdownNet(); }
 
@@ -74,15 +74,15 @@ TEST(NetRuntime, ConnectBeforeStartIsRefusedAndStartingTwiceStartsNothing)
 {
     RecordingHandler handler;
     EXPECT_EQ(0, connectRemote("127.0.0.1", 1));
-    ASSERT_EQ(1, initNet(&handler, 1, 0));
+    ASSERT_EQ(1, initNet(&handler, 1));
     EXPECT_TRUE(NetRuntime::isStarted());
-    EXPECT_EQ(0, initNet(&handler, 1, 0));
+    EXPECT_EQ(0, initNet(&handler, 1));
     EXPECT_TRUE(gctest::waitUntil([]() { return NetRuntime::runningThreadCount() == 1; }));
     shutdownNet();
     EXPECT_FALSE(NetRuntime::isStarted());
     EXPECT_EQ(0, NetRuntime::runningThreadCount());
     EXPECT_EQ(0, connectRemote("127.0.0.1", 1));
-    ASSERT_EQ(1, initNet(&handler, 1, 0)) << "a stopped runtime starts again";
+    ASSERT_EQ(1, initNet(&handler, 1)) << "a stopped runtime starts again";
     shutdownNet();
 }
 
@@ -121,8 +121,8 @@ TEST_F(EventThreadTest, SendsFromAnotherThreadArriveInOrderAndOversizedOnesAreDr
         send(session, frame);
         expected += frame;
     }
-    send(session, std::string(EventThread::kMaxPacketLength + 1, 'x'));
-    std::string largest(EventThread::kMaxPacketLength, 'y');
+    send(session, std::string(WireSettings::kMaxBodyLength + 1, 'x'));
+    std::string largest(WireSettings::kMaxBodyLength, 'y');
     send(session, largest);
     expected += largest;
     ASSERT_TRUE(gctest::waitUntil([&]() { return peer.rawReceived(0).size() >= expected.size(); }));

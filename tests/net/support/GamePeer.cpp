@@ -428,19 +428,19 @@ std::string GamePeer::deflate(const std::string& bytes, bool gzip)
     return gctest::deflated(bytes, gzip);
 }
 
-PacketWriter& PacketWriter::number(int64_t value, int size)
+ServerPacket& ServerPacket::number(int64_t value, int size)
 {
     m_bytes += bigEndian(static_cast<uint64_t>(value), size);
     return *this;
 }
 
-PacketWriter& PacketWriter::text(const std::string& value)
+ServerPacket& ServerPacket::text(const std::string& value)
 {
     m_bytes += bigEndian(value.size(), 2) + value;
     return *this;
 }
 
-PacketWriter& PacketWriter::image(int format, const std::string& bytes)
+ServerPacket& ServerPacket::image(int format, const std::string& bytes)
 {
     m_bytes += bigEndian(static_cast<uint64_t>(format), 1) + bigEndian(bytes.size(), 4) + bytes;
     return *this;

@@ -101,12 +101,12 @@ private:
 };
 
 // Builds a packet field by field, as the server lays it out.
-class PacketWriter {
+class ServerPacket {
 public:
-    explicit PacketWriter(int packetId) { number(packetId, 2); }
-    PacketWriter& number(int64_t value, int size);
-    PacketWriter& text(const std::string& value);
-    PacketWriter& image(int format, const std::string& bytes);
+    explicit ServerPacket(int packetId) { number(packetId, 2); }
+    ServerPacket& number(int64_t value, int size);
+    ServerPacket& text(const std::string& value);
+    ServerPacket& image(int format, const std::string& bytes);
     const std::string& bytes() const { return m_bytes; }
 
 private:
