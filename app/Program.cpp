@@ -2,7 +2,6 @@
 #include <iostream>
 #include <limits.h>
 #include <unistd.h>
-#include "base/Clock.h"
 #include "base/FrameLoop.h"
 #include "host/device/URLOpener.h"
 #include "host/foundation/MainQueue.h"
@@ -131,12 +130,6 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
         return m_exitCode;
     }
 
-    if (m_options.headless)
-    {
-        // the same package, input and options give the same run: time is the frame count
-        base::Clock::drive();
-    }
-
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     if (!m_options.documentsDir.empty())
     {
@@ -144,7 +137,7 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
     }
     startHostServices(files->getWriteablePath());
 
-    const ccEGLViewBackend backend = m_options.headless ? kCCEGLViewHeadless : kCCEGLViewWindow;
+    const ccEGLViewBackendKind backend = m_options.headless ? kCCEGLViewHeadless : kCCEGLViewWindow;
     if (!CCEGLView::createSharedOpenGLView(backend, m_options.width, m_options.height, "gameclient"))
     {
         fail(1, m_options.headless ? "cannot start headless GL (EGL surfaceless platform)"
