@@ -60,7 +60,6 @@ int Program::main(int argc, char** argv, CCApplication& application)
         args.push_back(argv[i]);
     }
     Program program;
-    // the default package is found from where the program lies
     program.m_bundledPackage = findBundledPackage(executablePath(argc > 0 ? argv[0] : nullptr));
     return program.run(args, application);
 }
