@@ -201,7 +201,7 @@ void ConnectionManager::SendPacket()
     if (m_packetIdHandler != 0 && s_bridge.executePacketIdHandler) {
         s_bridge.executePacketIdHandler(m_packetIdHandler);
     }
-    // the proxy mode that speaks for the server sends frames as they were built
+    // in DECODER_VX_PROXY mode a frame goes out as built: zero length, no tail, no transform
     m_writer->finish(m_mode != kModeVxProxy);
     const unsigned char* frame = m_writer->bytes();
     int size = m_writer->size();
