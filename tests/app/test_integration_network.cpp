@@ -12,11 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "app/AppDelegate.h"
 #include "app/MainGame.h"
 #include "app/support/AppTestSupport.h"

@@ -12,11 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using nettest::GamePeer;
 using nettest::RecordingHandler;
 
