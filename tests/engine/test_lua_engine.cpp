@@ -16,18 +16,14 @@
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
 #include "support/HeadlessGL.h"
+#include "support/LuaTestEngine.h"
 #include "base/Log.h"
 
 USING_NS_CC;
 
 namespace {
 
-// A host of its own for each test; the constructor of the engine's host is not public.
-class TestLuaEngine : public CCLuaEngine
-{
-public:
-    TestLuaEngine() { init(); }
-};
+using TestLuaEngine = CoreTest::LuaTestEngine;
 
 class LuaEngineTest : public ::testing::Test
 {
@@ -54,13 +50,7 @@ protected:
     }
 
     // A handler id for the global function of that name.
-    int handlerFor(const char* globalName)
-    {
-        lua_getglobal(L, globalName);
-        int handler = toluafix_ref_function(L, -1, 0);
-        lua_pop(L, 1);
-        return handler;
-    }
+    int handlerFor(const char* globalName) { return m_engine->handlerFor(globalName); }
 
     std::string globalString(const char* name)
     {
@@ -77,7 +67,7 @@ protected:
         return text;
     }
 
-    CCLuaEngine* m_engine = nullptr;
+    TestLuaEngine* m_engine = nullptr;
     lua_State* L = nullptr;
     std::vector<std::string> m_lines;
     base::Log::Sink m_previousSink;

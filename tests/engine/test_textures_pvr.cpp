@@ -1,60 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <stdio.h>
-#include <string.h>
-#include <zlib.h>
 #include <string>
 #include <vector>
 
 #include "cocos2d.h"
 #include "engine/support/DrawingGL.h"
+#include "engine/support/TextureFiles.h"
 
 USING_NS_CC;
 using DrawingGL::Pixel;
 
 namespace {
 
-const unsigned int kTypeRGBA8888 = 0x12;
-const unsigned int kTypeRGB565 = 0x13;
-const unsigned int kTypePVRTC4 = 0x19;
-
-// A version 2 PVR file of w x h pixels of the type, with mipmaps down to 1 x 1 when asked.
-std::vector<unsigned char> pvr(unsigned int w, unsigned int h, unsigned int type, unsigned int bpp, bool mipmaps,
-                               unsigned char fill)
-{
-    std::vector<unsigned char> levels;
-    unsigned int count = 0;
-    for (unsigned int lw = w, lh = h;; lw = lw > 1 ? lw / 2 : 1, lh = lh > 1 ? lh / 2 : 1) {
-        levels.insert(levels.end(), lw * lh * bpp / 8, fill);
-        count++;
-        if (!mipmaps || (lw == 1 && lh == 1)) {
-            break;
-        }
-    }
-    unsigned int header[13] = {52, h, w, mipmaps ? count - 1 : 0, type, (unsigned int)levels.size(), bpp,
-                               0, 0, 0, type == kTypeRGBA8888 ? 0xffu : 0u, 0, 1};
-    memcpy(&header[11], "PVR!", 4);
-    std::vector<unsigned char> bytes((unsigned char*)header, (unsigned char*)header + sizeof(header));
-    bytes.insert(bytes.end(), levels.begin(), levels.end());
-    return bytes;
-}
-
-std::string write(const std::string& name, const std::vector<unsigned char>& bytes)
-{
-    std::string path = DrawingGL::scratchDir() + "/" + name;
-    FILE* file = fopen(path.c_str(), "wb");
-    fwrite(&bytes[0], 1, bytes.size(), file);
-    fclose(file);
-    return path;
-}
+using TextureFiles::pvr;
+using TextureFiles::write;
+const unsigned int kTypeRGBA8888 = TextureFiles::kPvrRGBA8888;
+const unsigned int kTypeRGB565 = TextureFiles::kPvrRGB565;
+const unsigned int kTypePVRTC4 = TextureFiles::kPvrPVRTC4;
 
 std::string writeGzip(const std::string& name, const std::vector<unsigned char>& bytes)
 {
-    std::string path = DrawingGL::scratchDir() + "/" + name;
-    gzFile file = gzopen(path.c_str(), "wb");
-    gzwrite(file, &bytes[0], (unsigned int)bytes.size());
-    gzclose(file);
-    return path;
+    return write(name, TextureFiles::gzip(bytes));
 }
 
 class TexturePVR : public ::testing::Test {
