@@ -8,7 +8,7 @@
 #include "CCImage.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
-#include "base/Clock.h"
+#include "benchmarks/BenchmarkLoop.h"
 #include "base/Log.h"
 #include "etc1.h"
 
@@ -28,19 +28,9 @@ namespace {
 const int kSide = 2048;
 const double kSecondsPerMeasurement = 1.0;
 
-// Runs the step until the time is used up (at least three times); milliseconds per run.
 double millisecondsPerRun(const std::function<void()>& step)
 {
-    step(); // warm up
-    long runs = 0;
-    double start = base::Clock::now();
-    double elapsed = 0;
-    do {
-        step();
-        ++runs;
-        elapsed = base::Clock::now() - start;
-    } while (elapsed < kSecondsPerMeasurement || runs < 3);
-    return elapsed * 1000.0 / runs;
+    return 1000.0 * benchmarks::secondsPerRun(kSecondsPerMeasurement, step, 3);
 }
 
 // A picture with smooth and noisy parts, so that neither decoder has it easy.
