@@ -249,7 +249,7 @@ TEST_F(Director, EveryFrameShowsTheSceneAsItIsThen)
     {
         layer->setColor(colour);
         frame();
-        EXPECT_EQ(HeadlessGL::pixelAt(kWidth / 2, kHeight / 2), (HeadlessGL::Pixel{colour.r, colour.g, colour.b, 255}));
+        EXPECT_EQ(enginetest::pixelAt(kWidth / 2, kHeight / 2), (enginetest::Pixel{colour.r, colour.g, colour.b, 255}));
     }
 }
 

@@ -166,7 +166,7 @@ TEST_F(LuaEngineTest, TheErrorHandlerDefinedWhenACallStartsReportsItsError)
         for (bool byHandler : {true, false}) {
             const std::string expected = std::string("failed ") + std::to_string(++tag);
             run("reported = nil");
-            m_lines.clear();
+            m_log.clear();
             if (byHandler) {
                 m_engine->pushInt(tag);
                 EXPECT_EQ(0, m_engine->executeFunctionByHandler(failing, 1));
@@ -175,11 +175,11 @@ TEST_F(LuaEngineTest, TheErrorHandlerDefinedWhenACallStartsReportsItsError)
             }
             if (step.reported) {
                 EXPECT_EQ(step.reported + expected, globalString("reported")) << step.definition;
-                EXPECT_TRUE(m_lines.empty()) << step.definition << "\n" << logText();
+                EXPECT_TRUE(m_log.lines().empty()) << step.definition << "\n" << logText();
             } else {
                 EXPECT_EQ("<not a string>", globalString("reported")) << step.definition;
-                ASSERT_EQ(1u, m_lines.size()) << step.definition;
-                EXPECT_EQ("[LUA ERROR] " + expected, m_lines[0]) << step.definition;
+                ASSERT_EQ(1u, m_log.lines().size()) << step.definition;
+                EXPECT_EQ("[LUA ERROR] " + expected, m_log.lines()[0]) << step.definition;
             }
             EXPECT_EQ(0, lua_gettop(L)) << step.definition;
         }
@@ -293,10 +293,10 @@ TEST_F(LuaEngineTest, IdsThatNoHandlerHasReachNothing)
     lua_getglobal(L, "other");
     const int registryRef = luaL_ref(L, LUA_REGISTRYINDEX);
     for (int id : {0, -registryRef, -1}) {
-        m_lines.clear();
+        m_log.clear();
         EXPECT_EQ(0, m_engine->executeFunctionByHandler(id, 0)) << id;
-        ASSERT_EQ(1u, m_lines.size()) << id;
-        EXPECT_NE(std::string::npos, m_lines[0].find("does not reference a Lua function")) << m_lines[0];
+        ASSERT_EQ(1u, m_log.lines().size()) << id;
+        EXPECT_TRUE(m_log.contains("does not reference a Lua function")) << m_log.text();
         m_engine->removeScriptHandler(id);
         toluafix_remove_function_by_refid(L, id);
     }
