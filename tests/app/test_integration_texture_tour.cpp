@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/support/AppTestSupport.h"
 #include "cocos2d.h"
-#include "engine/support/ProgramRun.h"
+#include "common/ProgramRun.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
 
@@ -31,17 +31,19 @@ class TextureTour : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const std::string documents = AppTest::makeFolder("texture-tour");
-        s_screenshot = documents + "/tour.png";
-        s_run = CoreTest::runCommand("timeout 120 '" GC_BINARY_DIR "/gameclient' --headless --frames 40 --package '" +
-                                     kSample + "' --documents '" + documents + "' --screenshot '" + s_screenshot +
-                                     "' 2>&1");
+        s_documents = new gctest::ScratchFolder("texture-tour");
+        s_screenshot = s_documents->file("tour.png");
+        s_run = gctest::runGameclient("--frames 40 --package " + gctest::shellQuoted(kSample) + " --documents " +
+                                      gctest::shellQuoted(s_documents->path()) + " --screenshot " +
+                                      gctest::shellQuoted(s_screenshot));
         s_image = new CCImage();
         s_loaded = s_image->initWithImageFile(s_screenshot.c_str());
     }
     static void TearDownTestSuite()
     {
         CC_SAFE_RELEASE_NULL(s_image);
+        delete s_documents;
+        s_documents = NULL;
     }
 
     // The picture of a card (column 0 to 3, row 0 upper or 1 lower), offset in design points
@@ -59,13 +61,15 @@ protected:
 
     static bool contains(const std::string& part) { return s_run.output.find(part) != std::string::npos; }
 
-    static CoreTest::ProgramRun s_run;
+    static gctest::ScratchFolder* s_documents;
+    static gctest::ProgramRun s_run;
     static std::string s_screenshot;
     static CCImage* s_image;
     static bool s_loaded;
 };
 
-CoreTest::ProgramRun TextureTour::s_run;
+gctest::ScratchFolder* TextureTour::s_documents = NULL;
+gctest::ProgramRun TextureTour::s_run;
 std::string TextureTour::s_screenshot;
 CCImage* TextureTour::s_image = NULL;
 bool TextureTour::s_loaded = false;

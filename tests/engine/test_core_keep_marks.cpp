@@ -6,6 +6,7 @@
 
 #include "CCLuaLog.h"
 #include "cocos2d.h"
+#include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
 
 USING_NS_CC;
@@ -118,8 +119,8 @@ namespace {
 class DetachChild : public ::testing::Test
 {
 protected:
-    void SetUp() override { root = CoreTest::runningRoot(); }
-    void TearDown() override { CoreTest::releaseRunningRoot(); }
+    void SetUp() override { root = enginetest::runningRoot(); }
+    void TearDown() override { enginetest::releaseRunningRoot(); }
 
     cocos2d::CCNode* root = nullptr;
     std::vector<std::string> journal;
@@ -131,8 +132,8 @@ TEST_F(DetachChild, ByIndexTheChildLeavesWithItsExitAndCleanup)
 {
     CCNode* parent = CCNode::create();
     root->addChild(parent);
-    CoreTest::JournalNode* a = CoreTest::JournalNode::create("a", &journal);
-    CoreTest::JournalNode* b = CoreTest::JournalNode::create("b", &journal);
+    enginetest::JournalNode* a = enginetest::JournalNode::create("a", &journal);
+    enginetest::JournalNode* b = enginetest::JournalNode::create("b", &journal);
     parent->addChild(a);
     parent->addChild(b);
     journal.clear();
@@ -154,7 +155,7 @@ TEST_F(DetachChild, AnIndexPastTheChildrenIsLoggedAsItStands)
 {
     CCNode* parent = CCNode::create();
     parent->addChild(CCNode::create());
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     parent->detachChildAt(1, true);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0], "cocos2d: detachChildAt: child not found at i%!");
@@ -167,7 +168,7 @@ TEST_F(DetachChild, RemovingWhatIsNotAChildSaysNothing)
     CCNode* child = CCNode::create();
     child->setTag(7);
     parent->addChild(child);
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     parent->removeChild(CCNode::create(), true);
     parent->removeChildByTag(8, true);
     EXPECT_TRUE(log.lines().empty());
@@ -193,7 +194,7 @@ TEST(LogLines, ALongLineIsCutBeforeACharacterThatWouldNotFit)
         {16381, 16381}, // two of its bytes would fit: dropped whole
     };
     for (const Case& c : cases) {
-        CoreTest::LogCapture log;
+        gctest::LogCapture log;
         std::string text = std::string(c.asciiBefore, 'x') + "\xE4\xBD\xA0" + std::string(10, 'y');
         CCLog("%s", text.c_str());
         ASSERT_EQ(log.lines().size(), 1u);
@@ -203,7 +204,7 @@ TEST(LogLines, ALongLineIsCutBeforeACharacterThatWouldNotFit)
 
 TEST(LogLines, ScriptTextIsWrittenUnchanged)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CCLuaLog("100% done %d %s%");
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0], "100% done %d %s%");

@@ -12,7 +12,7 @@ const char* const kFont = "WenQuanYi Micro Hei";
 
 class DeferredLabel : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(DrawingGL::stage(64, 32)); }
+    void SetUp() override { ASSERT_TRUE(enginetest::stage(64, 32)); }
 };
 
 } // namespace

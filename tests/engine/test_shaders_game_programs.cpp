@@ -9,7 +9,7 @@
 #include "engine/support/DrawingTest.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
@@ -34,7 +34,7 @@ CCTexture2D* textureOf(int w, int h, const std::vector<Pixel>& texels)
     return texture;
 }
 
-class GamePrograms : public DrawingGL::DrawingTest {
+class GamePrograms : public enginetest::DrawingTest {
 protected:
     GamePrograms() : DrawingTest(16, 16) {}
 
@@ -47,8 +47,8 @@ protected:
         sprite->setBlendFunc(ccBlendFunc{GL_ONE, GL_ZERO});
         sprite->setScale(4);
         sprite->setAnchorPoint(ccp(0, 0));
-        DrawingGL::drawFrame(sprite);
-        return DrawingGL::pixelAt(x, y);
+        enginetest::drawFrame(sprite);
+        return enginetest::pixelAt(x, y);
     }
 
     Pixel drawnTexel(Pixel texel, const char* key) { return drawn(spriteAt(textureOf(1, 1, {texel}), 0, 0), key, 1, 14); }
@@ -81,15 +81,15 @@ TEST_F(GamePrograms, AllElevenProgramsAreBuiltAndRebuiltUnderTheSameObjects)
 TEST_F(GamePrograms, GrayWeighsTheChannelsAndKeepsTheAlpha)
 {
     Pixel red = drawnTexel(Pixel{255, 0, 0, 255}, kCCShader_PositionTextureColorgray);
-    EXPECT_TRUE(DrawingGL::near(red, Pixel{76, 76, 76, 255})) << (int)red.r; // 0.299
+    EXPECT_TRUE(enginetest::near(red, Pixel{76, 76, 76, 255})) << (int)red.r; // 0.299
     Pixel halfGreen = drawnTexel(Pixel{0, 255, 0, 128}, kCCShader_PositionTextureColorgray);
-    EXPECT_TRUE(DrawingGL::near(halfGreen, Pixel{150, 150, 150, 128})) << (int)halfGreen.r; // 0.587
+    EXPECT_TRUE(enginetest::near(halfGreen, Pixel{150, 150, 150, 128})) << (int)halfGreen.r; // 0.587
 }
 
 TEST_F(GamePrograms, TransparentTurnsBlackIntoNothing)
 {
     Pixel orange = drawnTexel(Pixel{128, 64, 0, 255}, kCCShader_PositionTextureColortransparent);
-    EXPECT_TRUE(DrawingGL::near(orange, Pixel{255, 128, 0, 128})) << (int)orange.g << " " << (int)orange.a;
+    EXPECT_TRUE(enginetest::near(orange, Pixel{255, 128, 0, 128})) << (int)orange.g << " " << (int)orange.a;
     Pixel black = drawnTexel(Pixel{0, 0, 0, 255}, kCCShader_PositionTextureColortransparent);
     EXPECT_EQ(black.a, 0);
 }
@@ -101,7 +101,7 @@ TEST_F(GamePrograms, TheAlphaAtlasTakesItsAlphaFromTheLowerHalf)
     CCSprite* upper = spriteAt(atlas, CCRectMake(0, 0, 1, 1), 0, 0);
     upper->setColor(ccc3(255, 255, 255));
     Pixel p = drawn(upper, kCCShader_PositionTextureColor_etc, 1, 14);
-    EXPECT_TRUE(DrawingGL::near(p, Pixel{255, 0, 0, 128})) << (int)p.r << " " << (int)p.a;
+    EXPECT_TRUE(enginetest::near(p, Pixel{255, 0, 0, 128})) << (int)p.r << " " << (int)p.a;
 }
 
 TEST_F(GamePrograms, TheOutlineGlowSpreadsAroundTheShapeInItsColour)
@@ -119,14 +119,14 @@ TEST_F(GamePrograms, TheOutlineGlowSpreadsAroundTheShapeInItsColour)
     sprite->setBlendFunc(ccBlendFunc{GL_ONE, GL_ZERO});
     sprite->setAnchorPoint(ccp(0, 0));
     sprite->setScale(4);
-    DrawingGL::drawFrame(sprite);
-    Pixel centre = DrawingGL::pixelAt(6, 6); // texel (1, 1)
-    EXPECT_TRUE(DrawingGL::near(centre, Pixel{255, 255, 255, 255})) << "the shape itself stays";
-    Pixel beside = DrawingGL::pixelAt(10, 6); // texel (2, 1)
+    enginetest::drawFrame(sprite);
+    Pixel centre = enginetest::pixelAt(6, 6); // texel (1, 1)
+    EXPECT_TRUE(enginetest::near(centre, Pixel{255, 255, 255, 255})) << "the shape itself stays";
+    Pixel beside = enginetest::pixelAt(10, 6); // texel (2, 1)
     EXPECT_EQ(beside.r, 0);
     EXPECT_EQ(beside.b, 0);
     EXPECT_GT(beside.g, 200) << "the glow colour";
     EXPECT_GT(beside.a, 0);
-    Pixel far = DrawingGL::pixelAt(14, 14); // texel (3, 3), out of reach
+    Pixel far = enginetest::pixelAt(14, 14); // texel (3, 3), out of reach
     EXPECT_EQ(far.a, 0);
 }

@@ -6,10 +6,10 @@
 
 #include "cocos2d.h"
 #include "engine/support/DrawingTest.h"
-#include "engine/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
@@ -17,13 +17,13 @@ struct Edges {
     float left, right, top, bottom;
 };
 
-class CutFrame : public DrawingGL::DrawingTest {
+class CutFrame : public enginetest::DrawingTest {
 protected:
     CutFrame() : DrawingTest(32, 32) {}
     void SetUp() override
     {
         DrawingTest::SetUp();
-        atlas = DrawingGL::writeSolidPng("cut-atlas.png", 100, 100, Pixel{10, 20, 30, 255});
+        atlas = enginetest::writeSolidPng("cut-atlas.png", 100, 100, Pixel{10, 20, 30, 255});
         ASSERT_FALSE(atlas.empty());
     }
     void TearDown() override { CCSprite::setCutFrameConfigValue(1.0f); }
@@ -107,7 +107,7 @@ TEST_F(CutFrame, ACutFrameShowsNoneOfItsNeighbours)
         bool red = i < 2;
         rgba.insert(rgba.end(), {(unsigned char)(red ? 255 : 0), 0, (unsigned char)(red ? 0 : 255), 255});
     }
-    std::string pair = DrawingGL::writePng("cut-pair.png", 4, 1, rgba);
+    std::string pair = enginetest::writePng("cut-pair.png", 4, 1, rgba);
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(pair.c_str());
     ASSERT_NE(texture, nullptr);
     texture->setAntiAliasTexParameters();
@@ -116,8 +116,8 @@ TEST_F(CutFrame, ACutFrameShowsNoneOfItsNeighbours)
         sprite->setAnchorPoint(ccp(0, 0));
         sprite->setScaleX(8);
         sprite->setScaleY(8);
-        DrawingGL::drawFrame(sprite);
-        Pixel edge = DrawingGL::pixelAt(15, 28); // the frame's right edge
+        enginetest::drawFrame(sprite);
+        Pixel edge = enginetest::pixelAt(15, 28); // the frame's right edge
         if (cut) {
             EXPECT_EQ(edge.b, 0) << "no blue from the neighbour";
         } else {
@@ -128,7 +128,7 @@ TEST_F(CutFrame, ACutFrameShowsNoneOfItsNeighbours)
 
 TEST(SpriteBatchNodeFile, FailuresSayWhy)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CCSpriteBatchNode* batch = new CCSpriteBatchNode();
     EXPECT_FALSE(batch->initWithFile(NULL, 4));
     EXPECT_FALSE(batch->initWithFile("no/such/picture.png", 4));

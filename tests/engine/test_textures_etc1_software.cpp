@@ -9,12 +9,12 @@
 
 #include "cocos2d.h"
 #include "engine/support/DrawingTest.h"
-#include "engine/support/LogCapture.h"
-#include "engine/support/ProgramRun.h"
+#include "common/LogCapture.h"
+#include "common/ProgramRun.h"
 #include "etc1.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
@@ -73,7 +73,7 @@ public:
     }
 };
 
-class Etc1Software : public DrawingGL::DrawingTest {
+class Etc1Software : public enginetest::DrawingTest {
 protected:
     Etc1Software() : DrawingTest(kSide, kSide) {}
 
@@ -81,11 +81,11 @@ protected:
     std::vector<Pixel> drawn(CCTexture2D* texture)
     {
         texture->setAliasTexParameters();
-        DrawingGL::drawFrame(spriteAt(texture, 0, 0));
+        enginetest::drawFrame(spriteAt(texture, 0, 0));
         std::vector<Pixel> pixels;
         for (int y = 0; y < kSide; y++) {
             for (int x = 0; x < kSide; x++) {
-                pixels.push_back(DrawingGL::pixelAt(x, y));
+                pixels.push_back(enginetest::pixelAt(x, y));
             }
         }
         return pixels;
@@ -158,10 +158,10 @@ TEST_F(Etc1Software, APictureOfAnIndependentEncoderDecodesAsTheDriverDecodesIt)
             p[3] = 255;
         }
     }
-    std::string png = DrawingGL::writePng("etc1-source.png", kSide, kSide, rgba);
+    std::string png = enginetest::writePng("etc1-source.png", kSide, kSide, rgba);
     ASSERT_FALSE(png.empty());
-    std::string pkm = DrawingGL::scratchDir() + "/etc1-source.pkm";
-    CoreTest::ProgramRun run = CoreTest::runCommand("etc1tool '" + png + "' --encode -o '" + pkm + "' 2>&1");
+    std::string pkm = gctest::programScratchFolder().path() + "/etc1-source.pkm";
+    gctest::ProgramRun run = gctest::runCommand("etc1tool '" + png + "' --encode -o '" + pkm + "' 2>&1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     unsigned long size = 0;
     unsigned char* bytes = CCFileUtils::sharedFileUtils()->getFileData(pkm.c_str(), "rb", &size);
@@ -174,7 +174,7 @@ TEST_F(Etc1Software, APictureOfAnIndependentEncoderDecodesAsTheDriverDecodesIt)
 TEST(Etc1Image, AValidPkmGivesRgbPixelsWithoutAlpha)
 {
     std::vector<unsigned char> pkm = pkmFile(8, 4, randomBlocks(2, 7));
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CCImage image;
     ASSERT_TRUE(image.initWithImageData(&pkm[0], (int)pkm.size(), CCImage::kFmtEtc1, 0, 0, 8));
     EXPECT_EQ(image.getWidth(), 8);
@@ -214,7 +214,7 @@ TEST(Etc1Image, DamagedContainersAreRefusedWithoutReadingPastThem)
         std::vector<unsigned char> exact(pkm.begin(), pkm.begin() + c.keep);
         unsigned char* data = new unsigned char[exact.size()];
         memcpy(data, &exact[0], exact.size());
-        CoreTest::LogCapture log;
+        gctest::LogCapture log;
         CCImage image;
         EXPECT_FALSE(image.initWithImageData(data, (int)exact.size(), CCImage::kFmtEtc1)) << c.what;
         EXPECT_EQ(log.contains("etc1_pkm_is_valid"), !c.validHeader) << c.what;

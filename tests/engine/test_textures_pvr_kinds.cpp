@@ -8,12 +8,12 @@
 
 #include "cocos2d.h"
 #include "engine/support/DrawingGL.h"
-#include "engine/support/LogCapture.h"
+#include "common/LogCapture.h"
 #include "engine/support/TextureFiles.h"
 #include "etc1.h"
 
 USING_NS_CC;
-using TextureFiles::Bytes;
+using enginetest::Bytes;
 
 namespace {
 
@@ -28,7 +28,7 @@ class PvrKinds : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(DrawingGL::stage(16, 16));
+        ASSERT_TRUE(enginetest::stage(16, 16));
         CCTextureCache::sharedTextureCache()->removeAllTextures();
         files()->setResourcesScrambled(0);
         files()->setDataDecoder(passThrough);
@@ -41,7 +41,7 @@ protected:
     }
     static CCFileUtils* files() { return CCFileUtils::sharedFileUtils(); }
 
-    Bytes plain = TextureFiles::pvr(4, 4, TextureFiles::kPvrRGBA8888, 32, false, 0x80);
+    Bytes plain = enginetest::pvrFile(4, 4, enginetest::kPvrRGBA8888, 32, false, 0x80);
 };
 
 unsigned char* copyOf(const Bytes& bytes)
@@ -62,21 +62,21 @@ TEST_F(PvrKinds, EachStorageIsReadByTheEndOfTheFileName)
         bool loads;
     } cases[] = {
         {"kinds/plain.pvr", plain, false, true},
-        {"kinds/scrambled.pvr.g", TextureFiles::scrambled(plain), false, true},
-        {"kinds/scrambled-flag-on.pvr.g", TextureFiles::scrambled(plain), true, true},
-        {"kinds/packed.pvr.gz", TextureFiles::gzip(plain), true, true},
-        {"kinds/packed.pvr.ccz", TextureFiles::ccz(plain), false, true},
-        {"kinds/lzma.pvr.7z", TextureFiles::scrambled(plain), true, true},
+        {"kinds/scrambled.pvr.g", enginetest::scrambled(plain), false, true},
+        {"kinds/scrambled-flag-on.pvr.g", enginetest::scrambled(plain), true, true},
+        {"kinds/packed.pvr.gz", enginetest::gzipFile(plain), true, true},
+        {"kinds/packed.pvr.ccz", enginetest::cczFile(plain), false, true},
+        {"kinds/lzma.pvr.7z", enginetest::scrambled(plain), true, true},
         // a gzip file is inflated, never unscrambled
-        {"kinds/scrambled-gzip.pvr.gz", TextureFiles::scrambled(TextureFiles::gzip(plain)), true, false},
+        {"kinds/scrambled-gzip.pvr.gz", enginetest::scrambled(enginetest::gzipFile(plain)), true, false},
         // the folder's name says nothing of the files in it
         {"x.g/inside.pvr", plain, false, true},
         {"y.gz/inside.pvr", plain, false, true},
-        {"UPPER.PVR.G", TextureFiles::scrambled(plain), false, true},
+        {"UPPER.PVR.G", enginetest::scrambled(plain), false, true},
     };
     for (const Case& c : cases) {
         files()->setResourcesScrambled(c.scrambleFlag ? 1 : 0);
-        std::string path = TextureFiles::write(c.name, c.stored);
+        std::string path = enginetest::writeTextureFile(c.name, c.stored);
         ASSERT_FALSE(path.empty()) << c.name;
         CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(path.c_str());
         EXPECT_EQ(texture != nullptr, c.loads) << c.name;
@@ -89,7 +89,7 @@ TEST_F(PvrKinds, EachStorageIsReadByTheEndOfTheFileName)
 
 TEST_F(PvrKinds, TexturesFromPvrBytesTakeThePvrsState)
 {
-    Bytes mipmapped = TextureFiles::pvr(8, 4, TextureFiles::kPvrRGB565, 16, true, 0);
+    Bytes mipmapped = enginetest::pvrFile(8, 4, enginetest::kPvrRGB565, 16, true, 0);
     CCTexture2D* texture = new CCTexture2D();
     ASSERT_TRUE(texture->initWithPvrData(copyOf(mipmapped), (int)mipmapped.size()));
     EXPECT_NE(texture->getName(), 0u);
@@ -111,7 +111,7 @@ TEST_F(PvrKinds, AFailedPvrIsReleasedOnceByItsOwner)
     EXPECT_EQ(pvr->retainCount(), 1u) << "a failed load does not release itself";
     pvr->release();
 
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CCTexture2D* texture = new CCTexture2D();
     EXPECT_FALSE(texture->initWithPvrData(copyOf(garbage), (int)garbage.size()));
     EXPECT_TRUE(log.contains("initWithPvrData cocos2d: Couldn't load PVR image"));
@@ -123,7 +123,7 @@ TEST_F(PvrKinds, PkmBytesMakeNoTextureOnThisPlatform)
 {
     Bytes pkm(ETC_PKM_HEADER_SIZE + etc1_get_encoded_data_size(8, 4), 0);
     etc1_pkm_format_header(&pkm[0], 8, 4);
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CCTexture2D* texture = new CCTexture2D();
     EXPECT_FALSE(texture->initWithEtcData(copyOf(pkm), (int)pkm.size()));
     EXPECT_TRUE(log.contains("initWithEtcData cocos2d: Couldn't load ETC image "));

@@ -8,7 +8,6 @@
 #include "cocos2d.h"
 #include "CCIMEDispatcher.h"
 #include "CCTextFieldTTF.h"
-#include "support/HeadlessGL.h"
 #include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;

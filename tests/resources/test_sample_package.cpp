@@ -70,10 +70,10 @@ TEST(SamplePackage, TextureRebuilderFindsEveryTextureCurrent)
     struct stat info {};
     ASSERT_EQ(stat((kSample + "/make-textures").c_str(), &info), 0);
     ASSERT_TRUE(info.st_mode & S_IXUSR);
-    if (access(GC_BINARY_DIR "/gcresource", X_OK) != 0 || access(GC_BINARY_DIR "/gcpictures", X_OK) != 0) {
-        GTEST_SKIP() << "gcresource or gcpictures is not built in " GC_BINARY_DIR;
-    }
-    const std::string command =
-        "BUILD_DIR='" GC_BINARY_DIR "' '" + kSample + "/make-textures' --check >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "run sample/make-textures to rebuild the textures";
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcresource"))) << "gcresource is not built";
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcpictures"))) << "gcpictures is not built";
+    const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
+        + gctest::shellQuoted(kSample + "/make-textures") + " --check 2>&1";
+    const gctest::ProgramRun run = gctest::runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-textures to rebuild the textures\n" << run.output;
 }

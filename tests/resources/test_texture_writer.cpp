@@ -3,6 +3,8 @@
 // decoder, LZMA through the client's decoder).
 #include "app/LzmaDecode.h"
 #include "engine_changes/resource/ResourceScramble.h"
+#include "common/Files.h"
+#include "common/ScratchFolder.h"
 #include "resources/support/ResourceTestSupport.h"
 #include "tools/ResourceTool.h"
 #include "tools/TextureWriter.h"
@@ -16,7 +18,7 @@
 #include <cstring>
 #include <sstream>
 
-using restest::Bytes;
+using gctest::Bytes;
 using tools::TextureWriter;
 
 namespace {
@@ -62,7 +64,7 @@ Bytes unpacked(const Bytes& stored)
     Bytes stream = unscrambled(stored);
     int size = 0;
     std::unique_ptr<unsigned char[]> out(
-        QZRM::decodeLzmaBuffer(restest::newArrayOf(stream), static_cast<int>(stream.size()), &size));
+        QZRM::decodeLzmaBuffer(resourcestest::newArrayOf(stream), static_cast<int>(stream.size()), &size));
     EXPECT_TRUE(out);
     return out ? Bytes(out.get(), out.get() + size) : Bytes{};
 }
@@ -91,7 +93,7 @@ unsigned word(const Bytes& pvr, int index)
 
 class TextureCommand : public ::testing::Test {
 protected:
-    void SetUp() override { restest::writeFile(dir.file("source.png"), gradientPng(8, 8, &source)); }
+    void SetUp() override { gctest::writeFile(dir.file("source.png"), gradientPng(8, 8, &source)); }
 
     // Runs "texture [extra] source.png name" and answers the written bytes.
     Bytes written(const std::string& name, const std::vector<std::string>& extra = {})
@@ -102,10 +104,10 @@ protected:
         args.push_back(dir.file(name));
         std::ostringstream out, err;
         EXPECT_EQ(tools::ResourceTool::run(args, out, err), 0) << name << ": " << err.str();
-        return restest::readFile(dir.file(name));
+        return gctest::readBytes(dir.file(name));
     }
 
-    restest::TempDir dir;
+    gctest::ScratchFolder dir{"texture-writer"};
     TextureWriter::Picture source;
 };
 
@@ -113,7 +115,7 @@ protected:
 
 TEST_F(TextureCommand, PicturesAreStoredScrambled)
 {
-    const Bytes png = restest::readFile(dir.file("source.png"));
+    const Bytes png = gctest::readBytes(dir.file("source.png"));
     EXPECT_EQ(unscrambled(written("stored.png")), png);
     EXPECT_EQ(unscrambled(written("STORED.PNG")), png);
     EXPECT_EQ(unpacked(written("packed.png.7z")), png);
@@ -123,7 +125,7 @@ TEST_F(TextureCommand, EtcPicturesHoldTheSourceWithinTheEncodersError)
 {
     // 30 x 30: whole blocks and cropped ones; a gentle gradient ETC1 keeps well
     const int side = 30;
-    restest::writeFile(dir.file("source.png"), gradientPng(side, side, &source));
+    gctest::writeFile(dir.file("source.png"), gradientPng(side, side, &source));
     for (const Bytes& pkm : {written("picture.pkm"), unpacked(written("picture.pkm.7z"))}) {
         ASSERT_GE(pkm.size(), static_cast<size_t>(ETC_PKM_HEADER_SIZE));
         ASSERT_TRUE(etc1_pkm_is_valid(pkm.data()));
@@ -198,7 +200,7 @@ TEST_F(TextureCommand, KindsTheClientDoesNotReadAreRefused)
         EXPECT_EQ(tools::ResourceTool::run(args, out, err), c.status) << c.name << ": " << err.str();
         EXPECT_FALSE(err.str().empty()) << c.name;
     }
-    restest::writeFile(dir.file("not-png.bin"), std::string("plain text"));
+    gctest::writeFile(dir.file("not-png.bin"), std::string("plain text"));
     std::ostringstream out, err;
     EXPECT_EQ(tools::ResourceTool::run({"texture", dir.file("not-png.bin"), dir.file("t.pvr")}, out, err), 1);
     EXPECT_NE(err.str().find("PNG"), std::string::npos) << err.str();

@@ -3,7 +3,7 @@
 
 #include "CCLuaEngine.h"
 
-namespace CoreTest {
+namespace enginetest {
 
 // A Lua host of its own for each test (the engine's shared host lives for the process and
 // its constructor is not public). Hand it to CCScriptEngineManager, which then owns it.
@@ -22,6 +22,6 @@ public:
     }
 };
 
-} // namespace CoreTest
+} // namespace enginetest
 
 #endif

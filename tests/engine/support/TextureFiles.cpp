@@ -1,16 +1,15 @@
 #include "engine/support/TextureFiles.h"
 
-#include <stdio.h>
 #include <string.h>
-#include <sys/stat.h>
 
 #include "common/Deflate.h"
-#include "engine/support/DrawingGL.h"
+#include "common/Files.h"
+#include "common/ScratchFolder.h"
 #include "engine_changes/resource/ResourceScramble.h"
 
-namespace TextureFiles {
+namespace enginetest {
 
-Bytes pvr(unsigned int w, unsigned int h, unsigned int type, unsigned int bpp, bool mipmaps, unsigned char fill)
+Bytes pvrFile(unsigned int w, unsigned int h, unsigned int type, unsigned int bpp, bool mipmaps, unsigned char fill)
 {
     Bytes levels;
     unsigned int count = 0;
@@ -29,20 +28,20 @@ Bytes pvr(unsigned int w, unsigned int h, unsigned int type, unsigned int bpp, b
     return bytes;
 }
 
-Bytes ccz(const Bytes& bytes)
+Bytes cczFile(const Bytes& bytes)
 {
     const unsigned int size = (unsigned int)bytes.size();
     Bytes file = {'C', 'C', 'Z', '!', 0, 0, 0, 2, 0, 0, 0, 0,
                   (unsigned char)(size >> 24), (unsigned char)(size >> 16), (unsigned char)(size >> 8),
                   (unsigned char)size};
-    Bytes packed = testcommon::deflated(bytes, false);
+    Bytes packed = gctest::deflated(bytes, false);
     file.insert(file.end(), packed.begin(), packed.end());
     return file;
 }
 
-Bytes gzip(const Bytes& bytes)
+Bytes gzipFile(const Bytes& bytes)
 {
-    return testcommon::deflated(bytes, true);
+    return gctest::deflated(bytes, true);
 }
 
 Bytes scrambled(Bytes bytes)
@@ -51,19 +50,11 @@ Bytes scrambled(Bytes bytes)
     return bytes;
 }
 
-std::string write(const std::string& name, const Bytes& bytes)
+std::string writeTextureFile(const std::string& name, const Bytes& bytes)
 {
-    std::string path = DrawingGL::scratchDir() + "/" + name;
-    for (size_t slash = path.find('/', DrawingGL::scratchDir().size() + 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1)) {
-        mkdir(path.substr(0, slash).c_str(), 0755);
-    }
-    FILE* file = fopen(path.c_str(), "wb");
-    if (!file) {
-        return std::string();
-    }
-    bool written = bytes.empty() || fwrite(&bytes[0], 1, bytes.size(), file) == bytes.size();
-    return fclose(file) == 0 && written ? path : std::string();
+    std::string path = gctest::programScratchFolder().file(name);
+    gctest::writeFile(path, bytes);
+    return path;
 }
 
-} // namespace TextureFiles
+} // namespace enginetest

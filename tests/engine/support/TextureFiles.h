@@ -6,7 +6,7 @@
 
 // Texture files as the client stores them, built in memory for the texture tests: PVR
 // (version 2 header), CCZ and gzip packing, the resource scramble.
-namespace TextureFiles {
+namespace enginetest {
 
 typedef std::vector<unsigned char> Bytes;
 
@@ -16,19 +16,19 @@ const unsigned int kPvrRGB565 = 0x13;
 const unsigned int kPvrPVRTC4 = 0x19;
 
 // A w x h PVR of the type (bpp bits a pixel), every byte fill; with mipmaps down to 1 x 1.
-Bytes pvr(unsigned int w, unsigned int h, unsigned int type, unsigned int bpp, bool mipmaps, unsigned char fill);
+Bytes pvrFile(unsigned int w, unsigned int h, unsigned int type, unsigned int bpp, bool mipmaps, unsigned char fill);
 
 // The bytes in a CCZ container (zlib) and as a gzip file.
-Bytes ccz(const Bytes& bytes);
-Bytes gzip(const Bytes& bytes);
+Bytes cczFile(const Bytes& bytes);
+Bytes gzipFile(const Bytes& bytes);
 
 // The bytes as resources are stored scrambled.
 Bytes scrambled(Bytes bytes);
 
-// Writes the bytes under the drawing tests' scratch folder (relative name, folders made);
-// returns the full path, "" when it cannot be written.
-std::string write(const std::string& name, const Bytes& bytes);
+// Writes the bytes into the test program's scratch folder under the relative name (folders
+// made); returns the full path.
+std::string writeTextureFile(const std::string& name, const Bytes& bytes);
 
-} // namespace TextureFiles
+} // namespace enginetest
 
 #endif
