@@ -541,7 +541,8 @@ void CCTextureCache::dumpCachedTextureInfo()
     {
         CCTexture2D* texture = (CCTexture2D*)element->getObject();
         std::string key = element->getStrKey();
-        // compressed on the device: ETC1 and JPEG pictures count half a byte a pixel
+        // ETC1 pictures count at their compressed size on the device, 4 bits a pixel, and JPEG
+        // ones alike, as the game's memory figures have always been read
         bool compressed = contains(key, ".pkm") || contains(key, ".jpg");
         unsigned int bpp = compressed ? 4 : texture->bitsPerPixelForFormat();
         unsigned long long bytes = textureBytes(texture, bpp);
