@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
 #include "world/map/CellGrid.h"
 #include "world/path/PathGrid.h"
@@ -108,7 +109,7 @@ TEST(PathGrid, ConvertsBetweenPointsAndCells)
     EXPECT_TRUE(none.cellToPoint(CCPoint(2, 2)).equals(CCPointZero));
     EXPECT_TRUE(none.isBlockBetween(CCPoint(1, 1), CCPoint(40, 40)));
     EXPECT_EQ(none.getWalkableNeighbours(CCPoint(1, 1))->count(), 0u);
-    CoreTest::drainPool();
+    enginetest::drainPool();
 }
 
 TEST(PathGrid, LineOfSightSamplesWhereTheSegmentCrossesGridLines)

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/Clock.h"
+#include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
 #include "world/path/PathFindUnit.h"
 #include "world/path/SearchPath.h"
@@ -58,7 +59,7 @@ std::string describe(const std::vector<ReferenceWaypoint>& path)
 class PathFinderTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { CoreTest::drainPool(); }
+    void TearDown() override { enginetest::drainPool(); }
 };
 
 } // namespace
@@ -92,7 +93,7 @@ TEST_F(PathFinderTest, WalledInTargetHasNoPathAndSaysSo)
 {
     CellGrid cells = textGrid({".......", "...###.", "...#.#.", "...###.", "......."});
     PathGrid grid(&cells);
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     EXPECT_EQ(SearchPath::getPath(&grid, cellCentre(grid, 0, 0), cellCentre(grid, 4, 2), false), nullptr);
     EXPECT_TRUE(log.contains("Null shortest path SourcePoint(5.000000,45.000000) TargetPoint(45.000000,25.000000),Spend time: "));
 }
@@ -101,7 +102,7 @@ TEST_F(PathFinderTest, BlockedOrBorderTargetsAreRefusedAtOnce)
 {
     CellGrid cells = textGrid({"....", ".#..", "...."});
     PathGrid grid(&cells);
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     const CCPoint source = cellCentre(grid, 0, 0);
     for (bool straight : {false, true})
     {
@@ -218,7 +219,7 @@ TEST_F(PathFinderTest, FastSearchFindsTheSameWaypointsAsTheRules)
     auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const unsigned cellSizes[] = {1, 3, 7, 10, 15, 16, 32};
     int searches = 0, found = 0;
-    CoreTest::LogCapture log;  // the searches without a route say so
+    gctest::LogCapture log;  // the searches without a route say so
     for (int round = 0; round < 1500; ++round)
     {
         const unsigned columns = static_cast<unsigned>(uniform(1, 36));
@@ -286,7 +287,7 @@ TEST_F(PathFinderTest, FastSearchFindsTheSameWaypointsAsTheRules)
                 ASSERT_EQ(path[i].distance, expected[i].distance) << where;
             }
         }
-        CoreTest::drainPool();
+        enginetest::drainPool();
     }
     // the rounds must exercise both outcomes
     EXPECT_GT(found, searches / 4);
@@ -313,7 +314,7 @@ TEST_F(PathFinderClockTest, SearchesGiveUpAfterThreeSeconds)
     rows[41].replace(40, 3, "#.#");
     rows[42].replace(40, 3, "###");
     worldtest::AgeingGrid grid(textGrid(rows), 0.001);
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     EXPECT_EQ(SearchPath::getPath(&grid, cellCentre(grid, 0, 0), cellCentre(grid, 41, 41), false), nullptr);
     EXPECT_TRUE(log.contains("**** SearchPath algorithm waste more than 3000 milliSecond, force end. "
                              "SourcePoint(5.000000,795.000000) TargetPoint(415.000000,385.000000), check targetPoint if on edge!"));
@@ -323,13 +324,13 @@ TEST_F(PathFinderClockTest, SlowSearchesAreLoggedWithTheirWaypoints)
 {
     CellGrid cells = textGrid({"..........", "........#.", ".........."});
     worldtest::AgeingGrid slow(cells, 0.005);
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CCArray* path = SearchPath::getPath(&slow, cellCentre(slow, 0, 1), cellCentre(slow, 9, 1), false);
     ASSERT_NE(path, nullptr);
     EXPECT_TRUE(log.contains("SearchPath algorithm end,Move " + std::to_string(path->count() + 1) + " steps,Spend time: "));
 
     PathGrid fast(&cells);
-    CoreTest::LogCapture quiet;
+    gctest::LogCapture quiet;
     EXPECT_NE(SearchPath::getPath(&fast, cellCentre(fast, 0, 1), cellCentre(fast, 9, 1), false), nullptr);
     EXPECT_TRUE(quiet.lines().empty());
 }
