@@ -5,6 +5,17 @@ USING_NS_CC;
 namespace QZRM {
 
 static MapLayer* s_pMapLayer = NULL;
+static int s_nAltitude = 0;
+
+int MapLayer::getAltitude()
+{
+    return s_nAltitude;
+}
+
+void MapLayer::setAltitude(int altitude)
+{
+    s_nAltitude = altitude;
+}
 
 MapLayer::MapLayer()
 {

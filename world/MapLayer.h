@@ -17,6 +17,10 @@ public:
     virtual ~MapLayer();
     virtual bool init();
 
+    // One altitude for the whole program: masks add it to their depth when a map loads.
+    static int getAltitude();
+    static void setAltitude(int altitude);
+
 private:
     MapLayer();
 };
