@@ -64,3 +64,16 @@ TEST(SamplePackage, ScriptRebuilderFindsEveryContainerCurrent)
         "BUILD_DIR='" GC_BINARY_DIR "' '" + kSample + "/make-scripts' --check >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << "run sample/make-scripts to rebuild the containers";
 }
+
+TEST(SamplePackage, AnimationRebuilderFindsTheAnimationsCurrent)
+{
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-animations").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    if (access(GC_BINARY_DIR "/gcanimation", X_OK) != 0) {
+        GTEST_SKIP() << "gcanimation is not built in " GC_BINARY_DIR;
+    }
+    const std::string command =
+        "BUILD_DIR='" GC_BINARY_DIR "' '" + kSample + "/make-animations' --check >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run sample/make-animations to rebuild animate/";
+}
