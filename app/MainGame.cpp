@@ -10,6 +10,7 @@
 #include "net/ConnectionManager.h"
 #include "ui/UILayer.h"
 #include "world/MapLayer.h"
+#include "world/animation/CFAnimationCache.h"
 
 USING_NS_CC;
 
@@ -117,6 +118,8 @@ void MainGame::update(float dt)
 MainGame::~MainGame()
 {
     removeAllChildrenWithCleanup(true);
+    CFAnimationCache::sharedAnimationCache()->removeAllAnimations(false);
+    CFAnimationCache::purgeSharedAnimationCache();
     ConnectionManager::purgeConnectionManager();
     PlatformInvoke::purge();
     CocosDenshion::SimpleAudioEngine::end();
