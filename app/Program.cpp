@@ -9,6 +9,7 @@
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSFileManager.h"
 #include "app/ProgramInput.h"
+#include "sdk/core/VXSDKSettings.h"
 #include "cocos2d.h"
 #include "CCApplication.h"
 #include "CCEGLView.h"
@@ -194,6 +195,8 @@ void Program::startHostServices(const std::string& documentsDir)
         m_hostStage = host::MainQueue::shared()->addToFrameLoop(base::FrameLoop::sharedFrameLoop());
     }
     host::URLOpener::shared()->setOpensOnDesktop(!m_options.headless);
+    // The account SDK's services and keys, as the package configures them.
+    VXSDKSettings::shared()->loadFile(m_options.packageDir + "/" + VXSDKSettings::kFileName);
 }
 
 bool Program::writeScreenshot(const std::string& path)
