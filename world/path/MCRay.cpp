@@ -179,6 +179,19 @@ void MCRay::toDiagonalDirection(const CCPoint& reference, const CCPoint& point, 
     }
 }
 
+// Half the chord that a line parallel to an axis cuts from the circle, offset from its centre
+// by that much; false when the line misses the circle.
+static bool halfChord(float offset, float r, float* half)
+{
+    float square = r * r - offset * offset;
+    if (!(square >= 0))
+    {
+        return false;
+    }
+    *half = sqrtf(square);
+    return true;
+}
+
 CCPoint pointLimitByCircle(const CCPoint& centre, const float& radius, const CCPoint& from, const CCPoint& toward)
 {
     const float cx = centre.x;
@@ -186,28 +199,15 @@ CCPoint pointLimitByCircle(const CCPoint& centre, const float& radius, const CCP
     const float r = radius;
     float dx = toward.x - from.x;
     float dy = toward.y - from.y;
-    // each branch takes a square root that is negative exactly when the line misses
+    // each case takes a square root that is negative exactly when the line misses
+    float s = 0;
     if (dx == 0)
     {
-        float offset = from.x - cx;
-        float square = r * r - offset * offset;
-        if (!(square >= 0))
-        {
-            return toward;
-        }
-        float s = sqrtf(square);
-        return CCPoint(from.x, dy > 0 ? cy + s : cy - s);
+        return halfChord(from.x - cx, r, &s) ? CCPoint(from.x, dy > 0 ? cy + s : cy - s) : toward;
     }
     if (dy == 0)
     {
-        float offset = from.y - cy;
-        float square = r * r - offset * offset;
-        if (!(square >= 0))
-        {
-            return toward;
-        }
-        float s = sqrtf(square);
-        return CCPoint(dx > 0 ? cx + s : cx - s, from.y);
+        return halfChord(from.y - cy, r, &s) ? CCPoint(dx > 0 ? cx + s : cx - s, from.y) : toward;
     }
     float k = dy / dx;
     float c0 = from.y - k * from.x;
