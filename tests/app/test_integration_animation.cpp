@@ -11,6 +11,8 @@
 #include "app/support/AppTestSupport.h"
 #include "base/Clock.h"
 #include "cocos2d.h"
+#include "common/ScratchFolder.h"
+#include "engine/support/HeadlessGL.h"
 #include "CCLuaEngine.h"
 #include "world/animation/CFAnimate.h"
 #include "world/animation/CFAnimation.h"
@@ -66,9 +68,9 @@ std::string luaText(CCLuaEngine* engine, const char* expression)
 
 TEST(AnimationIntegration, TheSamplesCoinTurnsOnAnAnimatedSpriteAndTellsTheScripts)
 {
-    const std::string documents = AppTest::makeFolder("animation-run");
-    AppTest::useFolders(GC_SOURCE_DIR "/sample", documents);
-    ASSERT_TRUE(AppTest::headlessView(kWidth, kHeight));
+    gctest::ScratchFolder documents("animation-run");
+    apptest::useFolders(GC_SOURCE_DIR "/sample", documents.path());
+    ASSERT_NE(enginetest::headlessView(kWidth, kHeight), nullptr);
     base::Clock::drive();
     AppDelegate app;
     app.setFrameLimit(2);

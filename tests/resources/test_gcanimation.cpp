@@ -2,7 +2,8 @@
 // lie inside their pictures, the pictures are stored scrambled (or plain on request), two runs
 // write the same bytes, and bad arguments get the usage.
 #include "engine_changes/resource/ResourceScramble.h"
-#include "resources/support/ResourceTestSupport.h"
+#include "common/Files.h"
+#include "common/ScratchFolder.h"
 #include "tools/AnimationTool.h"
 #include "tools/SampleAnimations.h"
 
@@ -12,7 +13,7 @@
 #include <memory>
 #include <sstream>
 
-using restest::Bytes;
+using gctest::Bytes;
 
 namespace {
 
@@ -56,16 +57,16 @@ TEST(AnimationTool, BadArgumentsPrintTheUsage)
 
 TEST(AnimationTool, SamplesAreDocumentsOfScrambledPictures)
 {
-    restest::TempDir dir;
+    gctest::ScratchFolder dir("gcanimation");
     ASSERT_EQ(runTool({"samples", dir.path()}), 0);
     for (const tools::SampleAnimation& animation : tools::sampleAnimations()) {
         SCOPED_TRACE(animation.name);
-        Bytes picture = restest::readFile(dir.file(animation.name + ".png"));
+        Bytes picture = gctest::readBytes(dir.file(animation.name + ".png"));
         ASSERT_FALSE(isPng(picture));
         cocos2d::ResourceScramble::unscramble(picture.data(), picture.size());
         EXPECT_TRUE(isPng(picture));
 
-        Json::Value root = parsed(restest::readFile(dir.file(animation.name + ".amj")));
+        Json::Value root = parsed(gctest::readBytes(dir.file(animation.name + ".amj")));
         ASSERT_TRUE(root["frames"].isArray());
         EXPECT_EQ(root["frames"].size(), animation.document.frames.size());
         for (const Json::Value& frame : root["frames"]) {
@@ -86,13 +87,13 @@ TEST(AnimationTool, SamplesAreDocumentsOfScrambledPictures)
 
 TEST(AnimationTool, PlainPicturesAndTheSameBytesEveryRun)
 {
-    restest::TempDir first, second;
+    gctest::ScratchFolder first("gcanimation-first"), second("gcanimation-second");
     ASSERT_EQ(runTool({"samples", "--plain", first.path()}), 0);
     ASSERT_EQ(runTool({"samples", "--plain", second.path()}), 0);
     for (const char* name : {"coin.png", "coin.amj", "spark.png", "spark.amj"}) {
-        EXPECT_EQ(restest::readFile(first.file(name)), restest::readFile(second.file(name))) << name;
+        EXPECT_EQ(gctest::readBytes(first.file(name)), gctest::readBytes(second.file(name))) << name;
     }
-    EXPECT_TRUE(isPng(restest::readFile(first.file("coin.png"))));
+    EXPECT_TRUE(isPng(gctest::readBytes(first.file("coin.png"))));
 }
 
 TEST(AnimationTool, AFolderThatCannotBeWrittenFails)

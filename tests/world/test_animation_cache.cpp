@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cocos2d.h"
+#include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/DrawingTest.h"
 #include "world/animation/CFAnimation.h"
@@ -17,11 +18,11 @@
 
 USING_NS_CC;
 using namespace QZRM;
-using namespace WorldTest;
+using namespace worldtest;
 
 namespace {
 
-class AnimationCache : public DrawingGL::DrawingTest
+class AnimationCache : public enginetest::DrawingTest
 {
 protected:
     AnimationCache() : DrawingTest(16, 16) {}
@@ -41,7 +42,7 @@ protected:
     {
         CFAnimationCache::purgeSharedAnimationCache();
         CFAnimationCache::setAnimationFolderSelector(-1);
-        CoreTest::drainPool();
+        enginetest::drainPool();
     }
 
     // "animate/<key>.amj" (or another folder) of frames, each one clip of the cells in turn.
@@ -77,7 +78,7 @@ TEST_F(AnimationCache, AMissWithoutLoadingGivesNullAndLoadsNothing)
 
 TEST_F(AnimationCache, AMissingFileStoresNothing)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     EXPECT_EQ(cache->animationForKey("nowhere", true, false), nullptr);
     EXPECT_EQ(cache->animationForKey("nowhere", false, false), nullptr);
     EXPECT_TRUE(log.lines().empty());
@@ -106,7 +107,7 @@ TEST_F(AnimationCache, TheFolderSwitchChoosesWhereLaterLoadsRead)
 TEST_F(AnimationCache, ABrokenFileIsReadOnceAndKeptAsTheNullFrameAnimation)
 {
     ASSERT_FALSE(writeScratchFile("animate/broken.amj", "{\"frames\": [").empty());
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CFAnimation* first = cache->animationForKey("broken", true, false);
     CFAnimation* second = cache->animationForKey("broken", true, false);
     EXPECT_EQ(first, CFAnimationCache::sharedNullFrameAnimation());
@@ -137,7 +138,7 @@ TEST_F(AnimationCache, AKeyTooLongForThePathIsRefusedNotCut)
 
     // a file named like the cut path is not read for the long key
     ASSERT_FALSE(writeScratchFile("animate/" + tooLong + ".am", animationJson({frameJson(cells, {})})).empty());
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     EXPECT_EQ(cache->animationForKey(tooLong.c_str(), true, false), nullptr);
     EXPECT_TRUE(log.contains("CFAnimationCache::loadAnimation key is too long: "));
 }
@@ -186,7 +187,7 @@ TEST_F(AnimationCache, PurgingEndsTheNullFrameAnimationWithTheCache)
 {
     CFAnimation* null = CFAnimationCache::sharedNullFrameAnimation();
     ASSERT_NE(null, nullptr);
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CFAnimationCache::purgeSharedAnimationCache();
     EXPECT_TRUE(log.contains("deallocing CFAnimationCache."));
     EXPECT_EQ(CFAnimationCache::sharedNullFrameAnimation(), nullptr);

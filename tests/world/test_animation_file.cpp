@@ -10,6 +10,7 @@
 #include <json/json.h>
 
 #include "cocos2d.h"
+#include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/DrawingTest.h"
 #include "world/animation/CFAnimation.h"
@@ -20,11 +21,11 @@
 
 USING_NS_CC;
 using namespace QZRM;
-using namespace WorldTest;
+using namespace worldtest;
 
 namespace {
 
-class AnimationFile : public DrawingGL::DrawingTest
+class AnimationFile : public enginetest::DrawingTest
 {
 protected:
     AnimationFile() : DrawingTest(16, 16) {}
@@ -38,7 +39,7 @@ protected:
         ASSERT_FALSE(cells.empty());
     }
 
-    void TearDown() override { CoreTest::drainPool(); }
+    void TearDown() override { enginetest::drainPool(); }
 
     // The animation of a document written to a file of its own.
     CFAnimation* load(const std::string& document)
@@ -103,7 +104,7 @@ TEST_F(AnimationFile, ADocumentWithoutFramesIsTheNullFrameAnimation)
 {
     CFAnimation* null = CFAnimationCache::sharedNullFrameAnimation();
     ASSERT_NE(null, nullptr);
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     EXPECT_EQ(load("{\"frames\": []}"), null);
     EXPECT_EQ(load("{\"data\": {\"hurtRect\": [1, 2, 3, 4]}}"), null);
     EXPECT_EQ(load("{\"frames\": null}"), null);
@@ -291,7 +292,7 @@ TEST_F(AnimationFile, DrawModeOfTheFrameSetsItsBatch)
 
 TEST_F(AnimationFile, AFrameWhosePictureIsMissingIsLeftOut)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CFAnimation* animation = load(animationJson({frameJson("no/such/picture.png", {clipJson(0, 0, 0)}),
                                                  frameJson(cells, {clipJson(1, 0, 0)}, 2),
                                                  "{\"clips\": []}"}));
@@ -332,11 +333,11 @@ TEST_F(AnimationFile, BrokenFilesLoadAsNothingAndSaySo)
     for (const std::string& document : documents)
     {
         SCOPED_TRACE(document);
-        CoreTest::LogCapture log;
+        gctest::LogCapture log;
         EXPECT_EQ(load(document), nullptr);
         EXPECT_TRUE(log.contains("animation read json final file is "));
     }
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     EXPECT_EQ(CFAnimation::create("no/such/walk.amj"), nullptr);
     EXPECT_TRUE(log.contains("animation read json final file is no/such/walk.amj"));
     EXPECT_EQ(CFAnimation::create(NULL), nullptr);
@@ -364,7 +365,7 @@ TEST_F(AnimationFile, CutAnimationsCopyAValidRangeOfFrames)
     const int refused[][2] = {{2, 1}, {-1, 0}, {0, 3}, {3, 3}};
     for (const auto& range : refused)
     {
-        CoreTest::LogCapture log;
+        gctest::LogCapture log;
         EXPECT_EQ(animation->getCutAnimation(range[0], range[1]), nullptr) << range[0] << ".." << range[1];
         EXPECT_TRUE(log.contains("CFAnimation::getCutAnimation  cut data is wrong"));
     }

@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "cocos2d.h"
+#include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/DrawingTest.h"
 #include "world/animation/QZSpriteBatchNode.h"
 #include "world/support/AnimationFiles.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
 const Pixel kBackdrop = {128, 64, 255, 255};
 
-class BatchDrawModes : public DrawingGL::DrawingTest
+class BatchDrawModes : public enginetest::DrawingTest
 {
 protected:
     BatchDrawModes() : DrawingTest(64, 32) {}
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         DrawingTest::SetUp();
-        cells = CCTextureCache::sharedTextureCache()->addImage(WorldTest::cellPicture().c_str());
+        cells = CCTextureCache::sharedTextureCache()->addImage(worldtest::cellPicture().c_str());
         ASSERT_NE(cells, nullptr);
         ASSERT_TRUE(cells->hasPremultipliedAlpha());
         std::vector<unsigned char> rgba(4 * 4 * 4, 255);
@@ -37,7 +38,7 @@ protected:
         ASSERT_FALSE(plain->hasPremultipliedAlpha());
     }
 
-    void TearDown() override { CoreTest::drainPool(); }
+    void TearDown() override { enginetest::drainPool(); }
 
     // The backdrop over the left half, then a batch of the mode with one red cell over the
     // backdrop (x 10..20) and one over nothing (x 42..52), all 10 high from y = 10.
@@ -45,13 +46,13 @@ protected:
     {
         CCNode* stage = CCNode::create();
         CCTexture2D* backdrop = CCTextureCache::sharedTextureCache()->addImage(
-            DrawingGL::writeSolidPng("backdrop.png", 32, 32, kBackdrop).c_str());
+            enginetest::writeSolidPng("backdrop.png", 32, 32, kBackdrop).c_str());
         stage->addChild(spriteAt(backdrop, 0, 0));
         QZSpriteBatchNode* batch = QZSpriteBatchNode::createWithTexture(cells, 2, mode);
         batch->addChild(spriteAt(cells, CCRect(0, 0, 10, 10), 10, 10));
         batch->addChild(spriteAt(cells, CCRect(0, 0, 10, 10), 42, 10));
         stage->addChild(batch);
-        DrawingGL::drawFrame(stage);
+        enginetest::drawFrame(stage);
     }
 
     static std::string text(Pixel p)
@@ -115,12 +116,12 @@ TEST_F(BatchDrawModes, BlendsReadBackOverTheBackdrop)
     {
         SCOPED_TRACE(c.mode);
         drawRedCellsInMode(c.mode);
-        Pixel over = DrawingGL::pixelAt(15, 16);
-        Pixel alone = DrawingGL::pixelAt(47, 16);
-        EXPECT_TRUE(DrawingGL::near(over, c.overBackdrop)) << text(over);
-        EXPECT_TRUE(DrawingGL::near(alone, c.overNothing)) << text(alone);
+        Pixel over = enginetest::pixelAt(15, 16);
+        Pixel alone = enginetest::pixelAt(47, 16);
+        EXPECT_TRUE(enginetest::near(over, c.overBackdrop)) << text(over);
+        EXPECT_TRUE(enginetest::near(alone, c.overNothing)) << text(alone);
         // untouched backdrop
-        EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(2, 2), kBackdrop));
+        EXPECT_TRUE(enginetest::near(enginetest::pixelAt(2, 2), kBackdrop));
     }
 }
 
@@ -152,14 +153,14 @@ TEST_F(BatchDrawModes, AnEmptyBatchLeavesGLAlone)
 
 TEST_F(BatchDrawModes, AMissingOrNullFileFailsWithItsLogLine)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     EXPECT_EQ(QZSpriteBatchNode::create("no/such/picture.png", 1, 0), nullptr);
     EXPECT_TRUE(log.contains("QZSpriteBatchNode::initWithFile texture is null file name is no/such/picture.png"));
     QZSpriteBatchNode* batch = new QZSpriteBatchNode();
     EXPECT_FALSE(batch->initWithFile(NULL, 1, 0));
     EXPECT_TRUE(log.contains("QZSpriteBatchNode::initWithFile texture is null file name is (null)"));
     batch->release();
-    QZSpriteBatchNode* loaded = QZSpriteBatchNode::create(WorldTest::cellPicture().c_str(), 1, 3);
+    QZSpriteBatchNode* loaded = QZSpriteBatchNode::create(worldtest::cellPicture().c_str(), 1, 3);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->getTexture(), cells);
 }

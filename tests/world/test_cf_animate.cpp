@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cocos2d.h"
+#include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/DrawingTest.h"
 #include "world/animation/CFAnimate.h"
@@ -28,7 +29,7 @@ public:
     std::vector<int> indexes;
 };
 
-class Animate : public DrawingGL::DrawingTest
+class Animate : public enginetest::DrawingTest
 {
 protected:
     Animate() : DrawingTest(16, 16) {}
@@ -36,12 +37,12 @@ protected:
     void SetUp() override
     {
         DrawingTest::SetUp();
-        texture = CCTextureCache::sharedTextureCache()->addImage(WorldTest::cellPicture().c_str());
+        texture = CCTextureCache::sharedTextureCache()->addImage(worldtest::cellPicture().c_str());
         ASSERT_NE(texture, nullptr);
         sprite = CFSprite::create();
     }
 
-    void TearDown() override { CoreTest::drainPool(); }
+    void TearDown() override { enginetest::drainPool(); }
 
     // Frames of these delays (in units) at delayPerUnit seconds each.
     CFAnimation* animationOf(const std::vector<float>& delays, float delayPerUnit = 0.1f, unsigned int loops = 1)
@@ -156,7 +157,7 @@ TEST_F(Animate, FramesAddedAfterTheStartAreNeverReadBeyondTheTimes)
 
 TEST_F(Animate, TheLuaHandlerHearsEachFrameIndexFromZero)
 {
-    WorldTest::LuaRecorder lua;
+    worldtest::LuaRecorder lua;
     CFAnimation* animation = animationOf({1, 1, 2});
     CFAnimate* animate = started(animation);
     animate->registerScriptFrameEventHandler(lua.newHandler());
@@ -184,8 +185,8 @@ TEST_F(Animate, TheLuaHandlerHearsEachFrameIndexFromZero)
 
 TEST_F(Animate, RunByTheActionManagerOnItsClock)
 {
-    WorldTest::LuaRecorder lua;
-    CCNode* root = CoreTest::runningRoot();
+    worldtest::LuaRecorder lua;
+    CCNode* root = enginetest::runningRoot();
     root->addChild(sprite);
     CFAnimation* animation = animationOf({1, 1, 2});
     CFAnimate* animate = CFAnimate::create(animation);
@@ -193,12 +194,12 @@ TEST_F(Animate, RunByTheActionManagerOnItsClock)
     sprite->runAction(animate);
     for (int i = 0; i < 6; ++i)
     {
-        CoreTest::tick(0.1f);
+        enginetest::tick(0.1f);
     }
     EXPECT_EQ(lua.heard(), "0;1;2");
     EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
     EXPECT_EQ(shownIndex(animation), 2);
-    CoreTest::releaseRunningRoot();
+    enginetest::releaseRunningRoot();
 }
 
 TEST_F(Animate, TheStartFrameComesBackWhenTheAnimationAsks)

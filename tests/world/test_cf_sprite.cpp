@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cocos2d.h"
+#include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/DrawingTest.h"
 #include "world/animation/CFAnimation.h"
@@ -15,12 +16,12 @@
 
 USING_NS_CC;
 using namespace QZRM;
-using namespace WorldTest;
-using DrawingGL::pixelAt;
+using namespace worldtest;
+using enginetest::pixelAt;
 
 namespace {
 
-class AnimatedSprite : public DrawingGL::DrawingTest
+class AnimatedSprite : public enginetest::DrawingTest
 {
 protected:
     AnimatedSprite() : DrawingTest(64, 64) {}
@@ -33,7 +34,7 @@ protected:
         stage = CCNode::create();
     }
 
-    void TearDown() override { CoreTest::drainPool(); }
+    void TearDown() override { enginetest::drainPool(); }
 
     // The one frame of a document of these clips.
     ClipFrame* frameOf(const std::vector<std::string>& clips, const std::string& more = "")
@@ -69,13 +70,13 @@ private:
 TEST_F(AnimatedSprite, DrawsItsFrameInItsOwnTransform)
 {
     CFSprite* sprite = spriteAt(32, 32, frameOf({clipJson(0, 0, 0), clipJson(2, 12, 0)}));
-    DrawingGL::drawFrame(stage);
+    enginetest::drawFrame(stage);
     EXPECT_EQ(at(32, 32), kRed);
     EXPECT_EQ(at(44, 32), kBlue);
     EXPECT_EQ(at(20, 32), kNone);
 
     sprite->setHeight(20);
-    DrawingGL::drawFrame(stage);
+    enginetest::drawFrame(stage);
     EXPECT_EQ(at(32, 52), kRed);
     EXPECT_EQ(at(32, 32), kNone);
 }
@@ -85,7 +86,7 @@ TEST_F(AnimatedSprite, TurnedOverItMirrorsAboutItsOrigin)
     CFSprite* sprite = spriteAt(32, 32, frameOf({clipJson(2, 12, 0)}));
     sprite->setTurnOver(true);
     EXPECT_TRUE(sprite->isTurnOver());
-    DrawingGL::drawFrame(stage);
+    enginetest::drawFrame(stage);
     EXPECT_EQ(at(20, 32), kBlue);
     EXPECT_EQ(at(44, 32), kNone);
     // hit tests use the clips as they lie unmirrored
@@ -101,7 +102,7 @@ TEST_F(AnimatedSprite, OneFrameSharedByTwoSpritesTakesEachOnesLook)
     right->setTurnOver(true);
     right->setColor(ccc3(0, 255, 0));
     left->setHeight(10);
-    DrawingGL::drawFrame(stage);
+    enginetest::drawFrame(stage);
     EXPECT_EQ(at(24, 42), kWhite);
     EXPECT_EQ(at(40, 32), kGreen);
     EXPECT_EQ(at(24, 32), kNone);
@@ -132,7 +133,7 @@ TEST_F(AnimatedSprite, WithoutAFrameItHasNoBoxAndNoHeight)
     EXPECT_TRUE(sprite->getFrameRect().equals(CCRectZero));
     EXPECT_FALSE(sprite->isContainerPoint(CCPoint(0, 0)));
     stage->addChild(sprite);
-    DrawingGL::drawFrame(stage);
+    enginetest::drawFrame(stage);
     EXPECT_EQ(at(0, 0), kNone);
 
     ClipFrame* frame = frameOf({clipJson(0, 5, 5)}, ", \"height\": 7");
@@ -149,7 +150,7 @@ TEST_F(AnimatedSprite, TheFramesDrawModeBecomesTheSpritesBlend)
     EXPECT_EQ(sprite->getBlendFunc().src, (GLenum)GL_SRC_ALPHA);
     EXPECT_EQ(sprite->getBlendFunc().dst, (GLenum)GL_ONE_MINUS_SRC_COLOR);
     sprite->setBlendFunc(GL_ONE, GL_ZERO);
-    DrawingGL::drawFrame(stage);
+    enginetest::drawFrame(stage);
     EXPECT_EQ(sprite->displayFrame()->getBlendFunc().src, (GLenum)GL_ONE);
     EXPECT_EQ(sprite->displayFrame()->getBlendFunc().dst, (GLenum)GL_ZERO);
 }
@@ -184,7 +185,7 @@ TEST_F(AnimatedSprite, AFollowNodeDrawsItsNodeOnTheFramesBox)
     CFNode* follow = CFNode::create(CCPoint(1.5f, 1), badge);
     EXPECT_TRUE(follow->getFAnchor().equals(CCPoint(1, 1)));
     sprite->addChild(follow);
-    DrawingGL::drawFrame(stage);
+    enginetest::drawFrame(stage);
     // the badge's centre sits on the box's top right corner
     EXPECT_TRUE(follow->getPosition().equals(CCPoint(12, 0)));
     EXPECT_EQ(at(20 + 17, 20 + 5), kGreen);
@@ -206,7 +207,7 @@ TEST_F(AnimatedSprite, AFollowNodeOutsideAnAnimatedSpriteKeepsItsPlace)
     EXPECT_TRUE(follow->getFAnchor().equals(CCPoint(0, 0.5f)));
     follow->setPosition(CCPoint(7, 9));
     stage->addChild(follow);
-    DrawingGL::drawFrame(stage);
+    enginetest::drawFrame(stage);
     EXPECT_TRUE(follow->getPosition().equals(CCPoint(7, 9)));
     CCNode* node = CCNode::create();
     follow->setFNode(node);

@@ -4,6 +4,7 @@
 
 #include <math.h>
 
+#include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
 #include "world/path/MCRay.h"
 
@@ -22,7 +23,7 @@ struct RayCase
 class MCRayTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { CoreTest::drainPool(); }
+    void TearDown() override { enginetest::drainPool(); }
 };
 
 } // namespace
@@ -93,7 +94,7 @@ TEST_F(MCRayTest, PointsAlongTheRayWalkTheirDrivingCoordinate)
 
 TEST_F(MCRayTest, SpecifyOnAParallelRayWarnsAndStillAnswers)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     EXPECT_FLOAT_EQ(MCRay::create(CCPoint(0, 0), CCPoint(10, 20))->computeSpecify(3), 6);
     EXPECT_TRUE(log.lines().empty());
     EXPECT_FLOAT_EQ(MCRay::create(CCPoint(4, 9), CCPoint(20, 9))->computeSpecify(3), 4);

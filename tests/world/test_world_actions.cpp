@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cocos2d.h"
+#include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/RunningRootTest.h"
 #include "world/actions/QZActionRemove.h"
@@ -15,11 +16,11 @@
 
 USING_NS_CC;
 using namespace QZRM;
-using CoreTest::JournalNode;
+using enginetest::JournalNode;
 
 namespace {
 
-class WorldActions : public CoreTest::RunningRootTest
+class WorldActions : public enginetest::RunningRootTest
 {
 protected:
     static float eyeZ(CCNode* node)
@@ -93,7 +94,7 @@ TEST_F(WorldActions, RemoveTakesTheNodeOutInTheFirstFrame)
     root->addChild(node);
     node->runAction(QZActionRemove::create());
     node->runAction(CCMoveBy::create(10.0f, ccp(100, 0)));
-    CoreTest::drainPool();
+    enginetest::drainPool();
 
     frames(1);
     EXPECT_EQ(root->getChildrenCount(), 0u);

@@ -1,9 +1,11 @@
 #include "world/support/AnimationFiles.h"
 
 #include <stdio.h>
-#include <sys/stat.h>
 
-namespace WorldTest {
+#include "common/Files.h"
+#include "common/ScratchFolder.h"
+
+namespace worldtest {
 
 const Pixel kCellColours[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
 
@@ -26,7 +28,7 @@ std::string cellPicture()
                 p[3] = colour.a;
             }
         }
-        path = DrawingGL::writePng("cells.png", width, height, rgba);
+        path = enginetest::writePng("cells.png", width, height, rgba);
     }
     return path;
 }
@@ -67,16 +69,13 @@ std::string animationJson(const std::vector<std::string>& frames, const std::str
 
 std::string scratchRoot()
 {
-    return DrawingGL::scratchDir();
+    return gctest::programScratchFolder().path();
 }
 
 std::string writeScratchFile(const std::string& relative, const std::string& text)
 {
-    for (size_t slash = relative.find('/'); slash != std::string::npos; slash = relative.find('/', slash + 1))
-    {
-        mkdir((scratchRoot() + "/" + relative.substr(0, slash)).c_str(), 0755);
-    }
-    return DrawingGL::writeText(relative, text);
+    const std::string path = gctest::programScratchFolder().file(relative);
+    return gctest::writeFile(path, text) ? path : std::string();
 }
 
-} // namespace WorldTest
+} // namespace worldtest

@@ -5,12 +5,12 @@
 #include <vector>
 #include "engine/support/DrawingGL.h"
 
-// Animation files for the world tests, written into the drawing tests' scratch folder: the
+// Animation files for the world tests, written into the test program's scratch folder: the
 // cell picture, ".amj" documents built from small JSON pieces, and the folder layout the
 // animation cache reads ("animate/<key>.amj" below the resource root).
-namespace WorldTest {
+namespace worldtest {
 
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 // The cell picture: 40 x 10 pixels, four opaque 10 x 10 cells, red, green, blue and white
 // from the left. Its path (the same file on every call).
@@ -32,6 +32,6 @@ std::string writeScratchFile(const std::string& relative, const std::string& tex
 // The scratch folder, which the cache tests make the resource root.
 std::string scratchRoot();
 
-} // namespace WorldTest
+} // namespace worldtest
 
 #endif

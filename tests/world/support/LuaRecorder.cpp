@@ -5,7 +5,7 @@
 
 USING_NS_CC;
 
-namespace WorldTest {
+namespace worldtest {
 
 LuaRecorder::LuaRecorder()
 {
@@ -50,4 +50,4 @@ void LuaRecorder::clear()
     CCLuaEngine::defaultEngine()->executeString("heardCalls = {}");
 }
 
-} // namespace WorldTest
+} // namespace worldtest

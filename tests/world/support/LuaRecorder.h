@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace WorldTest {
+namespace worldtest {
 
 // A real Lua state (a fresh engine Lua host, installed as the script engine while the
 // recorder lives) with a handler function that writes down every call's arguments, one call a line.
@@ -23,6 +23,6 @@ public:
     void clear();
 };
 
-} // namespace WorldTest
+} // namespace worldtest
 
 #endif
