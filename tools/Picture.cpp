@@ -17,6 +17,12 @@ float clampUnit(float v)
 
 } // namespace
 
+Picture::Colour Picture::mix(Colour a, Colour b, float t)
+{
+    t = clampUnit(t);
+    return Colour{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
 Picture::Picture(int width, int height)
     : m_width(width)
     , m_height(height)

@@ -18,6 +18,9 @@ public:
     // The colour at a point, in pixels from the centre of the area painted (y down).
     using Shader = std::function<Colour(float x, float y)>;
 
+    // From a (t = 0) to b (t = 1), t clamped to that range.
+    static Colour mix(Colour a, Colour b, float t);
+
     Picture(int width, int height);
 
     int width() const { return m_width; }

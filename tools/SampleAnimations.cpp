@@ -30,11 +30,6 @@ Colour scaled(Colour c, float factor)
     return {c.r * factor, c.g * factor, c.b * factor, c.a};
 }
 
-Colour mixed(Colour a, Colour b, float t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 // The coin's face, u and v from -1 to 1 across it (v down).
 Colour coinFace(float u, float v)
 {
@@ -53,7 +48,7 @@ Colour coinFace(float u, float v)
     c = scaled(c, 0.92f + 0.16f * (-u - v) * 0.5f);
     const float du = u + 0.38f, dv = v + 0.42f;
     const float shine = std::max(0.0f, 1.0f - std::sqrt(du * du + dv * dv) / 0.34f);
-    return mixed(c, {1, 1, 1, 1}, 0.45f * shine * shine);
+    return Picture::mix(c, {1, 1, 1, 1}, 0.45f * shine * shine);
 }
 
 // The reeded edge, stripes across the coin's height.
@@ -128,7 +123,7 @@ Colour glow(float x, float y)
 {
     const float r = std::sqrt(x * x + y * y) / (kGlowCell / 2.0f - 1);
     const float falloff = std::max(0.0f, 1 - r);
-    Colour c = mixed({1.0f, 0.62f, 0.22f, 1}, {1, 1, 0.92f, 1}, falloff * falloff);
+    Colour c = Picture::mix({1.0f, 0.62f, 0.22f, 1}, {1, 1, 0.92f, 1}, falloff * falloff);
     c.a = falloff * falloff;
     return c;
 }
