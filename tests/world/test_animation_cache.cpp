@@ -143,6 +143,37 @@ TEST_F(AnimationCache, AKeyTooLongForThePathIsRefusedNotCut)
     EXPECT_TRUE(log.contains("CFAnimationCache::loadAnimation key is too long: "));
 }
 
+TEST_F(AnimationCache, KeptEntriesSurviveTheOrdinaryRemoveAll)
+{
+    writeAnimation("hero", 1);
+    writeAnimation("npc", 1);
+    writeAnimation("effect", 1);
+    CFAnimation* hero = cache->animationForKey("hero", true, true);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(cache->animationForKey("npc", true, false), nullptr);
+    // a shared key and a merge carry no keep mark
+    cache->keyShare("hero", "heroAlias");
+    CFAnimationCache::merge(hero, cache->animationForKey("effect", true, false), "heroMerged");
+
+    cache->removeAllAnimations(false);
+    EXPECT_EQ(cache->animationForKey("hero", false, false), hero);
+    EXPECT_EQ(cache->animationForKey("npc", false, false), nullptr);
+    EXPECT_EQ(cache->animationForKey("effect", false, false), nullptr);
+    EXPECT_EQ(cache->animationForKey("heroAlias", false, false), nullptr);
+    EXPECT_EQ(cache->animationForKey("heroMerged", false, false), nullptr);
+
+    cache->removeAllAnimations(true);
+    EXPECT_EQ(cache->animationForKey("hero", false, false), nullptr);
+}
+
+TEST_F(AnimationCache, ABrokenFileLoadedForeverStaysTheNullFrameAnimation)
+{
+    ASSERT_FALSE(writeScratchFile("animate/corrupt.amj", "{\"frames\": 1, ").empty());
+    EXPECT_TRUE(CFAnimationCache::animationNullFrame(cache->animationForKey("corrupt", true, true)));
+    cache->removeAllAnimations(false);
+    EXPECT_TRUE(CFAnimationCache::animationNullFrame(cache->animationForKey("corrupt", false, false)));
+}
+
 TEST_F(AnimationCache, SharingAKeyStoresTheSameAnimationUnderAnother)
 {
     writeAnimation("hero", 2);

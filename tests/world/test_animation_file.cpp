@@ -229,6 +229,30 @@ TEST_F(AnimationFile, ClipLookMembersAndTheirDefaults)
     EXPECT_FALSE(faded->isFlipX());
 }
 
+TEST_F(AnimationFile, OnlyCutupOneCutsTheFramesClips)
+{
+    struct Case
+    {
+        const char* more;
+        bool cut;
+    } cases[] = {{"", false}, {", \"cutup\": 1", true}, {", \"cutup\": 2", false}, {", \"cutup\": null", false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.more);
+        CFAnimation* animation = loadFrame({clipJson(1, 0, 0), clipJson(3, 0, 0, ", \"white\": 1")}, c.more);
+        ASSERT_NE(animation, nullptr);
+        CCSprite* clip = clipAt(animation, 0, 0);
+        EXPECT_EQ(clip->isCutFrame(), c.cut);
+        CCSprite* overlay = (CCSprite*)animation->getFrameAt(0)->getChildByTag(ClipFrame::kOverlayTag);
+        EXPECT_EQ(overlay->isCutFrame(), c.cut);
+        // cell 1 of the 40-texel-wide picture, inset by half a texel on each side when cut
+        float left = clip->getQuad().tl.texCoords.u;
+        float right = clip->getQuad().tr.texCoords.u;
+        EXPECT_FLOAT_EQ(left, c.cut ? 10.5f / 40 : 10.0f / 40);
+        EXPECT_FLOAT_EQ(right, c.cut ? 19.5f / 40 : 20.0f / 40);
+    }
+}
+
 TEST_F(AnimationFile, WhiteClipsAreOverlaysOutsideTheBatch)
 {
     CFAnimation* animation = loadFrame({clipJson(3, 5, 5, ", \"white\": 1"), clipJson(0, 0, 0, ", \"white\": 0")});
@@ -237,6 +261,8 @@ TEST_F(AnimationFile, WhiteClipsAreOverlaysOutsideTheBatch)
     ASSERT_EQ(frame->getClips()->count(), 1u);
     CCSprite* overlay = dynamic_cast<CCSprite*>(frame->getChildByTag(ClipFrame::kOverlayTag));
     ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getWhite(), 1);
+    EXPECT_EQ(((CCSprite*)frame->getClips()->objectAtIndex(0))->getWhite(), 0);
     EXPECT_EQ(overlay->getZOrder(), -1);
     EXPECT_EQ(overlay->getBlendFunc().src, (GLenum)GL_DST_COLOR);
     EXPECT_EQ(overlay->getBlendFunc().dst, (GLenum)GL_ONE_MINUS_SRC_ALPHA);

@@ -75,8 +75,10 @@ TEST_F(BatchDrawModes, EachModeChoosesItsProgramAndBlend)
         ccBlendFunc premultiplied, straight;
     } cases[] = {
         {0, kCCShader_PositionTextureColor, {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
+        {1, kCCShader_PositionTextureColortransparent, {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
         {2, kCCShader_PositionTextureColor, {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA}, {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA}},
         {3, kCCShader_PositionTextureColor, {GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA}, {GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
+        {4, kCCShader_PositionTextureColor_etc, {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
         {5, kCCShader_PositionTextureColor, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR}},
         // any other value is the normal mode
         {7, kCCShader_PositionTextureColor, {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
@@ -88,6 +90,7 @@ TEST_F(BatchDrawModes, EachModeChoosesItsProgramAndBlend)
         SCOPED_TRACE(c.mode);
         QZSpriteBatchNode* batch = QZSpriteBatchNode::createWithTexture(cells, 1, c.mode);
         ASSERT_NE(batch, nullptr);
+        ASSERT_NE(shaders->programForKey(c.program), nullptr);
         EXPECT_EQ(batch->getShaderProgram(), shaders->programForKey(c.program));
         EXPECT_EQ(batch->getBlendFunc().src, c.premultiplied.src);
         EXPECT_EQ(batch->getBlendFunc().dst, c.premultiplied.dst);
@@ -123,6 +126,61 @@ TEST_F(BatchDrawModes, BlendsReadBackOverTheBackdrop)
         // untouched backdrop
         EXPECT_TRUE(enginetest::near(enginetest::pixelAt(2, 2), kBackdrop));
     }
+}
+
+TEST_F(BatchDrawModes, TheTransparentModeTurnsBlackIntoNothing)
+{
+    // left half (128, 64, 0), right half black, both opaque
+    std::vector<unsigned char> rgba(20 * 10 * 4, 0);
+    for (int y = 0; y < 10; ++y)
+    {
+        for (int x = 0; x < 20; ++x)
+        {
+            unsigned char* p = &rgba[(y * 20 + x) * 4];
+            p[0] = x < 10 ? 128 : 0;
+            p[1] = x < 10 ? 64 : 0;
+            p[3] = 255;
+        }
+    }
+    CCTexture2D* texture =
+        CCTextureCache::sharedTextureCache()->addImage(enginetest::writePng("half-black.png", 20, 10, rgba).c_str());
+    ASSERT_NE(texture, nullptr);
+    QZSpriteBatchNode* batch = QZSpriteBatchNode::createWithTexture(texture, 1, QZSpriteBatchNode::kDrawModeTransparent);
+    batch->addChild(spriteAt(texture, 0, 10));
+    enginetest::drawFrame(batch);
+    // the largest channel becomes the alpha and the colour is divided by it
+    Pixel coloured = enginetest::pixelAt(5, 16);
+    EXPECT_TRUE(enginetest::near(coloured, {255, 128, 0, 128})) << text(coloured);
+    Pixel black = enginetest::pixelAt(15, 16);
+    EXPECT_EQ(black, kNone) << text(black);
+}
+
+TEST_F(BatchDrawModes, TheAlphaAtlasModeTakesTheAlphaFromTheLowerHalf)
+{
+    // upper half red, lower half the alpha mask: gray 128 on the left, white on the right
+    std::vector<unsigned char> rgba(10 * 20 * 4, 0);
+    for (int y = 0; y < 20; ++y)
+    {
+        for (int x = 0; x < 10; ++x)
+        {
+            unsigned char* p = &rgba[(y * 10 + x) * 4];
+            unsigned char mask = x < 5 ? 128 : 255;
+            p[0] = y < 10 ? 255 : mask;
+            p[1] = y < 10 ? 0 : mask;
+            p[2] = y < 10 ? 0 : mask;
+            p[3] = 255;
+        }
+    }
+    CCTexture2D* texture =
+        CCTextureCache::sharedTextureCache()->addImage(enginetest::writePng("alpha-atlas.png", 10, 20, rgba).c_str());
+    ASSERT_NE(texture, nullptr);
+    QZSpriteBatchNode* batch = QZSpriteBatchNode::createWithTexture(texture, 1, QZSpriteBatchNode::kDrawModeAlphaAtlas);
+    batch->addChild(spriteAt(texture, CCRect(0, 0, 10, 10), 0, 10));
+    enginetest::drawFrame(batch);
+    Pixel half = enginetest::pixelAt(2, 16);
+    Pixel whole = enginetest::pixelAt(8, 16);
+    EXPECT_TRUE(enginetest::near(half, {255, 0, 0, 128})) << text(half);
+    EXPECT_TRUE(enginetest::near(whole, kRed)) << text(whole);
 }
 
 TEST_F(BatchDrawModes, CapacityZeroTakesTheDefault)

@@ -91,7 +91,7 @@ CFAnimation* CFAnimationCache::lookUp(const char* key)
 
 void CFAnimationCache::store(CFAnimation* animation, const char* key, bool keep)
 {
-    m_pAnimations->setObject(animation, std::string(key));
+    m_pAnimations->setObject(animation, std::string(key), keep ? 1 : 0);
 }
 
 CFAnimation* CFAnimationCache::animationForKey(const char* key, bool load, bool keep)
@@ -152,7 +152,7 @@ CFAnimation* CFAnimationCache::keyShare(const char* key, const char* otherKey)
 
 void CFAnimationCache::removeAllAnimations(bool forever)
 {
-    m_pAnimations->removeAllObjects();
+    m_pAnimations->removeAllObjects(forever);
 }
 
 void CFAnimationCache::removeUnusedAnimation()

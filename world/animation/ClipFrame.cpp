@@ -129,7 +129,8 @@ bool ClipFrame::addClipFromJson(const Json::Value& clip, const std::string& imag
     {
         return false;
     }
-    if (isGiven(clip["white"]) && clip["white"].asInt() != 0)
+    sprite->setCutFrame(cut);
+    if (sprite->getWhite() != 0)
     {
         sprite->setBlendFunc(kOverlayBlend);
         addChild(sprite, -1, kOverlayTag);
@@ -150,6 +151,7 @@ CCSprite* ClipFrame::createClipSprite(const Json::Value& clip, const std::string
     GLubyte opacity = isGiven(clip["opacity"]) ? (GLubyte)(clip["opacity"].asUInt() & 0xFF) : 255;
     bool flipX = flagOf(clip["flipX"]);
     bool flipY = flagOf(clip["flipY"]);
+    int white = isGiven(clip["white"]) ? clip["white"].asInt() : 0;
     int x = clip["x"].asInt();
     int y = clip["y"].asInt();
     const Json::Value& rectValues = clip["rect"];
@@ -157,7 +159,8 @@ CCSprite* ClipFrame::createClipSprite(const Json::Value& clip, const std::string
     int width = rectValues[2].asInt();
     int height = rectValues[3].asInt();
 
-    CCSprite* sprite = CCSprite::create(imageName.c_str(), rect);
+    // the cut flag is in force when the texture coordinates are first computed
+    CCSprite* sprite = CCSprite::create(imageName.c_str(), rect, cut);
     if (!sprite)
     {
         return NULL;
@@ -169,6 +172,7 @@ CCSprite* ClipFrame::createClipSprite(const Json::Value& clip, const std::string
     sprite->setOpacity(opacity);
     sprite->setFlipX(flipX);
     sprite->setFlipY(flipY);
+    sprite->setWhite(white);
 
     // the centre of an odd-sized clip falls between two pixels: the clip keeps its pixels
     // on whole coordinates

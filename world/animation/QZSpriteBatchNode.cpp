@@ -25,13 +25,13 @@ DrawModeLook lookOfMode(int mode)
     switch (mode)
     {
     case QZSpriteBatchNode::kDrawModeTransparent:
-        return {"ShaderPositionTextureColortransparent", false, {0, 0}};
+        return {kCCShader_PositionTextureColortransparent, false, {0, 0}};
     case QZSpriteBatchNode::kDrawModeMultiply:
         return {kCCShader_PositionTextureColor, true, {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA}};
     case QZSpriteBatchNode::kDrawModeDestinationAlpha:
         return {kCCShader_PositionTextureColor, true, {GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA}};
     case QZSpriteBatchNode::kDrawModeAlphaAtlas:
-        return {"ShaderPositionTextureColor_etc", false, {0, 0}};
+        return {kCCShader_PositionTextureColor_etc, false, {0, 0}};
     case QZSpriteBatchNode::kDrawModeInverseColour:
         return {kCCShader_PositionTextureColor, true, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR}};
     default:
@@ -119,8 +119,7 @@ void QZSpriteBatchNode::setMode(int mode)
 
 void QZSpriteBatchNode::draw(void)
 {
-    // a mode whose program the cache lacks draws nothing rather than without a program
-    if (!m_pobTextureAtlas || m_pobTextureAtlas->getTotalQuads() == 0 || !getShaderProgram())
+    if (!m_pobTextureAtlas || m_pobTextureAtlas->getTotalQuads() == 0)
     {
         return;
     }
