@@ -14,7 +14,7 @@
 #include "world/animation/CFAnimationCache.h"
 #include "world/animation/ClipFrame.h"
 #include "world/animation/QZSpriteBatchNode.h"
-#include "world/support/AnimationFiles.h"
+#include "world/support/AnimationTest.h"
 
 USING_NS_CC;
 using namespace QZRM;
@@ -22,27 +22,25 @@ using namespace worldtest;
 
 namespace {
 
-class AnimationCache : public enginetest::DrawingTest
+class AnimationCache : public AnimationTest
 {
 protected:
-    AnimationCache() : DrawingTest(16, 16) {}
+    AnimationCache() : AnimationTest(16, 16) {}
 
     void SetUp() override
     {
-        DrawingTest::SetUp();
+        AnimationTest::SetUp();
         CCFileUtils::sharedFileUtils()->setResourceRootPath(scratchRoot());
         CCFileUtils::sharedFileUtils()->purgeCachedEntries();
         CFAnimationCache::setAnimationFolderSelector(-1);
         cache = CFAnimationCache::sharedAnimationCache();
-        cells = cellPicture();
-        ASSERT_FALSE(cells.empty());
     }
 
     void TearDown() override
     {
         CFAnimationCache::purgeSharedAnimationCache();
         CFAnimationCache::setAnimationFolderSelector(-1);
-        enginetest::drainPool();
+        AnimationTest::TearDown();
     }
 
     // "animate/<key>.amj" (or another folder) of frames, each one clip of the cells in turn.
@@ -58,7 +56,6 @@ protected:
     }
 
     CFAnimationCache* cache = nullptr;
-    std::string cells;
 };
 
 } // namespace

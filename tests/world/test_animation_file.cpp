@@ -17,7 +17,7 @@
 #include "world/animation/CFAnimationCache.h"
 #include "world/animation/ClipFrame.h"
 #include "world/animation/QZSpriteBatchNode.h"
-#include "world/support/AnimationFiles.h"
+#include "world/support/AnimationTest.h"
 
 USING_NS_CC;
 using namespace QZRM;
@@ -25,45 +25,15 @@ using namespace worldtest;
 
 namespace {
 
-class AnimationFile : public enginetest::DrawingTest
+class AnimationFile : public AnimationTest
 {
 protected:
-    AnimationFile() : DrawingTest(16, 16) {}
-
-    void SetUp() override
-    {
-        DrawingTest::SetUp();
-        // the null-frame animation lives with the cache
-        CFAnimationCache::sharedAnimationCache();
-        cells = cellPicture();
-        ASSERT_FALSE(cells.empty());
-    }
-
-    void TearDown() override { enginetest::drainPool(); }
-
-    // The animation of a document written to a file of its own.
-    CFAnimation* load(const std::string& document)
-    {
-        std::string path = writeScratchFile("file-" + std::to_string(++m_files) + ".amj", document);
-        EXPECT_FALSE(path.empty());
-        return CFAnimation::create(path.c_str());
-    }
-
-    // The animation of one frame with these clips (and more frame members).
-    CFAnimation* loadFrame(const std::vector<std::string>& clips, const std::string& more = "")
-    {
-        return load(animationJson({frameJson(cells, clips, 1, more)}));
-    }
+    AnimationFile() : AnimationTest(16, 16) {}
 
     static CCSprite* clipAt(CFAnimation* animation, unsigned int frame, unsigned int index)
     {
         return (CCSprite*)animation->getFrameAt(frame)->getClips()->objectAtIndex(index);
     }
-
-    std::string cells;
-
-private:
-    int m_files = 0;
 };
 
 void expectRect(const CCRect& rect, float x, float y, float w, float h)

@@ -11,7 +11,7 @@
 #include "world/animation/CFNode.h"
 #include "world/animation/CFSprite.h"
 #include "world/animation/ClipFrame.h"
-#include "world/support/AnimationFiles.h"
+#include "world/support/AnimationTest.h"
 #include "world/support/LuaRecorder.h"
 
 USING_NS_CC;
@@ -21,27 +21,21 @@ using enginetest::pixelAt;
 
 namespace {
 
-class AnimatedSprite : public enginetest::DrawingTest
+class AnimatedSprite : public AnimationTest
 {
 protected:
-    AnimatedSprite() : DrawingTest(64, 64) {}
+    AnimatedSprite() : AnimationTest(64, 64) {}
 
     void SetUp() override
     {
-        DrawingTest::SetUp();
-        cells = cellPicture();
-        ASSERT_FALSE(cells.empty());
+        AnimationTest::SetUp();
         stage = CCNode::create();
     }
-
-    void TearDown() override { enginetest::drainPool(); }
 
     // The one frame of a document of these clips.
     ClipFrame* frameOf(const std::vector<std::string>& clips, const std::string& more = "")
     {
-        std::string path = writeScratchFile("sprite-" + std::to_string(++m_files) + ".amj",
-                                            animationJson({frameJson(cells, clips, 1, more)}));
-        CFAnimation* animation = CFAnimation::create(path.c_str());
+        CFAnimation* animation = loadFrame(clips, more);
         EXPECT_NE(animation, nullptr);
         return animation ? animation->getFrameAt(0) : NULL;
     }
@@ -58,11 +52,7 @@ protected:
     // x from the left, y up from the bottom, as the scene counts
     static Pixel at(int x, int y) { return pixelAt(x, 63 - y); }
 
-    std::string cells;
     CCNode* stage = nullptr;
-
-private:
-    int m_files = 0;
 };
 
 } // namespace
