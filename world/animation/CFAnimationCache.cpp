@@ -4,7 +4,6 @@
 #include "CCArray.h"
 #include "CCDictionary.h"
 #include "CCFileUtils.h"
-#include "CCPointArray.h"
 #include "world/animation/CFAnimation.h"
 #include "world/animation/ClipFrame.h"
 #include "world/animation/QZSpriteBatchNode.h"

@@ -151,7 +151,7 @@ CCSprite* ClipFrame::createClipSprite(const Json::Value& clip, const std::string
     GLubyte opacity = isGiven(clip["opacity"]) ? (GLubyte)(clip["opacity"].asUInt() & 0xFF) : 255;
     bool flipX = flagOf(clip["flipX"]);
     bool flipY = flagOf(clip["flipY"]);
-    int white = isGiven(clip["white"]) ? clip["white"].asInt() : 0;
+    int white = clip["white"].asInt();
     int x = clip["x"].asInt();
     int y = clip["y"].asInt();
     const Json::Value& rectValues = clip["rect"];
