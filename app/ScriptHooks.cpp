@@ -5,6 +5,7 @@
 #include "CCTexture2D.h"
 #include "bindings/LuaBindings.h"
 #include "net/ConnectionManager.h"
+#include "ui/UIScriptEvents.h"
 
 USING_NS_CC;
 
@@ -78,6 +79,7 @@ void ScriptHooks::install()
     CCLuaEngine::setBindingsOpener(openLuaBindings);
     CCLuaEngine::setNetPacketHandlerSource(netPacketHandler);
     ConnectionManager::setScriptBridge(connectionBridge());
+    UIScriptEvents::install();
 }
 
 } // namespace QZRM

@@ -35,6 +35,7 @@ NS_CC_BEGIN
 static CCLuaEngine* s_defaultEngine = NULL;
 static CCLuaEngine::BindingsOpener s_bindingsOpener = NULL;
 static CCLuaEngine::HandlerSource s_netPacketHandlerSource = NULL;
+static CCLuaEngine::UIEventSource s_uiEventSource = {};
 
 void CCLuaEngine::setBindingsOpener(BindingsOpener opener)
 {
@@ -605,6 +606,59 @@ int CCLuaEngine::executeAsyncTextureEvent(int nHandler, int nLoaded, int nPendin
     pushInt(nLoaded);
     pushInt(nPending);
     return executeFunctionByHandler(nHandler, 2);
+}
+
+// -- the UI's events: their handlers and values come from the UI event source
+
+void CCLuaEngine::setUIEventSource(const UIEventSource& source)
+{
+    s_uiEventSource = source;
+}
+
+template <typename Object>
+static int uiHandlerOf(int (*reader)(Object*), Object* pObject)
+{
+    return reader && pObject ? reader(pObject) : 0;
+}
+
+int CCLuaEngine::executeUIWindowEvent(CCNode* pWindow, int nEvent)
+{
+    int nHandler = uiHandlerOf(s_uiEventSource.windowHandler, pWindow);
+    if (!nHandler) return 0;
+    cleanStack();
+    pushInt(s_uiEventSource.windowId ? s_uiEventSource.windowId(pWindow) : 0);
+    pushInt(nEvent);
+    return executeFunctionByHandler(nHandler, 2);
+}
+
+int CCLuaEngine::executeUIGuideEvent(CCNode* pLayer)
+{
+    int nHandler = uiHandlerOf(s_uiEventSource.guideHandler, pLayer);
+    if (!nHandler) return 0;
+    cleanStack();
+    return executeFunctionByHandler(nHandler, 0);
+}
+
+int CCLuaEngine::executeButtonTapEvent(CCNode* pButton, int nEvent)
+{
+    int nHandler = uiHandlerOf(s_uiEventSource.buttonTapHandler, pButton);
+    if (!nHandler) return 0;
+    cleanStack();
+    pushInt(pButton->getTag());
+    pushInt(nEvent);
+    return executeFunctionByHandler(nHandler, 2);
+}
+
+int CCLuaEngine::executeTouchLabelTapEvent(CCNode* pLabel, int nEvent)
+{
+    int nHandler = s_uiEventSource.touchLabelTapHandler ? s_uiEventSource.touchLabelTapHandler() : 0;
+    if (!nHandler || !pLabel) return 0;
+    const char* link = s_uiEventSource.touchLabelLink ? s_uiEventSource.touchLabelLink(pLabel) : NULL;
+    cleanStack();
+    pushInt(pLabel->getTag());
+    pushInt(nEvent);
+    pushString(link ? link : "");
+    return executeFunctionByHandler(nHandler, 3);
 }
 
 NS_CC_END

@@ -79,9 +79,19 @@ public:
     //    with the values of its event and returns the handler's result; a handler id of 0
     //    returns 0 at once, without touching the Lua stack.
 
+    /** A window's event (0 closed, 1 on top again, 2 covered), for the window's UI handler:
+     *  the window's UI id and the event. */
+    virtual int executeUIWindowEvent(CCNode* pWindow, int nEvent);
+    /** The window stack changed: the layer's guide handler is called without arguments. */
+    virtual int executeUIGuideEvent(CCNode* pLayer);
+    /** A button was tapped, for its tap handler: the button's tag and the event. */
+    virtual int executeButtonTapEvent(CCNode* pButton, int nEvent);
     /** A panel's child was checked: the child's tag and whether it was checked already. */
     virtual int executePanelCheckedEvent(int nHandler, CCNode* pCheckedNode, bool bSame);
     virtual int executePageChangeEvent(int nHandler, int nCurrentPage, int nMaxPage);
+    /** A link of rich text was tapped, for the one handler of all links: the link label's
+     *  tag, the event and its link text. */
+    virtual int executeTouchLabelTapEvent(CCNode* pLabel, int nEvent);
     /** A platform event (code, text, data) for the scripts' platform handler. */
     virtual int executePlatformEvent(int nHandler, int nCode, const char* pszText, const char* pszData);
     virtual int executeTextInputEvent(int nHandler, const char* pszText);
@@ -115,6 +125,20 @@ public:
      *  handler); without a source no packet reaches the scripts. */
     typedef int (*HandlerSource)(void);
     static void setNetPacketHandlerSource(HandlerSource source);
+
+    /** What the UI event operations read from the objects that raise them, which live above
+     *  the engine: the handler ids, a window's UI id and a link's text. Without a source
+     *  (or a member) no UI event reaches the scripts. */
+    struct UIEventSource
+    {
+        int (*windowHandler)(CCNode* pWindow);
+        int (*windowId)(CCNode* pWindow);
+        int (*guideHandler)(CCNode* pLayer);
+        int (*buttonTapHandler)(CCNode* pButton);
+        int (*touchLabelTapHandler)(void);
+        const char* (*touchLabelLink)(CCNode* pLabel);
+    };
+    static void setUIEventSource(const UIEventSource& source);
 
     /** Inserts a module loader into package.loaders at index 2, right after the preload
      *  loader: the loaders from index 2 upward move up by one. */
