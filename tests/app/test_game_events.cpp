@@ -9,6 +9,10 @@
 #include "CCLuaEngine.h"
 #include "CCNode.h"
 #include "net/ConnectionManager.h"
+#include "ui/GameButton.h"
+#include "ui/GameTouchLabel.h"
+#include "ui/UILayer.h"
+#include "ui/UIWindow.h"
 
 USING_NS_CC;
 
@@ -222,4 +226,50 @@ TEST_F(GameEventTest, MapObjectEventsPushTheObjectFirst)
     EXPECT_EQ(m_engine->executeMapObjectPositionEvent(object, 0, &position), 0);
     EXPECT_EQ(m_engine->executeMapObjectPositionEvent(object, handler, NULL), 0);
     EXPECT_EQ(received(1), "no call");
+}
+
+TEST_F(GameEventTest, UIEventsReadTheirHandlersAndValuesFromTheWidgets)
+{
+    QZRM::UIWindow* window = QZRM::UIWindow::create(17);
+    window->registerUIScriptHandler(handlerFor("record"));
+    m_engine->executeUIWindowEvent(window, 2);
+    EXPECT_EQ(receivedCount(), 2);
+    EXPECT_EQ(received(1) + "," + received(2), "17,2");
+
+    QZRM::GameButton* button = new QZRM::GameButton();
+    button->autorelease();
+    button->setTag(5);
+    button->registerScriptTapHandler(handlerFor("record"));
+    m_engine->executeButtonTapEvent(button, 32);
+    EXPECT_EQ(received(1) + "," + received(2), "5,32");
+
+    QZRM::GameTouchLabel* link = QZRM::GameTouchLabel::create();
+    link->setTag(3);
+    link->setLinkString("shop");
+    QZRM::GameTouchLabel::registerScriptTapHandler(handlerFor("record"));
+    m_engine->executeTouchLabelTapEvent(link, 32);
+    EXPECT_EQ(receivedCount(), 3);
+    EXPECT_EQ(received(1) + "," + received(2) + "," + received(3), "3,32,shop");
+    QZRM::GameTouchLabel::unregisterScriptTapHandler();
+
+    QZRM::UILayer* layer = QZRM::UILayer::sharedUILayer();
+    layer->retain();
+    layer->registerUIGuideScriptHandler(handlerFor("record"));
+    m_engine->executeUIGuideEvent(layer);
+    EXPECT_EQ(receivedCount(), 0);
+    layer->unregisterUIGuideScriptHandler();
+    layer->release();
+
+    // without a handler nothing is called and the stack is left alone
+    lua_pushstring(L, "caller's value");
+    m_engine->executeString("received = nil");
+    window->unregisterUIScriptHandler();
+    button->unregisterScriptTapHandler();
+    EXPECT_EQ(m_engine->executeUIWindowEvent(window, 0), 0);
+    EXPECT_EQ(m_engine->executeButtonTapEvent(button, 32), 0);
+    EXPECT_EQ(m_engine->executeTouchLabelTapEvent(link, 32), 0);
+    EXPECT_EQ(m_engine->executeUIGuideEvent(NULL), 0);
+    EXPECT_EQ(lua_gettop(L), 1);
+    EXPECT_EQ(received(1), "no call");
+    lua_settop(L, 0);
 }
