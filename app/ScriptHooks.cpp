@@ -5,7 +5,6 @@
 #include "CCTexture2D.h"
 #include "bindings/LuaBindings.h"
 #include "net/ConnectionManager.h"
-#include "ui/UIScriptEvents.h"
 
 USING_NS_CC;
 
@@ -44,9 +43,9 @@ CCTexture2D* createTexture(const unsigned char* bytes, int length, int format)
 ConnectionManager::ScriptBridge connectionBridge()
 {
     ConnectionManager::ScriptBridge bridge;
-    bridge.executeNetPacketHandler = [](int packetId) {
+    bridge.executeNetPacketHandler = [](int handler, int packetId) {
         CCLuaEngine* engine = currentLuaEngine();
-        return engine ? engine->executeNetPacketHandler(packetId) : 0;
+        return engine ? engine->executeNetPacketHandler(handler, packetId) : 0;
     };
     bridge.executeConnStateHandler = [](int handler, int code) {
         CCLuaEngine* engine = currentLuaEngine();
@@ -69,17 +68,10 @@ ConnectionManager::ScriptBridge connectionBridge()
 
 } // namespace
 
-int ScriptHooks::netPacketHandler()
-{
-    return ConnectionManager::sharedConnectionManager()->getScriptExecHandler();
-}
-
 void ScriptHooks::install()
 {
     CCLuaEngine::setBindingsOpener(openLuaBindings);
-    CCLuaEngine::setNetPacketHandlerSource(netPacketHandler);
     ConnectionManager::setScriptBridge(connectionBridge());
-    UIScriptEvents::install();
 }
 
 } // namespace QZRM

@@ -234,7 +234,7 @@ void GameButton::click()
     }
     // the handler may close the window that holds this button
     retain();
-    engine->executeButtonTapEvent(this, UISettings::kTapEvent);
+    engine->executeButtonTapEvent(m_nTapHandler, this, UISettings::kTapEvent);
     UIClickSound::play();
     release();
 }

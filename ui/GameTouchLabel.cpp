@@ -129,7 +129,7 @@ void GameTouchLabel::ccTouchEnded(CCTouch* touch, CCEvent* event)
     {
         // the handler may close the window that shows this link
         retain();
-        engine->executeTouchLabelTapEvent(this, UISettings::kTapEvent);
+        engine->executeTouchLabelTapEvent(s_tapHandler, this, UISettings::kTapEvent, m_linkString.c_str());
         release();
     }
 }

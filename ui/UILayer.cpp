@@ -255,7 +255,7 @@ void UILayer::notifyGuide()
     CCLuaEngine* engine = m_nGuideHandler ? UIScriptEvents::luaEngine() : NULL;
     if (engine)
     {
-        engine->executeUIGuideEvent(this);
+        engine->executeUIGuideEvent(m_nGuideHandler);
     }
 }
 

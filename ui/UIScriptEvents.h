@@ -8,15 +8,10 @@ namespace cocos2d { class CCLuaEngine; }
 namespace QZRM {
 
 // How the toolkit's widgets reach the scripts: through the Lua engine's game-event
-// operations, which read the handler ids and values from the widgets through the UI event
-// source installed here.
+// operations, when the Lua engine runs.
 class UIScriptEvents
 {
 public:
-    // Tells the Lua engine where the UI events find their handlers and values. Calling it
-    // again changes nothing; the raisers below call it themselves.
-    static void install();
-
     // The current script engine when it is the Lua engine, else null.
     static cocos2d::CCLuaEngine* luaEngine();
 

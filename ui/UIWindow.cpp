@@ -70,7 +70,7 @@ void UIWindow::raiseEvent(Event event)
     CCLuaEngine* engine = UIScriptEvents::engineFor(m_eScriptType);
     if (engine && m_nUIHandler)
     {
-        engine->executeUIWindowEvent(this, event);
+        engine->executeUIWindowEvent(m_nUIHandler, m_nUIId, event);
     }
 }
 

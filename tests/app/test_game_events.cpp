@@ -1,20 +1,19 @@
 // The Lua engine's game-event operations: what each pushes, what the handler's result turns
-// into, and the hooks the application installs (bindings, the connection's exec handler).
+// into, and the hooks the application installs (bindings, the connection's script events).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/ScriptHooks.h"
-#include "app/support/AppTestSupport.h"
 #include "CCLuaEngine.h"
 #include "CCNode.h"
 #include "net/ConnectionManager.h"
-#include "ui/GameButton.h"
-#include "ui/GameTouchLabel.h"
-#include "ui/UILayer.h"
-#include "ui/UIWindow.h"
+#include "net/support/GamePeer.h"
+#include "common/LogCapture.h"
 
 USING_NS_CC;
+using nettest::GamePeer;
+using nettest::ServerPacket;
 
 namespace {
 
@@ -155,18 +154,35 @@ TEST_F(GameEventTest, FrameChangeWithoutAPointCallsNothing)
     EXPECT_EQ(m_engine->executeFrameChangeEvent(handlerFor("answer(1)"), NULL), 0);
 }
 
-TEST_F(GameEventTest, NetPacketGoesToTheConnectionsExecHandler)
+TEST_F(GameEventTest, NetPacketCallsItsHandlerWithThePacketId)
+{
+    m_engine->executeNetPacketHandler(handlerFor("record"), 1001);
+    EXPECT_EQ(receivedCount(), 1);
+    EXPECT_EQ(received(1), "1001");
+
+    m_engine->executeString("received = nil");
+    EXPECT_EQ(m_engine->executeNetPacketHandler(0, 1002), 0);
+    EXPECT_EQ(received(1), "no call");
+}
+
+TEST_F(GameEventTest, ReceivedPacketsReachTheConnectionsExecHandlerThroughTheBridge)
 {
     ConnectionManager* connection = ConnectionManager::sharedConnectionManager();
+    ASSERT_EQ(connection->StartNet(), 1);
     connection->registerScriptExecHandler(handlerFor("record"));
-    m_engine->executeNetPacketHandler(1001);
+    // as the event thread hands over a body; the frame step hands the packet to the scripts
+    const std::string body = GamePeer::serverBody(ServerPacket(1001).bytes(), GamePeer::Packing::Plain);
+    connection->onPacket(Session(), reinterpret_cast<const unsigned char*>(body.data()), (int)body.size());
+    connection->updateConnection();
     EXPECT_EQ(receivedCount(), 1);
     EXPECT_EQ(received(1), "1001");
 
     connection->unregisterScriptExecHandler();
     m_engine->executeString("received = nil");
-    EXPECT_EQ(m_engine->executeNetPacketHandler(1002), 0);
+    connection->onPacket(Session(), reinterpret_cast<const unsigned char*>(body.data()), (int)body.size());
+    connection->updateConnection();
     EXPECT_EQ(received(1), "no call");
+    ConnectionManager::purgeConnectionManager();
 }
 
 TEST_F(GameEventTest, ConnectionStatesReachTheirHandlerThroughTheBridge)
@@ -183,7 +199,7 @@ TEST_F(GameEventTest, ConnectionStatesReachTheirHandlerThroughTheBridge)
 
 TEST_F(GameEventTest, ErrorInAHandlerIsLoggedAndGivesZero)
 {
-    AppTest::LogCapture log;
+    gctest::LogCapture log;
     EXPECT_EQ(m_engine->executeFrameEvent(handlerFor("function() error('broken handler') end"), 1), 0);
     EXPECT_TRUE(log.contains("[LUA ERROR]"));
     EXPECT_TRUE(log.contains("broken handler"));
@@ -228,48 +244,35 @@ TEST_F(GameEventTest, MapObjectEventsPushTheObjectFirst)
     EXPECT_EQ(received(1), "no call");
 }
 
-TEST_F(GameEventTest, UIEventsReadTheirHandlersAndValuesFromTheWidgets)
+TEST_F(GameEventTest, UIEventsPushTheirValuesInOrder)
 {
-    QZRM::UIWindow* window = QZRM::UIWindow::create(17);
-    window->registerUIScriptHandler(handlerFor("record"));
-    m_engine->executeUIWindowEvent(window, 2);
+    const int handler = handlerFor("record");
+    m_engine->executeUIWindowEvent(handler, 17, 2);
     EXPECT_EQ(receivedCount(), 2);
     EXPECT_EQ(received(1) + "," + received(2), "17,2");
 
-    QZRM::GameButton* button = new QZRM::GameButton();
-    button->autorelease();
-    button->setTag(5);
-    button->registerScriptTapHandler(handlerFor("record"));
-    m_engine->executeButtonTapEvent(button, 32);
+    CCNode* widget = CCNode::create();
+    widget->setTag(5);
+    m_engine->executeButtonTapEvent(handler, widget, 32);
+    EXPECT_EQ(receivedCount(), 2);
     EXPECT_EQ(received(1) + "," + received(2), "5,32");
 
-    QZRM::GameTouchLabel* link = QZRM::GameTouchLabel::create();
-    link->setTag(3);
-    link->setLinkString("shop");
-    QZRM::GameTouchLabel::registerScriptTapHandler(handlerFor("record"));
-    m_engine->executeTouchLabelTapEvent(link, 32);
+    widget->setTag(3);
+    m_engine->executeTouchLabelTapEvent(handler, widget, 32, "shop");
     EXPECT_EQ(receivedCount(), 3);
     EXPECT_EQ(received(1) + "," + received(2) + "," + received(3), "3,32,shop");
-    QZRM::GameTouchLabel::unregisterScriptTapHandler();
 
-    QZRM::UILayer* layer = QZRM::UILayer::sharedUILayer();
-    layer->retain();
-    layer->registerUIGuideScriptHandler(handlerFor("record"));
-    m_engine->executeUIGuideEvent(layer);
+    m_engine->executeUIGuideEvent(handler);
     EXPECT_EQ(receivedCount(), 0);
-    layer->unregisterUIGuideScriptHandler();
-    layer->release();
 
     // without a handler nothing is called and the stack is left alone
-    lua_pushstring(L, "caller's value");
     m_engine->executeString("received = nil");
-    window->unregisterUIScriptHandler();
-    button->unregisterScriptTapHandler();
-    EXPECT_EQ(m_engine->executeUIWindowEvent(window, 0), 0);
-    EXPECT_EQ(m_engine->executeButtonTapEvent(button, 32), 0);
-    EXPECT_EQ(m_engine->executeTouchLabelTapEvent(link, 32), 0);
-    EXPECT_EQ(m_engine->executeUIGuideEvent(NULL), 0);
+    lua_pushstring(L, "caller's value");
+    EXPECT_EQ(m_engine->executeUIWindowEvent(0, 1, 0), 0);
+    EXPECT_EQ(m_engine->executeButtonTapEvent(0, widget, 32), 0);
+    EXPECT_EQ(m_engine->executeTouchLabelTapEvent(0, widget, 32, "shop"), 0);
+    EXPECT_EQ(m_engine->executeUIGuideEvent(0), 0);
     EXPECT_EQ(lua_gettop(L), 1);
-    EXPECT_EQ(received(1), "no call");
     lua_settop(L, 0);
+    EXPECT_EQ(received(1), "no call");
 }

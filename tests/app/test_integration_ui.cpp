@@ -14,7 +14,9 @@
 #include "app/AppDelegate.h"
 #include "app/Program.h"
 #include "app/ProgramInput.h"
-#include "app/support/AppTestSupport.h"
+#include "common/Files.h"
+#include "common/LogCapture.h"
+#include "common/ScratchFolder.h"
 #include "cocos2d.h"
 #include "ui/GameButton.h"
 #include "ui/GamePanel.h"
@@ -218,11 +220,12 @@ struct Rgba
 
 TEST(UISampleIntegration, TheSampleWindowsOpenAndTheirTapsReachTheScripts)
 {
-    const std::string documents = AppTest::makeFolder("ui-sample");
-    AppTest::writeFile(documents + "/assets/script/10.dt", kHandlers);
+    gctest::ScratchFolder scratch("ui-sample");
+    const std::string documents = scratch.folder("documents");
+    gctest::writeFile(documents + "/assets/script/10.dt", kHandlers);
     const std::string screenshot = documents + "/ui-sample.png";
 
-    AppTest::LogCapture log;
+    gctest::LogCapture log;
     UISampleApplication app;
     Program program;
     const int result = program.run({"--headless", "--size", "1136x640", "--frames", "60",

@@ -93,7 +93,7 @@ TEST_F(RichTextTest, TextSizesFollowTheWindowUpTo1280)
     const SizeCase cases[] = {{960, 18}, {1024, 19.2f}, {1280, 24}, {1920, 24}};
     for (const SizeCase& c : cases)
     {
-        ASSERT_TRUE(DrawingGL::stage(c.width, 320));
+        ASSERT_TRUE(enginetest::stage(c.width, 320));
         TypesetUI* node = typeset("size");
         ASSERT_EQ(pieces(node).size(), 1u);
         EXPECT_FLOAT_EQ(dynamic_cast<CCLabelTTF*>(pieces(node)[0])->getFontSize(), c.size) << c.width;

@@ -138,7 +138,7 @@ TEST_F(SkinTest, ANinePatchKeepsItsCornersAndStretchesItsCentre)
             p[2] = centre ? 255 : 0;
             p[3] = 255;
         }
-    const std::string frame = DrawingGL::writePng("skin-frame.png", 30, 30, rgba);
+    const std::string frame = enginetest::writePng("skin-frame.png", 30, 30, rgba);
     UISkin* skin = skinOf(frame, "\"imageLayout\": 2, \"cutRect\": [10, 12, 30, 20]");
     UISkin::NinePatchDrawer* drawer = onlyDrawer<UISkin::NinePatchDrawer>(skin);
     ASSERT_NE(drawer, nullptr);

@@ -4,6 +4,7 @@
 #include "RecordingAudioBackend.h"
 #include "SimpleAudioEngine.h"
 #include "base/Clock.h"
+#include "common/ScratchFolder.h"
 #include "engine/support/CoreTestSupport.h"
 #include "ui/GameTouchLabel.h"
 #include "ui/GameUICache.h"
@@ -28,7 +29,7 @@ void touch(void (CCEGLViewProtocol::*event)(int, int[], float[], float[]), float
 
 void UITest::SetUp()
 {
-    ASSERT_TRUE(DrawingGL::stage(m_width, m_height));
+    ASSERT_TRUE(enginetest::stage(m_width, m_height));
     base::Clock::drive();
     engine = CCLuaEngine::defaultEngine();
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
@@ -42,13 +43,13 @@ void UITest::SetUp()
         "        calls[#calls + 1] = name .. '(' .. table.concat(values, ',') .. ')'\n"
         "    end\n"
         "end\n");
-    root = CoreTest::runningRoot();
+    root = enginetest::runningRoot();
 }
 
 void UITest::TearDown()
 {
-    CoreTest::releaseRunningRoot();
-    CoreTest::drainPool();
+    enginetest::releaseRunningRoot();
+    enginetest::drainPool();
     QZRM::GameUICache::purgeGameUICache();
     QZRM::GameTouchLabel::unregisterScriptTapHandler();
     CocosDenshion::SimpleAudioEngine::sharedEngine()->setBackend(nullptr);
@@ -110,42 +111,42 @@ int UITest::clicks()
 
 void UITest::drawRoot()
 {
-    DrawingGL::drawFrame(root);
+    enginetest::drawFrame(root);
 }
 
 Pixel UITest::pixelAt(int x, int y)
 {
-    return DrawingGL::pixelAt(x, m_height - 1 - y);
+    return enginetest::pixelAt(x, m_height - 1 - y);
 }
 
 std::string writeDescription(const std::string& name, const std::string& rootElement)
 {
-    return DrawingGL::writeText(name, "{\"GameUIs\": [" + rootElement + "]}");
+    return enginetest::writeText(name, "{\"GameUIs\": [" + rootElement + "]}");
 }
 
 std::string writePicture(const std::string& name, int w, int h, Pixel colour)
 {
-    return DrawingGL::writeSolidPng(name, w, h, colour);
+    return enginetest::writeSolidPng(name, w, h, colour);
 }
 
 std::string writeQuadrantPicture(const std::string& name, int w, int h)
 {
-    return DrawingGL::writeQuadrantPng(name, w, h);
+    return enginetest::writeQuadrantPng(name, w, h);
 }
 
 std::string scratchPath(const std::string& name)
 {
-    return DrawingGL::scratchDir() + "/" + name;
+    return gctest::programScratchFolder().path() + "/" + name;
 }
 
 std::string writeText(const std::string& name, const std::string& text)
 {
-    return DrawingGL::writeText(name, text);
+    return enginetest::writeText(name, text);
 }
 
 bool near(Pixel a, Pixel b, int tolerance)
 {
-    return DrawingGL::near(a, b, tolerance);
+    return enginetest::near(a, b, tolerance);
 }
 
 } // namespace uitest

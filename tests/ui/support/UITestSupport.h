@@ -7,16 +7,16 @@
 
 #include "cocos2d.h"
 #include "CCLuaEngine.h"
+#include "common/LogCapture.h"
 #include "engine/support/DrawingGL.h"
-#include "engine/support/LogCapture.h"
 
 // What the UI toolkit's tests share: a headless stage the widgets run on (touches go through the
 // director's touch dispatcher), real Lua handlers that record their calls, UI descriptions
 // and pictures written on the fly, the silent audio back end and the driven clock.
 namespace uitest {
 
-using DrawingGL::Pixel;
-using CoreTest::LogCapture;
+using enginetest::Pixel;
+using gctest::LogCapture;
 
 // The fixture of the UI tests: a stage of the size with the Lua engine as the script engine
 // (widgets made now are made for scripting), a running root the widgets go into, the driven
