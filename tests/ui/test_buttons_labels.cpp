@@ -7,7 +7,6 @@
 #include "base/Clock.h"
 #include "ui/GameButton.h"
 #include "ui/GameLabel.h"
-#include "ui/UIClickSound.h"
 #include "ui/UISkin.h"
 #include "ui/support/UITestSupport.h"
 
@@ -18,21 +17,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* s_soundSetting = nullptr;
-const char* soundSetting(const char*)
-{
-    return s_soundSetting;
-}
 
-Json::Value parse(const std::string& text)
-{
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << errors << text;
-    return value;
-}
 
 // A bitmap font of one glyph, "A", 8 x 16.
 std::string writeFont()
@@ -46,14 +31,6 @@ std::string writeFont()
         "char id=65 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n");
 }
 
-// A delegate below the buttons that notes the touches they leave to it.
-class Underneath : public CCObject, public CCTouchDelegate
-{
-public:
-    bool ccTouchBegan(CCTouch*, CCEvent*) override { ++began; return true; }
-    int began = 0;
-};
-
 class ButtonTest : public uitest::UITest
 {
 protected:
@@ -62,22 +39,10 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        s_soundSetting = nullptr;
-        UIClickSound::setSettingReader(soundSetting);
         blue = uitest::writePicture("button-blue.png", 8, 8, {0, 0, 255, 255});
         green = uitest::writePicture("button-green.png", 8, 8, {0, 255, 0, 255});
     }
 
-    void TearDown() override
-    {
-        UIClickSound::setSettingReader(nullptr);
-        UITest::TearDown();
-    }
-
-    GameUI* build(const std::string& element)
-    {
-        return GameUI::createUIFromJson(parse(element), NULL);
-    }
 
     // A button 120 x 40 with its lower left corner at (100, 100), tag 7, tap handler "tap".
     GameButton* button(const std::string& property = "{\"Text\": \"OK\"}")
@@ -105,12 +70,12 @@ TEST_F(ButtonTest, AClickCallsTheTapHandlerWithTheTagAndPlaysTheClick)
     EXPECT_EQ(calls(), Calls{"tap(7,32)"});
     EXPECT_EQ(clicks(), 1);
 
-    s_soundSetting = "2";
+    setSoundSetting("2");
     tap(160, 120);
     EXPECT_EQ(calls().size(), 2u);
     EXPECT_EQ(clicks(), 1) << "sound off";
 
-    s_soundSetting = nullptr;
+    setSoundSetting(nullptr);
     ok->unregisterScriptTapHandler();
     tap(160, 120);
     EXPECT_EQ(calls().size(), 2u);
@@ -156,8 +121,7 @@ TEST_F(ButtonTest, AClickFrequencyRefusesPressesTooSoonAfterAClick)
 {
     GameButton* ok = button();
     ok->setClickFrequency(500);
-    Underneath* below = new Underneath();
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(below, 5, true);
+    uitest::TouchCatcher* below = new uitest::TouchCatcher();
 
     tap(160, 120);
     base::Clock::advance(0.3);

@@ -17,15 +17,6 @@ using namespace QZRM;
 
 namespace {
 
-Json::Value parse(const std::string& text)
-{
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << errors << text;
-    return value;
-}
 
 // A stage 960 x 640, the window the description sizes are meant for.
 class DescriptionTest : public uitest::UITest
@@ -33,10 +24,6 @@ class DescriptionTest : public uitest::UITest
 protected:
     DescriptionTest() : UITest(960, 640) {}
 
-    GameUI* build(const std::string& element, GameUI* parent = nullptr)
-    {
-        return GameUI::createUIFromJson(parse(element), parent);
-    }
 
     // A panel of the size at the origin, as the reference box of relative layouts.
     GamePanel* panelOf(float w, float h)
@@ -125,9 +112,9 @@ TEST_F(DescriptionTest, RotationAndDockTypeAreRead)
     EXPECT_EQ(widget->getDockType(), 5);
 
     widget->setDockType(9);
-    widget->initWithJson(parse("{\"layout\": {\"dockType\": null}}"));
+    widget->initWithJson(uitest::parseJson("{\"layout\": {\"dockType\": null}}"));
     EXPECT_EQ(widget->getDockType(), 9) << "a null dock type keeps the previous one";
-    widget->initWithJson(parse("{\"layout\": {\"dockType\": 0}}"));
+    widget->initWithJson(uitest::parseJson("{\"layout\": {\"dockType\": 0}}"));
     EXPECT_EQ(widget->getDockType(), 0);
 }
 

@@ -6,7 +6,6 @@
 
 #include "ui/GamePanel.h"
 #include "ui/GameRadioPanel.h"
-#include "ui/UIClickSound.h"
 #include "ui/UISkin.h"
 #include "ui/support/UITestSupport.h"
 
@@ -17,21 +16,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* s_soundSetting = nullptr;
-const char* soundSetting(const char* key)
-{
-    return std::string(key) == "soundType" ? s_soundSetting : nullptr;
-}
 
-Json::Value parse(const std::string& text)
-{
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << errors;
-    return value;
-}
 
 // A skin of one stretched picture.
 std::string skinJson(const std::string& image)
@@ -52,16 +37,8 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        s_soundSetting = nullptr;
-        UIClickSound::setSettingReader(soundSetting);
         blue = uitest::writePicture("radio-blue.png", 8, 8, {0, 0, 255, 255});
         green = uitest::writePicture("radio-green.png", 8, 8, {0, 255, 0, 255});
-    }
-
-    void TearDown() override
-    {
-        UIClickSound::setSettingReader(nullptr);
-        UITest::TearDown();
     }
 
     // Three radio panels 100 x 100 side by side from the origin, tagged 1 to 3; the third has
@@ -76,8 +53,7 @@ protected:
                       + ", \"layoutY\": 0, \"sizeType\": 1, \"layoutW\": 0.3333333, \"layoutH\": 1}, \"skins\": " + skinJson(blue)
                       + (i < 3 ? ", \"checkedSkin\": " + skinJson(green) : std::string()) + "}";
         }
-        GamePanel* group = dynamic_cast<GamePanel*>(GameUI::createUIFromJson(
-            parse("{\"class\": \"UIGroup\", \"layout\": " + layoutJson(0, 0, 300, 100) + ", \"childs\": [" + radios + "]}"), NULL));
+        GamePanel* group = dynamic_cast<GamePanel*>(build("{\"class\": \"UIGroup\", \"layout\": " + layoutJson(0, 0, 300, 100) + ", \"childs\": [" + radios + "]}"));
         for (int i = 1; i <= 3; ++i)
         {
             radio(group, i)->setTag(i);
@@ -155,7 +131,7 @@ TEST_F(PanelTest, SetCheckedGoesThroughTheParentAndUncheckingRaisesNothing)
     radio(group, 1)->setChecked(false);
     EXPECT_TRUE(radio(group, 2)->isChecked()) << "the siblings stay as they are";
 
-    GameRadioPanel* alone = dynamic_cast<GameRadioPanel*>(GameUI::createUIFromJson(parse("{\"class\": \"GameRadioPanel\"}"), NULL));
+    GameRadioPanel* alone = dynamic_cast<GameRadioPanel*>(build("{\"class\": \"GameRadioPanel\"}"));
     alone->setChecked(true);
     EXPECT_FALSE(alone->isChecked()) << "without a parent UI nothing happens";
 }
@@ -199,7 +175,7 @@ TEST_F(PanelTest, TheClickSoundFollowsTheSoundSwitch)
     const SoundCase cases[] = {{nullptr, 1}, {"1", 1}, {"", 1}, {"2", 0}, {"22", 1}};
     for (const SoundCase& c : cases)
     {
-        s_soundSetting = c.setting;
+        setSoundSetting(c.setting);
         const int before = clicks();
         tap(50, 50);
         EXPECT_EQ(clicks() - before, c.clicks) << (c.setting ? c.setting : "no setting");
@@ -245,14 +221,14 @@ class NamedChildTest : public PanelTest
 protected:
     GamePanel* emptyPanel()
     {
-        GamePanel* panel = dynamic_cast<GamePanel*>(GameUI::createUIFromJson(parse("{\"class\": \"UIGroup\"}"), NULL));
+        GamePanel* panel = dynamic_cast<GamePanel*>(build("{\"class\": \"UIGroup\"}"));
         root->addChild(panel);
         return panel;
     }
 
     GameUI* widget()
     {
-        return GameUI::createUIFromJson(parse("{\"class\": \"UIGroup\"}"), NULL);
+        return build("{\"class\": \"UIGroup\"}");
     }
 };
 
@@ -320,8 +296,7 @@ TEST_F(NamedChildTest, RemovingByNameKeepsTheChildsActionsAndRemovingAllCleansUp
 
 TEST_F(NamedChildTest, RemovingAllKeepsTheSkin)
 {
-    GamePanel* panel = dynamic_cast<GamePanel*>(GameUI::createUIFromJson(
-        parse("{\"class\": \"UIGroup\", \"skins\": " + skinJson(blue) + ", \"childs\": [{\"class\": \"UIGroup\", \"name\": \"a\"}]}"), NULL));
+    GamePanel* panel = dynamic_cast<GamePanel*>(build("{\"class\": \"UIGroup\", \"skins\": " + skinJson(blue) + ", \"childs\": [{\"class\": \"UIGroup\", \"name\": \"a\"}]}"));
     panel->removeAllChildUI();
     EXPECT_EQ(panel->getChildrenCount(), 1u);
     EXPECT_EQ(panel->getUISkin()->getParent(), panel);
@@ -338,10 +313,10 @@ TEST_F(NamedChildTest, AClippingPanelHidesTouchesOutsideItFromItsChildren)
 {
     ClippingPanel* clip = new ClippingPanel();
     clip->autorelease();
-    clip->initWithJson(parse("{\"layout\": " + layoutJson(0, 0, 100, 100) + "}"));
+    clip->initWithJson(uitest::parseJson("{\"layout\": " + layoutJson(0, 0, 100, 100) + "}"));
     root->addChild(clip);
-    GameUI* child = GameUI::createUIFromJson(parse("{\"class\": \"UIGroup\", \"layout\": {\"pointType\": 1, \"layoutY\": 0,"
-                                                   " \"layoutW\": 200, \"layoutH\": 100}}"), clip);
+    GameUI* child = build("{\"class\": \"UIGroup\", \"layout\": {\"pointType\": 1, \"layoutY\": 0,"
+                                                   " \"layoutW\": 200, \"layoutH\": 100}}", clip);
     clip->addChildUI("wide", child);
 
     CCTouch* touch = new CCTouch();

@@ -281,14 +281,6 @@ TEST(RichTextFields, SplittingKeepsEmptyFieldsButNoTrailingOne)
 
 // -- links
 
-// A delegate under the links that notes the touches they leave to it.
-class Underneath : public CCObject, public CCTouchDelegate
-{
-public:
-    bool ccTouchBegan(CCTouch*, CCEvent*) override { ++began; return true; }
-    int began = 0;
-};
-
 class LinkTest : public RichTextTest
 {
 protected:
@@ -354,8 +346,7 @@ TEST_F(LinkTest, AHiddenLinkLeavesTheTapToWhatLiesUnderIt)
     std::vector<GameTouchLabel*> both = links();
     ASSERT_EQ(both.size(), 2u);
     GameTouchLabel::registerScriptTapHandler(handler("record('link')"));
-    Underneath* below = new Underneath();
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(below, 5, true);
+    uitest::TouchCatcher* below = new uitest::TouchCatcher();
     both[0]->getParent()->setVisible(false);
     CCPoint a = centreOf(both[0]);
     tap(a.x, a.y);

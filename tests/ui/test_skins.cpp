@@ -17,15 +17,6 @@ const uitest::Pixel kBlue = {0, 0, 255, 255};
 const uitest::Pixel kWhite = {255, 255, 255, 255};
 const uitest::Pixel kNone = {0, 0, 0, 0};
 
-Json::Value parse(const std::string& text)
-{
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << errors;
-    return value;
-}
 
 class SkinTest : public uitest::UITest
 {
@@ -42,7 +33,7 @@ protected:
     // A skin of one entry on the picture: the entry's other members are given as JSON text.
     UISkin* skinOf(const std::string& image, const std::string& members)
     {
-        return UISkin::create(parse("[{\"class\": \"DrawImage\", \"image\": \"" + image + "\", " + members + "}]"));
+        return UISkin::create(uitest::parseJson("[{\"class\": \"DrawImage\", \"image\": \"" + image + "\", " + members + "}]"));
     }
 
     template <class Drawer>
@@ -200,7 +191,7 @@ TEST_F(SkinTest, ACropLargerThanThePictureIsClampedToItAndAnEmptyOneRefused)
 
 TEST_F(SkinTest, EntriesThatMakeNoDrawerAreSkipped)
 {
-    UISkin* skin = UISkin::create(parse(
+    UISkin* skin = UISkin::create(uitest::parseJson(
         "[{\"class\": \"DrawImage\", \"image\": \"" + red + "\", \"imageLayout\": 5},"
         " {\"class\": \"DrawText\", \"image\": \"" + red + "\", \"imageLayout\": 1},"
         " {\"class\": \"DrawImage\", \"image\": \"" + red + "\", \"imageLayout\": 4},"
@@ -210,15 +201,15 @@ TEST_F(SkinTest, EntriesThatMakeNoDrawerAreSkipped)
     EXPECT_EQ(skin->getChildrenCount(), 1u) << "only the last entry makes a drawer";
 
     EXPECT_EQ(UISkin::create(Json::Value()), nullptr);
-    EXPECT_EQ(UISkin::create(parse("[]")), nullptr);
-    UISkin* none = UISkin::create(parse("[{\"class\": \"DrawText\"}]"));
+    EXPECT_EQ(UISkin::create(uitest::parseJson("[]")), nullptr);
+    UISkin* none = UISkin::create(uitest::parseJson("[{\"class\": \"DrawText\"}]"));
     ASSERT_NE(none, nullptr) << "a skin whose entries make nothing is still a skin";
     EXPECT_EQ(none->getChildrenCount(), 0u);
 }
 
 TEST_F(SkinTest, ColoursGoToEveryDrawerAndTheSkinAnswersWhatItWasGiven)
 {
-    UISkin* skin = UISkin::create(parse(
+    UISkin* skin = UISkin::create(uitest::parseJson(
         "[{\"class\": \"DrawImage\", \"image\": \"" + red + "\", \"imageLayout\": 1},"
         " {\"class\": \"DrawImage\", \"image\": \"" + red + "\", \"imageLayout\": 0}]"));
     EXPECT_TRUE(skin->getColor().r == 255 && skin->getColor().g == 255 && skin->getColor().b == 255);

@@ -1,5 +1,7 @@
 #include "ui/support/UITestSupport.h"
 
+#include <memory>
+
 #include "AudioBackend.h"
 #include "RecordingAudioBackend.h"
 #include "SimpleAudioEngine.h"
@@ -7,6 +9,8 @@
 #include "common/ScratchFolder.h"
 #include "engine/support/CoreTestSupport.h"
 #include "ui/GameTouchLabel.h"
+#include "ui/GameUI.h"
+#include "ui/UIClickSound.h"
 #include "ui/GameUICache.h"
 
 USING_NS_CC;
@@ -16,6 +20,12 @@ namespace uitest {
 namespace {
 
 CocosDenshion::RecordingAudioBackend* s_audio = nullptr;
+const char* s_soundSetting = nullptr;
+
+const char* soundSetting(const char* key)
+{
+    return std::string(key) == "soundType" ? s_soundSetting : nullptr;
+}
 
 void touch(void (CCEGLViewProtocol::*event)(int, int[], float[], float[]), float x, float y, int finger, int height)
 {
@@ -43,6 +53,8 @@ void UITest::SetUp()
         "        calls[#calls + 1] = name .. '(' .. table.concat(values, ',') .. ')'\n"
         "    end\n"
         "end\n");
+    s_soundSetting = nullptr;
+    QZRM::UIClickSound::setSettingReader(soundSetting);
     root = enginetest::runningRoot();
 }
 
@@ -52,6 +64,7 @@ void UITest::TearDown()
     enginetest::drainPool();
     QZRM::GameUICache::purgeGameUICache();
     QZRM::GameTouchLabel::unregisterScriptTapHandler();
+    QZRM::UIClickSound::setSettingReader(nullptr);
     CocosDenshion::SimpleAudioEngine::sharedEngine()->setBackend(nullptr);
     s_audio = nullptr;
     CCScriptEngineManager::sharedManager()->removeScriptEngine();
@@ -109,6 +122,16 @@ int UITest::clicks()
     return s_audio ? s_audio->countCalls("playEffect") : 0;
 }
 
+void UITest::setSoundSetting(const char* value)
+{
+    s_soundSetting = value;
+}
+
+QZRM::GameUI* UITest::build(const std::string& element, QZRM::GameUI* parent)
+{
+    return QZRM::GameUI::createUIFromJson(parseJson(element), parent);
+}
+
 void UITest::drawRoot()
 {
     enginetest::drawFrame(root);
@@ -117,6 +140,31 @@ void UITest::drawRoot()
 Pixel UITest::pixelAt(int x, int y)
 {
     return enginetest::pixelAt(x, m_height - 1 - y);
+}
+
+TouchCatcher::TouchCatcher()
+{
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 5, true);
+}
+
+TouchCatcher::~TouchCatcher()
+{
+}
+
+bool TouchCatcher::ccTouchBegan(CCTouch*, CCEvent*)
+{
+    ++began;
+    return true;
+}
+
+Json::Value parseJson(const std::string& text)
+{
+    Json::Value value;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << errors << text;
+    return value;
 }
 
 std::string writeDescription(const std::string& name, const std::string& rootElement)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include "cocos2d.h"
 #include "CCLuaEngine.h"
@@ -13,6 +14,9 @@
 // What the UI toolkit's tests share: a headless stage the widgets run on (touches go through the
 // director's touch dispatcher), real Lua handlers that record their calls, UI descriptions
 // and pictures written on the fly, the silent audio back end and the driven clock.
+namespace cocos2d { class CCLuaEngine; }
+namespace QZRM { class GameUI; }
+
 namespace uitest {
 
 using enginetest::Pixel;
@@ -45,6 +49,11 @@ protected:
 
     // The click sounds played so far.
     int clicks();
+    // What the persistent sound setting reads ("2": off); null, as at the start, means none.
+    void setSoundSetting(const char* value);
+
+    // The widget of a description element given as JSON text.
+    QZRM::GameUI* build(const std::string& element, QZRM::GameUI* parent = nullptr);
 
     // Draws the running root, then one pixel in scene points (origin bottom left).
     void drawRoot();
@@ -55,6 +64,19 @@ protected:
     int m_width;
     int m_height;
 };
+
+// A touch delegate below the widgets (priority 5) that counts the touches they leave to it.
+class TouchCatcher : public cocos2d::CCObject, public cocos2d::CCTouchDelegate
+{
+public:
+    TouchCatcher();
+    ~TouchCatcher();
+    bool ccTouchBegan(cocos2d::CCTouch*, cocos2d::CCEvent*) override;
+    int began = 0;
+};
+
+// JSON text as a value; a parse error is a test failure.
+Json::Value parseJson(const std::string& text);
 
 // A UI description file of one root element under this name, returned as its path.
 std::string writeDescription(const std::string& name, const std::string& rootElement);
