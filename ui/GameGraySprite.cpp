@@ -2,12 +2,10 @@
 
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
-#include "ui/UISettings.h"
 
 USING_NS_CC;
 
 namespace QZRM {
-
 
 GameGraySprite* GameGraySprite::create(const char* file)
 {
@@ -30,7 +28,7 @@ bool GameGraySprite::initWithTexture(CCTexture2D* texture, const CCRect& rect)
     ccBlendFunc blend = {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
     setBlendFunc(blend);
     // without the gray program the picture keeps the normal one rather than drawing nothing
-    if (CCGLProgram* gray = CCShaderCache::sharedShaderCache()->programForKey(UISettings::kGrayProgramKey))
+    if (CCGLProgram* gray = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColorgray))
     {
         setShaderProgram(gray);
     }

@@ -5,7 +5,6 @@
 #include "CCDirector.h"
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
-#include "ui/UISettings.h"
 #include "CCTouch.h"
 #include "ui/GameButton.h"
 #include "ui/GameLabel.h"
@@ -304,11 +303,11 @@ void GameUI::setUIToGray(bool gray)
 
 void GameUI::setGrayPrograms(bool gray)
 {
-    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(gray ? UISettings::kGrayProgramKey : kCCShader_PositionTextureColor);
+    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(gray ? kCCShader_PositionTextureColorgray : kCCShader_PositionTextureColor);
     if (!program)
     {
         // a node without a program could not draw at all
-        CCLog("GameUI: no shader program %s", gray ? UISettings::kGrayProgramKey : kCCShader_PositionTextureColor);
+        CCLog("GameUI: no shader program %s", gray ? kCCShader_PositionTextureColorgray : kCCShader_PositionTextureColor);
         return;
     }
     CCObject* child = NULL;

@@ -47,7 +47,7 @@ unsigned int GameUICache::prototypeCount()
 
 void GameUICache::removeAllCaches()
 {
-    m_pPrototypes->removeAllObjects();
+    m_pPrototypes->removeAllObjects(false);
 }
 
 static GameUI* copyOf(GameUI* prototype)
@@ -75,7 +75,8 @@ GameUI* GameUICache::createWithFile(const char* path)
         {
             return NULL;
         }
-        m_pPrototypes->setObject(prototype, fullPath);
+        // not kept: every map change lets the prototypes go
+        m_pPrototypes->setObject(prototype, fullPath, 0);
     }
     return copyOf(prototype);
 }

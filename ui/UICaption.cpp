@@ -110,21 +110,26 @@ void UICaption::layout(const CCPoint& anchor, const CCPoint& position, unsigned 
 void UICaption::writeText(const char* text, unsigned int fontSize, unsigned int colour)
 {
     const float scaledSize = fontSize * windowScale();
+    // each label is rendered once, with its new text, font and size together
     if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(m_pCaption))
     {
+        label->setUpdateDeferred(true);
         label->setFontName(UISettings::fontName());
         label->setFontSize(scaledSize);
         label->setColor(colourOf(colour));
         label->setString(text);
+        label->setUpdateDeferred(false);
     }
     if (m_nKind == kShadowed && m_pShadow)
     {
+        m_pShadow->setUpdateDeferred(true);
         m_pShadow->setString(text);
         m_pShadow->setFontName(UISettings::fontName());
         m_pShadow->setPosition(ccp(m_position.x + 1, m_position.y - 1));
         m_pShadow->setAnchorPoint(m_anchor);
         m_pShadow->setFontSize(scaledSize);
         m_pShadow->setColor(ccBLACK);
+        m_pShadow->setUpdateDeferred(false);
     }
     if (CCLabelBMFont* label = dynamic_cast<CCLabelBMFont*>(m_pCaption))
     {

@@ -20,9 +20,6 @@ struct UISettings
     static constexpr const char* kSoundSettingKey = "soundType";
     static constexpr const char* kSoundOff = "2";
 
-    // The shader cache's key of the gray-scale program that gray widgets draw with.
-    static constexpr const char* kGrayProgramKey = "ShaderPositionTextureColorgray";
-
     // The font of every text: "黑体", which the font layer maps to an installed CJK font.
     // Tests that measure text pin a font file here.
     static const char* fontName();

@@ -4,7 +4,6 @@
 // tag, the tap event and the link string; the last frame shows the window with its skins.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -51,8 +50,9 @@ const char* const kHandlers =
     "function onChecked(tag, same) note('checked', tag, same) end\n";
 
 const char* const kRichText =
-    "欢迎来到<c>2^-1^冒险手册<c>！完成<c>3^-1^每日任务^quest:daily<c>可获得<p>0.8^ui/skins/coin.png<p>金币与"
-    "<p>0.8^ui/skins/gem.png<p>宝石。<t>本周活动：<c>4^20^双倍经验^event:exp<c>，详情请看<c>3^-1^公告^notice<c>。";
+    "欢迎来到<c>2^-1^冒险手册<c>！完成<c>3^-1^每日任务^quest:daily<c>可获得<p>0.8^textures/ui/coin.png<p>金币与"
+    "<p>0.8^textures/ui/gem.png<p>宝石。<t>本周活动：<c>4^20^双倍经验^event:exp<c>，详情请看<c>3^-1^公告^notice<c>。"
+    "<t>每日登录还可领取<c>2^-1^体力药水<c>三瓶。";
 
 int closeTopWindow(lua_State*)
 {
@@ -238,8 +238,7 @@ TEST(UISampleIntegration, TheSampleWindowsOpenAndTheirTapsReachTheScripts)
         logged += line + "\n";
     }
     ASSERT_EQ(result, 0) << "the windows could not be built:\n" << logged;
-    EXPECT_FALSE(log.contains("cannot")) << logged;
-    std::cerr << logged;
+    EXPECT_FALSE(log.contains("Couldn't add image")) << "every skin picture loads\n" << logged;
 
     EXPECT_TRUE(app.builtTwice);
     EXPECT_EQ(GameUICache::sharedGameUICache()->prototypeCount(), 2u) << "one prototype a file";

@@ -1,9 +1,6 @@
 // The bundled sample package: its first script container matches the Lua source beside it, the
-// script runs without the engine, the configuration names every key with loopback addresses, and
-// the skin pictures of its windows are what gcskins draws.
-#include "engine_changes/resource/ResourceScramble.h"
+// script runs without the engine, and the configuration names every key with loopback addresses.
 #include "engine_changes/resource/ScriptModuleLoader.h"
-#include "tools/SampleSkins.h"
 #include "resources/support/ResourceTestSupport.h"
 #include "common/ProgramRun.h"
 
@@ -68,24 +65,15 @@ TEST(SamplePackage, ScriptRebuilderFindsEveryContainerCurrent)
     EXPECT_EQ(run.exitCode, 0) << "run sample/make-scripts to rebuild the containers\n" << run.output;
 }
 
-TEST(SamplePackage, SkinPicturesAreWhatGcskinsDrawsStoredScrambled)
+TEST(SamplePackage, TextureRebuilderFindsEveryTextureCurrent)
 {
-    std::string err;
-    EXPECT_EQ(tools::SampleSkins::writeInto(kSample + "/ui/skins", true, &err), 0)
-        << "run sample/make-skins to redraw the pictures\n" << err;
-    for (const tools::SampleSkins::Picture& picture : tools::SampleSkins::draw()) {
-        gctest::Bytes bytes = picture.bytes;
-        ASSERT_GT(bytes.size(), 8u) << picture.name;
-        cocos2d::ResourceScramble::unscramble(bytes.data(), bytes.size());
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()), 8), "\x89PNG\r\n\x1a\n") << picture.name;
-    }
-}
-
-TEST(SamplePackage, SkinRedrawerChecksThePictures)
-{
-    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcskins"))) << "gcskins is not built";
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-textures").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcresource"))) << "gcresource is not built";
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcpictures"))) << "gcpictures is not built";
     const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
-        + gctest::shellQuoted(kSample + "/make-skins") + " --check 2>&1";
+        + gctest::shellQuoted(kSample + "/make-textures") + " --check 2>&1";
     const gctest::ProgramRun run = gctest::runCommand(command);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-textures to rebuild the textures\n" << run.output;
 }
