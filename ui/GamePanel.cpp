@@ -43,7 +43,6 @@ bool GamePanel::initWithJson(const Json::Value& element)
     {
         return false;
     }
-    childTable();
     const Json::Value& childs = element["childs"];
     for (Json::ArrayIndex i = 0; i < childs.size(); ++i)
     {
@@ -190,7 +189,6 @@ void GamePanel::copyPropertiesTo(GameUI* target)
     {
         return;
     }
-    panel->childTable();
     CCDictElement* element = NULL;
     CCDICT_FOREACH(m_pChildTable, element)
     {

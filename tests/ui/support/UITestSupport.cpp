@@ -147,10 +147,6 @@ TouchCatcher::TouchCatcher()
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 5, true);
 }
 
-TouchCatcher::~TouchCatcher()
-{
-}
-
 bool TouchCatcher::ccTouchBegan(CCTouch*, CCEvent*)
 {
     ++began;

@@ -70,7 +70,6 @@ class TouchCatcher : public cocos2d::CCObject, public cocos2d::CCTouchDelegate
 {
 public:
     TouchCatcher();
-    ~TouchCatcher();
     bool ccTouchBegan(cocos2d::CCTouch*, cocos2d::CCEvent*) override;
     int began = 0;
 };
