@@ -8,6 +8,7 @@
 #include "app/services/DynamicLayer.h"
 #include "app/services/PlatformInvoke.h"
 #include "net/ConnectionManager.h"
+#include "ui/GameUICache.h"
 #include "ui/UILayer.h"
 #include "world/MapLayer.h"
 #include "world/animation/CFAnimationCache.h"
@@ -120,6 +121,7 @@ MainGame::~MainGame()
     removeAllChildrenWithCleanup(true);
     CFAnimationCache::sharedAnimationCache()->removeAllAnimations(false);
     CFAnimationCache::purgeSharedAnimationCache();
+    GameUICache::purgeGameUICache();
     ConnectionManager::purgeConnectionManager();
     PlatformInvoke::purge();
     CocosDenshion::SimpleAudioEngine::end();
