@@ -74,6 +74,12 @@ TEST_F(PathFinderTest, NeighbouringCellsGiveOneWaypointAtTheTarget)
     ASSERT_EQ(path.size(), 1u);
     EXPECT_TRUE(path[0].point.equals(target));
     EXPECT_FLOAT_EQ(path[0].distance, ccpLength(ccpSub(target, source)));
+    EXPECT_EQ(path[0].direction, 2304);  // up-right: the one leg's own direction
+
+    // straight to the right: an axis code
+    path = waypoints(SearchPath::getPath(&grid, CCPoint(13, 14), CCPoint(26, 14), false));
+    ASSERT_EQ(path.size(), 1u);
+    EXPECT_EQ(path[0].direction, 256);
 }
 
 TEST_F(PathFinderTest, StraightCorridorSmoothsToOneWaypoint)
@@ -87,6 +93,26 @@ TEST_F(PathFinderTest, StraightCorridorSmoothsToOneWaypoint)
     ASSERT_EQ(path.size(), 1u);
     EXPECT_TRUE(path[0].point.equals(target));
     EXPECT_FLOAT_EQ(path[0].distance, 90);
+    // the cell path had two waypoints left after smoothing: the leg's code is a diagonal
+    EXPECT_TRUE(path[0].direction == 768 || path[0].direction == 2304) << path[0].direction;
+}
+
+TEST_F(PathFinderTest, LegsBetweenWaypointsHaveDiagonalCodes)
+{
+    CellGrid cells = textGrid({
+        "..........",
+        ".########.",
+        ".#......#.",
+        ".#.####.#.",
+        "...#......",
+    });
+    PathGrid grid(&cells);
+    std::vector<Waypoint> path = waypoints(SearchPath::getPath(&grid, cellCentre(grid, 2, 2), cellCentre(grid, 4, 4), false));
+    ASSERT_GT(path.size(), 1u);
+    for (const Waypoint& w : path)
+    {
+        EXPECT_TRUE(w.direction == 768 || w.direction == 1536 || w.direction == 2304 || w.direction == 3072) << w.direction;
+    }
 }
 
 TEST_F(PathFinderTest, WalledInTargetHasNoPathAndSaysSo)
@@ -140,6 +166,7 @@ TEST_F(PathFinderTest, StraightModeGoesThroughWalls)
     ASSERT_EQ(path.size(), 1u);
     EXPECT_TRUE(path[0].point.equals(target));
     EXPECT_FLOAT_EQ(path[0].distance, ccpLength(ccpSub(target, source)));
+    EXPECT_EQ(path[0].direction, 768);
 }
 
 TEST_F(PathFinderTest, DiagonalsNeverCutPastAWall)
@@ -285,6 +312,7 @@ TEST_F(PathFinderTest, FastSearchFindsTheSameWaypointsAsTheRules)
                 ASSERT_TRUE(path[i].point.equals(expected[i].point))
                     << where << ": " << describe(path) << " / " << describe(expected);
                 ASSERT_EQ(path[i].distance, expected[i].distance) << where;
+                ASSERT_EQ(path[i].direction, expected[i].direction) << where;
             }
         }
         enginetest::drainPool();

@@ -5,6 +5,7 @@
 #include "CCPointExtension.h"
 #include "ccMacros.h"
 #include "world/path/CellSearch.h"
+#include "world/path/MCRay.h"
 #include "world/path/PathGrid.h"
 #include "world/path/ShortestPathStep.h"
 
@@ -71,9 +72,9 @@ bool PathFindUnit::findStraightPath(const CCPoint& source, const CCPoint& target
     m_target = target;
     ShortestPathStep* step = ShortestPathStep::create(m_pGrid, m_pGrid->pointToCell(target));
     step->setMapPosition(target);
-    step->setDistance(ccpLength(ccpSub(target, source)));
     m_pPath->removeAllObjects();
     m_pPath->addObject(step);
+    // one leg from the source, its direction possibly along an axis
     computeStepDirections();
     return true;
 }
@@ -218,6 +219,7 @@ void PathFindUnit::computeStepDirections()
     if (count == 1)
     {
         ShortestPathStep* only = stepAt(m_pPath, 0);
+        only->setDirection(MCRay::directionBetween(m_source, only->getMapPosition()));
         only->setDistance(ccpLength(ccpSub(only->getMapPosition(), m_source)));
         return;
     }
@@ -225,6 +227,10 @@ void PathFindUnit::computeStepDirections()
     {
         ShortestPathStep* step = stepAt(m_pPath, i);
         const CCPoint from = waypoint(i - 1);
+        // legs between waypoints walk diagonally, leaning the way the leg goes from the source
+        int direction = MCRay::directionBetween(from, step->getMapPosition());
+        MCRay::toDiagonalDirection(m_source, step->getMapPosition(), &direction);
+        step->setDirection(direction);
         step->setDistance(ccpLength(ccpSub(step->getMapPosition(), from)));
     }
     // the first waypoint stands at the source point: its leg has no length

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "world/path/MCRay.h"
+
 USING_NS_CC;
 
 namespace worldtest {
@@ -116,12 +118,14 @@ bool ReferencePathFinder::findPath(const CCPoint& source, const CCPoint& target,
     // directions and lengths
     if (points.size() == 1)
     {
-        path.push_back({points[0], length(points[0], source), 0});
+        path.push_back({points[0], length(points[0], source), QZRM::MCRay::directionBetween(source, points[0])});
         return true;
     }
     for (size_t i = 1; i < points.size(); ++i)
     {
-        path.push_back({points[i], length(points[i], points[i - 1]), 0});
+        int direction = QZRM::MCRay::directionBetween(points[i - 1], points[i]);
+        QZRM::MCRay::toDiagonalDirection(source, points[i], &direction);
+        path.push_back({points[i], length(points[i], points[i - 1]), direction});
     }
     return true;
 }
