@@ -78,6 +78,19 @@ T* luaObjectArg(lua_State* L, int index)
     return static_cast<T*>(tolua_tousertype(L, index, 0));
 }
 
+// The instance of argument 1, once its check has passed; when the engine has destroyed its
+// object, raises the self error (which does not return).
+template <class T>
+T* luaSelfArg(lua_State* L, const char* functionName, const char* what = "self")
+{
+    T* self = luaObjectArg<T>(L, 1);
+    if (!self)
+    {
+        luaSelfError(L, functionName, what);
+    }
+    return self;
+}
+
 // A copy of the value in the box at index: the operation never keeps a pointer into a box.
 template <class T>
 T luaValueArg(lua_State* L, int index)

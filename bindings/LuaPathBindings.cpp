@@ -54,12 +54,7 @@ ShortestPathStep* stepSelf(lua_State* L, const char* functionName)
         luaArgumentError(L, functionName, args);
         return NULL;
     }
-    ShortestPathStep* step = luaObjectArg<ShortestPathStep>(L, 1);
-    if (!step)
-    {
-        luaSelfError(L, functionName);
-    }
-    return step;
+    return luaSelfArg<ShortestPathStep>(L, functionName);
 }
 
 int ShortestPathStep_getDirection(lua_State* L)

@@ -8,6 +8,7 @@
 #include "CCTexture2D.h"
 #include "ccMacros.h"
 #include "world/MapLayer.h"
+#include "world/MapObject.h"
 #include "world/map/MapFile.h"
 #include "world/map/MapFormat.h"
 #include "world/map/MapMask.h"
@@ -236,6 +237,36 @@ void WebMap::setMapTranType(int mode)
         const float bottom = mirrorY ? height - y - mask->getContentSize().height : y;
         reorderChild(mask, static_cast<int>(height - bottom + altitude));
     }
+}
+
+void WebMap::reorderObject(CCNode* object)
+{
+    MapObject* mapObject = dynamic_cast<MapObject*>(object);
+    if (!object)
+    {
+        return;
+    }
+    const int altitude = mapObject ? mapObject->getAltitude() : 0;
+    reorderChild(object, static_cast<int>(getContentSize().height - object->getPosition().y + altitude));
+}
+
+void WebMap::removeChild(CCNode* child, bool cleanup)
+{
+    MapObject* object = dynamic_cast<MapObject*>(child);
+    if (object && object->getParent() == this)
+    {
+        // Kept alive while the scripts hear of it: a handler may remove it itself, then the
+        // object is no longer ours and is not reported again.
+        object->retain();
+        MapLayer::sharedMapLayer()->forgetMapObject(object);
+        if (object->getParent() == this)
+        {
+            CCNode::removeChild(object, cleanup);
+        }
+        object->release();
+        return;
+    }
+    CCNode::removeChild(child, cleanup);
 }
 
 void WebMap::applyColorMode(int mode)

@@ -33,6 +33,12 @@ public:
     virtual void setMapTranType(int mode);
 
     bool isBlock(const cocos2d::CCPoint& point) const { return m_grid.isBlock(point.x, point.y); }
+    // Re-sorts a map object after it moved: lower on the map draws in front.
+    void reorderObject(cocos2d::CCNode* object);
+    // A map object that leaves tells the map layer first (its id leaves the table, the
+    // scripts hear of it once); taking every child at once tells nothing.
+    using cocos2d::CCNode::removeChild;
+    virtual void removeChild(cocos2d::CCNode* child, bool cleanup);
     // 1 gray, 2 normal, 3 tinted with the map's colour; other modes change nothing.
     void applyColorMode(int mode);
 
