@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "tools/MapWriter.h"
+#include "tools/SampleMap.h"
 
 namespace tools {
 
@@ -53,6 +55,53 @@ unsigned covering(unsigned length, unsigned part)
 
 } // namespace
 
+namespace {
+
+// A picture stored as the client reads its PNGs: scrambled.
+bool writeScrambledPicture(const Picture& picture, const std::string& path, std::string& error)
+{
+    std::vector<unsigned char> file;
+    if (!TextureWriter::encode(picture.png(), path, TextureWriter::Options(), file, error)) {
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    if (!out) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+// The sample package's map, hero and marker, written below the package folder.
+int writeSample(const std::string& folder, std::ostream& out, std::ostream& err)
+{
+    std::error_code made;
+    std::filesystem::create_directories(folder + "/map", made);
+    const SampleMap sample = sampleMap();
+    MapWriter::Options options;
+    options.tileWidth = kSampleMapTileSize;
+    options.tileHeight = kSampleMapTileSize;
+    QZRM::MapFile map = sample.cells;
+    const MapWriter::Picture masks{sample.masks.width(), sample.masks.height(), sample.masks.rgba()};
+    map.masks = MapWriter::masksFromPicture(masks);
+    const MapWriter::Picture scenery{sample.scenery.width(), sample.scenery.height(), sample.scenery.rgba()};
+    std::vector<std::string> written;
+    std::string error;
+    if (!MapWriter::write(folder + "/" + kSampleMapPath, scenery, map, options, written, error) ||
+        !writeScrambledPicture(sample.hero, folder + "/" + kSampleHeroPath, error) ||
+        !writeScrambledPicture(sample.marker, folder + "/" + kSampleMarkerPath, error)) {
+        err << "gcmap: " << error << "\n";
+        return 1;
+    }
+    out << kSampleMapPath << ": " << map.columns << " x " << map.rows << " cells, " << map.masks.size() << " masks, "
+        << written.size() - 1 << " tiles; " << kSampleHeroPath << ": " << sample.hero.width() / sample.heroFrameWidth
+        << " frames\n";
+    return 0;
+}
+
+} // namespace
+
 const char* MapTool::usage()
 {
     return "usage: gcmap MAP --picture SCENERY.png [--tile WxH] [--cell WxH]\n"
@@ -69,11 +118,17 @@ const char* MapTool::usage()
            "  --masks FILE     a picture of the map's size: each region of opaque pixels becomes a mask\n"
            "                   that draws the scenery over what walks behind it\n"
            "  --png            PNG tiles instead of JPEG; --quality N: JPEG quality (default 90)\n"
-           "  --plain          tiles stored plain instead of scrambled\n";
+           "  --plain          tiles stored plain instead of scrambled\n"
+           "       gcmap sample FOLDER\n"
+           "Writes the sample package's map (map/meadow.map and its tiles), the hero its player shows\n"
+           "(map/hero.png) and the walk marker (map/marker.png) below FOLDER, as the client reads them.\n";
 }
 
 int MapTool::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    if (args.size() == 2 && args[0] == "sample") {
+        return writeSample(args[1], out, err);
+    }
     std::string mapPath, picturePath, gridPath, cellsPath, masksPath;
     unsigned cellWidth = 16, cellHeight = 16;
     MapWriter::Options options;
