@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
+
+#include "engine_changes/resource/ResourceFile.h"
 
 #include "tools/MapWriter.h"
 #include "tools/SampleMap.h"
@@ -15,11 +16,10 @@ namespace {
 
 bool readFile(const std::string& path, std::string& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    bytes = all.str();
-    return static_cast<bool>(in);
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> data(cocos2d::ResourceFile::readAll(path, &size));
+    bytes.assign(data ? reinterpret_cast<const char*>(data.get()) : "", data ? size : 0);
+    return data != nullptr;
 }
 
 bool readPicture(const std::string& path, MapWriter::Picture& picture, std::string& error)
@@ -64,9 +64,7 @@ bool writeScrambledPicture(const Picture& picture, const std::string& path, std:
     if (!TextureWriter::encode(picture.png(), path, TextureWriter::Options(), file, error)) {
         return false;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    if (!out) {
+    if (!cocos2d::ResourceFile::writeAll(path, file.data(), file.size())) {
         error = "cannot write " + path;
         return false;
     }

@@ -1,9 +1,9 @@
 #include "tools/MapWriter.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
+#include "engine_changes/resource/ResourceFile.h"
 #include "tools/ZipWriter.h"
 #include "world/map/MapFormat.h"
 
@@ -30,9 +30,7 @@ bool dark(const unsigned char* pixel)
 
 bool writeBytes(const std::string& path, const Bytes& bytes, std::string& error)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
+    if (!cocos2d::ResourceFile::writeAll(path, bytes.data(), bytes.size())) {
         error = "cannot write " + path;
         return false;
     }

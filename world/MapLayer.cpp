@@ -7,6 +7,7 @@
 #include "CCPointExtension.h"
 #include "ccMacros.h"
 #include "ui/GameUICache.h"
+#include "ui/UIScriptEvents.h"
 #include "world/MapObject.h"
 #include "world/map/WebMap.h"
 #include "world/path/MCRay.h"
@@ -454,17 +455,12 @@ void MapLayer::registerMapObjectChangeScriptHandler(int handler)
 
 void MapLayer::unregisterMapObjectChangeScriptHandler()
 {
-    CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    if (m_nChangeHandler && engine)
-    {
-        engine->removeScriptHandler(m_nChangeHandler);
-    }
-    m_nChangeHandler = 0;
+    UIScriptEvents::releaseHandler(m_nChangeHandler);
 }
 
 void MapLayer::sendMapObjectChange(int event, int id)
 {
-    CCLuaEngine* engine = CCLuaEngine::installedEngine();
+    CCLuaEngine* engine = UIScriptEvents::luaEngine();
     if (m_nChangeHandler && engine)
     {
         engine->executeMapObjectChangeEvent(m_nChangeHandler, event, id);

@@ -1,25 +1,12 @@
 #include "world/MapObject.h"
 
 #include "CCLuaEngine.h"
+#include "ui/UIScriptEvents.h"
 #include "world/MapLayer.h"
 
 USING_NS_CC;
 
 namespace QZRM {
-
-namespace {
-
-void releaseHandler(int& handler)
-{
-    CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    if (handler && engine)
-    {
-        engine->removeScriptHandler(handler);
-    }
-    handler = 0;
-}
-
-} // namespace
 
 MapObject::MapObject(int id) : m_nId(id), m_bCover(true), m_nAltitude(0), m_nReleaseHandler(0), m_nPositionHandler(0)
 {
@@ -39,8 +26,8 @@ MapObject* MapObject::create(int id)
 
 MapObject::~MapObject()
 {
-    CCLuaEngine* engine = CCLuaEngine::installedEngine();
-    if (m_nReleaseHandler && m_eScriptType != kScriptTypeNone && engine)
+    CCLuaEngine* engine = UIScriptEvents::engineFor(m_eScriptType);
+    if (m_nReleaseHandler && engine)
     {
         // the engine hands the handler this object's box emptied: it is no longer alive
         engine->executeMapObjectReleaseEvent(this, m_nReleaseHandler);
@@ -58,8 +45,8 @@ void MapObject::setPosition(const CCPoint& position)
         // the map keeps the new depth in the object, for a later addChild as well
         MapLayer::sharedMapLayer()->reorderMapObject(this);
     }
-    CCLuaEngine* engine = CCLuaEngine::installedEngine();
-    if (m_nPositionHandler && m_eScriptType != kScriptTypeNone && engine)
+    CCLuaEngine* engine = UIScriptEvents::engineFor(m_eScriptType);
+    if (m_nPositionHandler && engine)
     {
         const CCPoint reported = position;
         engine->executeMapObjectPositionEvent(this, m_nPositionHandler, &reported);
@@ -74,7 +61,7 @@ void MapObject::registerScriptReleaseHandler(int handler)
 
 void MapObject::unregisterScriptReleaseHandler()
 {
-    releaseHandler(m_nReleaseHandler);
+    UIScriptEvents::releaseHandler(m_nReleaseHandler);
 }
 
 void MapObject::registerScriptPositionChangeHandler(int handler)
@@ -85,7 +72,7 @@ void MapObject::registerScriptPositionChangeHandler(int handler)
 
 void MapObject::unregisterScriptPositionChangeHandler()
 {
-    releaseHandler(m_nPositionHandler);
+    UIScriptEvents::releaseHandler(m_nPositionHandler);
 }
 
 } // namespace QZRM
