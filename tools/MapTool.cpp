@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine_changes/resource/ResourceFile.h"
-
 #include "tools/MapWriter.h"
 #include "tools/SampleMap.h"
 
