@@ -9,6 +9,7 @@
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSFileManager.h"
 #include "app/ProgramInput.h"
+#include "app/services/PlatformSettings.h"
 #include "sdk/core/VXSDKSettings.h"
 #include "cocos2d.h"
 #include "CCApplication.h"
@@ -197,6 +198,8 @@ void Program::startHostServices(const std::string& documentsDir)
     host::URLOpener::shared()->setOpensOnDesktop(!m_options.headless);
     // The account SDK's services and keys, as the package configures them.
     VXSDKSettings::shared()->loadFile(m_options.packageDir + "/" + VXSDKSettings::kFileName);
+    // The platform bridge's network probe host.
+    QZRM::PlatformSettings::shared()->loadFile(m_options.packageDir + "/" + QZRM::PlatformSettings::kFileName);
 }
 
 bool Program::writeScreenshot(const std::string& path)

@@ -5,7 +5,8 @@ namespace QZRM {
 
 // Connects what lies above the engine to the Lua host: the script bindings that each new Lua
 // state opens, the game connection's exec handler for incoming packets, and the connection's
-// script events, which go through the Lua engine's game-event operations.
+// script events, which go through the Lua engine's game-event operations; and the platform
+// bridge to the device's back end.
 class ScriptHooks
 {
 public:

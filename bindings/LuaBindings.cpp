@@ -43,7 +43,10 @@ int openLuaBindings(lua_State* L)
     QZRM::registerMapLayerBindings(L);
     QZRM::registerUILayerBindings(L);
     QZRM::registerDynamicLayerBindings(L);
+    QZRM::registerConnectionManagerBindings(L);
+    QZRM::registerPersistentBindings(L);
     QZRM::registerPlatformInvokeBindings(L);
+    QZRM::registerMD5FileUtilBindings(L);
     QZRM::registerConnectionStateConstants(L);
     tolua_endmodule(L);
     return 1;

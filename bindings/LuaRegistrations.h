@@ -10,7 +10,10 @@ namespace QZRM {
 void registerMapLayerBindings(lua_State* L);
 void registerUILayerBindings(lua_State* L);
 void registerDynamicLayerBindings(lua_State* L);
+void registerConnectionManagerBindings(lua_State* L);
+void registerPersistentBindings(lua_State* L);
 void registerPlatformInvokeBindings(lua_State* L);
+void registerMD5FileUtilBindings(lua_State* L);
 // The connection-state codes as global constants, after the classes and global functions.
 void registerConnectionStateConstants(lua_State* L);
 

@@ -221,6 +221,12 @@ void ConnectionManager::PacketAddString(const char* text, int length)
     if (!m_output || !text || length < 0) {
         return;
     }
+    if (length > WireSettings::kMaxTextLength) {
+        // a cut length field would make the reader take the rest of the text as fields
+        logLine("ConnectionManager::PacketAddString refused " + std::to_string(length)
+                + " bytes: the length field holds at most " + std::to_string(WireSettings::kMaxTextLength));
+        return;
+    }
     m_output->writeString(text, length);
 }
 

@@ -1,0 +1,31 @@
+#include "app/services/PlatformSettings.h"
+
+namespace QZRM {
+
+PlatformSettings* PlatformSettings::shared()
+{
+    static PlatformSettings s_settings;
+    return &s_settings;
+}
+
+void PlatformSettings::purge()
+{
+    shared()->m_values.clear();
+}
+
+bool PlatformSettings::loadFile(const std::string& path)
+{
+    return m_values.loadFile(path);
+}
+
+void PlatformSettings::setValue(const std::string& key, const Json::Value& value)
+{
+    m_values.setValue(key, value);
+}
+
+std::string PlatformSettings::networkProbeHost() const
+{
+    return m_values.stringForKey(kNetworkProbeHost, kDefaultNetworkProbeHost);
+}
+
+} // namespace QZRM
