@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "app/services/Persistent.h"
 #include "app/support/AppTestSupport.h"
 #include "base/Clock.h"
 #include "CCDirector.h"
@@ -43,6 +44,44 @@ TEST(AppLifeCycle, BackgroundStopsAnimationAndPausesAudioForegroundResumesThem)
     EXPECT_EQ(audio->countCalls("resumeMusic"), 1);
     EXPECT_EQ(audio->countCalls("resumeAllEffects"), 1);
     EXPECT_TRUE(log.contains("AppDelegate::applicationWillEnterForeground"));
+}
+
+TEST(AppLifeCycle, TheForegroundLeavesTheAudioPausedWhileTheSoundIsOff)
+{
+    const std::string package = AppTest::makeFolder("sound-package");
+    AppTest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
+    AppTest::useFolders(package, AppTest::makeFolder("sound-documents"));
+    ASSERT_TRUE(AppTest::headlessView(960, 640));
+    base::Clock::drive();
+
+    AppDelegate app;
+    app.setFrameLimit(1);
+    ASSERT_EQ(app.run(), 0);
+    CCDisplayLinkDirector* director = static_cast<CCDisplayLinkDirector*>(CCDirector::sharedDirector());
+    RecordingAudioBackend* audio = dynamic_cast<RecordingAudioBackend*>(SimpleAudioEngine::sharedEngine()->getBackend());
+    ASSERT_NE(audio, nullptr);
+
+    const struct
+    {
+        const char* soundType;  // null: no entry
+        bool resumed;
+    } cases[] = {{"2", false}, {"1", true}, {"", true}, {nullptr, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.soundType ? c.soundType : "(no entry)");
+        QZRM::Persistent::purge();
+        if (c.soundType)
+        {
+            QZRM::sharedPersistent()->writeExtraData(QZRM::Persistent::kSoundTypeKey, c.soundType);
+        }
+        app.applicationDidEnterBackground();
+        audio->clearCalls();
+        app.applicationWillEnterForeground();
+        EXPECT_TRUE(director->isAnimationRunning()) << "the animation restarts either way";
+        EXPECT_EQ(audio->countCalls("resumeMusic"), c.resumed ? 1 : 0);
+        EXPECT_EQ(audio->countCalls("resumeAllEffects"), c.resumed ? 1 : 0);
+    }
+    QZRM::Persistent::purge();
 }
 
 TEST(AppLifeCycle, ASecondRunAfterANewLoginKeepsTheSceneAndStartsNoScriptAgain)
