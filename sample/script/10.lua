@@ -28,4 +28,9 @@ if CCDirector and CCLayerColor and CCLabelTTF then
     end
 
     entry = scheduler:scheduleScriptFunc(onFirstFrame, 0, false)
+
+    -- The tour: one module a feature, each telling under the title what it did.
+    require "script/tour/storage"
+    require "script/tour/platform"
+    require "script/tour/connection"
 end
