@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "app/services/Persistent.h"
-#include "app/support/AppTestSupport.h"
 #include "CCFileUtils.h"
 #include "host/device/CredentialStore.h"
 #include "host/foundation/NSFileManager.h"
 #include "host/support/HostTestSupport.h"
+#include "common/Files.h"
+#include "common/LogCapture.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
 using QZRM::Persistent;
@@ -40,8 +42,8 @@ protected:
 
     Persistent* store() { return QZRM::sharedPersistent(); }
     std::string file() const { return m_documents + "/PERSISTENT"; }
-    std::string fileText() const { return hosttest::readFile(file()); }
-    void writeFileText(const std::string& text) { ASSERT_TRUE(hosttest::writeFile(file(), text)); }
+    std::string fileText() const { return gctest::readFile(file()); }
+    void writeFileText(const std::string& text) { ASSERT_TRUE(gctest::writeFile(file(), text)); }
     bool exists(const std::string& path) const { return host::NSFileManager::defaultManager()->fileExistsAtPath(path); }
 
     std::string value(const char* key)
@@ -57,7 +59,7 @@ protected:
         store()->loadPersistentData();
     }
 
-    hosttest::TemporaryFolder m_root;
+    gctest::ScratchFolder m_root{"store"};
     std::string m_documents;
 };
 
@@ -132,7 +134,7 @@ TEST_F(PersistentStoreTest, NullKeysAndValuesChangeNothing)
 TEST_F(PersistentStoreTest, AMissingFileIsLoggedAndChangesNothing)
 {
     store()->writeExtraData("a", "1");
-    AppTest::LogCapture log;
+    gctest::LogCapture log;
     store()->loadPersistentData();
     EXPECT_TRUE(log.contains("no found Persistent file"));
     EXPECT_EQ(value("a"), "1");
@@ -148,16 +150,16 @@ TEST_F(PersistentStoreTest, ADamagedFileIsKeptAsideAndNeverOverwritten)
         Persistent::purge();
         writeFileText(text);
         store()->writeExtraData("mine", "kept");
-        AppTest::LogCapture log;
+        gctest::LogCapture log;
         store()->loadPersistentData();
         EXPECT_TRUE(log.contains("Persistent file is damaged"));
         EXPECT_EQ(value("mine"), "kept");
         const std::string aside = file() + ".damaged" + (round == 0 ? "" : "." + std::to_string(round));
-        EXPECT_EQ(hosttest::readFile(aside), text) << "kept as it was";
+        EXPECT_EQ(gctest::readFile(aside), text) << "kept as it was";
         EXPECT_FALSE(exists(file()));
         store()->persistendData();
         EXPECT_EQ(fileText(), "{\"mine\":\"kept\"}\n");
-        EXPECT_EQ(hosttest::readFile(aside), text) << "the save wrote a new file beside it";
+        EXPECT_EQ(gctest::readFile(aside), text) << "the save wrote a new file beside it";
         ++round;
     }
 }
@@ -176,7 +178,7 @@ TEST_F(PersistentStoreTest, AFailingSaveLeavesTheOldFile)
     struct rlimit tight = saved;
     tight.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    AppTest::LogCapture log;
+    gctest::LogCapture log;
     store()->persistendData();
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previous);
@@ -214,7 +216,7 @@ TEST_F(PersistentStoreTest, AnOlderFilesPasswordMovesToTheCredentialStoreAtOnce)
 TEST_F(PersistentStoreTest, APasswordTheCredentialStoreRefusesIsNotLost)
 {
     // a credential file below a plain file can never be written
-    ASSERT_TRUE(hosttest::writeFile(m_root.file("blocker"), "x"));
+    ASSERT_TRUE(gctest::writeFile(m_root.file("blocker"), "x"));
     host::CredentialStore::purge();
     host::CredentialStore::usePrivateFile(m_root.file("blocker/credentials.json"));
 

@@ -4,7 +4,6 @@
 // descriptions.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,8 +12,6 @@
 #include "app/services/Persistent.h"
 #include "app/services/PlatformInvoke.h"
 #include "app/services/PlatformSettings.h"
-#include "app/support/AppTestSupport.h"
-#include "base/Log.h"
 #include "CCFileUtils.h"
 #include "CCLuaEngine.h"
 #include "host/device/UIDevice.h"
@@ -27,6 +24,8 @@
 #include "sdk/core/VXPayInfo.h"
 #include "sdk/core/vxsdk.h"
 #include "sdk/support/SDKTestSupport.h"
+#include "common/LogCapture.h"
+#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 using QZRM::PlatformInvoke;
@@ -41,34 +40,6 @@ int postFromNative(lua_State* L)
     QZRM::sharedPlatformInvoke()->postPlatformEvent((int)luaL_checkinteger(L, 1), luaL_checkstring(L, 2), "");
     return 0;
 }
-
-// Collects every log line, from any thread.
-class SharedLog
-{
-public:
-    SharedLog()
-    {
-        m_previous = base::Log::setSink([this](const std::string& line) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_lines.push_back(line);
-        });
-    }
-    ~SharedLog() { base::Log::setSink(m_previous); }
-    bool contains(const std::string& text)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (const std::string& line : m_lines)
-        {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    std::mutex m_mutex;
-    Strings m_lines;
-    base::Log::Sink m_previous;
-};
 
 // One test of the bridge: the host and the account SDK isolated as the SDK's own tests have
 // them (the bundled sample as the application package), the application's script hooks
@@ -221,7 +192,7 @@ TEST_F(PlatformBridgeTest, LinksAndSharedTextsReachTheHost)
 {
     host::UIPasteboard* pasteboard = host::UIPasteboard::generalPasteboard();
     const int changes = pasteboard->changeCount();
-    SharedLog log;
+    gctest::LogCapture log;
     lua("bridge:scriptInvokePlatform(1, 'http://127.0.0.1/notice', '')\n"
         "bridge:scriptInvokePlatform(1, 'not a link', '')\n"
         "bridge:scriptInvokePlatform(1, nil, nil)\n"
@@ -237,7 +208,7 @@ TEST_F(PlatformBridgeTest, LinksAndSharedTextsReachTheHost)
 
 TEST_F(PlatformBridgeTest, APaymentReachesTheSDKWithTheSixValues)
 {
-    SharedLog log;
+    gctest::LogCapture log;
     lua("bridge:scriptInvokePlatform(3, 'order-77;uid-5;元宝礼包;600', '')");
     VXPayInfo* order = VXPayInfo::getInstance();
     EXPECT_EQ(order->cpOrderId(), "order-77");
@@ -258,7 +229,7 @@ TEST_F(PlatformBridgeTest, APaymentTextWithFewerThanFourItemsIsRefused)
     for (const char* text : texts)
     {
         SCOPED_TRACE(text);
-        SharedLog log;
+        gctest::LogCapture log;
         lua(std::string("bridge:scriptInvokePlatform(3, ") + text + ", '')");
         EXPECT_EQ(VXPayInfo::getInstance()->cpOrderId(), "");
         EXPECT_FALSE(vxsdk::getInstance()->isDisplay());
@@ -279,7 +250,7 @@ TEST_F(PlatformBridgeTest, TheLoginTakesTheSavedAccountFromTheStore)
     store->persistendData();
     QZRM::Persistent::purge();
 
-    SharedLog log;
+    gctest::LogCapture log;
     lua("bridge:scriptInvokePlatform(4, '', '')");
     EXPECT_EQ(VXLoginInfo::getInstance()->account(), "player-one");
     EXPECT_EQ(VXLoginInfo::getInstance()->password(), "pw-4711");
@@ -303,7 +274,7 @@ TEST_F(PlatformBridgeTest, TheAnimationFolderSwitch)
 
 TEST_F(PlatformBridgeTest, ThePlatformDescriptionNamesTheNetworkOfTheProbeHost)
 {
-    ASSERT_TRUE(AppTest::headlessView(96, 64));
+    ASSERT_NE(enginetest::headlessView(96, 64), nullptr);
     host::UIDevice* device = host::UIDevice::currentDevice();
     device->setMachine("iPhone7,2");
     device->setSystemVersion("9.0");
@@ -353,7 +324,7 @@ TEST_F(PlatformBridgeTest, TheLoginInformationCarriesTheSessionButNoLogLineShows
 {
     host::NSUserDefaults::standardUserDefaults()->setDictionary(
         "loginInfo", {{"uid", "uid-5"}, {"sid", "session-secret,,,2"}, {"channelid", "0"}});
-    SharedLog log;
+    gctest::LogCapture log;
     Json::Value info;
     ASSERT_TRUE(host::NSJSONSerialization::JSONObjectWithData(luaValue("bridge:getSDKInfo()"), info));
     EXPECT_EQ(info["sid"].asString(), "session-secret,,,2");

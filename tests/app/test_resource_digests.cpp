@@ -10,7 +10,8 @@
 #include "app/services/MD5FileUtil.h"
 #include "CCFileUtils.h"
 #include "host/crypto/MD5.h"
-#include "host/support/HostTestSupport.h"
+#include "common/Files.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
 using QZRM::MD5Context;
@@ -44,15 +45,15 @@ protected:
 
     void packageFile(const std::string& name, const std::string& bytes)
     {
-        ASSERT_TRUE(hosttest::writeFile(m_package + "/" + name, bytes));
+        ASSERT_TRUE(gctest::writeFile(m_package + "/" + name, bytes));
     }
 
     void overrideFile(const std::string& name, const std::string& bytes)
     {
-        ASSERT_TRUE(hosttest::writeFile(m_documents + "/assets/" + name, bytes));
+        ASSERT_TRUE(gctest::writeFile(m_documents + "/assets/" + name, bytes));
     }
 
-    hosttest::TemporaryFolder m_root;
+    gctest::ScratchFolder m_root{"digests"};
     std::string m_package;
     std::string m_documents;
 };

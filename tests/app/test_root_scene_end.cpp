@@ -13,15 +13,19 @@
 #include "base/Clock.h"
 #include "CCDirector.h"
 #include "net/ConnectionManager.h"
+#include "common/Files.h"
+#include "common/ScratchFolder.h"
+#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 
 TEST(RootSceneEnd, TheScenesDestructorPurgesTheServicesThatExist)
 {
-    const std::string package = AppTest::makeFolder("end-package");
-    AppTest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
-    AppTest::useFolders(package, AppTest::makeFolder("end-documents"));
-    ASSERT_TRUE(AppTest::headlessView(96, 64));
+    gctest::ScratchFolder scratch("app");
+    const std::string package = scratch.folder("package");
+    gctest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
+    apptest::useFolders(package, scratch.folder("documents"));
+    ASSERT_NE(enginetest::headlessView(96, 64), nullptr);
     base::Clock::drive();
 
     AppDelegate app;

@@ -9,11 +9,14 @@
 
 #include "app/services/MD5FileUtil.h"
 #include "CCFileUtils.h"
-#include "engine/support/ProgramRun.h"
-#include "host/support/HostTestSupport.h"
 #include "net/support/GamePeer.h"
+#include "common/Files.h"
+#include "common/ProgramRun.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
+using nettest::GamePeer;
+using nettest::ServerPacket;
 
 namespace {
 
@@ -28,7 +31,7 @@ bool contains(const std::string& text, const std::string& part)
 // tour ending the client.
 std::string tourConfiguration(int port)
 {
-    std::string plist = hosttest::readFile(kSample + "/config.plist");
+    std::string plist = gctest::readFile(kSample + "/config.plist");
     const std::string samplePort = "<key>gameServerPort</key>\n\t<string>7100</string>";
     const size_t at = plist.find(samplePort);
     if (at == std::string::npos)
@@ -50,17 +53,16 @@ protected:
         m_documents = m_scratch.file("Documents");
         const std::string configuration = tourConfiguration(m_peer.port());
         ASSERT_FALSE(configuration.empty()) << "the sample's config.plist names no game server port";
-        ASSERT_TRUE(hosttest::writeFile(m_documents + "/assets/config.plist", configuration));
+        ASSERT_TRUE(gctest::writeFile(m_documents + "/assets/config.plist", configuration));
     }
 
     void TearDown() override { m_peer.stop(); }
 
     // A run bounded by frames and time, never paced by them: the tour ends the client itself.
-    CoreTest::ProgramRun runTour()
+    gctest::ProgramRun runTour()
     {
-        return CoreTest::runCommand("XDG_DATA_HOME='" + m_scratch.file("data") + "' timeout 120 '" GC_BINARY_DIR
-                                    "/gameclient' --headless --frames 100000 --package '" + kSample +
-                                    "' --documents '" + m_documents + "' 2>&1");
+        return gctest::runGameclient("--headless --frames 100000 --package " + gctest::shellQuoted(kSample) +
+                                     " --documents " + gctest::shellQuoted(m_documents));
     }
 
     // The digest the tour shows: the sample's script folder, through the file layer.
@@ -73,7 +75,7 @@ protected:
         return QZRM::MD5FileUtil::getClientScriptMD5("", QZRM::MD5FileUtil::kPathFolder, "script");
     }
 
-    hosttest::TemporaryFolder m_scratch;
+    gctest::ScratchFolder m_scratch{"tour"};
     std::string m_documents;
     GamePeer m_peer;
 };
@@ -83,7 +85,7 @@ protected:
 TEST_F(SampleTourTest, TheTourTalksToTheGameServerAndRemembersItsRuns)
 {
     m_peer.setPacking(GamePeer::Packing::Zlib);
-    CoreTest::ProgramRun first = runTour();
+    gctest::ProgramRun first = runTour();
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::string port = std::to_string(m_peer.port());
     EXPECT_TRUE(contains(first.output, "tour: game server: connected to 127.0.0.1:" + port)) << first.output;
@@ -94,28 +96,28 @@ TEST_F(SampleTourTest, TheTourTalksToTheGameServerAndRemembersItsRuns)
     EXPECT_FALSE(contains(first.output, "[LUA ERROR]")) << first.output;
     const std::string digest = scriptFolderDigest();
     ASSERT_EQ(digest.size(), 32u);
-    EXPECT_TRUE(contains(first.output, "tour: scripts digest: " + digest)) << first.output;
+    EXPECT_TRUE(contains(first.output, "scripts digest: " + digest)) << first.output;
 
     // the server read the fields as the script added them
     ASSERT_EQ(m_peer.requests().size(), 2u);
     for (int round = 1; round <= 2; ++round)
     {
-        EXPECT_EQ(m_peer.requests()[round - 1], PacketWriter(100).number(round, 1).number(-1234, 2)
+        EXPECT_EQ(m_peer.requests()[round - 1], ServerPacket(100).number(round, 1).number(-1234, 2)
                                                     .number(123456789, 4).number(-9876543210LL, 8)
                                                     .text("你好 " + std::to_string(round)).bytes());
     }
 
-    CoreTest::ProgramRun second = runTour();
+    gctest::ProgramRun second = runTour();
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_TRUE(contains(second.output, "tour: settings: run 2, 1 read back from the store")) << second.output;
-    EXPECT_EQ(hosttest::readFile(m_documents + "/PERSISTENT"), "{\"tourRuns\":\"2\"}\n");
+    EXPECT_TRUE(contains(second.output, "tour: settings: run 2, 1 read back · scripts digest: ")) << second.output;
+    EXPECT_EQ(gctest::readFile(m_documents + "/PERSISTENT"), "{\"tourRuns\":\"2\"}\n");
 }
 
 TEST_F(SampleTourTest, WithoutAGameServerTheTourSaysSo)
 {
     const int port = m_peer.port();
     m_peer.stop();  // nothing listens there now
-    CoreTest::ProgramRun run = runTour();
+    gctest::ProgramRun run = runTour();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(contains(run.output, "tour: game server: none at 127.0.0.1:" + std::to_string(port))) << run.output;
     EXPECT_TRUE(contains(run.output, "tour: settings: first run")) << "the other modules ran; " << run.output;

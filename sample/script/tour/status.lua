@@ -1,6 +1,12 @@
--- Lines of text under the start screen's title, where each tour module tells what it did. Every
--- line also goes to the log as "tour: <text>".
+-- Small lines of text in the bottom right corner of the start screen, where each tour module
+-- without pictures of its own tells what it did. Every line also goes to the log as
+-- "tour: <text>".
 local status = {}
+
+local FONT = "Arial"
+local FONT_SIZE = 14
+local LINE_HEIGHT = 17
+local MARGIN = 14
 
 local director = CCDirector:sharedDirector()
 local order = {}   -- the keys, in the order their lines first appeared
@@ -8,6 +14,7 @@ local texts = {}
 local labels = {}
 local layer = nil
 
+-- The first line on top, the last one at the bottom edge.
 local function layout()
     local size = director:getWinSize()
     for i, key in ipairs(order) do
@@ -15,11 +22,13 @@ local function layout()
         if label then
             label:setString(texts[key])
         else
-            label = CCLabelTTF:create(texts[key], "Arial", 22)
+            label = CCLabelTTF:create(texts[key], FONT, FONT_SIZE)
+            label:setColor(ccc3(170, 190, 220))
+            label:setAnchorPoint(ccp(1, 0))
             layer:addChild(label)
             labels[key] = label
         end
-        label:setPosition(ccp(size.width / 2, size.height / 2 - 70 - (i - 1) * 34))
+        label:setPosition(ccp(size.width - MARGIN, 6 + (#order - i) * LINE_HEIGHT))
     end
 end
 

@@ -7,11 +7,10 @@ store:loadPersistentData()
 local before = tonumber(store:getExtraData("tourRuns") or "") or 0
 store:writeExtraData("tourRuns", tostring(before + 1))
 store:persistendData()
-if before == 0 then
-    status.show("settings", "settings: first run, remembered for the next")
-else
-    status.show("settings", string.format("settings: run %d, %d read back from the store", before + 1, before))
-end
 
+local runs = "settings: first run"
+if before > 0 then
+    runs = string.format("settings: run %d, %d read back", before + 1, before)
+end
 local digest = MD5FileUtil:getClientScriptMD5("", 1, "script")
-status.show("digest", "scripts digest: " .. digest)
+status.show("storage", runs .. " · scripts digest: " .. digest)
