@@ -6,14 +6,11 @@
 #include "app/AppDelegate.h"
 #include "app/services/Persistent.h"
 #include "app/support/AppTestSupport.h"
-#include "base/Clock.h"
 #include "CCDirector.h"
 #include "RecordingAudioBackend.h"
 #include "SimpleAudioEngine.h"
 #include "common/ScratchFolder.h"
-#include "common/Files.h"
 #include "common/LogCapture.h"
-#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 using namespace CocosDenshion;
@@ -21,11 +18,7 @@ using namespace CocosDenshion;
 TEST(AppLifeCycle, BackgroundStopsAnimationAndPausesAudioForegroundResumesThem)
 {
     gctest::ScratchFolder scratch("app");
-    const std::string package = scratch.folder("package");
-    gctest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
-    apptest::useFolders(package, scratch.folder("documents"));
-    ASSERT_NE(enginetest::headlessView(960, 640), nullptr);
-    base::Clock::drive();
+    ASSERT_TRUE(apptest::prepareQuietClient(scratch, 960, 640));
 
     AppDelegate app;
     app.setFrameLimit(1);
@@ -54,11 +47,7 @@ TEST(AppLifeCycle, BackgroundStopsAnimationAndPausesAudioForegroundResumesThem)
 TEST(AppLifeCycle, TheForegroundLeavesTheAudioPausedWhileTheSoundIsOff)
 {
     gctest::ScratchFolder scratch("app");
-    const std::string package = scratch.folder("package");
-    gctest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
-    apptest::useFolders(package, scratch.folder("documents"));
-    ASSERT_NE(enginetest::headlessView(960, 640), nullptr);
-    base::Clock::drive();
+    ASSERT_TRUE(apptest::prepareQuietClient(scratch, 960, 640));
 
     AppDelegate app;
     app.setFrameLimit(1);
@@ -93,11 +82,7 @@ TEST(AppLifeCycle, TheForegroundLeavesTheAudioPausedWhileTheSoundIsOff)
 TEST(AppLifeCycle, ASecondRunAfterANewLoginKeepsTheSceneAndStartsNoScriptAgain)
 {
     gctest::ScratchFolder scratch("app");
-    const std::string package = scratch.folder("relaunch-package");
-    gctest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
-    apptest::useFolders(package, scratch.folder("relaunch-documents"));
-    ASSERT_NE(enginetest::headlessView(960, 640), nullptr);
-    base::Clock::drive();
+    ASSERT_TRUE(apptest::prepareQuietClient(scratch, 960, 640));
 
     AppDelegate app;
     app.setFrameLimit(2);

@@ -27,6 +27,7 @@
 #include "common/RefusingPort.h"
 #include "common/Wait.h"
 #include "engine/support/HeadlessGL.h"
+#include "engine/support/LuaScript.h"
 
 using nettest::GamePeer;
 using nettest::ServerPacket;
@@ -165,15 +166,7 @@ protected:
     // Runs script text; a Lua error fails the test (the engine has logged it).
     void lua(const std::string& code) { ASSERT_EQ(m_engine->executeString(code.c_str()), 0) << code; }
 
-    // The value of a Lua expression as text ("nil" for nil).
-    std::string luaValue(const std::string& expression)
-    {
-        lua("luaValueText = tostring(" + expression + ")");
-        lua_getglobal(L, "luaValueText");
-        std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
-        lua_settop(L, 0);
-        return text;
-    }
+    std::string luaValue(const std::string& expression) { return enginetest::luaValueOf(L, expression); }
 
     // The script connects through the bindings and sees the accept.
     void connectFromLua(const char* mode)

@@ -26,6 +26,7 @@
 #include "sdk/support/SDKTestSupport.h"
 #include "common/LogCapture.h"
 #include "engine/support/HeadlessGL.h"
+#include "engine/support/LuaScript.h"
 
 USING_NS_CC;
 using QZRM::PlatformInvoke;
@@ -75,14 +76,7 @@ protected:
 
     void lua(const std::string& code) { ASSERT_EQ(m_engine->executeString(code.c_str()), 0) << code; }
 
-    std::string luaValue(const std::string& expression)
-    {
-        lua("luaValueText = tostring(" + expression + ")");
-        lua_getglobal(L, "luaValueText");
-        std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
-        lua_settop(L, 0);
-        return text;
-    }
+    std::string luaValue(const std::string& expression) { return enginetest::luaValueOf(L, expression); }
 
     Strings events()
     {

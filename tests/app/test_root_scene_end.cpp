@@ -10,23 +10,16 @@
 #include "app/services/Persistent.h"
 #include "app/services/PlatformInvoke.h"
 #include "app/support/AppTestSupport.h"
-#include "base/Clock.h"
 #include "CCDirector.h"
 #include "net/ConnectionManager.h"
-#include "common/Files.h"
 #include "common/ScratchFolder.h"
-#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 
 TEST(RootSceneEnd, TheScenesDestructorPurgesTheServicesThatExist)
 {
     gctest::ScratchFolder scratch("app");
-    const std::string package = scratch.folder("package");
-    gctest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
-    apptest::useFolders(package, scratch.folder("documents"));
-    ASSERT_NE(enginetest::headlessView(96, 64), nullptr);
-    base::Clock::drive();
+    ASSERT_TRUE(apptest::prepareQuietClient(scratch, 96, 64));
 
     AppDelegate app;
     app.setFrameLimit(1);

@@ -7,6 +7,7 @@
 
 #include "bindings/LuaBindings.h"
 #include "CCLuaEngine.h"
+#include "engine/support/LuaScript.h"
 
 USING_NS_CC;
 
@@ -40,33 +41,8 @@ protected:
 
     void SetUp() override { L = CCLuaEngine::defaultEngine()->getLuaState(); }
 
-    std::string errorOf(const std::string& code)
-    {
-        lua_settop(L, 0);
-        if (luaL_dostring(L, code.c_str()) == 0)
-        {
-            lua_settop(L, 0);
-            return std::string();
-        }
-        std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "(no message)";
-        lua_settop(L, 0);
-        return message;
-    }
-
-    std::string valueOf(const std::string& expression)
-    {
-        std::string code = "return tostring(" + expression + ")";
-        lua_settop(L, 0);
-        if (luaL_dostring(L, code.c_str()) != 0)
-        {
-            std::string message = lua_tostring(L, -1);
-            lua_settop(L, 0);
-            return "error: " + message;
-        }
-        std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
-        lua_settop(L, 0);
-        return text;
-    }
+    std::string errorOf(const std::string& code) { return enginetest::luaErrorOf(L, code); }
+    std::string valueOf(const std::string& expression) { return enginetest::luaValueOf(L, expression); }
 
     lua_State* L = nullptr;
 };
