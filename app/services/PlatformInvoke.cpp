@@ -60,7 +60,7 @@ void PlatformInvoke::scriptInvokePlatform(int code, const char* text, const char
 {
     if (code == kAnimationFolder && text)
     {
-        s_nAnimationFolderSelector = std::strcmp(text, "1") == 0 ? 0 : 1;
+        setAnimationFolderSelector(std::strcmp(text, "1") == 0 ? 0 : 1);
     }
     if (s_pPlatformBridge)
     {
@@ -143,6 +143,11 @@ void PlatformInvoke::dispatchPendingEvents()
             engine->executePlatformEvent(m_nScriptHandler, batch[i].code, batch[i].text.c_str(), batch[i].data.c_str());
         }
     }
+}
+
+void PlatformInvoke::setAnimationFolderSelector(int selector)
+{
+    s_nAnimationFolderSelector = selector;
 }
 
 int PlatformInvoke::animationFolderSelector()

@@ -77,8 +77,9 @@ public:
     // a Lua engine they are dropped.
     void dispatchPendingEvents();
 
-    // The animation folder selector: -1 until code 2001 sets it, 0 for "animate2/", any other
-    // value for "animate/".
+    // The animation folder selector that the animation cache reads at each load: -1 until code
+    // 2001 sets it, 0 for "animate2/", any other value for "animate/".
+    static void setAnimationFolderSelector(int selector);
     static int animationFolderSelector();
     static const char* animationFolder();
 

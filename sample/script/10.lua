@@ -31,7 +31,7 @@ if CCDirector and CCLayerColor and CCLabelTTF then
 
     entry = scheduler:scheduleScriptFunc(onFirstFrame, 0, false)
 
-    -- The tour: one module a feature, each telling under the title what it did.
+    -- the tour's modules without pictures: each tells in a line in the screen's corner what it did
     require "script/tour/storage"
     require "script/tour/platform"
     require "script/tour/connection"

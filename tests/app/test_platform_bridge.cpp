@@ -23,6 +23,7 @@
 #include "sdk/core/VXLoginInfo.h"
 #include "sdk/core/VXPayInfo.h"
 #include "sdk/core/vxsdk.h"
+#include "world/animation/CFAnimationCache.h"
 #include "sdk/support/SDKTestSupport.h"
 #include "common/LogCapture.h"
 #include "engine/support/HeadlessGL.h"
@@ -260,6 +261,7 @@ TEST_F(PlatformBridgeTest, TheAnimationFolderSwitch)
     lua("bridge:scriptInvokePlatform(2001, '1', '')");
     EXPECT_EQ(PlatformInvoke::animationFolderSelector(), 0);
     EXPECT_STREQ(PlatformInvoke::animationFolder(), "animate2/");
+    EXPECT_STREQ(QZRM::CFAnimationCache::animationFolder(), "animate2/") << "where the animation cache reads";
     lua("bridge:scriptInvokePlatform(2001, nil, '')");
     EXPECT_STREQ(PlatformInvoke::animationFolder(), "animate2/") << "a null text leaves the folder";
     lua("bridge:scriptInvokePlatform(2001, '0', '')");
