@@ -6,6 +6,7 @@
 #include "engine_changes/resource/ResourceScramble.h"
 #include "engine_changes/resource/ScriptContainer.h"
 #include "tools/LzmaAloneWriter.h"
+#include "tools/ZipWriter.h"
 
 #include <algorithm>
 #include <memory>
@@ -220,6 +221,20 @@ int writeLzma(const std::vector<std::string>& args, std::ostream& err)
     return writeOutput(parsed.files[1], stream.data(), stream.size(), err);
 }
 
+int writeZip(const std::vector<std::string>& args, std::ostream& err)
+{
+    Arguments parsed;
+    if (!splitArguments(args, {}, {}, parsed)) {
+        return badArguments("zip takes FOLDER ARCHIVE.zip", err);
+    }
+    std::string error;
+    if (!ZipWriter::writeFolder(parsed.files[1], parsed.files[0], error)) {
+        err << "gcresource: " << error << "\n";
+        return kFailed;
+    }
+    return kOk;
+}
+
 } // namespace
 
 const char* ResourceTool::usage()
@@ -233,7 +248,9 @@ const char* ResourceTool::usage()
            "  unscramble INPUT OUTPUT     undo the resource scramble\n"
            "  lzma [--level N] [--dictionary BYTES] [--unknown-size] [--end-mark] [--scramble] INPUT OUTPUT\n"
            "      write an LZMA-alone stream (size stated unless --unknown-size, which ends the\n"
-           "      stream with its end mark); --scramble stores it scrambled, as \".7z\" resources are\n";
+           "      stream with its end mark); --scramble stores it scrambled, as \".7z\" resources are\n"
+           "  zip FOLDER ARCHIVE.zip      write a resource archive of every file below FOLDER,\n"
+           "      named relative to it, sorted, with one fixed date (the same files give the same bytes)\n";
 }
 
 int ResourceTool::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -257,6 +274,9 @@ int ResourceTool::run(const std::vector<std::string>& args, std::ostream& out, s
     }
     if (command == "lzma") {
         return writeLzma(args, err);
+    }
+    if (command == "zip") {
+        return writeZip(args, err);
     }
     return badArguments("unknown command " + command, err);
 }
