@@ -265,6 +265,12 @@ void ArchiveDownloader::reset()
     if (m_downLoadQueue) {
         m_downLoadQueue->reset();
     }
+    // Replies that were saved but never unpacked (error pages, halves) are of no further use.
+    for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes) {
+        if (host::NSFileManager::defaultManager()->fileExistsAtPath(record->filePath)) {
+            Constants::removeDownloadFile(record->filePath);
+        }
+    }
     m_downloadRes.clear();
     m_linkSucess = 0;
 }

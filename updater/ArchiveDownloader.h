@@ -51,7 +51,8 @@ public:
     void requestDidfail(host::HTTPRequest& request);
     // The queue ran dry (or, with null, a backup pass had nothing left to ask for).
     void downloadComplete(host::HTTPRequestQueue* queue);
-    // Forgets the list and its count and drops whatever still runs (a restart).
+    // Forgets the list and its count, drops whatever still runs and removes the files it
+    // downloaded and did not unpack (a restart).
     void reset();
 
     const std::vector<std::shared_ptr<DownLoadObj>>& downloadRes() const { return m_downloadRes; }

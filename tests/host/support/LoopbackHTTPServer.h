@@ -1,6 +1,7 @@
 #ifndef TESTS_HOST_SUPPORT_LOOPBACKHTTPSERVER_H
 #define TESTS_HOST_SUPPORT_LOOPBACKHTTPSERVER_H
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -30,6 +31,9 @@ public:
         bool drop = false;
         // Never answer; the connection stays open until the client gives up or the server stops.
         bool hang = false;
+        // When >= 0: announce the whole body's length, send only this many bytes of it and
+        // close the connection (a download cut short).
+        long long cutAfterBytes = -1;
     };
 
     struct RecordedRequest {
@@ -41,6 +45,10 @@ public:
 
         std::string header(const std::string& name) const;
     };
+
+    // Asked first for every request (on the server's thread): true when it filled the route
+    // to answer with; false leaves the request to the scripted paths.
+    using Responder = std::function<bool(const RecordedRequest& request, Route& route)>;
 
     LoopbackHTTPServer();
     ~LoopbackHTTPServer();
@@ -56,6 +64,7 @@ public:
     void route(const std::string& path, const Route& route);
     void route(const std::string& path, int status, const std::string& body);
     void clearRoutes();
+    void setResponder(Responder responder);
 
     int hitCount(const std::string& path) const;
     std::vector<RecordedRequest> requests() const;
@@ -71,6 +80,7 @@ private:
     int m_port = 0;
     mutable std::mutex m_mutex;
     std::map<std::string, Route> m_routes;
+    Responder m_responder;
     std::map<std::string, int> m_hits;
     std::vector<RecordedRequest> m_requests;
     std::vector<evhttp_request*> m_hanging;
