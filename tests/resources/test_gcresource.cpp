@@ -5,6 +5,7 @@
 #include "resources/support/ResourceTestSupport.h"
 #include "tools/LzmaAloneWriter.h"
 #include "tools/ResourceTool.h"
+#include "host/zip/ZipArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,26 @@ TEST_F(ToolTest, LzmaStreamsDecodeInTheClient)
     Bytes stored = restest::readFile(in("tex.pkm.7z"));
     cocos2d::ResourceScramble::unscramble(stored.data(), stored.size());
     EXPECT_EQ(decodeLzma(stored), data);
+}
+
+TEST_F(ToolTest, ZipArchivesHoldTheFolderAndAreTheSameEveryTime)
+{
+    restest::writeFile(in("res/data/b.txt"), std::string("second\n"));
+    restest::writeFile(in("res/a.txt"), restest::sampleBytes(20000, 5, true));
+    ASSERT_EQ(runTool({"zip", in("res"), in("one.zip")}).status, 0);
+    ASSERT_EQ(runTool({"zip", in("res"), in("two.zip")}).status, 0);
+    EXPECT_EQ(restest::readFile(in("one.zip")), restest::readFile(in("two.zip")));
+
+    host::ZipArchive zip;
+    ASSERT_TRUE(zip.unzipOpenFile(in("one.zip")));
+    ASSERT_TRUE(zip.unzipFileTo(in("out"), true));
+    EXPECT_EQ(2, zip.report().written);
+    EXPECT_EQ(restest::readFile(in("out/a.txt")), restest::sampleBytes(20000, 5, true));
+    EXPECT_EQ(restest::textOf(restest::readFile(in("out/data/b.txt"))), "second\n");
+
+    const ToolRun missing = runTool({"zip", in("nothing"), in("three.zip")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("is not a folder"), std::string::npos);
 }
 
 TEST(ToolProgram, ExitsNonZeroOnBadArgumentsAndZeroForHelp)

@@ -1,5 +1,6 @@
 // The bundled sample package: its first script container matches the Lua source beside it, the
-// script runs without the engine, and the configuration names every key with loopback addresses.
+// script runs without the engine, the configuration names every key with loopback addresses,
+// and its resource archives match the folders they are made from.
 #include "engine_changes/resource/ScriptModuleLoader.h"
 #include "resources/support/ResourceTestSupport.h"
 
@@ -63,4 +64,20 @@ TEST(SamplePackage, ScriptRebuilderFindsEveryContainerCurrent)
     const std::string command =
         "BUILD_DIR='" GC_BINARY_DIR "' '" + kSample + "/make-scripts' --check >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << "run sample/make-scripts to rebuild the containers";
+}
+
+TEST(SamplePackage, ArchiveRebuilderFindsEveryArchiveCurrent)
+{
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-archives").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    for (const char* archive : {"/res_base.zip", "/res_words.zip"}) {
+        EXPECT_EQ(stat((kSample + archive).c_str(), &info), 0) << archive;
+    }
+    if (access(GC_BINARY_DIR "/gcresource", X_OK) != 0) {
+        GTEST_SKIP() << "gcresource is not built in " GC_BINARY_DIR;
+    }
+    const std::string command =
+        "BUILD_DIR='" GC_BINARY_DIR "' '" + kSample + "/make-archives' --check >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run sample/make-archives to rebuild the archives";
 }
