@@ -1,5 +1,7 @@
 #include "updater/NoticeText.h"
 
+#include "host/foundation/NSString.h"
+
 #include "base/Log.h"
 
 #include <cctype>
@@ -22,28 +24,6 @@ const std::size_t kTagLength = 3;
 
 std::mutex s_pictureMutex;
 std::string s_pictureName;
-
-std::vector<std::string> splitAt(const std::string& text, const std::string& separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) {
-            return parts;
-        }
-        start = at + separator.size();
-    }
-}
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 // A number as the service's texts give them: leading blanks, a sign, digits; 0 without any.
 long long integerOf(const std::string& text)
@@ -71,7 +51,10 @@ void setPictureName(const std::string& name)
 class MarkupReader
 {
 public:
-    MarkupReader(const std::string& text, float defaultFont) : m_text(replaceAll(text, kLineTag, "\n")), m_defaultFont(defaultFont) {}
+    MarkupReader(const std::string& text, float defaultFont)
+        : m_text(host::NSString::stringByReplacingOccurrencesOfString(text, kLineTag, "\n")), m_defaultFont(defaultFont)
+    {
+    }
 
     std::vector<NoticeText::Run> read()
     {
@@ -134,7 +117,7 @@ private:
 
     void appendColouredRun(const std::string& markup)
     {
-        const std::vector<std::string> fields = splitAt(markup, "^");
+        const std::vector<std::string> fields = host::NSString::componentsSeparatedByString(markup, "^");
         if (fields.size() < 3) {
             return;
         }
@@ -154,7 +137,7 @@ private:
 
 std::vector<std::string> NoticeText::sections(const std::string& notice)
 {
-    return splitAt(notice, kSectionSeparator);
+    return host::NSString::componentsSeparatedByString(notice, kSectionSeparator);
 }
 
 bool NoticeText::hasTitleAndBody(const std::string& notice)

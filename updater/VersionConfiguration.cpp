@@ -1,55 +1,25 @@
 #include "updater/VersionConfiguration.h"
 
 #include "app/constants/Constants.h"
+#include "host/foundation/NSString.h"
 
 #include "base/Log.h"
 
-#include <cctype>
 
 namespace {
 
-// The parts between separators, empty ones kept: "a;b;" gives "a", "b" and "".
 std::vector<std::string> split(const std::string& text, char separator)
 {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) {
-            return parts;
-        }
-        start = at + 1;
-    }
+    return host::NSString::componentsSeparatedByString(text, std::string(1, separator));
 }
 
+// The platform trims with its white-space-and-newline set, then the format drops the line
+// breaks left inside.
 std::string withoutLineBreaks(const std::string& text)
 {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) {
-        ++first;
-    }
-    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) {
-        --last;
-    }
-    std::string kept;
-    for (std::size_t i = first; i < last; ++i) {
-        if (text[i] != '\r' && text[i] != '\n') {
-            kept += text[i];
-        }
-    }
-    return kept;
-}
-
-bool isBlank(const std::string& text)
-{
-    for (char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c))) {
-            return false;
-        }
-    }
-    return true;
+    const std::string trimmed = host::NSString::stringByTrimmingWhitespaceAndNewlines(text);
+    return host::NSString::stringByReplacingOccurrencesOfString(
+        host::NSString::stringByReplacingOccurrencesOfString(trimmed, "\r", ""), "\n", "");
 }
 
 } // namespace
@@ -76,7 +46,7 @@ VersionConfiguration VersionConfiguration::parse(const std::string& text)
     for (std::size_t i = 3; i + 1 < items.size(); ++i) {
         // An empty item names no archive that could ever arrive; it would only restart the
         // update for ever.
-        if (isBlank(items[i])) {
+        if (host::NSString::stringByTrimmingWhitespaceAndNewlines(items[i]).empty()) {
             base::Log::write("updater: the version configuration's item " + std::to_string(i) + " is empty; skipped");
             continue;
         }
