@@ -9,6 +9,8 @@
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSFileManager.h"
 #include "app/ProgramInput.h"
+#include "sdk/core/VXSDKSettings.h"
+#include "updater/UpdaterSettings.h"
 #include "cocos2d.h"
 #include "CCApplication.h"
 #include "CCEGLView.h"
@@ -194,6 +196,10 @@ void Program::startHostServices(const std::string& documentsDir)
         m_hostStage = host::MainQueue::shared()->addToFrameLoop(base::FrameLoop::sharedFrameLoop());
     }
     host::URLOpener::shared()->setOpensOnDesktop(!m_options.headless);
+    // The account SDK's services and keys, as the package configures them.
+    VXSDKSettings::shared()->loadFile(m_options.packageDir + "/" + VXSDKSettings::kFileName);
+    // The updater's probe host, time-outs and restart pauses, when the package sets them.
+    UpdaterSettings::loadFromPackage();
 }
 
 bool Program::writeScreenshot(const std::string& path)

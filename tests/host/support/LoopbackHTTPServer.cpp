@@ -184,16 +184,16 @@ void LoopbackHTTPServer::route(const std::string& path, int status, const std::s
     route(path, scripted);
 }
 
-void LoopbackHTTPServer::setResponder(Responder responder)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_responder = std::move(responder);
-}
-
 void LoopbackHTTPServer::clearRoutes()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_routes.clear();
+}
+
+void LoopbackHTTPServer::setResponder(Responder responder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_responder = std::move(responder);
 }
 
 int LoopbackHTTPServer::hitCount(const std::string& path) const
@@ -245,12 +245,11 @@ void LoopbackHTTPServer::handle(evhttp_request* request)
             route = found->second;
             scripted = true;
         }
-        m_requests.push_back(recorded);
         responder = m_responder;
+        m_requests.push_back(recorded);
     }
-    Route answered;
-    if (responder && responder(recorded, answered)) {
-        route = answered;
+    if (responder) {
+        route = responder(recorded);
         scripted = true;
     }
     if (!scripted) {

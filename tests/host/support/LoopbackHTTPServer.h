@@ -46,9 +46,9 @@ public:
         std::string header(const std::string& name) const;
     };
 
-    // Asked first for every request (on the server's thread): true when it filled the route
-    // to answer with; false leaves the request to the scripted paths.
-    using Responder = std::function<bool(const RecordedRequest& request, Route& route)>;
+    // Decides the answer to every request in place of the route table, on the server's thread
+    // (a peer with logic of its own, such as the account service). Set it before start().
+    using Responder = std::function<Route(const RecordedRequest& request)>;
 
     LoopbackHTTPServer();
     ~LoopbackHTTPServer();

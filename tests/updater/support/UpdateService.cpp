@@ -30,8 +30,8 @@ unsigned littleEndian16(const std::string& bytes, std::size_t at)
 
 UpdateService::UpdateService()
 {
-    m_server.setResponder([this](const hosttest::LoopbackHTTPServer::RecordedRequest& request,
-                                 hosttest::LoopbackHTTPServer::Route& route) { return respond(request, route); });
+    m_server.setResponder(
+        [this](const hosttest::LoopbackHTTPServer::RecordedRequest& request) { return respond(request); });
 }
 
 UpdateService::~UpdateService()
@@ -145,18 +145,18 @@ bool UpdateService::identify(const std::string& path, std::string& file, Address
     return false;
 }
 
-bool UpdateService::respond(const hosttest::LoopbackHTTPServer::RecordedRequest& request,
-                            hosttest::LoopbackHTTPServer::Route& route)
+hosttest::LoopbackHTTPServer::Route UpdateService::respond(const hosttest::LoopbackHTTPServer::RecordedRequest& request)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    hosttest::LoopbackHTTPServer::Route route;
+    route.status = 404;
+    route.body = "not served";
     std::string file;
     Address address = Address::Main;
     if (!identify(request.path, file, address)) {
-        return false;
+        return route;
     }
     const int hit = ++m_hits[{file, address}];
-    route.status = 404;
-    route.body = "not served";
     if (file == kNotice) {
         if (m_hasNotice) {
             route.status = 200;
@@ -174,7 +174,7 @@ bool UpdateService::respond(const hosttest::LoopbackHTTPServer::RecordedRequest&
     if (fault != m_faults.end() && (fault->second.times < 0 || hit <= fault->second.times)) {
         applyFault(fault->second.fault, route);
     }
-    return true;
+    return route;
 }
 
 void UpdateService::applyFault(Fault fault, hosttest::LoopbackHTTPServer::Route& route) const

@@ -73,8 +73,7 @@ private:
     };
     using Key = std::pair<std::string, Address>;
 
-    bool respond(const hosttest::LoopbackHTTPServer::RecordedRequest& request,
-                 hosttest::LoopbackHTTPServer::Route& route);
+    hosttest::LoopbackHTTPServer::Route respond(const hosttest::LoopbackHTTPServer::RecordedRequest& request);
     bool identify(const std::string& path, std::string& file, Address& address);
     void applyFault(Fault fault, hosttest::LoopbackHTTPServer::Route& route) const;
 
