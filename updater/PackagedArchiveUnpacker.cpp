@@ -41,19 +41,19 @@ std::string PackagedArchiveUnpacker::packageConfigDigest()
     return md5WithData(bytes);
 }
 
-bool PackagedArchiveUnpacker::isUnpacked()
+bool PackagedArchiveUnpacker::markersMatch(const std::string& digest)
 {
     host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
     return checkUnzipAssets() && defaults->stringForKey(kUnpackedKey) == std::string(kUnpackedValue)
-        && defaults->stringForKey(kConfigDigestKey) == packageConfigDigest();
+        && defaults->stringForKey(kConfigDigestKey) == digest;
 }
 
 bool PackagedArchiveUnpacker::unZipAssets()
 {
-    if (isUnpacked()) {
+    const std::string digest = packageConfigDigest();
+    if (markersMatch(digest)) {
         return false;
     }
-    const std::string digest = packageConfigDigest();
     resetOverrideDirectory();
     host::NSBundle* bundle = host::NSBundle::mainBundle();
     base::Log::write("patchPath=" + Constants::getOverridePath() + "/");

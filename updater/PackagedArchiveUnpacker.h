@@ -46,8 +46,6 @@ public:
     // The override directory exists as a folder.
     static bool checkUnzipAssets();
     static std::string md5WithData(const std::string& bytes);
-    // The markers match the package and the override directory is there.
-    static bool isUnpacked();
 
     // From the zip reader on the jobs' threads.
     void unZipProcess(long long compressedBytes) override;
@@ -58,6 +56,8 @@ public:
 private:
     explicit PackagedArchiveUnpacker(PackagedArchiveUnpackerDelegate* delegate) : m_delegate(delegate) {}
     static std::string packageConfigDigest();
+    // The markers name this digest and the override directory is there.
+    static bool markersMatch(const std::string& digest);
     void resetOverrideDirectory();
     void startJobs(const std::vector<std::string>& archives, const std::string& digest);
     void reportProgress();

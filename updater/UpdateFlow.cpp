@@ -24,6 +24,13 @@ std::string localized(const char* text)
     return host::NSBundle::mainBundle()->localizedStringForKey(text);
 }
 
+// The share of the total, 0 to 1, in single precision as the screen shows it.
+float fractionOf(long long process, long long totalSize)
+{
+    const double quotient = totalSize > 0 ? static_cast<double>(process) / static_cast<double>(totalSize) : 0;
+    return std::clamp(static_cast<float>(quotient), 0.0f, 1.0f);
+}
+
 } // namespace
 
 std::shared_ptr<UpdateFlow> UpdateFlow::create(UpdateFlowDelegate* view)
@@ -256,8 +263,7 @@ void UpdateFlow::downloaderNeedsRestart(const std::string& reason)
 
 std::string UpdateFlow::unpackingText(long long process, long long totalSize)
 {
-    const double quotient = totalSize > 0 ? static_cast<double>(process) / static_cast<double>(totalSize) : 0;
-    const float percent = std::clamp(static_cast<float>(quotient) * 100.0f, 0.0f, 100.0f);
+    const float percent = fractionOf(process, totalSize) * 100.0f;
     char number[32];
     std::snprintf(number, sizeof(number), "%2.2f", static_cast<double>(percent));
     return localized(UpdaterTexts::kUnpacking) + " (" + number + localized(UpdaterTexts::kPercent) + ")";
@@ -273,8 +279,7 @@ void UpdateFlow::unpackerWillUnpack()
 void UpdateFlow::unpackerProgress(long long process, long long totalSize)
 {
     m_view->updateFlowShowsStatus(unpackingText(process, totalSize));
-    const double fraction = totalSize > 0 ? static_cast<double>(process) / static_cast<double>(totalSize) : 0;
-    m_view->updateFlowSetsProgress(std::clamp(static_cast<float>(fraction), 0.0f, 1.0f));
+    m_view->updateFlowSetsProgress(fractionOf(process, totalSize));
 }
 
 void UpdateFlow::unpackerDidFinish(bool allUnpacked)

@@ -157,11 +157,6 @@ Json::Value Constants::getConfigInfo()
     return config.isObject() ? config : Json::Value(Json::objectValue);
 }
 
-std::string Constants::configValue(const std::string& key)
-{
-    return valueAsText(getConfigInfo()[key]);
-}
-
 void Constants::saveLoginInfo(const std::string& userId, const std::string& sessionText)
 {
     const Json::Value config = getConfigInfo();

@@ -62,7 +62,6 @@ public:
     static std::string getRightFullpath(const std::string& name);
     // The whole "config.plist" (override copy first); an empty object when it cannot be read.
     static Json::Value getConfigInfo();
-    static std::string configValue(const std::string& key);
 
     // Stores the login information ("loginInfo") for the user id and the session text,
     // with the channel and SDK values of "config.plist".
