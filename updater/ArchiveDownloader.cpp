@@ -163,7 +163,7 @@ bool ArchiveDownloader::queueBackup(DownLoadObj& record)
 
 void ArchiveDownloader::downLoadResource(bool isBackup)
 {
-    if (m_unpacking) {
+    if (isBusy()) {
         return;
     }
     if (m_delegate) {
@@ -256,6 +256,11 @@ void ArchiveDownloader::unpackAll()
             }
         });
     });
+}
+
+bool ArchiveDownloader::isBusy() const
+{
+    return m_unpacking || (m_downLoadQueue && m_downLoadQueue->isRunning());
 }
 
 void ArchiveDownloader::reset()

@@ -58,6 +58,8 @@ public:
     const std::vector<std::shared_ptr<DownLoadObj>>& downloadRes() const { return m_downloadRes; }
     int linkSucess() const { return m_linkSucess; }
     bool isUnpacking() const { return m_unpacking; }
+    // A pass or the unpacking runs.
+    bool isBusy() const;
 
     // The plain file name a download from `url` is saved under: the address's last path
     // component when it is a harmless name (no folders, no "..", no hidden or store file

@@ -50,6 +50,9 @@ bool PackagedArchiveUnpacker::markersMatch(const std::string& digest)
 
 bool PackagedArchiveUnpacker::unZipAssets()
 {
+    if (m_running) {
+        return true;
+    }
     const std::string digest = packageConfigDigest();
     if (markersMatch(digest)) {
         return false;
@@ -69,6 +72,7 @@ bool PackagedArchiveUnpacker::unZipAssets()
     if (m_delegate) {
         m_delegate->unpackerWillUnpack();
     }
+    m_running = true;
     startJobs(archives, digest);
     return true;
 }
@@ -165,6 +169,7 @@ void PackagedArchiveUnpacker::reportProgress()
 
 void PackagedArchiveUnpacker::finish(const std::string& digest)
 {
+    m_running = false;
     std::vector<std::string> failed;
     {
         std::lock_guard<std::mutex> lock(m_lock);

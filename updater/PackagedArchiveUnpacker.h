@@ -41,7 +41,7 @@ public:
     void detach() { m_delegate = nullptr; }
 
     // False when the archives are unpacked already (the check may start at once); true when
-    // the jobs have started (the delegate hears when they end). Main thread.
+    // the jobs have started, or still run (the delegate hears when they end). Main thread.
     bool unZipAssets();
     // The override directory exists as a folder.
     static bool checkUnzipAssets();
@@ -68,6 +68,7 @@ private:
     long long m_process = 0;
     long long m_totalSize = 0;
     bool m_reportQueued = false;
+    bool m_running = false;
     std::vector<std::string> m_failed;
 };
 

@@ -66,7 +66,8 @@ void UpdateFlow::viewDidAppear()
 
 void UpdateFlow::doCheckUpdate()
 {
-    if (m_checking || m_handedOver || m_downloader->isUnpacking()) {
+    // One check at a time, and none while a download, an unpacking or a question runs.
+    if (m_checking || m_handedOver || m_asking || m_downloader->isBusy()) {
         return;
     }
     cancelTimer(m_restartTimer);
@@ -131,6 +132,8 @@ void UpdateFlow::applyCheck(const UpdateCheck::Result& result)
         m_hasCloseAdUI = false;
         m_view->updateFlowOpensNotice(*result.noticeText);
     }
+    // Each check that finds a newer version lists its archives afresh.
+    m_downloader->reset();
     m_downloader->addArchives(result.archives);
     m_hasUpdateFile = true;
 }
@@ -142,6 +145,7 @@ void UpdateFlow::actOnCheck()
             downLoadResource(false);
         } else {
             // "0", and any flag the service may add, leave the choice to the player.
+            m_asking = true;
             m_view->updateFlowAsksForOptionalUpdate();
         }
         return;
@@ -153,6 +157,10 @@ void UpdateFlow::actOnCheck()
 
 void UpdateFlow::alertViewClickedButtonAtIndex(int index)
 {
+    if (!m_asking) {
+        return;
+    }
+    m_asking = false;
     if (index == 0) {
         downLoadResource(false);
     } else {

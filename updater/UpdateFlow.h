@@ -68,7 +68,8 @@ public:
     // has frames to draw): true when a newer version is announced; the list of archives is
     // built and "newVersion" stored. Its alert and label changes are made on the main thread.
     bool checkUpdate();
-    // The player's answer to the optional update: 0 downloads, anything else skips it.
+    // The player's answer to the optional update: 0 downloads, anything else skips it
+    // (ignored when no question is open).
     void alertViewClickedButtonAtIndex(int index);
     void downLoadResource(bool isBackup);
     void restartDownload();
@@ -126,6 +127,7 @@ private:
     bool m_hasUpdateFinish = false;
     bool m_handedOver = false;
     bool m_checking = false;
+    bool m_asking = false;
     int m_restartCount = 0;
     host::MainQueue::TimerId m_restartTimer = 0;
     host::MainQueue::TimerId m_finishTimer = 0;

@@ -195,6 +195,26 @@ TEST_F(UpdateFlowTest, RestartPausesGrowToTheLongestAndThePlayerNeedNotWait)
     EXPECT_FALSE(m_flow->retryNow()) << "nothing waits any more";
 }
 
+TEST_F(UpdateFlowTest, CallsWhileTheRoadRunsChangeNothing)
+{
+    UpdaterSettings::shared()->setValue(UpdaterSettings::kRequestTimeout, 0.5);
+    announce("1.0.1", "1");
+    m_service.setFault("res1.zip", Address::Main, Fault::Hang);
+    m_flow->alertViewClickedButtonAtIndex(0);
+    ASSERT_TRUE(start([this]() { return m_splash.saw("bar:on") && m_service.hits("res1.zip", Address::Main) == 1; }));
+    m_flow->doCheckUpdate();
+    m_flow->alertViewClickedButtonAtIndex(0);
+    m_flow->enterGame();
+    EXPECT_FALSE(m_flow->isChecking());
+    EXPECT_EQ(2u, m_flow->downloader().downloadRes().size());
+    ASSERT_TRUE(runFramesUntil([this]() { return loggedIn(); }));
+    EXPECT_EQ(1u, m_service.configurationVersions().size());
+    EXPECT_EQ(1, m_service.hits("res1.zip", Address::Main));
+    EXPECT_EQ(1, m_service.hits("res2.zip", Address::Main));
+    EXPECT_EQ(1, m_service.hits("res1.zip", Address::Backup));
+    EXPECT_EQ(1, m_splash.count(kLogin));
+}
+
 TEST_F(UpdateFlowTest, ADamagedArchiveRestartsInsteadOfRecordingTheVersion)
 {
     announce("1.0.1", "1");
