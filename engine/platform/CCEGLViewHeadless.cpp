@@ -2,6 +2,7 @@
 #include <EGL/eglext.h>
 #include <stddef.h>
 #include "CCCommon.h"
+#include "CCGL.h"
 
 NS_CC_BEGIN
 
@@ -96,9 +97,12 @@ bool CCEGLViewHeadless::makeCurrent()
 
 void CCEGLViewHeadless::swapBuffers()
 {
-    // A pbuffer has one buffer; finishing makes the frame complete for a read-back.
+    // Swapping a pbuffer does nothing, on Mesa not even a flush: the frame's commands would
+    // stay queued, drawn only by a later read-back and holding their memory meanwhile. The
+    // flush has the driver draw the frame now and release what it used.
     if (m_display != EGL_NO_DISPLAY)
     {
+        glFlush();
         eglSwapBuffers(m_display, m_surface);
     }
 }

@@ -234,6 +234,23 @@ TEST_F(Director, ALayerColorFillsTheFrame)
     EXPECT_EQ(right, (HeadlessGL::Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(Director, EveryFrameShowsTheSceneAsItIsThen)
+{
+    CCLayerColor* layer = CCLayerColor::create(ccc4(0, 0, 0, 255));
+    CCScene* scene = CCScene::create();
+    scene->addChild(layer);
+    director->setProjection(kCCDirectorProjection2D);
+    director->runWithScene(scene);
+
+    const ccColor3B colours[] = { {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {255, 0, 0} };
+    for (const ccColor3B& colour : colours)
+    {
+        layer->setColor(colour);
+        frame();
+        EXPECT_EQ(HeadlessGL::pixelAt(kWidth / 2, kHeight / 2), (HeadlessGL::Pixel{colour.r, colour.g, colour.b, 255}));
+    }
+}
+
 TEST_F(Director, TheThreeDimensionalProjectionShowsTheWindowAtZeroDepth)
 {
     CCScene* scene = CCScene::create();

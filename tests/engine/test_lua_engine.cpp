@@ -160,6 +160,79 @@ TEST_F(LuaEngineTest, HandlerErrorGoesToTheScriptsTraceback)
     EXPECT_EQ(0, lua_gettop(L));
 }
 
+// The scripts may set up their error handler at any time, change it, or take it away again:
+// each call goes to the one defined when it starts, through handler calls and script text alike.
+TEST_F(LuaEngineTest, TheErrorHandlerDefinedWhenACallStartsReportsItsError)
+{
+    run("function failing(tag) error('failed ' .. tag, 0) end");
+    const int failing = handlerFor("failing");
+    struct Step { const char* definition; const char* reported; };
+    const Step steps[] = {
+        {"", nullptr},
+        {"function __G__TRACKBACK__(message) reported = 'first: ' .. message end", "first: "},
+        {"__G__TRACKBACK__ = function(message) reported = 'second: ' .. message end", "second: "},
+        {"rawset(_G, '__G__TRACKBACK__', function(message) reported = 'third: ' .. message end)", "third: "},
+        {"__G__TRACKBACK__ = 'not a function'", nullptr},
+        {"__G__TRACKBACK__ = nil", nullptr},
+        {"function __G__TRACKBACK__(message) reported = 'again: ' .. message end", "again: "},
+    };
+    int tag = 0;
+    for (const Step& step : steps) {
+        run(step.definition);
+        for (bool byHandler : {true, false}) {
+            const std::string expected = std::string("failed ") + std::to_string(++tag);
+            run("reported = nil");
+            m_lines.clear();
+            if (byHandler) {
+                m_engine->pushInt(tag);
+                EXPECT_EQ(0, m_engine->executeFunctionByHandler(failing, 1));
+            } else {
+                EXPECT_NE(0, m_engine->executeString(("failing(" + std::to_string(tag) + ")").c_str()));
+            }
+            if (step.reported) {
+                EXPECT_EQ(step.reported + expected, globalString("reported")) << step.definition;
+                EXPECT_TRUE(m_lines.empty()) << step.definition << "\n" << logText();
+            } else {
+                EXPECT_EQ("<not a string>", globalString("reported")) << step.definition;
+                ASSERT_EQ(1u, m_lines.size()) << step.definition;
+                EXPECT_EQ("[LUA ERROR] " + expected, m_lines[0]) << step.definition;
+            }
+            EXPECT_EQ(0, lua_gettop(L)) << step.definition;
+        }
+    }
+}
+
+// Whatever happens in the call, the handler's arguments go and what lay below them stays.
+TEST_F(LuaEngineTest, HandlerCallsTakeTheirArgumentsAndNothingElse)
+{
+    run("function sum(...) local total = 0 for i = 1, select('#', ...) do total = total * 10 + select(i, ...) end"
+        " return total end");
+    run("function failing() error('stop', 0) end");
+    const int sum = handlerFor("sum");
+    const int failing = handlerFor("failing");
+    const int missing = 987654;
+    struct Case { int handler; int expected; };
+    const Case cases[] = { {sum, -1}, {failing, 0}, {missing, 0} };
+    for (bool scriptReports : {false, true}) {
+        run(scriptReports ? "function __G__TRACKBACK__(message) return message end" : "__G__TRACKBACK__ = nil");
+        for (const Case& c : cases) {
+            for (int numArgs = 0; numArgs <= 3; ++numArgs) {
+                m_engine->cleanStack();
+                lua_pushliteral(L, "below");
+                int expected = 0;
+                for (int i = 1; i <= numArgs; ++i) {
+                    m_engine->pushInt(i);
+                    expected = expected * 10 + i;
+                }
+                EXPECT_EQ(c.expected < 0 ? expected : c.expected, m_engine->executeFunctionByHandler(c.handler, numArgs))
+                    << "handler " << c.handler << ", " << numArgs << " arguments";
+                ASSERT_EQ(1, lua_gettop(L)) << "handler " << c.handler << ", " << numArgs << " arguments";
+                EXPECT_STREQ("below", lua_tostring(L, 1));
+            }
+        }
+    }
+}
+
 TEST_F(LuaEngineTest, ExecuteStringReportsLoadAndRunErrors)
 {
     EXPECT_NE(0, m_engine->executeString("this is not lua"));
@@ -226,6 +299,32 @@ TEST_F(LuaEngineTest, HandlerIdsAreDistinctAndReleasable)
     lua_pushnumber(L, 3);
     EXPECT_EQ(0, toluafix_ref_function(L, -1, 0)) << "only functions get ids";
     lua_pop(L, 1);
+}
+
+// Handler ids are positive; any other number names no function, not even what the registry
+// keeps for others (its own references are small positive numbers).
+TEST_F(LuaEngineTest, IdsThatNoHandlerHasReachNothing)
+{
+    run("function other() called = true return 1 end");
+    lua_getglobal(L, "other");
+    const int registryRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    for (int id : {0, -registryRef, -1}) {
+        m_lines.clear();
+        EXPECT_EQ(0, m_engine->executeFunctionByHandler(id, 0)) << id;
+        ASSERT_EQ(1u, m_lines.size()) << id;
+        EXPECT_NE(std::string::npos, m_lines[0].find("does not reference a Lua function")) << m_lines[0];
+        m_engine->removeScriptHandler(id);
+        toluafix_remove_function_by_refid(L, id);
+    }
+    EXPECT_EQ("<not a string>", globalString("called"));
+    lua_rawgeti(L, LUA_REGISTRYINDEX, registryRef);
+    EXPECT_TRUE(lua_isfunction(L, -1)) << "the registry's own reference is untouched";
+    lua_pop(L, 1);
+    // and its free list too: a reference let go is handed out again
+    luaL_unref(L, LUA_REGISTRYINDEX, registryRef);
+    lua_pushboolean(L, 1);
+    EXPECT_EQ(registryRef, luaL_ref(L, LUA_REGISTRYINDEX));
+    EXPECT_EQ(0, lua_gettop(L));
 }
 
 TEST_F(LuaEngineTest, NodeEventsReachTheNodeHandler)
