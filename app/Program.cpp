@@ -2,7 +2,6 @@
 #include <iostream>
 #include <limits.h>
 #include <unistd.h>
-#include "base/Clock.h"
 #include "base/FrameLoop.h"
 #include "host/device/URLOpener.h"
 #include "host/foundation/MainQueue.h"
@@ -63,21 +62,19 @@ int Program::main(int argc, char** argv, CCApplication& application)
         args.push_back(argv[i]);
     }
     Program program;
-    // the default package is found from where the program lies
     program.m_bundledPackage = findBundledPackage(executablePath(argc > 0 ? argv[0] : nullptr));
     return program.run(args, application);
 }
 
 std::string Program::findBundledPackage(const std::string& executablePath)
 {
-    // build-dir/gameclient sits beside sample/ in the source tree; a run from the source
-    // folder finds it in the working folder.
+    // The build names the source tree's sample, so a client built in any folder finds it; a
+    // copied client looks beside itself.
     const std::string exeFolder = folderOf(executablePath);
     const std::string candidates[] = {
-        exeFolder + "/../sample",
-        exeFolder + "/../../sample",
+        GC_BUNDLED_SAMPLE_DIR,
         exeFolder + "/sample",
-        "sample",
+        exeFolder + "/../sample",
     };
     for (const std::string& candidate : candidates)
     {
@@ -134,12 +131,6 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
         return m_exitCode;
     }
 
-    if (m_options.headless)
-    {
-        // the same package, input and options give the same run: time is the frame count
-        base::Clock::drive();
-    }
-
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     if (!m_options.documentsDir.empty())
     {
@@ -147,7 +138,7 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
     }
     startHostServices(files->getWriteablePath());
 
-    const ccEGLViewBackend backend = m_options.headless ? kCCEGLViewHeadless : kCCEGLViewWindow;
+    const ccEGLViewBackendKind backend = m_options.headless ? kCCEGLViewHeadless : kCCEGLViewWindow;
     if (!CCEGLView::createSharedOpenGLView(backend, m_options.width, m_options.height, "gameclient"))
     {
         fail(1, m_options.headless ? "cannot start headless GL (EGL surfaceless platform)"

@@ -3,8 +3,9 @@
 
 struct lua_State;
 
-// One function per bound class, called by openLuaBindings inside the global module in the
-// registration order of the framework part.
+// One function per class of the game's own that the scripts see (the engine's classes come
+// from LuaCocos2d). openLuaBindings calls them inside the global module, after the engine's
+// classes, in the order the game's scripts were written against.
 namespace QZRM {
 
 void registerMapLayerBindings(lua_State* L);

@@ -19,6 +19,8 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+# nettle carries the MD5 and DES primitives of the host's crypto services.
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 
 # tolua++ ships only a static library and its header, without pkg-config data.
 find_library(TOLUA_LIBRARY NAMES tolua++5.1 REQUIRED)

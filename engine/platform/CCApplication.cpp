@@ -90,6 +90,17 @@ ccLanguageType CCApplication::getCurrentLanguage()
     return kLanguageEnglish;
 }
 
+bool CCApplication::driveClockWhenHeadless(CCEGLView* pView)
+{
+    const bool headless = !pView || pView->isHeadless();
+    if (headless && !base::Clock::isDriven())
+    {
+        // headless runs are the same every time: time moves by exactly one interval a frame
+        base::Clock::drive();
+    }
+    return headless;
+}
+
 int CCApplication::run()
 {
     m_bStopRequested = false;
@@ -99,6 +110,8 @@ int CCApplication::run()
     {
         pView->clearEndRequest();
     }
+    // the launch already reads the clock the frames will drive
+    driveClockWhenHeadless(pView);
     if (!applicationDidFinishLaunching())
     {
         return 1;
@@ -128,12 +141,7 @@ void CCApplication::runFrames()
         CCDirector::sharedDirector()->mainLoop();
     }));
 
-    const bool headless = !pView || pView->isHeadless();
-    if (headless && !base::Clock::isDriven())
-    {
-        // headless frames are the same every run: time moves by exactly one interval a frame
-        base::Clock::drive();
-    }
+    const bool headless = driveClockWhenHeadless(pView);
 
     double nextFrame = base::Clock::now();
     while (!m_bStopRequested && (m_uFrameLimit == 0 || m_uFramesRun < m_uFrameLimit))

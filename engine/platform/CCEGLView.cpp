@@ -10,7 +10,7 @@ NS_CC_BEGIN
 
 static CCEGLView* s_pSharedView = NULL;
 
-CCEGLView::CCEGLView(ccEGLViewBackend backend)
+CCEGLView::CCEGLView(ccEGLViewBackendKind backend)
     : m_eBackend(backend)
     , m_pImpl(NULL)
     , m_bEndRequested(false)
@@ -53,7 +53,7 @@ bool CCEGLView::initBackend(int width, int height, const char* pszTitle)
     return true;
 }
 
-bool CCEGLView::createSharedOpenGLView(ccEGLViewBackend backend, int width, int height, const char* pszTitle)
+bool CCEGLView::createSharedOpenGLView(ccEGLViewBackendKind backend, int width, int height, const char* pszTitle)
 {
     const char* title = pszTitle ? pszTitle : "gameclient";
     CCEGLView* pView = s_pSharedView;

@@ -7,16 +7,16 @@
 
 NS_CC_BEGIN
 
-/** Which back end draws the frames. */
+/** Which back end draws the frames (CCEGLViewBackend is what a back end does). */
 typedef enum
 {
     // An EGL pbuffer on Mesa's surfaceless platform: no display needed (tests, --headless).
     kCCEGLViewHeadless,
     // An SDL2 window with a GLES 2 context; the mouse acts as one finger.
     kCCEGLViewWindow,
-} ccEGLViewBackend;
+} ccEGLViewBackendKind;
 
-class CCEGLViewBackendImpl;
+class CCEGLViewBackend;
 
 /** The one GL view of the program. Create it once with createSharedOpenGLView (the program picks
  *  the back end from its options; tests pick headless); sharedOpenGLView() then returns it, and
@@ -31,7 +31,7 @@ public:
     /** Makes the shared view; false (and no view) when the back end cannot start. A view that
      *  already exists stays the same object: at another size of the same back end it keeps its
      *  GL context, with another back end it gets a new one. */
-    static bool createSharedOpenGLView(ccEGLViewBackend backend, int width, int height, const char* pszTitle = "gameclient");
+    static bool createSharedOpenGLView(ccEGLViewBackendKind backend, int width, int height, const char* pszTitle = "gameclient");
     static CCEGLView* sharedOpenGLView();
     /** The shared view if there is one, without creating it. */
     static CCEGLView* existingOpenGLView();
@@ -40,7 +40,7 @@ public:
 
     virtual ~CCEGLView();
 
-    ccEGLViewBackend getBackend() const { return m_eBackend; }
+    ccEGLViewBackendKind getBackend() const { return m_eBackend; }
     bool isHeadless() const { return m_eBackend == kCCEGLViewHeadless; }
 
     virtual bool isOpenGLReady();
@@ -67,12 +67,12 @@ public:
     bool makeCurrent();
 
 private:
-    CCEGLView(ccEGLViewBackend backend);
+    CCEGLView(ccEGLViewBackendKind backend);
     bool initBackend(int width, int height, const char* pszTitle);
     bool readCurrentFrame(std::vector<unsigned char>& rgba, int& width, int& height);
 
-    ccEGLViewBackend m_eBackend;
-    CCEGLViewBackendImpl* m_pImpl;
+    ccEGLViewBackendKind m_eBackend;
+    CCEGLViewBackend* m_pImpl;
     bool m_bEndRequested;
     bool m_bIMEKeyboardOpen;
     bool m_bKeepsLastFrame;

@@ -8,10 +8,10 @@ NS_CC_BEGIN
 class CCEGLViewProtocol;
 
 /** What CCEGLView needs of a back end: a GL ES 2 context with a frame to draw into. */
-class CCEGLViewBackendImpl
+class CCEGLViewBackend
 {
 public:
-    virtual ~CCEGLViewBackendImpl() {}
+    virtual ~CCEGLViewBackend() {}
 
     /** Creates the context and a frame of width x height pixels; false when that fails. */
     virtual bool init(int width, int height, const char* pszTitle) = 0;

@@ -7,7 +7,7 @@
 NS_CC_BEGIN
 
 /** A pbuffer on Mesa's surfaceless EGL platform: GL ES 2 rendering with no display at all. */
-class CCEGLViewHeadless : public CCEGLViewBackendImpl
+class CCEGLViewHeadless : public CCEGLViewBackend
 {
 public:
     CCEGLViewHeadless();

@@ -11,7 +11,7 @@ NS_CC_BEGIN
  *  one finger and touch-screen fingers as themselves; typed text, Backspace and Return go to the
  *  IME dispatcher; Escape is the back key; minimising and restoring the window send the
  *  application to the background and back. */
-class CCEGLViewWindow : public CCEGLViewBackendImpl
+class CCEGLViewWindow : public CCEGLViewBackend
 {
 public:
     // the id the mouse's touch carries

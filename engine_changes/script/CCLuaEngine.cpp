@@ -34,16 +34,10 @@ NS_CC_BEGIN
 
 static CCLuaEngine* s_defaultEngine = NULL;
 static CCLuaEngine::BindingsOpener s_bindingsOpener = NULL;
-static CCLuaEngine::HandlerSource s_netPacketHandlerSource = NULL;
 
 void CCLuaEngine::setBindingsOpener(BindingsOpener opener)
 {
     s_bindingsOpener = opener;
-}
-
-void CCLuaEngine::setNetPacketHandlerSource(HandlerSource source)
-{
-    s_netPacketHandlerSource = source;
 }
 
 static void logLuaError(const char* message)
@@ -581,9 +575,8 @@ int CCLuaEngine::executeFrameEvent(int nHandler, int nFrameIndex)
     return executeFunctionWithIntegerData(nHandler, nFrameIndex);
 }
 
-int CCLuaEngine::executeNetPacketHandler(int nPacketId)
+int CCLuaEngine::executeNetPacketHandler(int nHandler, int nPacketId)
 {
-    int nHandler = s_netPacketHandlerSource ? s_netPacketHandlerSource() : 0;
     return executeFunctionWithIntegerData(nHandler, nPacketId);
 }
 

@@ -94,9 +94,8 @@ public:
     /** The displayed frame's point moved: its x and y. */
     virtual int executeFrameChangeEvent(int nHandler, const CCPoint* pPoint);
     virtual int executeFrameEvent(int nHandler, int nFrameIndex);
-    /** A packet arrived: its id, for the game connection's exec handler (see
-     *  setNetPacketHandlerSource). */
-    virtual int executeNetPacketHandler(int nPacketId);
+    /** A packet arrived: its id, for the game connection's exec handler. */
+    virtual int executeNetPacketHandler(int nHandler, int nPacketId);
     virtual int executeConnStateHandler(int nHandler, int nState);
     /** A packet was sent: the handler is called without arguments. */
     virtual int executePacketIdHandler(int nHandler);
@@ -110,11 +109,6 @@ public:
      *  It lives above the engine, hence the hook. */
     typedef int (*BindingsOpener)(lua_State* L);
     static void setBindingsOpener(BindingsOpener opener);
-
-    /** Where executeNetPacketHandler finds its handler id (the game connection's exec
-     *  handler); without a source no packet reaches the scripts. */
-    typedef int (*HandlerSource)(void);
-    static void setNetPacketHandlerSource(HandlerSource source);
 
     /** Inserts a module loader into package.loaders at index 2, right after the preload
      *  loader: the loaders from index 2 upward move up by one. */

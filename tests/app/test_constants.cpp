@@ -1,6 +1,8 @@
 // The shell's Constants: the configuration with the override directory's copy first, the
 // installed version, the update addresses, the login information and the store files.
 #include "app/constants/Constants.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
 
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSPropertyListSerialization.h"
@@ -18,7 +20,7 @@ protected:
         hosttest::isolateHostServices(m_root.path());
         Json::Value info(Json::objectValue);
         info["CFBundleVersion"] = "1.2.0";
-        ASSERT_TRUE(hosttest::writeFile(package("Info.plist"), host::NSPropertyListSerialization::dataWithPropertyList(info)));
+        ASSERT_TRUE(gctest::writeFile(package("Info.plist"), host::NSPropertyListSerialization::dataWithPropertyList(info)));
         Json::Value config(Json::objectValue);
         config["updateUrl"] = "http://127.0.0.1/update/";
         config["backupUrl"] = "http://127.0.0.1/backup/";
@@ -30,7 +32,7 @@ protected:
         config["cpId"] = "2";
         config["gameId"] = "3";
         config["isNewResClient"] = "1";
-        ASSERT_TRUE(hosttest::writeFile(package("config.plist"), host::NSPropertyListSerialization::dataWithPropertyList(config)));
+        ASSERT_TRUE(gctest::writeFile(package("config.plist"), host::NSPropertyListSerialization::dataWithPropertyList(config)));
         host::NSBundle::setMainBundlePath(m_root.path() + "/package");
     }
     void TearDown() override
@@ -41,7 +43,7 @@ protected:
     std::string package(const std::string& name) const { return m_root.path() + "/package/" + name; }
     host::NSUserDefaults* defaults() { return host::NSUserDefaults::standardUserDefaults(); }
 
-    hosttest::TemporaryFolder m_root;
+    gctest::ScratchFolder m_root{"constants"};
 };
 
 TEST_F(ConstantsTest, InstalledVersionFallsBackToThePackagesAndIsThenStored)
@@ -68,7 +70,7 @@ TEST_F(ConstantsTest, AddressesComeFromTheConfigurationOverrideCopyFirst)
     Json::Value downloaded(Json::objectValue);
     downloaded["noticeUrl"] = "http://127.0.0.1/other.txt";
     const std::string copy = Constants::getOverridePath() + "/config.plist";
-    ASSERT_TRUE(hosttest::writeFile(copy, host::NSPropertyListSerialization::dataWithPropertyList(downloaded)));
+    ASSERT_TRUE(gctest::writeFile(copy, host::NSPropertyListSerialization::dataWithPropertyList(downloaded)));
     EXPECT_EQ(copy, Constants::isExistUpdatePath("config.plist").value_or(""));
     EXPECT_EQ(copy, Constants::getRightFullpath("config.plist"));
     EXPECT_EQ("http://127.0.0.1/other.txt", Constants::getNoticeUrl().value_or(""));

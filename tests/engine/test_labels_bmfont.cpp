@@ -5,9 +5,10 @@
 
 #include "cocos2d.h"
 #include "engine/support/DrawingGL.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
@@ -28,8 +29,8 @@ std::string writeFont()
             p[3] = 255;
         }
     }
-    DrawingGL::writePng("bm-atlas.png", 16, 16, rgba);
-    std::string path = DrawingGL::writeText("bm.fnt",
+    enginetest::writePng("bm-atlas.png", 16, 16, rgba);
+    std::string path = enginetest::writeText("bm.fnt",
         "info face=\"Test\" size=16 bold=0 italic=0 charset=\"\" unicode=1 padding=0,0,0,0 spacing=1,1\r\n"
         "common lineHeight=16 base=13 scaleW=16 scaleH=16 pages=1 packed=0\r\n"
         "page id=0 file=\"bm-atlas.png\"\r\n"
@@ -46,7 +47,7 @@ class LabelBMFont : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(DrawingGL::stage(64, 64));
+        ASSERT_TRUE(enginetest::stage(64, 64));
         CCLabelBMFont::purgeCachedData();
         font = writeFont();
     }
@@ -71,7 +72,7 @@ TEST_F(LabelBMFont, FontFileIsParsed)
     CCBMFontConfiguration* configuration = FNTConfigLoadFile(font.c_str());
     ASSERT_NE(configuration, nullptr);
     EXPECT_EQ(configuration->m_nCommonHeight, 16u);
-    EXPECT_EQ(std::string(configuration->getAtlasName()), DrawingGL::scratchDir() + "/bm-atlas.png");
+    EXPECT_EQ(std::string(configuration->getAtlasName()), gctest::programScratchFolder().path() + "/bm-atlas.png");
     const ccBMFontDef* b = configuration->fontDefForCharacter('B');
     ASSERT_NE(b, nullptr);
     EXPECT_FLOAT_EQ(b->rect.origin.x, 8);
@@ -90,10 +91,10 @@ TEST_F(LabelBMFont, CharactersAreDrawnSideBySide)
     EXPECT_FLOAT_EQ(label->getContentSize().height, 16);
     EXPECT_STREQ(label->getString(), "BA");
     EXPECT_STREQ(label->getFntFile(), font.c_str());
-    DrawingGL::drawFrame(label);
-    EXPECT_EQ(DrawingGL::pixelAt(3, 56), kGreen);
-    EXPECT_EQ(DrawingGL::pixelAt(12, 56), kRed);
-    EXPECT_EQ(DrawingGL::pixelAt(20, 56), kNone);
+    enginetest::drawFrame(label);
+    EXPECT_EQ(enginetest::pixelAt(3, 56), kGreen);
+    EXPECT_EQ(enginetest::pixelAt(12, 56), kRed);
+    EXPECT_EQ(enginetest::pixelAt(20, 56), kNone);
 }
 
 TEST_F(LabelBMFont, KerningAndNewlinesMoveThePen)
@@ -106,10 +107,10 @@ TEST_F(LabelBMFont, KerningAndNewlinesMoveThePen)
     ASSERT_NE(lines, nullptr);
     EXPECT_FLOAT_EQ(lines->getContentSize().width, 16);
     EXPECT_FLOAT_EQ(lines->getContentSize().height, 32);
-    DrawingGL::drawFrame(lines);
-    EXPECT_EQ(DrawingGL::pixelAt(3, 40), kRed);   // first line on top
-    EXPECT_EQ(DrawingGL::pixelAt(12, 40), kNone);
-    EXPECT_EQ(DrawingGL::pixelAt(12, 56), kGreen);
+    enginetest::drawFrame(lines);
+    EXPECT_EQ(enginetest::pixelAt(3, 40), kRed);   // first line on top
+    EXPECT_EQ(enginetest::pixelAt(12, 40), kNone);
+    EXPECT_EQ(enginetest::pixelAt(12, 56), kGreen);
 }
 
 TEST_F(LabelBMFont, WidthBreaksLinesAndAlignmentMovesThem)
@@ -119,14 +120,14 @@ TEST_F(LabelBMFont, WidthBreaksLinesAndAlignmentMovesThem)
     label->setAnchorPoint(ccp(0, 0));
     EXPECT_FLOAT_EQ(label->getContentSize().height, 32);
     EXPECT_FLOAT_EQ(label->getContentSize().width, 16);
-    DrawingGL::drawFrame(label);
+    enginetest::drawFrame(label);
     // Second line "A" aligned right under "BB".
-    EXPECT_EQ(DrawingGL::pixelAt(12, 56), kRed);
-    EXPECT_EQ(DrawingGL::pixelAt(3, 56), kNone);
+    EXPECT_EQ(enginetest::pixelAt(12, 56), kRed);
+    EXPECT_EQ(enginetest::pixelAt(3, 56), kNone);
 
     label->setAlignment(kCCTextAlignmentLeft);
-    DrawingGL::drawFrame(label);
-    EXPECT_EQ(DrawingGL::pixelAt(3, 56), kRed);
+    enginetest::drawFrame(label);
+    EXPECT_EQ(enginetest::pixelAt(3, 56), kRed);
 
     label->setString("BBBB");
     label->setLineBreakWithoutSpace(true);
@@ -139,9 +140,9 @@ TEST_F(LabelBMFont, ChangingTheStringReusesAndHidesCharacters)
     ASSERT_NE(label, nullptr);
     label->setString("B");
     EXPECT_FLOAT_EQ(label->getContentSize().width, 8);
-    DrawingGL::drawFrame(label);
-    EXPECT_EQ(DrawingGL::pixelAt(3, 56), kGreen);
-    EXPECT_EQ(DrawingGL::pixelAt(20, 56), kNone);
+    enginetest::drawFrame(label);
+    EXPECT_EQ(enginetest::pixelAt(3, 56), kGreen);
+    EXPECT_EQ(enginetest::pixelAt(20, 56), kNone);
     label->setString("");
     EXPECT_FLOAT_EQ(label->getContentSize().width, 0);
     label->setString(NULL);
@@ -154,22 +155,36 @@ TEST_F(LabelBMFont, ColourAndOpacityReachTheCharacters)
     ASSERT_NE(label, nullptr);
     label->setColor(ccc3(0, 0, 0));
     EXPECT_EQ(label->getColor().r, 0);
-    DrawingGL::drawFrame(label);
-    EXPECT_EQ(DrawingGL::pixelAt(3, 56), (Pixel{0, 0, 0, 255}));
+    enginetest::drawFrame(label);
+    EXPECT_EQ(enginetest::pixelAt(3, 56), (Pixel{0, 0, 0, 255}));
     label->setOpacity(0);
     EXPECT_EQ(label->getOpacity(), 0);
-    DrawingGL::drawFrame(label);
-    EXPECT_EQ(DrawingGL::pixelAt(3, 56).a, 0);
+    enginetest::drawFrame(label);
+    EXPECT_EQ(enginetest::pixelAt(3, 56).a, 0);
 }
 
 TEST_F(LabelBMFont, MissingFontGivesNoLabel)
 {
-    EXPECT_EQ(CCLabelBMFont::create("A", (DrawingGL::scratchDir() + "/none.fnt").c_str()), nullptr);
+    EXPECT_EQ(CCLabelBMFont::create("A", (gctest::programScratchFolder().path() + "/none.fnt").c_str()), nullptr);
     CCLabelBMFont* empty = CCLabelBMFont::create();
     ASSERT_NE(empty, nullptr);
     empty->setString("A");
     EXPECT_FLOAT_EQ(empty->getContentSize().width, 0);
     empty->setFntFile(font.c_str());
     EXPECT_FLOAT_EQ(empty->getContentSize().width, 8);
-    DrawingGL::drawFrame(empty);
+    enginetest::drawFrame(empty);
+}
+
+TEST_F(LabelBMFont, ABitmapCaptionStartsEmptyAndKeepsItsFontFile)
+{
+    CCLabelBMFont* caption = CCLabelBMFont::create("", font.c_str());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(std::string(caption->getFntFile()), font);
+    caption->setScale(2.0f);
+    caption->setString("AA");
+    EXPECT_STREQ(caption->getString(), "AA");
+    EXPECT_FLOAT_EQ(caption->getContentSize().width, 16);
+    CCLabelProtocol* text = dynamic_cast<CCLabelProtocol*>((CCNode*)caption);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text->getString(), "AA");
 }

@@ -15,8 +15,10 @@
 #include "CCSprite.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
-#include "support/HeadlessGL.h"
-#include "base/Log.h"
+#include "engine/support/HeadlessGL.h"
+#include "common/Files.h"
+#include "common/LogCapture.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
 
@@ -34,7 +36,6 @@ class LuaEngineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_previousSink = base::Log::setSink([this](const std::string& line) { m_lines.push_back(line); });
         m_engine = new TestLuaEngine();
         // The manager owns the current engine; objects report their destruction to it.
         CCScriptEngineManager::sharedManager()->setScriptEngine(m_engine);
@@ -44,7 +45,6 @@ protected:
     void TearDown() override
     {
         CCScriptEngineManager::sharedManager()->removeScriptEngine();
-        base::Log::setSink(m_previousSink);
     }
 
     // Runs text that must succeed.
@@ -70,17 +70,11 @@ protected:
         return value;
     }
 
-    std::string logText() const
-    {
-        std::string text;
-        for (const std::string& line : m_lines) text += line + "\n";
-        return text;
-    }
+    std::string logText() const { return m_log.text(); }
 
     CCLuaEngine* m_engine = nullptr;
     lua_State* L = nullptr;
-    std::vector<std::string> m_lines;
-    base::Log::Sink m_previousSink;
+    gctest::LogCapture m_log;
 };
 
 TEST_F(LuaEngineTest, HandlerResultBecomesAnInteger)
@@ -130,8 +124,8 @@ TEST_F(LuaEngineTest, UnknownHandlerIsLoggedAndItsArgumentsDropped)
     m_engine->pushInt(2);
     EXPECT_EQ(0, m_engine->executeFunctionByHandler(987654, 2));
     EXPECT_EQ(0, lua_gettop(L));
-    ASSERT_EQ(1u, m_lines.size());
-    EXPECT_EQ("[LUA ERROR] function refid '987654' does not reference a Lua function", m_lines[0]);
+    ASSERT_EQ(1u, m_log.lines().size());
+    EXPECT_EQ("[LUA ERROR] function refid '987654' does not reference a Lua function", m_log.lines()[0]);
 }
 
 TEST_F(LuaEngineTest, HandlerErrorIsLoggedWithoutTraceback)
@@ -139,8 +133,8 @@ TEST_F(LuaEngineTest, HandlerErrorIsLoggedWithoutTraceback)
     run("function handler() error('boom', 0) end");
     EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("handler"), 0));
     EXPECT_EQ(0, lua_gettop(L));
-    ASSERT_EQ(1u, m_lines.size());
-    EXPECT_EQ("[LUA ERROR] boom", m_lines[0]);
+    ASSERT_EQ(1u, m_log.lines().size());
+    EXPECT_EQ("[LUA ERROR] boom", m_log.lines()[0]);
 }
 
 TEST_F(LuaEngineTest, HandlerErrorGoesToTheScriptsTraceback)
@@ -151,7 +145,7 @@ TEST_F(LuaEngineTest, HandlerErrorGoesToTheScriptsTraceback)
     m_engine->pushString("value");
     EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("handler"), 1));
     EXPECT_EQ("bad value", globalString("reported"));
-    EXPECT_TRUE(m_lines.empty()) << logText();
+    EXPECT_TRUE(m_log.lines().empty()) << logText();
     EXPECT_EQ(0, lua_gettop(L));
 
     // A successful call through the same path leaves the stack clean as well.
@@ -182,7 +176,7 @@ TEST_F(LuaEngineTest, TheErrorHandlerDefinedWhenACallStartsReportsItsError)
         for (bool byHandler : {true, false}) {
             const std::string expected = std::string("failed ") + std::to_string(++tag);
             run("reported = nil");
-            m_lines.clear();
+            m_log.clear();
             if (byHandler) {
                 m_engine->pushInt(tag);
                 EXPECT_EQ(0, m_engine->executeFunctionByHandler(failing, 1));
@@ -191,11 +185,11 @@ TEST_F(LuaEngineTest, TheErrorHandlerDefinedWhenACallStartsReportsItsError)
             }
             if (step.reported) {
                 EXPECT_EQ(step.reported + expected, globalString("reported")) << step.definition;
-                EXPECT_TRUE(m_lines.empty()) << step.definition << "\n" << logText();
+                EXPECT_TRUE(m_log.lines().empty()) << step.definition << "\n" << logText();
             } else {
                 EXPECT_EQ("<not a string>", globalString("reported")) << step.definition;
-                ASSERT_EQ(1u, m_lines.size()) << step.definition;
-                EXPECT_EQ("[LUA ERROR] " + expected, m_lines[0]) << step.definition;
+                ASSERT_EQ(1u, m_log.lines().size()) << step.definition;
+                EXPECT_EQ("[LUA ERROR] " + expected, m_log.lines()[0]) << step.definition;
             }
             EXPECT_EQ(0, lua_gettop(L)) << step.definition;
         }
@@ -237,9 +231,9 @@ TEST_F(LuaEngineTest, ExecuteStringReportsLoadAndRunErrors)
 {
     EXPECT_NE(0, m_engine->executeString("this is not lua"));
     EXPECT_NE(0, m_engine->executeString("error('stop', 0)"));
-    ASSERT_EQ(2u, m_lines.size());
-    EXPECT_EQ(0u, m_lines[0].find("[LUA ERROR] "));
-    EXPECT_EQ("[LUA ERROR] stop", m_lines[1]);
+    ASSERT_EQ(2u, m_log.lines().size());
+    EXPECT_EQ(0u, m_log.lines()[0].find("[LUA ERROR] "));
+    EXPECT_EQ("[LUA ERROR] stop", m_log.lines()[1]);
     EXPECT_EQ(0, lua_gettop(L));
 }
 
@@ -248,8 +242,8 @@ TEST_F(LuaEngineTest, ExecuteGlobalFunction)
     run("function answer() return 42 end");
     EXPECT_EQ(42, m_engine->executeGlobalFunction("answer"));
     EXPECT_EQ(0, m_engine->executeGlobalFunction("missing"));
-    ASSERT_EQ(1u, m_lines.size());
-    EXPECT_EQ("[LUA ERROR] name 'missing' does not represent a Lua function", m_lines[0]);
+    ASSERT_EQ(1u, m_log.lines().size());
+    EXPECT_EQ("[LUA ERROR] name 'missing' does not represent a Lua function", m_log.lines()[0]);
 }
 
 TEST_F(LuaEngineTest, SearchPathIsAppendedToPackagePath)
@@ -309,10 +303,10 @@ TEST_F(LuaEngineTest, IdsThatNoHandlerHasReachNothing)
     lua_getglobal(L, "other");
     const int registryRef = luaL_ref(L, LUA_REGISTRYINDEX);
     for (int id : {0, -registryRef, -1}) {
-        m_lines.clear();
+        m_log.clear();
         EXPECT_EQ(0, m_engine->executeFunctionByHandler(id, 0)) << id;
-        ASSERT_EQ(1u, m_lines.size()) << id;
-        EXPECT_NE(std::string::npos, m_lines[0].find("does not reference a Lua function")) << m_lines[0];
+        ASSERT_EQ(1u, m_log.lines().size()) << id;
+        EXPECT_TRUE(m_log.contains("does not reference a Lua function")) << m_log.text();
         m_engine->removeScriptHandler(id);
         toluafix_remove_function_by_refid(L, id);
     }
@@ -423,8 +417,8 @@ TEST_F(LuaEngineTest, ClassesCarryTheirLuaBases)
 
 TEST_F(LuaEngineTest, LayerTouchEventsReachTheTouchHandler)
 {
-    ASSERT_NE(nullptr, HeadlessGL::view());
-    CCDirector::sharedDirector()->setOpenGLView(HeadlessGL::view());
+    ASSERT_NE(nullptr, enginetest::headlessView());
+    CCDirector::sharedDirector()->setOpenGLView(enginetest::headlessView());
 
     CCLayer* layer = CCLayer::create();
     layer->retain();
@@ -457,8 +451,8 @@ TEST_F(LuaEngineTest, LayerTouchEventsReachTheTouchHandler)
 
 TEST_F(LuaEngineTest, MoreSpecificPushMovesTheBoxToThatClass)
 {
-    ASSERT_NE(nullptr, HeadlessGL::view());
-    CCDirector::sharedDirector()->setOpenGLView(HeadlessGL::view());
+    ASSERT_NE(nullptr, enginetest::headlessView());
+    CCDirector::sharedDirector()->setOpenGLView(enginetest::headlessView());
 
     CCNode* parent = CCNode::create();
     CCSprite* sprite = CCSprite::create();
@@ -479,19 +473,16 @@ TEST_F(LuaEngineTest, MoreSpecificPushMovesTheBoxToThatClass)
 
 TEST_F(LuaEngineTest, ScriptFilesRunThroughTheFileUtilities)
 {
-    std::string path = std::string(GC_BINARY_DIR) + "/lua_engine_test_script.lua";
-    FILE* file = fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, file);
-    fputs("fromFile = 'ran'\n", file);
-    fclose(file);
+    gctest::ScratchFolder folder("lua-engine");
+    const std::string path = folder.file("lua_engine_test_script.lua");
+    ASSERT_TRUE(gctest::writeFile(path, "fromFile = 'ran'\n"));
 
     EXPECT_EQ(0, m_engine->executeScriptFile(path.c_str()));
     EXPECT_EQ("ran", globalString("fromFile"));
-    remove(path.c_str());
 
     EXPECT_NE(0, m_engine->executeScriptFile((path + ".missing").c_str()));
-    ASSERT_FALSE(m_lines.empty());
-    EXPECT_EQ(0u, m_lines.back().find("[LUA ERROR] cannot open ")) << logText();
+    ASSERT_FALSE(m_log.lines().empty());
+    EXPECT_EQ(0u, m_log.lines().back().find("[LUA ERROR] cannot open ")) << logText();
 }
 
 TEST(LuaDefaultEngine, IsCreatedOnceAndAgainAfterItWasReleased)
@@ -570,19 +561,19 @@ TEST_F(LuaEngineTest, AScriptThatLoopsIsStoppedAndReported)
     CCLuaEngine::setScriptStepLimit(2000000);
 
     EXPECT_NE(0, m_engine->executeString("while true do end"));
-    ASSERT_EQ(1u, m_lines.size());
-    EXPECT_EQ(0u, m_lines[0].find("[LUA ERROR] ")) << logText();
-    EXPECT_NE(std::string::npos, m_lines[0].find("script stopped: it ran longer than 2000000 steps")) << logText();
+    ASSERT_EQ(1u, m_log.lines().size());
+    EXPECT_EQ(0u, m_log.lines()[0].find("[LUA ERROR] ")) << logText();
+    EXPECT_NE(std::string::npos, m_log.lines()[0].find("script stopped: it ran longer than 2000000 steps")) << logText();
     EXPECT_EQ(0, lua_gettop(L));
 
     // Through the scripts' error handler, which sees the stop with the stack it came from.
     run("function __G__TRACKBACK__(message) reported = debug.traceback(message) end");
     run("function spin() local n = 0 while true do n = n + 1 end end");
-    m_lines.clear();
+    m_log.clear();
     EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("spin"), 0));
     EXPECT_NE(std::string::npos, globalString("reported").find("script stopped")) << globalString("reported");
     EXPECT_NE(std::string::npos, globalString("reported").find("spin")) << globalString("reported");
-    EXPECT_TRUE(m_lines.empty()) << logText();
+    EXPECT_TRUE(m_log.lines().empty()) << logText();
 
     // Each call from the engine has its own budget: work that fits runs to its end.
     run("function count() local n = 0 for i = 1, 100000 do n = n + i end return 7 end");

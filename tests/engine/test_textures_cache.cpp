@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
 #include "cocos2d.h"
 #include "engine/support/DrawingGL.h"
+#include "common/ScratchFolder.h"
+#include "common/LogCapture.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
@@ -18,7 +19,7 @@ class TextureCache : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(DrawingGL::stage(32, 32));
+        ASSERT_TRUE(enginetest::stage(32, 32));
         CCTextureCache::sharedTextureCache()->removeAllTextures();
     }
     void TearDown() override { CCTextureCache::sharedTextureCache()->removeAllTextures(); }
@@ -47,7 +48,7 @@ bool runSchedulerUntil(Condition done)
 
 TEST_F(TextureCache, SameFileGivesTheSameTexture)
 {
-    std::string path = DrawingGL::writeSolidPng("cache-same.png", 4, 4, Pixel{1, 2, 3, 255});
+    std::string path = enginetest::writeSolidPng("cache-same.png", 4, 4, Pixel{1, 2, 3, 255});
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     CCTexture2D* first = cache->addImage(path.c_str());
     ASSERT_NE(first, nullptr);
@@ -61,28 +62,28 @@ TEST_F(TextureCache, FailuresGiveNull)
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     EXPECT_EQ(cache->addImage(NULL), nullptr);
     EXPECT_EQ(cache->addImage(""), nullptr);
-    EXPECT_EQ(cache->addImage((DrawingGL::scratchDir() + "/missing.png").c_str()), nullptr);
-    std::string notPng = DrawingGL::scratchDir() + "/not-really.png";
+    EXPECT_EQ(cache->addImage((gctest::programScratchFolder().path() + "/missing.png").c_str()), nullptr);
+    std::string notPng = gctest::programScratchFolder().path() + "/not-really.png";
     FILE* file = fopen(notPng.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     fputs("plain text", file);
     fclose(file);
     EXPECT_EQ(cache->addImage(notPng.c_str()), nullptr);
     EXPECT_EQ(cache->textureForKey(notPng.c_str()), nullptr);
-    EXPECT_EQ(cache->addImage((DrawingGL::scratchDir() + "/picture.xyz").c_str()), nullptr);
+    EXPECT_EQ(cache->addImage((gctest::programScratchFolder().path() + "/picture.xyz").c_str()), nullptr);
 }
 
 TEST_F(TextureCache, UpperCaseExtensionIsRecognised)
 {
-    std::string path = DrawingGL::writeSolidPng("cache-upper.PNG", 2, 2, Pixel{9, 9, 9, 255});
+    std::string path = enginetest::writeSolidPng("cache-upper.PNG", 2, 2, Pixel{9, 9, 9, 255});
     EXPECT_NE(CCTextureCache::sharedTextureCache()->addImage(path.c_str()), nullptr);
 }
 
 TEST_F(TextureCache, RemovalForgetsTheTexture)
 {
-    std::string a = DrawingGL::writeSolidPng("cache-a.png", 2, 2, Pixel{1, 0, 0, 255});
-    std::string b = DrawingGL::writeSolidPng("cache-b.png", 2, 2, Pixel{0, 1, 0, 255});
-    std::string c = DrawingGL::writeSolidPng("cache-c.png", 2, 2, Pixel{0, 0, 1, 255});
+    std::string a = enginetest::writeSolidPng("cache-a.png", 2, 2, Pixel{1, 0, 0, 255});
+    std::string b = enginetest::writeSolidPng("cache-b.png", 2, 2, Pixel{0, 1, 0, 255});
+    std::string c = enginetest::writeSolidPng("cache-c.png", 2, 2, Pixel{0, 0, 1, 255});
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     CCTexture2D* ta = cache->addImage(a.c_str());
     CCTexture2D* tb = cache->addImage(b.c_str());
@@ -96,7 +97,7 @@ TEST_F(TextureCache, RemovalForgetsTheTexture)
 
     // Only textures somebody else holds survive removeUnusedTextures.
     tc->retain();
-    std::string d = DrawingGL::writeSolidPng("cache-d.png", 2, 2, Pixel{1, 1, 1, 255});
+    std::string d = enginetest::writeSolidPng("cache-d.png", 2, 2, Pixel{1, 1, 1, 255});
     cache->addImage(d.c_str());
     cache->removeUnusedTextures();
     EXPECT_EQ(cache->textureForKey(c.c_str()), tc);
@@ -106,7 +107,7 @@ TEST_F(TextureCache, RemovalForgetsTheTexture)
 
 TEST_F(TextureCache, AddUIImageCachesUnderTheKey)
 {
-    std::string path = DrawingGL::writeSolidPng("cache-ui.png", 2, 2, Pixel{5, 5, 5, 255});
+    std::string path = enginetest::writeSolidPng("cache-ui.png", 2, 2, Pixel{5, 5, 5, 255});
     CCImage image;
     ASSERT_TRUE(image.initWithImageFile(path.c_str()));
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
@@ -121,15 +122,14 @@ TEST_F(TextureCache, AddUIImageCachesUnderTheKey)
 
 TEST_F(TextureCache, SnapshotAndMemoryReport)
 {
-    std::string path = DrawingGL::writeSolidPng("cache-dump.png", 64, 64, Pixel{5, 5, 5, 255});
+    std::string path = enginetest::writeSolidPng("cache-dump.png", 64, 64, Pixel{5, 5, 5, 255});
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     ASSERT_NE(cache->addImage(path.c_str()), nullptr);
     EXPECT_EQ(cache->snapshotTextures()->count(), 1u);
 
-    std::vector<std::string> lines;
-    base::Log::Sink previous = base::Log::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    gctest::LogCapture log;
     cache->dumpCachedTextureInfo();
-    base::Log::setSink(previous);
+    const std::vector<std::string> lines = log.lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("64 x 64 @ 32 bpp => 16 KB"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("1 textures, for 16 KB"), std::string::npos) << lines[1];
@@ -137,8 +137,8 @@ TEST_F(TextureCache, SnapshotAndMemoryReport)
 
 TEST_F(TextureCache, BackgroundLoadsReachTheTargetOnTheMainThread)
 {
-    std::string a = DrawingGL::writeSolidPng("async-a.png", 4, 4, Pixel{255, 0, 0, 255});
-    std::string b = DrawingGL::writeSolidPng("async-b.jpg", 4, 4, Pixel{0, 255, 0, 255});
+    std::string a = enginetest::writeSolidPng("async-a.png", 4, 4, Pixel{255, 0, 0, 255});
+    std::string b = enginetest::writeSolidPng("async-b.jpg", 4, 4, Pixel{0, 255, 0, 255});
     Receiver* receiver = new Receiver();
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     cache->addImageAsync(a.c_str(), receiver, callfuncO_selector(Receiver::loaded));
@@ -158,8 +158,8 @@ TEST_F(TextureCache, BackgroundLoadsReachTheTargetOnTheMainThread)
 
 TEST_F(TextureCache, FailedBackgroundLoadReleasesItsTarget)
 {
-    std::string missing = DrawingGL::scratchDir() + "/async-missing.png";
-    std::string good = DrawingGL::writeSolidPng("async-good.png", 4, 4, Pixel{0, 0, 255, 255});
+    std::string missing = gctest::programScratchFolder().path() + "/async-missing.png";
+    std::string good = enginetest::writeSolidPng("async-good.png", 4, 4, Pixel{0, 0, 255, 255});
     Receiver* receiver = new Receiver();
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     cache->addImageAsync(missing.c_str(), receiver, callfuncO_selector(Receiver::loaded));

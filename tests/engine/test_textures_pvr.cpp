@@ -8,9 +8,10 @@
 
 #include "cocos2d.h"
 #include "engine/support/DrawingGL.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
@@ -41,7 +42,7 @@ std::vector<unsigned char> pvr(unsigned int w, unsigned int h, unsigned int type
 
 std::string write(const std::string& name, const std::vector<unsigned char>& bytes)
 {
-    std::string path = DrawingGL::scratchDir() + "/" + name;
+    std::string path = gctest::programScratchFolder().path() + "/" + name;
     FILE* file = fopen(path.c_str(), "wb");
     fwrite(&bytes[0], 1, bytes.size(), file);
     fclose(file);
@@ -50,7 +51,7 @@ std::string write(const std::string& name, const std::vector<unsigned char>& byt
 
 std::string writeGzip(const std::string& name, const std::vector<unsigned char>& bytes)
 {
-    std::string path = DrawingGL::scratchDir() + "/" + name;
+    std::string path = gctest::programScratchFolder().path() + "/" + name;
     gzFile file = gzopen(path.c_str(), "wb");
     gzwrite(file, &bytes[0], (unsigned int)bytes.size());
     gzclose(file);
@@ -61,7 +62,7 @@ class TexturePVR : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(DrawingGL::stage(32, 32));
+        ASSERT_TRUE(enginetest::stage(32, 32));
         CCTextureCache::sharedTextureCache()->removeAllTextures();
     }
 };
@@ -81,8 +82,8 @@ TEST_F(TexturePVR, UncompressedFilesLoadThroughTheCache)
 
     CCSprite* sprite = CCSprite::createWithTexture(texture);
     sprite->setAnchorPoint(ccp(0, 0));
-    DrawingGL::drawFrame(sprite);
-    EXPECT_EQ(DrawingGL::pixelAt(2, 29), (Pixel{255, 255, 255, 255}));
+    enginetest::drawFrame(sprite);
+    EXPECT_EQ(enginetest::pixelAt(2, 29), (Pixel{255, 255, 255, 255}));
 }
 
 TEST_F(TexturePVR, MipmapsAndOtherFormats)
@@ -121,7 +122,7 @@ TEST_F(TexturePVR, BadFilesAreRefused)
         std::string path = write(c.name, c.bytes);
         EXPECT_EQ(CCTextureCache::sharedTextureCache()->addImage(path.c_str()), nullptr) << c.name;
     }
-    EXPECT_EQ(CCTextureCache::sharedTextureCache()->addImage((DrawingGL::scratchDir() + "/none.pvr").c_str()),
+    EXPECT_EQ(CCTextureCache::sharedTextureCache()->addImage((gctest::programScratchFolder().path() + "/none.pvr").c_str()),
               nullptr);
-    EXPECT_EQ(CCTexturePVR::create((DrawingGL::scratchDir() + "/none.pvr").c_str()), nullptr);
+    EXPECT_EQ(CCTexturePVR::create((gctest::programScratchFolder().path() + "/none.pvr").c_str()), nullptr);
 }

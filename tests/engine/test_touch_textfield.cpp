@@ -9,6 +9,7 @@
 #include "CCIMEDispatcher.h"
 #include "CCTextFieldTTF.h"
 #include "support/HeadlessGL.h"
+#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 
@@ -43,7 +44,7 @@ class TextFieldTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CCEGLView* view = HeadlessGL::view(960, 640);
+        CCEGLView* view = enginetest::headlessView(960, 640);
         ASSERT_NE(view, nullptr);
         CCDirector::sharedDirector()->setOpenGLView(view);
         field = CCTextFieldTTF::textFieldWithPlaceHolder("name here", CCSizeMake(200, 30),

@@ -4,6 +4,8 @@
 #include "host/foundation/Settings.h"
 #include "host/support/HostTestSupport.h"
 #include "host/zip/ZipArchive.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +62,7 @@ protected:
     std::string outer() const { return m_folder.path() + "/outer"; }
     std::string inner() const { return outer() + "/inner"; }
 
-    hosttest::TemporaryFolder m_folder;
+    gctest::ScratchFolder m_folder{"zip"};
     RecordingDelegate m_delegate;
     host::ZipArchive::Report m_report;
     std::vector<std::string> m_protected;
@@ -69,13 +71,13 @@ protected:
 TEST_F(ZipArchiveTest, SoundArchiveUnpacksEveryEntryAndFolder)
 {
     ASSERT_TRUE(unpack("good.zip"));
-    EXPECT_EQ("first file\n", hosttest::readFile(inner() + "/assets/a.txt"));
+    EXPECT_EQ("first file\n", gctest::readFile(inner() + "/assets/a.txt"));
     std::string second;
     for (int i = 0; i < 50; ++i) {
         second += "second file\n";
     }
-    EXPECT_EQ(second, hosttest::readFile(inner() + "/assets/sub/b.txt"));
-    EXPECT_EQ("kept without compression\n", hosttest::readFile(inner() + "/stored.txt"));
+    EXPECT_EQ(second, gctest::readFile(inner() + "/assets/sub/b.txt"));
+    EXPECT_EQ("kept without compression\n", gctest::readFile(inner() + "/stored.txt"));
     EXPECT_TRUE(fs::is_directory(inner() + "/assets/empty"));
     EXPECT_EQ(3, m_report.written);
     EXPECT_TRUE(m_report.problems.empty());
@@ -111,7 +113,7 @@ TEST_F(ZipArchiveTest, HostileEntriesAreRefusedAndNothingLeavesTheFolder)
         EXPECT_FALSE(unpack(c.archive)) << "a refused entry makes the whole unpacking fail";
         ASSERT_FALSE(m_report.problems.empty());
         EXPECT_NE(std::string::npos, m_report.problems[0].find(c.reason)) << m_report.problems[0];
-        EXPECT_EQ("a harmless entry\n", hosttest::readFile(inner() + "/ok.txt"));
+        EXPECT_EQ("a harmless entry\n", gctest::readFile(inner() + "/ok.txt"));
         for (const std::string& path : everythingBelow(m_folder.path())) {
             EXPECT_TRUE(path == "outer" || path.rfind("outer/inner", 0) == 0) << path << " escaped";
         }
@@ -144,14 +146,14 @@ TEST_F(ZipArchiveTest, ProtectedFilesAreNeverReplaced)
 {
     const std::string persistent = inner() + "/PERSISTENT";
     const std::string defaults = inner() + "/UserDefaults.json";
-    ASSERT_TRUE(hosttest::writeFile(persistent, "{\"username\":\"kept\"}"));
+    ASSERT_TRUE(gctest::writeFile(persistent, "{\"username\":\"kept\"}"));
     m_protected = {persistent, defaults, inner() + "/keyring"};
     EXPECT_FALSE(unpack("store-files.zip"));
-    EXPECT_EQ("{\"username\":\"kept\"}", hosttest::readFile(persistent));
+    EXPECT_EQ("{\"username\":\"kept\"}", gctest::readFile(persistent));
     EXPECT_FALSE(fs::exists(defaults));
     EXPECT_FALSE(fs::exists(inner() + "/keyring/credentials.json"));
     EXPECT_EQ(3u, m_report.problems.size());
-    EXPECT_EQ("a harmless entry\n", hosttest::readFile(inner() + "/ok.txt"));
+    EXPECT_EQ("a harmless entry\n", gctest::readFile(inner() + "/ok.txt"));
 }
 
 TEST_F(ZipArchiveTest, ALinkAlreadyInTheFolderIsNotFollowed)
@@ -161,17 +163,17 @@ TEST_F(ZipArchiveTest, ALinkAlreadyInTheFolderIsNotFollowed)
     EXPECT_FALSE(unpack("good.zip"));
     EXPECT_FALSE(fs::exists(m_folder.path() + "/a.txt"));
     EXPECT_FALSE(fs::exists(m_folder.path() + "/sub"));
-    EXPECT_EQ("kept without compression\n", hosttest::readFile(inner() + "/stored.txt"));
+    EXPECT_EQ("kept without compression\n", gctest::readFile(inner() + "/stored.txt"));
 }
 
 TEST_F(ZipArchiveTest, OverwritingIsAChoice)
 {
-    ASSERT_TRUE(hosttest::writeFile(inner() + "/assets/a.txt", "mine"));
+    ASSERT_TRUE(gctest::writeFile(inner() + "/assets/a.txt", "mine"));
     EXPECT_TRUE(unpack("good.zip", false));
-    EXPECT_EQ("mine", hosttest::readFile(inner() + "/assets/a.txt"));
+    EXPECT_EQ("mine", gctest::readFile(inner() + "/assets/a.txt"));
     EXPECT_EQ(1, m_report.kept);
     EXPECT_TRUE(unpack("good.zip", true));
-    EXPECT_EQ("first file\n", hosttest::readFile(inner() + "/assets/a.txt"));
+    EXPECT_EQ("first file\n", gctest::readFile(inner() + "/assets/a.txt"));
 }
 
 TEST_F(ZipArchiveTest, TheSizeLimitIsAHostSetting)

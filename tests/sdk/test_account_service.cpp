@@ -7,6 +7,7 @@
 #include "host/foundation/NSJSONSerialization.h"
 #include "host/net/NSURLConnection.h"
 #include "host/foundation/MainQueue.h"
+#include "common/ScratchFolder.h"
 
 using sdktest::AccountService;
 
@@ -63,7 +64,7 @@ TEST(AccountServiceChecks, RefusesWhatTheProtocolDoesNotAllow)
 
 TEST(AccountServiceChecks, AnswersFromItsTableAndRecordsTheVerdicts)
 {
-    hosttest::TemporaryFolder folder;
+    gctest::ScratchFolder folder;
     hosttest::isolateHostServices(folder.path());
     AccountService service(sdktest::kAppId, sdktest::kAppKey);
     ASSERT_TRUE(service.start());

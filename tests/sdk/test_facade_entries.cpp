@@ -5,7 +5,7 @@
 #include "sdk/core/VXUserDefaultsTool.h"
 #include "sdk/core/vxsdk.h"
 #include "sdk/support/SDKTestSupport.h"
-#include "engine/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 #include "host/foundation/MainQueue.h"
 
@@ -83,7 +83,7 @@ TEST_F(FacadeEntries, LoginBeforeInitialisationStartsItOnceAndPresentsAtOnce)
 TEST_F(FacadeEntries, WithoutAContainerTheLoginEntryOnlyRecords)
 {
     vxsdk::getInstance()->setLoginPresenter(nullptr);
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     vxsdk::getInstance()->loginWithAccount("tester", "pass123");
     EXPECT_EQ("tester", VXLoginInfo::getInstance()->account());
     EXPECT_TRUE(log.contains("no login container"));
@@ -213,7 +213,7 @@ TEST_F(AutoLogin, ASuccessIsNotifiedWithTheSession)
 
 TEST_F(AutoLogin, NoKeyPasswordSessionOrSignIsLogged)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     Reply success = Reply::withStatus("VXDL_000", "登录成功");
     success.data["sid"] = "SID-42";
     m_service.answer("/login/v3/nlogin", success);

@@ -4,7 +4,7 @@
 #include "sdk/core/VXSDKSettings.h"
 #include "sdk/core/VXUserDefaultsTool.h"
 #include "sdk/support/SDKTestSupport.h"
-#include "engine/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 #include "host/device/UIDevice.h"
 #include "host/foundation/NSUserDefaults.h"
@@ -79,7 +79,7 @@ TEST_F(SavedAccounts, AFailedEncipheringKeepsThePreviousEntry)
 {
     saveAsAfterALogin("tester", "pass123");
     VXSDKSettings::shared()->setValue(VXSDKSettings::kSavedPasswordKey, "");
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
 
     EXPECT_FALSE(VXUserDefaultsTool::saveDataWithAccount("tester", "newpass1"));
     EXPECT_FALSE(VXUserDefaultsTool::updateLastLoginWithAccount("tester", "newpass1"));

@@ -6,10 +6,12 @@
 #include "sdk/core/VXSDKSettings.h"
 #include "sdk/core/vxsdk.h"
 #include "sdk/support/SDKTestSupport.h"
-#include "engine/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 #include "host/foundation/MainQueue.h"
 #include "host/net/HTTPAllowList.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
 
 #include <regex>
 
@@ -69,7 +71,7 @@ TEST(SDKSettings, TheSamplesFileNamesEveryKeyWithLoopbackAddresses)
 {
     VXSDKSettings::purge();
     VXSDKSettings* settings = VXSDKSettings::shared();
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     ASSERT_TRUE(settings->loadFile(GC_SOURCE_DIR "/sample/" + std::string(VXSDKSettings::kFileName)));
     for (const std::string& url : {settings->accountServiceURL(), settings->paymentServiceURL(),
                                    settings->testServiceURL(), settings->fallbackAccountServiceURL(),
@@ -89,10 +91,10 @@ TEST(SDKSettings, TheSamplesFileNamesEveryKeyWithLoopbackAddresses)
 TEST(SDKSettings, ADamagedFileIsReportedWithoutItsValues)
 {
     VXSDKSettings::purge();
-    hosttest::TemporaryFolder folder;
+    gctest::ScratchFolder folder;
     const std::string path = folder.file("sdk.json");
-    ASSERT_TRUE(hosttest::writeFile(path, "{\"appKey\": \"87654321\", \"savedPasswordKey\": \"qwerty12345\""));
-    CoreTest::LogCapture log;
+    ASSERT_TRUE(gctest::writeFile(path, "{\"appKey\": \"87654321\", \"savedPasswordKey\": \"qwerty12345\""));
+    gctest::LogCapture log;
     EXPECT_FALSE(VXSDKSettings::shared()->loadFile(path));
     EXPECT_FALSE(VXSDKSettings::shared()->loadFile(folder.file("missing.json")));
     EXPECT_EQ("", VXSDKSettings::shared()->appKey());

@@ -3,6 +3,7 @@
 #include "updater/ArchiveDownloader.h"
 #include "updater/UpdaterSettings.h"
 #include "updater/support/UpdaterTestSupport.h"
+#include "common/Files.h"
 
 #include "app/constants/Constants.h"
 
@@ -75,8 +76,8 @@ TEST_F(ArchiveDownloadsTest, AllMainDownloadsArriveAndUnpackIntoTheDocumentsFold
     EXPECT_TRUE(m_delegate.finished);
     EXPECT_EQ(1, m_delegate.passes);
     EXPECT_EQ(2, m_downloader->linkSucess());
-    EXPECT_EQ("first", hosttest::readFile(overridePath() + "/one.txt"));
-    EXPECT_EQ("second", hosttest::readFile(overridePath() + "/two.txt"));
+    EXPECT_EQ("first", gctest::readFile(overridePath() + "/one.txt"));
+    EXPECT_EQ("second", gctest::readFile(overridePath() + "/two.txt"));
     EXPECT_FALSE(fs::exists(documentsPath() + "/a.zip")) << "unpacked downloads are removed";
     EXPECT_FALSE(fs::exists(documentsPath() + "/b.zip"));
     EXPECT_EQ(0, m_service.hits("a.zip", Address::Backup));
@@ -111,7 +112,7 @@ TEST_F(ArchiveDownloadsTest, BackupPassesAskOnlyForWhatFailed)
     EXPECT_EQ(0, m_service.hits("c.zip", Address::Backup));
     EXPECT_EQ(1, m_service.hits("c.zip", Address::Main));
     EXPECT_EQ(3, m_downloader->linkSucess());
-    EXPECT_EQ("second", hosttest::readFile(overridePath() + "/two.txt"));
+    EXPECT_EQ("second", gctest::readFile(overridePath() + "/two.txt"));
 }
 
 TEST_F(ArchiveDownloadsTest, ThreeFailedBackupTriesOrNoBackupRestartTheUpdate)
@@ -153,7 +154,7 @@ TEST_F(ArchiveDownloadsTest, RepliesThatDoNotUnpackRestartTheUpdateAndKeepWhatWa
         EXPECT_TRUE(m_delegate.restart);
         EXPECT_NE(std::string::npos, m_delegate.reason.find("b.zip"));
         EXPECT_EQ(0, m_service.hits("b.zip", Address::Backup)) << "a 500 reply counts as arrived";
-        EXPECT_EQ("first", hosttest::readFile(overridePath() + "/one.txt"));
+        EXPECT_EQ("first", gctest::readFile(overridePath() + "/one.txt"));
         EXPECT_FALSE(fs::exists(overridePath() + "/two.txt"));
         EXPECT_FALSE(fs::exists(overridePath() + "/three.txt")) << "the rest waits for the restart";
         EXPECT_FALSE(fs::exists(documentsPath() + "/a.zip"));
@@ -168,18 +169,18 @@ TEST_F(ArchiveDownloadsTest, AHangingDownloadTimesOutAndTheBackupServes)
     m_downloader->addArchives({archive("a.zip")});
     download();
     EXPECT_TRUE(m_delegate.finished);
-    EXPECT_EQ("first", hosttest::readFile(overridePath() + "/one.txt"));
+    EXPECT_EQ("first", gctest::readFile(overridePath() + "/one.txt"));
 }
 
 TEST_F(ArchiveDownloadsTest, ArchivesCannotReplaceTheStoreFiles)
 {
     const std::string persistent = documentsPath() + "/PERSISTENT";
-    ASSERT_TRUE(hosttest::writeFile(persistent, "{\"username\":\"kept\"}"));
+    ASSERT_TRUE(gctest::writeFile(persistent, "{\"username\":\"kept\"}"));
     m_service.addArchive("a.zip", updatertest::archiveOf({{"PERSISTENT", "{}"}, {"UserDefaults.json", "{}"}}));
     m_downloader->addArchives({archive("a.zip")});
     download();
     EXPECT_TRUE(m_delegate.restart);
-    EXPECT_EQ("{\"username\":\"kept\"}", hosttest::readFile(persistent));
+    EXPECT_EQ("{\"username\":\"kept\"}", gctest::readFile(persistent));
 }
 
 TEST_F(ArchiveDownloadsTest, DownloadFileNamesArePlainAndDistinct)
@@ -214,7 +215,7 @@ TEST_F(ArchiveDownloadsTest, RemoveDownloadFileRemovesOnlyWhatWasDownloaded)
 {
     const std::string mine = documentsPath() + "/mine.zip";
     const std::string folder = documentsPath() + "/folder.zip";
-    ASSERT_TRUE(hosttest::writeFile(mine, "not downloaded"));
+    ASSERT_TRUE(gctest::writeFile(mine, "not downloaded"));
     ASSERT_TRUE(fs::create_directories(folder));
     EXPECT_FALSE(Constants::removeDownloadFile(mine));
     EXPECT_TRUE(fs::exists(mine));

@@ -1,6 +1,7 @@
 // The notice: sections, the "<c>", "<p>" and "<t>" markup, the colour table, the picture name,
 // and the GB18030 text the service sends (fixtures/notice.gb18030.txt, made by iconv).
 #include "updater/NoticeText.h"
+#include "common/Files.h"
 
 #include "host/foundation/NSStringEncoding.h"
 #include "host/support/HostTestSupport.h"
@@ -107,12 +108,12 @@ TEST_F(NoticeTextTest, SectionsSplitAtTheSeparator)
 
 TEST_F(NoticeTextTest, TheServicesGB18030NoticeDecodesBeforeItIsRead)
 {
-    const std::string bytes = hosttest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.gb18030.txt");
+    const std::string bytes = gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.gb18030.txt");
     ASSERT_FALSE(bytes.empty()) << "run tests/updater/fixtures/make-fixtures";
     EXPECT_FALSE(host::NSStringEncoding::isValidUTF8(bytes));
     std::optional<std::string> text = host::NSStringEncoding::decode(bytes, host::NSStringEncoding::kGB18030);
     ASSERT_TRUE(text);
-    EXPECT_EQ(hosttest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.utf8.txt"), *text);
+    EXPECT_EQ(gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.utf8.txt"), *text);
 
     std::vector<std::string> sections = NoticeText::sections(*text);
     ASSERT_EQ(3u, sections.size());

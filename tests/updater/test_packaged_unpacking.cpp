@@ -3,6 +3,7 @@
 #include "updater/PackagedArchiveUnpacker.h"
 #include "updater/UpdateFlow.h"
 #include "updater/support/UpdaterTestSupport.h"
+#include "common/Files.h"
 
 #include "app/constants/Constants.h"
 #include "host/foundation/NSFileManager.h"
@@ -85,7 +86,7 @@ TEST_F(PackagedUnpackingTest, SeveralArchivesUnpackTogetherAndAreMarked)
     defaults()->setString("appVersion", "0.9");
     defaults()->setString("newVersion", "1.1");
     defaults()->setString("loginInfo", "old");
-    ASSERT_TRUE(hosttest::writeFile(overridePath() + "/stale.txt", "from an older package"));
+    ASSERT_TRUE(gctest::writeFile(overridePath() + "/stale.txt", "from an older package"));
 
     ASSERT_TRUE(unpack());
     EXPECT_TRUE(m_delegate.began);
@@ -126,9 +127,9 @@ TEST_F(PackagedUnpackingTest, AnUnchangedPackageIsNotUnpackedAgain)
 {
     writePackage("1.0.0", {{"res_a.zip", sampleArchive("a", 2)}});
     ASSERT_TRUE(unpack());
-    ASSERT_TRUE(hosttest::writeFile(overridePath() + "/downloaded.txt", "kept"));
+    ASSERT_TRUE(gctest::writeFile(overridePath() + "/downloaded.txt", "kept"));
     EXPECT_FALSE(unpack());
-    EXPECT_EQ("kept", hosttest::readFile(overridePath() + "/downloaded.txt"));
+    EXPECT_EQ("kept", gctest::readFile(overridePath() + "/downloaded.txt"));
 }
 
 TEST_F(PackagedUnpackingTest, AChangedConfigurationOrAMissingOverrideDirectoryUnpacksAgain)
@@ -136,8 +137,8 @@ TEST_F(PackagedUnpackingTest, AChangedConfigurationOrAMissingOverrideDirectoryUn
     writePackage("1.0.0", {{"res_a.zip", sampleArchive("a", 2)}});
     ASSERT_TRUE(unpack());
 
-    ASSERT_TRUE(hosttest::writeFile(packagePath() + "/config.plist", configPlist("1.0.1")));
-    ASSERT_TRUE(hosttest::writeFile(overridePath() + "/downloaded.txt", "from the old package"));
+    ASSERT_TRUE(gctest::writeFile(packagePath() + "/config.plist", configPlist("1.0.1")));
+    ASSERT_TRUE(gctest::writeFile(overridePath() + "/downloaded.txt", "from the old package"));
     defaults()->setString("appVersion", "1.0.5");
     ASSERT_TRUE(unpack());
     EXPECT_FALSE(fs::exists(overridePath() + "/downloaded.txt"));
@@ -153,7 +154,7 @@ TEST_F(PackagedUnpackingTest, TheDownloadedConfigurationDoesNotHideAPackageChang
 {
     writePackage("1.0.0", {{"res_a.zip", sampleArchive("a", 1)}});
     ASSERT_TRUE(unpack());
-    ASSERT_TRUE(hosttest::writeFile(overridePath() + "/config.plist", configPlist("9.9.9")));
+    ASSERT_TRUE(gctest::writeFile(overridePath() + "/config.plist", configPlist("9.9.9")));
     EXPECT_FALSE(unpack()) << "only the package's own config.plist counts";
 }
 
@@ -182,12 +183,12 @@ TEST_F(PackagedUnpackingTest, ArchivesThatDoNotUnpackWholeLeaveTheMarkersUnset)
 
 TEST_F(PackagedUnpackingTest, PackagedArchivesCannotReplaceTheStoreFiles)
 {
-    ASSERT_TRUE(hosttest::writeFile(Constants::getDocumentPath() + "/PERSISTENT", "{\"username\":\"kept\"}"));
+    ASSERT_TRUE(gctest::writeFile(Constants::getDocumentPath() + "/PERSISTENT", "{\"username\":\"kept\"}"));
     writePackage("1.0.0", {{"res_a.zip", updatertest::archiveOf({{"../PERSISTENT", "{}"}, {"ok.txt", "ok"}})}});
     ASSERT_TRUE(unpack());
     EXPECT_FALSE(m_delegate.whole);
-    EXPECT_EQ("{\"username\":\"kept\"}", hosttest::readFile(Constants::getDocumentPath() + "/PERSISTENT"));
-    EXPECT_EQ("ok", hosttest::readFile(overridePath() + "/ok.txt"));
+    EXPECT_EQ("{\"username\":\"kept\"}", gctest::readFile(Constants::getDocumentPath() + "/PERSISTENT"));
+    EXPECT_EQ("ok", gctest::readFile(overridePath() + "/ok.txt"));
 }
 
 TEST(UnpackingText, ShowsThePercentageOfTheCompressedBytes)

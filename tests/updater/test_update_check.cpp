@@ -3,6 +3,7 @@
 #include "updater/UpdateCheck.h"
 #include "updater/UpdaterSettings.h"
 #include "updater/support/UpdaterTestSupport.h"
+#include "common/Files.h"
 
 #include "app/constants/Constants.h"
 #include "host/foundation/NSUserDefaults.h"
@@ -112,10 +113,10 @@ TEST_F(UpdateCheckTest, NoticesWithoutTitleAndBodyOrNotInGB18030AreNotShown)
     EXPECT_FALSE(result.noticeText);
     EXPECT_FALSE(result.hasUsableNotice());
 
-    m_service.setNotice(hosttest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.gb18030.txt"));
+    m_service.setNotice(gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.gb18030.txt"));
     result = UpdateCheck::run();
     ASSERT_TRUE(result.hasUsableNotice());
-    EXPECT_EQ(hosttest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.utf8.txt"), *result.noticeText);
+    EXPECT_EQ(gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.utf8.txt"), *result.noticeText);
 }
 
 TEST_F(UpdateCheckTest, UnreadableConfigurationsAreRefused)

@@ -4,6 +4,7 @@
 #include "updater/UpdaterSettings.h"
 #include "updater/UpdaterTexts.h"
 #include "updater/support/UpdaterTestSupport.h"
+#include "common/Files.h"
 
 #include "app/constants/Constants.h"
 #include "host/foundation/NSUserDefaults.h"
@@ -251,10 +252,10 @@ TEST_F(UpdateFlowTest, NoNetworkWaitsForTheShellsRetry)
 TEST_F(UpdateFlowTest, ANoticeKeepsTheSplashScreenUntilItsButton)
 {
     announce("1.0.1", "1");
-    m_service.setNotice(hosttest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.gb18030.txt"));
+    m_service.setNotice(gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.gb18030.txt"));
     ASSERT_TRUE(start([this]() { return m_splash.saw("enter-button"); }));
     ASSERT_EQ(1u, m_splash.notices.size());
-    EXPECT_EQ(hosttest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.utf8.txt"), m_splash.notices[0]);
+    EXPECT_EQ(gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.utf8.txt"), m_splash.notices[0]);
     EXPECT_TRUE(updated());
     EXPECT_FALSE(m_flow->hasCloseAdUI());
     const unsigned long frames = base::FrameLoop::sharedFrameLoop()->frameCount();
@@ -301,7 +302,7 @@ TEST_F(UpdateFlowTest, PackagedArchivesUnpackBeforeTheCheck)
     writePackage("1.0.0", {{"res_base.zip", updatertest::archiveOf({{"script/base.lua", "-- packaged"}})}});
     announce("1.0.0", "1");
     ASSERT_TRUE(start([this]() { return loggedIn(); }));
-    EXPECT_EQ("-- packaged", hosttest::readFile(overridePath() + "/script/base.lua"));
+    EXPECT_EQ("-- packaged", gctest::readFile(overridePath() + "/script/base.lua"));
     const auto unpacking = std::find(m_splash.events.begin(), m_splash.events.end(),
                                      std::string("status:") + UpdaterTexts::kUnpacking);
     EXPECT_NE(m_splash.events.end(), unpacking);

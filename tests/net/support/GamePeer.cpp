@@ -7,7 +7,6 @@
 #include <event2/event.h>
 #include <event2/listener.h>
 
-
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -16,6 +15,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+namespace nettest {
 
 struct GamePeer::Connection {
     GamePeer* peer = nullptr;
@@ -192,18 +193,6 @@ void GamePeer::closeConnections()
             shutdown(connection->fd, SHUT_RDWR);
         }
     }
-}
-
-bool GamePeer::waitFor(const std::function<bool()>& ready, double seconds)
-{
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 int GamePeer::connectionCount()
@@ -436,23 +425,25 @@ std::string GamePeer::decodeRequestBody(const std::string& body)
 
 std::string GamePeer::deflate(const std::string& bytes, bool gzip)
 {
-    return testcommon::deflated(bytes, gzip);
+    return gctest::deflated(bytes, gzip);
 }
 
-PacketWriter& PacketWriter::number(int64_t value, int size)
+ServerPacket& ServerPacket::number(int64_t value, int size)
 {
     m_bytes += bigEndian(static_cast<uint64_t>(value), size);
     return *this;
 }
 
-PacketWriter& PacketWriter::text(const std::string& value)
+ServerPacket& ServerPacket::text(const std::string& value)
 {
     m_bytes += bigEndian(value.size(), 2) + value;
     return *this;
 }
 
-PacketWriter& PacketWriter::image(int format, const std::string& bytes)
+ServerPacket& ServerPacket::image(int format, const std::string& bytes)
 {
     m_bytes += bigEndian(static_cast<uint64_t>(format), 1) + bigEndian(bytes.size(), 4) + bytes;
     return *this;
 }
+
+} // namespace nettest

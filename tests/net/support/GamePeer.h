@@ -11,6 +11,10 @@
 
 struct event_base;
 struct evconnlistener;
+struct event;
+struct sockaddr;
+
+namespace nettest {
 
 // A loopback stand-in for the game server. It accepts on 127.0.0.1 with an ephemeral
 // port, reads the client's frames (undoing the outbound transform) and answers each with
@@ -50,9 +54,6 @@ public:
     void push(const std::string& bytes);
     // Ends every connection; the peer's loop closes the sockets.
     void closeConnections();
-
-    // Polls until ready() or the time runs out (a bound, never a pace).
-    static bool waitFor(const std::function<bool()>& ready, double seconds = 10.0);
 
     int connectionCount();
     int openConnectionCount();
@@ -100,16 +101,18 @@ private:
 };
 
 // Builds a packet field by field, as the server lays it out.
-class PacketWriter {
+class ServerPacket {
 public:
-    explicit PacketWriter(int packetId) { number(packetId, 2); }
-    PacketWriter& number(int64_t value, int size);
-    PacketWriter& text(const std::string& value);
-    PacketWriter& image(int format, const std::string& bytes);
+    explicit ServerPacket(int packetId) { number(packetId, 2); }
+    ServerPacket& number(int64_t value, int size);
+    ServerPacket& text(const std::string& value);
+    ServerPacket& image(int format, const std::string& bytes);
     const std::string& bytes() const { return m_bytes; }
 
 private:
     std::string m_bytes;
 };
+
+} // namespace nettest
 
 #endif

@@ -6,6 +6,7 @@
 #include "sdk/support/AccountService.h"
 #include "host/net/NSURLRequest.h"
 #include "host/support/HostTestSupport.h"
+#include "common/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ protected:
     const std::vector<host::NSURLRequest>& sentRequests() const { return m_sent; }
     std::string documentsFolder() const;
 
-    hosttest::TemporaryFolder m_folder;
+    gctest::ScratchFolder m_folder;
     std::shared_ptr<RecordingFacadeUI> m_ui;
     std::vector<host::NSURLRequest> m_sent;
 };

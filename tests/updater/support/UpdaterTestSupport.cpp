@@ -1,4 +1,6 @@
 #include "updater/support/UpdaterTestSupport.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
 
 #include "updater/NoticeText.h"
 #include "updater/UpdaterSettings.h"
@@ -76,10 +78,10 @@ void UpdaterTest::writePackage(const std::string& bundleVersion,
     Json::Value info(Json::objectValue);
     info["CFBundleVersion"] = bundleVersion;
     info["CFBundleIdentifier"] = "org.gameclient.updater-test";
-    ASSERT_TRUE(hosttest::writeFile(packagePath() + "/Info.plist", host::NSPropertyListSerialization::dataWithPropertyList(info)));
-    ASSERT_TRUE(hosttest::writeFile(packagePath() + "/config.plist", configPlist()));
+    ASSERT_TRUE(gctest::writeFile(packagePath() + "/Info.plist", host::NSPropertyListSerialization::dataWithPropertyList(info)));
+    ASSERT_TRUE(gctest::writeFile(packagePath() + "/config.plist", configPlist()));
     for (const auto& archive : archives) {
-        ASSERT_TRUE(hosttest::writeFile(packagePath() + "/" + archive.first, archive.second));
+        ASSERT_TRUE(gctest::writeFile(packagePath() + "/" + archive.first, archive.second));
     }
     host::NSBundle::setMainBundlePath(packagePath());
 }
@@ -101,11 +103,11 @@ bool UpdaterTest::runFramesUntil(const std::function<bool()>& done, double realS
 
 std::string archiveOf(const std::vector<tools::ZipWriter::Entry>& entries)
 {
-    hosttest::TemporaryFolder folder;
+    gctest::ScratchFolder folder("archive");
     std::string error;
     const std::string path = folder.file("archive.zip");
     EXPECT_TRUE(tools::ZipWriter::write(path, entries, error)) << error;
-    return hosttest::readFile(path);
+    return gctest::readFile(path);
 }
 
 void RecordingSplash::updateFlowShowsStatus(const std::string& text)

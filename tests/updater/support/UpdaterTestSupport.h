@@ -4,6 +4,7 @@
 #include "updater/UpdateFlow.h"
 #include "updater/runMainGameDelegate.h"
 #include "updater/support/UpdateService.h"
+#include "common/ScratchFolder.h"
 
 #include "host/support/HostTestSupport.h"
 #include "tools/ZipWriter.h"
@@ -40,7 +41,7 @@ protected:
     // `done` answers true; the real-time limit only guards against a hung test.
     bool runFramesUntil(const std::function<bool()>& done, double realSeconds = 20.0);
 
-    hosttest::TemporaryFolder m_root;
+    gctest::ScratchFolder m_root{"updater"};
     UpdateService m_service;
 
 private:

@@ -1,84 +1,64 @@
+// Runs the built gameclient as a person would, through its command line: options, the
+// screenshot and the input script.
 #include <gtest/gtest.h>
-#include <stdio.h>
+
+#include <climits>
 #include <stdlib.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "engine/support/ProgramRun.h"
-
-// Runs the built gameclient as a person would, through its command line.
+#include "app/Program.h"
+#include "common/Files.h"
+#include "common/ProgramRun.h"
+#include "common/ScratchFolder.h"
 
 namespace {
 
-const std::string kBinary = std::string(GC_BINARY_DIR) + "/gameclient";
+using gctest::ProgramRun;
+using gctest::shellQuoted;
 
-using CoreTest::ProgramRun;
-
-std::string shellQuoted(const std::string& text)
-{
-    std::string out = "'";
-    for (char c : text)
-    {
-        if (c == '\'') out += "'\\''";
-        else out += c;
-    }
-    return out + "'";
-}
-
-// output: standard output and standard error
-ProgramRun runProgram(const std::string& arguments)
-{
-    std::string documents = ::testing::TempDir() + "platform_program_documents";
-    // no display: the program must not need one when headless
-    return CoreTest::runCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + shellQuoted(kBinary) + " --documents "
-                                + shellQuoted(documents) + " " + arguments + " 2>&1");
-}
-
-std::string writeScript(const std::string& name, const std::string& text)
-{
-    std::string path = ::testing::TempDir() + "platform_program_" + name;
-    FILE* fp = fopen(path.c_str(), "wb");
-    if (fp)
-    {
-        fwrite(text.data(), 1, text.size(), fp);
-        fclose(fp);
-    }
-    return path;
-}
-
-class ProgramTest : public ::testing::Test
+class GameclientCommandLine : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (access(kBinary.c_str(), X_OK) != 0)
-        {
-            FAIL() << "gameclient is not built at " << kBinary;
-        }
+        ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gameclient"))) << "gameclient is not built";
     }
+
+    // A run with a documents folder of the test's own.
+    ProgramRun gameclient(const std::string& arguments)
+    {
+        return gctest::runGameclient("--documents " + shellQuoted(m_scratch.folder("documents")) + " " + arguments);
+    }
+
+    std::string writeScript(const std::string& name, const std::string& text)
+    {
+        const std::string path = m_scratch.file(name);
+        gctest::writeFile(path, text);
+        return path;
+    }
+
+    std::string scratchFile(const std::string& name) const { return m_scratch.file(name); }
+
+private:
+    gctest::ScratchFolder m_scratch{"command-line"};
 };
 
 } // namespace
 
-TEST_F(ProgramTest, HeadlessRunOfThreeFramesExitsCleanly)
+TEST_F(GameclientCommandLine, HeadlessRunOfThreeFramesExitsCleanly)
 {
-    ProgramRun run = runProgram("--headless --frames 3");
+    ProgramRun run = gameclient("--headless --frames 3");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
-TEST_F(ProgramTest, ScreenshotIsAPngOfTheFrameSize)
+TEST_F(GameclientCommandLine, ScreenshotIsAPngOfTheFrameSize)
 {
-    std::string shot = ::testing::TempDir() + "platform_program_shot.png";
-    unlink(shot.c_str());
-    ProgramRun run = runProgram("--headless --frames 2 --size 64x48 --screenshot " + shellQuoted(shot));
+    const std::string shot = scratchFile("shot.png");
+    ProgramRun run = gameclient("--headless --frames 2 --size 64x48 --screenshot " + shellQuoted(shot));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    FILE* fp = fopen(shot.c_str(), "rb");
-    ASSERT_NE(fp, nullptr);
-    unsigned char header[24] = {};
-    ASSERT_EQ(fread(header, 1, sizeof(header), fp), sizeof(header));
-    fclose(fp);
-    EXPECT_EQ(std::string((const char*)header + 1, 3), "PNG");
+    const gctest::Bytes header = gctest::readBytes(shot);
+    ASSERT_GE(header.size(), 24u);
+    EXPECT_EQ(std::string((const char*)&header[1], 3), "PNG");
     // IHDR: width and height, big-endian, at bytes 16..23
     unsigned width = (header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19];
     unsigned height = (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23];
@@ -86,7 +66,7 @@ TEST_F(ProgramTest, ScreenshotIsAPngOfTheFrameSize)
     EXPECT_EQ(height, 48u);
 }
 
-TEST_F(ProgramTest, WellFormedInputScriptRuns)
+TEST_F(GameclientCommandLine, WellFormedInputScriptRuns)
 {
     std::string script = writeScript("good.txt",
         "# a tap, a drag and some typing\n"
@@ -101,11 +81,11 @@ TEST_F(ProgramTest, WellFormedInputScriptRuns)
         "3 return\n"
         "3 back\n"
         "9 menu\n");
-    ProgramRun run = runProgram("--headless --frames 3 --input " + shellQuoted(script));
+    ProgramRun run = gameclient("--headless --frames 3 --input " + shellQuoted(script));
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
-TEST_F(ProgramTest, BadInputLineIsReportedWithItsLineNumber)
+TEST_F(GameclientCommandLine, BadInputLineIsReportedWithItsLineNumber)
 {
     struct Case { const char* name; const char* script; const char* reason; };
     const Case cases[] = {
@@ -126,13 +106,13 @@ TEST_F(ProgramTest, BadInputLineIsReportedWithItsLineNumber)
     {
         SCOPED_TRACE(c.name);
         std::string script = writeScript("bad.txt", c.script);
-        ProgramRun run = runProgram("--headless --frames 2 --input " + shellQuoted(script));
+        ProgramRun run = gameclient("--headless --frames 2 --input " + shellQuoted(script));
         EXPECT_NE(run.exitCode, 0);
         EXPECT_NE(run.output.find(script + c.reason), std::string::npos) << run.output;
     }
 }
 
-TEST_F(ProgramTest, BadCommandLinesAreRefused)
+TEST_F(GameclientCommandLine, BadCommandLinesAreRefused)
 {
     const char* commands[] = {
         "--headless --frames 0",
@@ -148,8 +128,15 @@ TEST_F(ProgramTest, BadCommandLinesAreRefused)
     for (const char* command : commands)
     {
         SCOPED_TRACE(command);
-        ProgramRun run = runProgram(command);
+        ProgramRun run = gameclient(command);
         EXPECT_EQ(run.exitCode, 2) << run.output;
         EXPECT_NE(run.output.find("gameclient: "), std::string::npos) << run.output;
     }
+}
+
+TEST(GameclientBundledSample, IsFoundWhereverTheProgramLies)
+{
+    char resolved[PATH_MAX + 1];
+    ASSERT_NE(realpath(GC_SOURCE_DIR "/sample", resolved), nullptr);
+    EXPECT_EQ(Program::findBundledPackage("/nowhere/at/all/gameclient"), std::string(resolved));
 }
