@@ -12,6 +12,11 @@ void registerMapLayerBindings(lua_State* L);
 void registerUILayerBindings(lua_State* L);
 void registerDynamicLayerBindings(lua_State* L);
 void registerPlatformInvokeBindings(lua_State* L);
+// Inside the engine's classes: CCFileUtils.setCutFrameConfigValue, CCSprite.setCutFrame and
+// CCSprite.isCutFrame.
+void registerCutFrameBindings(lua_State* L);
+// GetTexturesTotalBytes, addImageByMutiThread, registerMutiThreadAddTextureScriptHandler.
+void registerTextureLoadingFunctions(lua_State* L);
 // The connection-state codes as global constants, after the classes and global functions.
 void registerConnectionStateConstants(lua_State* L);
 

@@ -34,6 +34,11 @@ ConnectionManager* s_shared = nullptr;
 ConnectionManager::ScriptBridge s_bridge;
 std::atomic<uint32_t> s_flux{0};
 
+uint64_t queuedCost(const PooledBuffer* body)
+{
+    return static_cast<uint64_t>(body->used) + WireSettings::kQueuedBodyOverhead;
+}
+
 long nowMilliseconds()
 {
     double seconds = base::Clock::now();
@@ -65,7 +70,8 @@ void ConnectionManager::purgeConnectionManager()
 }
 
 ConnectionManager::ConnectionManager()
-    : m_port(0),
+    : m_receiveQueueBytes(0),
+      m_port(0),
       m_mode(kModeTxProxy),
       m_gameDecoder(new GameDecoder()),
       m_execHandler(0),
@@ -93,6 +99,7 @@ ConnectionManager::~ConnectionManager()
         recycleReceived(buffer);
     }
     m_receiveQueue.clear();
+    m_receiveQueueBytes = 0;
     for (PooledBuffer* buffer : m_sendQueue) {
         m_sendPool->put(buffer);
     }
@@ -356,6 +363,7 @@ void ConnectionManager::processReceivedPacket()
         if (!m_receiveQueue.empty()) {
             body = m_receiveQueue.front();
             m_receiveQueue.pop_front();
+            m_receiveQueueBytes -= queuedCost(body);
         }
     }
     int packetId = 0;
@@ -400,6 +408,12 @@ size_t ConnectionManager::pendingPacketCount()
 {
     std::lock_guard<std::mutex> lock(m_receiveMutex);
     return m_receiveQueue.size();
+}
+
+uint64_t ConnectionManager::pendingPacketBytes()
+{
+    std::lock_guard<std::mutex> lock(m_receiveMutex);
+    return m_receiveQueueBytes;
 }
 
 size_t ConnectionManager::pendingStateCount()
@@ -473,6 +487,25 @@ void ConnectionManager::onPacket(const Session& session, const unsigned char* da
     PooledBuffer* buffer = m_receivePool->getAtLeast(static_cast<uint32_t>(length));
     std::memcpy(buffer->data, data, static_cast<size_t>(length));
     buffer->used = length;
-    std::lock_guard<std::mutex> lock(m_receiveMutex);
-    m_receiveQueue.push_back(buffer);
+    bool pastBound = false;
+    {
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
+        m_receiveQueue.push_back(buffer);
+        m_receiveQueueBytes += queuedCost(buffer);
+        pastBound = m_receiveQueueBytes > WireSettings::kMaxQueuedReceiveBytes;
+    }
+    if (pastBound) {
+        endFloodingSession(session);
+    }
+}
+
+void ConnectionManager::endFloodingSession(const Session& session)
+{
+    // Nothing already queued is dropped: the scripts still get every packet, and the
+    // session that sent them faster than they are handled ends as a broken one does.
+    base::Log::write("received packets past " + std::to_string(WireSettings::kMaxQueuedReceiveBytes)
+                     + " bytes wait unhandled, session ended:" + session->getName());
+    queueState(CONN_STATE_EXCEPTION, true);
+    // On this event thread the close is carried out at once, and the session reads no more.
+    session->close();
 }

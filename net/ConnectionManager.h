@@ -94,6 +94,8 @@ public:
 
     // What waits for the coming frames.
     size_t pendingPacketCount();
+    // What the waiting packets count against the receive queue's bound (WireSettings).
+    uint64_t pendingPacketBytes();
     size_t pendingStateCount();
     size_t queuedSendCount() const { return m_sendQueue.size(); }
     bool isConnected() const;
@@ -118,12 +120,15 @@ private:
     void processConnState();
     void releaseHandler(int& handler);
     void recycleReceived(PooledBuffer* buffer);
+    void endFloodingSession(const Session& session);
 
     // Guards only the handle; taken after the state mutex when both are needed.
     mutable std::mutex m_sessionMutex;
     Session m_session;
 
     std::list<PooledBuffer*> m_receiveQueue;
+    // Under the receive mutex, with the queue.
+    uint64_t m_receiveQueueBytes;
     std::deque<PooledBuffer*> m_sendQueue;
     std::string m_host;
     int m_port;

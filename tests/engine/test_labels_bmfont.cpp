@@ -17,6 +17,17 @@ const Pixel kGreen = {0, 255, 0, 255};
 const Pixel kNone = {0, 0, 0, 0};
 
 // A font of two 8 x 16 glyphs, "A" red and "B" green, and an empty space; lines 16 high.
+const char* const kFontText =
+    "info face=\"Test\" size=16 bold=0 italic=0 charset=\"\" unicode=1 padding=0,0,0,0 spacing=1,1\r\n"
+    "common lineHeight=16 base=13 scaleW=16 scaleH=16 pages=1 packed=0\r\n"
+    "page id=0 file=\"bm-atlas.png\"\r\n"
+    "chars count=3\r\n"
+    "char id=65 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
+    "char id=66 x=8 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
+    "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
+    "kernings count=1\r\n"
+    "kerning first=65 second=66 amount=2\r\n";
+
 std::string writeFont()
 {
     std::vector<unsigned char> rgba(16 * 16 * 4);
@@ -30,17 +41,7 @@ std::string writeFont()
         }
     }
     enginetest::writePng("bm-atlas.png", 16, 16, rgba);
-    std::string path = enginetest::writeText("bm.fnt",
-        "info face=\"Test\" size=16 bold=0 italic=0 charset=\"\" unicode=1 padding=0,0,0,0 spacing=1,1\r\n"
-        "common lineHeight=16 base=13 scaleW=16 scaleH=16 pages=1 packed=0\r\n"
-        "page id=0 file=\"bm-atlas.png\"\r\n"
-        "chars count=3\r\n"
-        "char id=65 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
-        "char id=66 x=8 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
-        "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"
-        "kernings count=1\r\n"
-        "kerning first=65 second=66 amount=2\r\n");
-    return path;
+    return enginetest::writeText("bm.fnt", kFontText);
 }
 
 class LabelBMFont : public ::testing::Test {
@@ -81,6 +82,54 @@ TEST_F(LabelBMFont, FontFileIsParsed)
     EXPECT_EQ(configuration->kerningAmount('A', 'B'), 2);
     EXPECT_EQ(configuration->kerningAmount('B', 'A'), 0);
     EXPECT_EQ(FNTConfigLoadFile(font.c_str()), configuration);
+}
+
+TEST_F(LabelBMFont, FontValuesBeyondWhatTheLayoutHoldsAreClampedWhenRead)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> edits;  // of the test font's text
+        const char* text;
+        unsigned int lineHeight;
+        int kerningAB;
+        CCSize size;
+        float firstY;  // of the first character's centre
+    };
+    const std::vector<Case> cases = {
+        {"a line height of 2^30, two lines", {{"lineHeight=16", "lineHeight=1073741824"}}, "A\nA", 32767, 2,
+         CCSizeMake(8, 65534), 32767 + 32767 - 8},
+        {"a line height of -2^31 and a y offset",
+         {{"lineHeight=16", "lineHeight=-2147483648"}, {"yoffset=0 xadvance=8 page=0 chnl=15\r\nchar id=66",
+                                                         "yoffset=1 xadvance=8 page=0 chnl=15\r\nchar id=66"}},
+         "A", 0, 2, CCSizeMake(8, 0), -1 - 8},
+        {"a kerning of 2^31 - 1", {{"amount=2", "amount=2147483647"}}, "AB", 16, 32767, CCSizeMake(8 + 32767 + 8, 16),
+         8},
+        {"an advance past 64 bits",
+         {{"xadvance=8 page=0 chnl=15\r\nchar id=66", "xadvance=99999999999999999999 page=0 chnl=15\r\nchar id=66"}},
+         "AA", 16, 2, CCSizeMake(2 * 32767, 16), 8},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        std::string text = kFontText;
+        for (const auto& edit : c.edits) {
+            size_t at = text.find(edit.first);
+            ASSERT_NE(at, std::string::npos) << edit.first;
+            text.replace(at, edit.first.size(), edit.second);
+        }
+        std::string file = enginetest::writeText("hostile-" + std::to_string(i) + ".fnt", text);
+        CCBMFontConfiguration* configuration = FNTConfigLoadFile(file.c_str());
+        ASSERT_NE(configuration, nullptr);
+        EXPECT_EQ(c.lineHeight, configuration->m_nCommonHeight);
+        EXPECT_EQ(c.kerningAB, configuration->kerningAmount('A', 'B'));
+        CCLabelBMFont* label = CCLabelBMFont::create(c.text, file.c_str());
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(c.size.width, label->getContentSize().width);
+        EXPECT_FLOAT_EQ(c.size.height, label->getContentSize().height);
+        CCNode* first = label->getChildByTag(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_FLOAT_EQ(c.firstY, first->getPosition().y);
+    }
 }
 
 TEST_F(LabelBMFont, CharactersAreDrawnSideBySide)

@@ -16,6 +16,7 @@
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
 #include "engine/support/HeadlessGL.h"
+#include "engine/support/LuaTestEngine.h"
 #include "common/Files.h"
 #include "common/LogCapture.h"
 #include "common/ScratchFolder.h"
@@ -24,12 +25,7 @@ USING_NS_CC;
 
 namespace {
 
-// A host of its own for each test; the constructor of the engine's host is not public.
-class TestLuaEngine : public CCLuaEngine
-{
-public:
-    TestLuaEngine() { init(); }
-};
+using TestLuaEngine = enginetest::LuaTestEngine;
 
 class LuaEngineTest : public ::testing::Test
 {
@@ -54,13 +50,7 @@ protected:
     }
 
     // A handler id for the global function of that name.
-    int handlerFor(const char* globalName)
-    {
-        lua_getglobal(L, globalName);
-        int handler = toluafix_ref_function(L, -1, 0);
-        lua_pop(L, 1);
-        return handler;
-    }
+    int handlerFor(const char* globalName) { return m_engine->handlerFor(globalName); }
 
     std::string globalString(const char* name)
     {
@@ -72,7 +62,7 @@ protected:
 
     std::string logText() const { return m_log.text(); }
 
-    CCLuaEngine* m_engine = nullptr;
+    TestLuaEngine* m_engine = nullptr;
     lua_State* L = nullptr;
     gctest::LogCapture m_log;
 };

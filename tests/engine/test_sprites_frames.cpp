@@ -61,6 +61,24 @@ TEST_F(SpriteFrames, Format2FramesAreReadWithTheirTexture)
     EXPECT_EQ(enginetest::pixelAt(10, 10), (Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(SpriteFrames, Format0OriginalSizesAreMagnitudesEvenAtTheNegativeLimit)
+{
+    std::string sheet = gctest::programScratchFolder().file("frames-format0.plist");
+    gctest::writeFile(sheet,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
+        "<key>edge.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
+        "<key>width</key><integer>8</integer><key>height</key><integer>8</integer>"
+        "<key>offsetX</key><integer>0</integer><key>offsetY</key><integer>0</integer>"
+        "<key>originalWidth</key><integer>-2147483648</integer><key>originalHeight</key><integer>-16</integer>"
+        "</dict></dict></dict></plist>\n");
+    CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFramesWithFile(sheet.c_str(), (gctest::programScratchFolder().path() + "/frames-sheet.png").c_str());
+    CCSpriteFrame* edge = cache->spriteFrameByName("edge.png");
+    ASSERT_NE(edge, nullptr);
+    EXPECT_FLOAT_EQ(2147483648.0f, edge->getOriginalSizeInPixels().width);
+    EXPECT_FLOAT_EQ(16.0f, edge->getOriginalSizeInPixels().height);
+}
+
 TEST_F(SpriteFrames, Format3AliasesNameTheSameFrame)
 {
     std::string sheet = plist("frames-format3.plist");

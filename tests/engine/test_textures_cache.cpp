@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <string>
 #include <vector>
 
 #include "cocos2d.h"
-#include "engine/support/DrawingGL.h"
-#include "common/ScratchFolder.h"
 #include "common/LogCapture.h"
+#include "common/ScratchFolder.h"
+#include "engine/support/DrawingGL.h"
+#include "engine/support/LuaTestEngine.h"
+#include "engine/support/TextureFiles.h"
+#include "etc1.h"
 
 USING_NS_CC;
 using enginetest::Pixel;
@@ -122,17 +126,25 @@ TEST_F(TextureCache, AddUIImageCachesUnderTheKey)
 
 TEST_F(TextureCache, SnapshotAndMemoryReport)
 {
-    std::string path = enginetest::writeSolidPng("cache-dump.png", 64, 64, Pixel{5, 5, 5, 255});
+    // The report counts character pictures only: keys that hold a role code ("zs" here).
+    // Keys found in no folder stay as given, so the scratch folder's name plays no part.
+    CCImage big;
+    CCImage small;
+    ASSERT_TRUE(big.initWithImageFile(enginetest::writeSolidPng("dump-big.png", 64, 64, Pixel{5, 5, 5, 255}).c_str()));
+    ASSERT_TRUE(small.initWithImageFile(enginetest::writeSolidPng("dump-small.png", 32, 32, Pixel{5, 5, 5, 255}).c_str()));
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
-    ASSERT_NE(cache->addImage(path.c_str()), nullptr);
-    EXPECT_EQ(cache->snapshotTextures()->count(), 1u);
+    ASSERT_NE(cache->addUIImage(&big, "figures/zs_body.png"), nullptr);
+    ASSERT_NE(cache->addUIImage(&small, "figures/tree.png"), nullptr);
+    EXPECT_EQ(cache->snapshotTextures()->count(), 2u);
+    EXPECT_EQ(cache->getTexturesTotalBytes(), 64 * 64 * 4 + 32 * 32 * 4);
 
     gctest::LogCapture log;
     cache->dumpCachedTextureInfo();
     const std::vector<std::string> lines = log.lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("64 x 64 @ 32 bpp => 16 KB"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("1 textures, for 16 KB"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[0].find("cocos2d: \"zs_body.png\" rc="), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(" 64 x 64 @ 32 bpp => 16 KB"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "cocos2d:texturecache character memory======0.02");
 }
 
 TEST_F(TextureCache, BackgroundLoadsReachTheTargetOnTheMainThread)
@@ -170,4 +182,237 @@ TEST_F(TextureCache, FailedBackgroundLoadReleasesItsTarget)
     EXPECT_EQ(cache->textureForKey(good.c_str()), receiver->textures[0]);
     EXPECT_EQ(cache->textureForKey(missing.c_str()), nullptr);
     receiver->release();
+}
+
+namespace {
+
+// Stands in for the LZMA decoder: hands the (unscrambled) bytes back as they are.
+unsigned char* passThrough(unsigned char* data, int size, int* outSize)
+{
+    *outSize = data ? size : 0;
+    return data;
+}
+
+enginetest::Bytes fileBytes(const std::string& path)
+{
+    unsigned long size = 0;
+    unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &size);
+    enginetest::Bytes bytes(data, data + size);
+    delete[] data;
+    return bytes;
+}
+
+// An 8 x 4 PKM file of one colour's blocks.
+enginetest::Bytes pkm8x4()
+{
+    enginetest::Bytes bytes(ETC_PKM_HEADER_SIZE + etc1_get_encoded_data_size(8, 4), 0);
+    etc1_pkm_format_header(&bytes[0], 8, 4);
+    return bytes;
+}
+
+// The client's resource kinds through the cache: the file layer's scramble flag and decoder
+// are the game's, set here per test.
+class TextureKinds : public TextureCache {
+protected:
+    void SetUp() override
+    {
+        TextureCache::SetUp();
+        files()->setResourcesScrambled(1);
+        files()->setDataDecoder(passThrough);
+    }
+    void TearDown() override
+    {
+        files()->setResourcesScrambled(0);
+        files()->setDataDecoder(NULL);
+        TextureCache::TearDown();
+    }
+    static CCFileUtils* files() { return CCFileUtils::sharedFileUtils(); }
+    static CCTextureCache* cache() { return CCTextureCache::sharedTextureCache(); }
+
+    // A PNG picture as the package stores it: scrambled.
+    std::string scrambledPng(const std::string& name, int w, int h)
+    {
+        std::string plain = enginetest::writeSolidPng("plain-" + name, w, h, Pixel{200, 100, 50, 255});
+        return enginetest::writeTextureFile(name, enginetest::scrambled(fileBytes(plain)));
+    }
+};
+
+} // namespace
+
+TEST_F(TextureKinds, ScrambledPicturesLoadWhileTheFlagIsOn)
+{
+    std::string scrambled = scrambledPng("kind-scrambled.png", 4, 4);
+    std::string plain = enginetest::writeSolidPng("kind-plain.png", 4, 4, Pixel{1, 2, 3, 255});
+    CCTexture2D* texture = cache()->addImage(scrambled.c_str());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 4u);
+    EXPECT_EQ(cache()->addImage(plain.c_str()), nullptr) << "an unscrambled copy is garbled by the unscramble";
+
+    files()->setResourcesScrambled(0);
+    cache()->removeAllTextures();
+    EXPECT_EQ(cache()->addImage(scrambled.c_str()), nullptr);
+    EXPECT_NE(cache()->addImage(plain.c_str()), nullptr);
+}
+
+TEST_F(TextureKinds, AnUpperCaseNameIsReadByItsKindAndCachedUnderItsOwnKey)
+{
+    std::string upper = scrambledPng("kind-case.PNG", 2, 2);
+    std::string lower = scrambledPng("kind-case.png", 2, 2);
+    CCTexture2D* a = cache()->addImage(upper.c_str());
+    CCTexture2D* b = cache()->addImage(lower.c_str());
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(cache()->textureForKey(upper.c_str()), a);
+}
+
+TEST_F(TextureKinds, EtcPicturesAreDecodedInSoftware)
+{
+    std::string plain = enginetest::writeTextureFile("kind-plain.pkm", pkm8x4());
+    std::string packed = enginetest::writeTextureFile("kind-packed.pkm.7z", enginetest::scrambled(pkm8x4()));
+    for (const std::string& path : {plain, packed}) {
+        CCTexture2D* texture = cache()->addImage(path.c_str());
+        ASSERT_NE(texture, nullptr) << path;
+        EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_RGB888) << path;
+        EXPECT_EQ(texture->getPixelsWide(), 8u) << path;
+    }
+    // without the flag the packed file's bytes are taken for plain PKM data
+    files()->setResourcesScrambled(0);
+    cache()->removeAllTextures();
+    EXPECT_EQ(cache()->addImage(packed.c_str()), nullptr);
+    EXPECT_NE(cache()->addImage(plain.c_str()), nullptr);
+}
+
+TEST_F(TextureKinds, OtherNamesAreRecognisedByTheirData)
+{
+    std::string png = enginetest::writeSolidPng("kind-source.png", 2, 2, Pixel{9, 9, 9, 255});
+    std::string other = enginetest::writeTextureFile("kind-picture.dat", fileBytes(png));
+    EXPECT_NE(cache()->addImage(other.c_str()), nullptr) << "stored as it is, decoded by its signature";
+}
+
+TEST_F(TextureKinds, TheTotalCountsEveryTextureByItsFormat)
+{
+    ASSERT_NE(cache()->addImage(scrambledPng("kind-total.png", 64, 64).c_str()), nullptr);
+    EXPECT_EQ(cache()->getTexturesTotalBytes(), 16384);
+    ASSERT_NE(cache()->addImage(enginetest::writeTextureFile("kind-total.pkm", pkm8x4()).c_str()), nullptr);
+    EXPECT_EQ(cache()->getTexturesTotalBytes(), 16384 + 8 * 4 * 3);
+}
+
+namespace {
+
+// Background loads reported to a Lua handler, which writes down (loaded, pending).
+class BackgroundLoads : public TextureKinds {
+protected:
+    void SetUp() override
+    {
+        TextureKinds::SetUp();
+        engine = new enginetest::LuaTestEngine();
+        CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
+        ASSERT_EQ(engine->executeString("events = {} function onLoaded(loaded, pending)"
+                                        " events[#events + 1] = loaded .. '/' .. pending end"),
+                  0);
+        cache()->registerMutiThreadAddTextureScriptHandler(engine->handlerFor("onLoaded"));
+    }
+    void TearDown() override
+    {
+        cache()->unregisterMutiThreadAddTextureScriptHandler();
+        CCScriptEngineManager::sharedManager()->removeScriptEngine();
+        TextureKinds::TearDown();
+    }
+
+    std::string events()
+    {
+        engine->executeString("eventText = table.concat(events, ' ')");
+        lua_getglobal(engine->getLuaState(), "eventText");
+        std::string text = lua_tostring(engine->getLuaState(), -1);
+        lua_pop(engine->getLuaState(), 1);
+        return text;
+    }
+
+    bool settled(size_t count)
+    {
+        return runSchedulerUntil([&] {
+            std::string text = events();
+            return std::count(text.begin(), text.end(), '/') >= (long)count;
+        });
+    }
+
+    enginetest::LuaTestEngine* engine = nullptr;
+};
+
+} // namespace
+
+TEST_F(BackgroundLoads, EveryRequestCompletesTheDroppedOnesToo)
+{
+    std::string a = enginetest::writeSolidPng("bg-a.png", 4, 4, Pixel{255, 0, 0, 255});
+    std::string unsupported = enginetest::writeTextureFile("bg-b.bmp", enginetest::Bytes(16, 0));
+    std::string c = enginetest::writeSolidPng("bg-c.jpg", 4, 4, Pixel{0, 255, 0, 255});
+    gctest::LogCapture log;
+    cache()->addImageAsync(a.c_str(), NULL, NULL);
+    cache()->addImageAsync(unsupported.c_str(), NULL, NULL);
+    cache()->addImageAsync(c.c_str(), NULL, NULL);
+    ASSERT_TRUE(settled(3)) << events();
+    EXPECT_EQ(events(), "1/3 2/2 3/1");
+    EXPECT_TRUE(log.contains("unsupported format " + unsupported));
+    EXPECT_NE(cache()->textureForKey(a.c_str()), nullptr);
+    EXPECT_NE(cache()->textureForKey(c.c_str()), nullptr);
+
+    // all done: the next load counts from 1 again
+    std::string d = enginetest::writeSolidPng("bg-d.png", 4, 4, Pixel{0, 0, 255, 255});
+    cache()->addImageAsync(d.c_str(), NULL, NULL);
+    ASSERT_TRUE(settled(4)) << events();
+    EXPECT_EQ(events(), "1/3 2/2 3/1 1/1");
+}
+
+TEST_F(BackgroundLoads, FilesThatAreMissingOrCachedRaiseNoEvent)
+{
+    std::string cached = enginetest::writeSolidPng("bg-cached.png", 4, 4, Pixel{1, 1, 1, 255});
+    files()->setResourcesScrambled(0);
+    ASSERT_NE(cache()->addImage(cached.c_str()), nullptr);
+    gctest::LogCapture log;
+    std::string missing = gctest::programScratchFolder().path() + "/bg-missing.png";
+    cache()->addImageAsync(missing.c_str(), NULL, NULL);
+    cache()->addImageAsync(cached.c_str(), NULL, NULL);
+    EXPECT_TRUE(log.contains("there has not image in assets which path is " + missing));
+    for (int i = 0; i < 5; i++) {
+        CCDirector::sharedDirector()->getScheduler()->update(1.0f / 60);
+    }
+    EXPECT_EQ(events(), "");
+}
+
+TEST_F(BackgroundLoads, PicturesAreReadAsStoredAndPackedKindsDecoded)
+{
+    // The scrambled copy is what addImage reads; the loader takes files as they are.
+    std::string scrambled = scrambledPng("bg-scrambled.png", 4, 4);
+    std::string packedEtc = enginetest::writeTextureFile("bg-packed.pkm.7z", enginetest::scrambled(pkm8x4()));
+    std::string plainEtc = enginetest::writeTextureFile("bg-plain.pkm", pkm8x4());
+    std::string pvr = enginetest::writeTextureFile(
+        "bg-texture.pvr.ccz", enginetest::cczFile(enginetest::pvrFile(4, 4, enginetest::kPvrRGBA8888, 32, false, 0x40)));
+    gctest::LogCapture log;
+    for (const std::string& path : {scrambled, packedEtc, plainEtc, pvr}) {
+        cache()->addImageAsync(path.c_str(), NULL, NULL);
+    }
+    ASSERT_TRUE(settled(4)) << events();
+    EXPECT_EQ(events(), "1/4 2/3 3/2 4/1");
+    EXPECT_TRUE(log.contains("can not load " + scrambled));
+    EXPECT_EQ(cache()->textureForKey(scrambled.c_str()), nullptr);
+    ASSERT_NE(cache()->textureForKey(packedEtc.c_str()), nullptr);
+    EXPECT_EQ(cache()->textureForKey(packedEtc.c_str())->getPixelFormat(), kCCTexture2DPixelFormat_RGB888);
+    EXPECT_NE(cache()->textureForKey(plainEtc.c_str()), nullptr);
+    EXPECT_NE(cache()->textureForKey(pvr.c_str()), nullptr);
+    EXPECT_NE(cache()->addImage(scrambled.c_str()), nullptr) << "the synchronous path unscrambles it";
+}
+
+TEST_F(BackgroundLoads, ANewHandlerReplacesTheOldOne)
+{
+    ASSERT_EQ(engine->executeString("second = {} function onSecond(loaded, pending) second[#second + 1] = loaded end"), 0);
+    cache()->registerMutiThreadAddTextureScriptHandler(engine->handlerFor("onSecond"));
+    std::string a = enginetest::writeSolidPng("bg-replace.png", 4, 4, Pixel{3, 3, 3, 255});
+    cache()->addImageAsync(a.c_str(), NULL, NULL);
+    ASSERT_TRUE(runSchedulerUntil([&] { return cache()->textureForKey(a.c_str()) != nullptr; }));
+    for (int i = 0; i < 3; i++) {
+        CCDirector::sharedDirector()->getScheduler()->update(1.0f / 60);
+    }
+    EXPECT_EQ(events(), "");
+    ASSERT_EQ(engine->executeString("assert(#second == 1 and second[1] == 1)"), 0);
 }

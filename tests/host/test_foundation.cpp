@@ -72,6 +72,8 @@ TEST(PropertyListTest, WrittenListsReadBackTheSame)
 {
     Json::Value value(Json::objectValue);
     value["noticeUrl"] = "http://example.org/notice?a=1&b=<2>";
+    value["lines"] = "one\rtwo\r\nthree\n";
+    value["key\rwith a return"] = "\r";
     value["count"] = Json::Int64(3);
     value["on"] = false;
     value["list"].append("x");

@@ -431,6 +431,48 @@ TEST_F(ConnectionManagerTest, EveryMisbehaviourEndsInItsStateCodesAndTheClientGo
     ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty() && script.packets.back() == 21; }));
 }
 
+TEST_F(ConnectionManagerTest, AFloodingServerEndsItsSessionAndEveryPacketBeforeIsHandled)
+{
+    startScripts();
+    connect();
+    peer.setReply(GamePeer::Reply::Flood);
+    std::vector<int64_t> counts;
+    script.packetScript = [&](int) { counts.push_back(manager->UnpackNumber(4)); };
+    gctest::LogCapture log;
+    manager->PacketPrepare(8);
+    manager->SendPacket();
+
+    // No frame runs meanwhile, as when the scripts are busy: only the bound stops the queue.
+    ASSERT_TRUE(gctest::waitUntil([&]() { return manager->pendingStateCount() == 2; }, 30.0));
+    const uint64_t bodyCost = WireSettings::kMaxBodyLength + WireSettings::kQueuedBodyOverhead;
+    EXPECT_GT(manager->pendingPacketBytes(), WireSettings::kMaxQueuedReceiveBytes);
+    EXPECT_LE(manager->pendingPacketBytes(), WireSettings::kMaxQueuedReceiveBytes + bodyCost);
+    EXPECT_TRUE(log.contains("received packets past " + std::to_string(WireSettings::kMaxQueuedReceiveBytes)
+                             + " bytes wait unhandled, session ended:127.0.0.1:"))
+        << log.text();
+    EXPECT_TRUE(gctest::waitUntil([&]() { return peer.openConnectionCount() == 0; }));
+
+    const size_t queued = manager->pendingPacketCount();
+    ASSERT_TRUE(framesUntil([&]() { return manager->pendingPacketCount() == 0 && manager->pendingStateCount() == 0; }));
+    EXPECT_EQ((std::vector<int>{CONN_STATE_SESSION_ACCEPT, CONN_STATE_EXCEPTION, CONN_STATE_SESSION_CLOSE}),
+              script.states);
+    ASSERT_EQ(queued, counts.size());
+    for (size_t i = 0; i < counts.size(); ++i) {
+        ASSERT_EQ(static_cast<int64_t>(i), counts[i]) << "every flood packet in order, none lost";
+    }
+    EXPECT_EQ(0u, manager->pendingPacketBytes());
+
+    // The next session works as before.
+    peer.setReply(GamePeer::Reply::Echo);
+    script.packets.clear();
+    script.packetScript = nullptr;
+    connect();
+    manager->PacketPrepare(20);
+    manager->SendPacket();
+    ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); }));
+    EXPECT_EQ(21, script.packets.back());
+}
+
 TEST_F(ConnectionManagerTest, AGreetingSentWithTheAcceptIsKept)
 {
     peer.setGreeting(GamePeer::replyFrame(ServerPacket(500).text("welcome").bytes(), GamePeer::Packing::Zlib));

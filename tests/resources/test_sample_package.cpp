@@ -66,6 +66,19 @@ TEST(SamplePackage, ScriptRebuilderFindsEveryContainerCurrent)
     EXPECT_EQ(run.exitCode, 0) << "run sample/make-scripts to rebuild the containers\n" << run.output;
 }
 
+TEST(SamplePackage, TextureRebuilderFindsEveryTextureCurrent)
+{
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-textures").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcresource"))) << "gcresource is not built";
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcpictures"))) << "gcpictures is not built";
+    const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
+        + gctest::shellQuoted(kSample + "/make-textures") + " --check 2>&1";
+    const gctest::ProgramRun run = gctest::runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-textures to rebuild the textures\n" << run.output;
+}
+
 TEST(SamplePackage, ArchiveRebuilderFindsEveryArchiveCurrent)
 {
     struct stat info {};

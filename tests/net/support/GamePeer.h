@@ -30,7 +30,8 @@ public:
         TooLong,       // a head that declares a body beyond the protocol's limit
         SplitFrame,    // a reply written in two parts, the second a little later
         ManyFrames,    // many replies in one write
-        CloseMidFrame  // half a reply, then the connection is closed
+        CloseMidFrame, // half a reply, then the connection is closed
+        Flood          // numbered full-size replies without pause until the client stops taking them
     };
     enum class Packing { Plain, Zlib, Gzip };
     // Reply packet (id and fields) for one request packet.
@@ -65,6 +66,8 @@ public:
     static std::string frame(const std::string& body);
     static std::string serverBody(const std::string& packet, Packing packing);
     static std::string replyFrame(const std::string& packet, Packing packing);
+    // Flood replies: the reply's id, a 4-byte count from 0, then filler up to a full body.
+    static std::string floodPacket(int replyId, uint32_t count);
     // The default reply: packet id + 1, then the request's fields unchanged.
     static std::string echoReply(const std::string& request);
     // Undoes the client's outbound transform.
@@ -79,7 +82,9 @@ private:
     static void onSecondHalf(int fd, short what, void* self);
     void onData(Connection& connection, const char* data, size_t length);
     void answer(Connection& connection, const std::string& request);
-    void writeAll(int fd, const std::string& bytes);
+    // False once the connection no longer takes bytes.
+    bool writeAll(int fd, const std::string& bytes);
+    void flood(Connection& connection, int replyId);
     void closeConnection(Connection& connection);
 
     event_base* m_base = nullptr;
