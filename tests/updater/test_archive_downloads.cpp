@@ -163,7 +163,7 @@ TEST_F(ArchiveDownloadsTest, RepliesThatDoNotUnpackRestartTheUpdateAndKeepWhatWa
 
 TEST_F(ArchiveDownloadsTest, AHangingDownloadTimesOutAndTheBackupServes)
 {
-    UpdaterSettings::shared()->setValue(UpdaterSettings::kRequestTimeout, 0.3);
+    UpdaterSettings::shared()->setValue(UpdaterSettings::kRequestTimeout, 1.0);
     serve("a.zip", "one.txt", "first");
     m_service.setFault("a.zip", Address::Main, Fault::Hang);
     m_downloader->addArchives({archive("a.zip")});

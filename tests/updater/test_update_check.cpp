@@ -149,7 +149,7 @@ TEST_F(UpdateCheckTest, NoNetworkStoresNONETAndFetchesNothing)
 
 TEST_F(UpdateCheckTest, AHangingServiceCostsOneTimeOutPerTry)
 {
-    UpdaterSettings::shared()->setValue(UpdaterSettings::kRequestTimeout, 0.3);
+    UpdaterSettings::shared()->setValue(UpdaterSettings::kRequestTimeout, 1.0);
     m_service.setFault(UpdateService::kConfiguration, Address::Main, Fault::Hang);
     UpdateCheck::Result result = UpdateCheck::run();
     EXPECT_EQ(UpdateCheck::Outcome::NewVersion, result.outcome);

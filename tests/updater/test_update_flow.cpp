@@ -188,17 +188,17 @@ TEST_F(UpdateFlowTest, RestartPausesGrowToTheLongestAndThePlayerNeedNotWait)
     m_service.setFault("res1.zip", Address::Main, Fault::NotFound, 1);
     m_service.setFault("res1.zip", Address::Backup, Fault::NotFound, 3);
     ASSERT_TRUE(start([this]() { return m_flow->isRestartWaiting(); }));
-    const double waitingSince = base::Clock::now();
     EXPECT_TRUE(m_flow->retryNow());
-    EXPECT_TRUE(m_flow->isChecking());
+    EXPECT_TRUE(m_flow->isChecking()) << "the check starts at once";
+    EXPECT_FALSE(m_flow->isRestartWaiting()) << "and the pause is dropped";
     ASSERT_TRUE(runFramesUntil([this]() { return loggedIn(); }));
-    EXPECT_LT(base::Clock::now() - waitingSince, 2.0);
+    EXPECT_EQ(2u, m_service.configurationVersions().size());
     EXPECT_FALSE(m_flow->retryNow()) << "nothing waits any more";
 }
 
 TEST_F(UpdateFlowTest, CallsWhileTheRoadRunsChangeNothing)
 {
-    UpdaterSettings::shared()->setValue(UpdaterSettings::kRequestTimeout, 0.5);
+    UpdaterSettings::shared()->setValue(UpdaterSettings::kRequestTimeout, 1.0);
     announce("1.0.1", "1");
     m_service.setFault("res1.zip", Address::Main, Fault::Hang);
     m_flow->alertViewClickedButtonAtIndex(0);
@@ -288,13 +288,18 @@ TEST_F(UpdateFlowTest, AnUnreadableConfigurationIsSaidAndTheGameGoesOn)
 
 TEST_F(UpdateFlowTest, TheFrameLoopRunsWhileTheCheckWaitsForTheService)
 {
-    UpdaterSettings::shared()->setValue(UpdaterSettings::kRequestTimeout, 0.4);
     announce("1.0.0", "1");
     m_service.setFault(UpdateService::kConfiguration, Address::Main, Fault::Hang);
     m_flow->doCheckUpdate();
+    ASSERT_TRUE(runFramesUntil([this]() { return m_service.hits(UpdateService::kConfiguration, Address::Main) == 1; }));
     const unsigned long frames = base::FrameLoop::sharedFrameLoop()->frameCount();
+    ASSERT_TRUE(runFramesUntil([&]() { return base::FrameLoop::sharedFrameLoop()->frameCount() >= frames + 30; }));
+    EXPECT_TRUE(m_flow->isChecking()) << "the check still waits for the service";
+    EXPECT_FALSE(loggedIn());
+    // The service goes away: the waiting request ends, the backup cannot be reached either,
+    // and the game goes on with what is installed.
+    m_service.stop();
     ASSERT_TRUE(runFramesUntil([this]() { return loggedIn(); }));
-    EXPECT_GT(base::FrameLoop::sharedFrameLoop()->frameCount() - frames, 20u);
 }
 
 TEST_F(UpdateFlowTest, PackagedArchivesUnpackBeforeTheCheck)

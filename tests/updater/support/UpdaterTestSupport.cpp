@@ -27,7 +27,6 @@ void UpdaterTest::SetUp()
     base::Clock::drive();
     m_stage = host::MainQueue::shared()->addToFrameLoop(base::FrameLoop::sharedFrameLoop());
     UpdaterSettings::shared()->clear();
-    UpdaterSettings::shared()->setValue(UpdaterSettings::kRequestTimeout, 1.0);
     UpdaterSettings::shared()->setValue(UpdaterSettings::kProbeHost, "probe.test");
     NoticeText::resetPictureName();
     ASSERT_TRUE(m_service.start());

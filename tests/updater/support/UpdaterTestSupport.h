@@ -19,8 +19,8 @@ namespace updatertest {
 
 // One test's world: the host services isolated in a scratch folder (documents, user
 // defaults, credential file), an application package in it, the clock driven, the main run
-// loop on the frame loop, the updater's settings at their defaults with short time-outs,
-// and the loopback update service running.
+// loop on the frame loop, the updater's settings at their defaults (tests of a hanging
+// service shorten the time-out themselves), and the loopback update service running.
 class UpdaterTest : public ::testing::Test {
 protected:
     void SetUp() override;
