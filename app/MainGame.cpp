@@ -8,8 +8,10 @@
 #include "app/services/DynamicLayer.h"
 #include "app/services/PlatformInvoke.h"
 #include "net/ConnectionManager.h"
+#include "ui/GameUICache.h"
 #include "ui/UILayer.h"
 #include "world/MapLayer.h"
+#include "world/animation/CFAnimationCache.h"
 
 USING_NS_CC;
 
@@ -117,6 +119,9 @@ void MainGame::update(float dt)
 MainGame::~MainGame()
 {
     removeAllChildrenWithCleanup(true);
+    CFAnimationCache::sharedAnimationCache()->removeAllAnimations(false);
+    CFAnimationCache::purgeSharedAnimationCache();
+    GameUICache::purgeGameUICache();
     ConnectionManager::purgeConnectionManager();
     PlatformInvoke::purge();
     CocosDenshion::SimpleAudioEngine::end();
