@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "CCCommon.h"
 #include "CCEGLView.h"
+#include "app/constants/Constants.h"
 #include "app/services/PlatformInvoke.h"
 #include "app/services/Persistent.h"
 #include "host/device/UIDevice.h"
@@ -12,6 +14,7 @@
 #include "host/device/URLOpener.h"
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSJSONSerialization.h"
+#include "host/foundation/NSString.h"
 #include "host/foundation/NSUserDefaults.h"
 #include "host/net/Reachability.h"
 #include "sdk/core/vxsdk.h"
@@ -22,10 +25,6 @@ namespace QZRM {
 
 namespace {
 
-const char* const kLoginInfoKey = "loginInfo";
-const char* const kNewVersionKey = "newVersion";
-const char* const kAppVersionKey = "appVersion";
-const char* const kBundleVersionKey = "CFBundleVersion";
 const char* const kBundleNameKey = "CFBundleName";
 
 // What a log line of the login information may not show.
@@ -36,41 +35,18 @@ std::string textOrEmpty(const char* text)
     return text ? text : "";
 }
 
+// Versions as the game's servers read them: "1.0.2" as "102".
+std::string withoutDots(const std::string& version)
+{
+    return host::NSString::stringByReplacingOccurrencesOfString(version, ".", "");
+}
+
 } // namespace
 
 PlatformBridgeIOS* PlatformBridgeIOS::shared()
 {
     static PlatformBridgeIOS s_bridge;
     return &s_bridge;
-}
-
-std::vector<std::string> PlatformBridgeIOS::splitItems(const std::string& text, char separator)
-{
-    std::vector<std::string> items;
-    size_t start = 0;
-    for (;;)
-    {
-        size_t end = text.find(separator, start);
-        items.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-        {
-            return items;
-        }
-        start = end + 1;
-    }
-}
-
-std::string PlatformBridgeIOS::withoutDots(const std::string& text)
-{
-    std::string result;
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        if (text[i] != '.')
-        {
-            result += text[i];
-        }
-    }
-    return result;
 }
 
 void PlatformBridgeIOS::invoke(int code, const char* text, const char* data)
@@ -106,7 +82,7 @@ void PlatformBridgeIOS::openURL(const char* url)
 void PlatformBridgeIOS::payWithInfo(const char* payInfo)
 {
     CCLog("payInfo=%s", textOrEmpty(payInfo).c_str());
-    std::vector<std::string> items = splitItems(textOrEmpty(payInfo), ';');
+    const std::vector<std::string> items = host::NSString::componentsSeparatedByString(textOrEmpty(payInfo), ";");
     if (items.size() < (size_t)kPayItemCount)
     {
         CCLog("payInfo has %d of the %d items order id;user id;goods name;price: no payment",
@@ -169,36 +145,24 @@ std::string PlatformBridgeIOS::getPlatformInfo(const char* probeHost)
     }
     char resolution[64];
     snprintf(resolution, sizeof(resolution), "%.0f*%.0f", frame.width, frame.height);
-    const std::string versionCode = withoutDots(host::NSBundle::mainBundle()->objectForInfoDictionaryKey(kBundleVersionKey));
+    const std::string versionCode = withoutDots(Constants::getPacketVersion());
     // the keys are spelled as the game's servers read them, the network key included
     return "platform:IOS|memorytotal:|memoryunused:|nettpye:" + getNetworkTypeName(probeHost)
         + "|model:" + device->machine() + "|provider:|sdk:|sdkversion:" + device->systemVersion()
         + "|resolution:" + resolution + "|cpu:|cpumaxfreq:|cpucores:|hasSDcard:0|versionCode:" + versionCode;
 }
 
-std::string PlatformBridgeIOS::installedResourceVersion()
-{
-    host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
-    if (std::optional<std::string> version = defaults->stringForKey(kAppVersionKey))
-    {
-        return *version;
-    }
-    const std::string bundleVersion = host::NSBundle::mainBundle()->objectForInfoDictionaryKey(kBundleVersionKey);
-    defaults->setString(kAppVersionKey, bundleVersion);
-    return bundleVersion;
-}
-
 std::string PlatformBridgeIOS::getSDKInfo()
 {
     host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
-    Json::Value info = defaults->objectForKey(kLoginInfoKey);
+    Json::Value info = defaults->objectForKey(Constants::kLoginInfoKey);
     if (!info.isObject())
     {
         info = Json::Value(Json::objectValue);
     }
-    std::optional<std::string> announced = defaults->stringForKey(kNewVersionKey);
-    info["resversion"] = withoutDots(announced ? *announced : installedResourceVersion());
-    info["versioncode"] = withoutDots(host::NSBundle::mainBundle()->objectForInfoDictionaryKey(kBundleVersionKey));
+    std::optional<std::string> announced = defaults->stringForKey(Constants::kNewVersionKey);
+    info["resversion"] = withoutDots(announced ? *announced : Constants::getAppVersion());
+    info["versioncode"] = withoutDots(Constants::getPacketVersion());
     info["NewIosClient"] = "new";
     const std::string json = host::NSJSONSerialization::dataWithJSONObject(info);
 

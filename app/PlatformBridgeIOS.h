@@ -2,7 +2,6 @@
 #define APP_PLATFORMBRIDGEIOS_H
 
 #include <string>
-#include <vector>
 
 #include "app/services/PlatformBridge.h"
 
@@ -25,10 +24,6 @@ public:
     virtual std::string getPlatformInfo(const char* probeHost);
     virtual std::string getSDKInfo();
 
-    // The items between the separators, empty ones kept ("a;;b" has three).
-    static std::vector<std::string> splitItems(const std::string& text, char separator);
-    static std::string withoutDots(const std::string& text);
-
 private:
     PlatformBridgeIOS() {}
 
@@ -37,7 +32,6 @@ private:
     void enterVXPlatform();
     void shareWithFriend(const char* type, const char* content);
     static std::string getNetworkTypeName(const char* probeHost);
-    static std::string installedResourceVersion();
 };
 
 } // namespace QZRM

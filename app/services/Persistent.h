@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/constants/Constants.h"
+
 namespace QZRM {
 
 // The game's small settings store: text keys to text values that the scripts fill and read,
@@ -23,7 +25,8 @@ namespace QZRM {
 class Persistent
 {
 public:
-    static constexpr const char* kFileName = "PERSISTENT";
+    // The shell's name of it, which nothing unpacked or downloaded may replace.
+    static constexpr const char* kFileName = Constants::kPersistentFile;
     // "2" means sound off; any other value, or none, sound on.
     static constexpr const char* kSoundTypeKey = "soundType";
     static constexpr const char* kSoundOffValue = "2";

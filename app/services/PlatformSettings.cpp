@@ -1,5 +1,8 @@
 #include "app/services/PlatformSettings.h"
 
+#include "host/foundation/NSBundle.h"
+#include "host/foundation/NSFileManager.h"
+
 namespace QZRM {
 
 PlatformSettings* PlatformSettings::shared()
@@ -13,9 +16,14 @@ void PlatformSettings::purge()
     shared()->m_values.clear();
 }
 
-bool PlatformSettings::loadFile(const std::string& path)
+bool PlatformSettings::loadFromPackage()
 {
-    return m_values.loadFile(path);
+    const std::string path = host::NSFileManager::joinPath(host::NSBundle::mainBundle()->bundlePath(), kFileName);
+    if (!host::NSFileManager::defaultManager()->fileExistsAtPath(path))
+    {
+        return false;
+    }
+    return shared()->m_values.loadFile(path);
 }
 
 void PlatformSettings::setValue(const std::string& key, const Json::Value& value)

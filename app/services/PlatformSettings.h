@@ -9,13 +9,13 @@ namespace QZRM {
 
 // What a person configures for the platform bridge: the host whose reachability tells the
 // scripts which network the device is on. The package's "settings/platform.json" holds it
-// (loadFile at start-up); values set in code win.
+// (read at start-up when there is one); values set in code win.
 class PlatformSettings
 {
 public:
     static constexpr const char* kFileName = "settings/platform.json";
 
-    static constexpr const char* kNetworkProbeHost = "networkProbeHost";
+    static constexpr const char* kNetworkProbeHost = "network.probeHost";
     // A widely reachable public web site.
     static constexpr const char* kDefaultNetworkProbeHost = "www.example.com";
 
@@ -23,7 +23,8 @@ public:
     // Forgets every value: the defaults apply again.
     static void purge();
 
-    bool loadFile(const std::string& path);
+    // Reads the package's settings file when it exists; false when there is none or it is damaged.
+    static bool loadFromPackage();
     void setValue(const std::string& key, const Json::Value& value);
 
     std::string networkProbeHost() const;
