@@ -6,6 +6,7 @@
 #include "app/LzmaDecode.h"
 #include "app/ScriptHooks.h"
 #include "app/services/DynamicLayer.h"
+#include "app/services/Persistent.h"
 #include "app/services/PlatformInvoke.h"
 #include "net/ConnectionManager.h"
 #include "ui/GameUICache.h"
@@ -123,6 +124,7 @@ MainGame::~MainGame()
     CFAnimationCache::purgeSharedAnimationCache();
     GameUICache::purgeGameUICache();
     ConnectionManager::purgeConnectionManager();
+    Persistent::purge();
     PlatformInvoke::purge();
     CocosDenshion::SimpleAudioEngine::end();
 }

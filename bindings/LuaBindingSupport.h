@@ -78,8 +78,8 @@ T* luaObjectArg(lua_State* L, int index)
     return static_cast<T*>(tolua_tousertype(L, index, 0));
 }
 
-// The instance of argument 1, once its check has passed; when the engine has destroyed its
-// object, raises the self error (which does not return).
+// Argument 1 of an instance method, once its checks passed: the object, or the self error
+// "invalid '<what>' in function '<name>'" (which does not return) when it is gone.
 template <class T>
 T* luaSelfArg(lua_State* L, const char* functionName, const char* what = "self")
 {

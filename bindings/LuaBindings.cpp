@@ -49,7 +49,10 @@ int openLuaBindings(lua_State* L)
     QZRM::registerShortestPathStepBindings(L);
     QZRM::registerUILayerBindings(L);
     QZRM::registerDynamicLayerBindings(L);
+    QZRM::registerConnectionManagerBindings(L);
+    QZRM::registerPersistentBindings(L);
     QZRM::registerPlatformInvokeBindings(L);
+    QZRM::registerMD5FileUtilBindings(L);
     QZRM::registerTextureLoadingFunctions(L);
     QZRM::registerConnectionStateConstants(L);
     tolua_endmodule(L);
