@@ -10,6 +10,7 @@
 #include "bindings/LuaBindings.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/DrawingTest.h"
+#include "engine/support/LuaScript.h"
 #include "world/MapLayer.h"
 #include "world/MapObject.h"
 #include "world/support/LuaRecorder.h"
@@ -43,27 +44,14 @@ protected:
         CCTextureCache::sharedTextureCache()->removeAllTextures();
     }
 
-    // Runs the chunk; what it returns as text (values joined by ","), or "error: <message>".
-    std::string run(const std::string& code)
+    // What the chunk returns, each value as tostring gives it, joined by ","; "error: <message>"
+    // when it fails.
+    std::string run(const std::string& chunk)
     {
-        lua_settop(L, 0);
-        if (luaL_loadstring(L, code.c_str()) != 0 || lua_pcall(L, 0, LUA_MULTRET, 0) != 0)
-        {
-            std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
-            lua_settop(L, 0);
-            return "error: " + message;
-        }
-        std::string values;
-        for (int i = 1; i <= lua_gettop(L); ++i)
-        {
-            lua_getglobal(L, "tostring");
-            lua_pushvalue(L, i);
-            lua_call(L, 1, 1);
-            values += (i > 1 ? "," : "") + std::string(lua_tostring(L, -1));
-            lua_pop(L, 1);
-        }
-        lua_settop(L, 0);
-        return values;
+        return enginetest::luaValueOf(L, "(function(...) local values = {...}\n"
+                                         "for i = 1, select('#', ...) do values[i] = tostring(values[i]) end\n"
+                                         "return table.concat(values, ',') end)((function()\n" +
+                                             chunk + "\nend)())");
     }
 
     // A 10 x 4 field of 10-pixel cells with a wall in column 5, the player standing on it.
