@@ -1,5 +1,8 @@
 #include "world/MapLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "CCCamera.h"
 #include "CCDirector.h"
 #include "CCInteger.h"

@@ -31,8 +31,6 @@ public:
     void unregisterScriptReleaseHandler();
     void registerScriptPositionChangeHandler(int handler);
     void unregisterScriptPositionChangeHandler();
-    int getScriptReleaseHandler() const { return m_nReleaseHandler; }
-    int getScriptPositionChangeHandler() const { return m_nPositionHandler; }
 
 private:
     explicit MapObject(int id);

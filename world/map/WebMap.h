@@ -45,11 +45,7 @@ public:
     const CellGrid& cellGrid() const { return m_grid; }
     cocos2d::CCArray* getTiles() { return m_pTiles; }
     cocos2d::CCArray* getMasks() { return m_pMasks; }
-    unsigned getTileWidth() const { return m_nTileWidth; }
-    unsigned getTileHeight() const { return m_nTileHeight; }
     unsigned getTileRows() const { return m_nTileRows; }
-    unsigned getTileColumns() const { return m_nTileColumns; }
-    const std::string& getBaseName() const { return m_baseName; }
 
 private:
     WebMap();

@@ -37,7 +37,6 @@ public:
     virtual int getDirection() const { return m_nDirection; }
     virtual void setDirection(int direction) { m_nDirection = direction; }
 
-    int getF() const { return m_nG + m_nH; }
     // Steps are equal when they stand for the same cell.
     virtual bool isEqual(const cocos2d::CCObject* other);
 
