@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "CCEGLViewProtocol.h"
+#include "base/gl/GLSurface.h"
 
 NS_CC_BEGIN
 
@@ -16,12 +17,15 @@ typedef enum
     kCCEGLViewWindow,
 } ccEGLViewBackend;
 
-class CCEGLViewBackendImpl;
-
-/** The one GL view of the program. Create it once with createSharedOpenGLView (the program picks
+/** The one GL view of the program, over the program's one drawing surface (base::GLSurface,
+ *  which the host's views share). Create it once with createSharedOpenGLView (the program picks
  *  the back end from its options; tests pick headless); sharedOpenGLView() then returns it, and
- *  creates a headless view of the default size if none was made.
- *  The context is RGBA8 with a 24-bit depth and 8-bit stencil buffer where available. */
+ *  creates a headless view of the default size if none was made. A surface the host opened
+ *  already is taken over as it is.
+ *  The context is RGBA8 with a 24-bit depth and 8-bit stencil buffer where available.
+ *  pollInputEvents() hands the window's events to the engine: touches to the touch delegate,
+ *  text, Backspace and Return to the IME dispatcher, Escape and Menu to the keypad dispatcher,
+ *  minimising and restoring to the application's background and foreground calls. */
 class CC_DLL CCEGLView : public CCEGLViewProtocol
 {
 public:
@@ -66,19 +70,18 @@ public:
     /** Makes the view's context current on the calling thread (the main thread). */
     bool makeCurrent();
 
+    /** Hands one window event to the engine (what pollInputEvents does with each). */
+    void handleWindowEvent(const base::WindowEvent& event);
+
 private:
     CCEGLView(ccEGLViewBackend backend);
-    bool initBackend(int width, int height, const char* pszTitle);
-    bool readCurrentFrame(std::vector<unsigned char>& rgba, int& width, int& height);
+    bool attachSurface(int width, int height, const char* pszTitle);
+    base::GLSurface* surface() const;
 
     ccEGLViewBackend m_eBackend;
-    CCEGLViewBackendImpl* m_pImpl;
+    bool m_bAttached;
     bool m_bEndRequested;
     bool m_bIMEKeyboardOpen;
-    bool m_bKeepsLastFrame;
-    std::vector<unsigned char> m_keptFrame;
-    int m_iKeptWidth;
-    int m_iKeptHeight;
 };
 
 NS_CC_END
