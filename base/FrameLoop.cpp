@@ -1,6 +1,10 @@
 #include "base/FrameLoop.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "base/Clock.h"
 
 namespace base {
 
@@ -38,6 +42,39 @@ void FrameLoop::runFrame()
         entry.stage();
     }
     ++m_frames;
+}
+
+bool FrameLoop::hasStage(int id) const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
+}
+
+unsigned long FrameLoop::run(unsigned long frameLimit, const std::function<double()>& interval, bool advanceClock,
+                             const std::function<bool()>& keepGoing)
+{
+    const bool wasRunning = m_running;
+    m_running = true;
+    unsigned long frames = 0;
+    double nextFrame = Clock::now();
+    while (frameLimit == 0 || frames < frameLimit) {
+        double step = interval();
+        if (advanceClock) {
+            Clock::advance(step);
+        } else {
+            double wait = nextFrame - Clock::now();
+            if (wait > 0) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+            }
+            nextFrame = std::max(nextFrame + step, Clock::now());
+        }
+        runFrame();
+        ++frames;
+        if (!keepGoing()) {
+            break;
+        }
+    }
+    m_running = wasRunning;
+    return frames;
 }
 
 } // namespace base

@@ -4,11 +4,13 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include FT_OUTLINE_H
 
 #include <sys/stat.h>
 
 #include "base/Log.h"
-#include "base/text/UTF8.h"
+#include "base/text/TextLayout.h"
 
 namespace base {
 
@@ -88,6 +90,8 @@ bool isFontFileName(const std::string& name)
 struct FreeTypeRasterizer::Face {
     FT_Face face;
     int pixelSize;
+    // a face without a bold design of its own gets its bold by emboldening the outlines
+    bool isBold() const { return (face->style_flags & FT_STYLE_FLAG_BOLD) != 0; }
 };
 
 FreeTypeRasterizer* FreeTypeRasterizer::shared()
@@ -243,104 +247,85 @@ bool FreeTypeRasterizer::setSize(Face* face, int pixelSize)
     return true;
 }
 
-void FreeTypeRasterizer::layout(const std::vector<unsigned int>& text, Face* primary, int pixelSize, int maxWidth,
-                                std::vector<Line>* lines)
+unsigned int FreeTypeRasterizer::glyphIndex(Face* face, unsigned int codepoint)
 {
-    lines->push_back(Line());
-    lines->back().width = 0;
-    for (size_t i = 0; i < text.size(); i++) {
-        unsigned int c = text[i];
-        if (c == '\r') {
-            continue;
-        }
-        if (c == '\n') {
-            lines->push_back(Line());
-            lines->back().width = 0;
-            continue;
-        }
-        Face* face = primary;
-        FT_UInt index = FT_Get_Char_Index(primary->face, c);
-        if (index == 0) {
-            Face* fallback = fallbackFaceFor(c);
-            if (fallback) {
-                face = fallback;
-                index = FT_Get_Char_Index(fallback->face, c);
-            }
-        }
-        if (!setSize(face, pixelSize) || FT_Load_Glyph(face->face, index, FT_LOAD_DEFAULT) != 0) {
-            continue;
-        }
-        Glyph glyph;
-        glyph.face = face;
-        glyph.index = index;
-        glyph.advance = (int)((face->face->glyph->advance.x + 63) >> 6);
-        glyph.codepoint = c;
+    return face ? FT_Get_Char_Index(face->face, codepoint) : 0;
+}
 
-        Line* line = &lines->back();
-        if (maxWidth > 0 && !line->glyphs.empty() && line->width + glyph.advance > maxWidth && c != ' ') {
-            // Wrap after the last space of the line when there is one, else before this glyph.
-            size_t breakAt = line->glyphs.size();
-            for (size_t j = line->glyphs.size(); j > 0; j--) {
-                if (line->glyphs[j - 1].codepoint == ' ') {
-                    breakAt = j;
-                    break;
-                }
-            }
-            Line next;
-            next.glyphs.assign(line->glyphs.begin() + breakAt, line->glyphs.end());
-            line->glyphs.resize(breakAt);
-            while (!line->glyphs.empty() && line->glyphs.back().codepoint == ' ') {
-                line->glyphs.pop_back();
-            }
-            line->width = 0;
-            for (size_t j = 0; j < line->glyphs.size(); j++) {
-                line->width += line->glyphs[j].advance;
-            }
-            next.width = 0;
-            for (size_t j = 0; j < next.glyphs.size(); j++) {
-                next.width += next.glyphs[j].advance;
-            }
-            lines->push_back(next);
-            line = &lines->back();
-        }
-        line->glyphs.push_back(glyph);
-        line->width += glyph.advance;
+bool FreeTypeRasterizer::loadGlyph(Face* face, unsigned int glyph, int pixelSize, bool bold, bool render)
+{
+    if (!face || !setSize(face, pixelSize) || FT_Load_Glyph(face->face, glyph, FT_LOAD_DEFAULT) != 0) {
+        return false;
+    }
+    FT_GlyphSlot slot = face->face->glyph;
+    if (bold && !face->isBold() && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_GlyphSlot_Embolden(slot);
+    }
+    if (render && slot->format != FT_GLYPH_FORMAT_BITMAP) {
+        return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0;
+    }
+    return true;
+}
+
+bool FreeTypeRasterizer::glyphAdvance(Face* face, unsigned int glyph, int pixelSize, bool bold, int* advance)
+{
+    if (!loadGlyph(face, glyph, pixelSize, bold, false)) {
+        return false;
+    }
+    *advance = (int)((face->face->glyph->advance.x + 63) >> 6);
+    return true;
+}
+
+void FreeTypeRasterizer::lineMetrics(Face* face, int pixelSize, int* ascent, int* descent)
+{
+    *ascent = 0;
+    *descent = 0;
+    if (face && setSize(face, pixelSize)) {
+        const FT_Size_Metrics& metrics = face->face->size->metrics;
+        *ascent = (int)((metrics.ascender + 63) >> 6);
+        *descent = (int)((-metrics.descender + 63) >> 6);
+    }
+    if (*ascent + *descent <= 0) {
+        *ascent = pixelSize;
+        *descent = 0;
     }
 }
 
-void FreeTypeRasterizer::drawLine(const Line& line, int penX, int baseline, int pixelSize, RenderedText* out)
+void FreeTypeRasterizer::drawGlyph(Face* face, unsigned int glyph, int pixelSize, bool bold, int penX, int baseline,
+                                   const unsigned char color[4], unsigned char* rgba, int width, int height)
 {
-    for (size_t i = 0; i < line.glyphs.size(); i++) {
-        const Glyph& glyph = line.glyphs[i];
-        FT_Face face = glyph.face->face;
-        if (setSize(glyph.face, pixelSize) && FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER) == 0) {
-            const FT_Bitmap& bitmap = face->glyph->bitmap;
-            int left = penX + face->glyph->bitmap_left;
-            int top = baseline - face->glyph->bitmap_top;
-            for (unsigned int row = 0; row < bitmap.rows; row++) {
-                int y = top + (int)row;
-                if (y < 0 || y >= out->height) {
-                    continue;
-                }
-                for (unsigned int col = 0; col < bitmap.width; col++) {
-                    int x = left + (int)col;
-                    if (x < 0 || x >= out->width) {
-                        continue;
-                    }
-                    unsigned char coverage;
-                    if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
-                        coverage = (bitmap.buffer[row * bitmap.pitch + col / 8] & (0x80 >> (col % 8))) ? 255 : 0;
-                    } else {
-                        coverage = bitmap.buffer[row * bitmap.pitch + col];
-                    }
-                    unsigned char* p = &out->pixels[((size_t)y * out->width + x) * 4];
-                    if (coverage > p[3]) {
-                        p[0] = p[1] = p[2] = p[3] = coverage;
-                    }
-                }
+    if (!loadGlyph(face, glyph, pixelSize, bold, true)) {
+        return;
+    }
+    FT_GlyphSlot slot = face->face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    int left = penX + slot->bitmap_left;
+    int top = baseline - slot->bitmap_top;
+    for (unsigned int row = 0; row < bitmap.rows; row++) {
+        int y = top + (int)row;
+        if (y < 0 || y >= height) {
+            continue;
+        }
+        for (unsigned int col = 0; col < bitmap.width; col++) {
+            int x = left + (int)col;
+            if (x < 0 || x >= width) {
+                continue;
+            }
+            unsigned int coverage;
+            if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+                coverage = (bitmap.buffer[row * bitmap.pitch + col / 8] & (0x80 >> (col % 8))) ? 255 : 0;
+            } else {
+                coverage = bitmap.buffer[row * bitmap.pitch + col];
+            }
+            unsigned int alpha = (coverage * color[3] + 127) / 255;
+            unsigned char* p = &rgba[((size_t)y * width + x) * 4];
+            if (alpha > p[3]) {
+                p[0] = (unsigned char)((color[0] * alpha + 127) / 255);
+                p[1] = (unsigned char)((color[1] * alpha + 127) / 255);
+                p[2] = (unsigned char)((color[2] * alpha + 127) / 255);
+                p[3] = (unsigned char)alpha;
             }
         }
-        penX += glyph.advance;
     }
 }
 
@@ -350,37 +335,27 @@ bool FreeTypeRasterizer::renderText(const char* utf8, int maxWidth, int maxHeigh
     if (!utf8 || !*utf8 || !out) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Face* primary = faceForName(fontName);
-    if (!primary) {
+    TextLayout::Style style;
+    style.font = fontName ? fontName : "";
+    style.pixelSize = fontSize > 0 ? fontSize : kDefaultFontSize;
+    style.color[0] = style.color[1] = style.color[2] = style.color[3] = 255;
+    TextLayout text;
+    text.setText(utf8, style);
+    TextLayout::Options options;
+    options.maxWidth = maxWidth > 0 ? maxWidth : 0;
+    options.wrap = TextLayout::kWrapAtSpaces;
+    if (!text.layout(options)) {
         Log::write(std::string("text: no font for ") + (fontName ? fontName : "(default)"));
         return false;
     }
-    int pixelSize = fontSize > 0 ? fontSize : kDefaultFontSize;
-    if (!setSize(primary, pixelSize)) {
-        return false;
-    }
-    std::vector<Line> lines;
-    layout(UTF8::toCodePoints(utf8), primary, pixelSize, maxWidth > 0 ? maxWidth : 0, &lines);
 
-    const FT_Size_Metrics& metrics = primary->face->size->metrics;
-    int ascender = (int)((metrics.ascender + 63) >> 6);
-    int descender = (int)((-metrics.descender + 63) >> 6);
-    int lineHeight = ascender + descender;
-    if (lineHeight <= 0) {
-        lineHeight = pixelSize;
-        ascender = pixelSize;
-    }
-
-    int textWidth = 0;
-    for (size_t i = 0; i < lines.size(); i++) {
-        textWidth = lines[i].width > textWidth ? lines[i].width : textWidth;
-    }
-    int textHeight = lineHeight * (int)lines.size();
+    int textWidth = text.width();
+    int textHeight = text.height();
     out->width = maxWidth > 0 ? maxWidth : (textWidth > 0 ? textWidth : 1);
     out->height = maxHeight > 0 ? maxHeight : textHeight;
     if ((long long)out->width * out->height > kMaxTextPixels) {
-        Log::write("text: a text picture of " + std::to_string(out->width) + " x " + std::to_string(out->height) + " is too large");
+        Log::write("text: a text picture of " + std::to_string(out->width) + " x " + std::to_string(out->height)
+                   + " is too large");
         return false;
     }
     out->pixels.assign((size_t)out->width * out->height * 4, 0);
@@ -393,15 +368,10 @@ bool FreeTypeRasterizer::renderText(const char* utf8, int maxWidth, int maxHeigh
     } else if (vertical == 3) {
         top = (out->height - textHeight) / 2;
     }
-    for (size_t i = 0; i < lines.size(); i++) {
-        int x = 0;
-        if (horizontal == 2) {
-            x = out->width - lines[i].width;
-        } else if (horizontal == 3) {
-            x = (out->width - lines[i].width) / 2;
-        }
-        drawLine(lines[i], x, top + (int)i * lineHeight + ascender, pixelSize, out);
-    }
+    TextLayout::Align lineAlign = horizontal == 2 ? TextLayout::kAlignRight
+                                  : horizontal == 3 ? TextLayout::kAlignCenter
+                                                    : TextLayout::kAlignLeft;
+    text.draw(&out->pixels[0], out->width, out->height, 0, top, out->width, lineAlign);
     return true;
 }
 
