@@ -301,10 +301,26 @@ size_t TextLayout::characterNearest(int x) const
 void TextLayout::draw(unsigned char* rgba, int width, int height, int originX, int originY, int boxWidth,
                       Align align) const
 {
+    drawLines(rgba, width, height, originX, originY, boxWidth, align, 0, m_lines.size());
+}
+
+int TextLayout::lineTop(size_t line) const
+{
+    int top = 0;
+    for (size_t i = 0; i < line && i < m_lines.size(); i++) {
+        top += m_lines[i].ascent + m_lines[i].descent;
+    }
+    return top;
+}
+
+void TextLayout::drawLines(unsigned char* rgba, int width, int height, int originX, int originY, int boxWidth,
+                           Align align, size_t first, size_t end) const
+{
     FreeTypeRasterizer* r = rasterizer();
     std::lock_guard<std::mutex> lock(r->m_mutex);
     int top = originY;
-    for (const Line& line : m_lines) {
+    for (size_t i = first; i < end && i < m_lines.size(); i++) {
+        const Line& line = m_lines[i];
         int x = originX;
         if (align == kAlignRight) {
             x = originX + boxWidth - line.width;
@@ -319,6 +335,9 @@ void TextLayout::draw(unsigned char* rgba, int width, int height, int originX, i
             x += glyph.advance;
         }
         top += line.ascent + line.descent;
+        if (top > height) {
+            break;
+        }
     }
 }
 

@@ -61,6 +61,12 @@ public:
     // first line's top at originY, each line aligned in [originX, originX + boxWidth). A
     // pixel takes a glyph's colour where the glyph covers more of it than what is there.
     void draw(unsigned char* rgba, int width, int height, int originX, int originY, int boxWidth, Align align) const;
+    // Only the lines [first, end), the first of them with its top at originY (a band of a long
+    // text that scrolls).
+    void drawLines(unsigned char* rgba, int width, int height, int originX, int originY, int boxWidth, Align align,
+                   size_t first, size_t end) const;
+    // The top of the line, from the first line's top.
+    int lineTop(size_t line) const;
 
 private:
     struct Glyph {

@@ -93,4 +93,28 @@ size_t UTF8::utf16Length(const std::string& text)
     return units;
 }
 
+size_t UTF8::byteOffsetOfUTF16(const std::string& text, size_t units)
+{
+    size_t offset = 0;
+    size_t counted = 0;
+    while (offset < text.size() && counted < units) {
+        unsigned char lead = (unsigned char)text[offset];
+        int extra = continuationBytes(lead);
+        size_t length = extra < 0 ? 1 : (size_t)extra + 1;
+        // a character cut short counts as its lead byte alone, as the reader takes it
+        for (size_t i = 1; i < length; i++) {
+            if (offset + i >= text.size() || ((unsigned char)text[offset + i] & 0xC0) != 0x80) {
+                length = 1;
+                break;
+            }
+        }
+        counted += length == 4 ? 2 : 1;
+        if (counted > units) {
+            break;
+        }
+        offset += length;
+    }
+    return offset;
+}
+
 } // namespace base

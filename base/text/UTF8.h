@@ -25,6 +25,9 @@ public:
     static int utf16Length(unsigned int codePoint) { return codePoint > 0xFFFF ? 2 : 1; }
     // UTF-16 units of a whole text.
     static size_t utf16Length(const std::string& text);
+    // The byte offset where the character holding the given UTF-16 unit starts (a unit inside
+    // a surrogate pair counts as its character's start); the text's size past the end.
+    static size_t byteOffsetOfUTF16(const std::string& text, size_t units);
 };
 
 } // namespace base
