@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "base/Clock.h"
@@ -37,9 +38,22 @@ void FrameLoop::removeAllStages()
 
 void FrameLoop::runFrame()
 {
-    std::vector<Entry> stages = m_entries;
-    for (Entry& entry : stages) {
-        entry.stage();
+    // Stages may add and remove stages: each step takes the first stage not yet run whose
+    // order is not below the one that ran last, from the list as it is now.
+    std::vector<int> ran;
+    int lastOrder = std::numeric_limits<int>::min();
+    for (;;) {
+        auto next = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+            return e.order >= lastOrder && std::find(ran.begin(), ran.end(), e.id) == ran.end();
+        });
+        if (next == m_entries.end()) {
+            break;
+        }
+        lastOrder = next->order;
+        ran.push_back(next->id);
+        // the stage may remove itself while it runs
+        Stage stage = next->stage;
+        stage();
     }
     ++m_frames;
 }

@@ -24,7 +24,9 @@ public:
     void removeStage(int id);
     void removeAllStages();
 
-    // Runs one frame. A stage added or removed while running takes effect next frame.
+    // Runs one frame. A stage removed while the frame runs does not run again; one added runs
+    // in the same frame when its order comes after the stage that added it (the engine started
+    // from the host's run loop draws in that frame), else from the next frame on.
     void runFrame();
     unsigned long frameCount() const { return m_frames; }
     bool hasStage(int id) const;

@@ -64,6 +64,7 @@ public:
     virtual void setTextInputRect(int x, int y, int width, int height) {}
     // The desktop clipboard (empty without a window).
     virtual std::string clipboardText() { return std::string(); }
+    virtual void setClipboardText(const std::string& text) {}
 
 protected:
     explicit GLSurface(Kind kind) : m_kind(kind) {}

@@ -95,6 +95,11 @@ std::string WindowGLSurface::clipboardText()
     return result;
 }
 
+void WindowGLSurface::setClipboardText(const std::string& text)
+{
+    SDL_SetClipboardText(text.c_str());
+}
+
 namespace {
 
 WindowEvent touch(WindowEvent::Type type, int id, float x, float y)

@@ -21,6 +21,7 @@ public:
     void setTextInputActive(bool active) override;
     void setTextInputRect(int x, int y, int width, int height) override;
     std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
 
 protected:
     bool init(int width, int height, const std::string& title) override;

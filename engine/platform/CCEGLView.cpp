@@ -130,6 +130,11 @@ void CCEGLView::setFrameSize(float width, float height)
 void CCEGLView::setIMEKeyboardState(bool bOpen)
 {
     m_bIMEKeyboardOpen = bOpen;
+    if (m_imeKeyboardHandler)
+    {
+        m_imeKeyboardHandler(bOpen);
+        return;
+    }
     if (base::GLSurface* pSurface = surface())
     {
         pSurface->setTextInputActive(bOpen);

@@ -1,6 +1,7 @@
 #ifndef __CC_EGLVIEW_H__
 #define __CC_EGLVIEW_H__
 
+#include <functional>
 #include <string>
 #include <vector>
 #include "CCEGLViewProtocol.h"
@@ -73,6 +74,11 @@ public:
     /** Hands one window event to the engine (what pollInputEvents does with each). */
     void handleWindowEvent(const base::WindowEvent& event);
 
+    /** Where the engine's text fields ask for the keyboard when someone else owns it (the
+     *  host's GL view becomes first responder); without a handler the window's text input is
+     *  switched on and off directly. */
+    void setIMEKeyboardHandler(std::function<void(bool bOpen)> handler) { m_imeKeyboardHandler = handler; }
+
 private:
     CCEGLView(ccEGLViewBackend backend);
     bool attachSurface(int width, int height, const char* pszTitle);
@@ -82,6 +88,7 @@ private:
     bool m_bAttached;
     bool m_bEndRequested;
     bool m_bIMEKeyboardOpen;
+    std::function<void(bool)> m_imeKeyboardHandler;
 };
 
 NS_CC_END

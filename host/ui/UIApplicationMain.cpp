@@ -7,10 +7,13 @@
 #include "base/gl/GLSurface.h"
 #include "base/Log.h"
 #include "host/device/DeviceProfile.h"
+#include "host/device/UIPasteboard.h"
 #include "host/foundation/MainQueue.h"
+#include "host/foundation/NSNotificationCenter.h"
 #include "host/foundation/Settings.h"
 #include "host/ui/EAGLView.h"
 #include "host/ui/UIApplication.h"
+#include "host/ui/UIEventLog.h"
 #include "host/ui/UIViewController.h"
 #include "host/ui/UIWindow.h"
 #include "host/ui/render/UIRenderer.h"
@@ -74,6 +77,16 @@ bool UIFrameStages::install(const UIApplicationLaunch& launch)
     if (!s_presentStage) {
         s_presentStage = loop->addStage(base::FrameLoop::kPresent, "ui present", [] { present(); });
     }
+    NSNotificationCenter::defaultCenter()->setPostWatcher([](const NSNotification& notification) {
+        UIEventLog::write("notification " + notification.name);
+    });
+    // the application's copies reach the desktop's clipboard in a window
+    UIPasteboard::generalPasteboard()->setSystemSink([](const std::string& text) {
+        UIEventLog::write("pasteboard " + UIEventLog::quoted(text));
+        if (base::GLSurface* surface = base::GLSurface::shared()) {
+            surface->setClipboardText(text);
+        }
+    });
     return true;
 }
 
@@ -83,6 +96,8 @@ void UIFrameStages::uninstall()
     loop->removeStage(s_inputStage);
     loop->removeStage(s_presentStage);
     s_inputStage = s_presentStage = 0;
+    NSNotificationCenter::defaultCenter()->setPostWatcher(nullptr);
+    UIPasteboard::generalPasteboard()->setSystemSink(nullptr);
     if (base::GLSurface* surface = base::GLSurface::shared()) {
         surface->setComposited(false);
     }
@@ -133,14 +148,22 @@ int UIApplicationMain(const UIApplicationLaunch& launch, const UIApplicationDele
     }
     UIApplication* application = UIApplication::sharedApplication();
     application->setDelegate(factory ? factory() : nullptr);
-    if (UIApplicationDelegate* delegate = application->delegate()) {
-        delegate->applicationDidFinishLaunchingWithOptions(application, launch.launchOptions);
-    }
-    // sent once after launch, as the device does
-    application->becomeActive();
+    // The launch runs inside the first frame, before its input: the engine started from it
+    // joins the running loop and draws in that frame.
+    base::FrameLoop* loop = base::FrameLoop::sharedFrameLoop();
+    int launchStage = 0;
+    launchStage = loop->addStage(0, "ui launch", [&launchStage, &launch, application, loop] {
+        loop->removeStage(launchStage);
+        if (UIApplicationDelegate* delegate = application->delegate()) {
+            delegate->applicationDidFinishLaunchingWithOptions(application, launch.launchOptions);
+        }
+        // sent once after launch, as the device does
+        application->becomeActive();
+    });
     base::FrameLoop::sharedFrameLoop()->run(
         launch.frameLimit, [] { return UIFrameStages::kFrameInterval; }, launch.headless,
         [application] { return !application->isExitRequested(); });
+    loop->removeStage(launchStage);
     UIFrameStages::uninstall();
     return application->exitCode();
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/gl/GLSurface.h"
+
 #include "host/device/DeviceProfile.h"
 #include "host/device/UIDevice.h"
 #include "host/device/UIScreen.h"
@@ -111,6 +113,16 @@ void UIKeyboardService::show(UIResponder* responder)
     m_kind = kind;
     m_frame = end;
     m_visible = true;
+    if (base::GLSurface* surface = base::GLSurface::shared()) {
+        // the desktop's keyboard and input method type while the device's would show
+        const double scale = UIScreen::mainScreen()->scale();
+        surface->setTextInputActive(true);
+        if (UIView* field = dynamic_cast<UIView*>(responder)) {
+            CGRect at = field->frameInWindow();
+            surface->setTextInputRect((int)(at.origin.x * scale), (int)(at.origin.y * scale),
+                                      (int)(at.size.width * scale), (int)(at.size.height * scale));
+        }
+    }
     const unsigned long generation = ++m_generation;
     UIEventLog::write("keyboard show " + kind + " frame=" + rectText(screenRect(end)));
     post(kWillShowNotification, begin, end);
@@ -128,6 +140,9 @@ void UIKeyboardService::hide()
         return;
     }
     m_visible = false;
+    if (base::GLSurface* surface = base::GLSurface::shared()) {
+        surface->setTextInputActive(false);
+    }
     const CGRect begin = m_frame;
     const CGRect end = CGRectMake(begin.origin.x, UIScreen::mainScreen()->interfaceBounds().size.height,
                                   begin.size.width, begin.size.height);
