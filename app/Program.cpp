@@ -2,7 +2,6 @@
 #include <iostream>
 #include <limits.h>
 #include <unistd.h>
-#include "base/Clock.h"
 #include "base/FrameLoop.h"
 #include "app/host/GameHostDelegate.h"
 #include "base/gl/GLSurface.h"
@@ -16,6 +15,7 @@
 #include "host/ui/UIEventLog.h"
 #include "host/ui/UIView.h"
 #include "app/ProgramInput.h"
+#include "sdk/core/VXSDKSettings.h"
 #include "cocos2d.h"
 #include "CCApplication.h"
 #include "CCEGLView.h"
@@ -72,21 +72,19 @@ int Program::main(int argc, char** argv, CCApplication& application, const host:
         args.push_back(argv[i]);
     }
     Program program;
-    // the default package is found from where the program lies
     program.m_bundledPackage = findBundledPackage(executablePath(argc > 0 ? argv[0] : nullptr));
     return program.run(args, application, delegates);
 }
 
 std::string Program::findBundledPackage(const std::string& executablePath)
 {
-    // build-dir/gameclient sits beside sample/ in the source tree; a run from the source
-    // folder finds it in the working folder.
+    // The build names the source tree's sample, so a client built in any folder finds it; a
+    // copied client looks beside itself.
     const std::string exeFolder = folderOf(executablePath);
     const std::string candidates[] = {
-        exeFolder + "/../sample",
-        exeFolder + "/../../sample",
+        GC_BUNDLED_SAMPLE_DIR,
         exeFolder + "/sample",
-        "sample",
+        exeFolder + "/../sample",
     };
     for (const std::string& candidate : candidates)
     {
@@ -142,12 +140,6 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
     {
         fail(2, "bad input script: " + error);
         return m_exitCode;
-    }
-
-    if (m_options.headless)
-    {
-        // the same package, input and options give the same run: time is the frame count
-        base::Clock::drive();
     }
 
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
@@ -229,6 +221,8 @@ void Program::startHostServices(const std::string& documentsDir)
         m_hostStage = host::MainQueue::shared()->addToFrameLoop(base::FrameLoop::sharedFrameLoop());
     }
     host::URLOpener::shared()->setOpensOnDesktop(!m_options.headless);
+    // The account SDK's services and keys, as the package configures them.
+    VXSDKSettings::shared()->loadFile(m_options.packageDir + "/" + VXSDKSettings::kFileName);
 }
 
 bool Program::writeScreenshot(const std::string& path)

@@ -24,8 +24,8 @@ public:
     int run(const std::vector<std::string>& args, cocos2d::CCApplication& application,
             const host::UIApplicationDelegateFactory& delegates = host::UIApplicationDelegateFactory());
 
-    // The bundled sample package: next to the executable's build folder in the source tree,
-    // or "sample" in the working folder. Empty when neither exists.
+    // The bundled sample package: the source tree's sample/ that the build names, else a
+    // sample/ beside the executable or beside its folder. Empty when none exists.
     static std::string findBundledPackage(const std::string& executablePath);
 
 private:

@@ -43,9 +43,9 @@ CCTexture2D* createTexture(const unsigned char* bytes, int length, int format)
 ConnectionManager::ScriptBridge connectionBridge()
 {
     ConnectionManager::ScriptBridge bridge;
-    bridge.executeNetPacketHandler = [](int packetId) {
+    bridge.executeNetPacketHandler = [](int handler, int packetId) {
         CCLuaEngine* engine = currentLuaEngine();
-        return engine ? engine->executeNetPacketHandler(packetId) : 0;
+        return engine ? engine->executeNetPacketHandler(handler, packetId) : 0;
     };
     bridge.executeConnStateHandler = [](int handler, int code) {
         CCLuaEngine* engine = currentLuaEngine();
@@ -68,15 +68,9 @@ ConnectionManager::ScriptBridge connectionBridge()
 
 } // namespace
 
-int ScriptHooks::netPacketHandler()
-{
-    return ConnectionManager::sharedConnectionManager()->getScriptExecHandler();
-}
-
 void ScriptHooks::install()
 {
     CCLuaEngine::setBindingsOpener(openLuaBindings);
-    CCLuaEngine::setNetPacketHandlerSource(netPacketHandler);
     ConnectionManager::setScriptBridge(connectionBridge());
 }
 

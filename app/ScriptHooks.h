@@ -4,16 +4,13 @@
 namespace QZRM {
 
 // Connects what lies above the engine to the Lua host: the script bindings that each new Lua
-// state opens, the game connection's exec handler for incoming packets, and the connection's
-// script events, which go through the Lua engine's game-event operations.
+// state opens, and the game connection's script events, which go through the Lua engine's
+// game-event operations.
 class ScriptHooks
 {
 public:
     // Before the first CCLuaEngine::defaultEngine call; calling it again changes nothing.
     static void install();
-
-private:
-    static int netPacketHandler();
 };
 
 } // namespace QZRM

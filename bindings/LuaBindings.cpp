@@ -38,12 +38,14 @@ int openLuaBindings(lua_State* L)
     declareFrameworkUsertypes(L);
     tolua_module(L, NULL, 0);
     tolua_beginmodule(L, NULL);
+    QZRM::registerCutFrameBindings(L);
     // The framework's classes, in the order the scripts were written against; each class
     // joins this list when it is built.
     QZRM::registerMapLayerBindings(L);
     QZRM::registerUILayerBindings(L);
     QZRM::registerDynamicLayerBindings(L);
     QZRM::registerPlatformInvokeBindings(L);
+    QZRM::registerTextureLoadingFunctions(L);
     QZRM::registerConnectionStateConstants(L);
     tolua_endmodule(L);
     return 1;

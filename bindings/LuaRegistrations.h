@@ -3,14 +3,20 @@
 
 struct lua_State;
 
-// One function per bound class, called by openLuaBindings inside the global module in the
-// registration order of the framework part.
+// One function per class of the game's own that the scripts see (the engine's classes come
+// from LuaCocos2d). openLuaBindings calls them inside the global module, after the engine's
+// classes, in the order the game's scripts were written against.
 namespace QZRM {
 
 void registerMapLayerBindings(lua_State* L);
 void registerUILayerBindings(lua_State* L);
 void registerDynamicLayerBindings(lua_State* L);
 void registerPlatformInvokeBindings(lua_State* L);
+// Inside the engine's classes: CCFileUtils.setCutFrameConfigValue, CCSprite.setCutFrame and
+// CCSprite.isCutFrame.
+void registerCutFrameBindings(lua_State* L);
+// GetTexturesTotalBytes, addImageByMutiThread, registerMutiThreadAddTextureScriptHandler.
+void registerTextureLoadingFunctions(lua_State* L);
 // The connection-state codes as global constants, after the classes and global functions.
 void registerConnectionStateConstants(lua_State* L);
 

@@ -22,6 +22,7 @@ int DynamicLayer_sharedDynamicLayer(lua_State* L)
     LuaArgs args(L);
     if (!args.classTable("DynamicLayer").end().ok())
     {
+        // The error names the class, not the function: the text the scripts have always seen.
         return luaArgumentError(L, "DynamicLayer", args);
     }
     return luaPushPlain(L, sharedDynamicLayer(), "DynamicLayer");

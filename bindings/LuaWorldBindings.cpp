@@ -11,6 +11,7 @@ int MapLayer_sharedMapLayer(lua_State* L)
     LuaArgs args(L);
     if (!args.classTable("MapLayer").end().ok())
     {
+        // The error names the class, not the function: the text the scripts have always seen.
         return luaArgumentError(L, "MapLayer", args);
     }
     return luaPushPlain(L, MapLayer::sharedMapLayer(), "MapLayer");

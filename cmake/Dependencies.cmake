@@ -19,6 +19,8 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+# nettle carries the MD5 and DES primitives of the host's crypto services.
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 
 # tolua++ ships only a static library and its header, without pkg-config data.
 find_library(TOLUA_LIBRARY NAMES tolua++5.1 REQUIRED)
@@ -35,3 +37,12 @@ find_path(LZMA_SDK_DIR LzmaDec.c PATHS /usr/include/lzma REQUIRED)
 add_library(lzmadec STATIC ${LZMA_SDK_DIR}/LzmaDec.c)
 target_include_directories(lzmadec SYSTEM PUBLIC ${LZMA_SDK_DIR})
 target_compile_definitions(lzmadec PUBLIC _7ZIP_ST)
+
+# The ETC1 encoder of the texture tools (android-libetc1-dev ships no pkg-config data); its
+# stand-alone etc1tool writes the tests' independent fixtures.
+find_library(ETC1_LIBRARY NAMES ETC1 PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/android REQUIRED)
+find_path(ETC1_INCLUDE_DIR etc1.h PATHS /usr/include/android/ETC1 NO_DEFAULT_PATH REQUIRED)
+add_library(etc1encoder SHARED IMPORTED GLOBAL)
+set_target_properties(etc1encoder PROPERTIES
+  IMPORTED_LOCATION ${ETC1_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES "${ETC1_INCLUDE_DIR}")

@@ -17,7 +17,8 @@ function(gc_folder_library name)
 endfunction()
 
 # gc_area_tests(AREA LINKS target...)
-# One GoogleTest program per tests/AREA/test_*.cpp; tests/AREA/support/*.cpp is shared by them.
+# One GoogleTest program per tests/AREA/test_*.cpp; tests/AREA/support/*.cpp is shared by them,
+# and tests/common (the library test_common) by every area.
 function(gc_area_tests area)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${area})
@@ -26,7 +27,7 @@ function(gc_area_tests area)
   if(support)
     add_library(${area}_test_support STATIC ${support})
     target_include_directories(${area}_test_support PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${area}_test_support PUBLIC ${ARG_LINKS} GTest::gtest)
+    target_link_libraries(${area}_test_support PUBLIC ${ARG_LINKS} test_common GTest::gtest)
     target_compile_definitions(${area}_test_support PRIVATE
       GC_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GC_FIXTURES_DIR="${dir}/fixtures" GC_BINARY_DIR="${CMAKE_BINARY_DIR}")
     set(support_lib ${area}_test_support)
@@ -38,7 +39,7 @@ function(gc_area_tests area)
     add_executable(${target} ${source})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${target} PRIVATE ${support_lib} ${ARG_LINKS} GTest::gtest_main GTest::gmock)
+    target_link_libraries(${target} PRIVATE ${support_lib} ${ARG_LINKS} test_common GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target} PRIVATE
       GC_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GC_FIXTURES_DIR="${dir}/fixtures" GC_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

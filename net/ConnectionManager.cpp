@@ -1,22 +1,20 @@
 #include "net/ConnectionManager.h"
 
-#include "net/CByteArrayInputStream.h"
-#include "net/CByteArrayOutputStream.h"
 #include "net/CyclePool.h"
 #include "net/GameDecoder.h"
-#include "net/GameWire.h"
+#include "net/HostLookup.h"
 #include "net/NetRuntime.h"
+#include "net/PacketReader.h"
+#include "net/PacketWriter.h"
 #include "net/RCSession.h"
 #include "net/WireSettings.h"
 
 #include "base/Clock.h"
 #include "base/Log.h"
 
-#include <arpa/inet.h>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <netdb.h>
 #include <vector>
 
 namespace {
@@ -36,9 +34,9 @@ ConnectionManager* s_shared = nullptr;
 ConnectionManager::ScriptBridge s_bridge;
 std::atomic<uint32_t> s_flux{0};
 
-void logLine(const std::string& text)
+uint64_t queuedCost(const PooledBuffer* body)
 {
-    base::Log::write(text);
+    return static_cast<uint64_t>(body->used) + WireSettings::kQueuedBodyOverhead;
 }
 
 long nowMilliseconds()
@@ -72,9 +70,9 @@ void ConnectionManager::purgeConnectionManager()
 }
 
 ConnectionManager::ConnectionManager()
-    : m_port(0),
+    : m_receiveQueueBytes(0),
+      m_port(0),
       m_mode(kModeTxProxy),
-      m_frameFinished(false),
       m_gameDecoder(new GameDecoder()),
       m_execHandler(0),
       m_stateHandler(0),
@@ -95,12 +93,13 @@ ConnectionManager::~ConnectionManager()
     }
     releaseHandler(m_execHandler);
     releaseHandler(m_stateHandler);
-    m_output.reset();
-    m_input.reset();
+    m_writer.reset();
+    m_reader.reset();
     for (PooledBuffer* buffer : m_receiveQueue) {
         recycleReceived(buffer);
     }
     m_receiveQueue.clear();
+    m_receiveQueueBytes = 0;
     for (PooledBuffer* buffer : m_sendQueue) {
         m_sendPool->put(buffer);
     }
@@ -113,9 +112,8 @@ ConnectionManager::~ConnectionManager()
 
 int ConnectionManager::StartNet()
 {
-    m_frameFinished = false;
-    if (m_input) {
-        m_input->reset();
+    if (m_reader) {
+        m_reader->close();
     }
     m_host.clear();
     m_port = 0;
@@ -126,11 +124,11 @@ int ConnectionManager::StartNet()
     if (!m_sendPool) {
         m_sendPool.reset(new CyclePool(kSendPoolCount, kSendPoolSize));
     }
-    initNet(this, 1, 0);
-    if (!m_output) {
-        m_output.reset(new CByteArrayOutputStream(kOutputCapacity));
+    initNet(this, 1);
+    if (!m_writer) {
+        m_writer.reset(new PacketWriter(kOutputCapacity));
     }
-    m_output->reset();
+    m_writer->reset();
     return 1;
 }
 
@@ -159,7 +157,7 @@ int ConnectionManager::ConnectToHost(const char* host, int port, const char* mod
             std::lock_guard<std::mutex> lock(m_stateMutex);
             m_stateQueue.clear();
         }
-        logLine("conn reset,close front conn!");
+        base::Log::write("conn reset,close front conn!");
         // Queued on the event thread before the connect below, so its close code comes
         // before the new session's accept.
         session->close();
@@ -173,73 +171,47 @@ int ConnectionManager::ConnectToHost(const char* host, int port, const char* mod
 
 void ConnectionManager::closeSession()
 {
-    logLine("Client close");
+    base::Log::write("Client close");
     Session session = currentSession();
     if (session && session->isConnected()) {
         session->close();
-        logLine("Client Close connect");
+        base::Log::write("Client Close connect");
     }
 }
 
 void ConnectionManager::PacketPrepare(int packetId)
 {
-    if (!m_output) {
-        return;
+    if (m_writer) {
+        m_writer->prepare(packetId);
     }
-    m_frameFinished = false;
-    m_output->reset();
-    m_output->write(WireSettings::kFrameHead);
-    m_output->writeInt(0);
-    m_output->writeShort(packetId);
 }
 
 void ConnectionManager::PacketAddNum(int64_t value, int size)
 {
-    if (!m_output) {
-        return;
-    }
-    switch (size) {
-    case 1:
-        m_output->writeByte(static_cast<int>(value));
-        break;
-    case 2:
-        m_output->writeShort(static_cast<int>(value));
-        break;
-    case 4:
-        m_output->writeInt(static_cast<int>(value));
-        break;
-    case 8:
-        m_output->writeLong(value);
-        break;
-    default:
-        break;
+    if (m_writer) {
+        m_writer->addNumber(value, size);
     }
 }
 
 void ConnectionManager::PacketAddString(const char* text, int length)
 {
-    if (!m_output || !text || length < 0) {
-        return;
+    if (m_writer) {
+        m_writer->addString(text, length);
     }
-    m_output->writeString(text, length);
 }
 
 void ConnectionManager::SendPacket()
 {
-    if (!m_output) {
+    if (!m_writer) {
         return;
     }
     if (m_packetIdHandler != 0 && s_bridge.executePacketIdHandler) {
         s_bridge.executePacketIdHandler(m_packetIdHandler);
     }
-    if (!m_frameFinished) {
-        m_frameFinished = true;
-        if (m_mode != kModeVxProxy) {
-            GameWire::finishFrame(*m_output);
-        }
-    }
-    const unsigned char* frame = m_output->getBuffer();
-    int size = m_output->size();
+    // in DECODER_VX_PROXY mode a frame goes out as built: zero length, no tail, no transform
+    m_writer->finish(m_mode != kModeVxProxy);
+    const unsigned char* frame = m_writer->bytes();
+    int size = m_writer->size();
     Session session = currentSession();
     bool connected = session && session->isConnected();
     if (connected && m_sendQueue.empty()) {
@@ -285,66 +257,22 @@ void ConnectionManager::sendData(const unsigned char* bytes, int length, bool lo
 
 int64_t ConnectionManager::UnpackNumber(int size)
 {
-    if (!m_input) {
-        return 0;
-    }
-    switch (size) {
-    case 1:
-        return m_input->readByte();
-    case 2:
-        return m_input->readShort();
-    case 4:
-        return m_input->readInt();
-    case 8:
-        return m_input->readLong();
-    default:
-        return 0;
-    }
+    return m_reader ? m_reader->readNumber(size) : 0;
 }
 
 std::string ConnectionManager::UnpackString()
 {
-    if (!m_input) {
-        return std::string();
-    }
-    int length = m_input->readShort();
-    if (length < 0) {
-        logLine("ConnectionManager::UnpackString fail");
-        return std::string();
-    }
-    // Never more than the packet holds, whatever the length field claims.
-    int available = m_input->available();
-    std::vector<unsigned char> bytes(static_cast<size_t>(length < available ? length : available));
-    int copied = bytes.empty() ? 0 : m_input->read(bytes.data(), static_cast<int>(bytes.size()));
-    if (copied <= 0) {
-        return std::string();
-    }
-    const char* text = reinterpret_cast<const char*>(bytes.data());
-    return std::string(text, strnlen(text, static_cast<size_t>(copied)));
+    return m_reader ? m_reader->readString() : std::string();
 }
 
 cocos2d::CCTexture2D* ConnectionManager::UnpackImage()
 {
-    if (!m_input) {
+    int format = 0;
+    std::vector<unsigned char> bytes;
+    if (!m_reader || !m_reader->readImage(format, bytes) || !s_bridge.createTexture) {
         return nullptr;
     }
-    int format = m_input->read() & 0xFF;
-    if (format != 0 && format != 1) {
-        logLine("ConnectionManager::UnpackImage eof");
-        return nullptr;
-    }
-    int length = m_input->readInt();
-    // A length beyond the packet is as corrupt as a non-positive one.
-    if (length <= 0 || length > m_input->available()) {
-        logLine("ConnectionManager::UnpackImage data error");
-        return nullptr;
-    }
-    std::vector<unsigned char> bytes(static_cast<size_t>(length));
-    m_input->read(bytes.data(), length);
-    if (!s_bridge.createTexture) {
-        return nullptr;
-    }
-    return s_bridge.createTexture(bytes.data(), length, format);
+    return s_bridge.createTexture(bytes.data(), static_cast<int>(bytes.size()), format);
 }
 
 uint32_t ConnectionManager::getCurFlux()
@@ -354,23 +282,11 @@ uint32_t ConnectionManager::getCurFlux()
 
 std::string ConnectionManager::GetHostIP(const char* name)
 {
-    if (!name) {
-        return std::string();
+    std::string address = HostLookup::firstIPv4Address(name);
+    if (!address.empty()) {
+        base::Log::write("host ip is " + address);
     }
-    addrinfo hints;
-    std::memset(&hints, 0, sizeof hints);
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(name, nullptr, &hints, &found) != 0 || !found) {
-        return std::string();
-    }
-    char dotted[INET_ADDRSTRLEN] = "";
-    const sockaddr_in* address = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
-    ::inet_ntop(AF_INET, &address->sin_addr, dotted, sizeof dotted);
-    ::freeaddrinfo(found);
-    logLine(std::string("host ip is ") + dotted);
-    return dotted;
+    return address;
 }
 
 void ConnectionManager::setProxyStr(const char* text)
@@ -447,37 +363,28 @@ void ConnectionManager::processReceivedPacket()
         if (!m_receiveQueue.empty()) {
             body = m_receiveQueue.front();
             m_receiveQueue.pop_front();
+            m_receiveQueueBytes -= queuedCost(body);
         }
     }
     int packetId = 0;
     if (body) {
-        if (!m_input) {
-            m_input.reset(new CByteArrayInputStream());
+        if (!m_reader) {
+            m_reader.reset(new PacketReader());
         }
-        m_input->reset();
         s_flux += static_cast<uint32_t>(body->used) + WireSettings::kFrameHeaderLength;
-        unsigned char flag = body->data[0];
-        unsigned char* payload = body->data + 1;
-        uint32_t payloadLength = static_cast<uint32_t>(body->used) - 1;
-        GameWire::transformInbound(payload, payloadLength);
-        std::vector<unsigned char> inflated;
-        if (flag == WireSettings::kFlagPlain) {
-            m_input->setBuffer(payload, static_cast<int>(payloadLength));
-        } else if (GameWire::inflate(payload, payloadLength, inflated)) {
-            m_input->setBuffer(inflated.data(), static_cast<int>(inflated.size()));
-        }
-        packetId = m_input->readShort();
+        packetId = m_reader->open(body->data, static_cast<uint32_t>(body->used));
         if (m_execHandler != 0 && s_bridge.executeNetPacketHandler) {
-            s_bridge.executeNetPacketHandler(packetId);
+            s_bridge.executeNetPacketHandler(m_execHandler, packetId);
         }
+        // the packet can no longer be read once its handler has run
+        m_reader->close();
         recycleReceived(body);
-        m_input->reset();
     }
     long elapsed = nowMilliseconds() - started;
     if (elapsed >= kSlowPacketMilliseconds) {
         char line[128];
         std::snprintf(line, sizeof line, "connect manager exe pack const time: %ld milliSecond,packet=%d", elapsed, packetId);
-        logLine(line);
+        base::Log::write(line);
     }
 }
 
@@ -501,6 +408,12 @@ size_t ConnectionManager::pendingPacketCount()
 {
     std::lock_guard<std::mutex> lock(m_receiveMutex);
     return m_receiveQueue.size();
+}
+
+uint64_t ConnectionManager::pendingPacketBytes()
+{
+    std::lock_guard<std::mutex> lock(m_receiveMutex);
+    return m_receiveQueueBytes;
 }
 
 size_t ConnectionManager::pendingStateCount()
@@ -531,13 +444,13 @@ void ConnectionManager::onSessionAccept(const Session& session)
                 m_session = session;
             }
             session->setDecoder(found->second);
-            logLine("session Accepted OK:" + session->getName());
+            base::Log::write("session Accepted OK:" + session->getName());
             m_stateQueue.push_back(CONN_STATE_SESSION_ACCEPT);
             if (m_mode == kModeTxProxy && !m_proxy.empty()) {
                 sendData(reinterpret_cast<const unsigned char*>(m_proxy.data()), static_cast<int>(m_proxy.size()), false);
             }
         } else {
-            logLine("session Accepted ERROR,NO DECODER:" + session->getName() + "," + m_mode);
+            base::Log::write("session Accepted ERROR,NO DECODER:" + session->getName() + "," + m_mode);
             refused = true;
         }
     }
@@ -548,19 +461,19 @@ void ConnectionManager::onSessionAccept(const Session& session)
 
 void ConnectionManager::onConnectError(const char* reason)
 {
-    logLine("connect error...");
+    base::Log::write("connect error...");
     queueState(CONN_STATE_CONNECT_NOT_STARTED, true);
 }
 
 void ConnectionManager::onSessionClose(const Session& session)
 {
-    logLine("connection close");
+    base::Log::write("connection close");
     queueState(CONN_STATE_SESSION_CLOSE, true);
 }
 
 void ConnectionManager::onSessionException(const Session& session)
 {
-    logLine("connection exception...");
+    base::Log::write("connection exception...");
     queueState(CONN_STATE_EXCEPTION, true);
 }
 
@@ -574,6 +487,25 @@ void ConnectionManager::onPacket(const Session& session, const unsigned char* da
     PooledBuffer* buffer = m_receivePool->getAtLeast(static_cast<uint32_t>(length));
     std::memcpy(buffer->data, data, static_cast<size_t>(length));
     buffer->used = length;
-    std::lock_guard<std::mutex> lock(m_receiveMutex);
-    m_receiveQueue.push_back(buffer);
+    bool pastBound = false;
+    {
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
+        m_receiveQueue.push_back(buffer);
+        m_receiveQueueBytes += queuedCost(buffer);
+        pastBound = m_receiveQueueBytes > WireSettings::kMaxQueuedReceiveBytes;
+    }
+    if (pastBound) {
+        endFloodingSession(session);
+    }
+}
+
+void ConnectionManager::endFloodingSession(const Session& session)
+{
+    // Nothing already queued is dropped: the scripts still get every packet, and the
+    // session that sent them faster than they are handled ends as a broken one does.
+    base::Log::write("received packets past " + std::to_string(WireSettings::kMaxQueuedReceiveBytes)
+                     + " bytes wait unhandled, session ended:" + session->getName());
+    queueState(CONN_STATE_EXCEPTION, true);
+    // On this event thread the close is carried out at once, and the session reads no more.
+    session->close();
 }

@@ -18,10 +18,10 @@ namespace cocos2d {
 class CCTexture2D;
 }
 
-class CByteArrayInputStream;
-class CByteArrayOutputStream;
 class CyclePool;
 class GameDecoder;
+class PacketReader;
+class PacketWriter;
 class RequestDecoder;
 struct PooledBuffer;
 
@@ -35,16 +35,17 @@ enum ConnState {
 
 // The scripts' view of the game connection. Scripts build one packet at a time and send
 // it; the network event thread queues received bodies and connection states, and the
-// per-frame step hands the scripts at most one packet and one state code per frame.
+// per-frame step hands the scripts at most one packet and one state code per frame. The
+// frames are built by a PacketWriter and read by a PacketReader; this class keeps the queues,
+// the handlers and the session.
 class ConnectionManager : public SessionAcceptorHandler {
 public:
     // Where every script event of the connection goes. The application wires these to the
     // Lua engine's game-event operations; an empty member drops that event, as when no Lua
     // engine is running.
     struct ScriptBridge {
-        // CCLuaEngine::executeNetPacketHandler(packet id): the engine reads the exec handler
-        // from getScriptExecHandler().
-        std::function<int(int packetId)> executeNetPacketHandler;
+        // CCLuaEngine::executeNetPacketHandler(handler, packet id).
+        std::function<int(int handler, int packetId)> executeNetPacketHandler;
         // CCLuaEngine::executeConnStateHandler(handler, code).
         std::function<int(int handler, int code)> executeConnStateHandler;
         // CCLuaEngine::executePacketIdHandler(handler).
@@ -93,6 +94,8 @@ public:
 
     // What waits for the coming frames.
     size_t pendingPacketCount();
+    // What the waiting packets count against the receive queue's bound (WireSettings).
+    uint64_t pendingPacketBytes();
     size_t pendingStateCount();
     size_t queuedSendCount() const { return m_sendQueue.size(); }
     bool isConnected() const;
@@ -117,12 +120,15 @@ private:
     void processConnState();
     void releaseHandler(int& handler);
     void recycleReceived(PooledBuffer* buffer);
+    void endFloodingSession(const Session& session);
 
     // Guards only the handle; taken after the state mutex when both are needed.
     mutable std::mutex m_sessionMutex;
     Session m_session;
 
     std::list<PooledBuffer*> m_receiveQueue;
+    // Under the receive mutex, with the queue.
+    uint64_t m_receiveQueueBytes;
     std::deque<PooledBuffer*> m_sendQueue;
     std::string m_host;
     int m_port;
@@ -130,9 +136,10 @@ private:
     std::string m_mode;
     std::string m_proxy;
 
-    std::unique_ptr<CByteArrayOutputStream> m_output;
-    bool m_frameFinished;
-    std::unique_ptr<CByteArrayInputStream> m_input;
+    // Made by StartNet; until then packets are neither built nor sent.
+    std::unique_ptr<PacketWriter> m_writer;
+    // Made for the first received packet; until then nothing can be read.
+    std::unique_ptr<PacketReader> m_reader;
 
     std::deque<int> m_stateQueue;
     std::unique_ptr<GameDecoder> m_gameDecoder;

@@ -1,8 +1,6 @@
 #include "net/CyclePool.h"
 
 #include "net/BlockArena.h"
-#include "net/BufferString.h"
-#include "net/NetLog.h"
 
 #include <atomic>
 
@@ -11,13 +9,6 @@ namespace {
 std::atomic<int> s_pools{0};
 std::atomic<int> s_buffers{0};
 std::atomic<uint64_t> s_bytesEverMade{0};
-
-void logPoolSize()
-{
-    BufferString line;
-    line.append("all pool size is ").append(static_cast<uint64_t>(s_bytesEverMade.load() / 1024));
-    NetLog::write(line.c_str(), "misc/mempool.log", 1);
-}
 
 }
 
@@ -40,7 +31,6 @@ CyclePool::CyclePool(int count, uint32_t size)
     s_pools += 1;
     s_buffers += 2 * m_count;
     s_bytesEverMade += 2ull * static_cast<uint64_t>(m_count) * size;
-    logPoolSize();
 }
 
 CyclePool::~CyclePool()
@@ -54,7 +44,6 @@ CyclePool::~CyclePool()
         list->clear();
     }
     BlockArena::destroy(m_arena);
-    logPoolSize();
 }
 
 PooledBuffer* CyclePool::get(uint32_t length)

@@ -1,19 +1,18 @@
 #include "net/EventThread.h"
 
-#include "net/BufferString.h"
 #include "net/CyclePool.h"
-#include "net/NetLog.h"
 #include "net/NetRuntime.h"
 #include "net/SessionAcceptorHandler.h"
 #include "net/SocketSession.h"
+#include "net/WireSettings.h"
+
+#include "base/Log.h"
 
 #include <event2/buffer.h>
 #include <event2/bufferevent.h>
 #include <event2/event.h>
-#include <event2/util.h>
 
 #include <cstring>
-#include <unistd.h>
 
 EventThread::EventThread(SessionAcceptorHandler* handler)
     : m_base(nullptr), m_handler(handler), m_started(false)
@@ -28,16 +27,15 @@ EventThread::~EventThread()
 bool EventThread::start()
 {
     if (!initEvent()) {
-        NetLog::write("EventThread:initEvent error!", "net/init.log", 1);
+        base::Log::write("EventThread:initEvent error!");
         return false;
     }
-    m_packetPool.reset(new CyclePool(kPacketPoolCount, kMaxPacketLength));
+    m_packetPool.reset(new CyclePool(kPacketPoolCount, WireSettings::kMaxBodyLength));
     if (!startThread()) {
-        NetLog::write("Can't create event thread!", "net/init.log", 1);
+        base::Log::write("Can't create event thread!");
         return false;
     }
     m_started = true;
-    NetLog::write("Start event thread.", "net/init.log", 1);
     return true;
 }
 
@@ -48,14 +46,13 @@ bool EventThread::initEvent()
         return false;
     }
     if (!m_connNotify.open(m_base, [this]() { onConnNotify(); })) {
-        NetLog::write("EventThread:Can't create conn notify pipe", "net/init.log", 1);
+        base::Log::write("EventThread:Can't create conn notify pipe");
         return false;
     }
     if (!m_packetNotify.open(m_base, [this]() { onPacketNotify(); })) {
-        NetLog::write("EventThread::initEvent:Can't create packet notify pipe", "net/init.log", 1);
+        base::Log::write("EventThread::initEvent:Can't create packet notify pipe");
         return false;
     }
-    NetLog::write("EventThread::initEvent ok", "net/init.log", 1);
     return true;
 }
 
@@ -86,11 +83,6 @@ void EventThread::stop()
     freeDeadSessions();
     {
         std::lock_guard<std::mutex> lock(m_requestMutex);
-        for (Request& request : m_requests) {
-            if (request.kind == Request::kAccepted && request.descriptor >= 0) {
-                ::close(request.descriptor);
-            }
-        }
         m_requests.clear();
     }
     {
@@ -118,25 +110,12 @@ void EventThread::queueRequest(Request request)
     m_connNotify.notify();
 }
 
-void EventThread::queueConnect(int descriptor, const char* host, int port)
+void EventThread::queueConnect(const char* host, int port)
 {
     Request request = {};
     request.kind = Request::kConnect;
-    request.descriptor = descriptor;
     request.host = host ? host : "";
     request.port = port;
-    queueRequest(std::move(request));
-}
-
-void EventThread::queueAccepted(int descriptor, const sockaddr_in* address, socklen_t length)
-{
-    Request request = {};
-    request.kind = Request::kAccepted;
-    request.descriptor = descriptor;
-    if (address) {
-        std::memcpy(&request.address, address, sizeof request.address);
-    }
-    request.addressLength = length;
     queueRequest(std::move(request));
 }
 
@@ -166,24 +145,13 @@ void EventThread::onConnNotify()
     case Request::kClose:
         closeSession(static_cast<SocketSession*>(request.session.get()));
         break;
-    case Request::kConnect:
-    case Request::kAccepted: {
+    case Request::kConnect: {
         if (!m_handler) {
-            if (request.descriptor >= 0) {
-                ::close(request.descriptor);
-            }
             break;
         }
-        if (request.descriptor >= 0) {
-            evutil_make_socket_nonblocking(request.descriptor);
-        }
-        bufferevent* connection = bufferevent_socket_new(m_base, request.descriptor, BEV_OPT_CLOSE_ON_FREE);
+        bufferevent* connection = bufferevent_socket_new(m_base, -1, BEV_OPT_CLOSE_ON_FREE);
         if (!connection) {
-            if (request.descriptor >= 0) {
-                ::close(request.descriptor);
-            } else {
-                m_handler->onConnectError("socket connect error");
-            }
+            m_handler->onConnectError("socket connect error");
             break;
         }
         createRemoteSession(connection, request);
@@ -194,40 +162,30 @@ void EventThread::onConnNotify()
 
 void EventThread::createRemoteSession(bufferevent* connection, const Request& request)
 {
-    bool outgoing = request.descriptor < 0;
-    SocketSession* socketSession = new SocketSession(this, connection, outgoing ? nullptr : &request.address,
-                                                     outgoing ? 0 : request.addressLength);
+    SocketSession* socketSession = new SocketSession(this, connection);
     Session session(socketSession);
     bufferevent_setcb(connection, &EventThread::onReadCallback, nullptr, &EventThread::onEventCallback, socketSession);
     bufferevent_enable(connection, EV_READ | EV_WRITE);
     timeval timeout = {kTimeoutSeconds, 0};
     bufferevent_set_timeouts(connection, &timeout, &timeout);
     bufferevent_setwatermark(connection, EV_READ, 0, 0);
-    bufferevent_setwatermark(connection, EV_WRITE, 0, kMaxPacketLength);
+    bufferevent_setwatermark(connection, EV_WRITE, 0, WireSettings::kMaxBodyLength);
 
     // The session is in the map before the connect starts, so a failure that the library
     // reports while starting it is handled like any later failure.
     m_sessions[connection] = session;
-    if (outgoing) {
-        socketSession->setName(request.host + ":" + std::to_string(request.port));
-        BufferString line;
-        line.append("CreateRemoteSession,wating...:").append(socketSession->getName());
-        NetLog::write(line.c_str(), "net/sinfo.log", 1);
-        int started = bufferevent_socket_connect_hostname(connection, nullptr, AF_INET, request.host.c_str(), request.port);
-        if (started < 0) {
-            NetLog::write("CreateRemoteSession,error:", "net/sinfo.log", 1);
-            auto found = m_sessions.find(connection);
-            if (found != m_sessions.end()) {
-                m_sessions.erase(found);
-                socketSession->markDisconnected();
-                socketSession->dropConnection();
-                m_handler->onConnectError("socket connect error");
-            }
+    socketSession->setName(request.host + ":" + std::to_string(request.port));
+    int started = bufferevent_socket_connect_hostname(connection, nullptr, AF_INET, request.host.c_str(), request.port);
+    if (started < 0) {
+        base::Log::write("CreateRemoteSession,error:" + socketSession->getName());
+        auto found = m_sessions.find(connection);
+        if (found != m_sessions.end()) {
+            m_sessions.erase(found);
+            socketSession->markDisconnected();
+            socketSession->dropConnection();
+            m_handler->onConnectError("socket connect error");
         }
-        return;
     }
-    m_handler->onSessionAccept(session);
-    freeDeadSessions();
 }
 
 void EventThread::onReadCallback(bufferevent* connection, void* session)
@@ -319,7 +277,7 @@ void EventThread::freeDeadSessions()
 
 void EventThread::sendPacket(SocketSession* session, const unsigned char* data, int length)
 {
-    if (!data || !session || length <= 0 || static_cast<uint32_t>(length) > kMaxPacketLength) {
+    if (!data || !session || length <= 0 || static_cast<uint32_t>(length) > WireSettings::kMaxBodyLength) {
         return;
     }
     if (isCurrentThread()) {

@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <netinet/in.h>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,7 @@ struct event_base;
 // on its wake pipe.
 class EventThread : public Thread {
 public:
-    static constexpr uint32_t kMaxPacketLength = 30720;
+    // Buffers for the packets other threads hand over (each up to the protocol's frame limit).
     static constexpr int kPacketPoolCount = 50;
     static constexpr int kTimeoutSeconds = 10000;
 
@@ -40,25 +39,20 @@ public:
     void stop();
 
     // Any thread: requests carried out on this thread in the order they were queued.
-    void queueConnect(int descriptor, const char* host, int port);
-    void queueAccepted(int descriptor, const sockaddr_in* address, socklen_t length);
+    void queueConnect(const char* host, int port);
     void queueClose(const Session& session);
 
-    // Any thread; bytes above the maximum packet length are dropped.
+    // Any thread; more bytes than the protocol's frame limit (WireSettings) are dropped.
     void sendPacket(SocketSession* session, const unsigned char* data, int length);
 
     // This thread only.
     void closeSession(SocketSession* session);
     void deliverPacket(const Session& session, const unsigned char* data, int length);
 
-
 private:
     struct Request {
-        enum Kind { kConnect, kAccepted, kClose, kStop };
+        enum Kind { kConnect, kClose, kStop };
         Kind kind;
-        int descriptor;
-        sockaddr_in address;
-        socklen_t addressLength;
         std::string host;
         int port;
         Session session;

@@ -4,7 +4,9 @@
 #include "net/Session.h"
 #include "net/WireSettings.h"
 
-#include <cstdio>
+#include "base/Log.h"
+
+#include <string>
 
 namespace {
 
@@ -13,12 +15,6 @@ void closeSession(const Session& session)
     if (session) {
         session->close();
     }
-}
-
-void printLine(const char* format, uint32_t value)
-{
-    std::printf(format, static_cast<int>(value));
-    std::fflush(stdout);
 }
 
 }
@@ -31,7 +27,7 @@ int GameDecoder::decode(const Session& session, const unsigned char* data, uint3
     }
     if (data[0] != WireSettings::kFrameHead) {
         closeSession(session);
-        printLine("[decoder]:packet head error,aBufferSize=%d\n", size);
+        base::Log::write("[decoder]:packet head error,aBufferSize=" + std::to_string(static_cast<int>(size)));
         return 0;
     }
     uint32_t length = (static_cast<uint32_t>(data[1]) << 24) | (static_cast<uint32_t>(data[2]) << 16)
@@ -40,18 +36,16 @@ int GameDecoder::decode(const Session& session, const unsigned char* data, uint3
     // protocol never sends must not make us wait for bytes that cannot fit the buffer.
     if (length == 0 || length > WireSettings::kMaxBodyLength) {
         closeSession(session);
-        printLine("[decoder]:too large packet,len=%d\n", length);
+        base::Log::write("[decoder]:too large packet,len=" + std::to_string(static_cast<int>(length)));
         return 0;
     }
     if (size - WireSettings::kFrameHeaderLength < length + 1) {
-        std::printf("[decoder]:no more  data ,waiting...\n");
-        std::fflush(stdout);
+        base::Log::write("[decoder]:no more  data ,waiting...");
         return 0;
     }
     if (data[WireSettings::kFrameHeaderLength + length] != WireSettings::kFrameTail) {
         closeSession(session);
-        std::printf("[decoder]:packet end error ...\n");
-        std::fflush(stdout);
+        base::Log::write("[decoder]:packet end error ...");
         return 0;
     }
     headerLength = WireSettings::kFrameHeaderLength;

@@ -1,22 +1,18 @@
 #include "net/NetRuntime.h"
 
-#include "net/DispatchThread.h"
 #include "net/EventThread.h"
-#include "net/NetLog.h"
+
+#include "base/Log.h"
 
 #include <mutex>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
 std::mutex s_netMutex;
 bool s_started = false;
-DispatchThread* s_dispatchThread = nullptr;
 std::vector<EventThread*> s_eventThreads;
 int s_connectIndex = 0;
-int s_acceptIndex = 0;
 int s_runningThreads = 0;
 
 // Round robin over the event threads; the caller holds the net mutex.
@@ -35,69 +31,52 @@ EventThread* nextThread(int& counter)
 
 }
 
-int initNet(SessionAcceptorHandler* handler, int eventThreadCount, int listenPort)
+int initNet(SessionAcceptorHandler* handler, int eventThreadCount)
 {
     std::lock_guard<std::mutex> lock(s_netMutex);
     if (s_started) {
-        NetLog::write("Init Net:Net Using.", "net/init.log", 1);
         return 0;
     }
-    DispatchThread* dispatchThread = new DispatchThread(listenPort, handler);
-    if (!dispatchThread->start()) {
-        delete dispatchThread;
-        return 0;
-    }
-    NetLog::write("Init DispatchThread :OK.", "net/init.log", 1);
     for (int i = 0; i < eventThreadCount; ++i) {
         EventThread* thread = new EventThread(handler);
         if (thread->start()) {
-            NetLog::write("Init EventThread :OK.", "net/init.log", 1);
             s_eventThreads.push_back(thread);
         } else {
-            NetLog::write("Init EventThread :ERROR.", "net/init.log", 1);
+            base::Log::write("Init EventThread :ERROR.");
             delete thread;
         }
     }
     if (s_eventThreads.empty()) {
-        NetLog::write("Init Net:EventWorkder==0.", "net/init.log", 1);
-        delete dispatchThread;
+        base::Log::write("Init Net:EventWorkder==0.");
         return 0;
     }
-    s_dispatchThread = dispatchThread;
     s_connectIndex = 0;
-    s_acceptIndex = 0;
     s_started = true;
-    NetLog::write("Init Net:OK.", "net/init.log", 1);
     return 1;
 }
 
 int connectRemote(const char* host, int port)
 {
     std::lock_guard<std::mutex> lock(s_netMutex);
-    if (!s_dispatchThread) {
+    if (!s_started) {
         return 0;
     }
     EventThread* thread = nextThread(s_connectIndex);
     if (!thread) {
         return 0;
     }
-    thread->queueConnect(-1, host, port);
+    thread->queueConnect(host, port);
     return 1;
 }
 
 void shutdownNet()
 {
-    DispatchThread* dispatchThread;
     std::vector<EventThread*> eventThreads;
     {
         std::lock_guard<std::mutex> lock(s_netMutex);
         s_started = false;
-        dispatchThread = s_dispatchThread;
-        s_dispatchThread = nullptr;
         eventThreads.swap(s_eventThreads);
     }
-    // The dispatch thread goes first, so no accepted socket is handed to a stopped worker.
-    delete dispatchThread;
     for (EventThread* thread : eventThreads) {
         delete thread;
     }
@@ -125,15 +104,4 @@ void NetRuntime::threadLeft()
 {
     std::lock_guard<std::mutex> lock(s_netMutex);
     --s_runningThreads;
-}
-
-void NetRuntime::dispatchAccepted(int descriptor, const sockaddr_in* address, socklen_t length)
-{
-    std::lock_guard<std::mutex> lock(s_netMutex);
-    EventThread* thread = nextThread(s_acceptIndex);
-    if (!thread) {
-        ::close(descriptor);
-        return;
-    }
-    thread->queueAccepted(descriptor, address, length);
 }

@@ -7,40 +7,26 @@
 
 #include <event2/bufferevent.h>
 
-#include <arpa/inet.h>
 #include <cstring>
 
 namespace {
 
 std::atomic<int> s_lastSessionId{0};
 
-std::string peerName(const sockaddr_in& peer)
-{
-    char dotted[INET_ADDRSTRLEN] = "";
-    ::inet_ntop(AF_INET, &peer.sin_addr, dotted, sizeof dotted);
-    return std::string(dotted) + ":" + std::to_string(ntohs(peer.sin_port));
 }
 
-}
-
-SocketSession::SocketSession(EventThread* owner, bufferevent* connection, const sockaddr_in* peer, socklen_t peerLength)
+SocketSession::SocketSession(EventThread* owner, bufferevent* connection)
     : m_connected(true),
       m_id(++s_lastSessionId),
       m_listener(nullptr),
       m_decoder(nullptr),
-      m_peer(),
-      m_peerLength(peerLength),
       m_connection(connection),
       m_owner(owner),
       m_arena(BlockArena::create(kReceiveBufferSize)),
       m_receive(nullptr),
       m_held(0)
 {
-    if (peer) {
-        std::memcpy(&m_peer, peer, sizeof m_peer);
-    }
     m_receive = static_cast<unsigned char*>(m_arena->alloc(kReceiveBufferSize));
-    m_name = peerName(m_peer);
 }
 
 SocketSession::~SocketSession()

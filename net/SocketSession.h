@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <netinet/in.h>
 #include <string>
 
 class BlockArena;
@@ -20,7 +19,7 @@ class SocketSession : public RCSession {
 public:
     static constexpr uint32_t kReceiveBufferSize = 65536;
 
-    SocketSession(EventThread* owner, bufferevent* connection, const sockaddr_in* peer, socklen_t peerLength);
+    SocketSession(EventThread* owner, bufferevent* connection);
     ~SocketSession() override;
 
     void setListener(SessionListener* listener) override { m_listener = listener; }
@@ -51,8 +50,6 @@ private:
     int m_id;
     SessionListener* m_listener;
     std::atomic<RequestDecoder*> m_decoder;
-    sockaddr_in m_peer;
-    socklen_t m_peerLength;
     bufferevent* m_connection;
     std::atomic<EventThread*> m_owner;
     BlockArena* m_arena;

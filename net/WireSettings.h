@@ -37,6 +37,13 @@ struct WireSettings {
     static constexpr uint32_t kMaxInflatedLength = 8u * 1024u * 1024u;
     // The first output guess of the inflater.
     static constexpr uint32_t kInflateGuess = 256u * 1024u;
+
+    // Received bodies wait for the frame step, which hands the scripts one a frame, so a
+    // peer that sends faster than that would grow the queue without bound. Past this many
+    // queued bytes the session ends with the exception state; every body received until
+    // then is still handed on. A body counts its length and what its bookkeeping costs.
+    static constexpr uint64_t kMaxQueuedReceiveBytes = 16u * 1024u * 1024u;
+    static constexpr uint32_t kQueuedBodyOverhead = 128;
 };
 
 #endif

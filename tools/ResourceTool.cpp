@@ -6,6 +6,7 @@
 #include "engine_changes/resource/ResourceScramble.h"
 #include "engine_changes/resource/ScriptContainer.h"
 #include "tools/LzmaAloneWriter.h"
+#include "tools/TextureWriter.h"
 
 #include <algorithm>
 #include <memory>
@@ -220,6 +221,38 @@ int writeLzma(const std::vector<std::string>& args, std::ostream& err)
     return writeOutput(parsed.files[1], stream.data(), stream.size(), err);
 }
 
+int writeTexture(const std::vector<std::string>& args, std::ostream& err)
+{
+    Arguments parsed;
+    if (!splitArguments(args, {"format"}, {}, parsed)) {
+        return badArguments("texture takes [--format rgba8888|rgba4444|rgb565] SOURCE OUTPUT", err);
+    }
+    TextureWriter::Options options;
+    for (const auto& option : parsed.options) {
+        if (option.second == "rgba8888") {
+            options.pvrFormat = TextureWriter::PvrFormat::Rgba8888;
+        } else if (option.second == "rgba4444") {
+            options.pvrFormat = TextureWriter::PvrFormat::Rgba4444;
+        } else if (option.second == "rgb565") {
+            options.pvrFormat = TextureWriter::PvrFormat::Rgb565;
+        } else {
+            return badArguments("the PVR format is rgba8888, rgba4444 or rgb565", err);
+        }
+    }
+    Bytes source;
+    if (!readInput(parsed.files[0], source, err)) {
+        return kFailed;
+    }
+    std::vector<unsigned char> bytes(source.data.get(), source.data.get() + source.size);
+    std::vector<unsigned char> file;
+    std::string error;
+    if (!TextureWriter::encode(bytes, parsed.files[1], options, file, error)) {
+        err << "gcresource: " << parsed.files[0] << ": " << error << "\n";
+        return kFailed;
+    }
+    return writeOutput(parsed.files[1], file.data(), file.size(), err);
+}
+
 } // namespace
 
 const char* ResourceTool::usage()
@@ -233,7 +266,12 @@ const char* ResourceTool::usage()
            "  unscramble INPUT OUTPUT     undo the resource scramble\n"
            "  lzma [--level N] [--dictionary BYTES] [--unknown-size] [--end-mark] [--scramble] INPUT OUTPUT\n"
            "      write an LZMA-alone stream (size stated unless --unknown-size, which ends the\n"
-           "      stream with its end mark); --scramble stores it scrambled, as \".7z\" resources are\n";
+           "      stream with its end mark); --scramble stores it scrambled, as \".7z\" resources are\n"
+           "  texture [--format rgba8888|rgba4444|rgb565] SOURCE OUTPUT\n"
+           "      write a texture of the kind OUTPUT's name says, as the client reads it: NAME.png,\n"
+           "      .jpg or .tif (SOURCE, that picture, stored scrambled; \".7z\" after it: packed),\n"
+           "      NAME.pkm (ETC1 from a PNG; .pkm.7z: packed), NAME.pvr (from a PNG, RGBA8888 unless\n"
+           "      --format; .pvr.gz, .pvr.ccz, .pvr.g scrambled, .pvr.7z packed)\n";
 }
 
 int ResourceTool::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -257,6 +295,9 @@ int ResourceTool::run(const std::vector<std::string>& args, std::ostream& out, s
     }
     if (command == "lzma") {
         return writeLzma(args, err);
+    }
+    if (command == "texture") {
+        return writeTexture(args, err);
     }
     return badArguments("unknown command " + command, err);
 }

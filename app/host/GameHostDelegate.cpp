@@ -39,7 +39,7 @@ bool GameHostDelegate::startEngine(CCApplication& application, host::UIWindow* w
         return false;
     }
     // the engine's view takes over the surface the host opened
-    const ccEGLViewBackend backend = surface->isHeadless() ? kCCEGLViewHeadless : kCCEGLViewWindow;
+    const ccEGLViewBackendKind backend = surface->isHeadless() ? kCCEGLViewHeadless : kCCEGLViewWindow;
     CCEGLView* view = CCEGLView::existingOpenGLView();
     if (!view || view->getFrameSize().width != surface->width() || view->getFrameSize().height != surface->height())
     {

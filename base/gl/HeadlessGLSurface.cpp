@@ -1,6 +1,7 @@
 #include "base/gl/HeadlessGLSurface.h"
 
 #include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 
 #include <cstdio>
 
@@ -98,8 +99,11 @@ bool HeadlessGLSurface::makeCurrent()
 
 void HeadlessGLSurface::swapNow()
 {
-    // A pbuffer has one buffer; finishing makes the frame complete for a read-back.
+    // Swapping a pbuffer does nothing, on Mesa not even a flush: the frame's commands would
+    // stay queued, drawn only by a later read-back and holding their memory meanwhile. The
+    // flush has the driver draw the frame now and release what it used.
     if (m_display != EGL_NO_DISPLAY) {
+        glFlush();
         eglSwapBuffers(m_display, m_surface);
     }
 }

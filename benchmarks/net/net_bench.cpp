@@ -7,7 +7,7 @@
 #include "net/Session.h"
 #include "net/WireSettings.h"
 
-#include "base/Clock.h"
+#include "benchmarks/BenchmarkLoop.h"
 
 #include <zlib.h>
 
@@ -37,19 +37,11 @@ std::vector<unsigned char> framesOf(uint32_t bodyLength, size_t totalBytes)
     return frames;
 }
 
-// Runs the step until the time is used up; returns megabytes per second.
+// Megabytes per second of the step.
 double measure(size_t bytesPerRun, const std::function<void()>& step)
 {
-    step();  // warm up
-    long runs = 0;
-    double start = base::Clock::now();
-    double elapsed = 0;
-    do {
-        step();
-        ++runs;
-        elapsed = base::Clock::now() - start;
-    } while (elapsed < kSecondsPerMeasurement);
-    return static_cast<double>(bytesPerRun) * static_cast<double>(runs) / elapsed / (1024.0 * 1024.0);
+    return static_cast<double>(bytesPerRun) / benchmarks::secondsPerRun(kSecondsPerMeasurement, step) /
+           (1024.0 * 1024.0);
 }
 
 void report(const std::string& name, double megabytesPerSecond, double memcpyMegabytesPerSecond)

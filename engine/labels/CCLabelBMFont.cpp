@@ -1,5 +1,6 @@
 #include "CCLabelBMFont.h"
 
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -39,9 +40,26 @@ std::string valueOf(const std::string& line, const char* key)
     return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// The layout keeps offsets, advances and kernings in 16 bits and adds them up in 64, so a
+// font value outside these ranges is clamped as it is read and no sum of them can overflow.
+const int kMinFontValue = -32768;
+const int kMaxFontValue = 32767;
+
+// A number of the line, clamped to [low, high] (0 when absent).
+int boundedIntOf(const std::string& line, const char* key, int low, int high)
+{
+    long long value = strtoll(valueOf(line, key).c_str(), NULL, 10);
+    return value < low ? low : value > high ? high : (int)value;
+}
+
 int intOf(const std::string& line, const char* key)
 {
-    return atoi(valueOf(line, key).c_str());
+    return boundedIntOf(line, key, INT_MIN, INT_MAX);
+}
+
+int fontValueOf(const std::string& line, const char* key)
+{
+    return boundedIntOf(line, key, kMinFontValue, kMaxFontValue);
 }
 
 bool startsWith(const std::string& line, const char* word)
@@ -211,7 +229,7 @@ void CCBMFontConfiguration::parseInfoArguments(const std::string& line)
 
 void CCBMFontConfiguration::parseCommonArguments(const std::string& line)
 {
-    m_nCommonHeight = (unsigned int)intOf(line, "lineHeight");
+    m_nCommonHeight = (unsigned int)boundedIntOf(line, "lineHeight", 0, kMaxFontValue);
     if (intOf(line, "pages") > 1) {
         CCLog("cocos2d: CCLabelBMFont: only fonts of one page are supported");
     }
@@ -224,16 +242,16 @@ void CCBMFontConfiguration::parseCharacterDefinition(const std::string& line, cc
     definition->rect.origin.y = (float)intOf(line, "y");
     definition->rect.size.width = (float)intOf(line, "width");
     definition->rect.size.height = (float)intOf(line, "height");
-    definition->xOffset = (short)intOf(line, "xoffset");
-    definition->yOffset = (short)intOf(line, "yoffset");
-    definition->xAdvance = (short)intOf(line, "xadvance");
+    definition->xOffset = (short)fontValueOf(line, "xoffset");
+    definition->yOffset = (short)fontValueOf(line, "yoffset");
+    definition->xAdvance = (short)fontValueOf(line, "xadvance");
 }
 
 void CCBMFontConfiguration::parseKerningEntry(const std::string& line)
 {
     unsigned int first = (unsigned int)intOf(line, "first");
     unsigned int second = (unsigned int)intOf(line, "second");
-    m_pKerningDictionary[kerningKey(first, second)] = intOf(line, "amount");
+    m_pKerningDictionary[kerningKey(first, second)] = fontValueOf(line, "amount");
 }
 
 // ---- CCLabelBMFont ----
@@ -357,18 +375,18 @@ void CCLabelBMFont::createFontChars()
         setContentSize(CCSizeZero);
         return;
     }
-    const int commonHeight = (int)m_pConfiguration->m_nCommonHeight;
-    unsigned int quantityOfLines = 1;
+    const long long commonHeight = m_pConfiguration->m_nCommonHeight;
+    long long quantityOfLines = 1;
     for (size_t i = 0; i < m_sString.size(); i++) {
         if (m_sString[i] == '\n') {
             quantityOfLines++;
         }
     }
-    unsigned int totalHeight = commonHeight * quantityOfLines;
+    const long long totalHeight = commonHeight * quantityOfLines;
     // The first line's top is at the label's top; y runs upwards.
-    int nextFontPositionX = 0;
-    int nextFontPositionY = (int)totalHeight - commonHeight;
-    int longestLine = 0;
+    long long nextFontPositionX = 0;
+    long long nextFontPositionY = totalHeight - commonHeight;
+    long long longestLine = 0;
     int line = 0;
     unsigned int prev = (unsigned int)-1;
 
@@ -407,7 +425,7 @@ void CCLabelBMFont::createFontChars()
             fontChar->setOpacity(255);
         }
 
-        int yOffset = commonHeight - fontDef->yOffset;
+        long long yOffset = commonHeight - fontDef->yOffset;
         CCPoint fontPos = ccp((float)nextFontPositionX + fontDef->xOffset + fontDef->rect.size.width * 0.5f + kerningAmount,
                               (float)nextFontPositionY + yOffset - fontDef->rect.size.height * 0.5f);
         fontChar->setPosition(CC_POINT_PIXELS_TO_POINTS(fontPos));

@@ -89,6 +89,17 @@ ccLanguageType CCApplication::getCurrentLanguage()
     return kLanguageEnglish;
 }
 
+bool CCApplication::driveClockWhenHeadless(CCEGLView* pView)
+{
+    const bool headless = !pView || pView->isHeadless();
+    if (headless && !base::Clock::isDriven())
+    {
+        // headless runs are the same every time: time moves by exactly one interval a frame
+        base::Clock::drive();
+    }
+    return headless;
+}
+
 int CCApplication::run()
 {
     m_bStopRequested = false;
@@ -98,6 +109,8 @@ int CCApplication::run()
     {
         pView->clearEndRequest();
     }
+    // the launch already reads the clock the frames will drive
+    driveClockWhenHeadless(pView);
     if (!applicationDidFinishLaunching())
     {
         return 1;
@@ -143,12 +156,7 @@ void CCApplication::runFrames()
     }
     addDirectorStage();
 
-    const bool headless = !pView || pView->isHeadless();
-    if (headless && !base::Clock::isDriven())
-    {
-        // headless frames are the same every run: time moves by exactly one interval a frame
-        base::Clock::drive();
-    }
+    const bool headless = driveClockWhenHeadless(pView);
 
     m_uFramesRun = pLoop->run(
         m_uFrameLimit,

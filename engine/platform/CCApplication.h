@@ -6,12 +6,15 @@
 
 NS_CC_BEGIN
 
+class CCEGLView;
+
 /** The engine's application: the game's delegate derives from it, and run() starts it.
  *  run() calls applicationDidFinishLaunching and then drives base::FrameLoop, with the window's
  *  events at the input stage (windowed views) and the director's main loop at the engine
  *  stage, until the director ends, the window closes or the frame limit is reached. On a
- *  headless view each frame first advances base::Clock (driven) by exactly the animation
- *  interval; a window waits for real time instead. run() may be called again later: every
+ *  headless view the application drives base::Clock (from before the launch, unless a test
+ *  drives it already) and each frame first advances it by exactly the animation interval; a
+ *  window waits for real time instead. run() may be called again later: every
  *  run launches (a new login runs the game again on the existing scene), and runFrames() goes
  *  on with the launched game without launching it again. The stages are added for a run and
  *  removed after it.
@@ -54,6 +57,8 @@ public:
 
 protected:
     void addDirectorStage();
+    /** Whether the view is headless; a headless one gets the driven clock. */
+    static bool driveClockWhenHeadless(CCEGLView* pView);
 
     double m_dAnimationInterval;
     unsigned long m_uFrameLimit;

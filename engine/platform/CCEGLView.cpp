@@ -10,12 +10,12 @@ NS_CC_BEGIN
 
 static CCEGLView* s_pSharedView = NULL;
 
-static base::GLSurface::Kind surfaceKind(ccEGLViewBackend backend)
+static base::GLSurface::Kind surfaceKind(ccEGLViewBackendKind backend)
 {
     return backend == kCCEGLViewWindow ? base::GLSurface::kWindow : base::GLSurface::kHeadless;
 }
 
-CCEGLView::CCEGLView(ccEGLViewBackend backend)
+CCEGLView::CCEGLView(ccEGLViewBackendKind backend)
     : m_eBackend(backend)
     , m_bAttached(false)
     , m_bEndRequested(false)
@@ -55,7 +55,7 @@ bool CCEGLView::attachSurface(int width, int height, const char* pszTitle)
     return true;
 }
 
-bool CCEGLView::createSharedOpenGLView(ccEGLViewBackend backend, int width, int height, const char* pszTitle)
+bool CCEGLView::createSharedOpenGLView(ccEGLViewBackendKind backend, int width, int height, const char* pszTitle)
 {
     const char* title = pszTitle ? pszTitle : "gameclient";
     // The same kind of view at another size keeps its context (and the GL objects made in it);

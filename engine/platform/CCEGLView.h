@@ -9,14 +9,14 @@
 
 NS_CC_BEGIN
 
-/** Which back end draws the frames. */
+/** Which back end draws the frames (base::GLSurface is what a back end does). */
 typedef enum
 {
     // An EGL pbuffer on Mesa's surfaceless platform: no display needed (tests, --headless).
     kCCEGLViewHeadless,
     // An SDL2 window with a GLES 2 context; the mouse acts as one finger.
     kCCEGLViewWindow,
-} ccEGLViewBackend;
+} ccEGLViewBackendKind;
 
 /** The one GL view of the program, over the program's one drawing surface (base::GLSurface,
  *  which the host's views share). Create it once with createSharedOpenGLView (the program picks
@@ -36,7 +36,7 @@ public:
     /** Makes the shared view; false (and no view) when the back end cannot start. A view that
      *  already exists stays the same object: at another size of the same back end it keeps its
      *  GL context, with another back end it gets a new one. */
-    static bool createSharedOpenGLView(ccEGLViewBackend backend, int width, int height, const char* pszTitle = "gameclient");
+    static bool createSharedOpenGLView(ccEGLViewBackendKind backend, int width, int height, const char* pszTitle = "gameclient");
     static CCEGLView* sharedOpenGLView();
     /** The shared view if there is one, without creating it. */
     static CCEGLView* existingOpenGLView();
@@ -45,7 +45,7 @@ public:
 
     virtual ~CCEGLView();
 
-    ccEGLViewBackend getBackend() const { return m_eBackend; }
+    ccEGLViewBackendKind getBackend() const { return m_eBackend; }
     bool isHeadless() const { return m_eBackend == kCCEGLViewHeadless; }
 
     virtual bool isOpenGLReady();
@@ -80,11 +80,11 @@ public:
     void setIMEKeyboardHandler(std::function<void(bool bOpen)> handler) { m_imeKeyboardHandler = handler; }
 
 private:
-    CCEGLView(ccEGLViewBackend backend);
+    CCEGLView(ccEGLViewBackendKind backend);
     bool attachSurface(int width, int height, const char* pszTitle);
     base::GLSurface* surface() const;
 
-    ccEGLViewBackend m_eBackend;
+    ccEGLViewBackendKind m_eBackend;
     bool m_bAttached;
     bool m_bEndRequested;
     bool m_bIMEKeyboardOpen;

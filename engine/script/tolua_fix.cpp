@@ -26,7 +26,6 @@ TOLUA_API void toluafix_open(lua_State* L)
 {
     createRegistryTable(L, TOLUA_REFID_PTR_MAPPING);
     createRegistryTable(L, TOLUA_REFID_TYPE_MAPPING);
-    createRegistryTable(L, TOLUA_REFID_FUNCTION_MAPPING);
 }
 
 TOLUA_API int toluafix_pushusertype_ccobject(lua_State* L, int uid, int* p_refid, void* ptr, const char* type)
@@ -152,45 +151,38 @@ TOLUA_API int toluafix_remove_ccobject_by_refid(lua_State* L, int refid)
     return 0;
 }
 
+// A kept function lives in the registry under its negated handler id: the registry's own
+// references (luaL_ref) are positive and its free list sits at 0, so the two never meet, and
+// a handler call finds its function with one lookup.
+static int functionKey(int refid)
+{
+    return -refid;
+}
+
 TOLUA_API int toluafix_ref_function(lua_State* L, int lo, int def)
 {
     if (!lua_isfunction(L, lo)) return 0;
 
     int refid = ++s_functionRefId;
-    pushRegistryTable(L, TOLUA_REFID_FUNCTION_MAPPING);
-    if (!lua_istable(L, -1)) {
-        lua_pop(L, 1);
-        return 0;
-    }
-    lua_pushinteger(L, refid);
-    lua_pushvalue(L, lo > 0 || lo <= LUA_REGISTRYINDEX ? lo : lo - 2);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
+    lua_pushvalue(L, lo);
+    lua_rawseti(L, LUA_REGISTRYINDEX, functionKey(refid));
     return refid;
 }
 
 TOLUA_API void toluafix_get_function_by_refid(lua_State* L, int refid)
 {
-    pushRegistryTable(L, TOLUA_REFID_FUNCTION_MAPPING);
-    if (!lua_istable(L, -1)) {
-        lua_pop(L, 1);
+    if (refid <= 0) {
         lua_pushnil(L);
         return;
     }
-    lua_pushinteger(L, refid);
-    lua_rawget(L, -2);
-    lua_remove(L, -2);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, functionKey(refid));
 }
 
 TOLUA_API void toluafix_remove_function_by_refid(lua_State* L, int refid)
 {
-    pushRegistryTable(L, TOLUA_REFID_FUNCTION_MAPPING);
-    if (lua_istable(L, -1)) {
-        lua_pushinteger(L, refid);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
-    lua_pop(L, 1);
+    if (refid <= 0) return;
+    lua_pushnil(L);
+    lua_rawseti(L, LUA_REGISTRYINDEX, functionKey(refid));
 }
 
 TOLUA_API int toluafix_isfunction(lua_State* L, int lo, const char* type, int def, tolua_Error* err)

@@ -12,9 +12,8 @@ typedef int LUA_FUNCTION;
 
 #define TOLUA_REFID_PTR_MAPPING "toluafix_refid_ptr_mapping"
 #define TOLUA_REFID_TYPE_MAPPING "toluafix_refid_type_mapping"
-#define TOLUA_REFID_FUNCTION_MAPPING "toluafix_refid_function_mapping"
 
-// Creates the registry tables the glue keeps its object and function references in.
+// Creates the registry tables the glue keeps its object references in.
 TOLUA_API void toluafix_open(lua_State* L);
 
 // Pushes a reference-counted engine object. On its first push the object's id (uid) becomes

@@ -1,6 +1,6 @@
 #include "CCSpriteFrameCache.h"
 
-#include <stdlib.h>
+#include <math.h>
 #include <vector>
 
 #include "CCArray.h"
@@ -39,15 +39,16 @@ CCSpriteFrame* newFrame(CCDictionary* frameDict, int format, CCTexture2D* textur
         float h = frameDict->valueForKey("height")->floatValue();
         float ox = frameDict->valueForKey("offsetX")->floatValue();
         float oy = frameDict->valueForKey("offsetY")->floatValue();
-        int ow = abs(frameDict->valueForKey("originalWidth")->intValue());
-        int oh = abs(frameDict->valueForKey("originalHeight")->intValue());
+        // Taken in float: the most negative int has no positive int to be.
+        float ow = fabsf((float)frameDict->valueForKey("originalWidth")->intValue());
+        float oh = fabsf((float)frameDict->valueForKey("originalHeight")->intValue());
         if (!ow || !oh) {
             CCLog("cocos2d: WARNING: originalWidth/Height not found on the CCSpriteFrame. AnchorPoint won't work as "
                   "expected. Regenerate the .plist");
         }
         frame = new CCSpriteFrame();
         frame->initWithTexture(texture, CCRectMake(x, y, w, h), false, CCPointMake(ox, oy),
-                               CCSizeMake((float)ow, (float)oh));
+                               CCSizeMake(ow, oh));
     } else if (format == 1 || format == 2) {
         CCRect rect = CCRectFromString(stringForKey(frameDict, "frame"));
         bool rotated = format == 2 && frameDict->valueForKey("rotated")->boolValue();

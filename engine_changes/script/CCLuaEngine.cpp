@@ -34,16 +34,10 @@ NS_CC_BEGIN
 
 static CCLuaEngine* s_defaultEngine = NULL;
 static CCLuaEngine::BindingsOpener s_bindingsOpener = NULL;
-static CCLuaEngine::HandlerSource s_netPacketHandlerSource = NULL;
 
 void CCLuaEngine::setBindingsOpener(BindingsOpener opener)
 {
     s_bindingsOpener = opener;
-}
-
-void CCLuaEngine::setNetPacketHandlerSource(HandlerSource source)
-{
-    s_netPacketHandlerSource = source;
 }
 
 static void logLuaError(const char* message)
@@ -89,35 +83,63 @@ unsigned long CCLuaEngine::getScriptStepLimit(void)
     return s_stepLimit;
 }
 
-int CCLuaEngine::callProtected(int numArgs, int numResults)
+// Pushes the scripts' global "__G__TRACKBACK__", read raw through the string the registry
+// keeps under nameRef; true when it is a function. Scripts define it as a plain global, so a
+// raw read finds it, defined or redefined at any time; a full read would run the bindings'
+// module lookup on the globals' metatable on every call that finds none.
+static inline bool pushScriptErrorHandler(lua_State* L, int nameRef)
 {
-    const int functionIndex = lua_gettop(m_state) - numArgs;
-    lua_getglobal(m_state, "__G__TRACKBACK__");
-    const bool scriptReports = lua_isfunction(m_state, -1);
-    if (scriptReports) {
-        lua_insert(m_state, functionIndex);
-    } else {
-        lua_pop(m_state, 1);
-    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, nameRef);
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    return lua_type(L, -1) == LUA_TFUNCTION;
+}
 
+// lua_pcall of the function under the numArgs arguments on top of the stack, within the step
+// limit. When scriptReports, the scripts' error handler is right below the function (and it
+// stays there); it reports the error, otherwise it is logged. Pops the error.
+static inline int callWithinStepLimit(lua_State* L, int numArgs, int numResults, bool scriptReports)
+{
     if (s_callDepth++ == 0) {
         s_stepsTaken = 0;
-        lua_sethook(m_state, countSteps, LUA_MASKCOUNT, kStepsPerCheck);
+        // Setting it restarts its count. It stays afterwards: outside a call from the engine
+        // it does nothing, and taking it off again would only make every call dearer.
+        lua_sethook(L, countSteps, LUA_MASKCOUNT, kStepsPerCheck);
     }
-    int status = lua_pcall(m_state, numArgs, numResults, scriptReports ? functionIndex : 0);
-    if (--s_callDepth == 0) {
-        lua_sethook(m_state, NULL, 0, 0);
-    }
+    int status = lua_pcall(L, numArgs, numResults, scriptReports ? -(numArgs + 2) : 0);
+    --s_callDepth;
 
-    if (scriptReports) {
-        lua_remove(m_state, functionIndex);
-    }
     if (status != 0) {
         // a failing "__G__TRACKBACK__" reports nothing itself
         if (!scriptReports || status == LUA_ERRERR) {
-            logLuaError(lua_tostring(m_state, -1));
+            logLuaError(lua_tostring(L, -1));
         }
+        lua_pop(L, 1);
+    }
+    return status;
+}
+
+// The value at index as a handler's result: a number, not a text that reads as one (a
+// handler returning a string gives 0), or 1/0 for a boolean.
+static inline int handlerResult(lua_State* L, int index)
+{
+    switch (lua_type(L, index)) {
+        case LUA_TNUMBER: return (int)lua_tointeger(L, index);
+        case LUA_TBOOLEAN: return lua_toboolean(L, index) ? 1 : 0;
+        default: return 0;
+    }
+}
+
+int CCLuaEngine::callProtected(int numArgs, int numResults)
+{
+    const bool scriptReports = pushScriptErrorHandler(m_state, m_errorHandlerNameRef);
+    if (scriptReports) {
+        lua_insert(m_state, -(numArgs + 2));
+    } else {
         lua_pop(m_state, 1);
+    }
+    int status = callWithinStepLimit(m_state, numArgs, numResults, scriptReports);
+    if (scriptReports) {
+        lua_remove(m_state, status == 0 ? -(numResults + 1) : -1);
     }
     return status;
 }
@@ -133,6 +155,7 @@ CCLuaEngine* CCLuaEngine::defaultEngine(void)
 
 CCLuaEngine::CCLuaEngine(void)
 : m_state(NULL)
+, m_errorHandlerNameRef(LUA_NOREF)
 {
 }
 
@@ -151,6 +174,9 @@ bool CCLuaEngine::init(void)
 {
     m_state = luaL_newstate();
     luaL_openlibs(m_state);
+    // kept as a Lua string, so the calls need not make it anew each time
+    lua_pushliteral(m_state, "__G__TRACKBACK__");
+    m_errorHandlerNameRef = luaL_ref(m_state, LUA_REGISTRYINDEX);
     if (s_bindingsOpener) {
         s_bindingsOpener(m_state);
     } else {
@@ -383,54 +409,29 @@ void CCLuaEngine::addLuaLoader(lua_CFunction func)
     lua_settop(m_state, top);
 }
 
-void CCLuaEngine::cleanStack(void)
-{
-    lua_settop(m_state, 0);
-}
-
-void CCLuaEngine::pushInt(int value)
-{
-    lua_pushinteger(m_state, value);
-}
-
-void CCLuaEngine::pushFloat(float value)
-{
-    lua_pushnumber(m_state, value);
-}
-
-void CCLuaEngine::pushBoolean(bool value)
-{
-    lua_pushboolean(m_state, value ? 1 : 0);
-}
-
-void CCLuaEngine::pushString(const char* value)
-{
-    if (value) {
-        lua_pushstring(m_state, value);
-    } else {
-        lua_pushnil(m_state);
-    }
-}
-
-void CCLuaEngine::pushNil(void)
-{
-    lua_pushnil(m_state);
-}
-
 int CCLuaEngine::executeFunctionByHandler(int nHandler, int numArgs)
 {
+    // Above the arguments go the scripts' error handler (or nil), the function and the
+    // arguments again: the call needs nothing moved, and one drop clears it all.
+    const bool scriptReports = pushScriptErrorHandler(m_state, m_errorHandlerNameRef);
     toluafix_get_function_by_refid(m_state, nHandler);
-    if (!lua_isfunction(m_state, -1)) {
+    if (lua_type(m_state, -1) != LUA_TFUNCTION) {
         char message[128];
         snprintf(message, sizeof(message), "function refid '%d' does not reference a Lua function", nHandler);
         logLuaError(message);
-        lua_pop(m_state, 1 + numArgs);
+        lua_settop(m_state, -(numArgs + 3));
         return 0;
     }
-    if (numArgs > 0) {
-        lua_insert(m_state, -(numArgs + 1));
+    for (int i = 0; i < numArgs; ++i) {
+        lua_pushvalue(m_state, -(numArgs + 2));
     }
-    return executeFunction(numArgs);
+    int result = 0;
+    const int status = callWithinStepLimit(m_state, numArgs, 1, scriptReports);
+    if (status == 0) {
+        result = handlerResult(m_state, -1);
+    }
+    lua_settop(m_state, -(numArgs + (status == 0 ? 3 : 2)));
+    return result;
 }
 
 int CCLuaEngine::executeFunction(int numArgs)
@@ -438,13 +439,7 @@ int CCLuaEngine::executeFunction(int numArgs)
     if (callProtected(numArgs, 1) != 0) {
         return 0;
     }
-    int result = 0;
-    // a number, not a text that reads as one: a handler returning a string gives 0
-    if (lua_type(m_state, -1) == LUA_TNUMBER) {
-        result = (int)lua_tointeger(m_state, -1);
-    } else if (lua_isboolean(m_state, -1)) {
-        result = lua_toboolean(m_state, -1) ? 1 : 0;
-    }
+    int result = handlerResult(m_state, -1);
     lua_pop(m_state, 1);
     return result;
 }
@@ -580,9 +575,8 @@ int CCLuaEngine::executeFrameEvent(int nHandler, int nFrameIndex)
     return executeFunctionWithIntegerData(nHandler, nFrameIndex);
 }
 
-int CCLuaEngine::executeNetPacketHandler(int nPacketId)
+int CCLuaEngine::executeNetPacketHandler(int nHandler, int nPacketId)
 {
-    int nHandler = s_netPacketHandlerSource ? s_netPacketHandlerSource() : 0;
     return executeFunctionWithIntegerData(nHandler, nPacketId);
 }
 

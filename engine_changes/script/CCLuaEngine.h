@@ -94,9 +94,8 @@ public:
     /** The displayed frame's point moved: its x and y. */
     virtual int executeFrameChangeEvent(int nHandler, const CCPoint* pPoint);
     virtual int executeFrameEvent(int nHandler, int nFrameIndex);
-    /** A packet arrived: its id, for the game connection's exec handler (see
-     *  setNetPacketHandlerSource). */
-    virtual int executeNetPacketHandler(int nPacketId);
+    /** A packet arrived: its id, for the game connection's exec handler. */
+    virtual int executeNetPacketHandler(int nHandler, int nPacketId);
     virtual int executeConnStateHandler(int nHandler, int nState);
     /** A packet was sent: the handler is called without arguments. */
     virtual int executePacketIdHandler(int nHandler);
@@ -111,11 +110,6 @@ public:
     typedef int (*BindingsOpener)(lua_State* L);
     static void setBindingsOpener(BindingsOpener opener);
 
-    /** Where executeNetPacketHandler finds its handler id (the game connection's exec
-     *  handler); without a source no packet reaches the scripts. */
-    typedef int (*HandlerSource)(void);
-    static void setNetPacketHandlerSource(HandlerSource source);
-
     /** Inserts a module loader into package.loaders at index 2, right after the preload
      *  loader: the loaders from index 2 upward move up by one. */
     void addLuaLoader(lua_CFunction func);
@@ -123,12 +117,13 @@ public:
     // -- handler calls: push the arguments, then call the handler with their count
 
     /** Empties the Lua stack of the current frame. */
-    void cleanStack(void);
-    void pushInt(int value);
-    void pushFloat(float value);
-    void pushBoolean(bool value);
-    void pushString(const char* value);
-    void pushNil(void);
+    void cleanStack(void) { lua_settop(m_state, 0); }
+    void pushInt(int value) { lua_pushinteger(m_state, value); }
+    void pushFloat(float value) { lua_pushnumber(m_state, value); }
+    void pushBoolean(bool value) { lua_pushboolean(m_state, value ? 1 : 0); }
+    /** A null text pushes nil. */
+    void pushString(const char* value) { if (value) lua_pushstring(m_state, value); else lua_pushnil(m_state); }
+    void pushNil(void) { lua_pushnil(m_state); }
     /** Pushes an engine object under a Lua type name, reusing its box when it has one. */
     template <class T>
     void pushCCObject(T* pObject, const char* typeName) { toluafix_pushusertype_object(m_state, pObject, typeName); }
@@ -153,13 +148,16 @@ protected:
     int runChunk(int loadStatus);
     /** lua_pcall of the function under the numArgs arguments on top of the stack, through
      *  "__G__TRACKBACK__" when the scripts define it (which then reports the error), otherwise
-     *  logging "[LUA ERROR] %s"; within the step limit. Leaves numResults values on success and
-     *  nothing on failure. */
+     *  logging "[LUA ERROR] %s"; within the step limit. Leaves numResults values (0 or more,
+     *  not LUA_MULTRET) on success and nothing on failure. */
     int callProtected(int numArgs, int numResults);
 
     lua_State* m_state;
 
 private:
+    /** Where the registry keeps the string "__G__TRACKBACK__". */
+    int m_errorHandlerNameRef;
+
     /** Hands the script module loader the file layer: the override-aware path and a read
      *  that raises no notification for a missing module. */
     static void installScriptFileSource(void);

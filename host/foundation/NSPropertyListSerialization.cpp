@@ -21,6 +21,8 @@ void appendEscaped(std::string& out, const std::string& text)
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
+        // A reader turns a bare carriage return into a line feed; a reference stays itself.
+        case '\r': out += "&#13;"; break;
         default: out += c;
         }
     }

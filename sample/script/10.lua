@@ -12,10 +12,12 @@ if CCDirector and CCLayerColor and CCLabelTTF then
     local function buildStartScreen(scene)
         local size = director:getWinSize()
         local layer = CCLayerColor:create(ccc4(24, 40, 72, 255))
-        local label = CCLabelTTF:create("gameclient sample", "Arial", 48)
-        label:setPosition(ccp(size.width / 2, size.height / 2))
+        local label = CCLabelTTF:create("gameclient sample", "Arial", 40)
+        label:setPosition(ccp(size.width / 2, size.height - 44))
         layer:addChild(label)
         scene:addChild(layer, 10)
+        -- the tour: one module per feature
+        require("script/tour/textures").show(layer)
         print("sample: start screen shown")
     end
 

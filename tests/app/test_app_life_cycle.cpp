@@ -9,16 +9,21 @@
 #include "CCDirector.h"
 #include "RecordingAudioBackend.h"
 #include "SimpleAudioEngine.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
+#include "common/LogCapture.h"
+#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 using namespace CocosDenshion;
 
 TEST(AppLifeCycle, BackgroundStopsAnimationAndPausesAudioForegroundResumesThem)
 {
-    const std::string package = AppTest::makeFolder("package");
-    AppTest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
-    AppTest::useFolders(package, AppTest::makeFolder("documents"));
-    ASSERT_TRUE(AppTest::headlessView(960, 640));
+    gctest::ScratchFolder scratch("app");
+    const std::string package = scratch.folder("package");
+    gctest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
+    apptest::useFolders(package, scratch.folder("documents"));
+    ASSERT_NE(enginetest::headlessView(960, 640), nullptr);
     base::Clock::drive();
 
     AppDelegate app;
@@ -31,7 +36,7 @@ TEST(AppLifeCycle, BackgroundStopsAnimationAndPausesAudioForegroundResumesThem)
     ASSERT_NE(audio, nullptr);
     audio->clearCalls();
 
-    AppTest::LogCapture log;
+    gctest::LogCapture log;
     app.applicationDidEnterBackground();
     EXPECT_FALSE(director->isAnimationRunning());
     EXPECT_EQ(audio->countCalls("pauseMusic"), 1);
@@ -47,10 +52,11 @@ TEST(AppLifeCycle, BackgroundStopsAnimationAndPausesAudioForegroundResumesThem)
 
 TEST(AppLifeCycle, ASecondRunAfterANewLoginKeepsTheSceneAndStartsNoScriptAgain)
 {
-    const std::string package = AppTest::makeFolder("relaunch-package");
-    AppTest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
-    AppTest::useFolders(package, AppTest::makeFolder("relaunch-documents"));
-    ASSERT_TRUE(AppTest::headlessView(960, 640));
+    gctest::ScratchFolder scratch("app");
+    const std::string package = scratch.folder("relaunch-package");
+    gctest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
+    apptest::useFolders(package, scratch.folder("relaunch-documents"));
+    ASSERT_NE(enginetest::headlessView(960, 640), nullptr);
     base::Clock::drive();
 
     AppDelegate app;
@@ -60,7 +66,7 @@ TEST(AppLifeCycle, ASecondRunAfterANewLoginKeepsTheSceneAndStartsNoScriptAgain)
     ASSERT_NE(scene, nullptr);
     const unsigned int framesBefore = CCDirector::sharedDirector()->getTotalFrames();
 
-    AppTest::LogCapture log;
+    gctest::LogCapture log;
     ASSERT_EQ(app.run(), 0);
     EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), scene);
     EXPECT_FALSE(log.contains("start main game"));

@@ -2,6 +2,8 @@
 // paths that climb out of the resource folders, the scramble and the installed decoder.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -11,6 +13,9 @@
 #include "CCFileUtils.h"
 #include "engine_changes/resource/ResourceFormat.h"
 #include "engine_changes/resource/ResourceScramble.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
+#include "common/LogCapture.h"
 
 USING_NS_CC;
 
@@ -21,10 +26,10 @@ class FileLayerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_package = AppTest::makeFolder("package");
-        m_documents = AppTest::makeFolder("documents");
+        m_package = m_scratch.folder("package");
+        m_documents = m_scratch.folder("documents");
         m_assets = m_documents + "/assets";
-        AppTest::useFolders(m_package, m_documents);
+        apptest::useFolders(m_package, m_documents);
         m_files = CCFileUtils::sharedFileUtils();
         m_files->setResourcesScrambled(0);
         m_files->setDataDecoder(NULL);
@@ -36,6 +41,7 @@ protected:
         m_files->setDataDecoder(NULL);
     }
 
+    gctest::ScratchFolder m_scratch{"file-layer"};
     std::string m_package, m_documents, m_assets;
     CCFileUtils* m_files = nullptr;
 };
@@ -59,11 +65,11 @@ unsigned char* recordingDecoder(unsigned char* data, int size, int* outSize)
 
 TEST_F(FileLayerTest, OverrideCopyWinsAndThePackageCopyComesBackWhenItGoes)
 {
-    AppTest::writeFile(m_package + "/ui/main.json", "package");
-    AppTest::writeFile(m_assets + "/ui/main.json", "override");
+    gctest::writeFile(m_package + "/ui/main.json", "package");
+    gctest::writeFile(m_assets + "/ui/main.json", "override");
     EXPECT_EQ(std::string(m_files->fullPathFromRelativePath("ui/main.json")), m_assets + "/ui/main.json");
 
-    AppTest::removeFile(m_assets + "/ui/main.json");
+    std::remove((m_assets + "/ui/main.json").c_str());
     EXPECT_EQ(std::string(m_files->fullPathFromRelativePath("ui/main.json")), m_package + "/ui/main.json");
 }
 
@@ -75,8 +81,8 @@ TEST_F(FileLayerTest, PathFoundNowhereComesBackUnchanged)
 
 TEST_F(FileLayerTest, IsFileExistSeesFilesAndFolders)
 {
-    AppTest::writeFile(m_package + "/map/1.map", "m");
-    AppTest::writeFile(m_assets + "/anim/a.amj", "{}");
+    gctest::writeFile(m_package + "/map/1.map", "m");
+    gctest::writeFile(m_assets + "/anim/a.amj", "{}");
     EXPECT_TRUE(m_files->isFileExist("map/1.map"));
     EXPECT_TRUE(m_files->isFileExist("map"));
     EXPECT_TRUE(m_files->isFileExist("anim"));
@@ -92,9 +98,9 @@ TEST_F(FileLayerTest, AssetsPathIsAssetsInTheDocumentsFolder)
 TEST_F(FileLayerTest, DotDotStaysInsideTheResourceFolders)
 {
     // a secret beside the documents folder and one beside the package
-    AppTest::writeFile(m_documents + "/secret.txt", "documents secret");
-    AppTest::writeFile(m_package + "/../outside.txt", "outside");
-    AppTest::writeFile(m_package + "/script/10.dt", "print(1)");
+    gctest::writeFile(m_documents + "/secret.txt", "documents secret");
+    gctest::writeFile(m_package + "/../outside.txt", "outside");
+    gctest::writeFile(m_package + "/script/10.dt", "print(1)");
 
     const char* escaping[] = {"../secret.txt", "../outside.txt", "script/../../outside.txt", "a/../../secret.txt", ".."};
     for (const char* path : escaping)
@@ -155,8 +161,8 @@ TEST_F(FileLayerTest, ScrambleFlagIsKept)
 
 TEST_F(FileLayerTest, DecodedFileDataBeforeADecoderIsInstalledFailsCleanly)
 {
-    AppTest::writeFile(m_package + "/pack/a.7z", "packed bytes");
-    AppTest::LogCapture log;
+    gctest::writeFile(m_package + "/pack/a.7z", "packed bytes");
+    gctest::LogCapture log;
     int outSize = 42;
     EXPECT_EQ(m_files->getDecodedFileData(m_files->fullPathFromRelativePath("pack/a.7z"), &outSize), nullptr);
     EXPECT_EQ(outSize, 0);
@@ -166,7 +172,7 @@ TEST_F(FileLayerTest, DecodedFileDataBeforeADecoderIsInstalledFailsCleanly)
 
 TEST_F(FileLayerTest, DecoderGetsTheBytesAsReadWhileTheFlagIsOff)
 {
-    AppTest::writeFile(m_package + "/pack/a.7z", "packed bytes");
+    gctest::writeFile(m_package + "/pack/a.7z", "packed bytes");
     m_files->setDataDecoder(recordingDecoder);
     s_decoderCalls = 0;
     int outSize = 0;
@@ -183,7 +189,7 @@ TEST_F(FileLayerTest, DecoderGetsUnscrambledBytesWhileTheFlagIsOn)
     std::string plain = "the plain resource";
     std::string stored = plain;
     ResourceScramble::scramble((unsigned char*)&stored[0], stored.size());
-    AppTest::writeFile(m_assets + "/pack/b.7z", stored);
+    gctest::writeFile(m_assets + "/pack/b.7z", stored);
     m_files->setDataDecoder(recordingDecoder);
     m_files->setResourcesScrambled(1);
     int outSize = 0;
@@ -193,8 +199,8 @@ TEST_F(FileLayerTest, DecoderGetsUnscrambledBytesWhileTheFlagIsOn)
 
 TEST_F(FileLayerTest, SubpathsListTheResolvedFolderAtEveryDepth)
 {
-    AppTest::writeFile(m_package + "/script/10.dt", "a");
-    AppTest::writeFile(m_package + "/script/ui/main.dt", "b");
+    gctest::writeFile(m_package + "/script/10.dt", "a");
+    gctest::writeFile(m_package + "/script/ui/main.dt", "b");
 
     std::vector<std::string> entries;
     EXPECT_TRUE(m_files->getSubpathsAtPath("script", &entries));
@@ -203,7 +209,7 @@ TEST_F(FileLayerTest, SubpathsListTheResolvedFolderAtEveryDepth)
         m_package + "/script/10.dt", m_package + "/script/ui", m_package + "/script/ui/main.dt"}));
 
     // once the folder is in the override directory, that copy is the one listed
-    AppTest::writeFile(m_assets + "/script/ui/main.dt", "c");
+    gctest::writeFile(m_assets + "/script/ui/main.dt", "c");
     entries.clear();
     EXPECT_TRUE(m_files->getSubpathsAtPath("script", &entries));
     std::sort(entries.begin(), entries.end());

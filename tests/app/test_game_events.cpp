@@ -1,16 +1,19 @@
 // The Lua engine's game-event operations: what each pushes, what the handler's result turns
-// into, and the hooks the application installs (bindings, the connection's exec handler).
+// into, and the hooks the application installs (bindings, the connection's script events).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/ScriptHooks.h"
-#include "app/support/AppTestSupport.h"
 #include "CCLuaEngine.h"
 #include "CCNode.h"
 #include "net/ConnectionManager.h"
+#include "net/support/GamePeer.h"
+#include "common/LogCapture.h"
 
 USING_NS_CC;
+using nettest::GamePeer;
+using nettest::ServerPacket;
 
 namespace {
 
@@ -151,18 +154,35 @@ TEST_F(GameEventTest, FrameChangeWithoutAPointCallsNothing)
     EXPECT_EQ(m_engine->executeFrameChangeEvent(handlerFor("answer(1)"), NULL), 0);
 }
 
-TEST_F(GameEventTest, NetPacketGoesToTheConnectionsExecHandler)
+TEST_F(GameEventTest, NetPacketCallsItsHandlerWithThePacketId)
+{
+    m_engine->executeNetPacketHandler(handlerFor("record"), 1001);
+    EXPECT_EQ(receivedCount(), 1);
+    EXPECT_EQ(received(1), "1001");
+
+    m_engine->executeString("received = nil");
+    EXPECT_EQ(m_engine->executeNetPacketHandler(0, 1002), 0);
+    EXPECT_EQ(received(1), "no call");
+}
+
+TEST_F(GameEventTest, ReceivedPacketsReachTheConnectionsExecHandlerThroughTheBridge)
 {
     ConnectionManager* connection = ConnectionManager::sharedConnectionManager();
+    ASSERT_EQ(connection->StartNet(), 1);
     connection->registerScriptExecHandler(handlerFor("record"));
-    m_engine->executeNetPacketHandler(1001);
+    // as the event thread hands over a body; the frame step hands the packet to the scripts
+    const std::string body = GamePeer::serverBody(ServerPacket(1001).bytes(), GamePeer::Packing::Plain);
+    connection->onPacket(Session(), reinterpret_cast<const unsigned char*>(body.data()), (int)body.size());
+    connection->updateConnection();
     EXPECT_EQ(receivedCount(), 1);
     EXPECT_EQ(received(1), "1001");
 
     connection->unregisterScriptExecHandler();
     m_engine->executeString("received = nil");
-    EXPECT_EQ(m_engine->executeNetPacketHandler(1002), 0);
+    connection->onPacket(Session(), reinterpret_cast<const unsigned char*>(body.data()), (int)body.size());
+    connection->updateConnection();
     EXPECT_EQ(received(1), "no call");
+    ConnectionManager::purgeConnectionManager();
 }
 
 TEST_F(GameEventTest, ConnectionStatesReachTheirHandlerThroughTheBridge)
@@ -179,7 +199,7 @@ TEST_F(GameEventTest, ConnectionStatesReachTheirHandlerThroughTheBridge)
 
 TEST_F(GameEventTest, ErrorInAHandlerIsLoggedAndGivesZero)
 {
-    AppTest::LogCapture log;
+    gctest::LogCapture log;
     EXPECT_EQ(m_engine->executeFrameEvent(handlerFor("function() error('broken handler') end"), 1), 0);
     EXPECT_TRUE(log.contains("[LUA ERROR]"));
     EXPECT_TRUE(log.contains("broken handler"));

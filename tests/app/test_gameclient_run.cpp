@@ -2,20 +2,20 @@
 // and a package without it still runs its frames after logging the Lua error.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
-#include "app/support/AppTestSupport.h"
-#include "engine/support/ProgramRun.h"
+#include "common/Files.h"
+#include "common/ProgramRun.h"
+#include "common/ScratchFolder.h"
 
 namespace {
 
-using CoreTest::ProgramRun;
+using gctest::ProgramRun;
+using gctest::shellQuoted;
 
-// output: standard output and standard error together
-ProgramRun runGameclient(const std::string& arguments)
+ProgramRun runHeadless(const std::string& arguments)
 {
-    return CoreTest::runCommand("timeout 120 '" GC_BINARY_DIR "/gameclient' --headless " + arguments + " 2>&1");
+    return gctest::runGameclient("--headless " + arguments);
 }
 
 bool contains(const std::string& text, const std::string& part)
@@ -29,8 +29,9 @@ const std::string kSample = GC_SOURCE_DIR "/sample";
 
 TEST(GameclientRun, RunsTheSamplesFirstScript)
 {
-    const std::string documents = AppTest::makeFolder("sample-run");
-    ProgramRun run = runGameclient("--frames 5 --package '" + kSample + "' --documents '" + documents + "'");
+    gctest::ScratchFolder scratch("app");
+    const std::string documents = scratch.folder("sample-run");
+    ProgramRun run = runHeadless("--frames 5 --package " + shellQuoted(kSample) + " --documents " + shellQuoted(documents));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(contains(run.output, "sample: script/10 started")) << run.output;
     EXPECT_FALSE(contains(run.output, "[LUA ERROR]")) << run.output;
@@ -38,9 +39,10 @@ TEST(GameclientRun, RunsTheSamplesFirstScript)
 
 TEST(GameclientRun, OverrideCopyOfTheFirstScriptWins)
 {
-    const std::string documents = AppTest::makeFolder("override-run");
-    AppTest::writeFile(documents + "/assets/script/10.dt", "print('override: script/10 started')\n");
-    ProgramRun run = runGameclient("--frames 5 --package '" + kSample + "' --documents '" + documents + "'");
+    gctest::ScratchFolder scratch("app");
+    const std::string documents = scratch.folder("override-run");
+    gctest::writeFile(documents + "/assets/script/10.dt", "print('override: script/10 started')\n");
+    ProgramRun run = runHeadless("--frames 5 --package " + shellQuoted(kSample) + " --documents " + shellQuoted(documents));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(contains(run.output, "override: script/10 started")) << run.output;
     EXPECT_FALSE(contains(run.output, "sample: script/10 started")) << run.output;
@@ -48,16 +50,15 @@ TEST(GameclientRun, OverrideCopyOfTheFirstScriptWins)
 
 TEST(GameclientRun, MissingFirstScriptIsLoggedAndTheClientKeepsRunning)
 {
-    const std::string package = AppTest::makeFolder("empty-package");
-    const std::string documents = AppTest::makeFolder("empty-run");
-    AppTest::writeFile(package + "/config.plist", "<plist version=\"1.0\"><dict/></plist>\n");
+    gctest::ScratchFolder scratch("app");
+    const std::string package = scratch.folder("empty-package");
+    const std::string documents = scratch.folder("empty-run");
+    gctest::writeFile(package + "/config.plist", "<plist version=\"1.0\"><dict/></plist>\n");
     const std::string screenshot = documents + "/last.png";
-    ProgramRun run = runGameclient("--frames 5 --package '" + package + "' --documents '" + documents +
-                            "' --screenshot '" + screenshot + "'");
+    ProgramRun run = runHeadless("--frames 5 --package " + shellQuoted(package) + " --documents " + shellQuoted(documents)
+                             + " --screenshot " + shellQuoted(screenshot));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(contains(run.output, "[LUA ERROR]")) << run.output;
     // the fifth frame was drawn and saved
-    FILE* file = fopen(screenshot.c_str(), "rb");
-    EXPECT_NE(file, nullptr) << run.output;
-    if (file) fclose(file);
+    EXPECT_TRUE(gctest::fileExists(screenshot)) << run.output;
 }

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "app/ProgramInput.h"
-#include "app/support/AppTestSupport.h"
 #include "base/Clock.h"
 #include "cocos2d.h"
-#include "engine/support/ProgramRun.h"
+#include "common/ProgramRun.h"
 #include "CCApplication.h"
 #include "CCScrollView.h"
 #include "CCTextFieldTTF.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
+#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -70,19 +72,15 @@ const char* const kScript =
     "10 move 1 150 230\n"
     "11 up 1 150 230\n";
 
-using CoreTest::ProgramRun;
-
-ProgramRun runGameclient(const std::string& arguments)
-{
-    return CoreTest::runCommand("env -u DISPLAY -u WAYLAND_DISPLAY timeout 120 '" GC_BINARY_DIR "/gameclient' "
-                                + arguments + " 2>&1");
-}
+using gctest::ProgramRun;
+using gctest::runGameclient;
+using gctest::shellQuoted;
 
 } // namespace
 
 TEST(InputIntegration, AScriptScrollsTheScrollViewAndTypesIntoTheTextField)
 {
-    ASSERT_TRUE(AppTest::headlessView(kWidth, kHeight));
+    ASSERT_NE(enginetest::headlessView(kWidth, kHeight), nullptr);
     base::Clock::drive();
 
     ProgramInput input;
@@ -111,18 +109,19 @@ TEST(InputIntegration, AScriptScrollsTheScrollViewAndTypesIntoTheTextField)
 
 TEST(InputIntegration, GameclientRefusesABadScriptBeforeOpeningAnything)
 {
-    const std::string documents = AppTest::makeFolder("input-documents");
+    gctest::ScratchFolder scratch("app");
+    const std::string documents = scratch.folder("input-documents");
     const std::string script = documents + "/bad-input.txt";
-    AppTest::writeFile(script, "1 down 0 10 10\n2 jump 0 10 10\n");
+    gctest::writeFile(script, "1 down 0 10 10\n2 jump 0 10 10\n");
 
     // No --headless and no display: the script is refused before any window is asked for.
-    ProgramRun run = runGameclient("--frames 2 --documents '" + documents + "' --input '" + script + "'");
+    ProgramRun run = runGameclient("--frames 2 --documents " + shellQuoted(documents) + " --input " + shellQuoted(script));
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("gameclient: bad input script: " + script + ":2: unknown event \"jump\""),
               std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("cannot open a window"), std::string::npos) << run.output;
 
-    run = runGameclient("--headless --frames 2 --input '" + documents + "/missing.txt'");
+    run = runGameclient("--headless --frames 2 --input " + shellQuoted(documents + "/missing.txt"));
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("gameclient: bad input script: " + documents + "/missing.txt: cannot be read"),
               std::string::npos) << run.output;

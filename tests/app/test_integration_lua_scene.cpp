@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app/ScriptHooks.h"
-#include "app/support/AppTestSupport.h"
 #include "base/Clock.h"
 #include "cocos2d.h"
 #include "CCApplication.h"
 #include "CCLuaEngine.h"
+#include "common/ScratchFolder.h"
+#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 
@@ -75,7 +76,7 @@ std::string writeRedSprite()
         rgba[i] = 255;
         rgba[i + 3] = 255;
     }
-    const std::string path = AppTest::makeFolder("lua-scene") + "/red.png";
+    const std::string path = gctest::programScratchFolder().file("red.png");
     CCImage* image = new CCImage();
     bool written = image->initWithImageData(rgba.data(), (int)rgba.size(), CCImage::kFmtRawData, 16, 16, 8)
         && image->saveToFile(path.c_str(), false);
@@ -137,7 +138,7 @@ Frame readFrame()
 
 TEST(LuaSceneIntegration, AScriptBuildsASceneRunsAnActionAndAScheduledFunction)
 {
-    ASSERT_TRUE(AppTest::headlessView(kWidth, kHeight));
+    ASSERT_NE(enginetest::headlessView(kWidth, kHeight), nullptr);
     base::Clock::drive();
     LuaSceneApplication app;
     app.spritePath = writeRedSprite();

@@ -12,21 +12,24 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "app/AppDelegate.h"
 #include "app/MainGame.h"
 #include "app/support/AppTestSupport.h"
 #include "base/Clock.h"
-#include "base/Log.h"
 #include "CCDirector.h"
 #include "CCLuaEngine.h"
 #include "net/ConnectionManager.h"
 #include "net/EventThread.h"
 #include "net/support/GamePeer.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
+#include "common/LogCapture.h"
+#include "common/RefusingPort.h"
+#include "common/Wait.h"
+#include "engine/support/HeadlessGL.h"
+
+using nettest::GamePeer;
+using nettest::ServerPacket;
 
 USING_NS_CC;
 
@@ -75,47 +78,6 @@ const char* const kScript =
 
 const char* const kPingReply = "packet 101 -3 -1234 123456789 -9876543210 hello";
 
-// The network thread logs too, so the lines are kept under a lock.
-class SharedLogCapture
-{
-public:
-    SharedLogCapture()
-    {
-        m_previous = base::Log::setSink([this](const std::string& line) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_lines.push_back(line);
-        });
-    }
-    ~SharedLogCapture() { base::Log::setSink(m_previous); }
-    bool contains(const std::string& text)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (const std::string& line : m_lines)
-        {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    std::mutex m_mutex;
-    Strings m_lines;
-    base::Log::Sink m_previous;
-};
-
-int refusingPort(int* fd)
-{
-    *fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(*fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(*fd, reinterpret_cast<sockaddr*>(&address), &length);
-    // bound but never listening: a connect there is refused
-    return ntohs(address.sin_port);
-}
-
 class NetworkIntegrationTest : public ::testing::Test
 {
 protected:
@@ -123,11 +85,12 @@ protected:
     {
         // No first script in the package: MainGame runs without game logic, and each test
         // plays the game script's part itself.
-        const std::string package = AppTest::makeFolder("network-package");
-        const std::string documents = AppTest::makeFolder("network-documents");
-        AppTest::writeFile(package + "/config.plist", "<plist version=\"1.0\"><dict/></plist>\n");
-        AppTest::useFolders(package, documents);
-        ASSERT_TRUE(AppTest::headlessView(96, 64));
+        s_scratch = new gctest::ScratchFolder("network");
+        const std::string package = s_scratch->folder("package");
+        const std::string documents = s_scratch->folder("documents");
+        gctest::writeFile(package + "/config.plist", "<plist version=\"1.0\"><dict/></plist>\n");
+        apptest::useFolders(package, documents);
+        ASSERT_NE(enginetest::headlessView(96, 64), nullptr);
         base::Clock::drive();
         s_app = new AppDelegate();
         s_app->setFrameLimit(1);
@@ -139,6 +102,8 @@ protected:
         ConnectionManager::purgeConnectionManager();
         delete s_app;
         s_app = nullptr;
+        delete s_scratch;
+        s_scratch = nullptr;
         base::Clock::useRealTime();
     }
 
@@ -230,7 +195,7 @@ protected:
         ASSERT_EQ(m_manager->ConnectToHost("127.0.0.1", m_peer.port(), mode), 1);
         ASSERT_TRUE(framesUntilLog({"state 3"})) << logText();
         ++m_connections;
-        ASSERT_TRUE(GamePeer::waitFor([&] { return m_peer.connectionCount() >= m_connections; }));
+        ASSERT_TRUE(gctest::waitUntil([&] { return m_peer.connectionCount() >= m_connections; }));
     }
 
     // The ping packet, built field by field as a script appends them.
@@ -247,7 +212,7 @@ protected:
 
     static std::string pingRequest()
     {
-        return PacketWriter(100).number(-3, 1).number(-1234, 2).number(123456789, 4)
+        return ServerPacket(100).number(-3, 1).number(-1234, 2).number(123456789, 4)
             .number(-9876543210LL, 8).text("hello").bytes();
     }
 
@@ -273,6 +238,7 @@ protected:
     }
 
     static AppDelegate* s_app;
+    static gctest::ScratchFolder* s_scratch;
     CCLuaEngine* m_engine = nullptr;
     lua_State* L = nullptr;
     GamePeer m_peer;
@@ -281,6 +247,7 @@ protected:
 };
 
 AppDelegate* NetworkIntegrationTest::s_app = nullptr;
+gctest::ScratchFolder* NetworkIntegrationTest::s_scratch = nullptr;
 
 } // namespace
 
@@ -311,11 +278,11 @@ TEST_F(NetworkIntegrationTest, StateCodesInOrder)
     ASSERT_TRUE(framesUntilLog({"state 3", "state 1", "state 2"})) << "the server closes; " << logText();
 
     clearScriptLog();
-    int fd = -1;
-    int port = refusingPort(&fd);
-    ASSERT_EQ(m_manager->ConnectToHost("127.0.0.1", port, "GAME_DECODER"), 1);
-    EXPECT_TRUE(framesUntilLog({"state 1", "state 2"})) << "a refused connect; " << logText();
-    close(fd);
+    {
+        gctest::RefusingPort refusing;
+        ASSERT_EQ(m_manager->ConnectToHost("127.0.0.1", refusing.port(), "GAME_DECODER"), 1);
+        EXPECT_TRUE(framesUntilLog({"state 1", "state 2"})) << "a refused connect; " << logText();
+    }
 
     clearScriptLog();
     ASSERT_EQ(m_manager->ConnectToHost("127.0.0.1", 70000, "GAME_DECODER"), 1);
@@ -386,7 +353,7 @@ TEST_F(NetworkIntegrationTest, ManyFramesInOneReadReachTheScriptOnePerFrame)
     connect();
     sendPing();
     // the whole burst is queued before the next frame runs
-    ASSERT_TRUE(GamePeer::waitFor([&] { return m_manager->pendingPacketCount() == (size_t)count; }));
+    ASSERT_TRUE(gctest::waitUntil([&] { return m_manager->pendingPacketCount() == (size_t)count; }));
     for (int i = 1; i <= count; ++i)
     {
         frame();
@@ -410,7 +377,7 @@ TEST_F(NetworkIntegrationTest, AServerThatNeverAnswersLeavesTheConnectionOpen)
     m_peer.setReply(GamePeer::Reply::Silent);
     connect();
     sendPing();
-    ASSERT_TRUE(GamePeer::waitFor([&] { return m_peer.requests().size() == 1; }));
+    ASSERT_TRUE(gctest::waitUntil([&] { return m_peer.requests().size() == 1; }));
     for (int i = 0; i < 120; ++i)
     {
         frame();
@@ -426,10 +393,10 @@ TEST_F(NetworkIntegrationTest, AServerThatNeverAnswersLeavesTheConnectionOpen)
 TEST_F(NetworkIntegrationTest, AnErrorInThePacketHandlerIsLoggedAndTheConnectionGoesOn)
 {
     connect();
-    SharedLogCapture log;
+    gctest::LogCapture log;
     ASSERT_EQ(m_engine->executeString("failNext = true"), 0);
     sendPing();
-    ASSERT_TRUE(GamePeer::waitFor([&] { frame(); return m_manager->pendingPacketCount() == 0 && log.contains("[LUA ERROR]"); }));
+    ASSERT_TRUE(gctest::waitUntil([&] { frame(); return m_manager->pendingPacketCount() == 0 && log.contains("[LUA ERROR]"); }));
     EXPECT_TRUE(log.contains("handler broke on packet 101"));
     EXPECT_EQ(lua_gettop(L), 0) << "nothing is left on the Lua stack";
     EXPECT_EQ(scriptLog(), Strings({"state 3"}));

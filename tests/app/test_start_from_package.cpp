@@ -18,6 +18,10 @@
 #include "engine_changes/resource/ScriptModuleLoader.h"
 #include "ui/UILayer.h"
 #include "world/MapLayer.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
+#include "common/LogCapture.h"
+#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 using namespace QZRM;
@@ -55,17 +59,18 @@ std::string globalText(lua_State* L, const char* expression)
 
 TEST(StartFromPackage, BuildsTheRootSceneAndRunsTheFirstScript)
 {
-    const std::string package = AppTest::makeFolder("package");
-    const std::string documents = AppTest::makeFolder("documents");
+    gctest::ScratchFolder scratch("app");
+    const std::string package = scratch.folder("package");
+    const std::string documents = scratch.folder("documents");
     // A plain Lua text passes the script container unchanged.
-    AppTest::writeFile(package + "/script/10.dt",
+    gctest::writeFile(package + "/script/10.dt",
                        "startedFrom = 'package'\n"
                        "sceneRunningAtStart = CCDirector:sharedDirector():getRunningScene() ~= nil\n");
-    AppTest::useFolders(package, documents);
-    ASSERT_TRUE(AppTest::headlessView(1136, 640));
+    apptest::useFolders(package, documents);
+    ASSERT_NE(enginetest::headlessView(1136, 640), nullptr);
     base::Clock::drive();
 
-    AppTest::LogCapture log;
+    gctest::LogCapture log;
     ObservedAppDelegate app;
     app.setFrameLimit(2);
     ASSERT_EQ(app.run(), 0);
@@ -124,7 +129,7 @@ TEST(StartFromPackage, BuildsTheRootSceneAndRunsTheFirstScript)
     EXPECT_EQ(CCFileUtils::sharedFileUtils()->isResourcesScrambled(), 1);
 
     // a second request changes nothing and logs nothing
-    AppTest::LogCapture again;
+    gctest::LogCapture again;
     EXPECT_EQ(MainGame::sharedMainGame(), scene);
     EXPECT_FALSE(again.contains("start main game"));
 }

@@ -8,19 +8,24 @@
 #include "app/support/AppTestSupport.h"
 #include "base/Clock.h"
 #include "CCDirector.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
+#include "common/LogCapture.h"
+#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 
 TEST(StartMissingScript, LogsTheLuaErrorAndKeepsRunning)
 {
-    const std::string package = AppTest::makeFolder("package");
-    const std::string documents = AppTest::makeFolder("documents");
-    AppTest::writeFile(package + "/config.plist", "<plist version=\"1.0\"><dict/></plist>\n");
-    AppTest::useFolders(package, documents);
-    ASSERT_TRUE(AppTest::headlessView(480, 320));
+    gctest::ScratchFolder scratch("app");
+    const std::string package = scratch.folder("package");
+    const std::string documents = scratch.folder("documents");
+    gctest::writeFile(package + "/config.plist", "<plist version=\"1.0\"><dict/></plist>\n");
+    apptest::useFolders(package, documents);
+    ASSERT_NE(enginetest::headlessView(480, 320), nullptr);
     base::Clock::drive();
 
-    AppTest::LogCapture log;
+    gctest::LogCapture log;
     AppDelegate app;
     app.setFrameLimit(5);
     ASSERT_EQ(app.run(), 0);

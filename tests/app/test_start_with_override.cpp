@@ -8,17 +8,21 @@
 #include "app/support/AppTestSupport.h"
 #include "base/Clock.h"
 #include "CCLuaEngine.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
+#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 
 TEST(StartWithOverride, TheOverrideCopyOfTheFirstScriptWins)
 {
-    const std::string package = AppTest::makeFolder("package");
-    const std::string documents = AppTest::makeFolder("documents");
-    AppTest::writeFile(package + "/script/10.dt", "startedFrom = 'package'\n");
-    AppTest::writeFile(documents + "/assets/script/10.dt", "startedFrom = 'override'\n");
-    AppTest::useFolders(package, documents);
-    ASSERT_TRUE(AppTest::headlessView(960, 640));
+    gctest::ScratchFolder scratch("app");
+    const std::string package = scratch.folder("package");
+    const std::string documents = scratch.folder("documents");
+    gctest::writeFile(package + "/script/10.dt", "startedFrom = 'package'\n");
+    gctest::writeFile(documents + "/assets/script/10.dt", "startedFrom = 'override'\n");
+    apptest::useFolders(package, documents);
+    ASSERT_NE(enginetest::headlessView(960, 640), nullptr);
     base::Clock::drive();
 
     AppDelegate app;

@@ -13,7 +13,7 @@ using Result = base::Inflater::Result;
 
 Bytes packed(const std::string& text, bool gzip)
 {
-    return testcommon::deflated(Bytes(text.begin(), text.end()), gzip);
+    return gctest::deflated(Bytes(text.begin(), text.end()), gzip);
 }
 
 std::string sampleText(size_t size)

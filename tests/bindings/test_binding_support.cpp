@@ -12,6 +12,8 @@
 #include "CCGeometry.h"
 #include "CCLuaEngine.h"
 #include "CCNode.h"
+#include "CCSprite.h"
+#include "CCTextureCache.h"
 
 USING_NS_CC;
 using namespace QZRM;
@@ -273,4 +275,41 @@ TEST_F(BindingTest, ConnectionStateCodesAreGlobalConstants)
     }
     // the code of a connect that never started is the connection's own, not the scripts'
     EXPECT_EQ(valueOf("CONN_STATE_CONNECT_NOT_STARTED"), "nil");
+}
+
+TEST_F(BindingTest, TextureFunctionsCheckTheirArgumentsWithTheirOwnTexts)
+{
+    struct Case {
+        const char* code;
+        const char* text;
+    } cases[] = {
+        {"GetTexturesTotalBytes(1)", "error in function 'getTexturesTotalBytes'."},
+        {"addImageByMutiThread({})", "error in function 'addImageByMutiThread'."},
+        {"registerMutiThreadAddTextureScriptHandler(5)",
+         "error in function 'registerMutiThreadAddTextureScriptHandler00'."},
+        {"registerMutiThreadAddTextureScriptHandler(nil)",
+         "error in function 'registerMutiThreadAddTextureScriptHandler00'."},
+        {"CCFileUtils:sharedFileUtils():setCutFrameConfigValue('x')", "error in function 'setCutFrameConfigValue'."},
+        {"CCFileUtils:sharedFileUtils():setCutFrameConfigValue(1, 2)", "error in function 'setCutFrameConfigValue'."},
+        {"CCSprite:create():setCutFrame(1)", "error in function 'setCutFrame'."},
+    };
+    for (const Case& c : cases)
+    {
+        std::string message = errorOf(c.code);
+        EXPECT_TRUE(contains(message, c.text)) << c.code << ": " << message;
+    }
+    EXPECT_EQ(valueOf("type(GetTexturesTotalBytes())"), "number");
+    // no extra-argument check on these two
+    EXPECT_EQ(errorOf("addImageByMutiThread(nil, 1, 2)"), "");
+    EXPECT_EQ(errorOf("registerMutiThreadAddTextureScriptHandler(function() end, 1)"), "");
+    CCTextureCache::sharedTextureCache()->unregisterMutiThreadAddTextureScriptHandler();
+}
+
+TEST_F(BindingTest, TheCutFrameSettingReachesTheSprites)
+{
+    EXPECT_EQ(errorOf("CCFileUtils:sharedFileUtils():setCutFrameConfigValue(2.5)"), "");
+    EXPECT_FLOAT_EQ(CCSprite::getCutFrameConfigValue(), 2.5f);
+    CCSprite::setCutFrameConfigValue(1.0f);
+    EXPECT_EQ(valueOf("(function() local s = CCSprite:create() s:setCutFrame(true) return s:isCutFrame() end)()"),
+              "true");
 }

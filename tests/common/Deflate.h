@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-// Helpers that tests of every area share; header-only, as the areas link no common library.
-namespace testcommon {
+namespace gctest {
 
 // The bytes as one zlib (or gzip) stream at the best compression, as the game server and the
 // resource tools pack them. Bytes is std::string or std::vector<unsigned char>.
@@ -25,6 +24,6 @@ Bytes deflated(const Bytes& bytes, bool gzip)
     return out;
 }
 
-} // namespace testcommon
+} // namespace gctest
 
 #endif

@@ -14,6 +14,8 @@
 #include "MixerAudioBackend.h"
 #include "RecordingAudioBackend.h"
 #include "SimpleAudioEngine.h"
+#include "common/Files.h"
+#include "common/ScratchFolder.h"
 
 using namespace CocosDenshion;
 
@@ -197,11 +199,7 @@ std::string writeWav(const std::string& path, double seconds)
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(pcm.data());
     out.insert(out.end(), bytes, bytes + dataBytes);
 
-    FILE* file = fopen(path.c_str(), "wb");
-    if (!file) return std::string();
-    fwrite(out.data(), 1, out.size(), file);
-    fclose(file);
-    return path;
+    return gctest::writeFile(path, out) ? path : std::string();
 }
 
 class MixerBackendTest : public ::testing::Test {
@@ -209,10 +207,7 @@ protected:
     void SetUp() override
     {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        char pattern[] = "/tmp/gc_audio_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        wav = writeWav(dir + "/tone.wav", 0.5);
+        wav = writeWav(folder.file("tone.wav"), 0.5);
         ASSERT_FALSE(wav.empty());
         SimpleAudioEngine::end();
     }
@@ -220,11 +215,9 @@ protected:
     {
         SimpleAudioEngine::end();
         SimpleAudioEngine::setDefaultBackend(kAudioBackendSilent);
-        unlink(wav.c_str());
-        rmdir(dir.c_str());
     }
 
-    std::string dir;
+    gctest::ScratchFolder folder{"audio"};
     std::string wav;
 };
 
@@ -267,7 +260,7 @@ TEST_F(MixerBackendTest, UnreadableFilesPlayNothing)
     SimpleAudioEngine* engine = SimpleAudioEngine::sharedEngine();
     ASSERT_NE(dynamic_cast<MixerAudioBackend*>(engine->getBackend()), nullptr);
 
-    std::string missing = dir + "/missing.wav";
+    std::string missing = folder.file("missing.wav");
     EXPECT_EQ(engine->playEffect(missing.c_str()), 0u);
     engine->playBackgroundMusic(missing.c_str(), true);
     EXPECT_FALSE(engine->isBackgroundMusicPlaying());
@@ -277,7 +270,7 @@ TEST_F(MixerBackendTest, RelativePathsAreFoundInTheResources)
 {
     cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
     const std::string oldRoot = files->getResourceRootPath();
-    files->setResourceRootPath(dir);
+    files->setResourceRootPath(folder.path());
     SimpleAudioEngine::setDefaultBackend(kAudioBackendMixer);
     SimpleAudioEngine* engine = SimpleAudioEngine::sharedEngine();
     auto* mixer = dynamic_cast<MixerAudioBackend*>(engine->getBackend());

@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "cocos2d.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/RunningRootTest.h"
+#include "common/LogCapture.h"
 
 USING_NS_CC;
-using CoreTest::JournalNode;
+using enginetest::JournalNode;
 
 namespace {
 
-class Actions : public CoreTest::RunningRootTest
+class Actions : public enginetest::RunningRootTest
 {
 protected:
     std::vector<std::string> journal;
@@ -52,7 +54,7 @@ TEST_F(Actions, AnActionThatRemovesItsOwnTargetEndsCleanly)
     node->runAction(CCSequence::create(CCDelayTime::create(0.2f), CCRemoveSelf::create(), NULL));
     // a second action on the same target, later in its list
     node->runAction(CCMoveBy::create(10.0f, ccp(100, 0)));
-    CoreTest::drainPool();
+    enginetest::drainPool();
 
     frames(4);
     EXPECT_EQ(root->getChildrenCount(), 0u);
@@ -79,7 +81,7 @@ TEST_F(Actions, AnInstantCallbackMayRemoveTheTarget)
     EXPECT_EQ(remover->calls, 1);
     EXPECT_EQ(root->getChildrenCount(), 0u);
     // the action holds the remover until the pool lets the action go
-    CoreTest::drainPool();
+    enginetest::drainPool();
     EXPECT_EQ(remover->retainCount(), 1u);
     remover->release();
 }
@@ -98,7 +100,7 @@ TEST_F(Actions, ActionsOfANodeOutsideTheTreeWait)
 
 TEST_F(Actions, TheSameActionObjectRunsOnce)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CCNode* node = CCNode::create();
     root->addChild(node);
     CCAction* move = CCMoveBy::create(1.0f, ccp(10, 0));
@@ -156,7 +158,7 @@ TEST_F(Actions, RepeatedInstantsRunTheGivenNumberOfTimes)
     frames(5);
     EXPECT_EQ(counter->calls, 3);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
-    CoreTest::drainPool();
+    enginetest::drainPool();
     counter->release();
 }
 
@@ -293,6 +295,132 @@ TEST(ActionCatmullRom, PassesThroughItsPoints)
     EXPECT_NEAR(node->getPositionY(), 0, 1e-3);
     spline->update(1.0f);
     EXPECT_NEAR(node->getPositionY(), 10, 1e-3);
+}
+
+
+// Takes its target out of its parent at its first step.
+class RemoveSelf : public CCActionInterval
+{
+public:
+    static RemoveSelf* create()
+    {
+        RemoveSelf* a = new RemoveSelf();
+        a->initWithDuration(0);
+        a->autorelease();
+        return a;
+    }
+    virtual void update(float t)
+    {
+        ++steps;
+        if (m_pTarget && m_pTarget->getParent())
+        {
+            m_pTarget->getParent()->removeChild(m_pTarget, true);
+        }
+    }
+    static int steps;
+};
+int RemoveSelf::steps = 0;
+
+TEST_F(Actions, ZeroDurationActionRemovingItsTargetRunsOnceAtTheFirstStep)
+{
+    RemoveSelf::steps = 0;
+    CCNode* n = CCNode::create();
+    root->addChild(n);
+    n->runAction(RemoveSelf::create());
+    frames(1);
+    EXPECT_EQ(n->getParent(), (CCNode*)NULL);
+    EXPECT_EQ(RemoveSelf::steps, 1);
+    frames(2);
+    EXPECT_EQ(RemoveSelf::steps, 1);
+}
+
+TEST_F(Actions, RemoveAtTheEndOfASequence)
+{
+    RemoveSelf::steps = 0;
+    CCNode* n = CCNode::create();
+    root->addChild(n);
+    n->runAction(CCSequence::create(CCMoveBy::create(0.5f, ccp(10, 0)), RemoveSelf::create(), NULL));
+    frames(3);
+    EXPECT_EQ(n->getParent(), root);
+    frames(6);
+    EXPECT_EQ(n->getParent(), (CCNode*)NULL);
+    EXPECT_NEAR(n->getPositionX(), 10, 1e-3);
+}
+
+TEST(NodeCamera, TheEyeKeepsTheZItWasGiven)
+{
+    CCNode* n = CCNode::create();
+    float x, y, z;
+    n->getCamera()->getEyeXYZ(&x, &y, &z);
+    n->getCamera()->setEyeXYZ(x, y, 1.0f);
+    n->getCamera()->getEyeXYZ(&x, &y, &z);
+    EXPECT_FLOAT_EQ(z, 1.0f);
+}
+
+// Records the progress it is given.
+class ProgressRecorder : public CCActionInterval
+{
+public:
+    static ProgressRecorder* create(float d, std::vector<float>* seen)
+    {
+        ProgressRecorder* a = new ProgressRecorder();
+        a->initWithDuration(d);
+        a->seen = seen;
+        a->autorelease();
+        return a;
+    }
+    virtual void update(float t) { seen->push_back(t); }
+    std::vector<float>* seen = NULL;
+};
+
+TEST_F(Actions, EaseOutHandsTheEasedProgressToTheInnerAction)
+{
+    std::vector<float> seen;
+    CCNode* n = CCNode::create();
+    root->addChild(n);
+    n->runAction(CCEaseOut::create(ProgressRecorder::create(1.0f, &seen), 5.0f));
+    frames(12);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_FLOAT_EQ(seen.front(), 0.0f);
+    EXPECT_NEAR(seen[5], powf(0.5f, 1.0f / 5.0f), 1e-4);
+    EXPECT_FLOAT_EQ(seen.back(), 1.0f);
+}
+
+int g_removerDeaths = 0;
+
+// As RemoveSelf, counting its own destruction.
+class CountedRemover : public RemoveSelf
+{
+public:
+    static CountedRemover* create()
+    {
+        CountedRemover* a = new CountedRemover();
+        a->initWithDuration(0);
+        a->autorelease();
+        return a;
+    }
+    ~CountedRemover() { ++g_removerDeaths; }
+};
+
+// The remove action may take away the last reference to its target while it runs.
+TEST_F(Actions, AnActionWhoseStepFreesItsTargetAndItselfEndsCleanly)
+{
+    g_removerDeaths = 0;
+    int nodeDeaths = 0;
+    struct Counted : CCNode { int* deaths; ~Counted() { ++*deaths; } };
+    Counted* node = new Counted();
+    node->deaths = &nodeDeaths;
+    root->addChild(node);
+    node->release();  // the parent holds the only reference
+    node->runAction(CountedRemover::create());
+    enginetest::drainPool();  // the action manager holds the only reference to the action
+
+    frames(1);
+    enginetest::drainPool();
+    EXPECT_EQ(nodeDeaths, 1);
+    EXPECT_EQ(g_removerDeaths, 1);
+    frames(2);
+    EXPECT_EQ(root->getChildrenCount(), 0u);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "base/Clock.h"
 #include "cocos2d.h"
 #include "engine/support/CoreTestSupport.h"
+#include "common/LogCapture.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
 
 USING_NS_CC;
 
@@ -25,7 +28,7 @@ public:
 class Containers : public ::testing::Test
 {
 protected:
-    void TearDown() override { CoreTest::drainPool(); }
+    void TearDown() override { enginetest::drainPool(); }
     // outlives the pool drain, which may free tracked objects
     int deaths = 0;
 };
@@ -37,7 +40,7 @@ TEST_F(Containers, TheFramesPoolReleasesAutoreleasedObjects)
     kept->retain();
     (new Tracked(&deaths))->autorelease();
 
-    CoreTest::drainPool();
+    enginetest::drainPool();
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(kept->retainCount(), 1u);
     kept->release();
@@ -304,7 +307,7 @@ TEST(Geometry, PointHelpers)
 
 TEST(Log, WritesOneLineThroughTheLogSink)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CCLog("value %d%%", 5);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0], "value 5%");
@@ -312,7 +315,7 @@ TEST(Log, WritesOneLineThroughTheLogSink)
 
 TEST(Log, CutsLongOutputAtTheBuffer)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     std::string longText(20000, 'x');
     CCLog("%s", longText.c_str());
     ASSERT_EQ(log.lines().size(), 1u);
@@ -321,7 +324,7 @@ TEST(Log, CutsLongOutputAtTheBuffer)
 
 TEST(Log, MessageBoxShowsNothing)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CCMessageBox("text", "title");
     EXPECT_TRUE(log.lines().empty());
 }
@@ -338,6 +341,70 @@ TEST(Time, FollowsTheSharedClock)
     CCTime::gettimeofdayCocos2d(&b, NULL);
     EXPECT_DOUBLE_EQ(CCTime::timersubCocos2d(&a, &b), 1500.0);
     EXPECT_EQ(CCTime::gettimeofdayCocos2d(NULL, NULL), -1);
+    base::Clock::useRealTime();
+}
+
+TEST(Geometry, RectAssignmentKeepsTheTargetForANegativeSize)
+{
+    CCRect r;
+    r = CCRect(1, 2, -5, 10);
+    EXPECT_TRUE(r.equals(CCRectZero));
+    r = CCRect(1, 2, 5, -10);
+    EXPECT_TRUE(r.equals(CCRectZero));
+    r = CCRect(1, 2, 5, 10);
+    EXPECT_TRUE(r.equals(CCRect(1, 2, 5, 10)));
+}
+
+TEST(Geometry, PointFromFormattedString)
+{
+    CCString* s = CCString::createWithFormat("{%f, %f}", -3.0f, 7.0f);
+    CCPoint p = CCPointFromString(s->getCString());
+    EXPECT_FLOAT_EQ(p.x, -3);
+    EXPECT_FLOAT_EQ(p.y, 7);
+    enginetest::drainPool();
+}
+
+TEST_F(Containers, DictionaryWithIntegerKeys)
+{
+    CCDictionary* d = CCDictionary::create();
+    d->retain();
+    CCNode* a = CCNode::create();
+    CCNode* b = CCNode::create();
+    d->setObject(a, 5);
+    d->setObject(b, 7);
+    d->setObject(a, 7);
+    EXPECT_EQ(d->count(), 2u);
+    EXPECT_EQ(d->objectForKey(7), a);
+    CCArray* keys = d->allKeys();
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->count(), 2u);
+    d->removeObjectForKey(99);
+    d->removeObjectForKey(5);
+    EXPECT_EQ(d->count(), 1u);
+    d->release();
+}
+
+// UI and animation descriptions are read whole as text.
+TEST_F(Containers, TextFilesAreReadWholeAndMissingOnesGiveNothing)
+{
+    gctest::ScratchFolder folder("text-files");
+    const std::string path = folder.file("contract-text.json");
+    const char text[] = "{ // comment\n \"a\": \"\xe4\xb8\xad\" }\n";
+    ASSERT_TRUE(gctest::writeFile(path, text));
+
+    CCString* read = CCString::createWithContentsOfFile(path.c_str());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(std::string(read->getCString()), std::string(text));
+    EXPECT_EQ(CCString::createWithContentsOfFile((path + ".missing").c_str()), nullptr);
+}
+
+TEST(Time, ReadsTheDrivenClockInSecondsAndMicroseconds)
+{
+    base::Clock::drive(1000.25);
+    cc_timeval tv;
+    CCTime::gettimeofdayCocos2d(&tv, NULL);
+    EXPECT_EQ(tv.tv_sec, 1000);
+    EXPECT_EQ(tv.tv_usec, 250000);
     base::Clock::useRealTime();
 }
 

@@ -6,11 +6,13 @@
 
 #include "base/Clock.h"
 #include "cocos2d.h"
+#include "common/Files.h"
+#include "common/ScratchFolder.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
-using CoreTest::JournalNode;
+using enginetest::JournalNode;
 
 namespace {
 
@@ -47,7 +49,7 @@ protected:
     void SetUp() override
     {
         base::Clock::drive(1000.0);
-        view = HeadlessGL::view(kWidth, kHeight);
+        view = enginetest::headlessView(kWidth, kHeight);
         ASSERT_NE(view, (CCEGLView*)NULL);
         view->clearEndRequest();
         director = CCDirector::sharedDirector();
@@ -228,10 +230,27 @@ TEST_F(Director, ALayerColorFillsTheFrame)
     director->runWithScene(scene);
     frame();
 
-    HeadlessGL::Pixel left = HeadlessGL::pixelAt(kWidth / 4, kHeight / 2);
-    HeadlessGL::Pixel right = HeadlessGL::pixelAt(kWidth * 3 / 4, kHeight / 2);
-    EXPECT_EQ(left, (HeadlessGL::Pixel{0, 0, 255, 255}));
-    EXPECT_EQ(right, (HeadlessGL::Pixel{255, 0, 0, 255}));
+    enginetest::Pixel left = enginetest::pixelAt(kWidth / 4, kHeight / 2);
+    enginetest::Pixel right = enginetest::pixelAt(kWidth * 3 / 4, kHeight / 2);
+    EXPECT_EQ(left, (enginetest::Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(right, (enginetest::Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(Director, EveryFrameShowsTheSceneAsItIsThen)
+{
+    CCLayerColor* layer = CCLayerColor::create(ccc4(0, 0, 0, 255));
+    CCScene* scene = CCScene::create();
+    scene->addChild(layer);
+    director->setProjection(kCCDirectorProjection2D);
+    director->runWithScene(scene);
+
+    const ccColor3B colours[] = { {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {255, 0, 0} };
+    for (const ccColor3B& colour : colours)
+    {
+        layer->setColor(colour);
+        frame();
+        EXPECT_EQ(enginetest::pixelAt(kWidth / 2, kHeight / 2), (enginetest::Pixel{colour.r, colour.g, colour.b, 255}));
+    }
 }
 
 TEST_F(Director, TheThreeDimensionalProjectionShowsTheWindowAtZeroDepth)
@@ -244,24 +263,22 @@ TEST_F(Director, TheThreeDimensionalProjectionShowsTheWindowAtZeroDepth)
     frame();
 
     // bottom-left quarter in GL coordinates is the lower left of the frame read top first
-    EXPECT_EQ(HeadlessGL::pixelAt(kWidth / 4, kHeight * 3 / 4), (HeadlessGL::Pixel{0, 255, 0, 255}));
-    EXPECT_EQ(HeadlessGL::pixelAt(kWidth * 3 / 4, kHeight / 4), (HeadlessGL::Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(kWidth / 4, kHeight * 3 / 4), (enginetest::Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(kWidth * 3 / 4, kHeight / 4), (enginetest::Pixel{0, 0, 0, 255}));
 }
 
 } // namespace
 
 TEST(DirectorMemoryWarning, PurgeCachedDataDropsTheBitmapFontConfigurations)
 {
-    std::string path = std::string(::testing::TempDir()) + "purge-font.fnt";
-    FILE* file = fopen(path.c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    fputs("info face=\"Test\" size=16\r\n"
-          "common lineHeight=16 base=13 scaleW=16 scaleH=16 pages=1 packed=0\r\n"
-          "page id=0 file=\"purge-atlas.png\"\r\n"
-          "chars count=1\r\n"
-          "char id=65 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n",
-          file);
-    fclose(file);
+    gctest::ScratchFolder folder("director");
+    const std::string path = folder.file("purge-font.fnt");
+    ASSERT_TRUE(gctest::writeFile(path,
+        "info face=\"Test\" size=16\r\n"
+        "common lineHeight=16 base=13 scaleW=16 scaleH=16 pages=1 packed=0\r\n"
+        "page id=0 file=\"purge-atlas.png\"\r\n"
+        "chars count=1\r\n"
+        "char id=65 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\r\n"));
 
     CCBMFontConfiguration* before = FNTConfigLoadFile(path.c_str());
     ASSERT_NE(before, nullptr);
@@ -273,5 +290,5 @@ TEST(DirectorMemoryWarning, PurgeCachedDataDropsTheBitmapFontConfigurations)
     EXPECT_NE(after, before);
     before->release();
     CCLabelBMFont::purgeCachedData();
-    CoreTest::drainPool();
+    enginetest::drainPool();
 }

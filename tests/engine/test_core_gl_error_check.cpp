@@ -4,6 +4,7 @@
 #include "cocos2d.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/HeadlessGL.h"
+#include "common/LogCapture.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ void clearGLErrors()
 
 TEST(GLErrorCheck, APendingErrorIsLoggedWithItsCode)
 {
-    ASSERT_NE(HeadlessGL::view(16, 16), nullptr);
+    ASSERT_NE(enginetest::headlessView(16, 16), nullptr);
     clearGLErrors();
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     glEnable(0x1234); // not a capability: GL_INVALID_ENUM
     CHECK_GL_ERROR_DEBUG();
     ASSERT_EQ(log.lines().size(), 1u);
@@ -29,9 +30,9 @@ TEST(GLErrorCheck, APendingErrorIsLoggedWithItsCode)
 
 TEST(GLErrorCheck, NothingIsLoggedWithoutAnError)
 {
-    ASSERT_NE(HeadlessGL::view(16, 16), nullptr);
+    ASSERT_NE(enginetest::headlessView(16, 16), nullptr);
     clearGLErrors();
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CHECK_GL_ERROR_DEBUG();
     EXPECT_TRUE(log.lines().empty());
 }

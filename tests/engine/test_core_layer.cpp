@@ -43,7 +43,7 @@ void tap()
     dispatcher->touchesEnded(touches, NULL);
 }
 
-class Layer : public CoreTest::RunningRootTest
+class Layer : public enginetest::RunningRootTest
 {
 protected:
     void SetUp() override
@@ -110,7 +110,7 @@ TEST_F(Layer, ColorAndOpacity)
     layer->runAction(CCFadeTo::create(0.2f, 55));
     for (int i = 0; i < 4; i++)
     {
-        CoreTest::tick(0.1f);
+        enginetest::tick(0.1f);
     }
     EXPECT_EQ(layer->getOpacity(), 55);
 }
@@ -130,7 +130,7 @@ TEST_F(Layer, MultiplexShowsOneLayerAtATime)
 
 TEST_F(Layer, NodeScriptHandlersHearTheLifeCycle)
 {
-    CoreTest::RecordingScriptEngine* engine = new CoreTest::RecordingScriptEngine();
+    enginetest::RecordingScriptEngine* engine = new enginetest::RecordingScriptEngine();
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
 
     CCNode* node = CCNode::create();
@@ -148,7 +148,7 @@ TEST_F(Layer, NodeScriptHandlersHearTheLifeCycle)
 
 TEST_F(Layer, AScriptTouchHandlerMakesTheLayerTargeted)
 {
-    CoreTest::RecordingScriptEngine* engine = new CoreTest::RecordingScriptEngine();
+    enginetest::RecordingScriptEngine* engine = new enginetest::RecordingScriptEngine();
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
 
     CCLayer* layer = CCLayer::create();
@@ -161,7 +161,7 @@ TEST_F(Layer, AScriptTouchHandlerMakesTheLayerTargeted)
 
     layer->unregisterScriptTouchHandler();
     EXPECT_EQ(layer->getScriptTouchHandlerEntry(), (CCTouchScriptHandlerEntry*)NULL);
-    CoreTest::drainPool();
+    enginetest::drainPool();
     EXPECT_EQ(engine->removed, (std::vector<int>{9}));
     layer->removeFromParentAndCleanup(true);
     CCScriptEngineManager::sharedManager()->removeScriptEngine();

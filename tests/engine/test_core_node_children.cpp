@@ -5,9 +5,11 @@
 
 #include "cocos2d.h"
 #include "engine/support/CoreTestSupport.h"
+#include "engine/support/RunningRootTest.h"
+#include "common/LogCapture.h"
 
 USING_NS_CC;
-using CoreTest::JournalNode;
+using enginetest::JournalNode;
 
 namespace {
 
@@ -15,7 +17,7 @@ class NodeChildren : public ::testing::Test
 {
 protected:
     // the journal outlives the pool drain, which frees the test's nodes
-    void TearDown() override { CoreTest::drainPool(); }
+    void TearDown() override { enginetest::drainPool(); }
     std::vector<std::string> journal;
 };
 
@@ -77,7 +79,7 @@ TEST_F(NodeChildren, VisitDrawsNegativeChildrenThenSelfThenTheRest)
 
 TEST_F(NodeChildren, ASecondParentIsRefused)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CCNode* first = CCNode::create();
     CCNode* second = CCNode::create();
     CCNode* child = CCNode::create();
@@ -91,7 +93,7 @@ TEST_F(NodeChildren, ASecondParentIsRefused)
 
 TEST_F(NodeChildren, RemovingANodeThatIsNotAChildDoesNothing)
 {
-    CoreTest::LogCapture log;
+    gctest::LogCapture log;
     CCNode* parent = CCNode::create();
     parent->addChild(CCNode::create(), 0, 7);
     CCNode* stranger = CCNode::create();
@@ -120,7 +122,7 @@ TEST_F(NodeChildren, GetChildByTagFindsTheFirstInChildOrder)
 
 TEST_F(NodeChildren, RunningFollowsTheParent)
 {
-    CCNode* root = CoreTest::runningRoot();
+    CCNode* root = enginetest::runningRoot();
     JournalNode* parent = JournalNode::create("parent", &journal);
     JournalNode* child = JournalNode::create("child", &journal);
     parent->addChild(child);
@@ -138,7 +140,7 @@ TEST_F(NodeChildren, RunningFollowsTheParent)
     EXPECT_EQ(journal, (std::vector<std::string>{"child:exit", "parent:exit", "child:cleanup", "parent:cleanup"}));
     EXPECT_EQ(parent->getParent(), (CCNode*)NULL);
     parent->release();
-    CoreTest::releaseRunningRoot();
+    enginetest::releaseRunningRoot();
 }
 
 // Removes a sibling when it leaves the tree.
@@ -158,7 +160,7 @@ public:
 
 TEST_F(NodeChildren, RemoveAllSurvivesAChildThatRemovesASibling)
 {
-    CCNode* root = CoreTest::runningRoot();
+    CCNode* root = enginetest::runningRoot();
     CCNode* parent = CCNode::create();
     root->addChild(parent);
 
@@ -173,7 +175,7 @@ TEST_F(NodeChildren, RemoveAllSurvivesAChildThatRemovesASibling)
     parent->removeAllChildrenWithCleanup(true);
     EXPECT_EQ(parent->getChildrenCount(), 0u);
     EXPECT_EQ(sibling->getParent(), (CCNode*)NULL);
-    CoreTest::releaseRunningRoot();
+    enginetest::releaseRunningRoot();
 }
 
 TEST_F(NodeChildren, AChildRemovingItselfDuringItsExitIsSafe)
@@ -188,23 +190,90 @@ TEST_F(NodeChildren, AChildRemovingItselfDuringItsExitIsSafe)
         }
     };
 
-    CCNode* root = CoreTest::runningRoot();
+    CCNode* root = enginetest::runningRoot();
     SelfRemover* child = new SelfRemover();
     root->addChild(child);
     child->release();
     root->removeChild(child, true);
     EXPECT_EQ(root->getChildrenCount(), 0u);
-    CoreTest::releaseRunningRoot();
+    enginetest::releaseRunningRoot();
 }
 
 TEST_F(NodeChildren, ReleasingTheParentFreesTheChildren)
 {
     CCNode* parent = new CCNode();
     parent->addChild(JournalNode::create("child", &journal));
-    CoreTest::drainPool();
+    enginetest::drainPool();
     EXPECT_TRUE(journal.empty());
     parent->release();
     EXPECT_EQ(journal, (std::vector<std::string>{"child:deleted"}));
+}
+
+// Widgets read the script type of their own node to decide whether to raise script events.
+class ScriptTyped : public CCNode
+{
+public:
+    ccScriptType scriptType() const { return m_eScriptType; }
+};
+
+TEST(NodeScriptType, NodesMadeWithoutScriptEngineHaveNoScriptType)
+{
+    ScriptTyped n;
+    EXPECT_EQ(n.scriptType(), kScriptTypeNone);
+}
+
+
+// The cases whose nodes must run in a scene.
+class RunningNodeChildren : public enginetest::RunningRootTest
+{
+};
+
+TEST_F(RunningNodeChildren, ReorderOfANonChildKeepsTheZForALaterAddChild)
+{
+    CCNode* parent = CCNode::create();
+    root->addChild(parent);
+    CCNode* child = CCNode::create();
+    child->setTag(42);
+    parent->reorderChild(child, 300);
+    EXPECT_EQ(child->getZOrder(), 300);
+    EXPECT_EQ(child->getParent(), (CCNode*)NULL);
+    parent->addChild(child);
+    EXPECT_EQ(child->getZOrder(), 300);
+    EXPECT_EQ(parent->getChildByTag(42), child);
+}
+
+// A parent that counts the removals that go through its removeChild.
+class CountingParent : public CCNode
+{
+public:
+    virtual void removeChild(CCNode* child, bool cleanup)
+    {
+        ++removals;
+        CCNode::removeChild(child, cleanup);
+    }
+    int removals = 0;
+};
+
+TEST_F(RunningNodeChildren, RemovalFromParentGoesThroughTheParentsRemoveChildButRemoveAllDoesNot)
+{
+    CountingParent* parent = new CountingParent();
+    parent->autorelease();
+    root->addChild(parent);
+    CCNode* a = CCNode::create();
+    CCNode* b = CCNode::create();
+    CCNode* c = CCNode::create();
+    c->setTag(3);
+    parent->addChild(a);
+    parent->addChild(b);
+    parent->addChild(c);
+
+    a->removeFromParentAndCleanup(false);
+    EXPECT_EQ(parent->removals, 1);
+    parent->removeChildByTag(3, true);
+    EXPECT_EQ(parent->removals, 2);
+    parent->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(parent->removals, 2);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "cocos2d.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/RecordingScriptEngine.h"
+#include "engine/support/RunningRootTest.h"
 
 USING_NS_CC;
 
@@ -133,7 +134,7 @@ TEST_F(Scheduler, PauseAllAndResumeTargets)
     scheduler.update(0.1f);
     EXPECT_EQ(count("a:update"), 1);
     // the set holds the targets, which live on this stack
-    CoreTest::drainPool();
+    enginetest::drainPool();
 }
 
 struct TimerCase
@@ -278,7 +279,7 @@ TEST_F(Scheduler, UnscheduleAllLeavesNothing)
 
 TEST_F(Scheduler, ScriptFunctionsRunUntilUnscheduled)
 {
-    CoreTest::RecordingScriptEngine* engine = new CoreTest::RecordingScriptEngine();
+    enginetest::RecordingScriptEngine* engine = new enginetest::RecordingScriptEngine();
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
 
     unsigned int id = scheduler.scheduleScriptFunc(42, 0, false);
@@ -292,7 +293,7 @@ TEST_F(Scheduler, ScriptFunctionsRunUntilUnscheduled)
     scheduler.update(0.1f);
     EXPECT_EQ(engine->scheduled.size(), 2u);
     // the entry gives its handler back once the last reference goes
-    CoreTest::drainPool();
+    enginetest::drainPool();
     EXPECT_EQ(engine->removed, (std::vector<int>{42}));
 
     CCScriptEngineManager::sharedManager()->removeScriptEngine();
@@ -301,33 +302,110 @@ TEST_F(Scheduler, ScriptFunctionsRunUntilUnscheduled)
 class NodeScheduling : public ::testing::Test
 {
 protected:
-    void TearDown() override { CoreTest::drainPool(); }
+    void TearDown() override { enginetest::drainPool(); }
     std::vector<std::string> journal;
 };
 
 TEST_F(NodeScheduling, ANodeOutsideTheTreeIsScheduledPaused)
 {
-    CoreTest::JournalNode* node = CoreTest::JournalNode::create("n", &journal);
+    enginetest::JournalNode* node = enginetest::JournalNode::create("n", &journal);
     node->scheduleUpdate();
-    node->schedule(schedule_selector(CoreTest::JournalNode::tick));
-    CoreTest::tick(0.1f);
-    CoreTest::tick(0.1f);
+    node->schedule(schedule_selector(enginetest::JournalNode::tick));
+    enginetest::tick(0.1f);
+    enginetest::tick(0.1f);
     EXPECT_TRUE(journal.empty());
 
-    CCNode* root = CoreTest::runningRoot();
+    CCNode* root = enginetest::runningRoot();
     root->addChild(node);
     journal.clear();
-    CoreTest::tick(0.1f);
-    CoreTest::tick(0.1f);
+    enginetest::tick(0.1f);
+    enginetest::tick(0.1f);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "n:update"), 2);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "n:tick"), 1);
 
     // cleanup on removal unschedules everything
     node->removeFromParentAndCleanup(true);
     journal.clear();
-    CoreTest::tick(0.1f);
+    enginetest::tick(0.1f);
     EXPECT_TRUE(journal.empty() || journal == (std::vector<std::string>{"n:deleted"}));
-    CoreTest::releaseRunningRoot();
+    enginetest::releaseRunningRoot();
+}
+
+
+// The cases whose nodes must run in a scene.
+class RunningNodeScheduling : public enginetest::RunningRootTest
+{
+};
+
+// Counts the calls of its scheduled selector.
+class Ticking : public CCNode
+{
+public:
+    void step(float dt) { ++steps; }
+    int steps = 0;
+};
+
+// A strip restarts its motion by pausing, dropping every selector and scheduling again.
+TEST_F(RunningNodeScheduling, SchedulingAgainAfterPauseAndUnscheduleAllRunsTheNewSelector)
+{
+    Ticking* node = new Ticking();
+    node->autorelease();
+    root->addChild(node);
+    // a new timer's first tick only starts it
+    node->schedule(schedule_selector(Ticking::step), 0.0f);
+    frames(2);
+    EXPECT_EQ(node->steps, 1);
+
+    node->pauseSchedulerAndActions();
+    node->unscheduleAllSelectors();
+    node->schedule(schedule_selector(Ticking::step), 0.0f);
+    frames(3);
+    EXPECT_EQ(node->steps, 3);
+}
+
+// A node that is not in the running scene gets its selectors paused until it enters.
+TEST_F(RunningNodeScheduling, SelectorsOfANodeOutsideTheSceneWaitForItsEntry)
+{
+    Ticking* node = new Ticking();
+    node->autorelease();
+    node->schedule(schedule_selector(Ticking::step), 0.0f);
+    node->pauseSchedulerAndActions();
+    frames(2);
+    EXPECT_EQ(node->steps, 0);
+    root->addChild(node);
+    frames(2);
+    EXPECT_EQ(node->steps, 1);
+}
+
+// An inertia step that ends itself from inside its own call.
+class Coasting : public CCNode
+{
+public:
+    void step(float dt)
+    {
+        ++steps;
+        if (steps == stopAt)
+        {
+            unschedule(schedule_selector(Coasting::step));
+        }
+    }
+    int steps = 0;
+    int stopAt = 2;
+};
+
+TEST_F(RunningNodeScheduling, ASelectorThatUnschedulesItselfStopsAndCanBeScheduledAgain)
+{
+    Coasting* node = new Coasting();
+    node->autorelease();
+    root->addChild(node);
+    node->schedule(schedule_selector(Coasting::step));
+    frames(6);
+    EXPECT_EQ(node->steps, 2);
+
+    node->stopAt = 4;
+    node->schedule(schedule_selector(Coasting::step));
+    frames(6);
+    EXPECT_EQ(node->steps, 4);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 const int kWidth = 60;
 const int kHeight = 40;
 
-class Grid : public DrawingGL::DrawingTest {
+class Grid : public enginetest::DrawingTest {
 protected:
     Grid() : DrawingTest(kWidth, kHeight, {"grid-quadrants.png", kWidth, kHeight}) {}
 
@@ -28,15 +28,15 @@ protected:
 
     void TearDown() override
     {
-        CoreTest::drainPool();
+        enginetest::drainPool();
     }
 
     void expectQuadrants()
     {
-        EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(10, 5), kRed));
-        EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(50, 5), kGreen));
-        EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(10, 35), kBlue));
-        EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(50, 35), kWhite));
+        EXPECT_TRUE(enginetest::near(enginetest::pixelAt(10, 5), kRed));
+        EXPECT_TRUE(enginetest::near(enginetest::pixelAt(50, 5), kGreen));
+        EXPECT_TRUE(enginetest::near(enginetest::pixelAt(10, 35), kBlue));
+        EXPECT_TRUE(enginetest::near(enginetest::pixelAt(50, 35), kWhite));
     }
 
     CCNode* root = nullptr;
@@ -51,7 +51,7 @@ TEST_F(Grid, AnUntouchedActiveGridShowsThePictureInPlace)
     root->setGrid(grid);
     grid->setActive(true);
 
-    DrawingGL::drawFrame(root);
+    enginetest::drawFrame(root);
     expectQuadrants();
 }
 
@@ -66,12 +66,12 @@ TEST_F(Grid, MovedVerticesDistortThePicture)
     grid->setVertex(ccg(1, 1), vertex3(kWidth / 2, kHeight, 0));
     EXPECT_EQ(grid->originalVertex(ccg(1, 1)).x, kWidth);
 
-    DrawingGL::drawFrame(root);
-    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(7, 5), kRed));
-    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(22, 5), kGreen));
-    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(7, 35), kBlue));
-    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(22, 35), kWhite));
-    EXPECT_EQ(DrawingGL::pixelAt(45, 5), kNone);
+    enginetest::drawFrame(root);
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(7, 5), kRed));
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(22, 5), kGreen));
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(7, 35), kBlue));
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(22, 35), kWhite));
+    EXPECT_EQ(enginetest::pixelAt(45, 5), kNone);
 }
 
 TEST_F(Grid, DrawingAfterTheGridUsesTheDirectorsProjectionAgain)
@@ -85,7 +85,7 @@ TEST_F(Grid, DrawingAfterTheGridUsesTheDirectorsProjectionAgain)
     scene->addChild(effect);
     scene->addChild(root);
 
-    DrawingGL::drawFrame(scene);
+    enginetest::drawFrame(scene);
     expectQuadrants();
 }
 
@@ -97,7 +97,7 @@ TEST_F(Grid, AnInactiveGridLeavesDrawingAlone)
     grid->setVertex(ccg(1, 0), vertex3(0, 0, 0));
     grid->setVertex(ccg(1, 1), vertex3(0, kHeight, 0));
 
-    DrawingGL::drawFrame(root);
+    enginetest::drawFrame(root);
     expectQuadrants();
 }
 
@@ -141,7 +141,7 @@ TEST_F(Grid, TheGridWorksUnderTheThreeDimensionalProjection)
     root->setGrid(grid);
     grid->setActive(true);
 
-    DrawingGL::drawFrame(root);
+    enginetest::drawFrame(root);
     EXPECT_EQ(director->getProjection(), kCCDirectorProjection3D);
     expectQuadrants();
     director->setProjection(kCCDirectorProjection2D);
@@ -157,8 +157,8 @@ TEST_F(Grid, TheGrabbedPictureKeepsTheAncestorsTransforms)
     parent->setPosition(ccp(kWidth / 2, 0));
     parent->addChild(root);
 
-    DrawingGL::drawFrame(parent);
-    EXPECT_EQ(DrawingGL::pixelAt(10, 5), kNone);
-    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(40, 5), kRed));
-    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(40, 35), kBlue));
+    enginetest::drawFrame(parent);
+    EXPECT_EQ(enginetest::pixelAt(10, 5), kNone);
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(40, 5), kRed));
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(40, 35), kBlue));
 }

@@ -8,6 +8,7 @@
 #include "cocos2d.h"
 #include "CCScale9Sprite.h"
 #include "support/HeadlessGL.h"
+#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -37,7 +38,7 @@ class Scale9Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CCEGLView* view = HeadlessGL::view(960, 640);
+        CCEGLView* view = enginetest::headlessView(960, 640);
         ASSERT_NE(view, nullptr);
         CCDirector::sharedDirector()->setOpenGLView(view);
     }
@@ -211,15 +212,15 @@ TEST_F(Scale9Test, DrawnLargerTheCornersKeepTheirColours)
     sprite->visit();
 
     // Frame rows count from the top: the sprite's bottom-left corner is at the frame's row 639.
-    using HeadlessGL::Pixel;
+    using enginetest::Pixel;
     const int bottom = 639;
-    EXPECT_EQ(HeadlessGL::pixelAt(5, bottom - 5), (Pixel{128, 0, 0, 255})) << "bottom-left cell";
-    EXPECT_EQ(HeadlessGL::pixelAt(114, bottom - 5), (Pixel{0, 0, 128, 255})) << "bottom-right cell";
-    EXPECT_EQ(HeadlessGL::pixelAt(5, bottom - 84), (Pixel{255, 0, 0, 255})) << "top-left cell";
-    EXPECT_EQ(HeadlessGL::pixelAt(114, bottom - 84), (Pixel{0, 0, 255, 255})) << "top-right cell";
-    EXPECT_EQ(HeadlessGL::pixelAt(60, bottom - 45), (Pixel{255, 0, 255, 255})) << "stretched centre";
-    EXPECT_EQ(HeadlessGL::pixelAt(60, bottom - 5), (Pixel{0, 128, 0, 255})) << "stretched bottom edge";
-    EXPECT_EQ(HeadlessGL::pixelAt(125, bottom - 5), (Pixel{0, 0, 0, 255})) << "nothing beyond the size";
+    EXPECT_EQ(enginetest::pixelAt(5, bottom - 5), (Pixel{128, 0, 0, 255})) << "bottom-left cell";
+    EXPECT_EQ(enginetest::pixelAt(114, bottom - 5), (Pixel{0, 0, 128, 255})) << "bottom-right cell";
+    EXPECT_EQ(enginetest::pixelAt(5, bottom - 84), (Pixel{255, 0, 0, 255})) << "top-left cell";
+    EXPECT_EQ(enginetest::pixelAt(114, bottom - 84), (Pixel{0, 0, 255, 255})) << "top-right cell";
+    EXPECT_EQ(enginetest::pixelAt(60, bottom - 45), (Pixel{255, 0, 255, 255})) << "stretched centre";
+    EXPECT_EQ(enginetest::pixelAt(60, bottom - 5), (Pixel{0, 128, 0, 255})) << "stretched bottom edge";
+    EXPECT_EQ(enginetest::pixelAt(125, bottom - 5), (Pixel{0, 0, 0, 255})) << "nothing beyond the size";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "cocos2d.h"
 #include "CCScrollView.h"
 #include "support/HeadlessGL.h"
+#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -40,7 +41,7 @@ class ScrollViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CCEGLView* glView = HeadlessGL::view(960, 640);
+        CCEGLView* glView = enginetest::headlessView(960, 640);
         ASSERT_NE(glView, nullptr);
         director = CCDirector::sharedDirector();
         director->setOpenGLView(glView);

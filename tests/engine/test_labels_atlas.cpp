@@ -5,9 +5,10 @@
 
 #include "cocos2d.h"
 #include "engine/support/DrawingTest.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
@@ -24,10 +25,10 @@ std::string writeDigits()
             p[3] = 255;
         }
     }
-    return DrawingGL::writePng("digits.png", 24, 8, rgba);
+    return enginetest::writePng("digits.png", 24, 8, rgba);
 }
 
-class LabelAtlas : public DrawingGL::DrawingTest {
+class LabelAtlas : public enginetest::DrawingTest {
 protected:
     LabelAtlas() : DrawingTest(32, 32) {}
 
@@ -48,11 +49,11 @@ TEST_F(LabelAtlas, CharactersPickTheirCells)
     EXPECT_STREQ(label->getString(), "210");
     EXPECT_FLOAT_EQ(label->getContentSize().width, 24);
     EXPECT_FLOAT_EQ(label->getContentSize().height, 8);
-    DrawingGL::drawFrame(label);
-    EXPECT_EQ(DrawingGL::pixelAt(3, 28), kBlue);
-    EXPECT_EQ(DrawingGL::pixelAt(11, 28), kGreen);
-    EXPECT_EQ(DrawingGL::pixelAt(19, 28), kRed);
-    EXPECT_EQ(DrawingGL::pixelAt(27, 28), kNone);
+    enginetest::drawFrame(label);
+    EXPECT_EQ(enginetest::pixelAt(3, 28), kBlue);
+    EXPECT_EQ(enginetest::pixelAt(11, 28), kGreen);
+    EXPECT_EQ(enginetest::pixelAt(19, 28), kRed);
+    EXPECT_EQ(enginetest::pixelAt(27, 28), kNone);
 }
 
 TEST_F(LabelAtlas, LongerStringsGrowTheAtlas)
@@ -62,14 +63,14 @@ TEST_F(LabelAtlas, LongerStringsGrowTheAtlas)
     EXPECT_FLOAT_EQ(label->getContentSize().width, 0);
     label->setString("0011");
     EXPECT_EQ(label->getQuadsToDraw(), 4u);
-    DrawingGL::drawFrame(label);
-    EXPECT_EQ(DrawingGL::pixelAt(27, 28), kGreen);
+    enginetest::drawFrame(label);
+    EXPECT_EQ(enginetest::pixelAt(27, 28), kGreen);
     label->setString(NULL);
     EXPECT_STREQ(label->getString(), "");
     // Characters outside the map show its first cell.
     label->setString("9");
-    DrawingGL::drawFrame(label);
-    EXPECT_EQ(DrawingGL::pixelAt(3, 28), kRed);
+    enginetest::drawFrame(label);
+    EXPECT_EQ(enginetest::pixelAt(3, 28), kRed);
 }
 
 TEST_F(LabelAtlas, ColourTintsTheCells)
@@ -77,20 +78,20 @@ TEST_F(LabelAtlas, ColourTintsTheCells)
     CCLabelAtlas* label = CCLabelAtlas::create("1", digits.c_str(), 8, 8, '0');
     ASSERT_NE(label, nullptr);
     label->setColor(ccc3(0, 128, 0));
-    DrawingGL::drawFrame(label);
-    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(3, 28), Pixel{0, 128, 0, 255}));
+    enginetest::drawFrame(label);
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(3, 28), Pixel{0, 128, 0, 255}));
 }
 
 TEST_F(LabelAtlas, MissingMapsGiveNoLabel)
 {
-    EXPECT_EQ(CCLabelAtlas::create("1", (DrawingGL::scratchDir() + "/none.png").c_str(), 8, 8, '0'), nullptr);
+    EXPECT_EQ(CCLabelAtlas::create("1", (gctest::programScratchFolder().path() + "/none.png").c_str(), 8, 8, '0'), nullptr);
     EXPECT_EQ(CCLabelAtlas::create("1", digits.c_str(), 0, 8, '0'), nullptr);
-    EXPECT_EQ(CCLabelAtlas::create("1", (DrawingGL::scratchDir() + "/none.plist").c_str()), nullptr);
+    EXPECT_EQ(CCLabelAtlas::create("1", (gctest::programScratchFolder().path() + "/none.plist").c_str()), nullptr);
 }
 
 TEST_F(LabelAtlas, PlistNamesTheMap)
 {
-    std::string plist = DrawingGL::writeText("digits.plist",
+    std::string plist = enginetest::writeText("digits.plist",
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
         "<key>version</key><integer>1</integer>"
         "<key>textureFilename</key><string>digits.png</string>"
@@ -100,6 +101,6 @@ TEST_F(LabelAtlas, PlistNamesTheMap)
         "</dict></plist>\n");
     CCLabelAtlas* label = CCLabelAtlas::create("2", plist.c_str());
     ASSERT_NE(label, nullptr);
-    DrawingGL::drawFrame(label);
-    EXPECT_EQ(DrawingGL::pixelAt(3, 28), kBlue);
+    enginetest::drawFrame(label);
+    EXPECT_EQ(enginetest::pixelAt(3, 28), kBlue);
 }

@@ -15,26 +15,23 @@
 #include "CCSprite.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
-#include "support/HeadlessGL.h"
-#include "base/Log.h"
+#include "engine/support/HeadlessGL.h"
+#include "engine/support/LuaTestEngine.h"
+#include "common/Files.h"
+#include "common/LogCapture.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
 
 namespace {
 
-// A host of its own for each test; the constructor of the engine's host is not public.
-class TestLuaEngine : public CCLuaEngine
-{
-public:
-    TestLuaEngine() { init(); }
-};
+using TestLuaEngine = enginetest::LuaTestEngine;
 
 class LuaEngineTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_previousSink = base::Log::setSink([this](const std::string& line) { m_lines.push_back(line); });
         m_engine = new TestLuaEngine();
         // The manager owns the current engine; objects report their destruction to it.
         CCScriptEngineManager::sharedManager()->setScriptEngine(m_engine);
@@ -44,7 +41,6 @@ protected:
     void TearDown() override
     {
         CCScriptEngineManager::sharedManager()->removeScriptEngine();
-        base::Log::setSink(m_previousSink);
     }
 
     // Runs text that must succeed.
@@ -54,13 +50,7 @@ protected:
     }
 
     // A handler id for the global function of that name.
-    int handlerFor(const char* globalName)
-    {
-        lua_getglobal(L, globalName);
-        int handler = toluafix_ref_function(L, -1, 0);
-        lua_pop(L, 1);
-        return handler;
-    }
+    int handlerFor(const char* globalName) { return m_engine->handlerFor(globalName); }
 
     std::string globalString(const char* name)
     {
@@ -70,17 +60,11 @@ protected:
         return value;
     }
 
-    std::string logText() const
-    {
-        std::string text;
-        for (const std::string& line : m_lines) text += line + "\n";
-        return text;
-    }
+    std::string logText() const { return m_log.text(); }
 
-    CCLuaEngine* m_engine = nullptr;
+    TestLuaEngine* m_engine = nullptr;
     lua_State* L = nullptr;
-    std::vector<std::string> m_lines;
-    base::Log::Sink m_previousSink;
+    gctest::LogCapture m_log;
 };
 
 TEST_F(LuaEngineTest, HandlerResultBecomesAnInteger)
@@ -130,8 +114,8 @@ TEST_F(LuaEngineTest, UnknownHandlerIsLoggedAndItsArgumentsDropped)
     m_engine->pushInt(2);
     EXPECT_EQ(0, m_engine->executeFunctionByHandler(987654, 2));
     EXPECT_EQ(0, lua_gettop(L));
-    ASSERT_EQ(1u, m_lines.size());
-    EXPECT_EQ("[LUA ERROR] function refid '987654' does not reference a Lua function", m_lines[0]);
+    ASSERT_EQ(1u, m_log.lines().size());
+    EXPECT_EQ("[LUA ERROR] function refid '987654' does not reference a Lua function", m_log.lines()[0]);
 }
 
 TEST_F(LuaEngineTest, HandlerErrorIsLoggedWithoutTraceback)
@@ -139,8 +123,8 @@ TEST_F(LuaEngineTest, HandlerErrorIsLoggedWithoutTraceback)
     run("function handler() error('boom', 0) end");
     EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("handler"), 0));
     EXPECT_EQ(0, lua_gettop(L));
-    ASSERT_EQ(1u, m_lines.size());
-    EXPECT_EQ("[LUA ERROR] boom", m_lines[0]);
+    ASSERT_EQ(1u, m_log.lines().size());
+    EXPECT_EQ("[LUA ERROR] boom", m_log.lines()[0]);
 }
 
 TEST_F(LuaEngineTest, HandlerErrorGoesToTheScriptsTraceback)
@@ -151,7 +135,7 @@ TEST_F(LuaEngineTest, HandlerErrorGoesToTheScriptsTraceback)
     m_engine->pushString("value");
     EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("handler"), 1));
     EXPECT_EQ("bad value", globalString("reported"));
-    EXPECT_TRUE(m_lines.empty()) << logText();
+    EXPECT_TRUE(m_log.lines().empty()) << logText();
     EXPECT_EQ(0, lua_gettop(L));
 
     // A successful call through the same path leaves the stack clean as well.
@@ -160,13 +144,86 @@ TEST_F(LuaEngineTest, HandlerErrorGoesToTheScriptsTraceback)
     EXPECT_EQ(0, lua_gettop(L));
 }
 
+// The scripts may set up their error handler at any time, change it, or take it away again:
+// each call goes to the one defined when it starts, through handler calls and script text alike.
+TEST_F(LuaEngineTest, TheErrorHandlerDefinedWhenACallStartsReportsItsError)
+{
+    run("function failing(tag) error('failed ' .. tag, 0) end");
+    const int failing = handlerFor("failing");
+    struct Step { const char* definition; const char* reported; };
+    const Step steps[] = {
+        {"", nullptr},
+        {"function __G__TRACKBACK__(message) reported = 'first: ' .. message end", "first: "},
+        {"__G__TRACKBACK__ = function(message) reported = 'second: ' .. message end", "second: "},
+        {"rawset(_G, '__G__TRACKBACK__', function(message) reported = 'third: ' .. message end)", "third: "},
+        {"__G__TRACKBACK__ = 'not a function'", nullptr},
+        {"__G__TRACKBACK__ = nil", nullptr},
+        {"function __G__TRACKBACK__(message) reported = 'again: ' .. message end", "again: "},
+    };
+    int tag = 0;
+    for (const Step& step : steps) {
+        run(step.definition);
+        for (bool byHandler : {true, false}) {
+            const std::string expected = std::string("failed ") + std::to_string(++tag);
+            run("reported = nil");
+            m_log.clear();
+            if (byHandler) {
+                m_engine->pushInt(tag);
+                EXPECT_EQ(0, m_engine->executeFunctionByHandler(failing, 1));
+            } else {
+                EXPECT_NE(0, m_engine->executeString(("failing(" + std::to_string(tag) + ")").c_str()));
+            }
+            if (step.reported) {
+                EXPECT_EQ(step.reported + expected, globalString("reported")) << step.definition;
+                EXPECT_TRUE(m_log.lines().empty()) << step.definition << "\n" << logText();
+            } else {
+                EXPECT_EQ("<not a string>", globalString("reported")) << step.definition;
+                ASSERT_EQ(1u, m_log.lines().size()) << step.definition;
+                EXPECT_EQ("[LUA ERROR] " + expected, m_log.lines()[0]) << step.definition;
+            }
+            EXPECT_EQ(0, lua_gettop(L)) << step.definition;
+        }
+    }
+}
+
+// Whatever happens in the call, the handler's arguments go and what lay below them stays.
+TEST_F(LuaEngineTest, HandlerCallsTakeTheirArgumentsAndNothingElse)
+{
+    run("function sum(...) local total = 0 for i = 1, select('#', ...) do total = total * 10 + select(i, ...) end"
+        " return total end");
+    run("function failing() error('stop', 0) end");
+    const int sum = handlerFor("sum");
+    const int failing = handlerFor("failing");
+    const int missing = 987654;
+    struct Case { int handler; int expected; };
+    const Case cases[] = { {sum, -1}, {failing, 0}, {missing, 0} };
+    for (bool scriptReports : {false, true}) {
+        run(scriptReports ? "function __G__TRACKBACK__(message) return message end" : "__G__TRACKBACK__ = nil");
+        for (const Case& c : cases) {
+            for (int numArgs = 0; numArgs <= 3; ++numArgs) {
+                m_engine->cleanStack();
+                lua_pushliteral(L, "below");
+                int expected = 0;
+                for (int i = 1; i <= numArgs; ++i) {
+                    m_engine->pushInt(i);
+                    expected = expected * 10 + i;
+                }
+                EXPECT_EQ(c.expected < 0 ? expected : c.expected, m_engine->executeFunctionByHandler(c.handler, numArgs))
+                    << "handler " << c.handler << ", " << numArgs << " arguments";
+                ASSERT_EQ(1, lua_gettop(L)) << "handler " << c.handler << ", " << numArgs << " arguments";
+                EXPECT_STREQ("below", lua_tostring(L, 1));
+            }
+        }
+    }
+}
+
 TEST_F(LuaEngineTest, ExecuteStringReportsLoadAndRunErrors)
 {
     EXPECT_NE(0, m_engine->executeString("this is not lua"));
     EXPECT_NE(0, m_engine->executeString("error('stop', 0)"));
-    ASSERT_EQ(2u, m_lines.size());
-    EXPECT_EQ(0u, m_lines[0].find("[LUA ERROR] "));
-    EXPECT_EQ("[LUA ERROR] stop", m_lines[1]);
+    ASSERT_EQ(2u, m_log.lines().size());
+    EXPECT_EQ(0u, m_log.lines()[0].find("[LUA ERROR] "));
+    EXPECT_EQ("[LUA ERROR] stop", m_log.lines()[1]);
     EXPECT_EQ(0, lua_gettop(L));
 }
 
@@ -175,8 +232,8 @@ TEST_F(LuaEngineTest, ExecuteGlobalFunction)
     run("function answer() return 42 end");
     EXPECT_EQ(42, m_engine->executeGlobalFunction("answer"));
     EXPECT_EQ(0, m_engine->executeGlobalFunction("missing"));
-    ASSERT_EQ(1u, m_lines.size());
-    EXPECT_EQ("[LUA ERROR] name 'missing' does not represent a Lua function", m_lines[0]);
+    ASSERT_EQ(1u, m_log.lines().size());
+    EXPECT_EQ("[LUA ERROR] name 'missing' does not represent a Lua function", m_log.lines()[0]);
 }
 
 TEST_F(LuaEngineTest, SearchPathIsAppendedToPackagePath)
@@ -226,6 +283,32 @@ TEST_F(LuaEngineTest, HandlerIdsAreDistinctAndReleasable)
     lua_pushnumber(L, 3);
     EXPECT_EQ(0, toluafix_ref_function(L, -1, 0)) << "only functions get ids";
     lua_pop(L, 1);
+}
+
+// Handler ids are positive; any other number names no function, not even what the registry
+// keeps for others (its own references are small positive numbers).
+TEST_F(LuaEngineTest, IdsThatNoHandlerHasReachNothing)
+{
+    run("function other() called = true return 1 end");
+    lua_getglobal(L, "other");
+    const int registryRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    for (int id : {0, -registryRef, -1}) {
+        m_log.clear();
+        EXPECT_EQ(0, m_engine->executeFunctionByHandler(id, 0)) << id;
+        ASSERT_EQ(1u, m_log.lines().size()) << id;
+        EXPECT_TRUE(m_log.contains("does not reference a Lua function")) << m_log.text();
+        m_engine->removeScriptHandler(id);
+        toluafix_remove_function_by_refid(L, id);
+    }
+    EXPECT_EQ("<not a string>", globalString("called"));
+    lua_rawgeti(L, LUA_REGISTRYINDEX, registryRef);
+    EXPECT_TRUE(lua_isfunction(L, -1)) << "the registry's own reference is untouched";
+    lua_pop(L, 1);
+    // and its free list too: a reference let go is handed out again
+    luaL_unref(L, LUA_REGISTRYINDEX, registryRef);
+    lua_pushboolean(L, 1);
+    EXPECT_EQ(registryRef, luaL_ref(L, LUA_REGISTRYINDEX));
+    EXPECT_EQ(0, lua_gettop(L));
 }
 
 TEST_F(LuaEngineTest, NodeEventsReachTheNodeHandler)
@@ -324,8 +407,8 @@ TEST_F(LuaEngineTest, ClassesCarryTheirLuaBases)
 
 TEST_F(LuaEngineTest, LayerTouchEventsReachTheTouchHandler)
 {
-    ASSERT_NE(nullptr, HeadlessGL::view());
-    CCDirector::sharedDirector()->setOpenGLView(HeadlessGL::view());
+    ASSERT_NE(nullptr, enginetest::headlessView());
+    CCDirector::sharedDirector()->setOpenGLView(enginetest::headlessView());
 
     CCLayer* layer = CCLayer::create();
     layer->retain();
@@ -358,8 +441,8 @@ TEST_F(LuaEngineTest, LayerTouchEventsReachTheTouchHandler)
 
 TEST_F(LuaEngineTest, MoreSpecificPushMovesTheBoxToThatClass)
 {
-    ASSERT_NE(nullptr, HeadlessGL::view());
-    CCDirector::sharedDirector()->setOpenGLView(HeadlessGL::view());
+    ASSERT_NE(nullptr, enginetest::headlessView());
+    CCDirector::sharedDirector()->setOpenGLView(enginetest::headlessView());
 
     CCNode* parent = CCNode::create();
     CCSprite* sprite = CCSprite::create();
@@ -380,19 +463,16 @@ TEST_F(LuaEngineTest, MoreSpecificPushMovesTheBoxToThatClass)
 
 TEST_F(LuaEngineTest, ScriptFilesRunThroughTheFileUtilities)
 {
-    std::string path = std::string(GC_BINARY_DIR) + "/lua_engine_test_script.lua";
-    FILE* file = fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, file);
-    fputs("fromFile = 'ran'\n", file);
-    fclose(file);
+    gctest::ScratchFolder folder("lua-engine");
+    const std::string path = folder.file("lua_engine_test_script.lua");
+    ASSERT_TRUE(gctest::writeFile(path, "fromFile = 'ran'\n"));
 
     EXPECT_EQ(0, m_engine->executeScriptFile(path.c_str()));
     EXPECT_EQ("ran", globalString("fromFile"));
-    remove(path.c_str());
 
     EXPECT_NE(0, m_engine->executeScriptFile((path + ".missing").c_str()));
-    ASSERT_FALSE(m_lines.empty());
-    EXPECT_EQ(0u, m_lines.back().find("[LUA ERROR] cannot open ")) << logText();
+    ASSERT_FALSE(m_log.lines().empty());
+    EXPECT_EQ(0u, m_log.lines().back().find("[LUA ERROR] cannot open ")) << logText();
 }
 
 TEST(LuaDefaultEngine, IsCreatedOnceAndAgainAfterItWasReleased)
@@ -471,19 +551,19 @@ TEST_F(LuaEngineTest, AScriptThatLoopsIsStoppedAndReported)
     CCLuaEngine::setScriptStepLimit(2000000);
 
     EXPECT_NE(0, m_engine->executeString("while true do end"));
-    ASSERT_EQ(1u, m_lines.size());
-    EXPECT_EQ(0u, m_lines[0].find("[LUA ERROR] ")) << logText();
-    EXPECT_NE(std::string::npos, m_lines[0].find("script stopped: it ran longer than 2000000 steps")) << logText();
+    ASSERT_EQ(1u, m_log.lines().size());
+    EXPECT_EQ(0u, m_log.lines()[0].find("[LUA ERROR] ")) << logText();
+    EXPECT_NE(std::string::npos, m_log.lines()[0].find("script stopped: it ran longer than 2000000 steps")) << logText();
     EXPECT_EQ(0, lua_gettop(L));
 
     // Through the scripts' error handler, which sees the stop with the stack it came from.
     run("function __G__TRACKBACK__(message) reported = debug.traceback(message) end");
     run("function spin() local n = 0 while true do n = n + 1 end end");
-    m_lines.clear();
+    m_log.clear();
     EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("spin"), 0));
     EXPECT_NE(std::string::npos, globalString("reported").find("script stopped")) << globalString("reported");
     EXPECT_NE(std::string::npos, globalString("reported").find("spin")) << globalString("reported");
-    EXPECT_TRUE(m_lines.empty()) << logText();
+    EXPECT_TRUE(m_log.lines().empty()) << logText();
 
     // Each call from the engine has its own budget: work that fits runs to its end.
     run("function count() local n = 0 for i = 1, 100000 do n = n + i end return 7 end");

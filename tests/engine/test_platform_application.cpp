@@ -43,7 +43,7 @@ class ApplicationTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_NE(HeadlessGL::view(64, 64), nullptr);
+        ASSERT_NE(enginetest::headlessView(64, 64), nullptr);
         base::Clock::drive(5000.0);
     }
     void TearDown() override { base::Clock::useRealTime(); }
@@ -123,6 +123,6 @@ TEST_F(ApplicationTest, DrawnFrameReadsBackTheRightWayUp)
     app.setFrameLimit(1);
     ASSERT_EQ(app.run(), 0);
     // GL's y runs up: the layer in the upper half of the scene is the top of the picture
-    EXPECT_EQ(HeadlessGL::pixelAt(10, 2), (HeadlessGL::Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(HeadlessGL::pixelAt(10, 61), (HeadlessGL::Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(10, 2), (enginetest::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(10, 61), (enginetest::Pixel{0, 0, 0, 255}));
 }

@@ -19,7 +19,7 @@ struct FitCase
 
 TEST(DesignResolution, FrameSizeAloneMeansOnePointPerPixel)
 {
-    PlainView view;
+    enginetest::PlainView view;
     view.setFrameSize(1136, 640);
     EXPECT_EQ(view.getDesignResolutionSize().width, 1136);
     EXPECT_EQ(view.getDesignResolutionSize().height, 640);
@@ -40,7 +40,7 @@ TEST(DesignResolution, PoliciesFitTheDesignAreaIntoTheFrame)
     for (const FitCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        PlainView view;
+        enginetest::PlainView view;
         view.setFrameSize(1136, 640);
         view.setDesignResolutionSize(1024, 768, c.policy);
         EXPECT_FLOAT_EQ(view.getScaleX(), c.scaleX);
@@ -56,7 +56,7 @@ TEST(DesignResolution, PoliciesFitTheDesignAreaIntoTheFrame)
 
 TEST(DesignResolution, NonsenseDesignSizeIsIgnored)
 {
-    PlainView view;
+    enginetest::PlainView view;
     view.setFrameSize(800, 600);
     view.setDesignResolutionSize(0, 600, kResolutionShowAll);
     EXPECT_EQ(view.getDesignResolutionSize().width, 800);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdio.h>
 #include <string>
 #include <sys/stat.h>
 #include "CCArray.h"
@@ -7,30 +6,21 @@
 #include "CCFileUtils.h"
 #include "CCPlistReader.h"
 #include "CCString.h"
+#include "common/Files.h"
+#include "common/ScratchFolder.h"
 
 using namespace cocos2d;
 
 namespace {
 
-void writeFile(const std::string& path, const std::string& bytes)
-{
-    FILE* fp = fopen(path.c_str(), "wb");
-    ASSERT_NE(fp, nullptr) << path;
-    fwrite(bytes.data(), 1, bytes.size(), fp);
-    fclose(fp);
-}
+using gctest::writeFile;
 
 class FileUtilsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        root = ::testing::TempDir() + "platform_files_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-        mkdir(root.c_str(), 0755);
-        mkdir((root + "ui").c_str(), 0755);
-        mkdir((root + "hd").c_str(), 0755);
-        mkdir((root + "hd/ui").c_str(), 0755);
+        root = folder.path() + "/";
         writeFile(root + "ui/panel.json", "{\"package\":true}");
         writeFile(root + "hd/ui/panel.json", "{\"hd\":true}");
         writeFile(root + "ui/empty.txt", "");
@@ -55,6 +45,7 @@ protected:
         return text;
     }
 
+    gctest::ScratchFolder folder{"file-utils"};
     std::string root;
     CCFileUtils* utils = nullptr;
 };

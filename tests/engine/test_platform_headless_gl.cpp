@@ -2,11 +2,11 @@
 #include <GLES2/gl2.h>
 #include "engine/support/HeadlessGL.h"
 
-using HeadlessGL::Pixel;
+using enginetest::Pixel;
 
 TEST(HeadlessView, ClearedFrameReadsBackInTheClearColour)
 {
-    cocos2d::CCEGLView* view = HeadlessGL::view(64, 48);
+    cocos2d::CCEGLView* view = enginetest::headlessView(64, 48);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isHeadless());
     EXPECT_TRUE(view->isOpenGLReady());
@@ -18,17 +18,17 @@ TEST(HeadlessView, ClearedFrameReadsBackInTheClearColour)
     view->swapBuffers();
 
     int w = 0, h = 0;
-    std::vector<unsigned char> frame = HeadlessGL::readFrame(&w, &h);
+    std::vector<unsigned char> frame = enginetest::readFrame(&w, &h);
     ASSERT_EQ(w, 64);
     ASSERT_EQ(h, 48);
     ASSERT_EQ(frame.size(), 64u * 48u * 4u);
-    EXPECT_EQ(HeadlessGL::pixelAt(0, 0), (Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(HeadlessGL::pixelAt(63, 47), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(0, 0), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(63, 47), (Pixel{255, 0, 0, 255}));
 }
 
 TEST(HeadlessView, ReadBackRunsTopRowFirst)
 {
-    cocos2d::CCEGLView* view = HeadlessGL::view(32, 32);
+    cocos2d::CCEGLView* view = enginetest::headlessView(32, 32);
     ASSERT_NE(view, nullptr);
     glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -39,25 +39,25 @@ TEST(HeadlessView, ReadBackRunsTopRowFirst)
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
-    EXPECT_EQ(HeadlessGL::pixelAt(5, 0), (Pixel{0, 255, 0, 255}));
-    EXPECT_EQ(HeadlessGL::pixelAt(5, 7), (Pixel{0, 255, 0, 255}));
-    EXPECT_EQ(HeadlessGL::pixelAt(5, 8), (Pixel{0, 0, 255, 255}));
-    EXPECT_EQ(HeadlessGL::pixelAt(5, 31), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(enginetest::pixelAt(5, 0), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(5, 7), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(5, 8), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(enginetest::pixelAt(5, 31), (Pixel{0, 0, 255, 255}));
 }
 
 TEST(HeadlessView, FrameCanBeResized)
 {
-    cocos2d::CCEGLView* view = HeadlessGL::view(16, 16);
+    cocos2d::CCEGLView* view = enginetest::headlessView(16, 16);
     ASSERT_NE(view, nullptr);
     view->setFrameSize(40, 20);
     glViewport(0, 0, 40, 20);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     int w = 0, h = 0;
-    HeadlessGL::readFrame(&w, &h);
+    enginetest::readFrame(&w, &h);
     EXPECT_EQ(w, 40);
     EXPECT_EQ(h, 20);
-    EXPECT_EQ(HeadlessGL::pixelAt(39, 19), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(enginetest::pixelAt(39, 19), (Pixel{255, 255, 255, 255}));
 }
 
 TEST(HeadlessView, ImpossibleFrameSizeMakesNoView)
@@ -68,14 +68,14 @@ TEST(HeadlessView, ImpossibleFrameSizeMakesNoView)
 
 TEST(HeadlessView, AnotherSizeKeepsTheSameViewAndItsContext)
 {
-    cocos2d::CCEGLView* first = HeadlessGL::view(32, 32);
+    cocos2d::CCEGLView* first = enginetest::headlessView(32, 32);
     ASSERT_NE(first, nullptr);
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     ASSERT_TRUE(glIsTexture(texture));
 
-    cocos2d::CCEGLView* second = HeadlessGL::view(48, 16);
+    cocos2d::CCEGLView* second = enginetest::headlessView(48, 16);
     EXPECT_EQ(first, second) << "holders of the view (the director) keep a valid pointer";
     EXPECT_EQ(second->getFrameSize().width, 48);
     EXPECT_EQ(second->getDesignResolutionSize().height, 16);

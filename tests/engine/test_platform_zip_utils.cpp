@@ -6,6 +6,8 @@
 #include <zip.h>
 #include "ZipUtils.h"
 #include "common/Deflate.h"
+#include "common/Files.h"
+#include "common/ScratchFolder.h"
 #include "CCFileUtils.h"
 
 using namespace cocos2d;
@@ -23,30 +25,8 @@ std::string sampleText(size_t size)
     return text;
 }
 
-std::string tempPath(const std::string& name)
-{
-    return ::testing::TempDir() + "platform_zip_" + name;
-}
-
-void writeFile(const std::string& path, const std::string& bytes)
-{
-    FILE* fp = fopen(path.c_str(), "wb");
-    ASSERT_NE(fp, nullptr);
-    fwrite(bytes.data(), 1, bytes.size(), fp);
-    fclose(fp);
-}
-
-std::string readFile(const std::string& path)
-{
-    std::string bytes;
-    FILE* fp = fopen(path.c_str(), "rb");
-    if (!fp) return bytes;
-    char chunk[4096];
-    size_t got;
-    while ((got = fread(chunk, 1, sizeof(chunk), fp)) > 0) bytes.append(chunk, got);
-    fclose(fp);
-    return bytes;
-}
+using gctest::readFile;
+using gctest::writeFile;
 
 int inflateBytes(const std::string& bytes, std::string* result, unsigned int hint = 0)
 {
@@ -75,22 +55,22 @@ TEST(ZipUtilsMemory, InflatesZlibAndGzipAlike)
     {
         SCOPED_TRACE(gzip ? "gzip" : "zlib");
         std::string result;
-        EXPECT_EQ(inflateBytes(testcommon::deflated(text, gzip), &result), (int)text.size());
+        EXPECT_EQ(inflateBytes(gctest::deflated(text, gzip), &result), (int)text.size());
         EXPECT_EQ(result, text);
         result.clear();
-        EXPECT_EQ(inflateBytes(testcommon::deflated(text, gzip), &result, 16), (int)text.size());
+        EXPECT_EQ(inflateBytes(gctest::deflated(text, gzip), &result, 16), (int)text.size());
         EXPECT_EQ(result, text);
     }
 }
 
 TEST(ZipUtilsMemory, BadInputFailsCleanly)
 {
-    const std::string good = testcommon::deflated(sampleText(20000), false);
+    const std::string good = gctest::deflated(sampleText(20000), false);
     std::string corrupt = good;
     for (size_t i = 10; i < 40; ++i) corrupt[i] = (char)(corrupt[i] ^ 0x5a);
     std::string badChecksum = good;
     badChecksum[badChecksum.size() - 1] ^= 0x01;
-    const std::string gzipGood = testcommon::deflated(sampleText(20000), true);
+    const std::string gzipGood = gctest::deflated(sampleText(20000), true);
 
     struct Case { const char* name; std::string bytes; };
     const Case cases[] = {
@@ -113,7 +93,7 @@ TEST(ZipUtilsMemory, BadInputFailsCleanly)
 TEST(ZipUtilsGzipFile, ReadsAWholeFileAndRefusesDamagedOnes)
 {
     const std::string text = sampleText(100000);
-    const std::string gz = testcommon::deflated(text, true);
+    const std::string gz = gctest::deflated(text, true);
     struct Case { const char* name; std::string bytes; int expected; };
     std::string corrupt = gz;
     for (size_t i = 20; i < 60; ++i) corrupt[i] = (char)~corrupt[i];
@@ -127,7 +107,7 @@ TEST(ZipUtilsGzipFile, ReadsAWholeFileAndRefusesDamagedOnes)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const std::string path = tempPath("file.gz");
+        const std::string path = gctest::programScratchFolder().file("file.gz");
         writeFile(path, c.bytes);
         unsigned char* out = nullptr;
         int len = ZipUtils::ccInflateGZipFile(path.c_str(), &out);
@@ -144,7 +124,7 @@ TEST(ZipUtilsGzipFile, ReadsAWholeFileAndRefusesDamagedOnes)
         free(out);
     }
     unsigned char* out = nullptr;
-    EXPECT_LT(ZipUtils::ccInflateGZipFile(tempPath("missing.gz").c_str(), &out), 0);
+    EXPECT_LT(ZipUtils::ccInflateGZipFile(gctest::programScratchFolder().file("missing.gz").c_str(), &out), 0);
     EXPECT_EQ(out, nullptr);
 }
 
@@ -157,7 +137,7 @@ TEST(ZipUtilsCCZ, ReadsZlibContentAndRefusesBadHeaders)
         bytes += (char)0; bytes += (char)2;             // version 2
         bytes += std::string(4, '\0');                   // reserved
         for (int shift = 24; shift >= 0; shift -= 8) bytes += (char)((len >> shift) & 0xff);
-        return bytes + testcommon::deflated(text, false);
+        return bytes + gctest::deflated(text, false);
     };
     struct Case { const char* name; std::string bytes; int expected; };
     const Case cases[] = {
@@ -170,7 +150,7 @@ TEST(ZipUtilsCCZ, ReadsZlibContentAndRefusesBadHeaders)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const std::string path = tempPath("data.ccz");
+        const std::string path = gctest::programScratchFolder().file("data.ccz");
         writeFile(path, c.bytes);
         unsigned char* out = nullptr;
         EXPECT_EQ(ZipUtils::ccInflateCCZFile(path.c_str(), &out), c.expected);
@@ -202,7 +182,7 @@ std::string makeArchive(const std::string& path, const std::string& first, const
 
 TEST(ZipArchive, ReadsEntriesByNameAndFilter)
 {
-    const std::string path = tempPath("good.zip");
+    const std::string path = gctest::programScratchFolder().file("good.zip");
     const std::string first = sampleText(3000), second = sampleText(90000);
     makeArchive(path, first, second);
 
@@ -230,7 +210,7 @@ TEST(ZipArchive, ReadsEntriesByNameAndFilter)
 TEST(ZipArchive, DamagedArchivesGiveNoData)
 {
     const std::string first = sampleText(3000), second = sampleText(90000);
-    const std::string good = makeArchive(tempPath("source.zip"), first, second);
+    const std::string good = makeArchive(gctest::programScratchFolder().file("source.zip"), first, second);
 
     // Flip bytes inside the second entry's compressed data (after its local header).
     std::string corrupt = good;
@@ -249,7 +229,7 @@ TEST(ZipArchive, DamagedArchivesGiveNoData)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const std::string path = tempPath("damaged.zip");
+        const std::string path = gctest::programScratchFolder().file("damaged.zip");
         writeFile(path, c.bytes);
         ZipFile zip(path);
         unsigned long size = 123;
@@ -259,6 +239,6 @@ TEST(ZipArchive, DamagedArchivesGiveNoData)
         delete[] data;
     }
     unsigned long size = 1;
-    EXPECT_EQ(CCFileUtils::sharedFileUtils()->getFileDataFromZip(tempPath("missing.zip").c_str(), "x", &size), nullptr);
+    EXPECT_EQ(CCFileUtils::sharedFileUtils()->getFileDataFromZip(gctest::programScratchFolder().file("missing.zip").c_str(), "x", &size), nullptr);
     EXPECT_EQ(size, 0u);
 }

@@ -4,7 +4,7 @@
 #include "engine/support/DrawingGL.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
@@ -12,7 +12,7 @@ class Primitives : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(DrawingGL::stage(64, 64));
+        ASSERT_TRUE(enginetest::stage(64, 64));
         ccGLBlendFunc(GL_ONE, GL_ZERO);
         ccDrawColor4B(255, 255, 255, 255);
         ccPointSize(1);
@@ -26,9 +26,9 @@ TEST_F(Primitives, SolidRectFillsItsArea)
     ccDrawSolidRect(ccp(10, 10), ccp(30, 20), ccc4f(1, 0, 0, 1));
     glFinish();
     // GL y 10..20 is 44..54 from the top.
-    EXPECT_EQ(DrawingGL::pixelAt(15, 48), (Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(DrawingGL::pixelAt(35, 48), (Pixel{0, 0, 0, 0}));
-    EXPECT_EQ(DrawingGL::pixelAt(15, 40), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(enginetest::pixelAt(15, 48), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(35, 48), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(enginetest::pixelAt(15, 40), (Pixel{0, 0, 0, 0}));
 }
 
 TEST_F(Primitives, LinesAndPointsUseTheDrawColour)
@@ -39,8 +39,8 @@ TEST_F(Primitives, LinesAndPointsUseTheDrawColour)
     ccPointSize(3);
     ccDrawPoint(ccp(10.5f, 10.5f));
     glFinish();
-    EXPECT_EQ(DrawingGL::pixelAt(40, 31), (Pixel{0, 255, 0, 255}));
-    EXPECT_EQ(DrawingGL::pixelAt(10, 53), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(enginetest::pixelAt(40, 31), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(10, 53), (Pixel{0, 0, 255, 255}));
 }
 
 TEST_F(Primitives, OutlinesLeaveTheInsideEmpty)
@@ -48,9 +48,9 @@ TEST_F(Primitives, OutlinesLeaveTheInsideEmpty)
     ccDrawRect(ccp(10.5f, 10.5f), ccp(50.5f, 50.5f));
     ccDrawCircle(ccp(32, 32), 5, 0, 16, false);
     glFinish();
-    EXPECT_EQ(DrawingGL::pixelAt(10, 30), (Pixel{255, 255, 255, 255}));
-    EXPECT_EQ(DrawingGL::pixelAt(20, 20), (Pixel{0, 0, 0, 0}));
-    EXPECT_EQ(DrawingGL::pixelAt(32, 32), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(enginetest::pixelAt(10, 30), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(enginetest::pixelAt(20, 20), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(enginetest::pixelAt(32, 32), (Pixel{0, 0, 0, 0}));
 }
 
 TEST_F(Primitives, CurvesAndDegenerateInputDrawWithoutErrors)

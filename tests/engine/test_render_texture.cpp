@@ -5,19 +5,20 @@
 
 #include "cocos2d.h"
 #include "engine/support/DrawingTest.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
 
 namespace {
 
-class RenderTexture : public DrawingGL::DrawingTest {
+class RenderTexture : public enginetest::DrawingTest {
 protected:
     RenderTexture() : DrawingTest(64, 64, {"rt-quadrants.png", 32, 32}) {}
 
     void SetUp() override
     {
         DrawingTest::SetUp();
-        CCFileUtils::sharedFileUtils()->setWriteablePath(DrawingGL::scratchDir() + "/documents");
+        CCFileUtils::sharedFileUtils()->setWriteablePath(gctest::programScratchFolder().path() + "/documents");
     }
 
     CCSprite* quadrantSprite(float x, float y)
@@ -105,7 +106,7 @@ TEST_F(RenderTexture, EndRestoresTheFrameViewportAndMatrices)
     // Drawing after end() goes to the frame again.
     glClearColor(0, 1, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    EXPECT_EQ(DrawingGL::pixelAt(10, 10), kGreen);
+    EXPECT_EQ(enginetest::pixelAt(10, 10), kGreen);
 }
 
 TEST_F(RenderTexture, ItsSpriteShowsTheTextureTheRightWayUp)
@@ -115,11 +116,11 @@ TEST_F(RenderTexture, ItsSpriteShowsTheTextureTheRightWayUp)
     drawQuadrantsInto(target);
 
     target->setPosition(ccp(32, 32));
-    DrawingGL::drawFrame(target);
-    EXPECT_EQ(DrawingGL::pixelAt(18, 18), kRed);
-    EXPECT_EQ(DrawingGL::pixelAt(46, 18), kGreen);
-    EXPECT_EQ(DrawingGL::pixelAt(18, 46), kBlue);
-    EXPECT_EQ(DrawingGL::pixelAt(46, 46), kWhite);
+    enginetest::drawFrame(target);
+    EXPECT_EQ(enginetest::pixelAt(18, 18), kRed);
+    EXPECT_EQ(enginetest::pixelAt(46, 18), kGreen);
+    EXPECT_EQ(enginetest::pixelAt(18, 46), kBlue);
+    EXPECT_EQ(enginetest::pixelAt(46, 46), kWhite);
 }
 
 TEST_F(RenderTexture, SaveToFileWritesIntoTheWritablePath)
@@ -195,9 +196,25 @@ TEST_F(RenderTexture, CapturingASceneMatchesTheFrameInEitherProjection)
         EXPECT_EQ(red[0], 255);
         EXPECT_EQ(red[2], 0);
 
-        DrawingGL::drawFrame(scene);
-        EXPECT_EQ(DrawingGL::pixelAt(10, 28), kRed);
-        EXPECT_EQ(DrawingGL::pixelAt(1, 1), kBlue);
+        enginetest::drawFrame(scene);
+        EXPECT_EQ(enginetest::pixelAt(10, 28), kRed);
+        EXPECT_EQ(enginetest::pixelAt(1, 1), kBlue);
     }
     CCDirector::sharedDirector()->setProjection(kCCDirectorProjection2D);
+}
+
+TEST_F(RenderTexture, RenderTextureGivesAnImageOfItsSize)
+{
+    CCRenderTexture* rt = CCRenderTexture::create(5, 3, kCCTexture2DPixelFormat_RGBA8888);
+    ASSERT_NE(rt, nullptr);
+    rt->beginWithClear(0, 0, 0, 0);
+    rt->end();
+    CCImage* image = rt->newCCImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getWidth(), 5);
+    EXPECT_EQ(image->getHeight(), 3);
+    CCTexture2D* texture = new CCTexture2D();
+    EXPECT_TRUE(texture->initWithImage(image));
+    texture->release();
+    image->release();
 }

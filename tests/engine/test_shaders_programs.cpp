@@ -7,7 +7,7 @@
 #include "engine/support/DrawingGL.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
@@ -21,7 +21,7 @@ class Programs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(DrawingGL::stage(32, 32));
+        ASSERT_TRUE(enginetest::stage(32, 32));
         ccGLInvalidateStateCache();
     }
 
@@ -80,7 +80,7 @@ TEST_F(Programs, PositionColorDrawsTheVertexColour)
 {
     CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionColor);
     drawFullQuad(program, ccc4(255, 128, 0, 255));
-    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(16, 16), Pixel{255, 128, 0, 255}));
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(16, 16), Pixel{255, 128, 0, 255}));
 }
 
 TEST_F(Programs, ProgramsAddedByNameAreFound)
@@ -127,7 +127,7 @@ TEST_F(Programs, ReloadRebuildsUnderTheSameObjects)
     EXPECT_EQ(before, after);
     ASSERT_NE(after->getProgram(), 0u);
     drawFullQuad(after, ccc4(0, 0, 255, 255));
-    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(3, 3), Pixel{0, 0, 255, 255}));
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(3, 3), Pixel{0, 0, 255, 255}));
 }
 
 TEST_F(Programs, UniformSettersSkipUnchangedValues)
@@ -184,4 +184,9 @@ TEST_F(Programs, StateCacheTracksProgramBlendAndTextures)
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     EXPECT_EQ((GLuint)bound, again);
     ccGLDeleteTexture(again);
+}
+
+TEST_F(Programs, TheSpriteProgramIsFoundByItsKey)
+{
+    EXPECT_NE(CCShaderCache::sharedShaderCache()->programForKey("ShaderPositionTextureColor"), nullptr);
 }

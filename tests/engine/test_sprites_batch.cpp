@@ -4,13 +4,14 @@
 
 #include "cocos2d.h"
 #include "engine/support/DrawingTest.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
-class SpriteBatch : public DrawingGL::DrawingTest {
+class SpriteBatch : public enginetest::DrawingTest {
 protected:
     SpriteBatch() : DrawingTest(64, 64) {}
 
@@ -21,7 +22,7 @@ protected:
             return;
         }
         // The batch loads the picture from its file itself.
-        path = DrawingGL::writeQuadrantPng("batch-quadrants.png", 20, 20);
+        path = enginetest::writeQuadrantPng("batch-quadrants.png", 20, 20);
         batch = CCSpriteBatchNode::create(path.c_str(), 2);
         ASSERT_NE(batch, nullptr);
         texture = batch->getTexture();
@@ -49,10 +50,10 @@ TEST_F(SpriteBatch, ChildrenAreDrawnFromTheAtlas)
     EXPECT_EQ(red->getBatchNode(), batch);
     EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 2u);
 
-    DrawingGL::drawFrame(batch);
-    EXPECT_EQ(DrawingGL::pixelAt(5, 58), kRed);
-    EXPECT_EQ(DrawingGL::pixelAt(35, 28), kWhite);
-    EXPECT_EQ(DrawingGL::pixelAt(20, 20), kNone);
+    enginetest::drawFrame(batch);
+    EXPECT_EQ(enginetest::pixelAt(5, 58), kRed);
+    EXPECT_EQ(enginetest::pixelAt(35, 28), kWhite);
+    EXPECT_EQ(enginetest::pixelAt(20, 20), kNone);
 }
 
 TEST_F(SpriteBatch, AtlasGrowsPastItsCapacity)
@@ -62,8 +63,8 @@ TEST_F(SpriteBatch, AtlasGrowsPastItsCapacity)
     }
     EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 6u);
     EXPECT_GE(batch->getTextureAtlas()->getCapacity(), 6u);
-    DrawingGL::drawFrame(batch);
-    EXPECT_EQ(DrawingGL::pixelAt(55, 60), kGreen);
+    enginetest::drawFrame(batch);
+    EXPECT_EQ(enginetest::pixelAt(55, 60), kGreen);
 }
 
 TEST_F(SpriteBatch, ZOrderDecidesTheAtlasOrder)
@@ -74,18 +75,18 @@ TEST_F(SpriteBatch, ZOrderDecidesTheAtlasOrder)
     batch->addChild(a, 2);
     batch->addChild(b, 0);
     batch->addChild(c, 1);
-    DrawingGL::drawFrame(batch);
+    enginetest::drawFrame(batch);
     EXPECT_EQ(b->getAtlasIndex(), 0u);
     EXPECT_EQ(c->getAtlasIndex(), 1u);
     EXPECT_EQ(a->getAtlasIndex(), 2u);
     EXPECT_EQ(batch->getDescendants()->objectAtIndex(0), b);
     // a (red) lies over b (green) where they overlap.
-    EXPECT_EQ(DrawingGL::pixelAt(7, 60), kRed);
+    EXPECT_EQ(enginetest::pixelAt(7, 60), kRed);
 
     batch->reorderChild(a, -1);
-    DrawingGL::drawFrame(batch);
+    enginetest::drawFrame(batch);
     EXPECT_EQ(a->getAtlasIndex(), 0u);
-    EXPECT_EQ(DrawingGL::pixelAt(7, 60), kGreen);
+    EXPECT_EQ(enginetest::pixelAt(7, 60), kGreen);
 }
 
 TEST_F(SpriteBatch, GrandchildrenSitAroundTheirParentByZ)
@@ -96,11 +97,11 @@ TEST_F(SpriteBatch, GrandchildrenSitAroundTheirParentByZ)
     parent->addChild(behind, -1);
     parent->addChild(front, 1);
     batch->addChild(parent);
-    DrawingGL::drawFrame(batch);
+    enginetest::drawFrame(batch);
     EXPECT_EQ(behind->getAtlasIndex(), 0u);
     EXPECT_EQ(parent->getAtlasIndex(), 1u);
     EXPECT_EQ(front->getAtlasIndex(), 2u);
-    EXPECT_EQ(DrawingGL::pixelAt(5, 58), kBlue);
+    EXPECT_EQ(enginetest::pixelAt(5, 58), kBlue);
 }
 
 TEST_F(SpriteBatch, RemovingAChildRenumbersTheRest)
@@ -111,19 +112,19 @@ TEST_F(SpriteBatch, RemovingAChildRenumbersTheRest)
     batch->addChild(a);
     batch->addChild(b);
     batch->addChild(c);
-    DrawingGL::drawFrame(batch);
+    enginetest::drawFrame(batch);
     b->retain();
     batch->removeChild(b, true);
     EXPECT_EQ(b->getBatchNode(), nullptr);
     EXPECT_EQ(c->getAtlasIndex(), 1u);
     EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 2u);
-    DrawingGL::drawFrame(batch);
-    EXPECT_EQ(DrawingGL::pixelAt(25, 58), kNone);
-    EXPECT_EQ(DrawingGL::pixelAt(45, 58), kWhite);
+    enginetest::drawFrame(batch);
+    EXPECT_EQ(enginetest::pixelAt(25, 58), kNone);
+    EXPECT_EQ(enginetest::pixelAt(45, 58), kWhite);
 
     // Out of the batch the sprite draws itself again.
-    DrawingGL::drawFrame(b);
-    EXPECT_EQ(DrawingGL::pixelAt(25, 58), kGreen);
+    enginetest::drawFrame(b);
+    EXPECT_EQ(enginetest::pixelAt(25, 58), kGreen);
     b->release();
 
     batch->removeAllChildrenWithCleanup(true);
@@ -135,22 +136,22 @@ TEST_F(SpriteBatch, MovingAChildUpdatesItsQuad)
 {
     CCSprite* sprite = quadrant(0, 0, 0, 0);
     batch->addChild(sprite);
-    DrawingGL::drawFrame(batch);
+    enginetest::drawFrame(batch);
     sprite->setPosition(ccp(40, 40));
     sprite->setColor(ccc3(0, 0, 0));
-    DrawingGL::drawFrame(batch);
-    EXPECT_EQ(DrawingGL::pixelAt(5, 58), kNone);
-    EXPECT_EQ(DrawingGL::pixelAt(45, 18), (Pixel{0, 0, 0, 255}));
+    enginetest::drawFrame(batch);
+    EXPECT_EQ(enginetest::pixelAt(5, 58), kNone);
+    EXPECT_EQ(enginetest::pixelAt(45, 18), (Pixel{0, 0, 0, 255}));
     sprite->setVisible(false);
-    DrawingGL::drawFrame(batch);
-    EXPECT_EQ(DrawingGL::pixelAt(45, 18), kNone);
+    enginetest::drawFrame(batch);
+    EXPECT_EQ(enginetest::pixelAt(45, 18), kNone);
 }
 
 TEST_F(SpriteBatch, OnlySpritesOfTheBatchTextureAreTaken)
 {
     batch->addChild(CCNode::create());
     CCTexture2D* other = CCTextureCache::sharedTextureCache()->addImage(
-        DrawingGL::writeSolidPng("batch-other.png", 4, 4, kRed).c_str());
+        enginetest::writeSolidPng("batch-other.png", 4, 4, kRed).c_str());
     batch->addChild(CCSprite::createWithTexture(other));
     EXPECT_EQ(batch->getChildrenCount(), 0u);
     EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 0u);
@@ -165,6 +166,72 @@ TEST_F(SpriteBatch, OnlySpritesOfTheBatchTextureAreTaken)
 
 TEST_F(SpriteBatch, CreateFailsWithoutTexture)
 {
-    EXPECT_EQ(CCSpriteBatchNode::create((DrawingGL::scratchDir() + "/missing.png").c_str()), nullptr);
+    EXPECT_EQ(CCSpriteBatchNode::create((gctest::programScratchFolder().path() + "/missing.png").c_str()), nullptr);
     EXPECT_EQ(CCSpriteBatchNode::create(NULL), nullptr);
+}
+
+namespace {
+
+// A plain stage for the cases that need no quadrant picture.
+class BatchOnStage : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(enginetest::stage(64, 64)); }
+    void TearDown() override { CCPoolManager::sharedPoolManager()->pop(); }
+};
+
+// A batch node of the world view's kind works directly on the engine batch's parts.
+class OpenBatch : public CCSpriteBatchNode {
+public:
+    CCTextureAtlas* atlas() { return m_pobTextureAtlas; }
+    ccBlendFunc blend() { return m_blendFunc; }
+    CCArray* descendants() { return m_pobDescendants; }
+    CCArray* children() { return m_pChildren; }
+    void blendFromTexture() { updateBlendFunc(); }
+};
+
+} // namespace
+
+TEST_F(BatchOnStage, BatchPartsAreOpenToSubclasses)
+{
+    std::string path = enginetest::writeSolidPng("contract-batch.png", 4, 4, Pixel{0, 255, 0, 255});
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(path.c_str());
+    OpenBatch* batch = new OpenBatch();
+    ASSERT_TRUE(batch->initWithTexture(texture, 29));
+    batch->autorelease();
+    ASSERT_NE(batch->atlas(), nullptr);
+    EXPECT_EQ(batch->atlas()->getCapacity(), 29u);
+    EXPECT_EQ(batch->atlas()->getTotalQuads(), 0u);
+    batch->blendFromTexture();
+    EXPECT_EQ(batch->blend().dst, (GLenum)GL_ONE_MINUS_SRC_ALPHA);
+    CCTextureAtlas* atlas = new CCTextureAtlas();
+    ASSERT_TRUE(atlas->initWithTexture(texture, 29));
+    EXPECT_EQ(atlas->getCapacity(), 29u);
+    atlas->release();
+}
+
+// Clip sprites get their z order before they join the batch; the one-argument addChild keeps it.
+TEST_F(BatchOnStage, ABatchTakesTheZOrderAndTagASpriteWasGivenBeforeJoining)
+{
+    std::string path = enginetest::writeQuadrantPng("contract-batch-z.png", 20, 20);
+    CCSpriteBatchNode* batch = CCSpriteBatchNode::create(path.c_str(), 29);
+    ASSERT_NE(batch, nullptr);
+    CCTexture2D* texture = batch->getTexture();
+    CCSprite* red = CCSprite::createWithTexture(texture, CCRectMake(0, 0, 10, 10));
+    CCSprite* green = CCSprite::createWithTexture(texture, CCRectMake(10, 0, 10, 10));
+    red->setZOrder(5);
+    green->setZOrder(-2);
+    green->setTag(7);
+    for (CCSprite* s : {red, green}) {
+        s->setAnchorPoint(ccp(0, 0));
+        s->setPosition(ccp(0, 0));
+        batch->addChild(s);
+    }
+    EXPECT_EQ(red->getZOrder(), 5);
+    EXPECT_EQ(green->getZOrder(), -2);
+    EXPECT_EQ(batch->getChildByTag(7), green);
+
+    // the higher z is drawn last, over the other
+    enginetest::drawFrame(batch);
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(5, 58), Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(red->getBatchNode(), batch);
 }

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "cocos2d.h"
 #include "engine/support/DrawingGL.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
@@ -15,8 +16,8 @@ class SpriteFrames : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(DrawingGL::stage(32, 32));
-        DrawingGL::writeQuadrantPng("frames-sheet.png", 64, 64);
+        ASSERT_TRUE(enginetest::stage(32, 32));
+        enginetest::writeQuadrantPng("frames-sheet.png", 64, 64);
         CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
         CCAnimationCache::purgeSharedAnimationCache();
     }
@@ -24,10 +25,8 @@ protected:
     std::string plist(const std::string& name)
     {
         std::string path = std::string(GC_FIXTURES_DIR) + "/drawing/" + name;
-        std::string copy = DrawingGL::scratchDir() + "/" + name;
-        std::ifstream in(path.c_str(), std::ios::binary);
-        std::ofstream out(copy.c_str(), std::ios::binary);
-        out << in.rdbuf();
+        std::string copy = gctest::programScratchFolder().file(name);
+        gctest::writeFile(copy, gctest::readFile(path));
         return copy;
     }
 };
@@ -58,15 +57,33 @@ TEST_F(SpriteFrames, Format2FramesAreReadWithTheirTexture)
     CCSprite* sprite = CCSprite::createWithSpriteFrameName("red.png");
     ASSERT_NE(sprite, nullptr);
     sprite->setAnchorPoint(ccp(0, 0));
-    DrawingGL::drawFrame(sprite);
-    EXPECT_EQ(DrawingGL::pixelAt(10, 10), (Pixel{255, 0, 0, 255}));
+    enginetest::drawFrame(sprite);
+    EXPECT_EQ(enginetest::pixelAt(10, 10), (Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(SpriteFrames, Format0OriginalSizesAreMagnitudesEvenAtTheNegativeLimit)
+{
+    std::string sheet = gctest::programScratchFolder().file("frames-format0.plist");
+    gctest::writeFile(sheet,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
+        "<key>edge.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
+        "<key>width</key><integer>8</integer><key>height</key><integer>8</integer>"
+        "<key>offsetX</key><integer>0</integer><key>offsetY</key><integer>0</integer>"
+        "<key>originalWidth</key><integer>-2147483648</integer><key>originalHeight</key><integer>-16</integer>"
+        "</dict></dict></dict></plist>\n");
+    CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFramesWithFile(sheet.c_str(), (gctest::programScratchFolder().path() + "/frames-sheet.png").c_str());
+    CCSpriteFrame* edge = cache->spriteFrameByName("edge.png");
+    ASSERT_NE(edge, nullptr);
+    EXPECT_FLOAT_EQ(2147483648.0f, edge->getOriginalSizeInPixels().width);
+    EXPECT_FLOAT_EQ(16.0f, edge->getOriginalSizeInPixels().height);
 }
 
 TEST_F(SpriteFrames, Format3AliasesNameTheSameFrame)
 {
     std::string sheet = plist("frames-format3.plist");
     CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    cache->addSpriteFramesWithFile(sheet.c_str(), (DrawingGL::scratchDir() + "/frames-sheet.png").c_str());
+    cache->addSpriteFramesWithFile(sheet.c_str(), (gctest::programScratchFolder().path() + "/frames-sheet.png").c_str());
     CCSpriteFrame* frame = cache->spriteFrameByName("white.png");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(cache->spriteFrameByName("snow"), frame);
@@ -97,7 +114,7 @@ TEST_F(SpriteFrames, RemovingByFileAndUnusedFrames)
 TEST_F(SpriteFrames, UnreadablePlistChangesNothing)
 {
     CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    cache->addSpriteFramesWithFile((DrawingGL::scratchDir() + "/no-such.plist").c_str());
+    cache->addSpriteFramesWithFile((gctest::programScratchFolder().path() + "/no-such.plist").c_str());
     cache->addSpriteFramesWithFile(NULL);
     EXPECT_EQ(cache->spriteFrameByName("red.png"), nullptr);
 }

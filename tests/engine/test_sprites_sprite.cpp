@@ -4,13 +4,14 @@
 
 #include "cocos2d.h"
 #include "engine/support/DrawingTest.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
-class Sprite : public DrawingGL::DrawingTest {
+class Sprite : public enginetest::DrawingTest {
 protected:
     Sprite() : DrawingTest(64, 64, {"sprite-quadrants.png", 100, 100}) {}
 };
@@ -82,13 +83,13 @@ TEST_F(Sprite, DrawsTheTextureWhereItIsPlaced)
     CCSprite* sprite = CCSprite::createWithTexture(quadrants, CCRectMake(0, 0, 100, 100));
     sprite->setScale(0.32f);
     sprite->setPosition(ccp(32, 32));
-    DrawingGL::drawFrame(sprite);
+    enginetest::drawFrame(sprite);
     // 32 x 32 pixels centred in the frame: rows from the top 16..48.
-    EXPECT_EQ(DrawingGL::pixelAt(20, 20), kRed);
-    EXPECT_EQ(DrawingGL::pixelAt(44, 20), kGreen);
-    EXPECT_EQ(DrawingGL::pixelAt(20, 44), kBlue);
-    EXPECT_EQ(DrawingGL::pixelAt(44, 44), kWhite);
-    EXPECT_EQ(DrawingGL::pixelAt(5, 5), kNone);
+    EXPECT_EQ(enginetest::pixelAt(20, 20), kRed);
+    EXPECT_EQ(enginetest::pixelAt(44, 20), kGreen);
+    EXPECT_EQ(enginetest::pixelAt(20, 44), kBlue);
+    EXPECT_EQ(enginetest::pixelAt(44, 44), kWhite);
+    EXPECT_EQ(enginetest::pixelAt(5, 5), kNone);
 }
 
 TEST_F(Sprite, AnchorAndFlipMoveThePicture)
@@ -98,18 +99,18 @@ TEST_F(Sprite, AnchorAndFlipMoveThePicture)
     sprite->setAnchorPoint(ccp(0, 0));
     sprite->setPosition(ccp(0, 0));
     sprite->setFlipX(true);
-    DrawingGL::drawFrame(sprite);
+    enginetest::drawFrame(sprite);
     // Bottom-left 32 x 32 of the frame, mirrored left to right.
-    EXPECT_EQ(DrawingGL::pixelAt(4, 36), kGreen);
-    EXPECT_EQ(DrawingGL::pixelAt(28, 36), kRed);
-    EXPECT_EQ(DrawingGL::pixelAt(28, 60), kBlue);
-    EXPECT_EQ(DrawingGL::pixelAt(40, 40), kNone);
+    EXPECT_EQ(enginetest::pixelAt(4, 36), kGreen);
+    EXPECT_EQ(enginetest::pixelAt(28, 36), kRed);
+    EXPECT_EQ(enginetest::pixelAt(28, 60), kBlue);
+    EXPECT_EQ(enginetest::pixelAt(40, 40), kNone);
 }
 
 TEST_F(Sprite, ColourAndOpacityTintTheTexture)
 {
     CCTexture2D* white = CCTextureCache::sharedTextureCache()->addImage(
-        DrawingGL::writeSolidPng("sprite-white.png", 8, 8, kWhite).c_str());
+        enginetest::writeSolidPng("sprite-white.png", 8, 8, kWhite).c_str());
     CCSprite* sprite = CCSprite::createWithTexture(white);
     ASSERT_TRUE(sprite->isOpacityModifyRGB());
     sprite->setAnchorPoint(ccp(0, 0));
@@ -119,16 +120,16 @@ TEST_F(Sprite, ColourAndOpacityTintTheTexture)
     // Premultiplied: the colour carries the opacity.
     EXPECT_EQ(sprite->getQuad().tl.colors.r, 128);
     EXPECT_EQ(sprite->getQuad().tl.colors.a, 128);
-    DrawingGL::drawFrame(sprite);
-    EXPECT_TRUE(DrawingGL::near(DrawingGL::pixelAt(2, 60), Pixel{128, 64, 0, 128}));
+    enginetest::drawFrame(sprite);
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(2, 60), Pixel{128, 64, 0, 128}));
 }
 
 TEST_F(Sprite, InvisibleSpriteDrawsNothing)
 {
     CCSprite* sprite = CCSprite::createWithTexture(quadrants);
     sprite->setVisible(false);
-    DrawingGL::drawFrame(sprite);
-    EXPECT_EQ(DrawingGL::pixelAt(32, 32), kNone);
+    enginetest::drawFrame(sprite);
+    EXPECT_EQ(enginetest::pixelAt(32, 32), kNone);
 }
 
 TEST_F(Sprite, ChildrenFollowTheParent)
@@ -140,20 +141,20 @@ TEST_F(Sprite, ChildrenFollowTheParent)
     child->setAnchorPoint(ccp(0, 0));
     child->setPosition(ccp(-30, -30));
     parent->addChild(child);
-    DrawingGL::drawFrame(parent);
-    EXPECT_EQ(DrawingGL::pixelAt(45, 19), kRed);   // parent at 40..50 from the left, 14..24 from the top
-    EXPECT_EQ(DrawingGL::pixelAt(15, 49), kWhite); // child at 10..20, 44..54
+    enginetest::drawFrame(parent);
+    EXPECT_EQ(enginetest::pixelAt(45, 19), kRed);   // parent at 40..50 from the left, 14..24 from the top
+    EXPECT_EQ(enginetest::pixelAt(15, 49), kWhite); // child at 10..20, 44..54
 }
 
 TEST_F(Sprite, CreateFailsForMissingFilesAndFrames)
 {
-    EXPECT_EQ(CCSprite::create((DrawingGL::scratchDir() + "/no-such.png").c_str()), nullptr);
+    EXPECT_EQ(CCSprite::create((gctest::programScratchFolder().path() + "/no-such.png").c_str()), nullptr);
     EXPECT_EQ(CCSprite::create(NULL), nullptr);
     EXPECT_EQ(CCSprite::createWithSpriteFrameName("no-such-frame"), nullptr);
     CCSprite* empty = CCSprite::create();
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->getTexture(), nullptr);
-    DrawingGL::drawFrame(empty);
+    enginetest::drawFrame(empty);
 }
 
 TEST_F(Sprite, BlendFunctionFollowsTheTexture)
@@ -180,4 +181,77 @@ TEST_F(Sprite, DisplayFrameRoundTrips)
     CCSprite* other = CCSprite::createWithTexture(quadrants);
     other->setDisplayFrame(frame);
     EXPECT_TRUE(other->getTextureRect().equals(CCRectMake(10, 10, 20, 20)));
+}
+
+namespace {
+
+// A plain stage for the cases that need no quadrant picture.
+class SpriteOnStage : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(enginetest::stage(64, 64)); }
+    void TearDown() override { CCPoolManager::sharedPoolManager()->pop(); }
+};
+
+} // namespace
+
+TEST_F(SpriteOnStage, MissingImageGivesNoSprite)
+{
+    EXPECT_EQ(CCSprite::create((gctest::programScratchFolder().path() + "/nothing-here.png").c_str()), nullptr);
+}
+
+TEST_F(SpriteOnStage, SpriteFromTextureDefaults)
+{
+    std::string path = enginetest::writeSolidPng("contract-solid.png", 8, 4, Pixel{255, 0, 0, 255});
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(path.c_str());
+    ASSERT_NE(texture, nullptr);
+    CCSprite* sprite = CCSprite::createWithTexture(texture, CCRectMake(0, 0, 4, 4));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getOpacity(), 255);
+    EXPECT_EQ(sprite->getColor().r, 255);
+    EXPECT_EQ(sprite->getColor().g, 255);
+    EXPECT_FLOAT_EQ(sprite->getAnchorPoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->getContentSize().width, 4);
+    EXPECT_FALSE(sprite->isFlipX());
+    ccBlendFunc b = sprite->getBlendFunc();
+    if (texture->hasPremultipliedAlpha()) {
+        EXPECT_EQ(b.src, (GLenum)GL_ONE);
+    } else {
+        EXPECT_EQ(b.src, (GLenum)GL_SRC_ALPHA);
+    }
+    EXPECT_EQ(b.dst, (GLenum)GL_ONE_MINUS_SRC_ALPHA);
+    sprite->setFlipX(true);
+    sprite->setFlipY(true);
+    EXPECT_TRUE(sprite->isFlipX());
+    EXPECT_TRUE(sprite->isFlipY());
+}
+
+TEST_F(SpriteOnStage, AnAlphaTextureOfOddWidthCutsOutWhatIsDrawnBelowIt)
+{
+    // 3 x 2 alpha mask, first row on top; its rows are not 4-byte aligned
+    unsigned char alpha[6] = {221, 0, 221, 0, 221, 0};
+    CCTexture2D* texture = new CCTexture2D();
+    ASSERT_TRUE(texture->initWithData(alpha, kCCTexture2DPixelFormat_A8, 3, 2, CCSizeMake(3, 2)));
+    texture->autorelease();
+    EXPECT_FLOAT_EQ(texture->getContentSize().width, 3);
+
+    std::string path = enginetest::writeSolidPng("contract-under-mask.png", 3, 2, Pixel{255, 0, 0, 255});
+    CCSprite* below = CCSprite::create(path.c_str());
+    ASSERT_NE(below, nullptr);
+    CCSprite* mask = CCSprite::createWithTexture(texture, CCRectMake(0, 0, 3, 2));
+    ASSERT_NE(mask, nullptr);
+    ccBlendFunc multiply = {GL_ZERO, GL_SRC_ALPHA};
+    mask->setBlendFunc(multiply);
+    CCNode* scene = CCNode::create();
+    for (CCSprite* s : {below, mask}) {
+        s->setAnchorPoint(ccp(0, 0));
+        s->setPosition(ccp(0, 0));
+        scene->addChild(s);
+    }
+    enginetest::drawFrame(scene);
+
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(0, 62), Pixel{221, 0, 0, 221}, 3));
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(1, 62), Pixel{0, 0, 0, 0}, 3));
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(2, 62), Pixel{221, 0, 0, 221}, 3));
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(1, 63), Pixel{221, 0, 0, 221}, 3));
+    EXPECT_TRUE(enginetest::near(enginetest::pixelAt(0, 63), Pixel{0, 0, 0, 0}, 3));
 }

@@ -2,9 +2,10 @@
 
 #include "cocos2d.h"
 #include "engine/support/DrawingGL.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
@@ -12,9 +13,9 @@ class TextureAtlas : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(DrawingGL::stage(64, 64));
+        ASSERT_TRUE(enginetest::stage(64, 64));
         texture = CCTextureCache::sharedTextureCache()->addImage(
-            DrawingGL::writeSolidPng("atlas-white.png", 4, 4, Pixel{255, 255, 255, 255}).c_str());
+            enginetest::writeSolidPng("atlas-white.png", 4, 4, Pixel{255, 255, 255, 255}).c_str());
         ASSERT_NE(texture, nullptr);
     }
 
@@ -110,19 +111,19 @@ TEST_F(TextureAtlas, DrawsEveryQuadInOneCall)
     unsigned int drawsBefore = g_uNumberOfDraws;
     draw(atlas);
     EXPECT_EQ(g_uNumberOfDraws, drawsBefore + 1);
-    EXPECT_EQ(DrawingGL::pixelAt(8, 56), (Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(DrawingGL::pixelAt(40, 24), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(enginetest::pixelAt(8, 56), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(40, 24), (Pixel{0, 0, 255, 255}));
 
     // A change to a quad outside the drawn range still reaches the buffer.
     ccV3F_C4B_T2F_Quad green = quad(32, 32, 16, 16, ccc4(0, 255, 0, 255));
     atlas->updateQuad(&green, 1);
     atlas->drawNumberOfQuads(1, 0);
     draw(atlas);
-    EXPECT_EQ(DrawingGL::pixelAt(40, 24), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(40, 24), (Pixel{0, 255, 0, 255}));
 }
 
 TEST_F(TextureAtlas, CreateFromAMissingFileFails)
 {
-    EXPECT_EQ(CCTextureAtlas::create((DrawingGL::scratchDir() + "/missing.png").c_str(), 4), nullptr);
+    EXPECT_EQ(CCTextureAtlas::create((gctest::programScratchFolder().path() + "/missing.png").c_str(), 4), nullptr);
     EXPECT_EQ(CCTextureAtlas::createWithTexture(texture, 1u << 20), nullptr);
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
 #include "cocos2d.h"
 #include "etc1.h"
+#include "common/LogCapture.h"
 
 USING_NS_CC;
 
@@ -18,11 +18,9 @@ const etc1_byte kSplitBlock[8] = {0xF0, 0x0F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00
 
 std::vector<std::string> captureLog(void (*action)())
 {
-    std::vector<std::string> lines;
-    base::Log::Sink previous = base::Log::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    gctest::LogCapture log;
     action();
-    base::Log::setSink(previous);
-    return lines;
+    return log.lines();
 }
 
 std::vector<unsigned char> pkm(etc1_uint32 width, etc1_uint32 height)

@@ -2,31 +2,20 @@
 
 #include <stdio.h>
 #include <string.h>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "CCFreeTypeFont.h"
 #include "CCImage.h"
+#include "common/Files.h"
 #include "engine/support/DrawingGL.h"
 #include <tiffio.h>
 #include <zlib.h>
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
 
 namespace {
-
-std::string scratchDir()
-{
-    return DrawingGL::scratchDir();
-}
-
-std::vector<unsigned char> readBytes(const std::string& path)
-{
-    std::ifstream in(path.c_str(), std::ios::binary);
-    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // A w x h RGBA picture: left half opaque red, right half half-transparent blue.
 std::vector<unsigned char> splitPicture(int w, int h)
@@ -50,7 +39,7 @@ std::string savedSplitPicture(const char* name, bool dropAlpha)
     std::vector<unsigned char> rgba = splitPicture(8, 4);
     CCImage image;
     EXPECT_TRUE(image.initWithImageData(&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, 8, 4));
-    std::string path = scratchDir() + "/" + name;
+    std::string path = gctest::programScratchFolder().file("") + name;
     EXPECT_TRUE(image.saveToFile(path.c_str(), dropAlpha));
     return path;
 }
@@ -140,7 +129,7 @@ TEST(Image, UnknownFormatIsRecognisedFromTheSignature)
     } cases[] = {{"sig.png", false}, {"sig.jpg", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        std::vector<unsigned char> bytes = readBytes(savedSplitPicture(c.file, true));
+        std::vector<unsigned char> bytes = gctest::readBytes(savedSplitPicture(c.file, true));
         ASSERT_FALSE(bytes.empty());
         CCImage image;
         EXPECT_TRUE(image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtUnKnown));
@@ -151,7 +140,7 @@ TEST(Image, UnknownFormatIsRecognisedFromTheSignature)
 
 TEST(Image, DataOfAnotherFormatOrCutShortFailsCleanly)
 {
-    std::vector<unsigned char> png = readBytes(savedSplitPicture("cut.png", false));
+    std::vector<unsigned char> png = gctest::readBytes(savedSplitPicture("cut.png", false));
     ASSERT_GT(png.size(), 40u);
     CCImage wrongKind;
     EXPECT_FALSE(wrongKind.initWithImageData(&png[0], (int)png.size(), CCImage::kFmtJpg));
@@ -166,7 +155,7 @@ TEST(Image, DataOfAnotherFormatOrCutShortFailsCleanly)
 
 TEST(Image, HugeClaimedSizeIsRefusedBeforeDecoding)
 {
-    std::vector<unsigned char> png = readBytes(savedSplitPicture("huge.png", false));
+    std::vector<unsigned char> png = gctest::readBytes(savedSplitPicture("huge.png", false));
     ASSERT_GT(png.size(), 33u);
     // IHDR: width and height at bytes 16..23, its CRC over bytes 12..28 at 29..32.
     const unsigned char side[4] = {0x00, 0x00, 0xEA, 0x60}; // 60000
@@ -184,7 +173,7 @@ TEST(Image, HugeClaimedSizeIsRefusedBeforeDecoding)
 
 TEST(Image, TiffWithAlphaIsDecoded)
 {
-    std::string path = scratchDir() + "/split.tif";
+    std::string path = gctest::programScratchFolder().file("split.tif");
     TIFF* tif = TIFFOpen(path.c_str(), "w");
     ASSERT_NE(tif, nullptr);
     const int w = 8, h = 4;
@@ -203,7 +192,7 @@ TEST(Image, TiffWithAlphaIsDecoded)
     }
     TIFFClose(tif);
 
-    std::vector<unsigned char> bytes = readBytes(path);
+    std::vector<unsigned char> bytes = gctest::readBytes(path);
     CCImage image;
     ASSERT_TRUE(image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtUnKnown));
     EXPECT_EQ(image.getWidth(), w);
@@ -218,7 +207,7 @@ TEST(Image, OpaqueTiffIsPackedAsRGB)
 {
     // Three samples a pixel and no alpha: the pixels must be laid out as RGB, since that is what
     // "no alpha" tells the texture and the PNG writer to read.
-    std::string path = scratchDir() + "/opaque.tif";
+    std::string path = gctest::programScratchFolder().file("opaque.tif");
     TIFF* tif = TIFFOpen(path.c_str(), "w");
     ASSERT_NE(tif, nullptr);
     const int w = 4, h = 2;
@@ -240,7 +229,7 @@ TEST(Image, OpaqueTiffIsPackedAsRGB)
     }
     TIFFClose(tif);
 
-    std::vector<unsigned char> bytes = readBytes(path);
+    std::vector<unsigned char> bytes = gctest::readBytes(path);
     CCImage image;
     ASSERT_TRUE(image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtTiff));
     EXPECT_FALSE(image.hasAlpha());
@@ -255,11 +244,11 @@ TEST(Image, SavingNeedsAKnownExtensionAndAWritablePlace)
     std::vector<unsigned char> rgba = splitPicture(2, 2);
     CCImage image;
     ASSERT_TRUE(image.initWithImageData(&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, 2, 2));
-    EXPECT_FALSE(image.saveToFile((scratchDir() + "/picture.bmp").c_str()));
-    EXPECT_FALSE(image.saveToFile((scratchDir() + "/no-such-dir/picture.png").c_str()));
-    EXPECT_TRUE(image.saveToFile((scratchDir() + "/UPPER.PNG").c_str()));
+    EXPECT_FALSE(image.saveToFile((gctest::programScratchFolder().file("picture.bmp")).c_str()));
+    EXPECT_FALSE(image.saveToFile((gctest::programScratchFolder().file("no-such-dir/picture.png")).c_str()));
+    EXPECT_TRUE(image.saveToFile((gctest::programScratchFolder().file("UPPER.PNG")).c_str()));
     CCImage empty;
-    EXPECT_FALSE(empty.saveToFile((scratchDir() + "/empty.png").c_str()));
+    EXPECT_FALSE(empty.saveToFile((gctest::programScratchFolder().file("empty.png")).c_str()));
 }
 
 namespace {

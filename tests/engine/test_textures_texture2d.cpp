@@ -5,15 +5,16 @@
 
 #include "cocos2d.h"
 #include "engine/support/DrawingGL.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
-using DrawingGL::Pixel;
+using enginetest::Pixel;
 
 namespace {
 
 class Texture2D : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(DrawingGL::stage(64, 64)); }
+    void SetUp() override { ASSERT_TRUE(enginetest::stage(64, 64)); }
     void TearDown() override { CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_Default); }
 
     // Draws the texture's full size at (x, y) of the 2D projection (bottom-left origin).
@@ -31,7 +32,7 @@ protected:
 
 TEST_F(Texture2D, ImageWithAlphaBecomesAPremultipliedRGBA8888Texture)
 {
-    std::string path = DrawingGL::writeSolidPng("tex-alpha.png", 8, 4, Pixel{255, 0, 0, 128});
+    std::string path = enginetest::writeSolidPng("tex-alpha.png", 8, 4, Pixel{255, 0, 0, 128});
     CCImage image;
     ASSERT_TRUE(image.initWithImageFile(path.c_str()));
     CCTexture2D* texture = new CCTexture2D();
@@ -49,10 +50,10 @@ TEST_F(Texture2D, ImageWithAlphaBecomesAPremultipliedRGBA8888Texture)
 
 TEST_F(Texture2D, ImageWithoutAlphaBecomesRGB888)
 {
-    std::string path = DrawingGL::writeSolidPng("tex-rgb-source.png", 4, 4, Pixel{0, 255, 0, 255});
+    std::string path = enginetest::writeSolidPng("tex-rgb-source.png", 4, 4, Pixel{0, 255, 0, 255});
     CCImage rgba;
     ASSERT_TRUE(rgba.initWithImageFile(path.c_str()));
-    std::string rgbPath = DrawingGL::scratchDir() + "/tex-rgb.png";
+    std::string rgbPath = gctest::programScratchFolder().path() + "/tex-rgb.png";
     ASSERT_TRUE(rgba.saveToFile(rgbPath.c_str(), true));
     CCImage image;
     ASSERT_TRUE(image.initWithImageFile(rgbPath.c_str()));
@@ -61,13 +62,13 @@ TEST_F(Texture2D, ImageWithoutAlphaBecomesRGB888)
     EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_RGB888);
     EXPECT_FALSE(texture->hasPremultipliedAlpha());
     drawTexture(texture, 0, 0);
-    EXPECT_EQ(DrawingGL::pixelAt(1, 62), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(1, 62), (Pixel{0, 255, 0, 255}));
     texture->release();
 }
 
 TEST_F(Texture2D, DefaultAlphaFormatConvertsThePixels)
 {
-    std::string path = DrawingGL::writeSolidPng("tex-4444.png", 4, 4, Pixel{255, 255, 255, 255});
+    std::string path = enginetest::writeSolidPng("tex-4444.png", 4, 4, Pixel{255, 255, 255, 255});
     CCImage image;
     ASSERT_TRUE(image.initWithImageFile(path.c_str()));
     struct Case {
@@ -124,18 +125,18 @@ TEST_F(Texture2D, AlphaDataTextureDrawsThroughTheA8Program)
 
 TEST_F(Texture2D, DrawAtPointPutsTheTopRowAtTheTop)
 {
-    std::string path = DrawingGL::writeQuadrantPng("tex-quadrants.png", 16, 16);
+    std::string path = enginetest::writeQuadrantPng("tex-quadrants.png", 16, 16);
     CCImage image;
     ASSERT_TRUE(image.initWithImageFile(path.c_str()));
     CCTexture2D* texture = new CCTexture2D();
     ASSERT_TRUE(texture->initWithImage(&image));
     drawTexture(texture, 8, 8);
     // The texture covers x 8..24 and, from the top of the frame, y 40..56.
-    EXPECT_EQ(DrawingGL::pixelAt(10, 42), (Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(DrawingGL::pixelAt(22, 42), (Pixel{0, 255, 0, 255}));
-    EXPECT_EQ(DrawingGL::pixelAt(10, 54), (Pixel{0, 0, 255, 255}));
-    EXPECT_EQ(DrawingGL::pixelAt(22, 54), (Pixel{255, 255, 255, 255}));
-    EXPECT_EQ(DrawingGL::pixelAt(30, 30), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(enginetest::pixelAt(10, 42), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(22, 42), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(10, 54), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(enginetest::pixelAt(22, 54), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(enginetest::pixelAt(30, 30), (Pixel{0, 0, 0, 0}));
     texture->release();
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "CCDirector.h"
 #include "CCEGLViewProtocol.h"
 #include "CCSet.h"
 #include "CCTouch.h"
@@ -240,7 +241,7 @@ TEST_F(TouchDispatcherTest, NothingIsDispatchedWhileDispatchIsOff)
 
 TEST_F(TouchDispatcherTest, ViewTurnsFramePixelsIntoDesignPointsAndKeepsOneTouchPerFinger)
 {
-    PlainView view;
+    enginetest::PlainView view;
     view.setFrameSize(200, 100);
     view.setTouchDelegate(dispatcher);
     Recorder* layer = make("layer");
@@ -265,7 +266,7 @@ TEST_F(TouchDispatcherTest, ViewTurnsFramePixelsIntoDesignPointsAndKeepsOneTouch
 
 TEST_F(TouchDispatcherTest, ViewRefusesMoreFingersThanItHasTouches)
 {
-    PlainView view;
+    enginetest::PlainView view;
     view.setFrameSize(200, 100);
     view.setTouchDelegate(dispatcher);
     Recorder* layer = make("layer");
@@ -314,4 +315,9 @@ TEST_F(TouchDispatcherTest, DelegateAddedAndRemovedAgainDuringDispatchIsGone)
     send(CCTOUCHBEGAN);
     EXPECT_EQ(g_calls, (Calls{"opener:began"}));
     EXPECT_EQ(dispatcher->findHandler(window), nullptr);
+}
+
+TEST(TouchDispatcherDefaults, DispatchesEvents)
+{
+    EXPECT_TRUE(CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
 }

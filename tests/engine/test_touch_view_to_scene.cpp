@@ -24,7 +24,7 @@ class ViewToSceneTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        view = HeadlessGL::view(200, 100);
+        view = enginetest::headlessView(200, 100);
         ASSERT_NE(view, nullptr);
         director = CCDirector::sharedDirector();
         director->setOpenGLView(view);

@@ -2,6 +2,8 @@
 #include "host/crypto/DES.h"
 #include "host/crypto/MD5.h"
 #include "host/support/HostTestSupport.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +28,12 @@ TEST(MD5Test, TestSuiteOfRFC1321)
 
 TEST(MD5Test, FileDigestMatchesTheDigestOfItsBytes)
 {
-    hosttest::TemporaryFolder folder;
+    gctest::ScratchFolder folder;
     std::string bytes(200000, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<char>(i * 7);
     }
-    ASSERT_TRUE(hosttest::writeFile(folder.file("config.plist"), bytes));
+    ASSERT_TRUE(gctest::writeFile(folder.file("config.plist"), bytes));
     std::string hex;
     ASSERT_TRUE(host::MD5::hexDigestOfFile(folder.file("config.plist"), hex));
     EXPECT_EQ(host::MD5::hexDigest(bytes), hex);

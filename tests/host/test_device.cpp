@@ -10,7 +10,9 @@
 #include "host/net/Reachability.h"
 #include "host/support/HostTestSupport.h"
 
-#include "base/Log.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
+#include "common/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +27,9 @@ protected:
     {
         hosttest::isolateHostServices(m_folder.path());
         host::UIDevice::currentDevice()->resetToMachineValues();
-        m_previousSink = base::Log::setSink([this](const std::string& line) { m_log.push_back(line); });
     }
     void TearDown() override
     {
-        base::Log::setSink(m_previousSink);
         host::UIDevice::currentDevice()->resetToMachineValues();
         host::NetworkInterfaces::clearAddressOverrides();
         host::URLOpener::shared()->clearOpenedURLs();
@@ -37,9 +37,8 @@ protected:
         hosttest::restoreHostServices();
     }
 
-    hosttest::TemporaryFolder m_folder;
-    std::vector<std::string> m_log;
-    base::Log::Sink m_previousSink;
+    gctest::ScratchFolder m_folder;
+    gctest::LogCapture m_log;
 };
 
 TEST_F(DeviceTest, VersionTextsReadAsDecimalsLikeThePlatform)
@@ -132,11 +131,11 @@ TEST_F(DeviceTest, CredentialsLiveInAPrivateFileAndNeverInTheLog)
     EXPECT_EQ("x", store->password(service, "other").value_or("absent"));
     EXPECT_TRUE(store->removePassword(service, "never-stored"));
 
-    ASSERT_TRUE(hosttest::writeFile(store->filePath(), "{damaged"));
+    ASSERT_TRUE(gctest::writeFile(store->filePath(), "{damaged"));
     EXPECT_FALSE(store->password(service, "other"));
     EXPECT_TRUE(store->setPassword(service, "player", "again"));
     EXPECT_EQ("again", store->password(service, "player").value_or("absent"));
-    for (const std::string& line : m_log) {
+    for (const std::string& line : m_log.lines()) {
         EXPECT_EQ(std::string::npos, line.find("s3cret")) << line;
         EXPECT_EQ(std::string::npos, line.find("again")) << line;
     }
@@ -208,7 +207,7 @@ namespace {
 // elsewhere the private file, tested above, takes its place.
 TEST(CredentialKeyringTest, PasswordsRoundTripThroughTheKeyring)
 {
-    hosttest::TemporaryFolder folder;
+    gctest::ScratchFolder folder;
     host::CredentialStore::purge();
     host::CredentialStore::usePrivateFile("");
     host::Settings::hostSettings()->setValue(host::Settings::kCredentialFile, folder.file("credentials.json"));

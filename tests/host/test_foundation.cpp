@@ -7,7 +7,8 @@
 #include "host/foundation/Settings.h"
 #include "host/support/HostTestSupport.h"
 
-#include "base/Log.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,8 @@ TEST(PropertyListTest, WrittenListsReadBackTheSame)
 {
     Json::Value value(Json::objectValue);
     value["noticeUrl"] = "http://example.org/notice?a=1&b=<2>";
+    value["lines"] = "one\rtwo\r\nthree\n";
+    value["key\rwith a return"] = "\r";
     value["count"] = Json::Int64(3);
     value["on"] = false;
     value["list"].append("x");
@@ -126,13 +129,13 @@ TEST(BundleTest, InfoValuesAndResourceLookup)
 
 TEST(FileManagerTest, FoldersFilesAndSizes)
 {
-    hosttest::TemporaryFolder folder;
+    gctest::ScratchFolder folder;
     host::NSFileManager* files = host::NSFileManager::defaultManager();
     std::string assets = folder.file("Documents/assets/script");
     EXPECT_FALSE(files->createDirectoryAtPath(assets, false));
     EXPECT_TRUE(files->createDirectoryAtPath(assets, true));
     EXPECT_TRUE(files->isDirectoryAtPath(assets));
-    ASSERT_TRUE(hosttest::writeFile(assets + "/10.dt", "12345"));
+    ASSERT_TRUE(gctest::writeFile(assets + "/10.dt", "12345"));
     bool isDirectory = true;
     EXPECT_TRUE(files->fileExistsAtPath(assets + "/10.dt", &isDirectory));
     EXPECT_FALSE(isDirectory);
@@ -150,11 +153,11 @@ TEST(FileManagerTest, FoldersFilesAndSizes)
 
 TEST(FileManagerTest, AtomicWriteReplacesWholeAndLeavesNoTemporary)
 {
-    hosttest::TemporaryFolder folder;
+    gctest::ScratchFolder folder;
     host::NSFileManager* files = host::NSFileManager::defaultManager();
     ASSERT_TRUE(files->writeFileAtomically(folder.file("PERSISTENT"), "old content that is longer"));
     ASSERT_TRUE(files->writeFileAtomically(folder.file("PERSISTENT"), "new", 0600));
-    EXPECT_EQ("new", hosttest::readFile(folder.file("PERSISTENT")));
+    EXPECT_EQ("new", gctest::readFile(folder.file("PERSISTENT")));
     EXPECT_EQ((std::vector<std::string>{"PERSISTENT"}), files->contentsOfDirectoryAtPath(folder.path()));
     EXPECT_FALSE(files->writeFileAtomically(folder.file("no/such/folder/file"), "x"));
 }

@@ -8,13 +8,11 @@
 #include "host/support/LoopbackHTTPServer.h"
 
 #include "base/FrameLoop.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
+#include "common/RefusingPort.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -40,31 +38,11 @@ protected:
 
     std::string documents() const { return host::NSFileManager::documentsDirectory(); }
 
-    hosttest::TemporaryFolder m_folder;
+    gctest::ScratchFolder m_folder;
     LoopbackHTTPServer m_server;
 };
 
-// A port on which nothing listens: bound, so nobody else takes it, but never listening.
-class RefusingPort {
-public:
-    RefusingPort()
-    {
-        m_fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        socklen_t length = sizeof(address);
-        getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { close(m_fd); }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
-
-private:
-    int m_fd = -1;
-    int m_port = 0;
-};
+using gctest::RefusingPort;
 
 struct Reply {
     bool arrived = false;
@@ -292,10 +270,10 @@ TEST_F(HTTPTest, QueueReportsEachRequestAndTheEndOnTheMainQueue)
     std::sort(finished.begin(), finished.end());
     EXPECT_EQ((std::vector<std::string>{"big.zip:200", "server-error.zip:500", "small.zip:200"}), finished);
     EXPECT_EQ(1u, failed.size());
-    EXPECT_EQ(big, hosttest::readFile(documents() + "/big.zip"));
-    EXPECT_EQ(small, hosttest::readFile(documents() + "/small.zip"));
+    EXPECT_EQ(big, gctest::readFile(documents() + "/big.zip"));
+    EXPECT_EQ(small, gctest::readFile(documents() + "/small.zip"));
     // A non-404 error reply is saved too: whoever unpacks it finds out it is no archive.
-    EXPECT_EQ("<html>oops</html>", hosttest::readFile(documents() + "/server-error.zip"));
+    EXPECT_EQ("<html>oops</html>", gctest::readFile(documents() + "/server-error.zip"));
     ASSERT_FALSE(progress.empty());
     EXPECT_FLOAT_EQ(1.0f, progress.back());
     for (std::size_t i = 1; i < progress.size(); ++i) {
@@ -379,7 +357,7 @@ TEST_F(HTTPTest, PostThenQueuedDownloadDrivenByTheFrameLoop)
     EXPECT_EQ((std::vector<std::string>{"init 200 {\"status\":\"VXCSH_000\",\"msg\":\"ok\"}", "downloaded 200",
                                         "queue done"}),
               events);
-    EXPECT_EQ(archive, hosttest::readFile(documents() + "/a.zip"));
+    EXPECT_EQ(archive, gctest::readFile(documents() + "/a.zip"));
 
     std::vector<LoopbackHTTPServer::RecordedRequest> seen = m_server.requests();
     ASSERT_EQ(2u, seen.size());

@@ -7,6 +7,7 @@
 
 #include "base/Clock.h"
 #include "base/FrameLoop.h"
+#include "common/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
 
     MainQueue* main() { return MainQueue::shared(); }
 
-    hosttest::TemporaryFolder m_folder;
+    gctest::ScratchFolder m_folder;
     std::vector<std::string> m_log;
 };
 

@@ -3,7 +3,9 @@
 #include "host/foundation/NSUserDefaults.h"
 #include "host/support/HostTestSupport.h"
 
-#include "base/Log.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
+#include "common/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +20,9 @@ protected:
     void SetUp() override
     {
         hosttest::isolateHostServices(m_folder.path());
-        m_previousSink = base::Log::setSink([this](const std::string& line) { m_log.push_back(line); });
     }
     void TearDown() override
     {
-        base::Log::setSink(m_previousSink);
         hosttest::restoreHostServices();
     }
 
@@ -30,9 +30,8 @@ protected:
     std::string file() const { return m_folder.path() + "/Documents/UserDefaults.json"; }
     void restart() { NSUserDefaults::resetStandardUserDefaults(); }
 
-    hosttest::TemporaryFolder m_folder;
-    std::vector<std::string> m_log;
-    base::Log::Sink m_previousSink;
+    gctest::ScratchFolder m_folder;
+    gctest::LogCapture m_log;
 };
 
 TEST_F(UserDefaultsTest, ValuesSurviveARestart)
@@ -94,28 +93,28 @@ TEST_F(UserDefaultsTest, FileIsPrivateAndReplacedWhole)
 TEST_F(UserDefaultsTest, DamagedFileIsKeptAsideAndReported)
 {
     const std::string damaged = "{\"appVersion\":\"1.0";
-    ASSERT_TRUE(hosttest::writeFile(file(), damaged));
+    ASSERT_TRUE(gctest::writeFile(file(), damaged));
     EXPECT_FALSE(defaults()->hasKey("appVersion"));
-    EXPECT_EQ(damaged, hosttest::readFile(file() + ".damaged"));
-    ASSERT_FALSE(m_log.empty());
-    EXPECT_NE(std::string::npos, m_log.back().find("damaged"));
+    EXPECT_EQ(damaged, gctest::readFile(file() + ".damaged"));
+    ASSERT_FALSE(m_log.lines().empty());
+    EXPECT_NE(std::string::npos, m_log.lines().back().find("damaged"));
 
     // Saving afterwards leaves the kept copy alone; a second damaged file is numbered.
     defaults()->setString("appVersion", "1.1.0");
     defaults()->synchronize();
     restart();
     EXPECT_EQ("1.1.0", defaults()->stringForKey("appVersion").value_or("absent"));
-    ASSERT_TRUE(hosttest::writeFile(file(), "[\"not an object\"]"));
+    ASSERT_TRUE(gctest::writeFile(file(), "[\"not an object\"]"));
     restart();
     defaults();
-    EXPECT_EQ(damaged, hosttest::readFile(file() + ".damaged"));
-    EXPECT_EQ("[\"not an object\"]", hosttest::readFile(file() + ".damaged.1"));
+    EXPECT_EQ(damaged, gctest::readFile(file() + ".damaged"));
+    EXPECT_EQ("[\"not an object\"]", gctest::readFile(file() + ".damaged.1"));
 }
 
 TEST_F(UserDefaultsTest, UnwritableFolderIsReportedAndChangesStayPending)
 {
     NSUserDefaults::resetStandardUserDefaults();
-    ASSERT_TRUE(hosttest::writeFile(m_folder.file("blocker"), "a file where a folder should be"));
+    ASSERT_TRUE(gctest::writeFile(m_folder.file("blocker"), "a file where a folder should be"));
     NSUserDefaults::setStoragePath(m_folder.file("blocker/UserDefaults.json"));
     defaults()->setString("a", "b");
     EXPECT_FALSE(defaults()->synchronize());

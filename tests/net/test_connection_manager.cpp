@@ -4,14 +4,11 @@
 #include "net/support/GamePeer.h"
 
 #include "base/Clock.h"
-#include "base/Log.h"
+#include "common/LogCapture.h"
+#include "common/RefusingPort.h"
+#include "common/Wait.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +17,9 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+using nettest::GamePeer;
+using nettest::ServerPacket;
 
 namespace {
 
@@ -43,7 +43,8 @@ struct ScriptEngine {
     ConnectionManager::ScriptBridge bridge()
     {
         ConnectionManager::ScriptBridge bridge;
-        bridge.executeNetPacketHandler = [this](int packetId) {
+        bridge.executeNetPacketHandler = [this](int handler, int packetId) {
+            EXPECT_EQ(kExecHandler, handler);
             calls.push_back("packet " + std::to_string(packetId));
             packets.push_back(packetId);
             if (packetScript) {
@@ -71,41 +72,6 @@ struct ScriptEngine {
         return bridge;
     }
 };
-
-class LogRecorder {
-public:
-    LogRecorder()
-    {
-        m_previous = base::Log::setSink([this](const std::string& line) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_lines.push_back(line);
-        });
-    }
-    ~LogRecorder() { base::Log::setSink(m_previous); }
-    bool contains(const std::string& line)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end();
-    }
-
-private:
-    std::mutex m_mutex;
-    Strings m_lines;
-    base::Log::Sink m_previous;
-};
-
-int refusingPortFd(int& port)
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    port = ntohs(address.sin_port);
-    return fd;
-}
 
 class ConnectionManagerTest : public testing::Test {
 protected:
@@ -165,7 +131,7 @@ protected:
         ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_ACCEPT));
         // The peer may see the connection a little after the client does.
         ++connections;
-        ASSERT_TRUE(GamePeer::waitFor([&]() { return peer.connectionCount() >= connections; }));
+        ASSERT_TRUE(gctest::waitUntil([&]() { return peer.connectionCount() >= connections; }));
     }
 
     int connections = 0;
@@ -247,12 +213,12 @@ TEST_F(ConnectionManagerTest, OnePacketAndOneStateCodePerFrame)
     peer.setManyFrameCount(3);
     startScripts();
     ASSERT_EQ(1, manager->ConnectToHost("127.0.0.1", peer.port(), "GAME_DECODER"));
-    ASSERT_TRUE(GamePeer::waitFor([&]() { return manager->pendingStateCount() == 1; }));
+    ASSERT_TRUE(gctest::waitUntil([&]() { return manager->pendingStateCount() == 1; }));
     manager->PacketPrepare(5);
     manager->SendPacket();
-    ASSERT_TRUE(GamePeer::waitFor([&]() { return manager->pendingPacketCount() == 3; }));
+    ASSERT_TRUE(gctest::waitUntil([&]() { return manager->pendingPacketCount() == 3; }));
     manager->closeSession();
-    ASSERT_TRUE(GamePeer::waitFor([&]() { return manager->pendingStateCount() == 2; }));
+    ASSERT_TRUE(gctest::waitUntil([&]() { return manager->pendingStateCount() == 2; }));
 
     frame();
     EXPECT_EQ((Strings{"send", "packet 6", "state 3"}), script.calls);
@@ -336,7 +302,7 @@ TEST_F(ConnectionManagerTest, FramesOnTheWireByMode)
         connect(c.mode);
         manager->PacketPrepare(1);
         manager->SendPacket();
-        ASSERT_TRUE(GamePeer::waitFor([&]() { return peer.rawReceived(connection).size() >= c.expectedStart.size(); }))
+        ASSERT_TRUE(gctest::waitUntil([&]() { return peer.rawReceived(connection).size() >= c.expectedStart.size(); }))
             << c.mode;
         std::string raw = peer.rawReceived(connection);
         EXPECT_EQ(c.expectedStart, raw.substr(0, c.expectedStart.size())) << c.mode << " proxy '" << c.proxy << "'";
@@ -375,11 +341,11 @@ TEST_F(ConnectionManagerTest, StateCodesInOrder)
     ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_CLOSE));
     EXPECT_EQ((std::vector<int>{3, 1, 2, 3, 2}), script.states) << "the script closes";
 
-    int refusedPort = 0;
-    int refusing = refusingPortFd(refusedPort);
-    ASSERT_EQ(1, manager->ConnectToHost("127.0.0.1", refusedPort, "GAME_DECODER"));
-    ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_CLOSE));
-    close(refusing);
+    {
+        gctest::RefusingPort refusing;
+        ASSERT_EQ(1, manager->ConnectToHost("127.0.0.1", refusing.port(), "GAME_DECODER"));
+        ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_CLOSE));
+    }
     EXPECT_EQ((std::vector<int>{3, 1, 2, 3, 2, 1, 2}), script.states) << "a refused port";
 
     connect();
@@ -393,7 +359,7 @@ TEST_F(ConnectionManagerTest, StateCodesInOrder)
     EXPECT_EQ(CONN_STATE_SESSION_ACCEPT, script.states.back());
     EXPECT_LE(script.states.size(), 2u);
     EXPECT_TRUE(manager->isConnected());
-    EXPECT_TRUE(GamePeer::waitFor([&]() { return peer.openConnectionCount() == 1; }));
+    EXPECT_TRUE(gctest::waitUntil([&]() { return peer.openConnectionCount() == 1; }));
 }
 
 TEST_F(ConnectionManagerTest, AConnectTheRuntimeCannotStartIsStateFour)
@@ -451,7 +417,7 @@ TEST_F(ConnectionManagerTest, EveryMisbehaviourEndsInItsStateCodesAndTheClientGo
     connect();
     manager->PacketPrepare(8);
     manager->SendPacket();
-    ASSERT_TRUE(GamePeer::waitFor([&]() { return peer.requests().size() > 0 && manager->pendingPacketCount() == 0; }));
+    ASSERT_TRUE(gctest::waitUntil([&]() { return peer.requests().size() > 0 && manager->pendingPacketCount() == 0; }));
     for (int i = 0; i < 20; ++i) {
         frame();
     }
@@ -465,9 +431,51 @@ TEST_F(ConnectionManagerTest, EveryMisbehaviourEndsInItsStateCodesAndTheClientGo
     ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty() && script.packets.back() == 21; }));
 }
 
+TEST_F(ConnectionManagerTest, AFloodingServerEndsItsSessionAndEveryPacketBeforeIsHandled)
+{
+    startScripts();
+    connect();
+    peer.setReply(GamePeer::Reply::Flood);
+    std::vector<int64_t> counts;
+    script.packetScript = [&](int) { counts.push_back(manager->UnpackNumber(4)); };
+    gctest::LogCapture log;
+    manager->PacketPrepare(8);
+    manager->SendPacket();
+
+    // No frame runs meanwhile, as when the scripts are busy: only the bound stops the queue.
+    ASSERT_TRUE(gctest::waitUntil([&]() { return manager->pendingStateCount() == 2; }, 30.0));
+    const uint64_t bodyCost = WireSettings::kMaxBodyLength + WireSettings::kQueuedBodyOverhead;
+    EXPECT_GT(manager->pendingPacketBytes(), WireSettings::kMaxQueuedReceiveBytes);
+    EXPECT_LE(manager->pendingPacketBytes(), WireSettings::kMaxQueuedReceiveBytes + bodyCost);
+    EXPECT_TRUE(log.contains("received packets past " + std::to_string(WireSettings::kMaxQueuedReceiveBytes)
+                             + " bytes wait unhandled, session ended:127.0.0.1:"))
+        << log.text();
+    EXPECT_TRUE(gctest::waitUntil([&]() { return peer.openConnectionCount() == 0; }));
+
+    const size_t queued = manager->pendingPacketCount();
+    ASSERT_TRUE(framesUntil([&]() { return manager->pendingPacketCount() == 0 && manager->pendingStateCount() == 0; }));
+    EXPECT_EQ((std::vector<int>{CONN_STATE_SESSION_ACCEPT, CONN_STATE_EXCEPTION, CONN_STATE_SESSION_CLOSE}),
+              script.states);
+    ASSERT_EQ(queued, counts.size());
+    for (size_t i = 0; i < counts.size(); ++i) {
+        ASSERT_EQ(static_cast<int64_t>(i), counts[i]) << "every flood packet in order, none lost";
+    }
+    EXPECT_EQ(0u, manager->pendingPacketBytes());
+
+    // The next session works as before.
+    peer.setReply(GamePeer::Reply::Echo);
+    script.packets.clear();
+    script.packetScript = nullptr;
+    connect();
+    manager->PacketPrepare(20);
+    manager->SendPacket();
+    ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); }));
+    EXPECT_EQ(21, script.packets.back());
+}
+
 TEST_F(ConnectionManagerTest, AGreetingSentWithTheAcceptIsKept)
 {
-    peer.setGreeting(GamePeer::replyFrame(PacketWriter(500).text("welcome").bytes(), GamePeer::Packing::Zlib));
+    peer.setGreeting(GamePeer::replyFrame(ServerPacket(500).text("welcome").bytes(), GamePeer::Packing::Zlib));
     startScripts();
     std::string read;
     script.packetScript = [&](int) { read = manager->UnpackString(); };
@@ -480,7 +488,7 @@ TEST_F(ConnectionManagerTest, AGreetingSentWithTheAcceptIsKept)
 TEST_F(ConnectionManagerTest, BodiesLargerThanAPoolBufferArriveWhole)
 {
     std::string large(20000, 'w');
-    peer.setBuilder([&](const std::string&) { return PacketWriter(77).text(large).bytes(); });
+    peer.setBuilder([&](const std::string&) { return ServerPacket(77).text(large).bytes(); });
     startScripts();
     connect();
     std::string read;
@@ -526,15 +534,15 @@ TEST_F(ConnectionManagerTest, UnpackingTextsAndImages)
         {"text longer than the packet", std::string("\x00\x01\x7F\xFF" "abc", 7), text, "abc", nullptr},
         {"image format 2", std::string("\x00\x01\x02", 3), image, "null", "ConnectionManager::UnpackImage eof"},
         {"image at the end", std::string("\x00\x01", 2), image, "null", "ConnectionManager::UnpackImage eof"},
-        {"image length 0", PacketWriter(1).image(1, "").bytes(), image, "null", "ConnectionManager::UnpackImage data error"},
+        {"image length 0", ServerPacket(1).image(1, "").bytes(), image, "null", "ConnectionManager::UnpackImage data error"},
         {"image longer than the packet", std::string("\x00\x01\x01\x7F\xFF\xFF\xFF" "png", 10), image, "null",
          "ConnectionManager::UnpackImage data error"},
-        {"image", PacketWriter(1).image(1, "PNGDATA").bytes(), image, "texture", nullptr},
+        {"image", ServerPacket(1).image(1, "PNGDATA").bytes(), image, "texture", nullptr},
     };
     startScripts();
     connect();
     for (const Case& c : cases) {
-        LogRecorder log;
+        gctest::LogCapture log;
         std::string result = "not handled";
         script.packetScript = [&](int) { result = c.unpack(manager); };
         script.packets.clear();
@@ -542,7 +550,7 @@ TEST_F(ConnectionManagerTest, UnpackingTextsAndImages)
         ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); })) << c.name;
         EXPECT_EQ(c.expected, result) << c.name;
         if (c.logged) {
-            EXPECT_TRUE(log.contains(c.logged)) << c.name;
+            EXPECT_TRUE(log.hasLine(c.logged)) << c.name;
         }
     }
     EXPECT_EQ((std::vector<std::string>{"1:PNGDATA"}), script.textures);
@@ -567,19 +575,19 @@ TEST_F(ConnectionManagerTest, ASlowPacketHandlerIsLogged)
     base::Clock::drive();
     startScripts();
     connect();
-    LogRecorder log;
+    gctest::LogCapture log;
     script.packetScript = [](int) { base::Clock::advance(0.031); };
     manager->PacketPrepare(41);
     manager->SendPacket();
     ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); }));
-    EXPECT_TRUE(log.contains("connect manager exe pack const time: 31 milliSecond,packet=42"));
+    EXPECT_TRUE(log.hasLine("connect manager exe pack const time: 31 milliSecond,packet=42"));
 
-    LogRecorder quiet;
+    gctest::LogCapture quiet;
     script.packetScript = [](int) { base::Clock::advance(0.030); };
     manager->PacketPrepare(41);
     manager->SendPacket();
     ASSERT_TRUE(framesUntil([&]() { return script.packets.size() == 2; }));
-    EXPECT_FALSE(quiet.contains("connect manager exe pack const time: 30 milliSecond,packet=42"));
+    EXPECT_FALSE(quiet.hasLine("connect manager exe pack const time: 30 milliSecond,packet=42"));
 }
 
 TEST_F(ConnectionManagerTest, HandlersAreReleasedWhenReplaced)
@@ -615,14 +623,14 @@ TEST_F(ConnectionManagerTest, PurgingWithALiveConnectionClosesIt)
     manager->SendPacket();
     ConnectionManager::purgeConnectionManager();
     manager = ConnectionManager::sharedConnectionManager();
-    EXPECT_TRUE(GamePeer::waitFor([&]() { return peer.openConnectionCount() == 0; }));
+    EXPECT_TRUE(gctest::waitUntil([&]() { return peer.openConnectionCount() == 0; }));
 }
 
 TEST_F(ConnectionManagerTest, HostAddressesAreLookedUpLocally)
 {
-    LogRecorder log;
+    gctest::LogCapture log;
     EXPECT_EQ("127.0.0.1", manager->GetHostIP("localhost"));
-    EXPECT_TRUE(log.contains("host ip is 127.0.0.1"));
+    EXPECT_TRUE(log.hasLine("host ip is 127.0.0.1"));
     EXPECT_EQ("127.0.0.1", manager->GetHostIP("127.0.0.1"));
     EXPECT_EQ("", manager->GetHostIP(nullptr));
 }

@@ -7,13 +7,13 @@
 #include "net/WireSettings.h"
 #include "net/support/GamePeer.h"
 #include "net/support/RecordingHandler.h"
+#include "common/RefusingPort.h"
+#include "common/Wait.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+using nettest::GamePeer;
+using nettest::RecordingHandler;
 
 namespace {
 
@@ -36,34 +36,14 @@ void send(const Session& session, const std::string& bytes)
     session->send(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
-// A loopback port that refuses connections: bound, never listening.
-class RefusingPort {
-public:
-    RefusingPort()
-    {
-        m_fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { close(m_fd); }
-    int port() const { return m_port; }
-
-private:
-    int m_fd;
-    int m_port;
-};
+using gctest::RefusingPort;
 
 class EventThreadTest : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(peer.start());
-        ASSERT_EQ(1, initNet(&handler, 1, 0));
+        ASSERT_EQ(1, initNet(&handler, 1));
     }
     void TearDown() override { shutdownNet(); }
 
@@ -75,7 +55,7 @@ protected:
         EXPECT_TRUE(handler.waitForEvents(before + 1));
         EXPECT_EQ("accept", handler.events().back());
         // The peer may see the connection a little after the client does.
-        EXPECT_TRUE(GamePeer::waitFor([&]() { return peer.connectionCount() > peerBefore; }));
+        EXPECT_TRUE(gctest::waitUntil([&]() { return peer.connectionCount() > peerBefore; }));
         return handler.lastAccepted();
     }
 
@@ -89,15 +69,15 @@ TEST(NetRuntime, ConnectBeforeStartIsRefusedAndStartingTwiceStartsNothing)
 {
     RecordingHandler handler;
     EXPECT_EQ(0, connectRemote("127.0.0.1", 1));
-    ASSERT_EQ(1, initNet(&handler, 1, 0));
+    ASSERT_EQ(1, initNet(&handler, 1));
     EXPECT_TRUE(NetRuntime::isStarted());
-    EXPECT_EQ(0, initNet(&handler, 1, 0));
-    EXPECT_TRUE(GamePeer::waitFor([]() { return NetRuntime::runningThreadCount() == 1; }));
+    EXPECT_EQ(0, initNet(&handler, 1));
+    EXPECT_TRUE(gctest::waitUntil([]() { return NetRuntime::runningThreadCount() == 1; }));
     shutdownNet();
     EXPECT_FALSE(NetRuntime::isStarted());
     EXPECT_EQ(0, NetRuntime::runningThreadCount());
     EXPECT_EQ(0, connectRemote("127.0.0.1", 1));
-    ASSERT_EQ(1, initNet(&handler, 1, 0)) << "a stopped runtime starts again";
+    ASSERT_EQ(1, initNet(&handler, 1)) << "a stopped runtime starts again";
     shutdownNet();
 }
 
@@ -107,7 +87,7 @@ TEST_F(EventThreadTest, ConnectsAndNamesTheSessionAfterTheHost)
     ASSERT_TRUE(session);
     EXPECT_EQ("127.0.0.1:" + std::to_string(peer.port()), session->getName());
     EXPECT_EQ(1, session->isConnected());
-    EXPECT_TRUE(GamePeer::waitFor([this]() { return peer.connectionCount() == 1; }));
+    EXPECT_TRUE(gctest::waitUntil([this]() { return peer.connectionCount() == 1; }));
 }
 
 TEST_F(EventThreadTest, HostNamesAreResolvedLocally)
@@ -136,11 +116,11 @@ TEST_F(EventThreadTest, SendsFromAnotherThreadArriveInOrderAndOversizedOnesAreDr
         send(session, frame);
         expected += frame;
     }
-    send(session, std::string(EventThread::kMaxPacketLength + 1, 'x'));
-    std::string largest(EventThread::kMaxPacketLength, 'y');
+    send(session, std::string(WireSettings::kMaxBodyLength + 1, 'x'));
+    std::string largest(WireSettings::kMaxBodyLength, 'y');
     send(session, largest);
     expected += largest;
-    ASSERT_TRUE(GamePeer::waitFor([&]() { return peer.rawReceived(0).size() >= expected.size(); }));
+    ASSERT_TRUE(gctest::waitUntil([&]() { return peer.rawReceived(0).size() >= expected.size(); }));
     EXPECT_TRUE(peer.rawReceived(0) == expected);
     EXPECT_EQ(200u, peer.requests().size());
 }
@@ -207,13 +187,13 @@ TEST_F(EventThreadTest, ASilentPeerLeavesTheSessionOpenUntilClosed)
     peer.setReply(GamePeer::Reply::Silent);
     Session session = connectToPeer();
     send(session, requestFrame(1));
-    ASSERT_TRUE(GamePeer::waitFor([this]() { return peer.requests().size() == 1; }));
+    ASSERT_TRUE(gctest::waitUntil([this]() { return peer.requests().size() == 1; }));
     EXPECT_EQ((Events{"accept"}), handler.events());
     session->close();  // from this thread: carried out on the event thread
     EXPECT_EQ(0, session->isConnected());
     ASSERT_TRUE(handler.waitForEvents(2));
     EXPECT_EQ((Events{"accept", "close"}), handler.events());
-    EXPECT_TRUE(GamePeer::waitFor([this]() { return peer.openConnectionCount() == 0; }));
+    EXPECT_TRUE(gctest::waitUntil([this]() { return peer.openConnectionCount() == 0; }));
 }
 
 TEST_F(EventThreadTest, ACloseAskedForBeforeAConnectIsCarriedOutFirst)
@@ -242,9 +222,9 @@ TEST_F(EventThreadTest, ThePeerEndingTheConnectionIsAnExceptionThenAClose)
 TEST_F(EventThreadTest, ShutdownWithLiveSessionsClosesTheirSockets)
 {
     Session session = connectToPeer();
-    ASSERT_TRUE(GamePeer::waitFor([this]() { return peer.openConnectionCount() == 1; }));
+    ASSERT_TRUE(gctest::waitUntil([this]() { return peer.openConnectionCount() == 1; }));
     shutdownNet();
-    EXPECT_TRUE(GamePeer::waitFor([this]() { return peer.openConnectionCount() == 0; }));
+    EXPECT_TRUE(gctest::waitUntil([this]() { return peer.openConnectionCount() == 0; }));
     send(session, requestFrame(1));  // a handle outliving the runtime is harmless
     session->close();
 }

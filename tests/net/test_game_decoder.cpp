@@ -3,10 +3,14 @@
 #include "net/WireSettings.h"
 #include "net/support/GamePeer.h"
 #include "net/support/RecordingSession.h"
+#include "common/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using nettest::GamePeer;
+using nettest::RecordingSession;
 
 namespace {
 
@@ -22,7 +26,7 @@ std::string head(uint32_t length)
 struct Outcome {
     int result;
     bool closed;
-    std::string printed;
+    std::string logged;
     uint32_t header, body, frame;
 };
 
@@ -32,10 +36,10 @@ Outcome decode(const std::string& bytes)
     RecordingSession* recording = new RecordingSession();
     Session session(recording);
     Outcome outcome = {};
-    testing::internal::CaptureStdout();
+    gctest::LogCapture log;
     outcome.result = decoder.decode(session, reinterpret_cast<const unsigned char*>(bytes.data()),
                                     static_cast<uint32_t>(bytes.size()), outcome.header, outcome.body, outcome.frame);
-    outcome.printed = testing::internal::GetCapturedStdout();
+    outcome.logged = log.text();
     outcome.closed = recording->closes > 0;
     return outcome;
 }
@@ -50,7 +54,7 @@ TEST(GameDecoder, Frames)
         std::string bytes;
         int result;
         bool closed;
-        std::string printed;
+        std::string logged;
     };
     const std::vector<Case> cases = {
         {"four bytes wait silently", head(0).substr(0, 4), 0, false, ""},
@@ -72,7 +76,7 @@ TEST(GameDecoder, Frames)
         Outcome outcome = decode(c.bytes);
         EXPECT_EQ(c.result, outcome.result) << c.name;
         EXPECT_EQ(c.closed, outcome.closed) << c.name;
-        EXPECT_EQ(c.printed, outcome.printed) << c.name;
+        EXPECT_EQ(c.logged, outcome.logged) << c.name;
     }
 }
 

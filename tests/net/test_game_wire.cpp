@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using nettest::GamePeer;
+
 namespace {
 
 std::string asString(const std::vector<unsigned char>& bytes)

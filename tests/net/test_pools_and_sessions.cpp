@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+using nettest::RecordingSession;
+
 TEST(CyclePool, PooledBuffersHaveThePoolsSizeWhateverIsAsked)
 {
     CyclePool pool(2, 4096);
@@ -132,16 +134,14 @@ TEST(SessionHandle, AssigningAnotherSessionReleasesTheOld)
     EXPECT_EQ(2, deletions.load());
 }
 
-TEST(SocketSession, IdsCountUpAndNamesComeFromThePeer)
+TEST(SocketSession, IdsCountUpAndTheNameIsTheOneGiven)
 {
-    sockaddr_in peer = {};
-    peer.sin_family = AF_INET;
-    peer.sin_addr.s_addr = htonl(0x7F000001);
-    peer.sin_port = htons(4321);
-    Session first(new SocketSession(nullptr, nullptr, &peer, sizeof peer));
-    Session second(new SocketSession(nullptr, nullptr, &peer, sizeof peer));
+    SocketSession* named = new SocketSession(nullptr, nullptr);
+    Session first(named);
+    Session second(new SocketSession(nullptr, nullptr));
     EXPECT_GE(first->getId(), 1);
     EXPECT_EQ(first->getId() + 1, second->getId());
+    named->setName("127.0.0.1:4321");
     EXPECT_EQ("127.0.0.1:4321", first->getName());
     EXPECT_EQ(1, first->isConnected());
     first->close();

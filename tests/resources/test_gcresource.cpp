@@ -5,6 +5,8 @@
 #include "resources/support/ResourceTestSupport.h"
 #include "tools/LzmaAloneWriter.h"
 #include "tools/ResourceTool.h"
+#include "common/ScratchFolder.h"
+#include "common/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using restest::Bytes;
+using resourcestest::Bytes;
 
 namespace {
 
@@ -31,7 +33,7 @@ ToolRun runTool(const std::vector<std::string>& args)
 
 Bytes decodeScript(const Bytes& file)
 {
-    std::unique_ptr<unsigned char[]> data(restest::newArrayOf(file));
+    std::unique_ptr<unsigned char[]> data(resourcestest::newArrayOf(file));
     size_t size = file.size();
     EXPECT_EQ(cocos2d::ScriptContainer::decode(data, size), cocos2d::ScriptContainer::Result::Ok);
     return data ? Bytes(data.get(), data.get() + size) : Bytes{};
@@ -41,14 +43,14 @@ Bytes decodeLzma(const Bytes& stream)
 {
     int size = 0;
     std::unique_ptr<unsigned char[]> out(
-        QZRM::decodeLzmaBuffer(restest::newArrayOf(stream), static_cast<int>(stream.size()), &size));
+        QZRM::decodeLzmaBuffer(resourcestest::newArrayOf(stream), static_cast<int>(stream.size()), &size));
     EXPECT_TRUE(out);
     return out ? Bytes(out.get(), out.get() + size) : Bytes{};
 }
 
 class ToolTest : public ::testing::Test {
 protected:
-    restest::TempDir dir;
+    gctest::ScratchFolder dir;
     std::string in(const char* name) { return dir.file(name); }
 };
 
@@ -56,7 +58,7 @@ protected:
 
 TEST_F(ToolTest, BadArgumentsPrintTheUsageAndFail)
 {
-    restest::writeFile(in("a.lua"), std::string("return 1"));
+    gctest::writeFile(in("a.lua"), std::string("return 1"));
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"pack"},
@@ -87,7 +89,7 @@ TEST_F(ToolTest, UnreadableInputFailsWithoutUsage)
 TEST_F(ToolTest, WritesScriptContainersOfEveryScheme)
 {
     const std::string lua = "local x = 1\nreturn x + 1\n";
-    restest::writeFile(in("m.lua"), lua);
+    gctest::writeFile(in("m.lua"), lua);
     const std::vector<std::vector<std::string>> options = {
         {}, {"--scheme", "0"}, {"--scheme", "0", "--no-zlib"}, {"--scheme", "1", "--no-zlib"}, {"--scheme", "2"}};
     for (const auto& option : options) {
@@ -96,74 +98,71 @@ TEST_F(ToolTest, WritesScriptContainersOfEveryScheme)
         args.push_back(in("m.lua"));
         args.push_back(in("m.dt"));
         ASSERT_EQ(runTool(args).status, 0);
-        EXPECT_EQ(restest::textOf(decodeScript(restest::readFile(in("m.dt")))), lua);
+        EXPECT_EQ(gctest::textOf(decodeScript(gctest::readBytes(in("m.dt")))), lua);
     }
     // The default: scheme 1, compressed.
     runTool({"dt", in("m.lua"), in("m.dt")});
-    const Bytes file = restest::readFile(in("m.dt"));
+    const Bytes file = gctest::readBytes(in("m.dt"));
     EXPECT_EQ(file[0], 1);
     EXPECT_EQ(file[1], 1);
 }
 
 TEST_F(ToolTest, KeyedSchemePadsTinySourcesWithNewlines)
 {
-    restest::writeFile(in("tiny.lua"), std::string("--"));
+    gctest::writeFile(in("tiny.lua"), std::string("--"));
     ASSERT_EQ(runTool({"dt", "--scheme", "2", in("tiny.lua"), in("tiny.dt")}).status, 0);
-    EXPECT_EQ(restest::textOf(decodeScript(restest::readFile(in("tiny.dt")))), "--\n\n");
+    EXPECT_EQ(gctest::textOf(decodeScript(gctest::readBytes(in("tiny.dt")))), "--\n\n");
 }
 
 TEST_F(ToolTest, UndtReadsAContainerBack)
 {
-    restest::writeFile(in("m.lua"), std::string("return 'back'"));
+    gctest::writeFile(in("m.lua"), std::string("return 'back'"));
     ASSERT_EQ(runTool({"dt", in("m.lua"), in("m.dt")}).status, 0);
     ASSERT_EQ(runTool({"undt", in("m.dt"), in("m.out")}).status, 0);
-    EXPECT_EQ(restest::textOf(restest::readFile(in("m.out"))), "return 'back'");
-    restest::writeFile(in("short.dt"), Bytes{0, 1});
+    EXPECT_EQ(gctest::readFile(in("m.out")), "return 'back'");
+    gctest::writeFile(in("short.dt"), Bytes{0, 1});
     EXPECT_EQ(runTool({"undt", in("short.dt"), in("x")}).status, 1);
 }
 
 TEST_F(ToolTest, ScrambleWritesWhatTheClientUnscrambles)
 {
-    const Bytes data = restest::sampleBytes(777, 21);
-    restest::writeFile(in("pic.png"), data);
+    const Bytes data = resourcestest::sampleBytes(777, 21);
+    gctest::writeFile(in("pic.png"), data);
     ASSERT_EQ(runTool({"scramble", in("pic.png"), in("stored.png")}).status, 0);
-    Bytes stored = restest::readFile(in("stored.png"));
+    Bytes stored = gctest::readBytes(in("stored.png"));
     EXPECT_NE(stored, data);
     cocos2d::ResourceScramble::unscramble(stored.data(), stored.size());
     EXPECT_EQ(stored, data);
     ASSERT_EQ(runTool({"unscramble", in("stored.png"), in("back.png")}).status, 0);
-    EXPECT_EQ(restest::readFile(in("back.png")), data);
+    EXPECT_EQ(gctest::readBytes(in("back.png")), data);
 }
 
 TEST_F(ToolTest, LzmaStreamsDecodeInTheClient)
 {
-    const Bytes data = restest::sampleBytes(40000, 3, true);
-    restest::writeFile(in("tex.pkm"), data);
+    const Bytes data = resourcestest::sampleBytes(40000, 3, true);
+    gctest::writeFile(in("tex.pkm"), data);
 
     ASSERT_EQ(runTool({"lzma", in("tex.pkm"), in("stated.7z")}).status, 0);
-    EXPECT_EQ(decodeLzma(restest::readFile(in("stated.7z"))), data);
+    EXPECT_EQ(decodeLzma(gctest::readBytes(in("stated.7z"))), data);
 
     ASSERT_EQ(runTool({"lzma", "--unknown-size", "--level", "9", in("tex.pkm"), in("open.7z")}).status, 0);
-    const Bytes open = restest::readFile(in("open.7z"));
+    const Bytes open = gctest::readBytes(in("open.7z"));
     EXPECT_EQ(Bytes(open.begin() + 5, open.begin() + 13), Bytes(8, 0xFF));
     EXPECT_EQ(decodeLzma(open), data);
 
     // ".pkm.7z" resources are stored scrambled: unscramble, then decode.
     ASSERT_EQ(runTool({"lzma", "--scramble", in("tex.pkm"), in("tex.pkm.7z")}).status, 0);
-    Bytes stored = restest::readFile(in("tex.pkm.7z"));
+    Bytes stored = gctest::readBytes(in("tex.pkm.7z"));
     cocos2d::ResourceScramble::unscramble(stored.data(), stored.size());
     EXPECT_EQ(decodeLzma(stored), data);
 }
 
 TEST(ToolProgram, ExitsNonZeroOnBadArgumentsAndZeroForHelp)
 {
-    const std::string program = GC_BINARY_DIR "/gcresource";
-    if (access(program.c_str(), X_OK) != 0) {
-        GTEST_SKIP() << "gcresource is not built in " GC_BINARY_DIR;
-    }
+    const std::string program = gctest::builtProgram("gcresource");
+    ASSERT_TRUE(gctest::fileExists(program)) << "gcresource is not built";
     auto exitCode = [&](const std::string& args) {
-        const int status = std::system((program + " " + args + " >/dev/null 2>&1").c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return gctest::runCommand(gctest::shellQuoted(program) + " " + args + " >/dev/null 2>&1").exitCode;
     };
     EXPECT_EQ(exitCode(""), 2);
     EXPECT_EQ(exitCode("dt /nonexistent/a.lua /nonexistent/a.dt"), 1);
@@ -174,8 +173,8 @@ TEST_F(ToolTest, LzmaRefusesStreamsTheClientWouldRefuse)
 {
     // Both refusals come before the encoder allocates its dictionary.
     const uint32_t largest = QZRM::LzmaDecode::kMaxDictionarySize;
-    const Bytes data = restest::sampleBytes(5000, 4, true);
-    restest::writeFile(in("tex.pkm"), data);
+    const Bytes data = resourcestest::sampleBytes(5000, 4, true);
+    gctest::writeFile(in("tex.pkm"), data);
     const ToolRun tooLarge = runTool({"lzma", "--dictionary", std::to_string(largest + 1), in("tex.pkm"), in("a.7z")});
     EXPECT_EQ(tooLarge.status, 2);
     EXPECT_NE(tooLarge.err.find("usage: gcresource"), std::string::npos);

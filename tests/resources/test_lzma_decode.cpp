@@ -3,11 +3,12 @@
 #include "app/LzmaDecode.h"
 #include "resources/support/ResourceTestSupport.h"
 #include "tools/LzmaAloneWriter.h"
+#include "common/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 using QZRM::decodeLzmaBuffer;
-using restest::Bytes;
+using resourcestest::Bytes;
 using tools::LzmaAloneWriter;
 
 namespace {
@@ -45,7 +46,7 @@ Unpacked unpack(const Bytes& stream)
 {
     int size = -1;
     std::unique_ptr<unsigned char[]> out(
-        decodeLzmaBuffer(restest::newArrayOf(stream), static_cast<int>(stream.size()), &size));
+        decodeLzmaBuffer(resourcestest::newArrayOf(stream), static_cast<int>(stream.size()), &size));
     Unpacked result{out != nullptr, {}, size};
     if (out) {
         result.data.assign(out.get(), out.get() + size);
@@ -69,7 +70,7 @@ void setDictionary(Bytes& stream, uint32_t size)
 
 void expectFailure(const Bytes& stream, const char* logLine)
 {
-    restest::LogCapture log;
+    gctest::LogCapture log;
     const Unpacked result = unpack(stream);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.size, 0);
@@ -87,7 +88,7 @@ class LzmaStatedSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(LzmaStatedSize, OutputIsExactlyTheStatedBytes)
 {
-    const Bytes data = restest::sampleBytes(GetParam().size, 11, GetParam().repetitive);
+    const Bytes data = resourcestest::sampleBytes(GetParam().size, 11, GetParam().repetitive);
     const Unpacked result = unpack(pack(data));
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.size, static_cast<int>(data.size()));
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LzmaStatedSize,
 TEST(LzmaStatedSize, OutputPastSeveralWriteStepsComesOutWhole)
 {
     // A dictionary larger than the 4 MB write step, so one ring pass takes several steps.
-    const Bytes data = restest::sampleBytes(5u << 20 | 12345, 6, false);
+    const Bytes data = resourcestest::sampleBytes(5u << 20 | 12345, 6, false);
     for (bool stated : {true, false}) {
         LzmaAloneWriter::Options options = fast();
         options.dictionarySize = 16u << 20;
@@ -119,7 +120,7 @@ TEST(LzmaStatedSize, OutputPastSeveralWriteStepsComesOutWhole)
 TEST(LzmaUnstatedSize, DecodesUpToTheEndMark)
 {
     for (size_t size : {size_t(0), size_t(1000), size_t(5u << 20)}) {
-        const Bytes data = restest::sampleBytes(size, 5, true);
+        const Bytes data = resourcestest::sampleBytes(size, 5, true);
         const Bytes stream = pack(data, unstatedSize());
         ASSERT_EQ(stream[5], 0xFF);
         const Unpacked result = unpack(stream);
@@ -130,17 +131,17 @@ TEST(LzmaUnstatedSize, DecodesUpToTheEndMark)
 
 TEST(LzmaUnstatedSize, ReadsStreamsWrittenByXz)
 {
-    const Bytes expected = restest::readFile(GC_FIXTURES_DIR "/xz-alone.txt");
-    const Unpacked result = unpack(restest::readFile(GC_FIXTURES_DIR "/xz-alone.txt.lzma"));
+    const Bytes expected = gctest::readBytes(GC_FIXTURES_DIR "/xz-alone.txt");
+    const Unpacked result = unpack(gctest::readBytes(GC_FIXTURES_DIR "/xz-alone.txt.lzma"));
     ASSERT_TRUE(result.ok);
-    EXPECT_EQ(restest::textOf(result.data), restest::textOf(expected));
+    EXPECT_EQ(gctest::textOf(result.data), gctest::textOf(expected));
 }
 
 TEST(LzmaStatedSize, StreamWithAnEndMarkAsWellDecodes)
 {
     LzmaAloneWriter::Options options = fast();
     options.endMark = true;
-    const Bytes data = restest::sampleBytes(3000, 2, true);
+    const Bytes data = resourcestest::sampleBytes(3000, 2, true);
     const Unpacked result = unpack(pack(data, options));
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.data, data);
@@ -148,7 +149,7 @@ TEST(LzmaStatedSize, StreamWithAnEndMarkAsWellDecodes)
 
 TEST(LzmaDamage, NullInput)
 {
-    restest::LogCapture log;
+    gctest::LogCapture log;
     int size = -1;
     EXPECT_EQ(decodeLzmaBuffer(nullptr, 100, &size), nullptr);
     EXPECT_EQ(size, 0);
@@ -157,7 +158,7 @@ TEST(LzmaDamage, NullInput)
 
 TEST(LzmaDamage, ShorterThanTheHeader)
 {
-    const Bytes stream = pack(restest::sampleBytes(100, 1));
+    const Bytes stream = pack(resourcestest::sampleBytes(100, 1));
     for (size_t size : {size_t(0), size_t(5), size_t(12)}) {
         expectFailure(Bytes(stream.begin(), stream.begin() + size), "lzma decode read error");
     }
@@ -165,21 +166,21 @@ TEST(LzmaDamage, ShorterThanTheHeader)
 
 TEST(LzmaDamage, PropertiesOutOfRange)
 {
-    Bytes stream = pack(restest::sampleBytes(100, 1));
+    Bytes stream = pack(resourcestest::sampleBytes(100, 1));
     stream[0] = 9 * 5 * 5;   // lc/lp/pb byte one past the last valid value
     expectFailure(stream, "lzma decode SetDecoderProperties error");
 }
 
 TEST(LzmaDamage, HugeDictionaryWithoutStatedSizeIsRefusedNotAllocated)
 {
-    Bytes stream = pack(restest::sampleBytes(100, 1), unstatedSize());
+    Bytes stream = pack(resourcestest::sampleBytes(100, 1), unstatedSize());
     setDictionary(stream, 0xFFFFFFFFu);
     expectFailure(stream, "lzma decode SetDecoderProperties error");
 }
 
 TEST(LzmaDamage, HugeDictionaryOfAStreamWithStatedSizeIsCutToThatSize)
 {
-    const Bytes data = restest::sampleBytes(20000, 4, true);
+    const Bytes data = resourcestest::sampleBytes(20000, 4, true);
     Bytes stream = pack(data);
     setDictionary(stream, 0xFFFFFFFFu);
     const Unpacked result = unpack(stream);
@@ -189,7 +190,7 @@ TEST(LzmaDamage, HugeDictionaryOfAStreamWithStatedSizeIsCutToThatSize)
 
 TEST(LzmaDamage, StatedSizeOverTheLimitFailsBeforeDecoding)
 {
-    Bytes stream = pack(restest::sampleBytes(100, 1));
+    Bytes stream = pack(resourcestest::sampleBytes(100, 1));
     setStatedSize(stream, QZRM::LzmaDecode::kMaxUnpackedSize + 1);
     expectFailure(stream, "lzma Decoder error");
     setStatedSize(stream, uint64_t(1) << 62);
@@ -198,7 +199,7 @@ TEST(LzmaDamage, StatedSizeOverTheLimitFailsBeforeDecoding)
 
 TEST(LzmaDamage, TruncatedStreams)
 {
-    const Bytes data = restest::sampleBytes(50000, 8, false);
+    const Bytes data = resourcestest::sampleBytes(50000, 8, false);
     for (const Bytes& whole : {pack(data), pack(data, unstatedSize())}) {
         for (size_t keep : {whole.size() - 1, whole.size() / 2, size_t(14)}) {
             expectFailure(Bytes(whole.begin(), whole.begin() + keep), "lzma Decoder error");
@@ -210,19 +211,19 @@ TEST(LzmaDamage, EndMarkBeforeTheStatedSizeIsNotASuccess)
 {
     LzmaAloneWriter::Options options = fast();
     options.endMark = true;
-    Bytes stream = pack(restest::sampleBytes(3000, 2, true), options);
+    Bytes stream = pack(resourcestest::sampleBytes(3000, 2, true), options);
     setStatedSize(stream, 3100);
     expectFailure(stream, "lzma Decoder error");
 }
 
 TEST(LzmaDamage, CorruptBodyNeverYieldsMoreThanStated)
 {
-    const Bytes data = restest::sampleBytes(30000, 9, true);
+    const Bytes data = resourcestest::sampleBytes(30000, 9, true);
     const Bytes good = pack(data);
     for (size_t at = 13; at < good.size(); at += good.size() / 17 + 1) {
         Bytes bad = good;
         bad[at] ^= 0xA5;
-        restest::LogCapture quiet;
+        gctest::LogCapture quiet;
         const Unpacked result = unpack(bad);
         if (result.ok) {
             EXPECT_EQ(result.size, static_cast<int>(data.size()));
@@ -234,12 +235,12 @@ TEST(LzmaDamage, CorruptBodyNeverYieldsMoreThanStated)
 
 TEST(LzmaDamage, InputIsFreedOnFailureToo)
 {
-    restest::LogCapture quiet;
-    Bytes stream = pack(restest::sampleBytes(100, 1));
+    gctest::LogCapture quiet;
+    Bytes stream = pack(resourcestest::sampleBytes(100, 1));
     stream[0] = 0xFF;
-    unsigned char* input = restest::newArrayOf(stream);
-    restest::watchArray(input);
+    unsigned char* input = resourcestest::newArrayOf(stream);
+    resourcestest::watchArray(input);
     int size = -1;
     EXPECT_EQ(decodeLzmaBuffer(input, static_cast<int>(stream.size()), &size), nullptr);
-    EXPECT_TRUE(restest::watchedArrayFreed());
+    EXPECT_TRUE(resourcestest::watchedArrayFreed());
 }

@@ -4,13 +4,15 @@
 #include "engine_changes/resource/ScriptContainer.h"
 #include "engine_changes/resource/ScriptModuleLoader.h"
 #include "resources/support/ResourceTestSupport.h"
+#include "common/ScratchFolder.h"
+#include "common/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
 using cocos2d::ScriptContainer;
 using cocos2d::ScriptModuleLoader;
-using restest::Bytes;
+using resourcestest::Bytes;
 
 namespace {
 
@@ -68,7 +70,7 @@ protected:
         ScriptModuleLoader::FileSource source = ScriptModuleLoader::fileSource();
         source.readFile = [](const std::string& path, unsigned long* size) {
             unsigned char* data = cocos2d::ResourceFile::readAll(path, size);
-            restest::watchArray(data);
+            resourcestest::watchArray(data);
             return data;
         };
         ScriptModuleLoader::setFileSource(source);
@@ -95,7 +97,7 @@ protected:
         return result;
     }
 
-    restest::TempDir root;
+    gctest::ScratchFolder root;
     std::vector<std::string> askedNames;
     lua_State* L = nullptr;
 };
@@ -114,9 +116,9 @@ TEST_F(ModuleLoaderTest, SitsBetweenThePreloadTableAndLuaFileLoader)
 
 TEST_F(ModuleLoaderTest, RequireReadsTheContainerNamedByTheModule)
 {
-    restest::writeFile(root.file("a/b/c.dt"), container("return 'abc'"));
-    restest::writeFile(root.file("a.dt"), container("return 'a'", 2, false));
-    restest::writeFile(root.file("script/10.dt"), container("return 'ten'", 0, false));
+    gctest::writeFile(root.file("a/b/c.dt"), container("return 'abc'"));
+    gctest::writeFile(root.file("a.dt"), container("return 'a'", 2, false));
+    gctest::writeFile(root.file("script/10.dt"), container("return 'ten'", 0, false));
     bool ok = false;
     EXPECT_EQ(require("a.b.c", &ok), "abc");
     EXPECT_TRUE(ok);
@@ -127,20 +129,20 @@ TEST_F(ModuleLoaderTest, RequireReadsTheContainerNamedByTheModule)
 
 TEST_F(ModuleLoaderTest, ChunkIsNamedByItsRelativeFileAlone)
 {
-    restest::writeFile(root.file("ui/main.dt"), container("return debug.getinfo(1, 'S').source"));
+    gctest::writeFile(root.file("ui/main.dt"), container("return debug.getinfo(1, 'S').source"));
     EXPECT_EQ(require("ui.main"), "ui/main.dt");
 }
 
 TEST_F(ModuleLoaderTest, PlainLuaTextWithTheContainerExtensionLoadsUnchanged)
 {
-    restest::writeFile(root.file("plain.dt"), std::string("return 'plain text'\n"));
+    gctest::writeFile(root.file("plain.dt"), std::string("return 'plain text'\n"));
     EXPECT_EQ(require("plain"), "plain text");
 }
 
 TEST_F(ModuleLoaderTest, MissingContainerFallsBackToLuaFilesOnThePackagePath)
 {
-    restest::LogCapture log;
-    restest::writeFile(root.file("fallback.lua"), std::string("return 'from lua file'"));
+    gctest::LogCapture log;
+    gctest::writeFile(root.file("fallback.lua"), std::string("return 'from lua file'"));
     EXPECT_EQ(require("fallback"), "from lua file");
     EXPECT_TRUE(log.contains("can not get file data of fallback.dt"));
 }
@@ -156,36 +158,36 @@ TEST_F(ModuleLoaderTest, ModuleFoundNowhereFailsWithLuaErrorNamingItOnceMoreFrom
 
 TEST_F(ModuleLoaderTest, SyntaxErrorRaisesTheLoadingErrorAndFreesTheBuffer)
 {
-    restest::writeFile(root.file("bad.dt"), container("x = = 1", 1, false));
+    gctest::writeFile(root.file("bad.dt"), container("x = = 1", 1, false));
     watchEveryBufferRead();
     bool ok = true;
     const std::string message = require("bad", &ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(message.rfind("error loading module bad from file bad.dt :\n\t", 0), 0u) << message;
     EXPECT_NE(message.find("[string \"bad.dt\"]:1:"), std::string::npos) << message;
-    EXPECT_TRUE(restest::watchedArrayFreed());
+    EXPECT_TRUE(resourcestest::watchedArrayFreed());
 }
 
 TEST_F(ModuleLoaderTest, EveryBufferReadIsFreedWhateverTheOutcome)
 {
-    restest::writeFile(root.file("good.dt"), container("return 1", 0, false));
+    gctest::writeFile(root.file("good.dt"), container("return 1", 0, false));
     Bytes broken = container("this payload is not compressed", 0, false);
     broken[0] = 1;
-    restest::writeFile(root.file("broken.dt"), broken);
+    gctest::writeFile(root.file("broken.dt"), broken);
     watchEveryBufferRead();
     for (const char* module : {"good", "broken"}) {
         require(module);
-        EXPECT_TRUE(restest::watchedArrayFreed()) << module;
+        EXPECT_TRUE(resourcestest::watchedArrayFreed()) << module;
     }
 }
 
 TEST_F(ModuleLoaderTest, ContainerThatDoesNotInflateIsTreatedAsMissing)
 {
-    restest::LogCapture log;
+    gctest::LogCapture log;
     Bytes broken = container("no zlib here", 1, false);
     broken[0] = 1;
-    restest::writeFile(root.file("packed.dt"), broken);
-    restest::writeFile(root.file("packed.lua"), std::string("return 'lua copy'"));
+    gctest::writeFile(root.file("packed.dt"), broken);
+    gctest::writeFile(root.file("packed.lua"), std::string("return 'lua copy'"));
     EXPECT_EQ(require("packed"), "lua copy");
     EXPECT_TRUE(log.contains(root.file("packed.dt") + " can not inflate"));
     EXPECT_TRUE(log.contains("can not get file data of packed.dt"));
@@ -193,11 +195,11 @@ TEST_F(ModuleLoaderTest, ContainerThatDoesNotInflateIsTreatedAsMissing)
 
 TEST_F(ModuleLoaderTest, DamagedHeadersAreTreatedAsMissing)
 {
-    restest::LogCapture log;
-    restest::writeFile(root.file("short.dt"), Bytes{0, 2, 0});
+    gctest::LogCapture log;
+    gctest::writeFile(root.file("short.dt"), Bytes{0, 2, 0});
     Bytes flagged = container("return 1", 1, false);
     flagged[0] = 9;
-    restest::writeFile(root.file("flagged.dt"), flagged);
+    gctest::writeFile(root.file("flagged.dt"), flagged);
     bool ok = true;
     require("short", &ok);
     EXPECT_FALSE(ok);
@@ -218,8 +220,8 @@ TEST_F(ModuleLoaderTest, NonStringModuleNameRaisesTheUsualArgumentError)
 
 TEST(ReadScriptFile, ReturnsTheChunkAndItsSize)
 {
-    restest::TempDir root;
-    restest::writeFile(root.file("s.dt"), container("return 'read'"));
+    gctest::ScratchFolder root;
+    gctest::writeFile(root.file("s.dt"), container("return 'read'"));
     ScriptModuleLoader::setFileSource({});
     int size = -1;
     std::unique_ptr<unsigned char[]> chunk(cocos2d::readScriptFile(root.file("s.dt").c_str(), &size));
@@ -233,13 +235,13 @@ TEST(ReadScriptFile, ReturnsTheChunkAndItsSize)
 
 TEST(ReadScriptFile, DamagedContainerGivesNullAndSizeZero)
 {
-    restest::TempDir root;
+    gctest::ScratchFolder root;
     Bytes notInflatable = container("not a zlib stream", 1, false);
     notInflatable[0] = 1;
-    restest::writeFile(root.file("packed.dt"), notInflatable);
-    restest::writeFile(root.file("short.dt"), Bytes{0, 2, 0});
+    gctest::writeFile(root.file("packed.dt"), notInflatable);
+    gctest::writeFile(root.file("short.dt"), Bytes{0, 2, 0});
     ScriptModuleLoader::setFileSource({});
-    restest::LogCapture log;
+    gctest::LogCapture log;
     for (const char* name : {"packed.dt", "short.dt"}) {
         int size = -1;
         EXPECT_EQ(cocos2d::readScriptFile(root.file(name).c_str(), &size), nullptr) << name;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using cocos2d::ResourceScramble;
-using restest::Bytes;
+using resourcestest::Bytes;
 
 namespace {
 
@@ -32,7 +32,7 @@ Bytes unscrambledByBits(const Bytes& stored)
 TEST(ResourceScramble, UnscrambleRotatesTheWholeBitStringAndComplements)
 {
     for (size_t length = 1; length <= 40; ++length) {
-        const Bytes stored = restest::sampleBytes(length, static_cast<unsigned>(length));
+        const Bytes stored = resourcestest::sampleBytes(length, static_cast<unsigned>(length));
         Bytes buffer = stored;
         ResourceScramble::unscramble(buffer.data(), buffer.size());
         EXPECT_EQ(buffer, unscrambledByBits(stored)) << "length " << length;
@@ -52,7 +52,7 @@ TEST(ResourceScramble, OneByteRotatesWithinItself)
 TEST(ResourceScramble, ScrambleAndUnscrambleUndoEachOtherForEveryLength)
 {
     for (size_t length = 1; length <= 40; ++length) {
-        const Bytes plain = restest::sampleBytes(length, 100 + static_cast<unsigned>(length));
+        const Bytes plain = resourcestest::sampleBytes(length, 100 + static_cast<unsigned>(length));
         Bytes buffer = plain;
         ResourceScramble::scramble(buffer.data(), buffer.size());
         if (length > 1) {

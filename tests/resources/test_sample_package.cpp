@@ -2,6 +2,7 @@
 // script runs without the engine, and the configuration names every key with loopback addresses.
 #include "engine_changes/resource/ScriptModuleLoader.h"
 #include "resources/support/ResourceTestSupport.h"
+#include "common/ProgramRun.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -22,7 +23,7 @@ TEST(SamplePackage, FirstScriptContainerDecodesToItsLuaSource)
     std::unique_ptr<unsigned char[]> chunk(cocos2d::readScriptFile((kSample + "/script/10.dt").c_str(), &size));
     ASSERT_TRUE(chunk) << "sample/script/10.dt is missing or damaged; run sample/make-scripts";
     EXPECT_EQ(std::string(reinterpret_cast<char*>(chunk.get()), size),
-              restest::textOf(restest::readFile(kSample + "/script/10.lua")))
+              gctest::readFile(kSample + "/script/10.lua"))
         << "sample/script/10.dt is older than 10.lua; run sample/make-scripts";
 }
 
@@ -39,7 +40,7 @@ TEST(SamplePackage, FirstScriptRunsWithoutTheEngineAndSaysSo)
 
 TEST(SamplePackage, ConfigurationHasEveryKeyAndOnlyLoopbackAddresses)
 {
-    const std::string plist = restest::textOf(restest::readFile(kSample + "/config.plist"));
+    const std::string plist = gctest::readFile(kSample + "/config.plist");
     for (const char* key : {"updateUrl", "backupUrl", "releaseVersion", "subChannel", "noticeUrl", "noticeBackupUrl",
                             "PUSH_CRASH_URL", "sdkId", "cpId", "gameId", "channelId", "isNewResClient"}) {
         const std::string tag = std::string("<key>") + key + "</key>";
@@ -57,10 +58,22 @@ TEST(SamplePackage, ScriptRebuilderFindsEveryContainerCurrent)
     struct stat info {};
     ASSERT_EQ(stat((kSample + "/make-scripts").c_str(), &info), 0);
     ASSERT_TRUE(info.st_mode & S_IXUSR);
-    if (access(GC_BINARY_DIR "/gcresource", X_OK) != 0) {
-        GTEST_SKIP() << "gcresource is not built in " GC_BINARY_DIR;
-    }
-    const std::string command =
-        "BUILD_DIR='" GC_BINARY_DIR "' '" + kSample + "/make-scripts' --check >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "run sample/make-scripts to rebuild the containers";
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcresource"))) << "gcresource is not built";
+    const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
+        + gctest::shellQuoted(kSample + "/make-scripts") + " --check 2>&1";
+    const gctest::ProgramRun run = gctest::runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-scripts to rebuild the containers\n" << run.output;
+}
+
+TEST(SamplePackage, TextureRebuilderFindsEveryTextureCurrent)
+{
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-textures").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcresource"))) << "gcresource is not built";
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcpictures"))) << "gcpictures is not built";
+    const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
+        + gctest::shellQuoted(kSample + "/make-textures") + " --check 2>&1";
+    const gctest::ProgramRun run = gctest::runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-textures to rebuild the textures\n" << run.output;
 }

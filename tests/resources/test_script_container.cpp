@@ -10,7 +10,7 @@
 #include <cstring>
 
 using cocos2d::ScriptContainer;
-using restest::Bytes;
+using resourcestest::Bytes;
 namespace RF = cocos2d::ResourceFormat;
 
 namespace {
@@ -23,7 +23,7 @@ struct Decoded {
 
 Decoded decodeFile(const Bytes& file)
 {
-    std::unique_ptr<unsigned char[]> data(restest::newArrayOf(file));
+    std::unique_ptr<unsigned char[]> data(resourcestest::newArrayOf(file));
     size_t size = file.size();
     const ScriptContainer::Result result = ScriptContainer::decode(data, size);
     Decoded decoded{result, {}, data == nullptr};
@@ -77,11 +77,11 @@ TEST_P(ScriptContainerRoundTrip, DecodesToTheChunkThatWasWritten)
 
 static std::vector<RoundTripCase> roundTripCases()
 {
-    const Bytes lua = restest::bytesOf("local t = {}\nfor i = 1, 10 do t[i] = i * i end\nreturn t\n");
-    const Bytes noise = restest::sampleBytes(1000, 7);
-    const Bytes text = restest::sampleBytes(200000, 3, true);
-    const Bytes four = restest::bytesOf("x=1\n");
-    const Bytes five = restest::bytesOf("x=12\n");
+    const Bytes lua = gctest::bytesOf("local t = {}\nfor i = 1, 10 do t[i] = i * i end\nreturn t\n");
+    const Bytes noise = resourcestest::sampleBytes(1000, 7);
+    const Bytes text = resourcestest::sampleBytes(200000, 3, true);
+    const Bytes four = gctest::bytesOf("x=1\n");
+    const Bytes five = gctest::bytesOf("x=12\n");
     std::vector<RoundTripCase> cases;
     for (unsigned char scheme : {0, 1}) {
         for (bool compress : {false, true}) {
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(EveryScheme, ScriptContainerRoundTrip, ::testing::Value
 TEST(ScriptContainerLayout, SubtractionSchemesTakeEachByteFourPlacesOnMinusItsOffsetValue)
 {
     // A file built by hand from the format's definition, read by the decoder.
-    const Bytes chunk = restest::bytesOf("return 'layout'");
+    const Bytes chunk = gctest::bytesOf("return 'layout'");
     for (unsigned char scheme : {0, 1}) {
         Bytes file = {RF::kDtFlagPlain, scheme, 0, 0};
         for (size_t k = 0; k < chunk.size(); ++k) {
@@ -124,7 +124,7 @@ TEST(ScriptContainerLayout, SubtractionSchemesTakeEachByteFourPlacesOnMinusItsOf
 
 TEST(ScriptContainerLayout, KeyedSchemeKeepsTheFirstFourPayloadBytesAtTheEnd)
 {
-    const Bytes payload = restest::bytesOf("ABCDEFGHIJ");
+    const Bytes payload = gctest::bytesOf("ABCDEFGHIJ");
     auto stored = [&](size_t k) {
         return static_cast<unsigned char>(payload[k] - (RF::kDtKeyTable[k % 4] & 0xFF));
     };
@@ -149,8 +149,8 @@ TEST(ScriptContainerLayout, KeyedFileOfExactlyFourBytesIsAnEmptyChunk)
 
 TEST(ScriptContainerLayout, GzipPayloadIsInflatedLikeZlib)
 {
-    const Bytes chunk = restest::bytesOf("return 'gzip framed'\n");
-    Bytes file = encodeFile(testcommon::deflated(chunk, true), 0, false);
+    const Bytes chunk = gctest::bytesOf("return 'gzip framed'\n");
+    Bytes file = encodeFile(gctest::deflated(chunk, true), 0, false);
     file[RF::kDtFlagOffset] = RF::kDtFlagZlib;
     const Decoded decoded = decodeFile(file);
     ASSERT_EQ(decoded.result, ScriptContainer::Result::Ok);
@@ -160,9 +160,9 @@ TEST(ScriptContainerLayout, GzipPayloadIsInflatedLikeZlib)
 TEST(ScriptContainerPassThrough, FilesThatAreNoContainerAreTheirOwnChunk)
 {
     const std::vector<Bytes> files = {
-        restest::bytesOf("print('plain lua with the .dt extension')\n"),
-        restest::bytesOf("\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00"),   // precompiled chunk signature
-        restest::bytesOf("--"),                                     // two bytes, scheme byte '-'
+        gctest::bytesOf("print('plain lua with the .dt extension')\n"),
+        gctest::bytesOf("\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00"),   // precompiled chunk signature
+        gctest::bytesOf("--"),                                     // two bytes, scheme byte '-'
         Bytes{'x'},                                                  // too short to name a scheme
         Bytes{},
         Bytes{0, 3, 0, 0, 1, 2, 3},                                  // scheme 3: not a container
@@ -185,7 +185,7 @@ TEST(ScriptContainerDamage, FilesTooShortForTheirSchemeAreRefusedAndFreed)
 
 TEST(ScriptContainerDamage, UnknownCompressionFlagIsRefusedRatherThanReadAsAnEmptyModule)
 {
-    Bytes file = encodeFile(restest::bytesOf("return 1"), 1, false);
+    Bytes file = encodeFile(gctest::bytesOf("return 1"), 1, false);
     file[RF::kDtFlagOffset] = 2;
     const Decoded decoded = decodeFile(file);
     EXPECT_EQ(decoded.result, ScriptContainer::Result::UnknownFlag);
@@ -194,9 +194,9 @@ TEST(ScriptContainerDamage, UnknownCompressionFlagIsRefusedRatherThanReadAsAnEmp
 
 TEST(ScriptContainerDamage, CompressedPayloadThatDoesNotInflateIsRefused)
 {
-    Bytes garbage = encodeFile(restest::bytesOf("this is not a zlib stream at all"), 0, false);
+    Bytes garbage = encodeFile(gctest::bytesOf("this is not a zlib stream at all"), 0, false);
     garbage[RF::kDtFlagOffset] = RF::kDtFlagZlib;
-    Bytes truncated = encodeFile(restest::sampleBytes(5000, 1, true), 1, true);
+    Bytes truncated = encodeFile(resourcestest::sampleBytes(5000, 1, true), 1, true);
     truncated.resize(truncated.size() / 2);
     for (const Bytes& file : {garbage, truncated}) {
         const Decoded decoded = decodeFile(file);
@@ -209,7 +209,7 @@ TEST(ScriptContainerEncode, RefusesWhatTheFormatCannotHold)
 {
     Bytes file;
     std::string error;
-    const Bytes lua = restest::bytesOf("return 1");
+    const Bytes lua = gctest::bytesOf("return 1");
     EXPECT_FALSE(ScriptContainer::encode(lua.data(), lua.size(), 3, false, file, error));
     EXPECT_FALSE(ScriptContainer::encode(lua.data(), lua.size(), 2, true, file, error));
     for (size_t size = 1; size < 4; ++size) {

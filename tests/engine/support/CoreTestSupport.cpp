@@ -2,7 +2,7 @@
 
 USING_NS_CC;
 
-namespace CoreTest {
+namespace enginetest {
 
 JournalNode* JournalNode::create(const std::string& name, std::vector<std::string>* journal)
 {
@@ -94,4 +94,4 @@ void releaseRunningRoot()
     }
 }
 
-} // namespace CoreTest
+} // namespace enginetest

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 #include "cocos2d.h"
-#include "engine/support/LogCapture.h"
 
-// Helpers for the engine core tests: log capture, a node that records what happens to it,
+// Helpers for the engine core tests: a node that records what happens to it,
 // and ticking the director's scheduler without a view.
-namespace CoreTest {
+namespace enginetest {
 
 // A node that appends "<name>:<event>" to a shared journal for draw, update, enter, exit,
 // cleanup and its destruction.
@@ -43,6 +42,6 @@ cocos2d::CCNode* runningRoot();
 // Releases the root made by runningRoot (after onExit and cleanup).
 void releaseRunningRoot();
 
-} // namespace CoreTest
+} // namespace enginetest
 
 #endif

@@ -1,16 +1,16 @@
 #include "engine/support/DrawingGL.h"
 
-#include <stdio.h>
 #include <stdlib.h>
-#include <sys/stat.h>
+
+#include "common/Files.h"
 
 USING_NS_CC;
 
-namespace DrawingGL {
+namespace enginetest {
 
 bool stage(int width, int height)
 {
-    CCEGLView* view = HeadlessGL::view(width, height);
+    CCEGLView* view = headlessView(width, height);
     if (!view) {
         return false;
     }
@@ -38,29 +38,10 @@ void drawFrame(CCNode* node)
     glFinish();
 }
 
-Pixel pixelAt(int x, int y)
-{
-    return HeadlessGL::pixelAt(x, y);
-}
-
-std::string scratchDir()
-{
-    // One fresh folder per test program, so parallel runs never share files.
-    static std::string dir;
-    if (dir.empty()) {
-        const char* tmp = getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/gc-drawing-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        dir = mkdtemp(&buffer[0]) ? std::string(&buffer[0]) : std::string("/tmp");
-    }
-    return dir;
-}
-
 std::string writePng(const std::string& name, int w, int h, const std::vector<unsigned char>& rgba)
 {
     CCImage image;
-    std::string path = scratchDir() + "/" + name;
+    std::string path = gctest::programScratchFolder().file(name);
     if (!image.initWithImageData((void*)&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, w, h, 8) ||
         !image.saveToFile(path.c_str(), false)) {
         return std::string();
@@ -70,13 +51,8 @@ std::string writePng(const std::string& name, int w, int h, const std::vector<un
 
 std::string writeText(const std::string& name, const std::string& text)
 {
-    std::string path = scratchDir() + "/" + name;
-    FILE* file = fopen(path.c_str(), "wb");
-    if (!file) {
-        return std::string();
-    }
-    bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
-    return fclose(file) == 0 && written ? path : std::string();
+    std::string path = gctest::programScratchFolder().file(name);
+    return gctest::writeFile(path, text) ? path : std::string();
 }
 
 std::string writeSolidPng(const std::string& name, int w, int h, Pixel colour)
@@ -114,4 +90,4 @@ bool near(Pixel a, Pixel b, int tolerance)
            abs(a.a - b.a) <= tolerance;
 }
 
-} // namespace DrawingGL
+} // namespace enginetest

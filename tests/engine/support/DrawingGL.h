@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 #include "cocos2d.h"
+#include "common/ScratchFolder.h"
 #include "engine/support/HeadlessGL.h"
 
 // Helpers for the drawing tests: a headless stage with the director's 2D projection,
 // frames drawn from a node, and small picture files made on the fly.
-namespace DrawingGL {
-
-using HeadlessGL::Pixel;
+namespace enginetest {
 
 // The headless view of this size, attached to the director, 2D projection, cleared to
 // transparent black. False when GL cannot start.
@@ -19,11 +18,7 @@ bool stage(int width, int height);
 // Clears the frame to transparent black and visits the node (its transform included).
 void drawFrame(cocos2d::CCNode* node);
 
-// x from the left, y from the top of the frame.
-Pixel pixelAt(int x, int y);
-
-// A folder of this test program's own for the files it writes (under TMPDIR or /tmp).
-std::string scratchDir();
+// The files below go into the test program's scratch folder (gctest::programScratchFolder).
 
 // Writes a w x h PNG of RGBA pixels (rows top first) into the scratch folder; returns its path.
 std::string writePng(const std::string& name, int w, int h, const std::vector<unsigned char>& rgba);
@@ -41,6 +36,6 @@ std::string writeQuadrantPng(const std::string& name, int w, int h);
 // Whether two pixels differ by at most tolerance in every channel.
 bool near(Pixel a, Pixel b, int tolerance = 2);
 
-} // namespace DrawingGL
+} // namespace enginetest
 
 #endif

@@ -2,7 +2,7 @@
 
 USING_NS_CC;
 
-namespace DrawingGL {
+namespace enginetest {
 
 DrawingTest::DrawingTest(int stageWidth, int stageHeight, QuadrantPicture picture)
     : m_stageWidth(stageWidth)
@@ -39,4 +39,4 @@ CCSprite* DrawingTest::spriteAt(CCTexture2D* texture, const CCRect& rect, float 
     return placeByBottomLeft(CCSprite::createWithTexture(texture, rect), x, y);
 }
 
-} // namespace DrawingGL
+} // namespace enginetest

@@ -6,7 +6,7 @@
 #include "cocos2d.h"
 #include "engine/support/DrawingGL.h"
 
-namespace DrawingGL {
+namespace enginetest {
 
 // The fixture of the tests that draw: a fresh stage of one size and, when the test names
 // one, the four-colour quadrant picture (see writeQuadrantPng) loaded as a texture.
@@ -44,6 +44,6 @@ private:
     QuadrantPicture m_picture;
 };
 
-} // namespace DrawingGL
+} // namespace enginetest
 
 #endif

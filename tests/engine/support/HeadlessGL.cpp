@@ -1,8 +1,8 @@
 #include "engine/support/HeadlessGL.h"
 
-namespace HeadlessGL {
+namespace enginetest {
 
-cocos2d::CCEGLView* view(int width, int height)
+cocos2d::CCEGLView* headlessView(int width, int height)
 {
     // An existing headless view is kept (its context and GL objects too) but starts afresh:
     // a new frame, no design resolution, no touches down.
@@ -39,4 +39,4 @@ Pixel pixelAt(int x, int y)
     return Pixel{p[0], p[1], p[2], p[3]};
 }
 
-} // namespace HeadlessGL
+} // namespace enginetest

@@ -3,6 +3,8 @@
 
 #include "CCEGLViewProtocol.h"
 
+namespace enginetest {
+
 // A view without a GL context: the design-resolution and touch arithmetic of the view alone.
 class PlainView : public cocos2d::CCEGLViewProtocol
 {
@@ -12,5 +14,7 @@ public:
     void swapBuffers() override {}
     void setIMEKeyboardState(bool) override {}
 };
+
+} // namespace enginetest
 
 #endif

@@ -2,7 +2,7 @@
 
 USING_NS_CC;
 
-namespace CoreTest {
+namespace enginetest {
 
 void RecordingScriptEngine::removeScriptObjectByCCObject(CCObject* pObj) {}
 
@@ -43,4 +43,4 @@ int RecordingScriptEngine::executeLayerTouchEvent(CCLayer* pLayer, int eventType
     return eventType == CCTOUCHBEGAN;
 }
 
-} // namespace CoreTest
+} // namespace enginetest

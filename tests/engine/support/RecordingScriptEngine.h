@@ -4,7 +4,7 @@
 #include <vector>
 #include "cocos2d.h"
 
-namespace CoreTest {
+namespace enginetest {
 
 // A script engine without a language: it records the handlers the engine calls and gives
 // back, and claims a layer's touch at its start, as a script handler returning true does.
@@ -29,6 +29,6 @@ public:
     virtual int executeLayerTouchEvent(cocos2d::CCLayer* pLayer, int eventType, cocos2d::CCTouch* pTouch);
 };
 
-} // namespace CoreTest
+} // namespace enginetest
 
 #endif

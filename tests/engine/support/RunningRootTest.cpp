@@ -2,7 +2,7 @@
 
 #include "engine/support/CoreTestSupport.h"
 
-namespace CoreTest {
+namespace enginetest {
 
 void RunningRootTest::SetUp()
 {
@@ -23,4 +23,4 @@ void RunningRootTest::frames(int n)
     }
 }
 
-} // namespace CoreTest
+} // namespace enginetest

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include "cocos2d.h"
 
-namespace CoreTest {
+namespace enginetest {
 
 // The fixture of the tests whose nodes must run: a running root (see runningRoot) made
 // before each test, released after it with the frame's autoreleased objects.
@@ -20,6 +20,6 @@ protected:
     cocos2d::CCNode* root = NULL;
 };
 
-} // namespace CoreTest
+} // namespace enginetest
 
 #endif

@@ -12,10 +12,6 @@
 #include "base/Clock.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace hosttest {
@@ -32,38 +28,6 @@ bool pumpUntil(const std::function<bool()>& done, double realSeconds)
         }
     }
     return true;
-}
-
-TemporaryFolder::TemporaryFolder()
-{
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/gc-host-XXXXXX";
-    char* made = mkdtemp(&pattern[0]);
-    m_path = made ? made : "";
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code code;
-    if (!m_path.empty()) {
-        std::filesystem::remove_all(m_path, code);
-    }
-}
-
-bool writeFile(const std::string& path, const std::string& bytes)
-{
-    std::error_code code;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), code);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    return static_cast<bool>(out);
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
 }
 
 void isolateHostServices(const std::string& root)

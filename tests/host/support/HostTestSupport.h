@@ -10,26 +10,6 @@ namespace hosttest {
 // passed (a guard against a hung test, not a timing assumption); returns done().
 bool pumpUntil(const std::function<bool()>& done, double realSeconds = 10.0);
 
-// A fresh folder under the system's temporary folder, removed with everything in it when the
-// object goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
-// Writes a file (creating its folders); false when that fails.
-bool writeFile(const std::string& path, const std::string& bytes);
-std::string readFile(const std::string& path);
-
 // Puts the host's shared services into a known state for one test: the calling thread is the
 // main thread, the documents folder (and so the user defaults) is `root`/Documents, the
 // credential store uses the private file `root`/keyring/credentials.json, 127.0.0.1 is the

@@ -156,6 +156,12 @@ void LoopbackHTTPServer::clearRoutes()
     m_routes.clear();
 }
 
+void LoopbackHTTPServer::setResponder(Responder responder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_responder = std::move(responder);
+}
+
 int LoopbackHTTPServer::hitCount(const std::string& path) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -196,6 +202,7 @@ void LoopbackHTTPServer::handle(evhttp_request* request)
 
     Route route;
     bool scripted = false;
+    Responder responder;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_hits[recorded.path];
@@ -204,7 +211,12 @@ void LoopbackHTTPServer::handle(evhttp_request* request)
             route = found->second;
             scripted = true;
         }
+        responder = m_responder;
         m_requests.push_back(recorded);
+    }
+    if (responder) {
+        route = responder(recorded);
+        scripted = true;
     }
     if (!scripted) {
         route.status = 404;

@@ -1,6 +1,7 @@
 #ifndef TESTS_HOST_SUPPORT_LOOPBACKHTTPSERVER_H
 #define TESTS_HOST_SUPPORT_LOOPBACKHTTPSERVER_H
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -42,6 +43,10 @@ public:
         std::string header(const std::string& name) const;
     };
 
+    // Decides the answer to every request in place of the route table, on the server's thread
+    // (a peer with logic of its own, such as the account service). Set it before start().
+    using Responder = std::function<Route(const RecordedRequest& request)>;
+
     LoopbackHTTPServer();
     ~LoopbackHTTPServer();
 
@@ -56,6 +61,7 @@ public:
     void route(const std::string& path, const Route& route);
     void route(const std::string& path, int status, const std::string& body);
     void clearRoutes();
+    void setResponder(Responder responder);
 
     int hitCount(const std::string& path) const;
     std::vector<RecordedRequest> requests() const;
@@ -71,6 +77,7 @@ private:
     int m_port = 0;
     mutable std::mutex m_mutex;
     std::map<std::string, Route> m_routes;
+    Responder m_responder;
     std::map<std::string, int> m_hits;
     std::vector<RecordedRequest> m_requests;
     std::vector<evhttp_request*> m_hanging;

@@ -7,7 +7,6 @@
 #include <event2/event.h>
 #include <event2/listener.h>
 
-
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -16,6 +15,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+namespace nettest {
 
 struct GamePeer::Connection {
     GamePeer* peer = nullptr;
@@ -194,18 +195,6 @@ void GamePeer::closeConnections()
     }
 }
 
-bool GamePeer::waitFor(const std::function<bool()>& ready, double seconds)
-{
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
 int GamePeer::connectionCount()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -355,6 +344,27 @@ void GamePeer::answer(Connection& connection, const std::string& request)
         writeAll(connection.fd, reply.substr(0, reply.size() / 2));
         closeConnection(connection);
         break;
+    case Reply::Flood: {
+        std::string packet = echoReply(request);
+        flood(connection, (static_cast<unsigned char>(packet[0]) << 8) | static_cast<unsigned char>(packet[1]));
+        break;
+    }
+    }
+}
+
+void GamePeer::flood(Connection& connection, int replyId)
+{
+    // A client that never gives up would take the flood for ever: past a few times its
+    // queue bound the peer stops, and the test fails on the missing end instead of the
+    // machine running out of memory.
+    const uint64_t limit = 4 * WireSettings::kMaxQueuedReceiveBytes;
+    uint64_t written = 0;
+    for (uint32_t count = 0; written < limit; ++count) {
+        std::string reply = replyFrame(floodPacket(replyId, count), m_packing);
+        if (!writeAll(connection.fd, reply)) {
+            return;
+        }
+        written += reply.size();
     }
 }
 
@@ -367,7 +377,7 @@ void GamePeer::onSecondHalf(int fd, short what, void* self)
     }
 }
 
-void GamePeer::writeAll(int fd, const std::string& bytes)
+bool GamePeer::writeAll(int fd, const std::string& bytes)
 {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -376,10 +386,11 @@ void GamePeer::writeAll(int fd, const std::string& bytes)
             continue;
         }
         if (written <= 0) {
-            return;
+            return false;
         }
         done += static_cast<size_t>(written);
     }
+    return true;
 }
 
 void GamePeer::closeConnection(Connection& connection)
@@ -416,6 +427,14 @@ std::string GamePeer::replyFrame(const std::string& packet, Packing packing)
     return frame(serverBody(packet, packing));
 }
 
+std::string GamePeer::floodPacket(int replyId, uint32_t count)
+{
+    // Flag byte + id + count + text length + filler = the protocol's largest body.
+    const size_t filler = WireSettings::kMaxBodyLength - 1 - 2 - 4 - 2;
+    return bigEndian(static_cast<uint64_t>(replyId), 2) + bigEndian(count, 4) + bigEndian(filler, 2)
+        + std::string(filler, 'f');
+}
+
 std::string GamePeer::echoReply(const std::string& request)
 {
     if (request.size() < 2) {
@@ -436,23 +455,25 @@ std::string GamePeer::decodeRequestBody(const std::string& body)
 
 std::string GamePeer::deflate(const std::string& bytes, bool gzip)
 {
-    return testcommon::deflated(bytes, gzip);
+    return gctest::deflated(bytes, gzip);
 }
 
-PacketWriter& PacketWriter::number(int64_t value, int size)
+ServerPacket& ServerPacket::number(int64_t value, int size)
 {
     m_bytes += bigEndian(static_cast<uint64_t>(value), size);
     return *this;
 }
 
-PacketWriter& PacketWriter::text(const std::string& value)
+ServerPacket& ServerPacket::text(const std::string& value)
 {
     m_bytes += bigEndian(value.size(), 2) + value;
     return *this;
 }
 
-PacketWriter& PacketWriter::image(int format, const std::string& bytes)
+ServerPacket& ServerPacket::image(int format, const std::string& bytes)
 {
     m_bytes += bigEndian(static_cast<uint64_t>(format), 1) + bigEndian(bytes.size(), 4) + bytes;
     return *this;
 }
+
+} // namespace nettest

@@ -11,6 +11,10 @@
 
 struct event_base;
 struct evconnlistener;
+struct event;
+struct sockaddr;
+
+namespace nettest {
 
 // A loopback stand-in for the game server. It accepts on 127.0.0.1 with an ephemeral
 // port, reads the client's frames (undoing the outbound transform) and answers each with
@@ -26,7 +30,8 @@ public:
         TooLong,       // a head that declares a body beyond the protocol's limit
         SplitFrame,    // a reply written in two parts, the second a little later
         ManyFrames,    // many replies in one write
-        CloseMidFrame  // half a reply, then the connection is closed
+        CloseMidFrame, // half a reply, then the connection is closed
+        Flood          // numbered full-size replies without pause until the client stops taking them
     };
     enum class Packing { Plain, Zlib, Gzip };
     // Reply packet (id and fields) for one request packet.
@@ -51,9 +56,6 @@ public:
     // Ends every connection; the peer's loop closes the sockets.
     void closeConnections();
 
-    // Polls until ready() or the time runs out (a bound, never a pace).
-    static bool waitFor(const std::function<bool()>& ready, double seconds = 10.0);
-
     int connectionCount();
     int openConnectionCount();
     std::vector<std::string> requests();
@@ -64,6 +66,8 @@ public:
     static std::string frame(const std::string& body);
     static std::string serverBody(const std::string& packet, Packing packing);
     static std::string replyFrame(const std::string& packet, Packing packing);
+    // Flood replies: the reply's id, a 4-byte count from 0, then filler up to a full body.
+    static std::string floodPacket(int replyId, uint32_t count);
     // The default reply: packet id + 1, then the request's fields unchanged.
     static std::string echoReply(const std::string& request);
     // Undoes the client's outbound transform.
@@ -78,7 +82,9 @@ private:
     static void onSecondHalf(int fd, short what, void* self);
     void onData(Connection& connection, const char* data, size_t length);
     void answer(Connection& connection, const std::string& request);
-    void writeAll(int fd, const std::string& bytes);
+    // False once the connection no longer takes bytes.
+    bool writeAll(int fd, const std::string& bytes);
+    void flood(Connection& connection, int replyId);
     void closeConnection(Connection& connection);
 
     event_base* m_base = nullptr;
@@ -100,16 +106,18 @@ private:
 };
 
 // Builds a packet field by field, as the server lays it out.
-class PacketWriter {
+class ServerPacket {
 public:
-    explicit PacketWriter(int packetId) { number(packetId, 2); }
-    PacketWriter& number(int64_t value, int size);
-    PacketWriter& text(const std::string& value);
-    PacketWriter& image(int format, const std::string& bytes);
+    explicit ServerPacket(int packetId) { number(packetId, 2); }
+    ServerPacket& number(int64_t value, int size);
+    ServerPacket& text(const std::string& value);
+    ServerPacket& image(int format, const std::string& bytes);
     const std::string& bytes() const { return m_bytes; }
 
 private:
     std::string m_bytes;
 };
+
+} // namespace nettest
 
 #endif

@@ -1,7 +1,9 @@
 #include "net/support/RecordingHandler.h"
 
 #include "net/RCSession.h"
-#include "net/support/GamePeer.h"
+#include "common/Wait.h"
+
+namespace nettest {
 
 void RecordingHandler::onSessionAccept(const Session& session)
 {
@@ -59,10 +61,12 @@ Session RecordingHandler::lastAccepted()
 
 bool RecordingHandler::waitForEvents(size_t count, double seconds)
 {
-    return GamePeer::waitFor([this, count]() { return events().size() >= count; }, seconds);
+    return gctest::waitUntil([this, count]() { return events().size() >= count; }, seconds);
 }
 
 bool RecordingHandler::waitForBodies(size_t count, double seconds)
 {
-    return GamePeer::waitFor([this, count]() { return bodies().size() >= count; }, seconds);
+    return gctest::waitUntil([this, count]() { return bodies().size() >= count; }, seconds);
 }
+
+} // namespace nettest

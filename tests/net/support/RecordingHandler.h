@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace nettest {
+
 // Records the runtime's events in order, as "accept", "connect error", "close",
 // "exception" and "packet"; the bodies of packets are kept beside them. Attaches the
 // game decoder on accept, as the game connection does.
@@ -35,5 +37,7 @@ private:
     Session m_lastAccepted;
     GameDecoder m_decoder;
 };
+
+} // namespace nettest
 
 #endif

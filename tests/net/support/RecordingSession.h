@@ -6,6 +6,8 @@
 #include <atomic>
 #include <string>
 
+namespace nettest {
+
 // A session without a socket that records what is asked of it.
 class RecordingSession : public RCSession {
 public:
@@ -37,5 +39,7 @@ public:
 private:
     std::atomic<int>* m_deletions;
 };
+
+} // namespace nettest
 
 #endif

@@ -1,30 +1,12 @@
 #include "resources/support/ResourceTestSupport.h"
 
-#include "base/Log.h"
-
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <mutex>
 #include <new>
 
-namespace fs = std::filesystem;
-
-namespace restest {
-
-Bytes bytesOf(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
-}
-
-std::string textOf(const Bytes& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
+namespace resourcestest {
 
 Bytes sampleBytes(size_t size, unsigned seed, bool repetitive)
 {
@@ -43,77 +25,6 @@ unsigned char* newArrayOf(const Bytes& bytes)
     unsigned char* array = new unsigned char[bytes.empty() ? 1 : bytes.size()];
     std::copy(bytes.begin(), bytes.end(), array);
     return array;
-}
-
-Bytes readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in.good()) << "cannot read " << path;
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const Bytes& bytes)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << "cannot write " << path;
-}
-
-void writeFile(const std::string& path, const std::string& text)
-{
-    writeFile(path, bytesOf(text));
-}
-
-TempDir::TempDir()
-{
-    std::string pattern = (fs::temp_directory_path() / "gc-resources-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    if (!made) {
-        ADD_FAILURE() << "mkdtemp failed";
-    }
-    m_path = pattern;
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-}
-
-struct LogCapture::State {
-    std::mutex mutex;
-    std::vector<std::string> lines;
-};
-
-LogCapture::LogCapture() : m_state(std::make_shared<State>())
-{
-    std::shared_ptr<State> state = m_state;
-    base::Log::setSink([state](const std::string& line) {
-        std::lock_guard<std::mutex> lock(state->mutex);
-        state->lines.push_back(line);
-    });
-}
-
-LogCapture::~LogCapture()
-{
-    base::Log::setSink(nullptr);
-}
-
-std::vector<std::string> LogCapture::lines() const
-{
-    std::lock_guard<std::mutex> lock(m_state->mutex);
-    return m_state->lines;
-}
-
-bool LogCapture::contains(const std::string& text) const
-{
-    for (const std::string& line : lines()) {
-        if (line.find(text) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 namespace {
@@ -139,7 +50,7 @@ bool watchedArrayFreed()
     return g_watchedFreed;
 }
 
-} // namespace restest
+} // namespace resourcestest
 
 // Array allocation goes through malloc and free here so that delete[] can be watched; the
 // watch functions above live in the same object file, which makes the linker take these too.
@@ -158,18 +69,18 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 
 void operator delete[](void* array) noexcept
 {
-    restest::noteArrayDelete(array);
+    resourcestest::noteArrayDelete(array);
     std::free(array);
 }
 
 void operator delete[](void* array, std::size_t) noexcept
 {
-    restest::noteArrayDelete(array);
+    resourcestest::noteArrayDelete(array);
     std::free(array);
 }
 
 void operator delete[](void* array, const std::nothrow_t&) noexcept
 {
-    restest::noteArrayDelete(array);
+    resourcestest::noteArrayDelete(array);
     std::free(array);
 }

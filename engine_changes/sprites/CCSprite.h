@@ -1,0 +1,183 @@
+#ifndef __SPRITE_NODE_CCSPRITE_H__
+#define __SPRITE_NODE_CCSPRITE_H__
+
+#include <string>
+#include "CCNode.h"
+#include "CCProtocols.h"
+#include "CCTextureAtlas.h"
+#include "ccTypes.h"
+
+NS_CC_BEGIN
+
+class CCSpriteBatchNode;
+class CCSpriteFrame;
+class CCAnimation;
+class CCRect;
+class CCPoint;
+class CCSize;
+class CCTexture2D;
+struct transformValues_;
+
+#define CCSpriteIndexNotInitialized 0xffffffff
+
+// A textured quad. Drawn alone with its own draw call, or, when its parent is a
+// CCSpriteBatchNode, as one quad of the batch node's atlas (then updateTransform writes
+// the quad into the atlas and the sprite itself draws nothing).
+class CC_DLL CCSprite : public CCNode, public CCTextureProtocol, public CCRGBAProtocol
+{
+public:
+    static CCSprite* create();
+    static CCSprite* createWithTexture(CCTexture2D* pTexture);
+    static CCSprite* createWithTexture(CCTexture2D* pTexture, const CCRect& rect);
+    static CCSprite* createWithSpriteFrame(CCSpriteFrame* pSpriteFrame);
+    // The frame is looked up in CCSpriteFrameCache.
+    static CCSprite* createWithSpriteFrameName(const char* pszSpriteFrameName);
+    // The texture is loaded through CCTextureCache; null when it cannot be.
+    static CCSprite* create(const char* pszFileName);
+    // bCutFrame: the sprite's texture coordinates are inset (see setCutFrame) from the start.
+    static CCSprite* create(const char* pszFileName, const CCRect& rect, bool bCutFrame = false);
+
+    CCSprite(void);
+    virtual ~CCSprite(void);
+
+    virtual bool init(void);
+    virtual bool initWithTexture(CCTexture2D* pTexture);
+    virtual bool initWithTexture(CCTexture2D* pTexture, const CCRect& rect);
+    // rect in points; rotated: the rectangle is stored turned by 90 degrees clockwise.
+    virtual bool initWithTexture(CCTexture2D* pTexture, const CCRect& rect, bool rotated);
+    virtual bool initWithSpriteFrame(CCSpriteFrame* pSpriteFrame);
+    virtual bool initWithSpriteFrameName(const char* pszSpriteFrameName);
+    virtual bool initWithFile(const char* pszFilename);
+    virtual bool initWithFile(const char* pszFilename, const CCRect& rect);
+
+    // CCNode (the other overloads stay visible)
+    using CCNode::removeChild;
+    using CCNode::setPosition;
+    virtual void draw(void);
+    virtual void removeChild(CCNode* pChild, bool bCleanup);
+    virtual void removeAllChildrenWithCleanup(bool bCleanup);
+    virtual void reorderChild(CCNode* pChild, int zOrder);
+    virtual void addChild(CCNode* pChild);
+    virtual void addChild(CCNode* pChild, int zOrder);
+    virtual void addChild(CCNode* pChild, int zOrder, int tag);
+    virtual void sortAllChildren();
+    virtual void setScale(float fScale);
+    virtual void setVertexZ(float fVertexZ);
+    virtual void setAnchorPoint(const CCPoint& anchor);
+    virtual void ignoreAnchorPointForPosition(bool value);
+    virtual void setVisible(bool bVisible);
+    virtual void setPosition(const CCPoint& pos);
+    virtual void setRotation(float fRotation);
+    virtual void setSkewX(float sx);
+    virtual void setSkewY(float sy);
+    virtual void setScaleX(float fScaleX);
+    virtual void setScaleY(float fScaleY);
+
+    // Marks this sprite and its batched descendants for an atlas update.
+    virtual void setDirtyRecursively(bool bValue);
+
+    // CCRGBAProtocol
+    virtual void setColor(const ccColor3B& color3);
+    virtual const ccColor3B& getColor(void);
+    virtual void setOpacity(GLubyte opacity);
+    virtual GLubyte getOpacity(void);
+    virtual void setOpacityModifyRGB(bool bValue);
+    virtual bool isOpacityModifyRGB(void);
+
+    // CCTextureProtocol
+    virtual void setTexture(CCTexture2D* texture);
+    virtual CCTexture2D* getTexture(void);
+    inline void setBlendFunc(ccBlendFunc blendFunc) { m_sBlendFunc = blendFunc; }
+    inline ccBlendFunc getBlendFunc(void) { return m_sBlendFunc; }
+
+    // Cut frames sample their rectangle inset by half the process-wide inset (in texels) on
+    // every side, so that a frame of an atlas never picks up its neighbours' texels under
+    // linear filtering; with an inset of 1 the edges fall on the centres of the outer texels.
+    virtual bool isCutFrame(void);
+    virtual void setCutFrame(bool bCutFrame);
+    // The inset of every cut frame, in texels (1 until changed). Frames take it when their
+    // texture coordinates are next set.
+    static void setCutFrameConfigValue(float fInset);
+    static float getCutFrameConfigValue(void);
+
+    // Batched sprites: writes the sprite's quad, in the batch node's space, into the atlas.
+    virtual void updateTransform(void);
+
+    virtual CCSpriteBatchNode* getBatchNode(void);
+    // Null makes the sprite draw itself again.
+    virtual void setBatchNode(CCSpriteBatchNode* pobSpriteBatchNode);
+
+    virtual void setDisplayFrame(CCSpriteFrame* pNewFrame);
+    virtual bool isFrameDisplayed(CCSpriteFrame* pFrame);
+    // A new frame of the texture and rectangle now shown (autoreleased).
+    virtual CCSpriteFrame* displayFrame(void);
+    // Frame frameIndex of the animation named in CCAnimationCache.
+    virtual void setDisplayFrameWithAnimationName(const char* animationName, int frameIndex);
+
+    inline virtual bool isDirty(void) { return m_bDirty; }
+    inline virtual void setDirty(bool bDirty) { m_bDirty = bDirty; }
+
+    inline ccV3F_C4B_T2F_Quad getQuad(void) { return m_sQuad; }
+    inline bool isTextureRectRotated(void) { return m_bRectRotated; }
+    inline unsigned int getAtlasIndex(void) { return m_uAtlasIndex; }
+    inline void setAtlasIndex(unsigned int uAtlasIndex) { m_uAtlasIndex = uAtlasIndex; }
+    // In points.
+    inline const CCRect& getTextureRect(void) { return m_obRect; }
+    inline CCTextureAtlas* getTextureAtlas(void) { return m_pobTextureAtlas; }
+    inline void setTextureAtlas(CCTextureAtlas* pobTextureAtlas) { m_pobTextureAtlas = pobTextureAtlas; }
+    // Offset of the trimmed rectangle inside the untrimmed frame, in points.
+    inline const CCPoint& getOffsetPosition(void) { return m_obOffsetPosition; }
+
+    bool isFlipX(void);
+    void setFlipX(bool bFlipX);
+    bool isFlipY(void);
+    void setFlipY(bool bFlipY);
+
+    // rect in points; the content size becomes the rect's size.
+    virtual void setTextureRect(const CCRect& rect);
+    virtual void setTextureRect(const CCRect& rect, bool rotated, const CCSize& untrimmedSize);
+    virtual void setVertexRect(const CCRect& rect);
+
+protected:
+    void updateColor(void);
+    virtual void setTextureCoords(CCRect rect);
+    virtual void updateBlendFunc(void);
+    virtual void setReorderChildDirtyRecursively(void);
+    virtual void setDirtyIfBatched();
+
+    // Batched state
+    CCTextureAtlas* m_pobTextureAtlas;
+    unsigned int m_uAtlasIndex;
+    CCSpriteBatchNode* m_pobBatchNode;
+    bool m_bDirty;
+    bool m_bRecursiveDirty;
+    bool m_bHasChildren;
+    bool m_bShouldBeHidden;
+    CCAffineTransform m_transformToBatch;
+
+    // Own drawing
+    ccBlendFunc m_sBlendFunc;
+    CCTexture2D* m_pobTexture;
+
+    // Frame
+    CCRect m_obRect;
+    bool m_bRectRotated;
+    CCPoint m_obOffsetPosition;
+    CCPoint m_obUnflippedOffsetPositionFromCenter;
+
+    ccV3F_C4B_T2F_Quad m_sQuad;
+
+    // Colour
+    bool m_bOpacityModifyRGB;
+    GLubyte m_nOpacity;
+    ccColor3B m_sColor;
+    ccColor3B m_sColorUnmodified;
+
+    bool m_bFlipX;
+    bool m_bFlipY;
+    bool m_bCutFrame;
+};
+
+NS_CC_END
+
+#endif

@@ -1,0 +1,143 @@
+#ifndef __CCTEXTURE2D_H__
+#define __CCTEXTURE2D_H__
+
+#include <GLES2/gl2.h>
+#include <string>
+#include "CCObject.h"
+#include "CCGeometry.h"
+#include "ccTypes.h"
+
+NS_CC_BEGIN
+
+class CCImage;
+class CCGLProgram;
+class CCTexturePVR;
+
+// The formats a texture can hold; the numbers are stable (saved and compared by callers).
+typedef enum {
+    kCCTexture2DPixelFormat_RGBA8888,   // 32 bits
+    kCCTexture2DPixelFormat_RGB888,     // 24 bits
+    kCCTexture2DPixelFormat_RGB565,     // 16 bits
+    kCCTexture2DPixelFormat_A8,         // 8 bits, alpha only
+    kCCTexture2DPixelFormat_I8,         // 8 bits, luminance only
+    kCCTexture2DPixelFormat_AI88,       // 16 bits, luminance and alpha
+    kCCTexture2DPixelFormat_RGBA4444,   // 16 bits
+    kCCTexture2DPixelFormat_RGB5A1,     // 16 bits
+    kCCTexture2DPixelFormat_PVRTC4,     // compressed, 4 bits
+    kCCTexture2DPixelFormat_PVRTC2,     // compressed, 2 bits
+    kCCTexture2DPixelFormat_ETC,        // compressed ETC1, 4 bits (made by initWithEtcData)
+
+    kCCTexture2DPixelFormat_Default = kCCTexture2DPixelFormat_RGBA8888,
+
+    // names of earlier engine versions
+    kTexture2DPixelFormat_RGBA8888 = kCCTexture2DPixelFormat_RGBA8888,
+    kTexture2DPixelFormat_RGB888 = kCCTexture2DPixelFormat_RGB888,
+    kTexture2DPixelFormat_RGB565 = kCCTexture2DPixelFormat_RGB565,
+    kTexture2DPixelFormat_A8 = kCCTexture2DPixelFormat_A8,
+    kTexture2DPixelFormat_RGBA4444 = kCCTexture2DPixelFormat_RGBA4444,
+    kTexture2DPixelFormat_RGB5A1 = kCCTexture2DPixelFormat_RGB5A1,
+    kTexture2DPixelFormat_Default = kCCTexture2DPixelFormat_Default,
+} CCTexture2DPixelFormat;
+
+typedef struct _ccTexParams {
+    GLuint minFilter;
+    GLuint magFilter;
+    GLuint wrapS;
+    GLuint wrapT;
+} ccTexParams;
+
+// A GL texture with its size in pixels, the part of it the content fills (maxS, maxT)
+// and the content size in points.
+class CC_DLL CCTexture2D : public CCObject
+{
+public:
+    CCTexture2D();
+    virtual ~CCTexture2D();
+
+    const char* description(void);
+
+    // The texture does not keep pixel data; these exist for the engine's API.
+    void releaseData(void* data);
+    void* keepData(void* data, unsigned int length);
+
+    // Uploads pixelsWide x pixelsHigh pixels of the given format (tightly packed rows).
+    bool initWithData(const void* data, CCTexture2DPixelFormat pixelFormat, unsigned int pixelsWide,
+                      unsigned int pixelsHigh, const CCSize& contentSize);
+
+    // Draws the whole texture with its own program (debugging aid).
+    void drawAtPoint(const CCPoint& point);
+    void drawInRect(const CCRect& rect);
+
+    // Uploads a decoded image. RGBA images take the default alpha pixel format.
+    bool initWithImage(CCImage* uiImage);
+
+    // A texture holding the rendered text (white on transparent, premultiplied).
+    bool initWithString(const char* text, const CCSize& dimensions, CCTextAlignment hAlignment,
+                        CCVerticalTextAlignment vAlignment, const char* fontName, float fontSize);
+    bool initWithString(const char* text, const char* fontName, float fontSize);
+
+    bool initWithPVRFile(const char* file);
+    // From the bytes (new[], taken and freed) of a PVR file read earlier, e.g. on the
+    // texture loader thread.
+    bool initWithPvrData(unsigned char* data, int length);
+    // From the bytes (new[], taken and freed) of a PKM file, uploaded compressed. This
+    // platform's GPUs take no ETC1, so it fails with a log line: ETC1 pictures are decoded in
+    // software by CCImage instead.
+    bool initWithEtcData(unsigned char* data, int length);
+
+    // Applies the filters and wrap modes (binds the texture). Repeat wrapping and mipmap
+    // filters need power-of-two sizes in GLES 2.
+    void setTexParameters(ccTexParams* texParams);
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+    // Only for power-of-two textures; logs and does nothing otherwise.
+    void generateMipmap();
+
+    const char* stringForFormat();
+    unsigned int bitsPerPixelForFormat();
+    unsigned int bitsPerPixelForFormat(CCTexture2DPixelFormat format);
+
+    // The format RGBA images are uploaded in (RGBA8888 unless changed).
+    static void setDefaultAlphaPixelFormat(CCTexture2DPixelFormat format);
+    static CCTexture2DPixelFormat defaultAlphaPixelFormat();
+    static void PVRImagesHavePremultipliedAlpha(bool haveAlphaPremultiplied);
+
+    const CCSize& getContentSizeInPixels();
+    bool hasPremultipliedAlpha();
+    bool hasMipmaps();
+
+    CCTexture2DPixelFormat getPixelFormat();
+    unsigned int getPixelsWide();
+    unsigned int getPixelsHigh();
+    GLuint getName();
+    GLfloat getMaxS();
+    void setMaxS(GLfloat maxS);
+    GLfloat getMaxT();
+    void setMaxT(GLfloat maxT);
+    // In points.
+    CCSize getContentSize();
+    CCGLProgram* getShaderProgram();
+    void setShaderProgram(CCGLProgram* program);
+
+protected:
+    bool initPremultipliedATextureWithImage(CCImage* image, unsigned int pixelsWide, unsigned int pixelsHigh);
+    // Takes over the GL texture of a loaded PVR (which then keeps it when released).
+    void adoptPVR(CCTexturePVR* pvr);
+    void deleteName();
+
+    CCTexture2DPixelFormat m_ePixelFormat;
+    unsigned int m_uPixelsWide;
+    unsigned int m_uPixelsHigh;
+    GLuint m_uName;
+    GLfloat m_fMaxS;
+    GLfloat m_fMaxT;
+    CCSize m_tContentSize;
+    bool m_bHasPremultipliedAlpha;
+    bool m_bHasMipmaps;
+    CCGLProgram* m_pShaderProgram;
+    std::string m_sDescription;
+};
+
+NS_CC_END
+
+#endif

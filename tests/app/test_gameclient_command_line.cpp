@@ -1,0 +1,142 @@
+// Runs the built gameclient as a person would, through its command line: options, the
+// screenshot and the input script.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <stdlib.h>
+#include <string>
+
+#include "app/Program.h"
+#include "common/Files.h"
+#include "common/ProgramRun.h"
+#include "common/ScratchFolder.h"
+
+namespace {
+
+using gctest::ProgramRun;
+using gctest::shellQuoted;
+
+class GameclientCommandLine : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gameclient"))) << "gameclient is not built";
+    }
+
+    // A run with a documents folder of the test's own.
+    ProgramRun gameclient(const std::string& arguments)
+    {
+        return gctest::runGameclient("--documents " + shellQuoted(m_scratch.folder("documents")) + " " + arguments);
+    }
+
+    std::string writeScript(const std::string& name, const std::string& text)
+    {
+        const std::string path = m_scratch.file(name);
+        gctest::writeFile(path, text);
+        return path;
+    }
+
+    std::string scratchFile(const std::string& name) const { return m_scratch.file(name); }
+
+private:
+    gctest::ScratchFolder m_scratch{"command-line"};
+};
+
+} // namespace
+
+TEST_F(GameclientCommandLine, HeadlessRunOfThreeFramesExitsCleanly)
+{
+    ProgramRun run = gameclient("--headless --frames 3");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(GameclientCommandLine, ScreenshotIsAPngOfTheFrameSize)
+{
+    const std::string shot = scratchFile("shot.png");
+    ProgramRun run = gameclient("--headless --frames 2 --size 64x48 --screenshot " + shellQuoted(shot));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const gctest::Bytes header = gctest::readBytes(shot);
+    ASSERT_GE(header.size(), 24u);
+    EXPECT_EQ(std::string((const char*)&header[1], 3), "PNG");
+    // IHDR: width and height, big-endian, at bytes 16..23
+    unsigned width = (header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19];
+    unsigned height = (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23];
+    EXPECT_EQ(width, 64u);
+    EXPECT_EQ(height, 48u);
+}
+
+TEST_F(GameclientCommandLine, WellFormedInputScriptRuns)
+{
+    std::string script = writeScript("good.txt",
+        "# a tap, a drag and some typing\n"
+        "\n"
+        "1 down 0 100 200\n"
+        "1 up 0 100 200\n"
+        "2 down 3 10.5 20\n"
+        "2 move 3 40 20\n"
+        "3 cancel 3 40 20\n"
+        "3 text hello\\sworld \\\\ \\n\n"
+        "3 backspace\n"
+        "3 return\n"
+        "3 back\n"
+        "9 menu\n");
+    ProgramRun run = gameclient("--headless --frames 3 --input " + shellQuoted(script));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(GameclientCommandLine, BadInputLineIsReportedWithItsLineNumber)
+{
+    struct Case { const char* name; const char* script; const char* reason; };
+    const Case cases[] = {
+        { "unknown event", "1 down 0 1 1\n1 up 0 1 1\n2 jump 0 1 1\n", ":3: unknown event \"jump\"" },
+        { "frame not a number", "x down 0 1 1\n", ":1: " },
+        { "frame zero", "0 return\n", ":1: " },
+        { "frame goes back", "5 return\n4 return\n", ":2: frame 4 comes after frame 5" },
+        { "missing coordinates", "1 down 0 1\n", ":1: down needs <id> <x> <y>" },
+        { "bad coordinate", "1 down 0 1 nan\n", ":1: " },
+        { "move of a finger not down", "# comment\n1 move 2 5 5\n", ":2: finger 2 is not down" },
+        { "finger down twice", "1 down 1 0 0\n2 down 1 0 0\n", ":2: finger 1 is already down" },
+        { "empty text", "1 text\n", ":1: text needs something to type" },
+        { "unknown escape", "1 text a\\qb\n", ":1: unknown escape \\q" },
+        { "extra words", "1 backspace now\n", ":1: backspace takes nothing after it" },
+        { "event missing", "7\n", ":1: an event is missing" },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string script = writeScript("bad.txt", c.script);
+        ProgramRun run = gameclient("--headless --frames 2 --input " + shellQuoted(script));
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.output.find(script + c.reason), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(GameclientCommandLine, BadCommandLinesAreRefused)
+{
+    const char* commands[] = {
+        "--headless --frames 0",
+        "--headless --frames many",
+        "--headless --size 100",
+        "--headless --size 0x10",
+        "--headless --screenshot shot.jpg",
+        "--headless --package /nonexistent/package",
+        "--headless --input /nonexistent/input.txt",
+        "--headless --bogus",
+        "--headless --frames",
+    };
+    for (const char* command : commands)
+    {
+        SCOPED_TRACE(command);
+        ProgramRun run = gameclient(command);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find("gameclient: "), std::string::npos) << run.output;
+    }
+}
+
+TEST(GameclientBundledSample, IsFoundWhereverTheProgramLies)
+{
+    char resolved[PATH_MAX + 1];
+    ASSERT_NE(realpath(GC_SOURCE_DIR "/sample", resolved), nullptr);
+    EXPECT_EQ(Program::findBundledPackage("/nowhere/at/all/gameclient"), std::string(resolved));
+}

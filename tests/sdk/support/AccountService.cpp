@@ -1,0 +1,350 @@
+#include "sdk/support/AccountService.h"
+
+#include "host/crypto/Base64.h"
+#include "host/crypto/DES.h"
+#include "host/crypto/MD5.h"
+#include "host/foundation/NSJSONSerialization.h"
+
+#include <algorithm>
+#include <set>
+
+namespace sdktest {
+
+namespace {
+
+// What the protocol says of one path: the keys of its sign text in order, the body keys
+// outside the sign, and the service that serves it.
+struct PathRule {
+    std::vector<std::string> signKeys;
+    std::vector<std::string> unsignedKeys;
+    std::string success;
+    Json::Value successData;
+};
+
+std::vector<std::string> withTail(std::vector<std::string> keys)
+{
+    for (const char* key : {"ext", "version", "ip", "mac", "imei"}) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+Json::Value members(std::initializer_list<std::pair<const char*, const char*>> entries)
+{
+    Json::Value object(Json::objectValue);
+    for (const auto& entry : entries) {
+        object[entry.first] = entry.second;
+    }
+    return object;
+}
+
+const std::map<std::string, PathRule>& rules()
+{
+    static const std::map<std::string, PathRule> s_rules = [] {
+        std::map<std::string, PathRule> table;
+        const std::vector<std::string> head = {"appId", "type"};
+        auto account = [&](std::vector<std::string> middle) {
+            std::vector<std::string> keys = head;
+            keys.insert(keys.end(), middle.begin(), middle.end());
+            return withTail(keys);
+        };
+        const Json::Value session = members({{"sid", "SID-LOGIN"}});
+        table["/init"] = {{"appId", "type", "packageName", "version", "ip", "mac", "imei"}, {}, "VXCSH_000",
+                          members({{"showSMZ", "SMZ_000"}})};
+        table["/login/v3/nlogin"] = {account({"account", "password"}), {}, "VXDL_000", session};
+        table["/register/v2/prer"] = {account({}), {}, "VXZCXX_000", members({{"uid", "U100"}, {"account", "vx100"}})};
+        table["/register/v2/r"] = {account({"uid", "password", "newAccount"}), {}, "VXZC_000", session};
+        table["/register/v2/g"] = {account({"uid", "password", "newAccount"}), {}, "VXBD_000",
+                                   members({{"account", "vx100"}, {"sid", "SID-BOUND"}})};
+        table["/register/g"] = {account({"password"}), {}, "VXYKZC_000",
+                                members({{"account", "guest100"}, {"sid", "SID-GUEST"}})};
+        table["/register/v2/rvcode"] = {account({"mobile"}), {}, "VXZCYZ_000", Json::Value(Json::objectValue)};
+        table["/register/v2/mr"] = {account({"mobile", "vcode", "password"}), {}, "VXZC_000", session};
+        table["/retrievePwd/a"] = {account({"account"}), {}, "VXZHMM_000",
+                                   members({{"phone", "138****0000"}, {"email", ""}})};
+        table["/retrievePwd/b"] = {account({"account", "resetType"}), {}, "VXZHMM_005", Json::Value(Json::objectValue)};
+        table["/retrievePwd/v2/d"] = {account({"account", "vcode", "password"}), {}, "VXZHMM_012",
+                                      Json::Value(Json::objectValue)};
+        table["/retrievePwd/v2/a"] = {account({"mobile"}), {}, "VXZHMM_005", Json::Value(Json::objectValue)};
+        table["/retrievePwd/v2/b"] = {account({"mobile"}), {}, "VXYZCF_000", Json::Value(Json::objectValue)};
+        table["/retrievePwd/v2/c"] = {account({"mobile", "vcode", "password"}), {}, "VXZHMM_012",
+                                      Json::Value(Json::objectValue)};
+        table["/realname/save"] = {account({"account", "realName", "cardType", "cardNum"}), {}, "0",
+                                   Json::Value(Json::objectValue)};
+        const std::vector<std::string> orderKeys = {"appId", "cpOrderId", "uid", "price", "goodsName"};
+        const std::vector<std::string> payTail = {"type", "ext", "version"};
+        for (const char* path : {"/pay/sign/alipay", "/pay/sign/unionpay", "/pay/sign/weixinpay"}) {
+            table[path] = {orderKeys, payTail, "VXZFQM_000", Json::Value(Json::objectValue)};
+        }
+        table["/pay/sign/szf"] = {{"appId", "cpOrderId", "uid", "cardType", "cardInfo"}, payTail, "VXZFQM_000",
+                                  Json::Value(Json::objectValue)};
+        return table;
+    }();
+    return s_rules;
+}
+
+bool isDecimal(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The text of a sign value as the client must have written it.
+std::string signValue(const Json::Value& value)
+{
+    return value.isString() ? value.asString() : std::to_string(value.asInt());
+}
+
+std::string replyBody(const AccountService::Reply& reply)
+{
+    if (reply.rawBody) {
+        return *reply.rawBody;
+    }
+    Json::Value object = reply.data.isObject() ? reply.data : Json::Value(Json::objectValue);
+    object["status"] = reply.status;
+    object["msg"] = reply.msg;
+    return host::NSJSONSerialization::dataWithJSONObject(object);
+}
+
+} // namespace
+
+AccountService::Reply AccountService::Reply::dropped()
+{
+    Reply reply;
+    reply.drop = true;
+    return reply;
+}
+
+AccountService::Reply AccountService::Reply::withStatus(const std::string& status, const std::string& msg)
+{
+    Reply reply;
+    reply.status = status;
+    reply.msg = msg;
+    return reply;
+}
+
+std::string AccountService::Request::value(const std::string& key) const
+{
+    return json.isObject() && json[key].isString() ? json[key].asString() : "";
+}
+
+AccountService::AccountService(std::string appId, std::string appKey)
+    : m_appId(std::move(appId)), m_appKey(std::move(appKey))
+{
+    m_server.setResponder([this](const hosttest::LoopbackHTTPServer::RecordedRequest& recorded) {
+        return respond(recorded);
+    });
+}
+
+AccountService::~AccountService()
+{
+    stop();
+}
+
+bool AccountService::start()
+{
+    return m_server.start();
+}
+
+void AccountService::stop()
+{
+    m_server.stop();
+}
+
+std::string AccountService::baseURL() const
+{
+    return "http://127.0.0.1:" + std::to_string(m_server.port());
+}
+
+void AccountService::answer(const std::string& path, const Reply& reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_standing[path] = reply;
+}
+
+void AccountService::answerNext(const std::string& path, const Reply& reply, int times)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int i = 0; i < times; ++i) {
+        m_next[path].push_back(reply);
+    }
+}
+
+std::vector<AccountService::Request> AccountService::requests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+std::vector<AccountService::Request> AccountService::requests(const std::string& path) const
+{
+    std::vector<Request> found;
+    for (const Request& request : requests()) {
+        if (request.path == path) {
+            found.push_back(request);
+        }
+    }
+    return found;
+}
+
+int AccountService::refusedCount() const
+{
+    const std::vector<Request> all = requests();
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [](const Request& r) { return !r.accepted(); }));
+}
+
+std::vector<std::string> AccountService::paths()
+{
+    std::vector<std::string> all;
+    for (const auto& rule : rules()) {
+        all.push_back(rule.first);
+    }
+    return all;
+}
+
+AccountService::Reply AccountService::successReply(const std::string& path)
+{
+    auto found = rules().find(path);
+    if (found == rules().end()) {
+        return Reply::withStatus(kRefused, "unknown path");
+    }
+    Reply reply = Reply::withStatus(found->second.success, "ok");
+    reply.data = found->second.successData;
+    return reply;
+}
+
+std::string AccountService::check(const std::string& path, const std::string& body) const
+{
+    hosttest::LoopbackHTTPServer::RecordedRequest recorded;
+    recorded.method = "POST";
+    recorded.path = path;
+    recorded.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+    recorded.body = body;
+    Json::Value json;
+    return checkRequest(recorded, json);
+}
+
+std::string AccountService::cardInfoInClear(const Json::Value& body) const
+{
+    if (!body.isObject() || !body["cardInfo"].isString()) {
+        return "";
+    }
+    std::optional<std::string> cipher = host::Base64::decode(body["cardInfo"].asString());
+    std::optional<std::string> plain = cipher ? host::DES::decryptECB(*cipher, m_appKey) : std::nullopt;
+    return plain ? *plain : "";
+}
+
+std::string AccountService::checkRequest(const hosttest::LoopbackHTTPServer::RecordedRequest& recorded,
+                                         Json::Value& json) const
+{
+    auto found = rules().find(recorded.path);
+    if (found == rules().end()) {
+        return "unknown path " + recorded.path;
+    }
+    const PathRule& rule = found->second;
+    if (recorded.method != "POST") {
+        return "method " + recorded.method + " is not POST";
+    }
+    if (recorded.header("Content-Type") != "application/x-www-form-urlencoded") {
+        return "content type \"" + recorded.header("Content-Type") + "\"";
+    }
+    if (!host::NSJSONSerialization::JSONObjectWithData(recorded.body, json) || !json.isObject()) {
+        return "body is not a JSON object";
+    }
+
+    std::set<std::string> expected(rule.signKeys.begin(), rule.signKeys.end());
+    expected.insert(rule.unsignedKeys.begin(), rule.unsignedKeys.end());
+    expected.insert("sign");
+    const std::vector<std::string> names = json.getMemberNames();
+    const std::set<std::string> present(names.begin(), names.end());
+    if (present != expected) {
+        std::string keys;
+        for (const std::string& name : present) {
+            keys += " " + name;
+        }
+        return "body keys:" + keys;
+    }
+    for (const std::string& key : expected) {
+        const Json::Value& value = json[key];
+        if (key == "type") {
+            if (!value.isInt() || value.asInt() != 5) {
+                return "\"type\" is not the number 5";
+            }
+        } else if (!value.isString()) {
+            return "\"" + key + "\" is not a text";
+        }
+    }
+    if (json["appId"].asString() != m_appId) {
+        return "unknown application id";
+    }
+    for (const char* key : {"price", "cardType", "resetType"}) {
+        if (json.isMember(key) && !isDecimal(json[key].asString())) {
+            return std::string("\"") + key + "\" is not a decimal text";
+        }
+    }
+    if (recorded.path == "/register/g" && !json["password"].asString().empty()) {
+        return "a guest login carries a password";
+    }
+    if (recorded.path == "/realname/save" && json["cardType"].asString() != "1") {
+        return "identity document kind is not 1";
+    }
+
+    std::string signText;
+    for (const std::string& key : rule.signKeys) {
+        signText += (signText.empty() ? "" : "&") + key + "=" + signValue(json[key]);
+    }
+    signText += "||" + m_appKey;
+    if (json["sign"].asString() != host::MD5::hexDigest(signText)) {
+        return "wrong sign";
+    }
+
+    if (recorded.path == "/pay/sign/szf") {
+        const std::string card = cardInfoInClear(json);
+        const std::size_t bars = static_cast<std::size_t>(std::count(card.begin(), card.end(), '|'));
+        if (bars < 3 || !isDecimal(card.substr(0, card.find('|')))) {
+            return "card data do not decipher";
+        }
+    }
+    return "";
+}
+
+AccountService::Reply AccountService::nextReply(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::deque<Reply>& next = m_next[path];
+    if (!next.empty()) {
+        Reply reply = next.front();
+        next.pop_front();
+        return reply;
+    }
+    auto standing = m_standing.find(path);
+    return standing != m_standing.end() ? standing->second : successReply(path);
+}
+
+hosttest::LoopbackHTTPServer::Route AccountService::respond(const hosttest::LoopbackHTTPServer::RecordedRequest& recorded)
+{
+    Request request;
+    request.method = recorded.method;
+    request.path = recorded.path;
+    request.contentType = recorded.header("Content-Type");
+    request.body = recorded.body;
+    request.refusal = checkRequest(recorded, request.json);
+
+    Reply reply = request.accepted() ? nextReply(recorded.path) : Reply::withStatus(kRefused, request.refusal);
+    if (!request.accepted()) {
+        reply.httpStatus = 400;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.push_back(request);
+    }
+
+    hosttest::LoopbackHTTPServer::Route route;
+    route.status = reply.httpStatus;
+    route.body = replyBody(reply);
+    route.headers.emplace_back("Content-Type", "application/json;charset=UTF-8");
+    route.delaySeconds = reply.delaySeconds;
+    route.drop = reply.drop;
+    return route;
+}
+
+} // namespace sdktest

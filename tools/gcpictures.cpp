@@ -1,0 +1,205 @@
+// gcpictures: draws the sample package's source pictures (PNG, straight alpha), so that every
+// binary file of the sample can be made again: sample/make-textures turns them into the
+// texture kinds the client reads with gcresource.
+//   gcpictures OUTPUT_FOLDER
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Colour {
+    float r, g, b, a;
+};
+
+const Colour kClear = {0, 0, 0, 0};
+
+Colour hex(unsigned rgb, float a = 1)
+{
+    return Colour{((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, a};
+}
+
+Colour mix(Colour a, Colour b, float t)
+{
+    t = std::min(1.0f, std::max(0.0f, t));
+    return Colour{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// A picture is a colour for every point of the unit square (x right, y down); each pixel is the
+// average of 4 x 4 samples, so edges come out smooth.
+using Shader = std::function<Colour(float x, float y)>;
+
+bool writePicture(const std::string& path, int width, int height, const Shader& shader)
+{
+    const int n = 4;
+    std::vector<unsigned char> rgba((size_t)width * height * 4);
+    for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int sy = 0; sy < n; ++sy) {
+                for (int sx = 0; sx < n; ++sx) {
+                    Colour c = shader((px + (sx + 0.5f) / n) / width, (py + (sy + 0.5f) / n) / height);
+                    r += c.r * c.a;
+                    g += c.g * c.a;
+                    b += c.b * c.a;
+                    a += c.a;
+                }
+            }
+            unsigned char* out = &rgba[((size_t)py * width + px) * 4];
+            out[0] = (unsigned char)std::lround(a > 0 ? 255 * r / a : 0);
+            out[1] = (unsigned char)std::lround(a > 0 ? 255 * g / a : 0);
+            out[2] = (unsigned char)std::lround(a > 0 ? 255 * b / a : 0);
+            out[3] = (unsigned char)std::lround(255 * a / (n * n));
+        }
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    image.width = (png_uint_32)width;
+    image.height = (png_uint_32)height;
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr)) {
+        std::fprintf(stderr, "gcpictures: cannot write %s: %s\n", path.c_str(), image.message);
+        return false;
+    }
+    return true;
+}
+
+float distance(float x, float y, float cx, float cy)
+{
+    return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+}
+
+// Whether (x, y) lies in the five-pointed star of these radii around (cx, cy), point up.
+bool inStar(float x, float y, float cx, float cy, float outer, float inner)
+{
+    const float pi = 3.14159265f;
+    float angle = std::atan2(x - cx, cy - y); // 0 at the top, clockwise
+    float r = distance(x, y, cx, cy);
+    float sector = 2 * pi / 5;
+    float t = std::fmod(angle + 2 * pi, sector) / sector; // 0 at a point, 0.5 between two
+    float edge = t < 0.5f ? outer + (inner - outer) * (t * 2) : inner + (outer - inner) * ((t - 0.5f) * 2);
+    // the straight edges of the star lie inside the linear blend of the radii
+    return r < edge * (1 - 0.18f * std::sin(pi * std::fmod(t * 2, 1.0f)));
+}
+
+Colour emblem(float x, float y)
+{
+    float r = distance(x, y, 0.5f, 0.5f);
+    if (r > 0.48f) {
+        return kClear;
+    }
+    if (r > 0.40f) {
+        Colour gold = mix(hex(0xF8DA7A), hex(0xB8801F), y);
+        return r > 0.465f || r < 0.415f ? mix(gold, hex(0x7A4E10), 0.45f) : gold;
+    }
+    if (inStar(x, y, 0.5f, 0.52f, 0.29f, 0.12f)) {
+        return mix(hex(0xFFFFFF), hex(0xFFE9A8), y * 1.4f - 0.3f);
+    }
+    return mix(hex(0x4F86F0), hex(0x15245E), r / 0.40f);
+}
+
+Colour landscape(float x, float y)
+{
+    float farHill = 0.60f + 0.06f * std::sin(6.5f * x + 1.2f) + 0.02f * std::sin(17 * x);
+    float nearHill = 0.74f + 0.05f * std::sin(9.0f * x + 4.0f);
+    if (y > nearHill) {
+        return mix(hex(0x4E8F3A), hex(0x2C5A25), (y - nearHill) * 4);
+    }
+    if (y > farHill) {
+        return mix(hex(0x8DBB6F), hex(0x5E8F4E), (y - farHill) * 6);
+    }
+    float sun = distance(x, y * 0.7f, 0.72f, 0.22f);
+    Colour sky = mix(hex(0x5EA4EE), hex(0xFCE2B0), y / 0.65f);
+    if (sun < 0.07f) {
+        return hex(0xFFF4B8);
+    }
+    return mix(hex(0xFFF0A0), sky, (sun - 0.07f) * 9);
+}
+
+Colour crystal(float x, float y)
+{
+    float dx = (x - 0.5f) / 0.36f;
+    float dy = (y - 0.5f) / 0.47f;
+    float d = std::fabs(dx) + std::fabs(dy);
+    if (d > 1) {
+        return kClear;
+    }
+    if (d > 0.93f) {
+        return hex(0xE8F8FF);
+    }
+    // four facets, lit from the top left
+    Colour facet = dx < 0 ? (dy < 0 ? hex(0x7FE3F0) : hex(0x2A8FB8)) : (dy < 0 ? hex(0x45B7DC) : hex(0x1B5E8C));
+    float shine = std::max(0.0f, 1 - distance(x, y, 0.38f, 0.30f) / 0.16f);
+    return mix(facet, hex(0xFFFFFF), shine * 0.8f);
+}
+
+Colour tiles(float x, float y)
+{
+    const unsigned colours[4] = {0xE9724C, 0xF3C044, 0x4CB5AE, 0x5C6BC0};
+    int col = std::min(3, (int)(x * 4));
+    int row = std::min(3, (int)(y * 4));
+    float fx = x * 4 - col;
+    float fy = y * 4 - row;
+    // a rounded square in each cell
+    float ex = std::max(0.0f, std::fabs(fx - 0.5f) - 0.30f);
+    float ey = std::max(0.0f, std::fabs(fy - 0.5f) - 0.30f);
+    if (std::sqrt(ex * ex + ey * ey) > 0.13f) {
+        return kClear;
+    }
+    return mix(hex(colours[(row + col) % 4]), hex(0xFFFFFF), 0.25f * (1 - fy));
+}
+
+Colour rings(float x, float y)
+{
+    float r = distance(x, y, 0.5f, 0.5f);
+    if (r > 0.47f) {
+        return kClear;
+    }
+    int band = (int)(r / 0.094f);
+    return band % 2 == 0 ? hex(0xE53935) : hex(0xFAFAFA);
+}
+
+// An atlas of 3 x 3 frames of 8 x 8 texels: an orange frame with a yellow centre, surrounded by
+// cyan ones, so that a frame drawn uncut shows its neighbours along all its edges.
+Colour frames(float x, float y)
+{
+    bool centreFrame = x >= 1 / 3.0f && x < 2 / 3.0f && y >= 1 / 3.0f && y < 2 / 3.0f;
+    if (!centreFrame) {
+        return hex(0x00BCD4);
+    }
+    bool middle = std::fabs(x - 0.5f) < 1 / 12.0f && std::fabs(y - 0.5f) < 1 / 12.0f;
+    return middle ? hex(0xFFE082) : hex(0xFF9800);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gcpictures OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    struct Picture {
+        const char* name;
+        int width, height;
+        Shader shader;
+    } pictures[] = {
+        {"emblem.png", 128, 128, emblem},   {"landscape.png", 160, 112, landscape},
+        {"crystal.png", 128, 128, crystal}, {"tiles.png", 128, 128, tiles},
+        {"rings.png", 128, 128, rings},     {"frames.png", 24, 24, frames},
+    };
+    for (const Picture& p : pictures) {
+        if (!writePicture(folder + "/" + p.name, p.width, p.height, p.shader)) {
+            return 1;
+        }
+    }
+    return 0;
+}
