@@ -288,6 +288,11 @@ UIAlertView* UIAlertView::topAlert()
     return alerts.empty() ? nullptr : alerts.back();
 }
 
+bool UIAlertView::anyOnScreen()
+{
+    return !alertStack().empty();
+}
+
 void UIAlertView::removeAllAlerts()
 {
     std::vector<std::shared_ptr<UIAlertView>> stack;

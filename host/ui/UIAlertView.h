@@ -60,6 +60,8 @@ public:
     // The alerts shown and not yet gone, the top one last.
     static std::vector<UIAlertView*> visibleAlerts();
     static UIAlertView* topAlert();
+    // Whether any alert is on the screen, one fading out after its tap included.
+    static bool anyOnScreen();
     // Drops every alert without telling anyone (tests start afresh).
     static void removeAllAlerts();
 

@@ -511,6 +511,8 @@ void UIApplication::sendTouch(UITouchPhase phase, int identifier, const CGPoint&
                     route->control.reset();
                 }
             }
+            // the content follows the finger from where it went down
+            touch.previousLocation = touch.startLocation;
         }
     }
 

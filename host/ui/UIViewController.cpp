@@ -137,25 +137,25 @@ bool UIViewController::shouldAutorotateToInterfaceOrientation(UIInterfaceOrienta
 void UIViewController::scheduleDidAppear()
 {
     m_appeared = false;
-    std::weak_ptr<UIViewController> weak = retained<UIViewController>();
-    const double delay = m_appearDelay;
-    m_appearDelay = 0;
-    auto appear = [weak, delay] {
-        std::shared_ptr<UIViewController> controller = weak.lock();
-        if (!controller || controller->m_appeared || !controller->m_view || !controller->m_view->window()) {
-            return;
-        }
-        controller->m_appeared = true;
-        controller->viewDidAppear(delay > 0);
-    };
-    if (weak.expired()) {
+    if (m_appearsAfterSlide) {
+        // the presentation's slide tells it when it ends
         return;
     }
-    if (delay > 0) {
-        MainQueue::shared()->performAfterDelay(delay, appear);
-    } else {
-        MainQueue::shared()->async(appear);
+    std::weak_ptr<UIViewController> weak = retained<UIViewController>();
+    MainQueue::shared()->async([weak] {
+        if (std::shared_ptr<UIViewController> controller = weak.lock()) {
+            controller->deliverDidAppear(false);
+        }
+    });
+}
+
+void UIViewController::deliverDidAppear(bool animated)
+{
+    if (m_appeared || !m_view || !m_view->window()) {
+        return;
     }
+    m_appeared = true;
+    viewDidAppear(animated);
 }
 
 UIWindow* UIViewController::presentationWindow()
@@ -214,7 +214,7 @@ void UIViewController::presentViewController(const std::shared_ptr<UIViewControl
         return;
     }
     controller->m_transitioning = true;
-    controller->m_appearDelay = kPresentationDuration;
+    controller->m_appearsAfterSlide = true;
     view->setFrame(CGRectMake(bounds.origin.x, bounds.origin.y + bounds.size.height, bounds.size.width,
                               bounds.size.height));
     window->addSubview(view);
@@ -224,9 +224,14 @@ void UIViewController::presentViewController(const std::shared_ptr<UIViewControl
                                     std::shared_ptr<UIViewController> presented = weakPresented.lock();
                                     if (presented) {
                                         presented->m_transitioning = false;
+                                        presented->m_appearsAfterSlide = false;
                                     }
                                     if (self && presented && self->m_presented == presented) {
+                                        // the presenter's view goes first, then the new one has appeared
                                         self->finishPresentation(!self->keepsPresenterView(*presented));
+                                    }
+                                    if (presented) {
+                                        presented->deliverDidAppear(true);
                                     }
                                     if (completion) {
                                         completion();

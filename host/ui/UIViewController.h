@@ -84,6 +84,7 @@ private:
 
     // The view entered a window: viewDidAppear on a later turn (or when a slide ends).
     void scheduleDidAppear();
+    void deliverDidAppear(bool animated);
     UIWindow* presentationWindow();
     void finishPresentation(bool removesPresenterView);
     void removePresented(bool animated, const Completion& completion);
@@ -99,7 +100,7 @@ private:
     // the presenter's view left the window under a full-screen presentation
     bool m_hidesPresenterView = false;
     long m_presenterViewIndex = 0;
-    double m_appearDelay = 0;
+    bool m_appearsAfterSlide = false;
     bool m_appeared = false;
 };
 

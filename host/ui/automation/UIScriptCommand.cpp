@@ -377,7 +377,8 @@ bool UIScriptCommand::conditionHolds() const
         return m_selector.find() != nullptr;
     }
     if (m_condition == "alert") return UIAlertView::topAlert() != nullptr;
-    if (m_condition == "no-alert") return UIAlertView::topAlert() == nullptr;
+    // gone means faded out too, so what its delegate does on dismissal has happened
+    if (m_condition == "no-alert") return !UIAlertView::anyOnScreen();
     if (m_condition == "hud") return !ProgressHUD::visibleHUDs().empty();
     if (m_condition == "hud-gone") return ProgressHUD::visibleHUDs().empty();
     if (m_condition == "keyboard") return UIKeyboardService::shared()->isVisible();

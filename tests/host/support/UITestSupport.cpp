@@ -64,6 +64,7 @@ void UIKitTest::start(const std::string& profile)
 
 void UIKitTest::stop()
 {
+    m_frameStale = true;
     host::UIAlertView::removeAllAlerts();
     host::UIKeyboardService::shared()->reset();
     host::UIApplication::sharedApplication()->reset();
@@ -90,6 +91,7 @@ void UIKitTest::frames(int count)
         base::Clock::advance(host::UIFrameStages::kFrameInterval);
         base::FrameLoop::sharedFrameLoop()->runFrame();
     }
+    m_frameStale = true;
 }
 
 void UIKitTest::seconds(double duration)
@@ -99,14 +101,15 @@ void UIKitTest::seconds(double duration)
 
 Pixel UIKitTest::pixelAtPixel(int x, int y)
 {
-    std::vector<unsigned char> rgba;
-    int w = 0, h = 0;
     base::GLSurface* surface = base::GLSurface::shared();
+    if (m_frameStale && surface) {
+        m_frameStale = !surface->readFramePixels(m_frame, m_frameWidth, m_frameHeight);
+    }
     Pixel pixel;
-    if (!surface || !surface->readFramePixels(rgba, w, h) || x < 0 || y < 0 || x >= w || y >= h) {
+    if (m_frameStale || x < 0 || y < 0 || x >= m_frameWidth || y >= m_frameHeight) {
         return pixel;
     }
-    const unsigned char* p = &rgba[((size_t)y * w + x) * 4];
+    const unsigned char* p = &m_frame[((size_t)y * m_frameWidth + x) * 4];
     pixel.r = p[0];
     pixel.g = p[1];
     pixel.b = p[2];

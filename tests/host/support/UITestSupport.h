@@ -58,6 +58,11 @@ protected:
 private:
     void start(const std::string& profile);
     void stop();
+    // the frame as last read back; frames() makes it stale
+    std::vector<unsigned char> m_frame;
+    int m_frameWidth = 0;
+    int m_frameHeight = 0;
+    bool m_frameStale = true;
     std::shared_ptr<host::UIWindow> m_window;
     int m_nextTouch = 100;
 };
