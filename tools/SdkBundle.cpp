@@ -92,7 +92,7 @@ Colour passwordIcon(float x, float y)
 
 Colour dropDownArrow(float x, float y)
 {
-    return paintIf(polylineDistance(x, y, {{12, 8}, {25, 20}, {38, 8}}) < 2.6f, kIconGrey);
+    return paintIf(polylineDistance(x, y, {{15, 9}, {25, 19}, {35, 9}}) < 2.0f, kIconGrey);
 }
 
 Colour backArrow(float x, float y)

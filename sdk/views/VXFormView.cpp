@@ -265,8 +265,13 @@ void VXFormView::alertViewDidDismissWithButtonIndex(host::UIAlertView* alert, in
 void VXFormView::handOverTo(const std::shared_ptr<host::UIView>& next)
 {
     std::shared_ptr<host::UIView> self = retained<host::UIView>();
-    host::UIView::transitionFromView(self, next, 0, 0, [self](bool finished) {
-        if (finished) {
+    std::weak_ptr<host::UIView> shown = next;
+    host::UIView::transitionFromView(self, next, 0, 0, [self, shown](bool finished) {
+        // A view handed back to before the transition finished (the captcha or the agreement
+        // returning at once) keeps its place.
+        std::shared_ptr<host::UIView> successor = shown.lock();
+        const bool broughtBack = self->superview() && (!successor || successor->superview() != self->superview());
+        if (finished && !broughtBack) {
             self->removeFromSuperview();
         }
     });

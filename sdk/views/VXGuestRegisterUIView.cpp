@@ -47,9 +47,9 @@ void VXGuestRegisterUIView::initWithFrame(const host::CGRect&)
         notice->setFont(host::UIFont::systemFontOfSize(20));
     } else if (VXMultiVersionTool::systemVersion() < 7.0) {
         notice->setFont(host::UIFont::systemFontOfSize(13));
-    } else {
-        VXViewStyle::shrinkLinesToFit(notice.get());
     }
+    // Whatever size it starts at, the text stays inside its frame.
+    VXViewStyle::shrinkLinesToFit(notice.get());
     scrollView()->addSubview(notice);
 
     std::shared_ptr<VXGuestRegisterUIView> self = retained<VXGuestRegisterUIView>();

@@ -24,6 +24,15 @@ std::string VXServiceRuleUIView::ruleContent()
     return text;
 }
 
+std::shared_ptr<VXServiceRuleUIView> VXServiceRuleUIView::openFrom(VXFormView* form)
+{
+    std::shared_ptr<VXServiceRuleUIView> rule = host::makeView<VXServiceRuleUIView>();
+    form->postToNextView(kSendPreviousViewNotification);
+    // No completion: the form leaves the container but lives on as the view to return to.
+    host::UIView::transitionFromView(form->retained<host::UIView>(), rule, 0, 0);
+    return rule;
+}
+
 void VXServiceRuleUIView::initWithFrame(const host::CGRect&)
 {
     host::UIView::initWithFrame(VXMultiVersionTool::getLoginRect());

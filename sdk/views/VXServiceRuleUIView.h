@@ -20,6 +20,10 @@ public:
     static constexpr const char* kSendPreviousViewNotification = "sendPreviousViewNotification";
     static constexpr const char* kTitle = "Vornix网络游戏许可及服务协议";
 
+    // What a form's "同意《Vornix游戏服务条款》" does: the agreement takes the form's place and
+    // keeps the form to return to.
+    static std::shared_ptr<VXServiceRuleUIView> openFrom(VXFormView* form);
+
     void initWithFrame(const host::CGRect& frame) override;
 
     host::UIView* previousUIView() const { return m_previousUIView.get(); }

@@ -44,9 +44,9 @@ void VXVerifyUIView::initWithFrame(const host::CGRect&)
         explanation->setFont(host::UIFont::systemFontOfSize(18));
     } else if (VXMultiVersionTool::systemVersion() < 7.0) {
         explanation->setFont(host::UIFont::systemFontOfSize(13));
-    } else {
-        VXViewStyle::shrinkLinesToFit(explanation.get());
     }
+    // Whatever size it starts at, the text stays inside its frame.
+    VXViewStyle::shrinkLinesToFit(explanation.get());
     scrollView()->addSubview(explanation);
 
     m_txtRealName = makeField(0.34 * H(), "请输入真实姓名");
