@@ -40,5 +40,7 @@ host::CGRect VXUITextField::textRectForBounds(const host::CGRect& bounds) const
 
 host::CGRect VXUITextField::editingRectForBounds(const host::CGRect& bounds) const
 {
-    return shifted(host::UITextField::editingRectForBounds(bounds), textShift());
+    // The plain field edits in its text rectangle (this field's, moved already): the text
+    // stays where it is when editing begins.
+    return textRectForBounds(bounds);
 }

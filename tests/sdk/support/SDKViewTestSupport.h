@@ -11,6 +11,7 @@
 #include "sdk/views/VXUITextField.h"
 
 #include "host/ui/UIApplication.h"
+#include "host/ui/UIViewController.h"
 #include "host/ui/UIView.h"
 #include "host/ui/UIWindow.h"
 
