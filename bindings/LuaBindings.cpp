@@ -44,9 +44,11 @@ int openLuaBindings(lua_State* L)
     QZRM::registerMapLayerBindings(L);
     QZRM::registerUILayerBindings(L);
     QZRM::registerDynamicLayerBindings(L);
+    QZRM::registerWidgetBindings(L);
     QZRM::registerPlatformInvokeBindings(L);
     QZRM::registerTextureLoadingFunctions(L);
     QZRM::registerConnectionStateConstants(L);
+    QZRM::registerCoverViewBindings(L);
     tolua_endmodule(L);
     return 1;
 }

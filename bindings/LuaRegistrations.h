@@ -9,8 +9,11 @@ struct lua_State;
 namespace QZRM {
 
 void registerMapLayerBindings(lua_State* L);
+// UIWindow and UILayer.
 void registerUILayerBindings(lua_State* L);
 void registerDynamicLayerBindings(lua_State* L);
+// UISkin, GameUI and the widgets, from GameTouchLabel to GameElasticPanel.
+void registerWidgetBindings(lua_State* L);
 void registerPlatformInvokeBindings(lua_State* L);
 // Inside the engine's classes: CCFileUtils.setCutFrameConfigValue, CCSprite.setCutFrame and
 // CCSprite.isCutFrame.
@@ -19,6 +22,8 @@ void registerCutFrameBindings(lua_State* L);
 void registerTextureLoadingFunctions(lua_State* L);
 // The connection-state codes as global constants, after the classes and global functions.
 void registerConnectionStateConstants(lua_State* L);
+// CoverView, the last class.
+void registerCoverViewBindings(lua_State* L);
 
 } // namespace QZRM
 

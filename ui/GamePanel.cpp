@@ -52,7 +52,9 @@ bool GamePanel::initWithJson(const Json::Value& element)
         GameUI* child = createUIFromJson(childElement, this);
         if (child && !name.empty())
         {
-            addChildUI(name.c_str(), child);
+            // the described children are the panel's own node children, also in panels that
+            // arrange the children scripts add
+            GamePanel::addChildUI(name.c_str(), child);
         }
         else
         {
@@ -196,7 +198,7 @@ void GamePanel::copyPropertiesTo(GameUI* target)
         GameUI* copy = child ? dynamic_cast<GameUI*>(child->copy()) : NULL;
         if (copy)
         {
-            panel->addChildUI(element->getStrKey(), copy);
+            panel->GamePanel::addChildUI(element->getStrKey(), copy);
             copy->release();
         }
     }

@@ -34,6 +34,8 @@ public:
     // Whether touches outside the panel's box must not reach its children (scrolling panels).
     virtual bool isClipChildren();
 
+    // The "childs" (and, in a copy, the copies of the named children) become node children of
+    // the panel itself, stored by name, also in the panels that arrange what scripts add.
     virtual bool initWithJson(const Json::Value& element);
     virtual void copyPropertiesTo(GameUI* target);
 

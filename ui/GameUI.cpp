@@ -6,10 +6,17 @@
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
 #include "CCTouch.h"
+#include "ui/CoverView.h"
+#include "ui/GameAdjustPanel.h"
 #include "ui/GameButton.h"
+#include "ui/GameElasticPanel.h"
 #include "ui/GameLabel.h"
 #include "ui/GamePanel.h"
 #include "ui/GameRadioPanel.h"
+#include "ui/GameScrollStrip.h"
+#include "ui/GameSlidePanel.h"
+#include "ui/GameTextBox.h"
+#include "ui/GameTextField.h"
 #include "ui/GameUICache.h"
 #include "ui/UISkin.h"
 
@@ -43,8 +50,20 @@ const DescribedClass kDescribedClasses[] = {
     {"UIGroup", makeWidget<GamePanel>},
     {"ButtonUI", makeWidget<GameButton>},
     {"LabelUI", makeWidget<GameLabel>},
+    {"GameTextBox", makeWidget<GameTextBox>},
+    {"GameTextField", makeWidget<GameTextField>},
+    {"GameAdjustPanel", makeWidget<GameAdjustPanel>},
     {"GameRadioPanel", makeWidget<GameRadioPanel>},
+    {"ElasticUIGroup", makeWidget<GameElasticPanel>},
+    {"AutoScrollStrip", makeWidget<GameScrollStrip>},
+    {"GameSlidePanel", makeWidget<GameSlidePanel>},
+    {"CoverView", makeWidget<CoverView>},
 };
+
+GameUI* copyCoverView(GameUI* source)
+{
+    return CoverView::createCopyOf(source);
+}
 
 // The classes a copy can be made of, each before the classes it derives from.
 struct CopiedClass
@@ -56,8 +75,15 @@ struct CopiedClass
 const CopiedClass kCopiedClasses[] = {
     {isWidget<GameButton>, makeWidget<GameButton>},
     {isWidget<GameLabel>, makeWidget<GameLabel>},
+    {isWidget<GameTextBox>, makeWidget<GameTextBox>},
+    {isWidget<GameTextField>, makeWidget<GameTextField>},
+    {isWidget<GameAdjustPanel>, makeWidget<GameAdjustPanel>},
     {isWidget<GameRadioPanel>, makeWidget<GameRadioPanel>},
+    {isWidget<GameElasticPanel>, makeWidget<GameElasticPanel>},
+    {isWidget<GameScrollStrip>, makeWidget<GameScrollStrip>},
+    {isWidget<GameSlidePanel>, makeWidget<GameSlidePanel>},
     {isWidget<GamePanel>, makeWidget<GamePanel>},
+    {isWidget<CoverView>, copyCoverView},
 };
 
 } // namespace
