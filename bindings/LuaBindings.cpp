@@ -45,7 +45,10 @@ int openLuaBindings(lua_State* L)
     QZRM::registerUILayerBindings(L);
     QZRM::registerDynamicLayerBindings(L);
     QZRM::registerWidgetBindings(L);
+    QZRM::registerConnectionManagerBindings(L);
+    QZRM::registerPersistentBindings(L);
     QZRM::registerPlatformInvokeBindings(L);
+    QZRM::registerMD5FileUtilBindings(L);
     QZRM::registerTextureLoadingFunctions(L);
     QZRM::registerConnectionStateConstants(L);
     QZRM::registerCoverViewBindings(L);

@@ -14,7 +14,10 @@ void registerUILayerBindings(lua_State* L);
 void registerDynamicLayerBindings(lua_State* L);
 // UISkin, GameUI and the widgets, from GameTouchLabel to GameElasticPanel.
 void registerWidgetBindings(lua_State* L);
+void registerConnectionManagerBindings(lua_State* L);
+void registerPersistentBindings(lua_State* L);
 void registerPlatformInvokeBindings(lua_State* L);
+void registerMD5FileUtilBindings(lua_State* L);
 // Inside the engine's classes: CCFileUtils.setCutFrameConfigValue, CCSprite.setCutFrame and
 // CCSprite.isCutFrame.
 void registerCutFrameBindings(lua_State* L);

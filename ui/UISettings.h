@@ -17,9 +17,6 @@ struct UISettings
     static constexpr int kTapEvent = 32;
     // Played after a tap that reached a script, unless the player switched sound off.
     static constexpr const char* kClickSound = "sound/ios_effect/click.mp3";
-    // The persistent setting that switches the sound, and its value for "off".
-    static constexpr const char* kSoundSettingKey = "soundType";
-    static constexpr const char* kSoundOff = "2";
 
     // The scroll bar of scrolling panels: a track along the right edge and a thumb in it,
     // both stretched nine-patch pictures, this many points wide.
