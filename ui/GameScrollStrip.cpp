@@ -91,14 +91,14 @@ void GameScrollStrip::update(float dt)
             removeChild(line, false);
         }
     }
-    enterNextLine(lastRight);
-    if (lastRight <= kGoneBeyond && m_pWaitingLines->count() == 0)
+    // a repeating line that went round is still to be shown
+    if (!enterNextLine(lastRight) && lastRight <= kGoneBeyond && m_pWaitingLines->count() == 0)
     {
         setVisible(false);
     }
 }
 
-void GameScrollStrip::enterNextLine(float lastRight)
+bool GameScrollStrip::enterNextLine(float lastRight)
 {
     const float width = getContentSize().width;
     // an empty line would wait for ever and hold back the lines behind it
@@ -108,14 +108,16 @@ void GameScrollStrip::enterNextLine(float lastRight)
     }
     if (m_pWaitingLines->count() == 0)
     {
-        return;
+        return false;
     }
     TypesetUI* next = (TypesetUI*)m_pWaitingLines->objectAtIndex(0);
     if (next->getPositionX() + lineWidth(next) > width && lastRight < width - m_fSpacing)
     {
         addChild(next);
         m_pWaitingLines->removeObjectAtIndex(0);
+        return true;
     }
+    return false;
 }
 
 void GameScrollStrip::visit()

@@ -43,7 +43,8 @@ public:
 
 private:
     float lineWidth(TypesetUI* line);
-    void enterNextLine(float lastRight);
+    // The first waiting line enters when there is room for it; whether it did.
+    bool enterNextLine(float lastRight);
 
     float m_fSpacing;
     float m_fInterval;
