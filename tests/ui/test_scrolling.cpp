@@ -5,7 +5,6 @@
 // the strip takes its queued lines in turn and hides when the last has left.
 #include <cmath>
 #include <string>
-#include <sys/stat.h>
 
 #include "CCScale9Sprite.h"
 #include "engine/support/CoreTestSupport.h"
@@ -30,19 +29,7 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        // the bar's pictures, where every package has them
-        mkdir(uitest::scratchPath("image").c_str(), 0755);
-        mkdir(uitest::scratchPath("image/system").c_str(), 0755);
-        uitest::writePicture("image/system/slip_01.png", 8, 32, {40, 40, 40, 255});
-        uitest::writePicture("image/system/downbar02.png", 4, 24, {220, 220, 255, 255});
-        m_savedRoot = CCFileUtils::sharedFileUtils()->getResourceRootPath();
-        CCFileUtils::sharedFileUtils()->setResourceRootPath(uitest::scratchPath(""));
-    }
-
-    void TearDown() override
-    {
-        CCFileUtils::sharedFileUtils()->setResourceRootPath(m_savedRoot);
-        UITest::TearDown();
+        provideToolkitPictures();
     }
 
     // A vertical view 200 x 300 at the origin over content of that height, showing its start.
@@ -68,8 +55,6 @@ protected:
         }
         up(x + dx * steps, y + dy * steps);
     }
-
-    std::string m_savedRoot;
 };
 
 TEST_F(ScrollViewTest, ADragMovesTheContentWithinItsBoundsAndAStepBeyondThemIsNotTaken)
