@@ -334,18 +334,6 @@ void CoverView::onExit()
     CCNode::onExit();
 }
 
-bool CoverView::isShown()
-{
-    for (CCNode* node = this; node; node = node->getParent())
-    {
-        if (!node->isVisible())
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool CoverView::hits(CCNode* card, CCTouch* touch)
 {
     const CCPoint point = card->convertTouchToNodeSpace(touch);
@@ -356,7 +344,7 @@ bool CoverView::hits(CCNode* card, CCTouch* touch)
 bool CoverView::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {
     // hidden cards are not tapped
-    if (!m_pCards || !isShown())
+    if (!m_pCards || !isShown(this))
     {
         return false;
     }

@@ -106,7 +106,6 @@ private:
     static int depthAt(float distance);
     void placeCard(cocos2d::CCNode* card);
     bool hits(cocos2d::CCNode* card, cocos2d::CCTouch* touch);
-    bool isShown();
     void removeStrip();
     void snapDone();
 

@@ -165,13 +165,8 @@ void GameAdjustPanel::placeAllCells()
 
 void GameAdjustPanel::addChildUI(const char* name, GameUI* child)
 {
-    if (!name || !name[0] || !child || child == getChildUIByName(name))
+    if (!takesChild(name, child, "GameAdjustPanel"))
     {
-        return;
-    }
-    if (child->getParent())
-    {
-        CCLog("GameAdjustPanel: child ui %s already belongs to another node", name);
         return;
     }
     // one cell a name: the child it replaces leaves the grid
@@ -217,17 +212,7 @@ GameUI* GameAdjustPanel::getChildUIByName(const char* name)
 
 void GameAdjustPanel::removeAllChildUI()
 {
-    CCDictElement* element = NULL;
-    CCDictionary* table = childTable();
-    CCDICT_FOREACH(table, element)
-    {
-        if (GameUI* child = dynamic_cast<GameUI*>(element->getObject()))
-        {
-            child->setParentUI(NULL);
-            m_pContainer->removeChild(child, true);
-        }
-    }
-    childTable()->removeAllObjects();
+    removeNamedChildrenFrom(m_pContainer);
     m_cellSize = CCSizeZero;
     if (m_pScrollView)
     {

@@ -68,11 +68,8 @@ bool GameElasticPanel::initWithJson(const Json::Value& element)
     const Json::Value& childs = element["childs"];
     for (Json::ArrayIndex i = 0; i < childs.size(); ++i)
     {
-        const Json::Value& childElement = childs[i];
-        const Json::Value& nameValue = childElement["name"];
-        const std::string name = nameValue.isNull() ? std::string() : nameValue.asString();
-        GameUI* child = createUIFromJson(childElement, this);
-        if (child && !nameValue.isNull() && !name.empty())
+        std::string name;
+        if (GameUI* child = buildDescribedChild(childs[i], &name))
         {
             takeOutChild(name.c_str());
             storeChild(name.c_str(), child, m_pChildList->count());
@@ -113,13 +110,8 @@ bool GameElasticPanel::takeOutChild(const char* name)
 
 void GameElasticPanel::addChildUI(const char* name, GameUI* child)
 {
-    if (!name || !name[0] || !child || child == getChildUIByName(name))
+    if (!takesChild(name, child, "GameElasticPanel"))
     {
-        return;
-    }
-    if (child->getParent())
-    {
-        CCLog("GameElasticPanel: child ui %s already belongs to another node", name);
         return;
     }
     // one entry a name: the child it replaces leaves the list
@@ -144,17 +136,7 @@ GameUI* GameElasticPanel::getChildUIByName(const char* name)
 void GameElasticPanel::removeAllChildUI()
 {
     const float heightBefore = getContentSize().height;
-    CCDictElement* element = NULL;
-    CCDictionary* table = childTable();
-    CCDICT_FOREACH(table, element)
-    {
-        if (GameUI* child = dynamic_cast<GameUI*>(element->getObject()))
-        {
-            child->setParentUI(NULL);
-            m_pContainer->removeChild(child, true);
-        }
-    }
-    childTable()->removeAllObjects();
+    removeNamedChildrenFrom(m_pContainer);
     m_pChildList->removeAllObjects();
     reSize(m_originSize);
     if (m_pScrollView)

@@ -6,7 +6,6 @@
 #include "CCScale9Sprite.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
-#include "ui/UIClipRects.h"
 #include "ui/UISettings.h"
 
 USING_NS_CC;
@@ -20,7 +19,6 @@ static const float kInertiaDecay = 0.97f;
 GameScrollView::GameScrollView()
     : m_direction(kVertical)
     , m_bShowScrollBar(false)
-    , m_pContainer(NULL)
     , m_pTrack(NULL)
     , m_pThumb(NULL)
     , m_nAutoDownMode(0)
@@ -44,15 +42,10 @@ GameScrollView* GameScrollView::create(const CCSize& size, CCNode* container)
 
 bool GameScrollView::init(const CCSize& size, CCNode* container)
 {
-    if (!CCLayer::init())
+    if (!initWithContainer(size, container))
     {
         return false;
     }
-    m_pContainer = container ? container : CCLayer::create();
-    addChild(m_pContainer);
-    setContentSize(size);
-    setAnchorPoint(CCPointZero);
-    setTouchEnabled(true);
     m_pTrack = CCScale9Sprite::create(UISettings::kScrollTrackImage);
     m_pThumb = CCScale9Sprite::create(UISettings::kScrollThumbImage);
     if (m_pTrack && m_pThumb)
@@ -108,30 +101,7 @@ void GameScrollView::placeThumb()
 void GameScrollView::visit()
 {
     placeThumb();
-    visitClipped(this);
-}
-
-void GameScrollView::registerWithTouchDispatcher()
-{
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-}
-
-bool GameScrollView::isTouchInView(CCTouch* touch)
-{
-    CCNode* parent = getParent();
-    return touch && parent && boundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
-}
-
-bool GameScrollView::isShown()
-{
-    for (CCNode* node = this; node; node = node->getParent())
-    {
-        if (!node->isVisible())
-        {
-            return false;
-        }
-    }
-    return true;
+    UIViewport::visit();
 }
 
 bool GameScrollView::ccTouchBegan(CCTouch* touch, CCEvent* event)

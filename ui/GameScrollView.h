@@ -1,24 +1,21 @@
 #ifndef UI_GAMESCROLLVIEW_H
 #define UI_GAMESCROLLVIEW_H
 
-#include "CCLayer.h"
+#include "ui/UIViewport.h"
 
 namespace cocos2d { namespace extension { class CCScale9Sprite; } }
 
 namespace QZRM {
 
 // The scrolling viewport of the scrolling widgets (grid and elastic panels, text boxes, text
-// fields): a layer of a fixed size that clips a container node to its box and moves it with
-// the finger, then lets it coast with a decaying speed (0.97 a frame). The container's
+// fields): a viewport that moves its container with the finger, then lets it coast with a
+// decaying speed (0.97 a frame). The container's
 // position is the scroll offset: vertically its y runs from the view height (the top of the
 // content in view; the content hangs below the container's origin) to the container height
 // (the bottom in view), horizontally its x from 0 down to view width - container width. A step
 // that would cross a bound is not taken. A vertical bar (track and thumb along the right edge)
 // shows while the content is higher than the view and the bar is switched on.
-//
-// It takes touches at priority 0 without swallowing them, so buttons in the content (priority
-// 1) see the same touches.
-class GameScrollView : public cocos2d::CCLayer
+class GameScrollView : public UIViewport
 {
 public:
     enum Direction { kNone = 0, kHorizontal = 1, kVertical = 2 };
@@ -46,7 +43,6 @@ public:
     // 0 shows the start of the content, negative values go that far into it; clamped.
     void scrollToPos(float position);
 
-    cocos2d::CCNode* getContainer() { return m_pContainer; }
     const cocos2d::CCPoint& getVelocity() const { return m_velocity; }
     bool isDragging() const { return m_bDragging; }
     cocos2d::extension::CCScale9Sprite* getTrack() { return m_pTrack; }
@@ -59,21 +55,17 @@ public:
     void layoutScrollBar();
 
     virtual void visit();
-    virtual void registerWithTouchDispatcher();
     virtual bool ccTouchBegan(cocos2d::CCTouch* touch, cocos2d::CCEvent* event);
     virtual void ccTouchMoved(cocos2d::CCTouch* touch, cocos2d::CCEvent* event);
     virtual void ccTouchEnded(cocos2d::CCTouch* touch, cocos2d::CCEvent* event);
     virtual void ccTouchCancelled(cocos2d::CCTouch* touch, cocos2d::CCEvent* event);
 
 private:
-    bool isTouchInView(cocos2d::CCTouch* touch);
-    bool isShown();
     void inertiaStep(float dt);
     void placeThumb();
 
     signed char m_direction;
     bool m_bShowScrollBar;
-    cocos2d::CCNode* m_pContainer;
     cocos2d::extension::CCScale9Sprite* m_pTrack;
     cocos2d::extension::CCScale9Sprite* m_pThumb;
     int m_nAutoDownMode;

@@ -149,13 +149,8 @@ void GameSlidePanel::placeAllCells()
 
 void GameSlidePanel::addChildUI(const char* name, GameUI* widget)
 {
-    if (!name || !name[0] || !widget || widget == getChildUIByName(name))
+    if (!takesChild(name, widget, "GameSlidePanel"))
     {
-        return;
-    }
-    if (widget->getParent())
-    {
-        CCLog("GameSlidePanel: child ui %s already belongs to another node", name);
         return;
     }
     // one cell a name: the widget it replaces leaves the pages
@@ -200,17 +195,7 @@ void GameSlidePanel::removeChildUIByName(const char* name)
 
 void GameSlidePanel::removeAllChildUI()
 {
-    CCDictElement* element = NULL;
-    CCDictionary* table = childTable();
-    CCDICT_FOREACH(table, element)
-    {
-        if (GameUI* widget = dynamic_cast<GameUI*>(element->getObject()))
-        {
-            widget->setParentUI(NULL);
-            m_pContainer->removeChild(widget, true);
-        }
-    }
-    childTable()->removeAllObjects();
+    removeNamedChildrenFrom(m_pContainer);
     updatePages();
 }
 

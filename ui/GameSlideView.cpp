@@ -8,7 +8,6 @@
 #include "CCLuaEngine.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
-#include "ui/UIClipRects.h"
 #include "ui/UIScriptEvents.h"
 
 USING_NS_CC;
@@ -29,7 +28,6 @@ GameSlideView::GameSlideView()
     : m_slideType(kHorizontal)
     , m_currPage(0)
     , m_maxPage(1)
-    , m_pContainer(NULL)
     , m_beginPoint(CCPointZero)
     , m_lastPoint(CCPointZero)
     , m_targetPoint(CCPointZero)
@@ -58,16 +56,7 @@ GameSlideView* GameSlideView::create(const CCSize& size, CCNode* container)
 
 bool GameSlideView::init(const CCSize& size, CCNode* container)
 {
-    if (!CCLayer::init())
-    {
-        return false;
-    }
-    m_pContainer = container ? container : CCLayer::create();
-    addChild(m_pContainer);
-    setContentSize(size);
-    setAnchorPoint(CCPointZero);
-    setTouchEnabled(true);
-    return true;
+    return initWithContainer(size, container);
 }
 
 void GameSlideView::registerScriptPageChangeHandler(int handler)
@@ -94,33 +83,6 @@ void GameSlideView::raisePageChange()
     release();
 }
 
-void GameSlideView::registerWithTouchDispatcher()
-{
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-}
-
-void GameSlideView::visit()
-{
-    visitClipped(this);
-}
-
-bool GameSlideView::isTouchInView(CCTouch* touch)
-{
-    CCNode* parent = getParent();
-    return touch && parent && boundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
-}
-
-bool GameSlideView::isShown()
-{
-    for (CCNode* node = this; node; node = node->getParent())
-    {
-        if (!node->isVisible())
-        {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool GameSlideView::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {

@@ -3,21 +3,18 @@
 
 #include <cstdint>
 
-#include "CCLayer.h"
 #include "CCTime.h"
+#include "ui/UIViewport.h"
 
 namespace QZRM {
 
-// The paging view of slide panels: a layer that clips a container node to its box and shows
-// one page of it at a time. A swipe along the paging direction drags the container; the
+// The paging view of slide panels: a viewport that shows one page of its container at a time. A swipe along the paging direction drags the container; the
 // release flips a page when the swipe was fast (over 100 points a second within 0.8 seconds)
 // or longer than half the view, and at least 31 points long, and the container snaps to the
 // page in 0.15 seconds. Horizontal pages lie side by side (page p shows with the container at
 // x = -p * width), vertical ones below each other (at y = (p + 1) * height). Every page change
 // raises the page-change event with the page and the page count.
-//
-// It takes touches at priority 0 without swallowing them, before the buttons on its pages.
-class GameSlideView : public cocos2d::CCLayer
+class GameSlideView : public UIViewport
 {
 public:
     enum SlideType { kHorizontal = 1, kVertical = 2 };
@@ -49,19 +46,14 @@ public:
     void unregisterScriptPageChangeHandler();
     int getScriptPageChangeHandler() const { return m_nPageHandler; }
 
-    cocos2d::CCNode* getContainer() { return m_pContainer; }
     const cocos2d::CCPoint& getTargetPoint() const { return m_targetPoint; }
 
-    virtual void visit();
-    virtual void registerWithTouchDispatcher();
     virtual bool ccTouchBegan(cocos2d::CCTouch* touch, cocos2d::CCEvent* event);
     virtual void ccTouchMoved(cocos2d::CCTouch* touch, cocos2d::CCEvent* event);
     virtual void ccTouchEnded(cocos2d::CCTouch* touch, cocos2d::CCEvent* event);
     virtual void ccTouchCancelled(cocos2d::CCTouch* touch, cocos2d::CCEvent* event);
 
 private:
-    bool isTouchInView(cocos2d::CCTouch* touch);
-    bool isShown();
     void dragBy(const cocos2d::CCPoint& delta);
     // Whether a swipe of that length (points along the paging axis) flips a page.
     bool isFlip(int length, float viewLength);
@@ -73,7 +65,6 @@ private:
     int8_t m_slideType;
     int16_t m_currPage;
     uint16_t m_maxPage;
-    cocos2d::CCNode* m_pContainer;
     cocos2d::CCPoint m_beginPoint;
     cocos2d::CCPoint m_lastPoint;
     cocos2d::CCPoint m_targetPoint;

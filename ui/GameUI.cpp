@@ -193,11 +193,12 @@ bool GameUI::initWithJson(const Json::Value& element)
 
 bool GameUI::isEnable()
 {
-    if (!m_bEnabled)
-    {
-        return false;
-    }
-    for (CCNode* node = this; node; node = node->getParent())
+    return m_bEnabled && isShown(this);
+}
+
+bool GameUI::isShown(CCNode* node)
+{
+    for (; node; node = node->getParent())
     {
         if (!node->isVisible())
         {
@@ -205,6 +206,17 @@ bool GameUI::isEnable()
         }
     }
     return true;
+}
+
+bool GameUI::isPointInBox(CCNode* node, const CCPoint& worldPoint)
+{
+    CCNode* parent = node->getParent();
+    return parent && node->boundingBox().containsPoint(parent->convertToNodeSpace(worldPoint));
+}
+
+bool GameUI::isTouchInBox(CCNode* node, CCTouch* touch)
+{
+    return touch && isPointInBox(node, touch->getLocation());
 }
 
 void GameUI::setEnable(bool enabled)
@@ -219,16 +231,7 @@ bool GameUI::containsTouch(CCTouch* touch)
 
 bool GameUI::isTouchInside(const CCPoint& worldPoint, bool checkClip)
 {
-    CCNode* parent = getParent();
-    if (!parent)
-    {
-        return false;
-    }
-    if (!boundingBox().containsPoint(parent->convertToNodeSpace(worldPoint)))
-    {
-        return false;
-    }
-    return !checkClip || isClipVisible(this, worldPoint);
+    return isPointInBox(this, worldPoint) && (!checkClip || isClipVisible(this, worldPoint));
 }
 
 bool GameUI::isClipVisible(CCNode* node, const CCPoint& worldPoint)
