@@ -1,12 +1,13 @@
 -- Tour of the UI toolkit: a button on the start screen opens the adventure handbook, a window
 -- built from ui/sample_window.json. Its tabs switch three pages: the bag (a grid of items that
 -- scrolls), the skills (cards on pages that slide, with a page number and arrows) and a notice
--- of rich text with links. Under them run a news ticker and a chat log, and the chat line takes
--- typed text that the send button posts to the log. Every event the scripts receive is logged
--- as "tour ui: ...".
+-- of rich text with links (the daily quest's opens a dialog over the window). Under them run a
+-- news ticker and a chat log, and the chat line takes typed text that the send button posts to
+-- the log. Every event the scripts receive is logged as "tour ui: ...".
 local M = {}
 
 local WINDOW_ID = 1
+local DIALOG_ID = 2
 local TEXT_COLOUR = 0xDCE6FF
 local NEWS_SECONDS = 6
 
@@ -129,6 +130,27 @@ local function startTicker(ticker)
     return entry
 end
 
+-- The daily quest's link opens a dialog over the handbook; its button closes it again.
+local function openDialog()
+    local root = GameUI:UI(GameUI:createWithFile("ui/sample_dialog.json"))
+    if not root then
+        log("ui/sample_dialog.json builds nothing")
+        return
+    end
+    find(root, "gotIt"):registerScriptTapHandler(function()
+        uiLayer:closeGameUI()
+    end)
+    local dialog = UIWindow:create(DIALOG_ID)
+    dialog:addChild(root)
+    dialog:registerUIScriptHandler(function(id, event)
+        if event == 0 then
+            log("dialog closed")
+        end
+    end)
+    uiLayer:addGameUI(dialog)
+    log("dialog opened")
+end
+
 local function buildWindow()
     local root = GameUI:createWithFile("ui/sample_window.json")
     if not root then
@@ -155,6 +177,9 @@ local function buildWindow()
     pages[3]:setText(rich(NOTICE), 18, TEXT_COLOUR)
     GameTouchLabel:registerScriptTapHandler(function(tag, event, link)
         log("link %s", link)
+        if link == "quest:daily" then
+            openDialog()
+        end
     end)
 
     local chatLines = {"<c>2^-1^系统<c>：在下面输入文字，按发送贴到这里。"}
@@ -197,7 +222,11 @@ local function buildWindow()
     local dim = CCLayerColor:create(ccc4(4, 8, 20, 170), size.width, size.height)
     created:addChild(dim, -1)
     created:registerUIScriptHandler(function(id, event)
-        if event == 0 then
+        if event == 2 then
+            log("window covered")
+        elseif event == 1 then
+            log("window on top again")
+        elseif event == 0 then
             log("window closed")
             scheduler:unscheduleScriptEntry(newsEntry)
             window = nil
