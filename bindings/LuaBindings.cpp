@@ -39,13 +39,17 @@ int openLuaBindings(lua_State* L)
     tolua_module(L, NULL, 0);
     tolua_beginmodule(L, NULL);
     QZRM::registerCutFrameBindings(L);
+    QZRM::registerGlobalFunctions(L);
     // The framework's classes, in the order the scripts were written against; each class
     // joins this list when it is built.
     QZRM::registerMapLayerBindings(L);
     QZRM::registerUILayerBindings(L);
     QZRM::registerDynamicLayerBindings(L);
+    QZRM::registerChartletEffectBindings(L);
     QZRM::registerPlatformInvokeBindings(L);
+    QZRM::registerLoadLuaFileFunction(L);
     QZRM::registerTextureLoadingFunctions(L);
+    QZRM::registerMathBitOprFunction(L);
     QZRM::registerConnectionStateConstants(L);
     tolua_endmodule(L);
     return 1;

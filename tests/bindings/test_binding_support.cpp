@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bindings/LuaBindingSupport.h"
-#include "bindings/LuaBindings.h"
+#include "bindings/support/LuaBindingTest.h"
 #include "CCGeometry.h"
 #include "CCLuaEngine.h"
 #include "CCNode.h"
@@ -79,58 +79,21 @@ int probeOverloadSecond(lua_State* L)
     return luaPushText(L, "boolean");
 }
 
-class BindingTest : public ::testing::Test
+class BindingTest : public bindingstest::LuaBindingTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        CCLuaEngine::setBindingsOpener(openLuaBindings);
-        CCScriptEngineManager::sharedManager()->setScriptEngine(CCLuaEngine::defaultEngine());
+        LuaBindingTest::SetUpTestSuite();
         lua_State* L = CCLuaEngine::defaultEngine()->getLuaState();
         lua_register(L, "probeSelf", probeSelf);
         lua_register(L, "probeValue", probeValue);
         lua_register(L, "probeFunction", probeFunction);
         lua_register(L, "probeOverload", probeOverloadSecond);
     }
-
-    void SetUp() override { L = CCLuaEngine::defaultEngine()->getLuaState(); }
-
-    // The error message of running code in a protected call; empty when it succeeded.
-    std::string errorOf(const std::string& code)
-    {
-        lua_settop(L, 0);
-        if (luaL_dostring(L, code.c_str()) == 0)
-        {
-            lua_settop(L, 0);
-            return std::string();
-        }
-        std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "(no message)";
-        lua_settop(L, 0);
-        return message;
-    }
-
-    std::string valueOf(const std::string& expression)
-    {
-        std::string code = "return tostring(" + expression + ")";
-        lua_settop(L, 0);
-        if (luaL_dostring(L, code.c_str()) != 0)
-        {
-            std::string message = lua_tostring(L, -1);
-            lua_settop(L, 0);
-            return "error: " + message;
-        }
-        std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
-        lua_settop(L, 0);
-        return text;
-    }
-
-    lua_State* L = nullptr;
 };
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
+using bindingstest::contains;
 
 } // namespace
 
