@@ -8,6 +8,7 @@
 #include "app/services/DynamicLayer.h"
 #include "app/services/PlatformInvoke.h"
 #include "net/ConnectionManager.h"
+#include "ui/GameUICache.h"
 #include "ui/UILayer.h"
 #include "world/MapLayer.h"
 
@@ -117,6 +118,7 @@ void MainGame::update(float dt)
 MainGame::~MainGame()
 {
     removeAllChildrenWithCleanup(true);
+    GameUICache::purgeGameUICache();
     ConnectionManager::purgeConnectionManager();
     PlatformInvoke::purge();
     CocosDenshion::SimpleAudioEngine::end();

@@ -502,6 +502,31 @@ void CCLuaEngine::installScriptFileSource(void)
     ScriptModuleLoader::setFileSource(source);
 }
 
+int CCLuaEngine::executeUIWindowEvent(int nHandler, int nUIId, int nEvent)
+{
+    if (!nHandler) return 0;
+    cleanStack();
+    pushInt(nUIId);
+    pushInt(nEvent);
+    return executeFunctionByHandler(nHandler, 2);
+}
+
+int CCLuaEngine::executeUIGuideEvent(int nHandler)
+{
+    if (!nHandler) return 0;
+    cleanStack();
+    return executeFunctionByHandler(nHandler, 0);
+}
+
+int CCLuaEngine::executeButtonTapEvent(int nHandler, CCNode* pButton, int nEvent)
+{
+    if (!nHandler) return 0;
+    cleanStack();
+    pushInt(pButton ? pButton->getTag() : 0);
+    pushInt(nEvent);
+    return executeFunctionByHandler(nHandler, 2);
+}
+
 int CCLuaEngine::executePanelCheckedEvent(int nHandler, CCNode* pCheckedNode, bool bSame)
 {
     if (!nHandler) return 0;
@@ -518,6 +543,16 @@ int CCLuaEngine::executePageChangeEvent(int nHandler, int nCurrentPage, int nMax
     pushInt(nCurrentPage);
     pushInt(nMaxPage);
     return executeFunctionByHandler(nHandler, 2);
+}
+
+int CCLuaEngine::executeTouchLabelTapEvent(int nHandler, CCNode* pLabel, int nEvent, const char* pszLink)
+{
+    if (!nHandler) return 0;
+    cleanStack();
+    pushInt(pLabel ? pLabel->getTag() : 0);
+    pushInt(nEvent);
+    pushString(pszLink ? pszLink : "");
+    return executeFunctionByHandler(nHandler, 3);
 }
 
 int CCLuaEngine::executePlatformEvent(int nHandler, int nCode, const char* pszText, const char* pszData)

@@ -79,9 +79,19 @@ public:
     //    with the values of its event and returns the handler's result; a handler id of 0
     //    returns 0 at once, without touching the Lua stack.
 
+    /** A window's event (0 closed, 1 on top again, 2 covered), for the window's UI handler:
+     *  the window's UI id and the event. */
+    virtual int executeUIWindowEvent(int nHandler, int nUIId, int nEvent);
+    /** The window stack changed: the guide handler is called without arguments. */
+    virtual int executeUIGuideEvent(int nHandler);
+    /** A button was tapped, for its tap handler: the button's tag and the event. */
+    virtual int executeButtonTapEvent(int nHandler, CCNode* pButton, int nEvent);
     /** A panel's child was checked: the child's tag and whether it was checked already. */
     virtual int executePanelCheckedEvent(int nHandler, CCNode* pCheckedNode, bool bSame);
     virtual int executePageChangeEvent(int nHandler, int nCurrentPage, int nMaxPage);
+    /** A link of rich text was tapped, for the one handler of all links: the link label's
+     *  tag, the event and its link text. */
+    virtual int executeTouchLabelTapEvent(int nHandler, CCNode* pLabel, int nEvent, const char* pszLink);
     /** A platform event (code, text, data) for the scripts' platform handler. */
     virtual int executePlatformEvent(int nHandler, int nCode, const char* pszText, const char* pszData);
     virtual int executeTextInputEvent(int nHandler, const char* pszText);
