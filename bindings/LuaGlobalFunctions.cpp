@@ -9,7 +9,9 @@
 #include "CCLuaEngine.h"
 #include "CCRenderTexture.h"
 #include "CCScene.h"
+#include "CCTexture2D.h"
 #include "CCTime.h"
+#include "kazmath/GL/matrix.h"
 #include "bindings/LuaBindingSupport.h"
 #include "bindings/LuaRegistrations.h"
 
@@ -110,8 +112,9 @@ bool staysInsideDocuments(const char* name)
     return true;
 }
 
-// The running scene drawn into a picture of the frame's size, written into the documents
-// folder under the given name (its extension picks PNG or JPEG). True when it was written.
+// The running scene drawn into a picture of the frame's size, as the screen shows it, written
+// into the documents folder under the given name (its extension picks PNG or JPEG). True when
+// it was written.
 int captureScreen(lua_State* L)
 {
     LuaArgs args(L);
@@ -127,8 +130,8 @@ int captureScreen(lua_State* L)
         return luaPushBoolean(L, false);
     }
     CCEGLView* view = CCEGLView::existingOpenGLView();
-    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
-    if (!view || !scene)
+    CCScene* runningScene = CCDirector::sharedDirector()->getRunningScene();
+    if (!view || !runningScene)
     {
         CCLog("captureScreen: nothing on screen yet");
         return luaPushBoolean(L, false);
@@ -141,7 +144,14 @@ int captureScreen(lua_State* L)
     }
     target->setPosition(ccp(frame.width / 2, frame.height / 2));
     target->begin();
-    scene->visit();
+    // The render texture draws the scene at one pixel a design point; scaled to the frame, the
+    // picture shows what the screen shows, not the scene's corner at design size.
+    const CCSize& picture = target->getSprite()->getTexture()->getContentSizeInPixels();
+    const CCSize& scene = CCDirector::sharedDirector()->getWinSizeInPixels();
+    kmGLPushMatrix();
+    kmGLScalef(picture.width / scene.width, picture.height / scene.height, 1);
+    runningScene->visit();
+    kmGLPopMatrix();
     target->end();
     return luaPushBoolean(L, target->saveToFile(name));
 }

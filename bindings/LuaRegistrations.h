@@ -8,6 +8,9 @@ struct lua_State;
 // classes, in the order the game's scripts were written against.
 namespace QZRM {
 
+// Inside the engine's classes: CCFileUtils.setCutFrameConfigValue, CCSprite.setCutFrame and
+// CCSprite.isCutFrame.
+void registerCutFrameBindings(lua_State* L);
 // Before the classes: mcMoveWin, startGameClock, gameClock, transformToCCC3, captureScreen.
 void registerGlobalFunctions(lua_State* L);
 
@@ -19,9 +22,6 @@ void registerPlatformInvokeBindings(lua_State* L);
 
 // After the classes, in this order: loadLuaFile, the texture loading functions, MathBitOpr.
 void registerLoadLuaFileFunction(lua_State* L);
-// Inside the engine's classes: CCFileUtils.setCutFrameConfigValue, CCSprite.setCutFrame and
-// CCSprite.isCutFrame.
-void registerCutFrameBindings(lua_State* L);
 // GetTexturesTotalBytes, addImageByMutiThread, registerMutiThreadAddTextureScriptHandler.
 void registerTextureLoadingFunctions(lua_State* L);
 void registerMathBitOprFunction(lua_State* L);

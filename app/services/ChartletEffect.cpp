@@ -128,11 +128,15 @@ ChartletEffect* ChartletEffect::create(const char* settingsFile)
 bool ChartletEffect::initWithFile(const char* settingsFile)
 {
     m_strSettingsFile = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(settingsFile ? settingsFile : "");
+    // a file that cannot be read or parsed gives an empty dictionary: every value reads as 0
     CCDictionary* settings = CCDictionary::createWithContentsOfFileThreadSafe(m_strSettingsFile.c_str());
     if (!settings)
     {
-        CCLog("ChartletEffect: cannot read the settings %s", m_strSettingsFile.c_str());
         settings = new CCDictionary();
+    }
+    if (settings->count() == 0)
+    {
+        CCLog("ChartletEffect: no settings in %s", m_strSettingsFile.c_str());
     }
     initWithDictionary(settings);
     settings->release();
@@ -150,18 +154,22 @@ void ChartletEffect::initWithDictionary(CCDictionary* settings)
 
     setContentSize(CCSizeMake(width, height));
 
-    // Without a picture the effect stays an empty rectangle rather than a node that fails later.
-    if (!textureName.empty())
+    // Without its picture the effect stays an empty rectangle that draws nothing.
+    if (textureName.empty())
+    {
+        CCLog("ChartletEffect: no picture named in %s", m_strSettingsFile.c_str());
+    }
+    else
     {
         const char* texturePath =
             CCFileUtils::sharedFileUtils()->fullPathFromRelativeFile(textureName.c_str(), m_strSettingsFile.c_str());
         m_pBatch = CCSpriteBatchNode::create(texturePath, kTileCapacity);
+        if (!m_pBatch)
+        {
+            CCLog("ChartletEffect: cannot load the picture \"%s\" of %s", textureName.c_str(), m_strSettingsFile.c_str());
+        }
     }
-    if (!m_pBatch)
-    {
-        CCLog("ChartletEffect: cannot load the picture \"%s\" of %s", textureName.c_str(), m_strSettingsFile.c_str());
-    }
-    else
+    if (m_pBatch)
     {
         addTile(0, 0);
         addMovingTiles();
