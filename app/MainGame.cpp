@@ -13,6 +13,7 @@
 #include "ui/UIClipRects.h"
 #include "ui/UILayer.h"
 #include "world/MapLayer.h"
+#include "world/animation/CFAnimationCache.h"
 
 USING_NS_CC;
 
@@ -123,6 +124,8 @@ void MainGame::update(float dt)
 MainGame::~MainGame()
 {
     removeAllChildrenWithCleanup(true);
+    CFAnimationCache::sharedAnimationCache()->removeAllAnimations(false);
+    CFAnimationCache::purgeSharedAnimationCache();
     GameUICache::purgeGameUICache();
     ConnectionManager::purgeConnectionManager();
     PlatformInvoke::purge();

@@ -12,13 +12,6 @@ namespace QZRM {
 
 namespace {
 
-// Script events go only to a running Lua engine; with any other engine or none they are dropped.
-CCLuaEngine* currentLuaEngine()
-{
-    CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    return dynamic_cast<CCLuaEngine*>(engine);
-}
-
 CCTexture2D* createTexture(const unsigned char* bytes, int length, int format)
 {
     CCImage* image = new CCImage();
@@ -44,15 +37,15 @@ ConnectionManager::ScriptBridge connectionBridge()
 {
     ConnectionManager::ScriptBridge bridge;
     bridge.executeNetPacketHandler = [](int handler, int packetId) {
-        CCLuaEngine* engine = currentLuaEngine();
+        CCLuaEngine* engine = CCLuaEngine::installedEngine();
         return engine ? engine->executeNetPacketHandler(handler, packetId) : 0;
     };
     bridge.executeConnStateHandler = [](int handler, int code) {
-        CCLuaEngine* engine = currentLuaEngine();
+        CCLuaEngine* engine = CCLuaEngine::installedEngine();
         return engine ? engine->executeConnStateHandler(handler, code) : 0;
     };
     bridge.executePacketIdHandler = [](int handler) {
-        CCLuaEngine* engine = currentLuaEngine();
+        CCLuaEngine* engine = CCLuaEngine::installedEngine();
         return engine ? engine->executePacketIdHandler(handler) : 0;
     };
     bridge.removeScriptHandler = [](int handler) {

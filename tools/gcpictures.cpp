@@ -3,21 +3,19 @@
 // the sample can be made again: sample/make-textures turns them into the texture kinds the
 // client reads with gcresource.
 //   gcpictures OUTPUT_FOLDER
-#include <png.h>
+#include "engine_changes/resource/ResourceFile.h"
+#include "tools/Picture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Colour {
-    float r, g, b, a;
-};
+using Colour = tools::Picture::Colour;
 
 const Colour kClear = {0, 0, 0, 0};
 
@@ -26,47 +24,21 @@ Colour hex(unsigned rgb, float a = 1)
     return Colour{((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, a};
 }
 
-Colour mix(Colour a, Colour b, float t)
-{
-    t = std::min(1.0f, std::max(0.0f, t));
-    return Colour{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+const auto mix = tools::Picture::mix;
 
-// A picture is a colour for every point of the unit square (x right, y down); each pixel is the
-// average of 4 x 4 samples, so edges come out smooth.
+// A picture is a colour for every point of the unit square (x right, y down), painted with the
+// tools' supersampling, so edges come out smooth.
 using Shader = std::function<Colour(float x, float y)>;
 
 bool writePicture(const std::string& path, int width, int height, const Shader& shader)
 {
-    const int n = 4;
-    std::vector<unsigned char> rgba((size_t)width * height * 4);
-    for (int py = 0; py < height; ++py) {
-        for (int px = 0; px < width; ++px) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < n; ++sy) {
-                for (int sx = 0; sx < n; ++sx) {
-                    Colour c = shader((px + (sx + 0.5f) / n) / width, (py + (sy + 0.5f) / n) / height);
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
-                }
-            }
-            unsigned char* out = &rgba[((size_t)py * width + px) * 4];
-            out[0] = (unsigned char)std::lround(a > 0 ? 255 * r / a : 0);
-            out[1] = (unsigned char)std::lround(a > 0 ? 255 * g / a : 0);
-            out[2] = (unsigned char)std::lround(a > 0 ? 255 * b / a : 0);
-            out[3] = (unsigned char)std::lround(255 * a / (n * n));
-        }
-    }
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    image.width = (png_uint_32)width;
-    image.height = (png_uint_32)height;
-    image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr)) {
-        std::fprintf(stderr, "gcpictures: cannot write %s: %s\n", path.c_str(), image.message);
+    tools::Picture picture(width, height);
+    picture.paint(0, 0, width, height, [&](float x, float y) {
+        return shader((x + width / 2.0f) / width, (y + height / 2.0f) / height);
+    });
+    const std::vector<unsigned char> png = picture.png();
+    if (png.empty() || !cocos2d::ResourceFile::writeAll(path, png.data(), png.size())) {
+        std::fprintf(stderr, "gcpictures: cannot write %s\n", path.c_str());
         return false;
     }
     return true;

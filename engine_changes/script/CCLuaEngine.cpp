@@ -153,6 +153,11 @@ CCLuaEngine* CCLuaEngine::defaultEngine(void)
     return s_defaultEngine;
 }
 
+CCLuaEngine* CCLuaEngine::installedEngine(void)
+{
+    return dynamic_cast<CCLuaEngine*>(CCScriptEngineManager::sharedManager()->getScriptEngine());
+}
+
 CCLuaEngine::CCLuaEngine(void)
 : m_state(NULL)
 , m_errorHandlerNameRef(LUA_NOREF)

@@ -27,6 +27,9 @@ public:
     static CCLuaEngine* defaultEngine(void);
     /** The same host as defaultEngine(). */
     static CCLuaEngine* engine(void) { return defaultEngine(); }
+    /** The installed script engine when it is a Lua host; null for another engine or none.
+     *  The game's script events go only to a Lua host: without one they are dropped. */
+    static CCLuaEngine* installedEngine(void);
 
     virtual ~CCLuaEngine(void);
 

@@ -65,6 +65,18 @@ TEST(SamplePackage, ScriptRebuilderFindsEveryContainerCurrent)
     EXPECT_EQ(run.exitCode, 0) << "run sample/make-scripts to rebuild the containers\n" << run.output;
 }
 
+TEST(SamplePackage, AnimationRebuilderFindsTheAnimationsCurrent)
+{
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-animations").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcanimation"))) << "gcanimation is not built";
+    const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
+        + gctest::shellQuoted(kSample + "/make-animations") + " --check 2>&1";
+    const gctest::ProgramRun run = gctest::runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-animations to rebuild animate/\n" << run.output;
+}
+
 TEST(SamplePackage, TextureRebuilderFindsEveryTextureCurrent)
 {
     struct stat info {};
