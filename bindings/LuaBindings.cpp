@@ -45,6 +45,11 @@ int openLuaBindings(lua_State* L)
     QZRM::registerMapLayerBindings(L);
     QZRM::registerUILayerBindings(L);
     QZRM::registerDynamicLayerBindings(L);
+    QZRM::registerCFAnimationBindings(L);
+    QZRM::registerCFAnimationCacheBindings(L);
+    QZRM::registerTypesetUIBindings(L);
+    QZRM::registerCFAnimateBindings(L);
+    QZRM::registerWorldActionBindings(L);
     QZRM::registerChartletEffectBindings(L);
     QZRM::registerPlatformInvokeBindings(L);
     QZRM::registerLoadLuaFileFunction(L);

@@ -1,5 +1,5 @@
-// The scripts' global functions beside the classes: the game clock, colours from numbers, bit
-// operations, the screen capture and module loading (the texture loading ones sit with the
+// The scripts' global functions beside the classes: the circle limit of the world's geometry,
+// the game clock, colours from numbers, bit operations, the screen capture and module loading (the texture loading ones sit with the
 // texture bindings).
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@
 #include "kazmath/GL/matrix.h"
 #include "bindings/LuaBindingSupport.h"
 #include "bindings/LuaRegistrations.h"
+#include "world/path/MCRay.h"
 
 USING_NS_CC;
 
@@ -45,6 +46,21 @@ int mcMoveWin(lua_State* L)
     (void)luaIntArg(L, 1);
     (void)luaIntArg(L, 2);
     return 0;
+}
+
+// Where the line from `from` through `toward` leaves the circle, on toward's side.
+int pointLimitByCircle(lua_State* L)
+{
+    LuaArgs args(L);
+    if (!args.value("CCPoint").number().value("CCPoint").value("CCPoint").end().ok())
+    {
+        return luaArgumentError(L, "pointLimitByCircle", args);
+    }
+    const CCPoint centre = luaValueArg<CCPoint>(L, 1);
+    const float radius = luaFloatArg(L, 2);
+    const CCPoint from = luaValueArg<CCPoint>(L, 3);
+    const CCPoint toward = luaValueArg<CCPoint>(L, 4);
+    return luaPushValue(L, QZRM::pointLimitByCircle(centre, radius, from, toward), "CCPoint");
 }
 
 int startGameClock(lua_State* L)
@@ -215,6 +231,7 @@ int MathBitOpr(lua_State* L)
 void registerGlobalFunctions(lua_State* L)
 {
     tolua_function(L, "mcMoveWin", mcMoveWin);
+    tolua_function(L, "pointLimitByCircle", pointLimitByCircle);
     tolua_function(L, "startGameClock", startGameClock);
     tolua_function(L, "gameClock", gameClock);
     tolua_function(L, "transformToCCC3", transformToCCC3);

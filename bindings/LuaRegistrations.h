@@ -11,12 +11,18 @@ namespace QZRM {
 // Inside the engine's classes: CCFileUtils.setCutFrameConfigValue, CCSprite.setCutFrame and
 // CCSprite.isCutFrame.
 void registerCutFrameBindings(lua_State* L);
-// Before the classes: mcMoveWin, startGameClock, gameClock, transformToCCC3, captureScreen.
+// Before the classes: mcMoveWin, pointLimitByCircle, startGameClock, gameClock, transformToCCC3, captureScreen.
 void registerGlobalFunctions(lua_State* L);
 
 void registerMapLayerBindings(lua_State* L);
 void registerUILayerBindings(lua_State* L);
 void registerDynamicLayerBindings(lua_State* L);
+void registerCFAnimationBindings(lua_State* L);
+void registerCFAnimationCacheBindings(lua_State* L);
+void registerTypesetUIBindings(lua_State* L);
+void registerCFAnimateBindings(lua_State* L);
+// QZActionRemove and QZCameraMoveByZ.
+void registerWorldActionBindings(lua_State* L);
 void registerChartletEffectBindings(lua_State* L);
 void registerPlatformInvokeBindings(lua_State* L);
 

@@ -82,10 +82,8 @@ int probeOverloadSecond(lua_State* L)
 class BindingTest : public bindingstest::LuaBindingTest
 {
 protected:
-    static void SetUpTestSuite()
+    BindingTest()
     {
-        LuaBindingTest::SetUpTestSuite();
-        lua_State* L = CCLuaEngine::defaultEngine()->getLuaState();
         lua_register(L, "probeSelf", probeSelf);
         lua_register(L, "probeValue", probeValue);
         lua_register(L, "probeFunction", probeFunction);

@@ -60,6 +60,20 @@ TEST_F(GlobalFunctionsTest, MathBitOprLooksAtTheOperatorsFirstCharacter)
     }
 }
 
+TEST_F(GlobalFunctionsTest, PointLimitByCircleGivesACopyOfWhereTheLineLeavesTheCircle)
+{
+    EXPECT_EQ(valueOf("(function(p) return p.x .. ',' .. p.y end)(pointLimitByCircle(ccp(0, 0), 10, ccp(0, 0), ccp(3, 4)))"),
+              "6,8");
+    EXPECT_EQ(valueOf("(function(p) return p.x .. ',' .. p.y end)(pointLimitByCircle(ccp(100, 50), 5, ccp(100, 50), ccp(200, 50)))"),
+              "105,50");
+    // a line that misses keeps the point asked about
+    EXPECT_EQ(valueOf("(function(p) return p.x .. ',' .. p.y end)(pointLimitByCircle(ccp(0, 0), 10, ccp(20, 35), ccp(30, 45)))"),
+              "30,45");
+    EXPECT_EQ(errorOf("toward = ccp(5, 0) limited = pointLimitByCircle(ccp(0, 0), 10, ccp(0, 0), toward)"), "");
+    EXPECT_EQ(valueOf("toward.x .. ',' .. limited.x"), "5,10");
+    EXPECT_EQ(valueOf("tolua.type(limited)"), "CCPoint");
+}
+
 TEST_F(GlobalFunctionsTest, BadArgumentsRaiseTheErrorThatNamesTheFunction)
 {
     struct Case
@@ -68,6 +82,10 @@ TEST_F(GlobalFunctionsTest, BadArgumentsRaiseTheErrorThatNamesTheFunction)
         const char* text;
     } cases[] = {
         {"mcMoveWin(1)", "error in function 'mcMoveWin'."},
+        {"pointLimitByCircle(nil, 10, ccp(0, 0), ccp(1, 0))", "error in function 'pointLimitByCircle'."},
+        {"pointLimitByCircle(ccp(0, 0), 'r', ccp(0, 0), ccp(1, 0))", "error in function 'pointLimitByCircle'."},
+        {"pointLimitByCircle(ccp(0, 0), 10, ccp(0, 0))", "error in function 'pointLimitByCircle'."},
+        {"pointLimitByCircle(ccp(0, 0), 10, ccp(0, 0), ccp(1, 0), 1)", "error in function 'pointLimitByCircle'."},
         {"mcMoveWin('x', 2)", "error in function 'mcMoveWin'."},
         {"startGameClock(1)", "error in function 'startGameClock'."},
         {"gameClock(0)", "error in function 'gameClock'."},

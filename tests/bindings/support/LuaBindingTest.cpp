@@ -6,18 +6,20 @@ USING_NS_CC;
 
 namespace bindingstest {
 
-void LuaBindingTest::SetUpTestSuite()
+static CCLuaEngine* sharedHost()
 {
     CCLuaEngine::setBindingsOpener(openLuaBindings);
-    CCScriptEngineManager::sharedManager()->setScriptEngine(CCLuaEngine::defaultEngine());
+    CCLuaEngine* engine = CCLuaEngine::defaultEngine();
+    CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
+    return engine;
 }
 
-void LuaBindingTest::SetUp()
+LuaScripts::LuaScripts()
+    : L(sharedHost()->getLuaState())
 {
-    L = CCLuaEngine::defaultEngine()->getLuaState();
 }
 
-std::string LuaBindingTest::errorOf(const std::string& code)
+std::string LuaScripts::errorOf(const std::string& code)
 {
     lua_settop(L, 0);
     if (luaL_dostring(L, code.c_str()) == 0)
@@ -30,7 +32,7 @@ std::string LuaBindingTest::errorOf(const std::string& code)
     return message;
 }
 
-std::string LuaBindingTest::valueOf(const std::string& expression)
+std::string LuaScripts::valueOf(const std::string& expression)
 {
     std::string code = "return tostring(" + expression + ")";
     lua_settop(L, 0);
@@ -45,10 +47,18 @@ std::string LuaBindingTest::valueOf(const std::string& expression)
     return text;
 }
 
-void LuaBindingTest::expectError(const std::string& code, const std::string& text)
+void LuaScripts::expectError(const std::string& code, const std::string& text)
 {
     const std::string message = errorOf(code);
     EXPECT_TRUE(contains(message, text)) << code << ": " << (message.empty() ? "no error" : message);
+}
+
+void* LuaScripts::objectOf(const std::string& global)
+{
+    lua_getglobal(L, global.c_str());
+    void* object = lua_isuserdata(L, -1) ? tolua_tousertype(L, -1, 0) : NULL;
+    lua_pop(L, 1);
+    return object;
 }
 
 bool contains(const std::string& text, const std::string& part)
