@@ -34,8 +34,8 @@ int64_t wallClockMilliseconds()
     return (int64_t)now.tv_sec * 1000 + now.tv_usec / 1000;
 }
 
-// Both numbers are checked and read; the call has no effect. Extra arguments are ignored, as
-// the scripts were written against.
+// Both numbers are checked; the call has no effect. Extra arguments are ignored, as the
+// scripts were written against.
 int mcMoveWin(lua_State* L)
 {
     LuaArgs args(L);
@@ -43,8 +43,6 @@ int mcMoveWin(lua_State* L)
     {
         return luaArgumentError(L, "mcMoveWin", args);
     }
-    (void)luaIntArg(L, 1);
-    (void)luaIntArg(L, 2);
     return 0;
 }
 

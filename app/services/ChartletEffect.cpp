@@ -109,10 +109,6 @@ ChartletEffect::ChartletEffect()
 {
 }
 
-ChartletEffect::~ChartletEffect()
-{
-}
-
 ChartletEffect* ChartletEffect::create(const char* settingsFile)
 {
     ChartletEffect* effect = new ChartletEffect();

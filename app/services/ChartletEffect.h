@@ -32,7 +32,6 @@ class ChartletEffect : public cocos2d::CCNode
 public:
     // The settings file is a resource path (the override directory first).
     static ChartletEffect* create(const char* settingsFile);
-    virtual ~ChartletEffect();
 
     // Always true: unreadable settings give an empty rectangle, a missing picture no tiles.
     bool initWithFile(const char* settingsFile);

@@ -74,12 +74,7 @@ protected:
 
     bool writePicture(const std::string& relative)
     {
-        std::vector<unsigned char> rgba;
-        for (int i = 0; i < 4 * 4; ++i)
-        {
-            rgba.insert(rgba.end(), {kOrange.r, kOrange.g, kOrange.b, kOrange.a});
-        }
-        std::string written = enginetest::writePng("tile.png", 4, 4, rgba);
+        std::string written = enginetest::writeSolidPng("tile.png", 4, 4, kOrange);
         return !written.empty() && gctest::writeFile(m_package.file(relative), gctest::readBytes(written));
     }
 
