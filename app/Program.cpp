@@ -9,6 +9,7 @@
 #include "host/foundation/NSFileManager.h"
 #include "app/ProgramInput.h"
 #include "sdk/core/VXSDKSettings.h"
+#include "updater/UpdaterSettings.h"
 #include "cocos2d.h"
 #include "CCApplication.h"
 #include "CCEGLView.h"
@@ -188,6 +189,8 @@ void Program::startHostServices(const std::string& documentsDir)
     host::URLOpener::shared()->setOpensOnDesktop(!m_options.headless);
     // The account SDK's services and keys, as the package configures them.
     VXSDKSettings::shared()->loadFile(m_options.packageDir + "/" + VXSDKSettings::kFileName);
+    // The updater's probe host, time-outs and restart pauses, when the package sets them.
+    UpdaterSettings::loadFromPackage();
 }
 
 bool Program::writeScreenshot(const std::string& path)

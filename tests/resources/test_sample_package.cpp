@@ -1,5 +1,6 @@
 // The bundled sample package: its first script container matches the Lua source beside it, the
-// script runs without the engine, and the configuration names every key with loopback addresses.
+// script runs without the engine, the configuration names every key with loopback addresses,
+// and its resource archives match the folders they are made from.
 #include "engine_changes/resource/ScriptModuleLoader.h"
 #include "resources/support/ResourceTestSupport.h"
 #include "common/ProgramRun.h"
@@ -88,4 +89,19 @@ TEST(SamplePackage, TextureRebuilderFindsEveryTextureCurrent)
         + gctest::shellQuoted(kSample + "/make-textures") + " --check 2>&1";
     const gctest::ProgramRun run = gctest::runCommand(command);
     EXPECT_EQ(run.exitCode, 0) << "run sample/make-textures to rebuild the textures\n" << run.output;
+}
+
+TEST(SamplePackage, ArchiveRebuilderFindsEveryArchiveCurrent)
+{
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-archives").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    for (const char* archive : {"/res_base.zip", "/res_words.zip"}) {
+        EXPECT_TRUE(gctest::fileExists(kSample + archive)) << archive;
+    }
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcresource"))) << "gcresource is not built";
+    const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
+        + gctest::shellQuoted(kSample + "/make-archives") + " --check 2>&1";
+    const gctest::ProgramRun run = gctest::runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-archives to rebuild the archives\n" << run.output;
 }
