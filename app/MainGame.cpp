@@ -7,6 +7,7 @@
 #include "app/ScriptHooks.h"
 #include "app/services/ChartletEffect.h"
 #include "app/services/DynamicLayer.h"
+#include "app/services/Persistent.h"
 #include "app/services/PlatformInvoke.h"
 #include "net/ConnectionManager.h"
 #include "ui/GameUICache.h"
@@ -128,6 +129,7 @@ MainGame::~MainGame()
     CFAnimationCache::purgeSharedAnimationCache();
     GameUICache::purgeGameUICache();
     ConnectionManager::purgeConnectionManager();
+    Persistent::purge();
     PlatformInvoke::purge();
     CocosDenshion::SimpleAudioEngine::end();
 }

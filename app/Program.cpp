@@ -8,6 +8,7 @@
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSFileManager.h"
 #include "app/ProgramInput.h"
+#include "app/services/PlatformSettings.h"
 #include "sdk/core/VXSDKSettings.h"
 #include "updater/UpdaterSettings.h"
 #include "cocos2d.h"
@@ -191,6 +192,8 @@ void Program::startHostServices(const std::string& documentsDir)
     VXSDKSettings::shared()->loadFile(m_options.packageDir + "/" + VXSDKSettings::kFileName);
     // The updater's probe host, time-outs and restart pauses, when the package sets them.
     UpdaterSettings::loadFromPackage();
+    // The platform bridge's probe host, when the package sets it.
+    QZRM::PlatformSettings::loadFromPackage();
 }
 
 bool Program::writeScreenshot(const std::string& path)

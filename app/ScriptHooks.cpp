@@ -3,6 +3,8 @@
 #include "CCLuaEngine.h"
 #include "CCImage.h"
 #include "CCTexture2D.h"
+#include "app/PlatformBridgeIOS.h"
+#include "app/services/PlatformInvoke.h"
 #include "bindings/LuaBindings.h"
 #include "net/ConnectionManager.h"
 
@@ -65,6 +67,7 @@ void ScriptHooks::install()
 {
     CCLuaEngine::setBindingsOpener(openLuaBindings);
     ConnectionManager::setScriptBridge(connectionBridge());
+    PlatformInvoke::setPlatformBridge(PlatformBridgeIOS::shared());
 }
 
 } // namespace QZRM

@@ -51,7 +51,10 @@ int openLuaBindings(lua_State* L)
     QZRM::registerCFAnimateBindings(L);
     QZRM::registerWorldActionBindings(L);
     QZRM::registerChartletEffectBindings(L);
+    QZRM::registerConnectionManagerBindings(L);
+    QZRM::registerPersistentBindings(L);
     QZRM::registerPlatformInvokeBindings(L);
+    QZRM::registerMD5FileUtilBindings(L);
     QZRM::registerLoadLuaFileFunction(L);
     QZRM::registerTextureLoadingFunctions(L);
     QZRM::registerMathBitOprFunction(L);

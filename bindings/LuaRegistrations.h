@@ -11,7 +11,8 @@ namespace QZRM {
 // Inside the engine's classes: CCFileUtils.setCutFrameConfigValue, CCSprite.setCutFrame and
 // CCSprite.isCutFrame.
 void registerCutFrameBindings(lua_State* L);
-// Before the classes: mcMoveWin, pointLimitByCircle, startGameClock, gameClock, transformToCCC3, captureScreen.
+// Before the classes: mcMoveWin, pointLimitByCircle, startGameClock, gameClock,
+// transformToCCC3, captureScreen.
 void registerGlobalFunctions(lua_State* L);
 
 void registerMapLayerBindings(lua_State* L);
@@ -24,7 +25,10 @@ void registerCFAnimateBindings(lua_State* L);
 // QZActionRemove and QZCameraMoveByZ.
 void registerWorldActionBindings(lua_State* L);
 void registerChartletEffectBindings(lua_State* L);
+void registerConnectionManagerBindings(lua_State* L);
+void registerPersistentBindings(lua_State* L);
 void registerPlatformInvokeBindings(lua_State* L);
+void registerMD5FileUtilBindings(lua_State* L);
 
 // After the classes, in this order: loadLuaFile, the texture loading functions, MathBitOpr.
 void registerLoadLuaFileFunction(lua_State* L);

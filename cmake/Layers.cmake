@@ -10,7 +10,8 @@
 #   updater, sdk    run before the engine starts: host and base only (the updater also the
 #                   shell's Constants)
 #   app/constants   the shell's configuration and user-defaults routines: host and base only
-#   app/services    the runtime services the scripts reach (below ui, world and bindings)
+#   app/services    the runtime services the scripts reach (below ui, world and bindings; the
+#                   persistent store names its file as the shell's Constants does)
 #   world, ui       the game's views on the engine (the map empties the UI cache, so the two
 #                   may use each other)
 #   bindings        the Lua registration of everything the scripts see
@@ -26,7 +27,7 @@ set(GC_LAYERS
   "app/constants:base host"
   "updater:base host app/constants"
   "sdk:base host"
-  "app/services:base engine engine_changes host"
+  "app/services:base engine engine_changes host app/constants"
   "world:base engine engine_changes host app/services ui"
   "ui:base engine engine_changes host app/services world"
   "bindings:base engine engine_changes host net app/services world ui"

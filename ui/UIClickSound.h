@@ -4,16 +4,10 @@
 namespace QZRM {
 
 // The click that buttons and radio panels play after a tap: the package's click sound, once,
-// unless the player switched sound off (the persistent "soundType" setting reads "2").
+// unless the player switched sound off (the persistent store's "soundType" reads "2").
 class UIClickSound
 {
 public:
-    // Reads a persistent setting by key: its text, or null when it has none.
-    typedef const char* (*SettingReader)(const char* key);
-
-    // Where the sound switch is read. Without a reader the sound is on.
-    static void setSettingReader(SettingReader reader);
-
     static bool isSoundOn();
 
     // Plays the click when sound is on.

@@ -16,9 +16,6 @@ struct UISettings
     static constexpr int kTapEvent = 32;
     // Played after a tap that reached a script, unless the player switched sound off.
     static constexpr const char* kClickSound = "sound/ios_effect/click.mp3";
-    // The persistent setting that switches the sound, and its value for "off".
-    static constexpr const char* kSoundSettingKey = "soundType";
-    static constexpr const char* kSoundOff = "2";
 
     // The font of every text: "黑体", which the font layer maps to an installed CJK font.
     // Tests that measure text pin a font file here.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CCFileUtils.h"
+#include "app/services/PlatformInvoke.h"
 #include "bindings/support/LuaBindingTest.h"
 #include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
@@ -35,7 +36,7 @@ protected:
         AnimationTest::SetUp();
         CCFileUtils::sharedFileUtils()->setResourceRootPath(scratchRoot());
         CCFileUtils::sharedFileUtils()->purgeCachedEntries();
-        CFAnimationCache::setAnimationFolderSelector(-1);
+        PlatformInvoke::setAnimationFolderSelector(-1);
         const std::string walk = writeScratchFile(
             "animate/fx_walk.amj",
             animationJson({frameJson(cells, {clipJson(0, 0, 0), clipJson(1, 20, 30)}, 1), frameJson(cells, {clipJson(2, 0, 0)}, 2)},

@@ -11,6 +11,7 @@
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/DrawingTest.h"
 #include "world/animation/CFAnimation.h"
+#include "app/services/PlatformInvoke.h"
 #include "world/animation/CFAnimationCache.h"
 #include "world/animation/ClipFrame.h"
 #include "world/animation/QZSpriteBatchNode.h"
@@ -32,14 +33,14 @@ protected:
         AnimationTest::SetUp();
         CCFileUtils::sharedFileUtils()->setResourceRootPath(scratchRoot());
         CCFileUtils::sharedFileUtils()->purgeCachedEntries();
-        CFAnimationCache::setAnimationFolderSelector(-1);
+        PlatformInvoke::setAnimationFolderSelector(-1);
         cache = CFAnimationCache::sharedAnimationCache();
     }
 
     void TearDown() override
     {
         CFAnimationCache::purgeSharedAnimationCache();
-        CFAnimationCache::setAnimationFolderSelector(-1);
+        PlatformInvoke::setAnimationFolderSelector(-1);
         AnimationTest::TearDown();
     }
 
@@ -90,11 +91,11 @@ TEST_F(AnimationCache, TheFolderSwitchChoosesWhereLaterLoadsRead)
     writeAnimation("run", 1, "animate/");
     writeAnimation("run", 3, "animate2/");
     EXPECT_STREQ(CFAnimationCache::animationFolder(), "animate/");
-    CFAnimationCache::setAnimationFolderSelector(0);
+    PlatformInvoke::setAnimationFolderSelector(0);
     EXPECT_STREQ(CFAnimationCache::animationFolder(), "animate2/");
     ASSERT_NE(cache->animationForKey("walk", true, false), nullptr);
     EXPECT_EQ(cache->animationForKey("walk", true, false)->getFrameCount(), 3u);
-    CFAnimationCache::setAnimationFolderSelector(5);
+    PlatformInvoke::setAnimationFolderSelector(5);
     // an animation already stored stays
     EXPECT_EQ(cache->animationForKey("walk", true, false)->getFrameCount(), 3u);
     ASSERT_NE(cache->animationForKey("run", true, false), nullptr);

@@ -4,6 +4,7 @@
 #include "CCArray.h"
 #include "CCDictionary.h"
 #include "CCFileUtils.h"
+#include "app/services/PlatformInvoke.h"
 #include "world/animation/CFAnimation.h"
 #include "world/animation/ClipFrame.h"
 #include "world/animation/QZSpriteBatchNode.h"
@@ -20,7 +21,6 @@ const unsigned int kMergedFrameCapacity = 29;
 
 CFAnimationCache* s_pSharedAnimationCache = NULL;
 CFAnimation* s_pNullFrameAnimation = NULL;
-int s_nAnimationFolderSelector = -1;
 
 bool isEmptyRect(const CCRect& rect)
 {
@@ -53,19 +53,9 @@ bool CFAnimationCache::animationNullFrame(CFAnimation* animation)
     return animation != NULL && animation == s_pNullFrameAnimation;
 }
 
-void CFAnimationCache::setAnimationFolderSelector(int selector)
-{
-    s_nAnimationFolderSelector = selector;
-}
-
-int CFAnimationCache::getAnimationFolderSelector()
-{
-    return s_nAnimationFolderSelector;
-}
-
 const char* CFAnimationCache::animationFolder()
 {
-    return s_nAnimationFolderSelector == 0 ? "animate2/" : "animate/";
+    return PlatformInvoke::animationFolder();
 }
 
 CFAnimationCache::CFAnimationCache()

@@ -28,10 +28,8 @@ public:
     // Whether the animation is the null-frame animation (a missing, broken or empty file).
     static bool animationNullFrame(CFAnimation* animation);
 
-    // The animation folder selector, set by the platform bridge: 0 reads from "animate2/",
-    // any other value (also the initial -1) from "animate/". Read at each load.
-    static void setAnimationFolderSelector(int selector);
-    static int getAnimationFolderSelector();
+    // The folder loads read from, as the platform bridge's selector chooses it at each load
+    // (PlatformInvoke::animationFolder): "animate2/" or "animate/".
     static const char* animationFolder();
 
     virtual ~CFAnimationCache();

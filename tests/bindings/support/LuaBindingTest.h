@@ -16,14 +16,11 @@ class LuaScripts
 public:
     LuaScripts();
 
-    // The error message of running the code in a protected call; empty when it succeeded.
+    // enginetest::luaErrorOf and luaValueOf in the shared host.
     std::string errorOf(const std::string& code);
-    // tostring of the expression, or "error: <message>".
     std::string valueOf(const std::string& expression);
     // A failure unless the code raises an error whose message holds the text.
     void expectError(const std::string& code, const std::string& text);
-    // The global as the object it holds (null when it holds none).
-    void* objectOf(const std::string& global);
 
     lua_State* L;
 };

@@ -5,12 +5,12 @@
 #include "AudioBackend.h"
 #include "RecordingAudioBackend.h"
 #include "SimpleAudioEngine.h"
+#include "app/services/Persistent.h"
 #include "base/Clock.h"
 #include "common/ScratchFolder.h"
 #include "engine/support/CoreTestSupport.h"
 #include "ui/GameTouchLabel.h"
 #include "ui/GameUI.h"
-#include "ui/UIClickSound.h"
 #include "ui/GameUICache.h"
 
 USING_NS_CC;
@@ -20,12 +20,6 @@ namespace uitest {
 namespace {
 
 CocosDenshion::RecordingAudioBackend* s_audio = nullptr;
-const char* s_soundSetting = nullptr;
-
-const char* soundSetting(const char* key)
-{
-    return std::string(key) == "soundType" ? s_soundSetting : nullptr;
-}
 
 void touch(void (CCEGLViewProtocol::*event)(int, int[], float[], float[]), float x, float y, int finger, int height)
 {
@@ -53,8 +47,7 @@ void UITest::SetUp()
         "        calls[#calls + 1] = name .. '(' .. table.concat(values, ',') .. ')'\n"
         "    end\n"
         "end\n");
-    s_soundSetting = nullptr;
-    QZRM::UIClickSound::setSettingReader(soundSetting);
+    QZRM::Persistent::purge();
     root = enginetest::runningRoot();
 }
 
@@ -64,7 +57,7 @@ void UITest::TearDown()
     enginetest::drainPool();
     QZRM::GameUICache::purgeGameUICache();
     QZRM::GameTouchLabel::unregisterScriptTapHandler();
-    QZRM::UIClickSound::setSettingReader(nullptr);
+    QZRM::Persistent::purge();
     CocosDenshion::SimpleAudioEngine::sharedEngine()->setBackend(nullptr);
     s_audio = nullptr;
     CCScriptEngineManager::sharedManager()->removeScriptEngine();
@@ -124,7 +117,12 @@ int UITest::clicks()
 
 void UITest::setSoundSetting(const char* value)
 {
-    s_soundSetting = value;
+    // the store in memory, as the scripts leave it; nothing is read from or written to a file
+    QZRM::Persistent::purge();
+    if (value)
+    {
+        QZRM::sharedPersistent()->writeExtraData(QZRM::Persistent::kSoundTypeKey, value);
+    }
 }
 
 QZRM::GameUI* UITest::build(const std::string& element, QZRM::GameUI* parent)
