@@ -16,6 +16,11 @@ void registerCutFrameBindings(lua_State* L);
 void registerGlobalFunctions(lua_State* L);
 
 void registerMapLayerBindings(lua_State* L);
+void registerCFSpriteBindings(lua_State* L);
+void registerCFNodeBindings(lua_State* L);
+void registerMapObjectBindings(lua_State* L);
+void registerSearchPathBindings(lua_State* L);
+void registerShortestPathStepBindings(lua_State* L);
 void registerUILayerBindings(lua_State* L);
 void registerDynamicLayerBindings(lua_State* L);
 void registerCFAnimationBindings(lua_State* L);

@@ -19,6 +19,7 @@ if CCDirector and CCLayerColor and CCLabelTTF then
         -- the tour: one module per feature
         require("script/tour/effects").show(layer)
         require("script/tour/textures").show(layer)
+        require("script/tour/world").show(layer)
         print("sample: start screen shown")
     end
 

@@ -1,6 +1,7 @@
-// The sample's effects tour, run by the program headless with a tap from an input script: the
-// clouds of the title banner scroll on the driven clock, and the tap on the capture button
-// writes the screen into the documents folder through the scripts' captureScreen.
+// The sample's banner tour, run by the program headless with a tap from an input script: the
+// clouds of the title banner scroll on the driven clock, a coin and a spark play their
+// animations from the cache on animated sprites, and the tap on the capture button writes the
+// screen into the documents folder through the scripts' captureScreen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,7 +21,7 @@ const int kWidth = 1136;
 const int kHeight = 640;
 // design points to frame pixels: the frame shows 1024 design points across
 const float kScale = kWidth / 1024.0f;
-// the banner is 64 points high; the capture button sits at its right end
+// the banner is 64 points high; the capture button sits at its left end
 const int kBannerRow = (int)(10 * kScale);
 const int kTapFrame = 40;
 const int kLastFrame = 100;
@@ -32,8 +33,8 @@ protected:
     {
         s_documents = new gctest::ScratchFolder("effects-tour");
         const std::string input = s_documents->file("tap.txt");
-        gctest::writeFile(input, std::to_string(kTapFrame) + " down 1 1040 36\n" + std::to_string(kTapFrame + 2) +
-                                     " up 1 1040 36\n");
+        gctest::writeFile(input, std::to_string(kTapFrame) + " down 1 100 36\n" + std::to_string(kTapFrame + 2) +
+                                     " up 1 100 36\n");
         s_run = gctest::runGameclient("--headless --frames " + std::to_string(kLastFrame) + " --package " +
                                       gctest::shellQuoted(kSample) + " --documents " +
                                       gctest::shellQuoted(s_documents->path()) + " --input " +
@@ -107,6 +108,28 @@ TEST_F(EffectsTour, TheTapCapturesTheScreenIntoTheDocumentsFolder)
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(EffectsTour, TheCoinAndTheSparkPlayTheirAnimations)
+{
+    EXPECT_NE(s_run.output.find("tour: coin played its 8 frames in 0.64 s"), std::string::npos) << s_run.output;
+    EXPECT_NE(s_run.output.find("tour: spark played its 8 frames in 0.56 s"), std::string::npos) << s_run.output;
+    ASSERT_NE(s_capture, nullptr);
+    ASSERT_NE(s_last, nullptr);
+    // the coin, 250 points left of the banner's middle, shows gold whichever way it has turned
+    for (CCImage* image : {s_capture, s_last})
+    {
+        int gold = 0;
+        for (int y = (int)(12 * kScale); y < (int)(52 * kScale); ++y)
+        {
+            for (int x = (int)(242 * kScale); x < (int)(282 * kScale); ++x)
+            {
+                const unsigned char* p = pixel(image, x, y);
+                gold += p[0] > 170 && p[1] > 110 && p[2] < 100;
+            }
+        }
+        EXPECT_GT(gold, 10) << (image == s_capture ? "capture" : "last frame");
+    }
 }
 
 TEST_F(EffectsTour, TheCloudsDriftLeftOnePointEveryThreeFrames)

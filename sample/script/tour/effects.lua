@@ -1,6 +1,8 @@
--- Tour of the scrolling effect and the screen capture: clouds drift behind the title (a chartlet
--- effect built from effects/clouds.plist, clipped to its banner), and a tap on the capture
--- button writes the screen into the documents folder through captureScreen.
+-- Tour of the banner over the start screen: clouds drift behind the title (a chartlet effect
+-- built from effects/clouds.plist, clipped to the banner), a coin turns and a spark circles on
+-- either side of it (animations from the animation cache played by CFAnimate on animated
+-- sprites, whose frame events the script hears), and a tap on the capture button writes the
+-- screen into the documents folder through captureScreen.
 local M = {}
 
 local FONT = "Arial"
@@ -8,10 +10,33 @@ local BANNER_HEIGHT = 64
 local BUTTON_WIDTH, BUTTON_HEIGHT = 200, 34
 local CAPTURE_FILE = "tour-capture.png"
 
--- The capture button: a faint panel at the banner's right end with its caption; a tap that
+-- An animated sprite at (x, y) playing the cache's animation of that key for ever; the first
+-- time the last frame shows, the script says so.
+local function addAnimation(layer, key, x, y)
+    local animation = CFAnimationCache:sharedAnimationCache():animationForKey(key, true)
+    if not animation or CFAnimationCache:animationNullFrame(animation) then
+        print("tour: no animation " .. key)
+        return
+    end
+    local sprite = CFSprite:create()
+    sprite:setPosition(ccp(x, y))
+    layer:addChild(sprite, 1)
+    local animate = CFAnimate:create(animation)
+    local last = animation:getFrames():count() - 1
+    local played = false
+    animate:registerScriptFrameEventHandler(function(index)
+        if index == last and not played then
+            played = true
+            print(string.format("tour: %s played its %d frames in %.2f s", key, last + 1, animation:getDuration()))
+        end
+    end)
+    sprite:runAction(CCRepeatForever:create(animate))
+end
+
+-- The capture button: a faint panel at the banner's left end with its caption; a tap that
 -- begins and ends on it captures the screen and says where the picture went.
 local function addCaptureButton(layer, size)
-    local left = size.width - BUTTON_WIDTH - 14
+    local left = 14
     local bottom = size.height - BANNER_HEIGHT + (BANNER_HEIGHT - BUTTON_HEIGHT) / 2
     local button = CCLayerColor:create(ccc4(255, 255, 255, 46), BUTTON_WIDTH, BUTTON_HEIGHT)
     button:setPosition(ccp(left, bottom))
@@ -43,9 +68,12 @@ end
 
 function M.show(layer)
     local size = CCDirector:sharedDirector():getWinSize()
+    local bottom = size.height - BANNER_HEIGHT
     local clouds = ChartletEffect:create("effects/clouds.plist")
-    clouds:setPosition(ccp(0, size.height - BANNER_HEIGHT))
+    clouds:setPosition(ccp(0, bottom))
     layer:addChild(clouds)
+    addAnimation(layer, "coin", size.width / 2 - 250, bottom + 12)
+    addAnimation(layer, "spark", size.width / 2 + 250, bottom + 8)
     addCaptureButton(layer, size)
 end
 
