@@ -22,8 +22,8 @@ const std::string kSample = GC_SOURCE_DIR "/sample";
 // The input script, in frame pixels of the 1136 x 640 frame (design points x 1.109375).
 const char* const kInput =
     "# open the handbook\n"
-    "10 down 1 1010 70\n"
-    "12 up 1 1010 70\n"
+    "10 down 1 1018 100\n"
+    "12 up 1 1018 100\n"
     "# drag the bag's grid up, and let it coast\n"
     "30 down 1 555 350\n"
     "31 move 1 555 338\n"
@@ -160,8 +160,8 @@ TEST(UITour, TheHandbookOpensScrollsSlidesAndTakesTypedTextAsTheScriptsLogIt)
         EXPECT_GT(skillsTab.b, skillsTab.r) << "the others are blue";
         const Rgb title = opened.at(300, 60);
         EXPECT_GT(title.b, title.r + 40) << "the title bar";
-        const Rgb opener = opened.at(1010, 60);
-        EXPECT_LT(opener.g, 80) << "the opener is hidden, the start screen dimmed";
+        const Rgb opener = opened.at(1018, 100);
+        EXPECT_LT(opener.g, 80) << "the start screen and its opener rest under the window";
     }
     {
         SCOPED_TRACE("the bag scrolls and the rest of the window stays");

@@ -99,7 +99,7 @@ TEST(WindowUITour, TheMouseAndTheKeyboardDriveTheHandbookInAWindow)
     ASSERT_EQ(search.exitCode, 0) << search.output;
     const std::string window = search.output.substr(0, search.output.find('\n'));
 
-    ASSERT_TRUE(xdo(window, "mousemove --window %W 1010 70 click 1"));
+    ASSERT_TRUE(xdo(window, "mousemove --window %W 1018 100 click 1"));
     ASSERT_TRUE(client.waitFor("tour ui: window opened")) << client.output();
     // xdotool binds a spare key to every character it types, and the first binding of a server
     // can reach the client after its key: one character goes first, where no field listens

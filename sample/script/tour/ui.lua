@@ -82,6 +82,7 @@ local NEWS = {
 }
 
 local opener = nil
+local startScreen = nil
 local window = nil
 
 local function fillBag(bag)
@@ -219,8 +220,8 @@ local function buildWindow()
     local created = UIWindow:create(WINDOW_ID)
     created:addChild(root)
     local size = director:getWinSize()
-    local dim = CCLayerColor:create(ccc4(4, 8, 20, 170), size.width, size.height)
-    created:addChild(dim, -1)
+    local backdrop = CCLayerColor:create(ccc4(14, 22, 44, 255), size.width, size.height)
+    created:addChild(backdrop, -1)
     created:registerUIScriptHandler(function(id, event)
         if event == 2 then
             log("window covered")
@@ -230,7 +231,7 @@ local function buildWindow()
             log("window closed")
             scheduler:unscheduleScriptEntry(newsEntry)
             window = nil
-            opener:setVisible(true)
+            startScreen:setVisible(true)
         end
     end)
     return created
@@ -242,7 +243,8 @@ local function open()
     end
     window = buildWindow()
     if window then
-        opener:setVisible(false)
+        -- the start screen and its buttons rest while the handbook is open
+        startScreen:setVisible(false)
         uiLayer:addGameUI(window)
         log("window opened")
     end
@@ -250,6 +252,7 @@ end
 
 -- Puts the opener on the start screen; the windows show above the screen's layers.
 function M.show(screen)
+    startScreen = screen
     local parent = uiLayer:getParent()
     if parent then
         parent:reorderChild(uiLayer, 30)
