@@ -372,6 +372,21 @@ TEST_F(TextFieldTest, TheAttachedFieldLiftsTheCurrentWindowWhileTheKeyboardShows
     prototype->release();
 }
 
+TEST_F(TextFieldTest, TheKeyboardWithoutAWindowToLiftMovesNothing)
+{
+    GameTextField* field = textField(0);
+    open(field);
+    ASSERT_EQ(UILayer::sharedUILayer()->getCurrentUI(), nullptr);
+    CCIMEKeyboardNotificationInfo info;
+    info.begin = CCRectZero;
+    info.end = CCRect(-1000, -1000, 3000, 3000);
+    info.duration = 0.25f;
+    CCIMEDispatcher::sharedDispatcher()->dispatchKeyboardWillShow(info);
+    CCIMEDispatcher::sharedDispatcher()->dispatchKeyboardWillHide(info);
+    EXPECT_FALSE(GameTextField::isKeyboardShown());
+    EXPECT_TRUE(field->getPosition().equals(ccp(20, 100)));
+}
+
 TEST_F(TextFieldTest, AHandlerThatClosesTheFieldWhileItTypesIsSafe)
 {
     GameTextField* field = textField(1);
