@@ -9,14 +9,14 @@
 
 #include "app/services/MD5FileUtil.h"
 #include "CCFileUtils.h"
-#include "net/support/GamePeer.h"
+#include "loopback/GamePeer.h"
 #include "common/Files.h"
 #include "common/ProgramRun.h"
 #include "common/ScratchFolder.h"
 
 USING_NS_CC;
-using nettest::GamePeer;
-using nettest::ServerPacket;
+using loopback::GamePeer;
+using loopback::ServerPacket;
 
 namespace {
 

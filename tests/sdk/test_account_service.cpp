@@ -1,6 +1,6 @@
 // The loopback account and payment service itself: it must refuse what the protocol does not
 // allow, or the SDK's tests would pass on wrong requests.
-#include "sdk/support/AccountService.h"
+#include "loopback/AccountService.h"
 #include "sdk/support/SDKTestSupport.h"
 
 #include "host/crypto/MD5.h"
@@ -9,7 +9,7 @@
 #include "host/foundation/MainQueue.h"
 #include "common/ScratchFolder.h"
 
-using sdktest::AccountService;
+using loopback::AccountService;
 
 namespace {
 

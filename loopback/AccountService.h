@@ -1,7 +1,7 @@
-#ifndef TESTS_SDK_SUPPORT_ACCOUNTSERVICE_H
-#define TESTS_SDK_SUPPORT_ACCOUNTSERVICE_H
+#ifndef LOOPBACK_ACCOUNTSERVICE_H
+#define LOOPBACK_ACCOUNTSERVICE_H
 
-#include "host/support/LoopbackHTTPServer.h"
+#include "loopback/HTTPServer.h"
 
 #include <json/value.h>
 
@@ -12,16 +12,17 @@
 #include <string>
 #include <vector>
 
-namespace sdktest {
+namespace loopback {
 
-// The account and payment services on 127.0.0.1 (ephemeral port) for the SDK's tests.
-// Written from the service protocol, not from the SDK: it knows every path's sign order and
-// body keys, recomputes each request's sign with the application key and refuses a request
-// whose method, content type, key set, value types, application id or sign is wrong, or whose
-// card data do not decipher (HTTP 400 with status kRefused and the reason as "msg"). Every
-// other request is answered from a scripted table: per path, replies for the next requests
-// in order, then a standing reply (the protocol's success until scripted otherwise). Every
-// request is recorded with its verdict.
+// The account and payment services on 127.0.0.1: the SDK's tests script it on an ephemeral
+// port, the sample services serve the sample's accounts from it. Written from the service
+// protocol, not from the SDK: it knows every path's sign order and body keys, recomputes each
+// request's sign with the application key and refuses a request whose method, content type,
+// key set, value types, application id or sign is wrong, or whose card data do not decipher
+// (HTTP 400 with status kRefused and the reason as "msg"). Every other request is answered
+// from a scripted table: per path, replies for the next requests in order, then a standing
+// reply; unscripted, from the account book once it holds an account, else with the
+// protocol's success. Every request is recorded with its verdict.
 class AccountService {
 public:
     static constexpr const char* kRefused = "VXTEST_REFUSED";
@@ -60,13 +61,25 @@ public:
     AccountService(std::string appId, std::string appKey);
     ~AccountService();
 
-    bool start();
+    // Binds 127.0.0.1 at the port (0: any free one).
+    bool start(int port = 0);
     void stop();
+    int port() const { return m_server.port(); }
     // "http://127.0.0.1:<port>", no trailing "/": a base address of the SDK.
     std::string baseURL() const;
 
     void answer(const std::string& path, const Reply& reply);
     void answerNext(const std::string& path, const Reply& reply, int times = 1);
+
+    // The account book. Once it holds an account, the service keeps accounts as the real one
+    // does: a login must name a known account with its password ("VXDL_000" with a new
+    // "sid", else "VXDL_001", which does not tell which of the two was wrong); a reservation
+    // proposes the next free name; a registration or a guest binding adds its new account
+    // ("VXZC_001" or "VXBD_001" when the name is taken); a guest login creates one guest
+    // account per device login id ("VXYKZC_000", then "VXYKDL_000" for the same device).
+    // Scripted replies still come first.
+    void addAccount(const std::string& account, const std::string& password);
+    bool hasAccount(const std::string& account) const;
 
     std::vector<Request> requests() const;
     std::vector<Request> requests(const std::string& path) const;
@@ -81,19 +94,28 @@ public:
     static Reply successReply(const std::string& path);
 
 private:
-    hosttest::LoopbackHTTPServer::Route respond(const hosttest::LoopbackHTTPServer::RecordedRequest& recorded);
-    std::string checkRequest(const hosttest::LoopbackHTTPServer::RecordedRequest& recorded, Json::Value& json) const;
-    Reply nextReply(const std::string& path);
+    HTTPServer::Route respond(const HTTPServer::RecordedRequest& recorded);
+    std::string checkRequest(const HTTPServer::RecordedRequest& recorded, Json::Value& json) const;
+    std::optional<Reply> scriptedReply(const std::string& path);
+    Reply bookReply(const Request& request);
+    // The book's helpers, with the lock held.
+    bool isTaken(const std::string& account) const;
+    std::string freeName(const std::string& prefix) const;
+    std::string newSession();
 
     std::string m_appId;
     std::string m_appKey;
-    hosttest::LoopbackHTTPServer m_server;
+    HTTPServer m_server;
     mutable std::mutex m_mutex;
     std::map<std::string, std::deque<Reply>> m_next;
     std::map<std::string, Reply> m_standing;
     std::vector<Request> m_requests;
+    std::map<std::string, std::string> m_passwords;
+    // Guest account by device login id.
+    std::map<std::string, std::string> m_guests;
+    int m_issued = 0;
 };
 
-} // namespace sdktest
+} // namespace loopback
 
 #endif

@@ -1,6 +1,6 @@
-#include "updater/support/UpdateService.h"
+#include "loopback/UpdateService.h"
 
-namespace updatertest {
+namespace loopback {
 
 namespace {
 
@@ -31,7 +31,7 @@ unsigned littleEndian16(const std::string& bytes, std::size_t at)
 UpdateService::UpdateService()
 {
     m_server.setResponder(
-        [this](const hosttest::LoopbackHTTPServer::RecordedRequest& request) { return respond(request); });
+        [this](const HTTPServer::RecordedRequest& request) { return respond(request); });
 }
 
 UpdateService::~UpdateService()
@@ -39,9 +39,9 @@ UpdateService::~UpdateService()
     stop();
 }
 
-bool UpdateService::start()
+bool UpdateService::start(int port)
 {
-    return m_server.start();
+    return m_server.start(port);
 }
 
 void UpdateService::stop()
@@ -145,10 +145,10 @@ bool UpdateService::identify(const std::string& path, std::string& file, Address
     return false;
 }
 
-hosttest::LoopbackHTTPServer::Route UpdateService::respond(const hosttest::LoopbackHTTPServer::RecordedRequest& request)
+HTTPServer::Route UpdateService::respond(const HTTPServer::RecordedRequest& request)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    hosttest::LoopbackHTTPServer::Route route;
+    HTTPServer::Route route;
     route.status = 404;
     route.body = "not served";
     std::string file;
@@ -177,7 +177,7 @@ hosttest::LoopbackHTTPServer::Route UpdateService::respond(const hosttest::Loopb
     return route;
 }
 
-void UpdateService::applyFault(Fault fault, hosttest::LoopbackHTTPServer::Route& route) const
+void UpdateService::applyFault(Fault fault, HTTPServer::Route& route) const
 {
     switch (fault) {
     case Fault::None:
@@ -224,4 +224,4 @@ std::string UpdateService::damaged(const std::string& archive)
     return bytes;
 }
 
-} // namespace updatertest
+} // namespace loopback
