@@ -65,6 +65,8 @@ public:
     bool start(int port = 0);
     void stop();
     int port() const { return m_server.port(); }
+    // Told of every request and its status (never of bodies), as the server answers it.
+    void setObserver(HTTPServer::Observer observer) { m_server.setObserver(std::move(observer)); }
     // "http://127.0.0.1:<port>", no trailing "/": a base address of the SDK.
     std::string baseURL() const;
 

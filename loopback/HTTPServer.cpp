@@ -199,6 +199,12 @@ void HTTPServer::setResponder(Responder responder)
     m_responder = std::move(responder);
 }
 
+void HTTPServer::setObserver(Observer observer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_observer = std::move(observer);
+}
+
 int HTTPServer::hitCount(const std::string& path) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -240,6 +246,7 @@ void HTTPServer::handle(evhttp_request* request)
     Route route;
     bool scripted = false;
     Responder responder;
+    Observer observer;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_hits[recorded.path];
@@ -249,6 +256,7 @@ void HTTPServer::handle(evhttp_request* request)
             scripted = true;
         }
         responder = m_responder;
+        observer = m_observer;
         m_requests.push_back(recorded);
     }
     if (responder) {
@@ -258,6 +266,9 @@ void HTTPServer::handle(evhttp_request* request)
     if (!scripted) {
         route.status = 404;
         route.body = "no route";
+    }
+    if (observer) {
+        observer(recorded, route.drop || route.hang ? 0 : route.status);
     }
     if (route.hang) {
         m_hanging.push_back(request);

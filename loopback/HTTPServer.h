@@ -50,6 +50,9 @@ public:
     // Decides the answer to every request in place of the route table, on the server's thread
     // (a peer with logic of its own, such as the account service). Set it before start().
     using Responder = std::function<Route(const RecordedRequest& request)>;
+    // Told of every request and the status it gets (0: dropped or never answered), on the
+    // server's thread, as the request is answered.
+    using Observer = std::function<void(const RecordedRequest& request, int status)>;
 
     HTTPServer();
     ~HTTPServer();
@@ -67,6 +70,7 @@ public:
     void route(const std::string& path, int status, const std::string& body);
     void clearRoutes();
     void setResponder(Responder responder);
+    void setObserver(Observer observer);
 
     int hitCount(const std::string& path) const;
     std::vector<RecordedRequest> requests() const;
@@ -83,6 +87,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, Route> m_routes;
     Responder m_responder;
+    Observer m_observer;
     std::map<std::string, int> m_hits;
     std::vector<RecordedRequest> m_requests;
     std::vector<evhttp_request*> m_hanging;

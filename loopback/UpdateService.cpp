@@ -4,13 +4,6 @@ namespace loopback {
 
 namespace {
 
-const std::string kUpdatePath = "/update/";
-const std::string kUpdateBackupPath = "/update-backup/";
-const std::string kNoticePath = "/notice/notice.txt";
-const std::string kNoticeBackupPath = "/notice-backup/notice.txt";
-const std::string kArchivePath = "/archives/";
-const std::string kArchiveBackupPath = "/archives-backup/";
-
 bool startsWith(const std::string& text, const std::string& prefix)
 {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -125,7 +118,7 @@ bool UpdateService::identify(const std::string& path, std::string& file, Address
         address = path == kNoticePath ? Address::Main : Address::Backup;
         return true;
     }
-    for (const std::string& base : {kUpdatePath, kUpdateBackupPath}) {
+    for (const std::string base : {kUpdatePath, kUpdateBackupPath}) {
         if (startsWith(path, base) && endsWith(path, std::string("/") + kConfiguration)) {
             // base RELEASE/CHANNEL/INSTALLED/NewVersion.conf
             std::string rest = path.substr(base.size(), path.size() - base.size() - std::string(kConfiguration).size() - 1);
@@ -135,7 +128,7 @@ bool UpdateService::identify(const std::string& path, std::string& file, Address
             return true;
         }
     }
-    for (const std::string& base : {kArchivePath, kArchiveBackupPath}) {
+    for (const std::string base : {kArchivePath, kArchiveBackupPath}) {
         if (startsWith(path, base)) {
             file = path.substr(base.size());
             address = base == kArchivePath ? Address::Main : Address::Backup;

@@ -41,12 +41,22 @@ public:
     bool start(int port = 0);
     void stop();
     int port() const { return m_server.port(); }
+    // Told of every request and its status (never of bodies), as the server answers it.
+    void setObserver(HTTPServer::Observer observer) { m_server.setObserver(std::move(observer)); }
 
-    // Bases of the addresses, as "config.plist" names them ("updateUrl" ends with "/").
-    std::string updateUrl() const { return m_server.url("/update/"); }
-    std::string backupUrl() const { return m_server.url("/update-backup/"); }
-    std::string noticeUrl() const { return m_server.url("/notice/notice.txt"); }
-    std::string noticeBackupUrl() const { return m_server.url("/notice-backup/notice.txt"); }
+    // The address layout: the paths of the four addresses "config.plist" names ("updateUrl"
+    // and "backupUrl" end with "/") and of the archives.
+    static constexpr const char* kUpdatePath = "/update/";
+    static constexpr const char* kUpdateBackupPath = "/update-backup/";
+    static constexpr const char* kNoticePath = "/notice/notice.txt";
+    static constexpr const char* kNoticeBackupPath = "/notice-backup/notice.txt";
+    static constexpr const char* kArchivePath = "/archives/";
+    static constexpr const char* kArchiveBackupPath = "/archives-backup/";
+
+    std::string updateUrl() const { return m_server.url(kUpdatePath); }
+    std::string backupUrl() const { return m_server.url(kUpdateBackupPath); }
+    std::string noticeUrl() const { return m_server.url(kNoticePath); }
+    std::string noticeBackupUrl() const { return m_server.url(kNoticeBackupPath); }
     std::string archiveURL(const std::string& name, Address address) const;
 
     // The notice's bytes, served as they are (the service writes GB18030); none: 404.
