@@ -3,6 +3,7 @@
 #include "tools/ZipWriter.h"
 
 #include "app/constants/Constants.h"
+#include "host/foundation/NSFileManager.h"
 #include "host/foundation/NSJSONSerialization.h"
 #include "host/foundation/NSPropertyListSerialization.h"
 #include "host/foundation/NSStringEncoding.h"
@@ -14,9 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <mutex>
-#include <sstream>
 #include <unistd.h>
 
 namespace tools {
@@ -27,14 +25,7 @@ const char* const kLoopbackHost = "127.0.0.1";
 
 bool readFile(const std::string& path, std::string& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream all;
-    all << in.rdbuf();
-    bytes = all.str();
-    return true;
+    return host::NSFileManager::defaultManager()->contentsAtPath(path, bytes);
 }
 
 // An address as the client names a service: "http://HOST[:PORT]PATH".

@@ -103,7 +103,8 @@ TEST_F(SampleTourTest, TheTourTalksToTheGameServerAndRemembersItsRuns)
                                            + std::to_string(world.x) + "," + std::to_string(world.y)))
         << first.output;
     EXPECT_TRUE(contains(first.output, "tour: chat echo: 旅行者: 你好，示例世界")) << first.output;
-    EXPECT_TRUE(contains(first.output, "tour: game server: 2 round trips, map " + world.mapPath + ", chat echoed"))
+    EXPECT_TRUE(contains(first.output, "tour: game server " + world.serverName + ": 2 round trips, map " + world.mapPath
+                                           + ", chat echoed"))
         << first.output;
     EXPECT_TRUE(contains(first.output, "tour: settings: first run")) << first.output;
     EXPECT_FALSE(contains(first.output, "[LUA ERROR]")) << first.output;

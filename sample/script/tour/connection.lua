@@ -25,6 +25,7 @@ local mode = config.value("gameServerMode") or "GAME_DECODER"
 local listeners = {}
 local replies = 0
 local mapPath = nil
+local serverName = nil
 local finished = false
 local patience = nil
 
@@ -97,8 +98,9 @@ local function onPacket(id)
     end
 end
 
-connection.listen(protocol.GREETING, function(welcome, serverName)
-    status.show("greeting", "greeting from " .. serverName .. ": " .. welcome)
+connection.listen(protocol.GREETING, function(welcome, name)
+    serverName = name
+    print(string.format("tour: greeting from %s: %s", name, welcome))
 end)
 
 connection.listen(protocol.PONG, function(round, short, int, long, text)
@@ -120,7 +122,8 @@ end)
 
 connection.listen(protocol.CHAT_ECHO, function(player, text)
     print(string.format("tour: chat echo: %s: %s", player, text))
-    finish(string.format("game server: %d round trips, map %s, chat echoed", replies, mapPath or "?"))
+    finish(string.format("game server %s: %d round trips, map %s, chat echoed", serverName or "", replies,
+                         mapPath or "?"))
 end)
 
 local function onState(code)
