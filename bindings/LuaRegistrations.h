@@ -9,6 +9,11 @@ struct lua_State;
 namespace QZRM {
 
 void registerMapLayerBindings(lua_State* L);
+void registerCFSpriteBindings(lua_State* L);
+void registerCFNodeBindings(lua_State* L);
+void registerMapObjectBindings(lua_State* L);
+void registerSearchPathBindings(lua_State* L);
+void registerShortestPathStepBindings(lua_State* L);
 void registerUILayerBindings(lua_State* L);
 void registerDynamicLayerBindings(lua_State* L);
 void registerConnectionManagerBindings(lua_State* L);

@@ -16,7 +16,7 @@
 #   app/services    the runtime services the scripts reach (below ui, world and bindings; the
 #                   persistent store names its file as the shell's Constants does)
 #   world, ui       the game's views on the engine (the map empties the UI cache, so the two
-#                   may use each other)
+#                   may use each other); the map file is read with net's byte streams
 #   bindings        the Lua registration of everything the scripts see
 #   app             the program: start-up, root scene, everything below it
 #
@@ -32,7 +32,7 @@ set(GC_LAYERS
   "updater:base host app/constants"
   "sdk:base host"
   "app/services:base engine engine_changes host app/constants"
-  "world:base engine engine_changes host app/services ui"
+  "world:base engine engine_changes host net app/services ui"
   "ui:base engine engine_changes host app/services world"
   "bindings:base engine engine_changes host net app/services world ui"
   "app:base engine engine_changes host net app/constants app/services world ui bindings updater sdk"

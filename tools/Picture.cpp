@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <png.h>
+
+#include "tools/TextureWriter.h"
 
 namespace tools {
 
@@ -77,21 +78,15 @@ std::vector<unsigned char> Picture::rgba() const
 
 std::vector<unsigned char> Picture::png() const
 {
-    png_image image = {};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = (png_uint_32)m_width;
-    image.height = (png_uint_32)m_height;
-    image.format = PNG_FORMAT_RGBA;
-    const std::vector<unsigned char> pixels = rgba();
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, NULL, &size, 0, pixels.data(), 0, NULL)) {
+    TextureWriter::Picture picture;
+    picture.width = m_width;
+    picture.height = m_height;
+    picture.rgba = rgba();
+    std::vector<unsigned char> out;
+    std::string error;
+    if (!TextureWriter::encodePng(picture, out, error)) {
         return {};
     }
-    std::vector<unsigned char> out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, NULL)) {
-        return {};
-    }
-    out.resize(size);
     return out;
 }
 

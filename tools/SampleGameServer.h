@@ -18,10 +18,11 @@ public:
     struct World {
         std::string serverName = "示例服务器";
         std::string welcome = "欢迎来到示例世界";
-        // The map to enter, by its path in the package, and the player's point on it.
-        std::string mapPath = "map/sample.map";
-        int x = 480;
-        int y = 320;
+        // The map to enter, by its path in the package, and the player's point on it: the
+        // sample's meadow, on the path at its west edge.
+        std::string mapPath = "map/meadow.map";
+        int x = 260;
+        int y = 394;
     };
     using Log = std::function<void(const std::string& line)>;
 

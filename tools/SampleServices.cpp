@@ -315,6 +315,10 @@ bool SampleServices::load(const std::string& packageDir, const std::string& data
         loaded.warnings.push_back("the update's version " + loaded.version + " is not newer than the package's "
                                   + packaged + ": a client with the package downloads nothing");
     }
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(packageDir + "/" + loaded.world.mapPath, code)) {
+        loaded.warnings.push_back("the map to enter, " + loaded.world.mapPath + ", is not in the package");
+    }
     setup = std::move(loaded);
     return true;
 }

@@ -586,7 +586,40 @@ int CCLuaEngine::executeMapObjectChangeEvent(int nHandler, int nEvent, int nId)
 
 int CCLuaEngine::executeMapObjectReleaseEvent(CCObject* pMapObject, int nHandler)
 {
-    return executeFunctionWithCCObject(nHandler, pMapObject, "MapObject");
+    if (!nHandler) return 0;
+    cleanStack();
+    pushEmptiedBox(pMapObject, "MapObject");
+    return executeFunctionByHandler(nHandler, 1);
+}
+
+void CCLuaEngine::pushEmptiedBox(CCObject* pObject, const char* typeName)
+{
+    if (!pObject) {
+        lua_pushnil(m_state);
+        return;
+    }
+    // the boxes of a class live in its root class's table, as tolua++ keeps them
+    luaL_getmetatable(m_state, typeName);
+    if (lua_istable(m_state, -1)) {
+        lua_pushstring(m_state, "tolua_ubox");
+        lua_rawget(m_state, -2);
+        lua_remove(m_state, -2);
+    }
+    if (!lua_istable(m_state, -1)) {
+        lua_pop(m_state, 1);
+        lua_pushstring(m_state, "tolua_ubox");
+        lua_rawget(m_state, LUA_REGISTRYINDEX);
+    }
+    if (lua_istable(m_state, -1)) {
+        lua_pushlightuserdata(m_state, pObject);
+        lua_rawget(m_state, -2);
+        lua_remove(m_state, -2);
+    } else {
+        lua_pop(m_state, 1);
+        lua_pushnil(m_state);
+    }
+    // the box, if any, is on top; the object's record empties it
+    removeScriptObjectByCCObject(pObject);
 }
 
 int CCLuaEngine::executeMapObjectPositionEvent(CCObject* pMapObject, int nHandler, const CCPoint* pPosition)

@@ -99,7 +99,9 @@ public:
     virtual int executePlatformEvent(int nHandler, int nCode, const char* pszText, const char* pszData);
     virtual int executeTextInputEvent(int nHandler, const char* pszText);
     virtual int executeMapObjectChangeEvent(int nHandler, int nEvent, int nId);
-    /** A map object is going away: the object, pushed as "MapObject". The map objects live
+    /** A map object is being destroyed: the handler gets the box the scripts know it by,
+     *  emptied first (nil when the scripts never saw it), so it still finds the object in
+     *  their tables but can call nothing through it nor keep it alive. The map objects live
      *  above the engine, so they come as the engine object they are. */
     virtual int executeMapObjectReleaseEvent(CCObject* pMapObject, int nHandler);
     /** A map object was placed: the object ("MapObject"), then the position's x and y. */
@@ -140,6 +142,9 @@ public:
     /** Pushes an engine object under a Lua type name, reusing its box when it has one. */
     template <class T>
     void pushCCObject(T* pObject, const char* typeName) { toluafix_pushusertype_object(m_state, pObject, typeName); }
+    /** Pushes the object's box (nil when it has none) after emptying it: for objects being
+     *  destroyed, which must not look alive to the scripts. */
+    void pushEmptiedBox(CCObject* pObject, const char* typeName);
 
     /** Calls the function kept under nHandler with the numArgs values on top of the stack,
      *  through the global "__G__TRACKBACK__" when the scripts define it. Returns the handler's

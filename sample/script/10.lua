@@ -18,6 +18,7 @@ if CCDirector and CCLayerColor and CCLabelTTF then
         scene:addChild(layer, 10)
         -- the tour: one module per feature
         require("script/tour/textures").show(layer)
+        require("script/tour/world").show(layer)
         print("sample: start screen shown")
     end
 

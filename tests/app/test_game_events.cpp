@@ -228,10 +228,13 @@ TEST_F(GameEventTest, MapObjectEventsPushTheObjectFirst)
 
     m_engine->executeMapObjectReleaseEvent(object, handler);
     EXPECT_EQ(receivedCount(), 1);
-    // the object keeps its one Lua box across events
+    // the object keeps its one Lua box across events; being destroyed, it comes emptied
     ASSERT_EQ(0, m_engine->executeString("sameBox = tostring(rawequal(positioned, received[1]))"));
     lua_getglobal(L, "sameBox");
     EXPECT_STREQ(lua_tostring(L, -1), "true");
+    ASSERT_EQ(0, m_engine->executeString("_, emptied = pcall(function() return positioned:getTag() end)"));
+    lua_getglobal(L, "emptied");
+    EXPECT_NE(std::string(lua_tostring(L, -1) ? lua_tostring(L, -1) : "").find("invalid 'self'"), std::string::npos);
     lua_getglobal(L, "positionedType");
     EXPECT_STREQ(lua_tostring(L, -1), "MapObject");
     lua_settop(L, 0);

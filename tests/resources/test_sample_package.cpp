@@ -95,6 +95,18 @@ TEST(SamplePackage, TextureRebuilderFindsEveryTextureCurrent)
     EXPECT_EQ(run.exitCode, 0) << "run sample/make-textures to rebuild the textures\n" << run.output;
 }
 
+TEST(SamplePackage, MapRebuilderFindsTheMapCurrent)
+{
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-maps").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcmap"))) << "gcmap is not built";
+    const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
+        + gctest::shellQuoted(kSample + "/make-maps") + " --check 2>&1";
+    const gctest::ProgramRun run = gctest::runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-maps to rebuild map/\n" << run.output;
+}
+
 TEST(SamplePackage, ArchiveRebuilderFindsEveryArchiveCurrent)
 {
     struct stat info {};

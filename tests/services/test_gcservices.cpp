@@ -85,7 +85,9 @@ TEST(SampleServicesSetup, TakesThePortsKeysAndPacketsFromThePackageAndWhatItServ
 TEST(SampleServicesSetup, NamesWhatThePackageAsksForThatIsNotServed)
 {
     gctest::ScratchFolder package("package");
-    for (const char* file : {"Info.plist", "settings/sdk.json", "script/tour/protocol.lua"}) {
+    const std::string map = sampleSetup().world.mapPath;
+    for (const std::string& file : {std::string("Info.plist"), std::string("settings/sdk.json"),
+                                    std::string(tools::SampleProtocol::kModulePath), map}) {
         ASSERT_TRUE(gctest::writeFile(package.file(file), gctest::readFile(samplePackage() + "/" + file)));
     }
     const Json::Value sample =
@@ -120,6 +122,14 @@ TEST(SampleServicesSetup, NamesWhatThePackageAsksForThatIsNotServed)
         ASSERT_EQ(1u, setup.warnings.size()) << c.key;
         EXPECT_TRUE(contains(setup.warnings[0], c.warning)) << setup.warnings[0];
     }
+
+    ASSERT_TRUE(gctest::writeFile(package.file("config.plist"), host::NSPropertyListSerialization::dataWithPropertyList(sample)));
+    fs::remove(package.file(map));
+    tools::SampleServices::Setup setup;
+    std::string error;
+    ASSERT_TRUE(tools::SampleServices::load(package.path(), sampleServicesData(), setup, error)) << error;
+    ASSERT_EQ(1u, setup.warnings.size());
+    EXPECT_EQ("the map to enter, " + map + ", is not in the package", setup.warnings[0]);
 }
 
 TEST(SampleProtocolModule, IsReadFromTheLuaModuleAndRefusedWhenItIsNoProtocol)

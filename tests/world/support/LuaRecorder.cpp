@@ -34,6 +34,17 @@ int LuaRecorder::newHandler()
     return handler;
 }
 
+int LuaRecorder::newHandler(const std::string& function)
+{
+    CCLuaEngine* engine = CCLuaEngine::defaultEngine();
+    EXPECT_EQ(0, engine->executeString(("recorderFunction = " + function).c_str())) << function;
+    lua_State* L = engine->getLuaState();
+    lua_getglobal(L, "recorderFunction");
+    int handler = toluafix_ref_function(L, lua_gettop(L), 0);
+    lua_settop(L, 0);
+    return handler;
+}
+
 std::string LuaRecorder::heard()
 {
     CCLuaEngine* engine = CCLuaEngine::defaultEngine();

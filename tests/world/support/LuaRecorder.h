@@ -17,6 +17,9 @@ public:
 
     // A new handler id for the recording function, as the bindings make them.
     int newHandler();
+    // A handler id for a function of its own, given as Lua source ("function(o, x, y) ...
+    // end"); it may write down what it hears with recordCall(...).
+    int newHandler(const std::string& function);
     // What the handlers heard: "0;1;2" for three calls of one argument each, "3,4" for a
     // call of two.
     std::string heard();
