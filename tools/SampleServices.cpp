@@ -47,14 +47,14 @@ bool parseAddress(const std::string& url, Address& address)
     size_t pathStart = hostEnd;
     if (hostEnd != std::string::npos && url[hostEnd] == ':') {
         pathStart = url.find('/', hostEnd);
-        const std::string digits = url.substr(hostEnd + 1, pathStart - hostEnd - 1);
-        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        const std::optional<int> port = SampleServices::portNumber(url.substr(hostEnd + 1, pathStart - hostEnd - 1));
+        if (!port) {
             return false;
         }
-        address.port = std::atoi(digits.c_str());
+        address.port = *port;
     }
     address.path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
-    return !address.host.empty() && address.port > 0 && address.port <= 65535;
+    return !address.host.empty() && address.port > 0;
 }
 
 bool isServedHost(const Address& address)
@@ -66,13 +66,13 @@ bool isServedHost(const Address& address)
 bool readGamePort(const Json::Value& config, int& port, std::string& error)
 {
     const Json::Value& value = config["gameServerPort"];
-    const std::string text = value.isString() ? value.asString() : value.isIntegral() ? value.asString() : "";
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos
-        || std::atoi(text.c_str()) < 1 || std::atoi(text.c_str()) > 65535) {
+    const std::optional<int> named =
+        SampleServices::portNumber(value.isString() || value.isIntegral() ? value.asString() : "");
+    if (!named || *named == 0) {
         error = "config.plist names no game server port (\"gameServerPort\")";
         return false;
     }
-    port = std::atoi(text.c_str());
+    port = *named;
     return true;
 }
 
@@ -301,6 +301,15 @@ bool readData(const std::string& dataDir, SampleServices::Setup& setup, std::str
 }
 
 } // namespace
+
+std::optional<int> SampleServices::portNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const int port = std::atoi(text.c_str());
+    return port <= 65535 ? std::optional<int>(port) : std::nullopt;
+}
 
 bool SampleServices::load(const std::string& packageDir, const std::string& dataDir, Setup& setup, std::string& error)
 {

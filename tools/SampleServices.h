@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,9 @@ public:
         // What the package names that these services do not serve.
         std::vector<std::string> warnings;
     };
+
+    // A port as a person writes it: decimal digits for 0 (any free one) to 65535; none else.
+    static std::optional<int> portNumber(const std::string& text);
 
     // False, with the reason, when the package or the data folder cannot be read or names
     // something the services cannot serve.

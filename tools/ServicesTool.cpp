@@ -7,8 +7,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <pthread.h>
 #include <sys/prctl.h>
@@ -25,21 +25,15 @@ constexpr int kBadArguments = 2;
 struct Options {
     std::string packageDir = GC_BUNDLED_SAMPLE_DIR;
     std::string dataDir = GC_SAMPLE_SERVICES_DIR;
-    std::map<std::string, int> ports;  // "game", "update", "account"
+    // Where the package's ports are not wanted.
+    std::optional<int> gamePort;
+    std::optional<int> updatePort;
+    std::optional<int> accountPort;
     std::string portsFile;
     std::string clientConfig;
     bool stopWithParent = false;
     bool help = false;
 };
-
-bool parsePort(const std::string& text, int& port)
-{
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
-        return false;
-    }
-    port = std::stoi(text);
-    return port <= 65535;
-}
 
 bool parse(const std::vector<std::string>& args, Options& options, std::string& error)
 {
@@ -73,13 +67,14 @@ bool parse(const std::vector<std::string>& args, Options& options, std::string& 
         } else if (arg == "--client-config") {
             options.clientConfig = value;
         } else {
-            int port = 0;
-            if (!parsePort(value, port)) {
+            std::optional<int>& port = arg == "--game-port" ? options.gamePort
+                : arg == "--update-port"                      ? options.updatePort
+                                                              : options.accountPort;
+            port = SampleServices::portNumber(value);
+            if (!port) {
                 error = arg + " takes a port from 0 (any free one) to 65535";
                 return false;
             }
-            // "--game-port" -> "game"
-            options.ports[arg.substr(2, arg.size() - 2 - 5)] = port;
         }
     }
     return true;
@@ -223,10 +218,9 @@ int ServicesTool::run(const std::vector<std::string>& args, std::ostream& out, s
     for (const std::string& warning : setup.warnings) {
         err << "gcservices: " << warning << std::endl;
     }
-    for (const auto& port : options.ports) {
-        (port.first == "game" ? setup.gamePort : port.first == "update" ? setup.updatePort : setup.accountPort) =
-            port.second;
-    }
+    setup.gamePort = options.gamePort.value_or(setup.gamePort);
+    setup.updatePort = options.updatePort.value_or(setup.updatePort);
+    setup.accountPort = options.accountPort.value_or(setup.accountPort);
 
     std::mutex outMutex;
     SampleServices services(setup, [&](const std::string& line) {
