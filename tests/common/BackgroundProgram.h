@@ -47,7 +47,7 @@ public:
     bool waitForGroupEnd(double seconds = 10.0) const;
 
 private:
-    ScratchFolder m_folder{"program"};
+    ScratchFolder m_folder{"background"};
     std::string m_outputPath;
     pid_t m_pid = -1;
     int m_exitCode = -1;
