@@ -274,8 +274,8 @@ void GameTextField::showChat(const std::string& text, size_t plainBytes)
 {
     const CCSize size = getContentSize();
     plainBytes = std::min(plainBytes, text.size());
-    // the typesetter drops its pieces, the engine field among them
-    m_pTextField->retain();
+    // the typesetter drops its pieces, the engine field among them, which the widget's own
+    // reference keeps alive to be added again
     m_pTypeset->setCharLimit(m_nMaxChars);
     m_pTypeset->setText(text.c_str(), (int)UISettings::kTextFieldFontSize, 0xFFFFFF,
                         ccp(4, size.height - m_fLineHeight * 0.5f - 4), ccp(0, 0.5f), 0,
@@ -296,7 +296,6 @@ void GameTextField::showChat(const std::string& text, size_t plainBytes)
     {
         m_pCursor->setPositionX(x);
     }
-    m_pTextField->release();
     m_displayText = text;
     m_typedDisplayBytes = plainBytes;
 }

@@ -113,6 +113,7 @@ private:
 
     TypesetUI* m_pTypeset;
     GameScrollView* m_pScrollView;
+    // retained: a chat line's typesetter drops it with its pieces at every new text
     cocos2d::CCTextFieldTTF* m_pTextField;
     cocos2d::CCSprite* m_pCursor;
     cocos2d::CCArray* m_pLines;
