@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "base/gl/GLSurface.h"
 #include "host/device/UIScreen.h"
 #include "host/ui/CALayer.h"
 #include "host/ui/UIImage.h"
@@ -159,6 +160,11 @@ void UIRenderer::purge()
 
 bool UIRenderer::prepare()
 {
+    if (m_generation != base::GLSurface::contextGeneration()) {
+        // another context: the programs made in the old one are gone (their names may be reused)
+        m_generation = base::GLSurface::contextGeneration();
+        m_shapeProgram = m_textureProgram = 0;
+    }
     if (!m_shapeProgram || !glIsProgram(m_shapeProgram)) {
         m_shapeProgram = link(kShapeVertex, kShapeFragment, "a_local");
         m_shapeViewport = glGetUniformLocation(m_shapeProgram, "u_viewport");
