@@ -4,6 +4,7 @@
 #include "CCEGLView.h"
 #include "SimpleAudioEngine.h"
 #include "app/MainGame.h"
+#include "app/services/Persistent.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
@@ -69,6 +70,10 @@ void AppDelegate::applicationWillEnterForeground()
 {
     CCLog("AppDelegate::applicationWillEnterForeground");
     CCDirector::sharedDirector()->startAnimation();
-    SimpleAudioEngine::sharedEngine()->resumeBackgroundMusic();
-    SimpleAudioEngine::sharedEngine()->resumeAllEffects();
+    // the player's sound switch holds over the return: with sound off both stay paused
+    if (QZRM::sharedPersistent()->isSoundOn())
+    {
+        SimpleAudioEngine::sharedEngine()->resumeBackgroundMusic();
+        SimpleAudioEngine::sharedEngine()->resumeAllEffects();
+    }
 }

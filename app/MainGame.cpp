@@ -6,10 +6,13 @@
 #include "app/LzmaDecode.h"
 #include "app/ScriptHooks.h"
 #include "app/services/DynamicLayer.h"
+#include "app/services/Persistent.h"
 #include "app/services/PlatformInvoke.h"
 #include "net/ConnectionManager.h"
+#include "ui/GameUICache.h"
 #include "ui/UILayer.h"
 #include "world/MapLayer.h"
+#include "world/animation/CFAnimationCache.h"
 
 USING_NS_CC;
 
@@ -117,7 +120,11 @@ void MainGame::update(float dt)
 MainGame::~MainGame()
 {
     removeAllChildrenWithCleanup(true);
+    CFAnimationCache::sharedAnimationCache()->removeAllAnimations(false);
+    CFAnimationCache::purgeSharedAnimationCache();
+    GameUICache::purgeGameUICache();
     ConnectionManager::purgeConnectionManager();
+    Persistent::purge();
     PlatformInvoke::purge();
     CocosDenshion::SimpleAudioEngine::end();
 }

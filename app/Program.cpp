@@ -15,7 +15,9 @@
 #include "host/ui/UIEventLog.h"
 #include "host/ui/UIView.h"
 #include "app/ProgramInput.h"
+#include "app/services/PlatformSettings.h"
 #include "sdk/core/VXSDKSettings.h"
+#include "updater/UpdaterSettings.h"
 #include "cocos2d.h"
 #include "CCApplication.h"
 #include "CCEGLView.h"
@@ -227,6 +229,10 @@ void Program::startHostServices(const std::string& documentsDir)
     host::URLOpener::shared()->setOpensOnDesktop(!m_options.headless);
     // The account SDK's services and keys, as the package configures them.
     VXSDKSettings::shared()->loadFile(m_options.packageDir + "/" + VXSDKSettings::kFileName);
+    // The updater's probe host, time-outs and restart pauses, when the package sets them.
+    UpdaterSettings::loadFromPackage();
+    // The platform bridge's probe host, when the package sets it.
+    QZRM::PlatformSettings::loadFromPackage();
 }
 
 bool Program::writeScreenshot(const std::string& path)

@@ -3,6 +3,8 @@
 #include "CCLuaEngine.h"
 #include "CCImage.h"
 #include "CCTexture2D.h"
+#include "app/PlatformBridgeIOS.h"
+#include "app/services/PlatformInvoke.h"
 #include "bindings/LuaBindings.h"
 #include "net/ConnectionManager.h"
 
@@ -11,13 +13,6 @@ USING_NS_CC;
 namespace QZRM {
 
 namespace {
-
-// Script events go only to a running Lua engine; with any other engine or none they are dropped.
-CCLuaEngine* currentLuaEngine()
-{
-    CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    return dynamic_cast<CCLuaEngine*>(engine);
-}
 
 CCTexture2D* createTexture(const unsigned char* bytes, int length, int format)
 {
@@ -44,15 +39,15 @@ ConnectionManager::ScriptBridge connectionBridge()
 {
     ConnectionManager::ScriptBridge bridge;
     bridge.executeNetPacketHandler = [](int handler, int packetId) {
-        CCLuaEngine* engine = currentLuaEngine();
+        CCLuaEngine* engine = CCLuaEngine::installedEngine();
         return engine ? engine->executeNetPacketHandler(handler, packetId) : 0;
     };
     bridge.executeConnStateHandler = [](int handler, int code) {
-        CCLuaEngine* engine = currentLuaEngine();
+        CCLuaEngine* engine = CCLuaEngine::installedEngine();
         return engine ? engine->executeConnStateHandler(handler, code) : 0;
     };
     bridge.executePacketIdHandler = [](int handler) {
-        CCLuaEngine* engine = currentLuaEngine();
+        CCLuaEngine* engine = CCLuaEngine::installedEngine();
         return engine ? engine->executePacketIdHandler(handler) : 0;
     };
     bridge.removeScriptHandler = [](int handler) {
@@ -72,6 +67,7 @@ void ScriptHooks::install()
 {
     CCLuaEngine::setBindingsOpener(openLuaBindings);
     ConnectionManager::setScriptBridge(connectionBridge());
+    PlatformInvoke::setPlatformBridge(PlatformBridgeIOS::shared());
 }
 
 } // namespace QZRM

@@ -5,7 +5,7 @@ namespace QZRM {
 
 // Connects what lies above the engine to the Lua host: the script bindings that each new Lua
 // state opens, and the game connection's script events, which go through the Lua engine's
-// game-event operations.
+// game-event operations; and the platform bridge to the device's back end.
 class ScriptHooks
 {
 public:

@@ -78,6 +78,19 @@ T* luaObjectArg(lua_State* L, int index)
     return static_cast<T*>(tolua_tousertype(L, index, 0));
 }
 
+// Argument 1 of an instance method, once its checks passed: the object, or the self error
+// "invalid '<what>' in function '<name>'" (which does not return) when it is gone.
+template <class T>
+T* luaSelfArg(lua_State* L, const char* functionName, const char* what = "self")
+{
+    T* self = luaObjectArg<T>(L, 1);
+    if (!self)
+    {
+        luaSelfError(L, functionName, what);
+    }
+    return self;
+}
+
 // A copy of the value in the box at index: the operation never keeps a pointer into a box.
 template <class T>
 T luaValueArg(lua_State* L, int index)

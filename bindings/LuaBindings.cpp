@@ -42,9 +42,17 @@ int openLuaBindings(lua_State* L)
     // The framework's classes, in the order the scripts were written against; each class
     // joins this list when it is built.
     QZRM::registerMapLayerBindings(L);
+    QZRM::registerCFSpriteBindings(L);
+    QZRM::registerCFNodeBindings(L);
+    QZRM::registerMapObjectBindings(L);
+    QZRM::registerSearchPathBindings(L);
+    QZRM::registerShortestPathStepBindings(L);
     QZRM::registerUILayerBindings(L);
     QZRM::registerDynamicLayerBindings(L);
+    QZRM::registerConnectionManagerBindings(L);
+    QZRM::registerPersistentBindings(L);
     QZRM::registerPlatformInvokeBindings(L);
+    QZRM::registerMD5FileUtilBindings(L);
     QZRM::registerTextureLoadingFunctions(L);
     QZRM::registerConnectionStateConstants(L);
     tolua_endmodule(L);

@@ -9,9 +9,17 @@ struct lua_State;
 namespace QZRM {
 
 void registerMapLayerBindings(lua_State* L);
+void registerCFSpriteBindings(lua_State* L);
+void registerCFNodeBindings(lua_State* L);
+void registerMapObjectBindings(lua_State* L);
+void registerSearchPathBindings(lua_State* L);
+void registerShortestPathStepBindings(lua_State* L);
 void registerUILayerBindings(lua_State* L);
 void registerDynamicLayerBindings(lua_State* L);
+void registerConnectionManagerBindings(lua_State* L);
+void registerPersistentBindings(lua_State* L);
 void registerPlatformInvokeBindings(lua_State* L);
+void registerMD5FileUtilBindings(lua_State* L);
 // Inside the engine's classes: CCFileUtils.setCutFrameConfigValue, CCSprite.setCutFrame and
 // CCSprite.isCutFrame.
 void registerCutFrameBindings(lua_State* L);

@@ -1,7 +1,8 @@
-# gc_folder_library(NAME [DIRS dir...] [LINKS target...])
-# One static library from every .c/.cpp below the listed folders (default: the current one).
+# gc_folder_library(NAME [DIRS dir...] [LINKS target...] [EXCLUDE file...])
+# One static library from every .c/.cpp below the listed folders (default: the current one),
+# except the files excluded (paths relative to the current folder).
 function(gc_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS;EXCLUDE" ${ARGN})
   if(NOT ARG_DIRS)
     set(ARG_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -9,6 +10,9 @@ function(gc_folder_library name)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

@@ -7,10 +7,13 @@
 #   engine          our engine; engine_changes compiles into it and sits in the same layer
 #   host            the device frameworks: services and views, no engine
 #   net             the socket runtime and the game connection: no engine header
-#   updater, sdk    run before the engine starts: host and base only
-#   app/services    the runtime services the scripts reach (below ui, world and bindings)
+#   updater, sdk    run before the engine starts: host and base only (the updater also the
+#                   shell's Constants)
+#   app/constants   the shell's configuration and user-defaults routines: host and base only
+#   app/services    the runtime services the scripts reach (below ui, world and bindings; the
+#                   persistent store names its file as the shell's Constants does)
 #   world, ui       the game's views on the engine (the map empties the UI cache, so the two
-#                   may use each other)
+#                   may use each other); the map file is read with net's byte streams
 #   bindings        the Lua registration of everything the scripts see
 #   app             the program: start-up, root scene, everything below it
 #
@@ -21,11 +24,12 @@ set(GC_LAYERS
   "engine_changes:base engine"
   "host:base"
   "net:base"
-  "updater:base host"
+  "app/constants:base host"
+  "updater:base host app/constants"
   "sdk:base host"
-  "app/services:base engine engine_changes host"
-  "world:base engine engine_changes host app/services ui"
+  "app/services:base engine engine_changes host app/constants"
+  "world:base engine engine_changes host net app/services ui"
   "ui:base engine engine_changes host app/services world"
   "bindings:base engine engine_changes host net app/services world ui"
-  "app:base engine engine_changes host net app/services world ui bindings updater sdk"
+  "app:base engine engine_changes host net app/constants app/services world ui bindings updater sdk"
 )

@@ -68,13 +68,16 @@ public:
     void closeSession();
     void PacketPrepare(int packetId);
     void PacketAddNum(int64_t value, int size);
+    // A text field of `length` bytes; nothing for a null text, a negative length or one the
+    // 16-bit length field cannot carry.
     void PacketAddString(const char* text, int length);
     void SendPacket();
     int64_t UnpackNumber(int size);
     std::string UnpackString();
     cocos2d::CCTexture2D* UnpackImage();
     uint32_t getCurFlux();
-    // The first IPv4 address in dotted form; the empty text when the lookup fails.
+    // The first IPv4 address in dotted form; the empty text when the lookup fails (the
+    // scripts get nil).
     std::string GetHostIP(const char* name);
     void setProxyStr(const char* text);
 

@@ -3,6 +3,10 @@
 #include "net/GameWire.h"
 #include "net/WireSettings.h"
 
+#include "base/Log.h"
+
+#include <string>
+
 PacketWriter::PacketWriter(uint32_t capacity) : m_frame(capacity), m_finished(false)
 {
 }
@@ -45,6 +49,12 @@ void PacketWriter::addNumber(int64_t value, int size)
 void PacketWriter::addString(const char* text, int length)
 {
     if (!text || length < 0) {
+        return;
+    }
+    if (length > WireSettings::kMaxTextLength) {
+        // a cut length field would make the reader take the rest of the text as fields
+        base::Log::write("ConnectionManager::PacketAddString refused " + std::to_string(length)
+                         + " bytes: the length field holds at most " + std::to_string(WireSettings::kMaxTextLength));
         return;
     }
     m_frame.writeString(text, length);

@@ -17,7 +17,8 @@ public:
     void prepare(int packetId);
     // A big-endian number of 1, 2, 4 or 8 bytes; other sizes append nothing.
     void addNumber(int64_t value, int size);
-    // A 2-byte length and the bytes; a null text or a negative length appends nothing.
+    // A 2-byte length and the bytes; a null text, a negative length or one the length field
+    // cannot carry (logged) appends nothing.
     void addString(const char* text, int length);
     // Finishes the frame unless that was done already. An unframed finish leaves the bytes as
     // they were built (the proxy mode that sends frames as they are).

@@ -14,6 +14,10 @@ struct WireSettings {
     static constexpr uint32_t kFrameOverhead = 6;
     static constexpr uint32_t kMaxBodyLength = 30720;
 
+    // Text fields: a 2-byte big-endian length, which the reader takes as signed, then the
+    // bytes; a longer text has no length the field can carry.
+    static constexpr int kMaxTextLength = 0x7FFF;
+
     // Incoming bodies: a flag byte; this value says the payload is not compressed.
     static constexpr unsigned char kFlagPlain = 2;
 

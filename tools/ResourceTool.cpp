@@ -7,6 +7,7 @@
 #include "engine_changes/resource/ScriptContainer.h"
 #include "tools/LzmaAloneWriter.h"
 #include "tools/TextureWriter.h"
+#include "tools/ZipWriter.h"
 
 #include <algorithm>
 #include <memory>
@@ -253,6 +254,20 @@ int writeTexture(const std::vector<std::string>& args, std::ostream& err)
     return writeOutput(parsed.files[1], file.data(), file.size(), err);
 }
 
+int writeZip(const std::vector<std::string>& args, std::ostream& err)
+{
+    Arguments parsed;
+    if (!splitArguments(args, {}, {}, parsed)) {
+        return badArguments("zip takes FOLDER ARCHIVE.zip", err);
+    }
+    std::string error;
+    if (!ZipWriter::writeFolder(parsed.files[1], parsed.files[0], error)) {
+        err << "gcresource: " << error << "\n";
+        return kFailed;
+    }
+    return kOk;
+}
+
 } // namespace
 
 const char* ResourceTool::usage()
@@ -271,7 +286,9 @@ const char* ResourceTool::usage()
            "      write a texture of the kind OUTPUT's name says, as the client reads it: NAME.png,\n"
            "      .jpg or .tif (SOURCE, that picture, stored scrambled; \".7z\" after it: packed),\n"
            "      NAME.pkm (ETC1 from a PNG; .pkm.7z: packed), NAME.pvr (from a PNG, RGBA8888 unless\n"
-           "      --format; .pvr.gz, .pvr.ccz, .pvr.g scrambled, .pvr.7z packed)\n";
+           "      --format; .pvr.gz, .pvr.ccz, .pvr.g scrambled, .pvr.7z packed)\n"
+           "  zip FOLDER ARCHIVE.zip      write a resource archive of every file below FOLDER,\n"
+           "      named relative to it, sorted, with one fixed date (the same files give the same bytes)\n";
 }
 
 int ResourceTool::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -298,6 +315,9 @@ int ResourceTool::run(const std::vector<std::string>& args, std::ostream& out, s
     }
     if (command == "texture") {
         return writeTexture(args, err);
+    }
+    if (command == "zip") {
+        return writeZip(args, err);
     }
     return badArguments("unknown command " + command, err);
 }

@@ -8,7 +8,11 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include <jpeglib.h>
 
 namespace tools {
 
@@ -105,6 +109,67 @@ bool TextureWriter::decodePng(const Bytes& png, Picture& picture, std::string& e
         png_image_free(&image);
         return false;
     }
+    return true;
+}
+
+bool TextureWriter::encodePng(const Picture& picture, Bytes& png, std::string& error)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(picture.width);
+    image.height = static_cast<png_uint_32>(picture.height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.rgba.size() != static_cast<size_t>(picture.width) * picture.height * 4 ||
+        !png_image_write_to_memory(&image, nullptr, &size, 0, picture.rgba.data(), 0, nullptr)) {
+        error = "cannot write the picture as PNG";
+        return false;
+    }
+    png.assign(size, 0);
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, picture.rgba.data(), 0, nullptr)) {
+        error = std::string("cannot write the picture as PNG: ") + image.message;
+        return false;
+    }
+    png.resize(size);
+    return true;
+}
+
+bool TextureWriter::encodeJpeg(const Picture& picture, int quality, Bytes& jpeg, std::string& error)
+{
+    if (picture.width <= 0 || picture.height <= 0 || picture.width > 0xFFFF || picture.height > 0xFFFF ||
+        picture.rgba.size() != static_cast<size_t>(picture.width) * picture.height * 4) {
+        error = "a JPEG picture is 1 to 65535 pixels wide and high";
+        return false;
+    }
+    jpeg_compress_struct compress;
+    jpeg_error_mgr errors;
+    compress.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&compress);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&compress, &buffer, &size);
+    compress.image_width = static_cast<JDIMENSION>(picture.width);
+    compress.image_height = static_cast<JDIMENSION>(picture.height);
+    compress.input_components = 3;
+    compress.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&compress);
+    jpeg_set_quality(&compress, quality < 1 ? 1 : (quality > 100 ? 100 : quality), TRUE);
+    jpeg_start_compress(&compress, TRUE);
+    Bytes row(static_cast<size_t>(picture.width) * 3);
+    while (compress.next_scanline < compress.image_height) {
+        const unsigned char* rgba = &picture.rgba[static_cast<size_t>(compress.next_scanline) * picture.width * 4];
+        for (int x = 0; x < picture.width; ++x) {
+            std::memcpy(&row[static_cast<size_t>(x) * 3], rgba + static_cast<size_t>(x) * 4, 3);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&compress, rows, 1);
+    }
+    jpeg_finish_compress(&compress);
+    jpeg.assign(buffer, buffer + size);
+    jpeg_destroy_compress(&compress);
+    std::free(buffer);
     return true;
 }
 

@@ -33,6 +33,9 @@ public:
 
     // The pieces, each the client's layout.
     static bool decodePng(const std::vector<unsigned char>& png, Picture& picture, std::string& error);
+    // A picture as PNG or JPEG file bytes (JPEG drops the alpha; quality 1 to 100).
+    static bool encodePng(const Picture& picture, std::vector<unsigned char>& png, std::string& error);
+    static bool encodeJpeg(const Picture& picture, int quality, std::vector<unsigned char>& jpeg, std::string& error);
     static bool pkm(const Picture& picture, std::vector<unsigned char>& file, std::string& error);
     static std::vector<unsigned char> pvr(const Picture& picture, PvrFormat format);
     static std::vector<unsigned char> ccz(const std::vector<unsigned char>& bytes);

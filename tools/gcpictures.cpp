@@ -1,22 +1,21 @@
-// gcpictures: draws the sample package's source pictures (PNG, straight alpha), so that every
-// binary file of the sample can be made again: sample/make-textures turns them into the
-// texture kinds the client reads with gcresource.
+// gcpictures: draws the sample package's source pictures (PNG, straight alpha): the textures of
+// the tour and the skins of the sample's windows ("ui-" names), so that every binary file of
+// the sample can be made again: sample/make-textures turns them into the texture kinds the
+// client reads with gcresource.
 //   gcpictures OUTPUT_FOLDER
-#include <png.h>
+#include "engine_changes/resource/ResourceFile.h"
+#include "tools/Picture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Colour {
-    float r, g, b, a;
-};
+using Colour = tools::Picture::Colour;
 
 const Colour kClear = {0, 0, 0, 0};
 
@@ -25,47 +24,21 @@ Colour hex(unsigned rgb, float a = 1)
     return Colour{((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, a};
 }
 
-Colour mix(Colour a, Colour b, float t)
-{
-    t = std::min(1.0f, std::max(0.0f, t));
-    return Colour{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+const auto mix = tools::Picture::mix;
 
-// A picture is a colour for every point of the unit square (x right, y down); each pixel is the
-// average of 4 x 4 samples, so edges come out smooth.
+// A picture is a colour for every point of the unit square (x right, y down), painted with the
+// tools' supersampling, so edges come out smooth.
 using Shader = std::function<Colour(float x, float y)>;
 
 bool writePicture(const std::string& path, int width, int height, const Shader& shader)
 {
-    const int n = 4;
-    std::vector<unsigned char> rgba((size_t)width * height * 4);
-    for (int py = 0; py < height; ++py) {
-        for (int px = 0; px < width; ++px) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < n; ++sy) {
-                for (int sx = 0; sx < n; ++sx) {
-                    Colour c = shader((px + (sx + 0.5f) / n) / width, (py + (sy + 0.5f) / n) / height);
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
-                }
-            }
-            unsigned char* out = &rgba[((size_t)py * width + px) * 4];
-            out[0] = (unsigned char)std::lround(a > 0 ? 255 * r / a : 0);
-            out[1] = (unsigned char)std::lround(a > 0 ? 255 * g / a : 0);
-            out[2] = (unsigned char)std::lround(a > 0 ? 255 * b / a : 0);
-            out[3] = (unsigned char)std::lround(255 * a / (n * n));
-        }
-    }
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    image.width = (png_uint_32)width;
-    image.height = (png_uint_32)height;
-    image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr)) {
-        std::fprintf(stderr, "gcpictures: cannot write %s: %s\n", path.c_str(), image.message);
+    tools::Picture picture(width, height);
+    picture.paint(0, 0, width, height, [&](float x, float y) {
+        return shader((x + width / 2.0f) / width, (y + height / 2.0f) / height);
+    });
+    const std::vector<unsigned char> png = picture.png();
+    if (png.empty() || !cocos2d::ResourceFile::writeAll(path, png.data(), png.size())) {
+        std::fprintf(stderr, "gcpictures: cannot write %s\n", path.c_str());
         return false;
     }
     return true;
@@ -178,6 +151,109 @@ Colour frames(float x, float y)
     return middle ? hex(0xFFE082) : hex(0xFF9800);
 }
 
+
+// -- the skins of the sample's windows (textures/ui/), drawn in pixels of their picture
+
+// Straight-alpha "over": the top colour painted on the base.
+Colour over(Colour top, Colour base)
+{
+    const float a = top.a + base.a * (1 - top.a);
+    if (a <= 0) {
+        return kClear;
+    }
+    return Colour{(top.r * top.a + base.r * base.a * (1 - top.a)) / a, (top.g * top.a + base.g * base.a * (1 - top.a)) / a,
+                  (top.b * top.a + base.b * base.a * (1 - top.a)) / a, a};
+}
+
+// Signed distance (negative inside) from a rectangle with rounded corners.
+float roundRectDistance(float x, float y, float left, float top, float right, float bottom, float radius)
+{
+    const float qx = std::fabs(x - (left + right) / 2) - ((right - left) / 2 - radius);
+    const float qy = std::fabs(y - (top + bottom) / 2) - ((bottom - top) / 2 - radius);
+    const float outside = std::sqrt(std::max(qx, 0.0f) * std::max(qx, 0.0f) + std::max(qy, 0.0f) * std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float segmentDistance(float x, float y, float x0, float y0, float x1, float y1)
+{
+    const float dx = x1 - x0, dy = y1 - y0;
+    const float t = std::min(1.0f, std::max(0.0f, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)));
+    return distance(x, y, x0 + t * dx, y0 + t * dy);
+}
+
+// A framed surface of w x h pixels: a body in a top-to-bottom gradient with rounded corners,
+// an outline of the border width, a faint light inside it and a gloss over the upper half.
+Shader framedSurface(int w, int h, float radius, unsigned top, unsigned bottom, unsigned border, float borderWidth,
+                     float gloss)
+{
+    return [=](float ux, float uy) {
+        const float x = ux * w, y = uy * h;
+        const float d = roundRectDistance(x, y, 1, 1, w - 1.0f, h - 1.0f, radius);
+        if (d > 0) {
+            return kClear;
+        }
+        Colour c = mix(hex(top), hex(bottom), (y - 1) / (h - 2));
+        if (gloss > 0 && roundRectDistance(x, y, 4, 3, w - 4.0f, h * 0.5f, radius - 3) < 0) {
+            c = over(hex(0xFFFFFF, gloss * (1 - (y - 3) / (h * 0.5f - 3))), c);
+        }
+        if (d > -borderWidth) {
+            return hex(border);
+        }
+        return d > -borderWidth - 1 ? over(hex(0xFFFFFF, 0.10f), c) : c;
+    };
+}
+
+// The round close button: a red disc with a dark rim, a light on its top and a white cross.
+Shader closeButton(unsigned top, unsigned bottom)
+{
+    return [=](float ux, float uy) {
+        const float x = ux * 44, y = uy * 44;
+        const float r = distance(x, y, 22, 22);
+        if (r > 20) {
+            return kClear;
+        }
+        if (segmentDistance(x, y, 15, 15, 29, 29) < 2 || segmentDistance(x, y, 29, 15, 15, 29) < 2) {
+            return hex(0xFFFFFF);
+        }
+        if (r > 18) {
+            return hex(0x7A1F1F);
+        }
+        Colour c = mix(hex(top), hex(bottom), (y - 2) / 40);
+        const float light = distance(x, y, 22, 15);
+        return light < 12 ? over(hex(0xFFFFFF, 0.20f * (1 - light / 12)), c) : c;
+    };
+}
+
+Colour coin(float ux, float uy)
+{
+    const float x = ux * 32, y = uy * 32;
+    const float r = distance(x, y, 16, 16);
+    if (r > 14) {
+        return kClear;
+    }
+    if (r > 12.5f || (r > 7.5f && r < 9)) {
+        return hex(r > 12.5f ? 0xA8700F : 0xC08A1C);
+    }
+    const Colour gold = mix(hex(0xFFE38F), hex(0xDDA020), (y - 2) / 28);
+    const float light = distance(x, y, 12, 11);
+    return light < 4 ? over(hex(0xFFFFFF, 0.55f), gold) : gold;
+}
+
+Colour gem(float ux, float uy)
+{
+    const float x = ux * 32, y = uy * 32;
+    // a cut stone: a shallow crown over a deep pavilion, its girdle at y 13
+    const float half = y < 13 ? 13 * (y - 3) / 10 : 13 * (29 - y) / 16;
+    if (y < 3 || y > 29 || std::fabs(x - 16) > half) {
+        return kClear;
+    }
+    if (std::fabs(y - 13) < 0.6f) {
+        return hex(0x177FA6);
+    }
+    const Colour stone = mix(hex(0xA6F6FF), hex(0x1F9CC9), (y - 3) / 26);
+    return y < 13 && std::fabs(x - 16) < 6 * (y - 3) / 10 ? over(hex(0xFFFFFF, 0.40f), stone) : stone;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -195,6 +271,18 @@ int main(int argc, char** argv)
         {"emblem.png", 128, 128, emblem},   {"landscape.png", 160, 112, landscape},
         {"crystal.png", 128, 128, crystal}, {"tiles.png", 128, 128, tiles},
         {"rings.png", 128, 128, rings},     {"frames.png", 24, 24, frames},
+        {"ui-panel.png", 64, 64, framedSurface(64, 64, 14, 0x2A3B60, 0x172036, 0x7D9BD1, 2, 0)},
+        {"ui-title.png", 64, 44, framedSurface(64, 44, 10, 0x4D74C6, 0x2C4788, 0x9DB8EC, 1.5f, 0.18f)},
+        {"ui-button_green.png", 96, 44, framedSurface(96, 44, 12, 0x72D47F, 0x3A9B49, 0x276A32, 1.5f, 0.28f)},
+        {"ui-button_green_down.png", 96, 44, framedSurface(96, 44, 12, 0x4FA95B, 0x2C7A39, 0x1E5227, 1.5f, 0.12f)},
+        {"ui-button_gray.png", 96, 44, framedSurface(96, 44, 12, 0x8E9BB5, 0x5D6A85, 0x434D64, 1.5f, 0.25f)},
+        {"ui-button_gray_down.png", 96, 44, framedSurface(96, 44, 12, 0x6D7992, 0x48536B, 0x333B4E, 1.5f, 0.10f)},
+        {"ui-tab.png", 80, 40, framedSurface(80, 40, 10, 0x35486F, 0x26335A, 0x5A70A0, 1.5f, 0)},
+        {"ui-tab_checked.png", 80, 40, framedSurface(80, 40, 10, 0xF7D274, 0xD99D36, 0xA5741F, 1.5f, 0.2f)},
+        {"ui-inset.png", 48, 48, framedSurface(48, 48, 8, 0x0C1322, 0x111B30, 0x3A4F7A, 1.5f, 0)},
+        {"ui-close.png", 44, 44, closeButton(0xEC6F6F, 0xB93A3A)},
+        {"ui-close_down.png", 44, 44, closeButton(0xC25454, 0x8F2A2A)},
+        {"ui-coin.png", 32, 32, coin},      {"ui-gem.png", 32, 32, gem},
     };
     for (const Picture& p : pictures) {
         if (!writePicture(folder + "/" + p.name, p.width, p.height, p.shader)) {

@@ -1,5 +1,6 @@
 #include "CCFileUtils.h"
 #include <errno.h>
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <dirent.h>
@@ -469,13 +470,22 @@ static void listFolder(const std::string& folder, const std::string& prefix, std
     {
         return;
     }
+    std::vector<std::string> names;
     while (struct dirent* entry = readdir(dir))
     {
         std::string name = entry->d_name;
-        if (name == "." || name == "..")
+        if (name != "." && name != "..")
         {
-            continue;
+            names.push_back(name);
         }
+    }
+    closedir(dir);
+    // the directory's own order differs between file systems and machines; name order is the
+    // same everywhere
+    std::sort(names.begin(), names.end());
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const std::string& name = names[i];
         std::string relative = prefix.empty() ? name : prefix + "/" + name;
         entries.push_back(relative);
         struct stat info;
@@ -486,7 +496,6 @@ static void listFolder(const std::string& folder, const std::string& prefix, std
             listFolder(full, relative, entries);
         }
     }
-    closedir(dir);
 }
 
 bool CCFileUtils::getSubpathsAtPath(const char* pszFolder, std::vector<std::string>* pSubpaths)

@@ -92,8 +92,9 @@ public:
     unsigned char* getDecodedFileData(const char* pszFullPath, int* pOutSize);
 
     /** Appends the resolved path of every entry below the folder, at any depth, folders
-     *  included; each entry resolves through the override rule on its own. False only for a
-     *  NULL folder name; a missing folder appends nothing. */
+     *  included, in name order (byte order within a folder, a folder's entries right after
+     *  it); each entry resolves through the override rule on its own. False only for a NULL
+     *  folder name; a missing folder appends nothing. */
     bool getSubpathsAtPath(const char* pszFolder, std::vector<std::string>* pSubpaths);
 
 protected:

@@ -153,6 +153,11 @@ CCLuaEngine* CCLuaEngine::defaultEngine(void)
     return s_defaultEngine;
 }
 
+CCLuaEngine* CCLuaEngine::installedEngine(void)
+{
+    return dynamic_cast<CCLuaEngine*>(CCScriptEngineManager::sharedManager()->getScriptEngine());
+}
+
 CCLuaEngine::CCLuaEngine(void)
 : m_state(NULL)
 , m_errorHandlerNameRef(LUA_NOREF)
@@ -502,6 +507,31 @@ void CCLuaEngine::installScriptFileSource(void)
     ScriptModuleLoader::setFileSource(source);
 }
 
+int CCLuaEngine::executeUIWindowEvent(int nHandler, int nUIId, int nEvent)
+{
+    if (!nHandler) return 0;
+    cleanStack();
+    pushInt(nUIId);
+    pushInt(nEvent);
+    return executeFunctionByHandler(nHandler, 2);
+}
+
+int CCLuaEngine::executeUIGuideEvent(int nHandler)
+{
+    if (!nHandler) return 0;
+    cleanStack();
+    return executeFunctionByHandler(nHandler, 0);
+}
+
+int CCLuaEngine::executeButtonTapEvent(int nHandler, CCNode* pButton, int nEvent)
+{
+    if (!nHandler) return 0;
+    cleanStack();
+    pushInt(pButton ? pButton->getTag() : 0);
+    pushInt(nEvent);
+    return executeFunctionByHandler(nHandler, 2);
+}
+
 int CCLuaEngine::executePanelCheckedEvent(int nHandler, CCNode* pCheckedNode, bool bSame)
 {
     if (!nHandler) return 0;
@@ -518,6 +548,16 @@ int CCLuaEngine::executePageChangeEvent(int nHandler, int nCurrentPage, int nMax
     pushInt(nCurrentPage);
     pushInt(nMaxPage);
     return executeFunctionByHandler(nHandler, 2);
+}
+
+int CCLuaEngine::executeTouchLabelTapEvent(int nHandler, CCNode* pLabel, int nEvent, const char* pszLink)
+{
+    if (!nHandler) return 0;
+    cleanStack();
+    pushInt(pLabel ? pLabel->getTag() : 0);
+    pushInt(nEvent);
+    pushString(pszLink ? pszLink : "");
+    return executeFunctionByHandler(nHandler, 3);
 }
 
 int CCLuaEngine::executePlatformEvent(int nHandler, int nCode, const char* pszText, const char* pszData)
@@ -546,7 +586,40 @@ int CCLuaEngine::executeMapObjectChangeEvent(int nHandler, int nEvent, int nId)
 
 int CCLuaEngine::executeMapObjectReleaseEvent(CCObject* pMapObject, int nHandler)
 {
-    return executeFunctionWithCCObject(nHandler, pMapObject, "MapObject");
+    if (!nHandler) return 0;
+    cleanStack();
+    pushEmptiedBox(pMapObject, "MapObject");
+    return executeFunctionByHandler(nHandler, 1);
+}
+
+void CCLuaEngine::pushEmptiedBox(CCObject* pObject, const char* typeName)
+{
+    if (!pObject) {
+        lua_pushnil(m_state);
+        return;
+    }
+    // the boxes of a class live in its root class's table, as tolua++ keeps them
+    luaL_getmetatable(m_state, typeName);
+    if (lua_istable(m_state, -1)) {
+        lua_pushstring(m_state, "tolua_ubox");
+        lua_rawget(m_state, -2);
+        lua_remove(m_state, -2);
+    }
+    if (!lua_istable(m_state, -1)) {
+        lua_pop(m_state, 1);
+        lua_pushstring(m_state, "tolua_ubox");
+        lua_rawget(m_state, LUA_REGISTRYINDEX);
+    }
+    if (lua_istable(m_state, -1)) {
+        lua_pushlightuserdata(m_state, pObject);
+        lua_rawget(m_state, -2);
+        lua_remove(m_state, -2);
+    } else {
+        lua_pop(m_state, 1);
+        lua_pushnil(m_state);
+    }
+    // the box, if any, is on top; the object's record empties it
+    removeScriptObjectByCCObject(pObject);
 }
 
 int CCLuaEngine::executeMapObjectPositionEvent(CCObject* pMapObject, int nHandler, const CCPoint* pPosition)

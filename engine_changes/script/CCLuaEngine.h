@@ -27,6 +27,9 @@ public:
     static CCLuaEngine* defaultEngine(void);
     /** The same host as defaultEngine(). */
     static CCLuaEngine* engine(void) { return defaultEngine(); }
+    /** The installed script engine when it is a Lua host; null for another engine or none.
+     *  The game's script events go only to a Lua host: without one they are dropped. */
+    static CCLuaEngine* installedEngine(void);
 
     virtual ~CCLuaEngine(void);
 
@@ -79,14 +82,26 @@ public:
     //    with the values of its event and returns the handler's result; a handler id of 0
     //    returns 0 at once, without touching the Lua stack.
 
+    /** A window's event (0 closed, 1 on top again, 2 covered), for the window's UI handler:
+     *  the window's UI id and the event. */
+    virtual int executeUIWindowEvent(int nHandler, int nUIId, int nEvent);
+    /** The window stack changed: the guide handler is called without arguments. */
+    virtual int executeUIGuideEvent(int nHandler);
+    /** A button was tapped, for its tap handler: the button's tag and the event. */
+    virtual int executeButtonTapEvent(int nHandler, CCNode* pButton, int nEvent);
     /** A panel's child was checked: the child's tag and whether it was checked already. */
     virtual int executePanelCheckedEvent(int nHandler, CCNode* pCheckedNode, bool bSame);
     virtual int executePageChangeEvent(int nHandler, int nCurrentPage, int nMaxPage);
+    /** A link of rich text was tapped, for the one handler of all links: the link label's
+     *  tag, the event and its link text. */
+    virtual int executeTouchLabelTapEvent(int nHandler, CCNode* pLabel, int nEvent, const char* pszLink);
     /** A platform event (code, text, data) for the scripts' platform handler. */
     virtual int executePlatformEvent(int nHandler, int nCode, const char* pszText, const char* pszData);
     virtual int executeTextInputEvent(int nHandler, const char* pszText);
     virtual int executeMapObjectChangeEvent(int nHandler, int nEvent, int nId);
-    /** A map object is going away: the object, pushed as "MapObject". The map objects live
+    /** A map object is being destroyed: the handler gets the box the scripts know it by,
+     *  emptied first (nil when the scripts never saw it), so it still finds the object in
+     *  their tables but can call nothing through it nor keep it alive. The map objects live
      *  above the engine, so they come as the engine object they are. */
     virtual int executeMapObjectReleaseEvent(CCObject* pMapObject, int nHandler);
     /** A map object was placed: the object ("MapObject"), then the position's x and y. */
@@ -127,6 +142,9 @@ public:
     /** Pushes an engine object under a Lua type name, reusing its box when it has one. */
     template <class T>
     void pushCCObject(T* pObject, const char* typeName) { toluafix_pushusertype_object(m_state, pObject, typeName); }
+    /** Pushes the object's box (nil when it has none) after emptying it: for objects being
+     *  destroyed, which must not look alive to the scripts. */
+    void pushEmptiedBox(CCObject* pObject, const char* typeName);
 
     /** Calls the function kept under nHandler with the numArgs values on top of the stack,
      *  through the global "__G__TRACKBACK__" when the scripts define it. Returns the handler's

@@ -137,6 +137,7 @@ CCSprite::CCSprite(void)
     , m_bFlipX(false)
     , m_bFlipY(false)
     , m_bCutFrame(false)
+    , m_nWhite(0)
 {
     m_sBlendFunc.src = CC_BLEND_SRC;
     m_sBlendFunc.dst = CC_BLEND_DST;

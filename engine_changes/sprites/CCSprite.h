@@ -114,6 +114,11 @@ public:
     // Frame frameIndex of the animation named in CCAnimationCache.
     virtual void setDisplayFrameWithAnimationName(const char* animationName, int frameIndex);
 
+    // The white value of an animation clip (0 at construction): the animation frame reader
+    // makes a clip with a non-zero value an overlay drawn outside the frame's batch.
+    virtual int getWhite(void) { return m_nWhite; }
+    virtual void setWhite(int nWhite) { m_nWhite = nWhite; }
+
     inline virtual bool isDirty(void) { return m_bDirty; }
     inline virtual void setDirty(bool bDirty) { m_bDirty = bDirty; }
 
@@ -176,6 +181,7 @@ protected:
     bool m_bFlipX;
     bool m_bFlipY;
     bool m_bCutFrame;
+    int m_nWhite;
 };
 
 NS_CC_END

@@ -98,6 +98,19 @@ bool NSFileManager::moveItemAtPath(const std::string& from, const std::string& t
     return true;
 }
 
+bool NSFileManager::keepItemAsideAtPath(const std::string& path, const std::string& suffix, std::string* aside,
+                                        std::string* error) const
+{
+    std::string target = path + suffix;
+    for (int n = 1; fileExistsAtPath(target); ++n) {
+        target = path + suffix + "." + std::to_string(n);
+    }
+    if (aside) {
+        *aside = target;
+    }
+    return moveItemAtPath(path, target, error);
+}
+
 long long NSFileManager::fileSizeAtPath(const std::string& path) const
 {
     std::error_code code;

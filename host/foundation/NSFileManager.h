@@ -20,6 +20,11 @@ public:
     bool createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories,
                                std::string* error = nullptr) const;
     bool moveItemAtPath(const std::string& from, const std::string& to, std::string* error = nullptr) const;
+    // Moves a file that cannot be used out of the way, to `path` + `suffix` (".damaged"), or
+    // with ".1", ".2", ... appended when that name is taken, so nothing kept aside before is
+    // replaced. The name it now has comes back in `aside`.
+    bool keepItemAsideAtPath(const std::string& path, const std::string& suffix, std::string* aside,
+                             std::string* error = nullptr) const;
     // Size in bytes of a regular file, -1 when there is none.
     long long fileSizeAtPath(const std::string& path) const;
     // Names (not paths) in the folder, sorted; empty when it cannot be read.

@@ -89,13 +89,9 @@ void NSUserDefaults::load()
 
 void NSUserDefaults::keepDamagedFile(const std::string& reason)
 {
-    NSFileManager* files = NSFileManager::defaultManager();
-    std::string aside = m_path + ".damaged";
-    for (int n = 1; files->fileExistsAtPath(aside); ++n) {
-        aside = m_path + ".damaged." + std::to_string(n);
-    }
+    std::string aside;
     std::string error;
-    if (files->moveItemAtPath(m_path, aside, &error)) {
+    if (NSFileManager::defaultManager()->keepItemAsideAtPath(m_path, ".damaged", &aside, &error)) {
         base::Log::write("host: user defaults " + m_path + " are damaged: " + reason + "; kept as " + aside);
     } else {
         base::Log::write("host: user defaults " + m_path + " are damaged: " + reason

@@ -22,6 +22,7 @@ public:
     static constexpr const char* kSystemVersion = "device.systemVersion";          // text, e.g. "9.0"
     static constexpr const char* kInterfaceIdiom = "device.interfaceIdiom";        // "phone", "pad", "none"
     static constexpr const char* kOpenURLsOnDesktop = "device.openURLsOnDesktop";  // bool
+    static constexpr const char* kZipMaxEntryBytes = "zip.maxEntryBytes";          // number
 
     static Settings* hostSettings();
 

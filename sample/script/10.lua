@@ -18,6 +18,7 @@ if CCDirector and CCLayerColor and CCLabelTTF then
         scene:addChild(layer, 10)
         -- the tour: one module per feature
         require("script/tour/textures").show(layer)
+        require("script/tour/world").show(layer)
         print("sample: start screen shown")
     end
 
@@ -30,4 +31,9 @@ if CCDirector and CCLayerColor and CCLabelTTF then
     end
 
     entry = scheduler:scheduleScriptFunc(onFirstFrame, 0, false)
+
+    -- the tour's modules without pictures: each tells in a line in the screen's corner what it did
+    require "script/tour/storage"
+    require "script/tour/platform"
+    require "script/tour/connection"
 end

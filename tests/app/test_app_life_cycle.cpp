@@ -4,15 +4,13 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "app/services/Persistent.h"
 #include "app/support/AppTestSupport.h"
-#include "base/Clock.h"
 #include "CCDirector.h"
 #include "RecordingAudioBackend.h"
 #include "SimpleAudioEngine.h"
 #include "common/ScratchFolder.h"
-#include "common/Files.h"
 #include "common/LogCapture.h"
-#include "engine/support/HeadlessGL.h"
 
 USING_NS_CC;
 using namespace CocosDenshion;
@@ -20,11 +18,7 @@ using namespace CocosDenshion;
 TEST(AppLifeCycle, BackgroundStopsAnimationAndPausesAudioForegroundResumesThem)
 {
     gctest::ScratchFolder scratch("app");
-    const std::string package = scratch.folder("package");
-    gctest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
-    apptest::useFolders(package, scratch.folder("documents"));
-    ASSERT_NE(enginetest::headlessView(960, 640), nullptr);
-    base::Clock::drive();
+    ASSERT_TRUE(apptest::prepareQuietClient(scratch, 960, 640));
 
     AppDelegate app;
     app.setFrameLimit(1);
@@ -50,14 +44,45 @@ TEST(AppLifeCycle, BackgroundStopsAnimationAndPausesAudioForegroundResumesThem)
     EXPECT_TRUE(log.contains("AppDelegate::applicationWillEnterForeground"));
 }
 
+TEST(AppLifeCycle, TheForegroundLeavesTheAudioPausedWhileTheSoundIsOff)
+{
+    gctest::ScratchFolder scratch("app");
+    ASSERT_TRUE(apptest::prepareQuietClient(scratch, 960, 640));
+
+    AppDelegate app;
+    app.setFrameLimit(1);
+    ASSERT_EQ(app.run(), 0);
+    CCDisplayLinkDirector* director = static_cast<CCDisplayLinkDirector*>(CCDirector::sharedDirector());
+    RecordingAudioBackend* audio = dynamic_cast<RecordingAudioBackend*>(SimpleAudioEngine::sharedEngine()->getBackend());
+    ASSERT_NE(audio, nullptr);
+
+    const struct
+    {
+        const char* soundType;  // null: no entry
+        bool resumed;
+    } cases[] = {{"2", false}, {"1", true}, {"", true}, {nullptr, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.soundType ? c.soundType : "(no entry)");
+        QZRM::Persistent::purge();
+        if (c.soundType)
+        {
+            QZRM::sharedPersistent()->writeExtraData(QZRM::Persistent::kSoundTypeKey, c.soundType);
+        }
+        app.applicationDidEnterBackground();
+        audio->clearCalls();
+        app.applicationWillEnterForeground();
+        EXPECT_TRUE(director->isAnimationRunning()) << "the animation restarts either way";
+        EXPECT_EQ(audio->countCalls("resumeMusic"), c.resumed ? 1 : 0);
+        EXPECT_EQ(audio->countCalls("resumeAllEffects"), c.resumed ? 1 : 0);
+    }
+    QZRM::Persistent::purge();
+}
+
 TEST(AppLifeCycle, ASecondRunAfterANewLoginKeepsTheSceneAndStartsNoScriptAgain)
 {
     gctest::ScratchFolder scratch("app");
-    const std::string package = scratch.folder("relaunch-package");
-    gctest::writeFile(package + "/script/10.dt", "-- nothing to do\n");
-    apptest::useFolders(package, scratch.folder("relaunch-documents"));
-    ASSERT_NE(enginetest::headlessView(960, 640), nullptr);
-    base::Clock::drive();
+    ASSERT_TRUE(apptest::prepareQuietClient(scratch, 960, 640));
 
     AppDelegate app;
     app.setFrameLimit(2);

@@ -228,10 +228,13 @@ TEST_F(GameEventTest, MapObjectEventsPushTheObjectFirst)
 
     m_engine->executeMapObjectReleaseEvent(object, handler);
     EXPECT_EQ(receivedCount(), 1);
-    // the object keeps its one Lua box across events
+    // the object keeps its one Lua box across events; being destroyed, it comes emptied
     ASSERT_EQ(0, m_engine->executeString("sameBox = tostring(rawequal(positioned, received[1]))"));
     lua_getglobal(L, "sameBox");
     EXPECT_STREQ(lua_tostring(L, -1), "true");
+    ASSERT_EQ(0, m_engine->executeString("_, emptied = pcall(function() return positioned:getTag() end)"));
+    lua_getglobal(L, "emptied");
+    EXPECT_NE(std::string(lua_tostring(L, -1) ? lua_tostring(L, -1) : "").find("invalid 'self'"), std::string::npos);
     lua_getglobal(L, "positionedType");
     EXPECT_STREQ(lua_tostring(L, -1), "MapObject");
     lua_settop(L, 0);
@@ -241,5 +244,38 @@ TEST_F(GameEventTest, MapObjectEventsPushTheObjectFirst)
     EXPECT_EQ(m_engine->executeMapObjectReleaseEvent(object, 0), 0);
     EXPECT_EQ(m_engine->executeMapObjectPositionEvent(object, 0, &position), 0);
     EXPECT_EQ(m_engine->executeMapObjectPositionEvent(object, handler, NULL), 0);
+    EXPECT_EQ(received(1), "no call");
+}
+
+TEST_F(GameEventTest, UIEventsPushTheirValuesInOrder)
+{
+    const int handler = handlerFor("record");
+    m_engine->executeUIWindowEvent(handler, 17, 2);
+    EXPECT_EQ(receivedCount(), 2);
+    EXPECT_EQ(received(1) + "," + received(2), "17,2");
+
+    CCNode* widget = CCNode::create();
+    widget->setTag(5);
+    m_engine->executeButtonTapEvent(handler, widget, 32);
+    EXPECT_EQ(receivedCount(), 2);
+    EXPECT_EQ(received(1) + "," + received(2), "5,32");
+
+    widget->setTag(3);
+    m_engine->executeTouchLabelTapEvent(handler, widget, 32, "shop");
+    EXPECT_EQ(receivedCount(), 3);
+    EXPECT_EQ(received(1) + "," + received(2) + "," + received(3), "3,32,shop");
+
+    m_engine->executeUIGuideEvent(handler);
+    EXPECT_EQ(receivedCount(), 0);
+
+    // without a handler nothing is called and the stack is left alone
+    m_engine->executeString("received = nil");
+    lua_pushstring(L, "caller's value");
+    EXPECT_EQ(m_engine->executeUIWindowEvent(0, 1, 0), 0);
+    EXPECT_EQ(m_engine->executeButtonTapEvent(0, widget, 32), 0);
+    EXPECT_EQ(m_engine->executeTouchLabelTapEvent(0, widget, 32, "shop"), 0);
+    EXPECT_EQ(m_engine->executeUIGuideEvent(0), 0);
+    EXPECT_EQ(lua_gettop(L), 1);
+    lua_settop(L, 0);
     EXPECT_EQ(received(1), "no call");
 }

@@ -27,6 +27,7 @@
 #include "common/RefusingPort.h"
 #include "common/Wait.h"
 #include "engine/support/HeadlessGL.h"
+#include "engine/support/LuaScript.h"
 
 using nettest::GamePeer;
 using nettest::ServerPacket;
@@ -37,28 +38,14 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// The packet reads the handlers need. The connection's own Lua bindings come later; until
-// then these two functions hand the handler ConnectionManager::UnpackNumber and UnpackString.
-int luaUnpackNumber(lua_State* L)
-{
-    int size = (int)luaL_checkinteger(L, 1);
-    lua_pushnumber(L, (lua_Number)ConnectionManager::sharedConnectionManager()->UnpackNumber(size));
-    return 1;
-}
-
-int luaUnpackString(lua_State* L)
-{
-    std::string text = ConnectionManager::sharedConnectionManager()->UnpackString();
-    lua_pushlstring(L, text.data(), text.size());
-    return 1;
-}
-
 // The game script's side: every state code and packet goes to netLog, in arrival order. A
 // packet of the ping family carries a byte, a short, an int, a long and a text, read inside
-// the handler while the packet is current.
+// the handler while the packet is current through the connection's bindings. The manager is
+// asked for each time: a test purges it, and a box kept from before would outlive it.
 const char* const kScript =
     "netLog = {}\n"
     "failNext = false\n"
+    "function manager() return ConnectionManager:sharedConnectionManager() end\n"
     "function onConnState(code)\n"
     "  netLog[#netLog + 1] = 'state ' .. code\n"
     "end\n"
@@ -67,13 +54,33 @@ const char* const kScript =
     "    failNext = false\n"
     "    error('handler broke on packet ' .. id)\n"
     "  end\n"
+    "  local cm = manager()\n"
     "  if id == 101 then\n"
-    "    local b, s, i, l = unpackNumber(1), unpackNumber(2), unpackNumber(4), unpackNumber(8)\n"
-    "    local text = unpackString()\n"
+    "    local b, s, i, l = cm:UnpackByte(), cm:UnpackShort(), cm:UnpackInt(), cm:UnpackLong()\n"
+    "    local text = cm:UnpackString()\n"
     "    netLog[#netLog + 1] = string.format('packet %d %d %d %d %s %s', id, b, s, i, tostring(l), text)\n"
+    "  elseif id == 201 then\n"
+    "    netLog[#netLog + 1] = string.format('packet %d %d %d', id, cm:UnpackByte(), cm:UnpackNumber(1))\n"
     "  else\n"
     "    netLog[#netLog + 1] = 'packet ' .. id\n"
     "  end\n"
+    "end\n"
+    // What a game script does to reach its server and to send the ping, all through the bindings.
+    "function connectFromLua(port, mode)\n"
+    "  local cm = manager()\n"
+    "  cm:registerConnStateHandler(onConnState)\n"
+    "  cm:registerScriptExecHandler(onNetPacket)\n"
+    "  return cm:ConnectToHost('127.0.0.1', port, mode)\n"
+    "end\n"
+    "function sendPingFromLua()\n"
+    "  local cm = manager()\n"
+    "  cm:PacketPrepare(100)\n"
+    "  cm:PacketAddNum(-3, 1)\n"
+    "  cm:PacketAddNum(-1234, 2)\n"
+    "  cm:PacketAddNum(123456789, 4)\n"
+    "  cm:PacketAddNum(-9876543210, 8)\n"
+    "  cm:PacketAddString('hello')\n"
+    "  cm:SendPacket()\n"
     "end\n";
 
 const char* const kPingReply = "packet 101 -3 -1234 123456789 -9876543210 hello";
@@ -114,8 +121,6 @@ protected:
         m_engine = dynamic_cast<CCLuaEngine*>(CCScriptEngineManager::sharedManager()->getScriptEngine());
         ASSERT_NE(m_engine, nullptr) << "MainGame makes the Lua engine the script engine";
         L = m_engine->getLuaState();
-        lua_register(L, "unpackNumber", luaUnpackNumber);
-        lua_register(L, "unpackString", luaUnpackString);
         ASSERT_EQ(m_engine->executeString(kScript), 0);
 
         ASSERT_TRUE(m_peer.start());
@@ -157,6 +162,21 @@ protected:
     }
 
     void clearScriptLog() { ASSERT_EQ(m_engine->executeString("netLog = {}"), 0); }
+
+    // Runs script text; a Lua error fails the test (the engine has logged it).
+    void lua(const std::string& code) { ASSERT_EQ(m_engine->executeString(code.c_str()), 0) << code; }
+
+    std::string luaValue(const std::string& expression) { return enginetest::luaValueOf(L, expression); }
+
+    // The script connects through the bindings and sees the accept.
+    void connectFromLua(const char* mode)
+    {
+        clearScriptLog();
+        EXPECT_EQ(luaValue("connectFromLua(" + std::to_string(m_peer.port()) + ", '" + mode + "')"), "1");
+        ASSERT_TRUE(framesUntilLog({"state 3"})) << logText();
+        ++m_connections;
+        ASSERT_TRUE(gctest::waitUntil([&] { return m_peer.connectionCount() >= m_connections; }));
+    }
 
     // One frame of the running client: clock, director, MainGame::update, the connection.
     void frame()
@@ -404,4 +424,97 @@ TEST_F(NetworkIntegrationTest, AnErrorInThePacketHandlerIsLoggedAndTheConnection
 
     sendPing();
     EXPECT_TRUE(framesUntilLog({"state 3", kPingReply})) << logText();
+}
+
+TEST_F(NetworkIntegrationTest, FieldsBuiltInLuaReachTheServerAsTheScriptMeantThem)
+{
+    connectFromLua("GAME_DECODER");
+    lua("local cm = manager()\n"
+        "cm:PacketPrepare(200)\n"
+        "cm:PacketAddNum(3.9, 2)\n"                       // truncated toward zero: 00 03
+        "cm:PacketAddNum(-1, 4)\n"                        // ff ff ff ff
+        "cm:PacketAddNum(7, 3)\n"                         // no such size: nothing
+        "cm:PacketAddString('ab\\0cd')\n"               // cut at the first NUL
+        "cm:PacketAddString(string.rep('x', 40000))\n"   // beyond the length field: refused
+        "cm:PacketAddString(string.rep('y', 65536 + 2))\n"  // would wrap to 2: refused, not cut
+        "cm:PacketAddString(nil)\n"
+        "cm:PacketAddString('')\n"
+        "cm:SendPacket()\n");
+    ASSERT_TRUE(gctest::waitUntil([&] { return m_peer.requests().size() == 1; }));
+    EXPECT_EQ(m_peer.requests().back(), ServerPacket(200).number(3, 2).number(-1, 4).text("ab").text("").bytes());
+    EXPECT_EQ(m_peer.requests().back().substr(2, 6), std::string("\x00\x03\xff\xff\xff\xff", 6));
+}
+
+TEST_F(NetworkIntegrationTest, ByteFieldsReadInLuaAreSigned)
+{
+    m_peer.setBuilder([](const std::string&) { return ServerPacket(201).number(255, 1).number(255, 1).bytes(); });
+    connectFromLua("GAME_DECODER");
+    lua("sendPingFromLua()");
+    EXPECT_TRUE(framesUntilLog({"state 3", "packet 201 -1 -1"})) << logText();
+}
+
+TEST_F(NetworkIntegrationTest, TheProxyTextGoesFirstInTheProxyMode)
+{
+    lua("manager():setProxyStr('ab')");
+    connectFromLua("DECODER_TX_PROXY");
+    lua("sendPingFromLua()");
+    ASSERT_TRUE(framesUntilLog({"state 3", kPingReply})) << logText();
+    const int connection = m_connections - 1;
+    EXPECT_EQ(m_peer.proxyReceived(connection), "ab");
+    const std::string raw = m_peer.rawReceived(connection);
+    ASSERT_GE(raw.size(), 3u);
+    EXPECT_EQ(raw.substr(0, 3), "ab\xAE") << "the proxy text, then the first frame";
+}
+
+TEST_F(NetworkIntegrationTest, ACompressedReplyReachesTheLuaHandlerOnce)
+{
+    for (GamePeer::Packing packing : {GamePeer::Packing::Zlib, GamePeer::Packing::Gzip})
+    {
+        SCOPED_TRACE(static_cast<int>(packing));
+        m_peer.setPacking(packing);
+        connectFromLua("GAME_DECODER");
+        lua("sendPingFromLua()");
+        ASSERT_TRUE(framesUntilLog({"state 3", kPingReply})) << logText();
+        for (int i = 0; i < 10; ++i)
+        {
+            frame();
+        }
+        EXPECT_EQ(scriptLog(), Strings({"state 3", kPingReply})) << "handled once";
+        lua("manager():closeSession()");
+        ASSERT_TRUE(framesUntilLog({"state 3", kPingReply, "state 2"})) << logText();
+    }
+}
+
+TEST_F(NetworkIntegrationTest, AnOversizedFrameHeaderEndsInState2AndTheClientRunsOn)
+{
+    m_peer.setReply(GamePeer::Reply::TooLong);
+    connectFromLua("GAME_DECODER");
+    lua("sendPingFromLua()");
+    ASSERT_TRUE(framesUntilLog({"state 3", "state 2"})) << logText();
+    for (int i = 0; i < 5; ++i)
+    {
+        frame();
+    }
+    EXPECT_EQ(scriptLog(), Strings({"state 3", "state 2"}));
+
+    m_peer.setReply(GamePeer::Reply::Echo);
+    connectFromLua("GAME_DECODER");
+    lua("sendPingFromLua()");
+    EXPECT_TRUE(framesUntilLog({"state 3", kPingReply})) << "the next connection works; " << logText();
+}
+
+TEST_F(NetworkIntegrationTest, OnlyTheLastConnectionStateHandlerHearsTheStates)
+{
+    lua("firstHandlerCalls = 0\n"
+        "manager():registerConnStateHandler(function() firstHandlerCalls = firstHandlerCalls + 1 end)\n");
+    connectFromLua("GAME_DECODER");
+    EXPECT_EQ(luaValue("firstHandlerCalls"), "0");
+}
+
+TEST_F(NetworkIntegrationTest, HostLookupFromLuaGivesTheAddressOrNil)
+{
+    EXPECT_EQ(luaValue("manager():GetHostIP('127.0.0.1')"), "127.0.0.1");
+    // resolved without asking any name server
+    EXPECT_EQ(luaValue("manager():GetHostIP('')"), "nil");
+    EXPECT_EQ(luaValue("manager():GetHostIP(nil)"), "nil");
 }

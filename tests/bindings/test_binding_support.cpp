@@ -12,6 +12,7 @@
 #include "CCGeometry.h"
 #include "CCLuaEngine.h"
 #include "CCNode.h"
+#include "engine/support/LuaScript.h"
 #include "CCSprite.h"
 #include "CCTextureCache.h"
 
@@ -95,34 +96,8 @@ protected:
 
     void SetUp() override { L = CCLuaEngine::defaultEngine()->getLuaState(); }
 
-    // The error message of running code in a protected call; empty when it succeeded.
-    std::string errorOf(const std::string& code)
-    {
-        lua_settop(L, 0);
-        if (luaL_dostring(L, code.c_str()) == 0)
-        {
-            lua_settop(L, 0);
-            return std::string();
-        }
-        std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "(no message)";
-        lua_settop(L, 0);
-        return message;
-    }
-
-    std::string valueOf(const std::string& expression)
-    {
-        std::string code = "return tostring(" + expression + ")";
-        lua_settop(L, 0);
-        if (luaL_dostring(L, code.c_str()) != 0)
-        {
-            std::string message = lua_tostring(L, -1);
-            lua_settop(L, 0);
-            return "error: " + message;
-        }
-        std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
-        lua_settop(L, 0);
-        return text;
-    }
+    std::string errorOf(const std::string& code) { return enginetest::luaErrorOf(L, code); }
+    std::string valueOf(const std::string& expression) { return enginetest::luaValueOf(L, expression); }
 
     lua_State* L = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "host/foundation/NSJSONSerialization.h"
 #include "host/foundation/NSNotificationCenter.h"
 #include "host/foundation/NSPropertyListSerialization.h"
+#include "host/foundation/NSString.h"
 #include "host/foundation/NSStringEncoding.h"
 #include "host/foundation/Settings.h"
 #include "host/support/HostTestSupport.h"
@@ -250,6 +251,20 @@ TEST(StringEncodingTest, UTF8IsValidatedNotTrusted)
     for (const char* bad : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xE6\x97", "\xFF"}) {
         EXPECT_FALSE(host::NSStringEncoding::decode(bad, host::NSStringEncoding::kUTF8));
     }
+}
+
+TEST(StringTest, ComponentsKeepEmptyPartsAsThePlatformDoes)
+{
+    using host::NSString;
+    using Parts = std::vector<std::string>;
+    EXPECT_EQ((Parts{"a", "b", ""}), NSString::componentsSeparatedByString("a;b;", ";"));
+    EXPECT_EQ((Parts{""}), NSString::componentsSeparatedByString("", ";"));
+    EXPECT_EQ((Parts{"", "", ""}), NSString::componentsSeparatedByString("<;><;>", "<;>"));
+    EXPECT_EQ((Parts{"whole"}), NSString::componentsSeparatedByString("whole", ""));
+    EXPECT_EQ("a b", NSString::stringByTrimmingWhitespaceAndNewlines(" \r\n\ta b\n "));
+    EXPECT_EQ("", NSString::stringByTrimmingWhitespaceAndNewlines(" \n"));
+    EXPECT_EQ("x\ny\n", NSString::stringByReplacingOccurrencesOfString("x<t>y<t>", "<t>", "\n"));
+    EXPECT_EQ("aaa", NSString::stringByReplacingOccurrencesOfString("a", "a", "aaa")) << "replacements are not read again";
 }
 
 TEST(SettingsTest, FileValuesCodeOverridesAndLists)

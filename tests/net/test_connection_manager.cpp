@@ -270,10 +270,15 @@ TEST_F(ConnectionManagerTest, TextFields)
     connect();
     std::string large(30000, 'L');
     std::string tooLong(40000, 'T');
+    std::string wrapping(65536 + 5, 'W');
     manager->PacketPrepare(2);
-    // The bindings pass the byte length as a signed 16-bit value.
-    manager->PacketAddString(tooLong.c_str(), static_cast<int16_t>(tooLong.size()));
-    manager->PacketAddString(large.c_str(), static_cast<int16_t>(large.size()));
+    // Lengths the signed 16-bit field cannot carry are refused whole, never cut to what fits.
+    gctest::LogCapture log;
+    manager->PacketAddString(tooLong.c_str(), static_cast<int>(tooLong.size()));
+    manager->PacketAddString(wrapping.c_str(), static_cast<int>(wrapping.size()));
+    manager->PacketAddString(large.c_str(), -1);
+    EXPECT_TRUE(log.contains("ConnectionManager::PacketAddString refused 40000 bytes"));
+    manager->PacketAddString(large.c_str(), static_cast<int>(large.size()));
     manager->PacketAddString(nullptr, 0);
     manager->PacketAddString("", 0);
     manager->SendPacket();

@@ -7,6 +7,7 @@
 #include "tools/ResourceTool.h"
 #include "common/ScratchFolder.h"
 #include "common/ProgramRun.h"
+#include "host/zip/ZipArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,26 @@ TEST_F(ToolTest, LzmaStreamsDecodeInTheClient)
     Bytes stored = gctest::readBytes(in("tex.pkm.7z"));
     cocos2d::ResourceScramble::unscramble(stored.data(), stored.size());
     EXPECT_EQ(decodeLzma(stored), data);
+}
+
+TEST_F(ToolTest, ZipArchivesHoldTheFolderAndAreTheSameEveryTime)
+{
+    gctest::writeFile(in("res/data/b.txt"), std::string("second\n"));
+    gctest::writeFile(in("res/a.txt"), resourcestest::sampleBytes(20000, 5, true));
+    ASSERT_EQ(runTool({"zip", in("res"), in("one.zip")}).status, 0);
+    ASSERT_EQ(runTool({"zip", in("res"), in("two.zip")}).status, 0);
+    EXPECT_EQ(gctest::readBytes(in("one.zip")), gctest::readBytes(in("two.zip")));
+
+    host::ZipArchive zip;
+    ASSERT_TRUE(zip.unzipOpenFile(in("one.zip")));
+    ASSERT_TRUE(zip.unzipFileTo(in("out"), true));
+    EXPECT_EQ(2, zip.report().written);
+    EXPECT_EQ(gctest::readBytes(in("out/a.txt")), resourcestest::sampleBytes(20000, 5, true));
+    EXPECT_EQ(gctest::readFile(in("out/data/b.txt")), "second\n");
+
+    const ToolRun missing = runTool({"zip", in("nothing"), in("three.zip")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("is not a folder"), std::string::npos);
 }
 
 TEST(ToolProgram, ExitsNonZeroOnBadArgumentsAndZeroForHelp)

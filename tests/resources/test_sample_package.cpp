@@ -1,5 +1,6 @@
 // The bundled sample package: its first script container matches the Lua source beside it, the
-// script runs without the engine, and the configuration names every key with loopback addresses.
+// script runs without the engine, the configuration names every key with loopback addresses,
+// and its resource archives match the folders they are made from.
 #include "engine_changes/resource/ScriptModuleLoader.h"
 #include "resources/support/ResourceTestSupport.h"
 #include "common/ProgramRun.h"
@@ -65,6 +66,18 @@ TEST(SamplePackage, ScriptRebuilderFindsEveryContainerCurrent)
     EXPECT_EQ(run.exitCode, 0) << "run sample/make-scripts to rebuild the containers\n" << run.output;
 }
 
+TEST(SamplePackage, AnimationRebuilderFindsTheAnimationsCurrent)
+{
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-animations").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcanimation"))) << "gcanimation is not built";
+    const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
+        + gctest::shellQuoted(kSample + "/make-animations") + " --check 2>&1";
+    const gctest::ProgramRun run = gctest::runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-animations to rebuild animate/\n" << run.output;
+}
+
 TEST(SamplePackage, TextureRebuilderFindsEveryTextureCurrent)
 {
     struct stat info {};
@@ -76,4 +89,31 @@ TEST(SamplePackage, TextureRebuilderFindsEveryTextureCurrent)
         + gctest::shellQuoted(kSample + "/make-textures") + " --check 2>&1";
     const gctest::ProgramRun run = gctest::runCommand(command);
     EXPECT_EQ(run.exitCode, 0) << "run sample/make-textures to rebuild the textures\n" << run.output;
+}
+
+TEST(SamplePackage, MapRebuilderFindsTheMapCurrent)
+{
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-maps").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcmap"))) << "gcmap is not built";
+    const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
+        + gctest::shellQuoted(kSample + "/make-maps") + " --check 2>&1";
+    const gctest::ProgramRun run = gctest::runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-maps to rebuild map/\n" << run.output;
+}
+
+TEST(SamplePackage, ArchiveRebuilderFindsEveryArchiveCurrent)
+{
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-archives").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    for (const char* archive : {"/res_base.zip", "/res_words.zip"}) {
+        EXPECT_TRUE(gctest::fileExists(kSample + archive)) << archive;
+    }
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcresource"))) << "gcresource is not built";
+    const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
+        + gctest::shellQuoted(kSample + "/make-archives") + " --check 2>&1";
+    const gctest::ProgramRun run = gctest::runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-archives to rebuild the archives\n" << run.output;
 }

@@ -4,11 +4,21 @@
 #include <string>
 
 // What the start-up and file-layer tests share beyond tests/common.
+namespace gctest {
+class ScratchFolder;
+}
+
 namespace apptest {
 
 // Points the file layer at the package (resource root) and the documents folder (writable
 // folder; its "assets" is the override directory).
 void useFolders(const std::string& package, const std::string& documents);
+
+// What a test needs before it launches an AppDelegate on a client without game logic: a
+// package in the scratch folder whose first script does nothing, the file layer pointed at it
+// and at a documents folder beside it, the headless view of that size and the driven clock.
+// False when the view cannot start.
+bool prepareQuietClient(const gctest::ScratchFolder& scratch, int width, int height);
 
 } // namespace apptest
 

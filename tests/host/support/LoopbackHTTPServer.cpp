@@ -45,6 +45,40 @@ void sendReply(evhttp_request* request, const LoopbackHTTPServer::Route& route)
     evbuffer_free(body);
 }
 
+struct CutReply {
+    evhttp_connection* connection;
+    event* timer;
+};
+
+void onCutFlushed(evutil_socket_t, short, void* context)
+{
+    CutReply* cut = static_cast<CutReply*>(context);
+    evhttp_connection_free(cut->connection);
+    event_free(cut->timer);
+    delete cut;
+}
+
+// The whole length announced, part of the body sent, then the connection closed once the
+// part has had its moment on the loopback wire.
+void sendCutReply(event_base* base, evhttp_request* request, const LoopbackHTTPServer::Route& route)
+{
+    evkeyvalq* out = evhttp_request_get_output_headers(request);
+    for (const auto& header : route.headers) {
+        evhttp_add_header(out, header.first.c_str(), header.second.c_str());
+    }
+    evhttp_add_header(out, "Content-Length", std::to_string(route.body.size()).c_str());
+    evhttp_send_reply_start(request, route.status, "Scripted");
+    evbuffer* part = evbuffer_new();
+    std::size_t length = std::min<std::size_t>(route.body.size(), static_cast<std::size_t>(route.cutAfterBytes));
+    evbuffer_add(part, route.body.data(), length);
+    evhttp_send_reply_chunk(request, part);
+    evbuffer_free(part);
+    CutReply* cut = new CutReply{evhttp_request_get_connection(request), nullptr};
+    cut->timer = evtimer_new(base, onCutFlushed, cut);
+    timeval wait{0, 100000};
+    evtimer_add(cut->timer, &wait);
+}
+
 void onStop(evutil_socket_t, short, void* context)
 {
     event_base_loopbreak(static_cast<event_base*>(context));
@@ -236,6 +270,10 @@ void LoopbackHTTPServer::handle(evhttp_request* request)
     }
     if (route.drop) {
         evhttp_connection_free(evhttp_request_get_connection(request));
+        return;
+    }
+    if (route.cutAfterBytes >= 0) {
+        sendCutReply(m_base, request, route);
         return;
     }
     sendReply(request, route);

@@ -31,6 +31,9 @@ public:
         bool drop = false;
         // Never answer; the connection stays open until the client gives up or the server stops.
         bool hang = false;
+        // When >= 0: announce the whole body's length, send only this many bytes of it and
+        // close the connection (a download cut short).
+        long long cutAfterBytes = -1;
     };
 
     struct RecordedRequest {

@@ -1,0 +1,42 @@
+// The end of the root scene: when the director lets it go, the scene purges the services it
+// owns, so nothing of the old game (a connection handler, stored settings, queued platform
+// events) survives into what comes after. A test of its own: the scene is built once a process.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "app/MainGame.h"
+#include "app/services/Persistent.h"
+#include "app/services/PlatformInvoke.h"
+#include "app/support/AppTestSupport.h"
+#include "CCDirector.h"
+#include "net/ConnectionManager.h"
+#include "common/ScratchFolder.h"
+
+USING_NS_CC;
+
+TEST(RootSceneEnd, TheScenesDestructorPurgesTheServicesThatExist)
+{
+    gctest::ScratchFolder scratch("app");
+    ASSERT_TRUE(apptest::prepareQuietClient(scratch, 96, 64));
+
+    AppDelegate app;
+    app.setFrameLimit(1);
+    ASSERT_EQ(app.run(), 0);
+
+    QZRM::sharedPersistent()->writeExtraData("soundType", "2");
+    QZRM::sharedPlatformInvoke()->postPlatformEvent(QZRM::PlatformInvoke::kLogoutEvent, "", "");
+    ConnectionManager::sharedConnectionManager()->registerScriptExecHandler(12345);
+
+    CCDirector::sharedDirector()->end();
+    app.setFrameLimit(2);
+    app.runFrames();
+    EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), nullptr);
+
+    EXPECT_EQ(QZRM::sharedPersistent()->getExtraData("soundType"), nullptr) << "a new, empty store";
+    EXPECT_EQ(QZRM::sharedPlatformInvoke()->pendingEventCount(), 0u) << "a new bridge without the old events";
+    QZRM::PlatformInvoke::purge();
+    QZRM::Persistent::purge();
+    ConnectionManager::purgeConnectionManager();
+}

@@ -1,0 +1,183 @@
+#include "updater/support/UpdaterTestSupport.h"
+#include "common/ScratchFolder.h"
+#include "common/Files.h"
+
+#include "updater/NoticeText.h"
+#include "updater/UpdaterSettings.h"
+
+#include "app/constants/Constants.h"
+#include "host/foundation/GlobalQueue.h"
+#include "host/foundation/MainQueue.h"
+#include "host/foundation/NSBundle.h"
+#include "host/foundation/NSFileManager.h"
+#include "host/foundation/NSPropertyListSerialization.h"
+
+#include "base/Clock.h"
+#include "base/FrameLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace updatertest {
+
+void UpdaterTest::SetUp()
+{
+    hosttest::isolateHostServices(m_root.path());
+    base::Clock::drive();
+    m_stage = host::MainQueue::shared()->addToFrameLoop(base::FrameLoop::sharedFrameLoop());
+    UpdaterSettings::shared()->clear();
+    UpdaterSettings::shared()->setValue(UpdaterSettings::kProbeHost, "probe.test");
+    NoticeText::resetPictureName();
+    ASSERT_TRUE(m_service.start());
+    writePackage("1.0.0");
+}
+
+void UpdaterTest::TearDown()
+{
+    m_service.stop();
+    // Jobs still running finish before the folders go.
+    host::GlobalQueue::purge();
+    base::FrameLoop::sharedFrameLoop()->removeStage(m_stage);
+    UpdaterSettings::shared()->clear();
+    host::NSBundle::setMainBundlePath("");
+    hosttest::restoreHostServices();
+}
+
+std::string UpdaterTest::documentsPath() const
+{
+    return Constants::getDocumentPath();
+}
+
+std::string UpdaterTest::overridePath() const
+{
+    return Constants::getOverridePath();
+}
+
+std::string UpdaterTest::configPlist(const std::string& releaseVersion) const
+{
+    Json::Value config(Json::objectValue);
+    config["updateUrl"] = m_service.updateUrl();
+    config["backupUrl"] = m_service.backupUrl();
+    config["releaseVersion"] = releaseVersion;
+    config["subChannel"] = "test";
+    config["noticeUrl"] = m_service.noticeUrl();
+    config["noticeBackupUrl"] = m_service.noticeBackupUrl();
+    config["channelId"] = "7";
+    config["sdkId"] = "1";
+    config["cpId"] = "2";
+    config["gameId"] = "3";
+    config["isNewResClient"] = "1";
+    return host::NSPropertyListSerialization::dataWithPropertyList(config);
+}
+
+void UpdaterTest::writePackage(const std::string& bundleVersion,
+                               const std::vector<std::pair<std::string, std::string>>& archives)
+{
+    Json::Value info(Json::objectValue);
+    info["CFBundleVersion"] = bundleVersion;
+    info["CFBundleIdentifier"] = "org.gameclient.updater-test";
+    ASSERT_TRUE(gctest::writeFile(packagePath() + "/Info.plist", host::NSPropertyListSerialization::dataWithPropertyList(info)));
+    ASSERT_TRUE(gctest::writeFile(packagePath() + "/config.plist", configPlist()));
+    for (const auto& archive : archives) {
+        ASSERT_TRUE(gctest::writeFile(packagePath() + "/" + archive.first, archive.second));
+    }
+    host::NSBundle::setMainBundlePath(packagePath());
+}
+
+bool UpdaterTest::runFramesUntil(const std::function<bool()>& done, double realSeconds)
+{
+    auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            return done();
+        }
+        base::Clock::advance(1.0 / 60.0);
+        base::FrameLoop::sharedFrameLoop()->runFrame();
+        // Background jobs and the loopback service run on real threads.
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return true;
+}
+
+std::string archiveOf(const std::vector<tools::ZipWriter::Entry>& entries)
+{
+    gctest::ScratchFolder folder("archive");
+    std::string error;
+    const std::string path = folder.file("archive.zip");
+    EXPECT_TRUE(tools::ZipWriter::write(path, entries, error)) << error;
+    return gctest::readFile(path);
+}
+
+void RecordingSplash::updateFlowShowsStatus(const std::string& text)
+{
+    events.push_back("status:" + text);
+    statusTimes.emplace_back(text, base::Clock::now());
+}
+
+void RecordingSplash::updateFlowShowsProgressBar(bool visible)
+{
+    events.push_back(visible ? "bar:on" : "bar:off");
+}
+
+void RecordingSplash::updateFlowSetsProgress(float fraction)
+{
+    progress.push_back(fraction);
+}
+
+void RecordingSplash::updateFlowAsksForOptionalUpdate()
+{
+    events.push_back("ask");
+    asked = true;
+}
+
+void RecordingSplash::updateFlowShowsNoNetworkAlert()
+{
+    events.push_back("nonet-alert");
+}
+
+void RecordingSplash::updateFlowOpensNotice(const std::string& noticeText)
+{
+    events.push_back("notice");
+    notices.push_back(noticeText);
+    noticeOpen = true;
+}
+
+void RecordingSplash::updateFlowClosesNotice()
+{
+    events.push_back("close-notice");
+    noticeOpen = false;
+}
+
+void RecordingSplash::updateFlowDidFinish()
+{
+    events.push_back("finish");
+}
+
+bool RecordingSplash::updateFlowShowsEnterButton()
+{
+    if (!noticeOpen) {
+        return false;
+    }
+    events.push_back("enter-button");
+    return true;
+}
+
+void RecordingSplash::platformLogin(const std::string& channel)
+{
+    events.push_back("login:" + channel);
+    loginChannel = channel;
+    loginTime = base::Clock::now();
+}
+
+bool RecordingSplash::saw(const std::string& event) const
+{
+    return count(event) > 0;
+}
+
+int RecordingSplash::count(const std::string& event) const
+{
+    return static_cast<int>(std::count(events.begin(), events.end(), event));
+}
+
+} // namespace updatertest

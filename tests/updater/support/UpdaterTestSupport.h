@@ -1,0 +1,86 @@
+#ifndef TESTS_UPDATER_SUPPORT_UPDATERTESTSUPPORT_H
+#define TESTS_UPDATER_SUPPORT_UPDATERTESTSUPPORT_H
+
+#include "updater/UpdateFlow.h"
+#include "updater/runMainGameDelegate.h"
+#include "updater/support/UpdateService.h"
+#include "common/ScratchFolder.h"
+
+#include "host/support/HostTestSupport.h"
+#include "tools/ZipWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace updatertest {
+
+// One test's world: the host services isolated in a scratch folder (documents, user
+// defaults, credential file), an application package in it, the clock driven, the main run
+// loop on the frame loop, the updater's settings at their defaults (tests of a hanging
+// service shorten the time-out themselves), and the loopback update service running.
+class UpdaterTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string packagePath() const { return m_root.path() + "/package"; }
+    std::string documentsPath() const;
+    std::string overridePath() const;
+
+    // Writes the package: "Info.plist" with the version, "config.plist" naming the service,
+    // and the archives at its top level.
+    void writePackage(const std::string& bundleVersion,
+                      const std::vector<std::pair<std::string, std::string>>& archives = {});
+    // The package's "config.plist" for this service (release "1.0.0", channel "test").
+    std::string configPlist(const std::string& releaseVersion = "1.0.0") const;
+
+    // Runs frames of the program's loop, the clock one animation interval ahead each, until
+    // `done` answers true; the real-time limit only guards against a hung test.
+    bool runFramesUntil(const std::function<bool()>& done, double realSeconds = 20.0);
+
+    gctest::ScratchFolder m_root{"updater"};
+    UpdateService m_service;
+
+private:
+    int m_stage = 0;
+};
+
+// The bytes of a zip archive of these entries, as the project's tool writes them.
+std::string archiveOf(const std::vector<tools::ZipWriter::Entry>& entries);
+
+// The splash screen's side of the road, recorded: what it was told, in order.
+class RecordingSplash : public UpdateFlowDelegate, public runMainGameDelegate {
+public:
+    void updateFlowShowsStatus(const std::string& text) override;
+    void updateFlowShowsProgressBar(bool visible) override;
+    void updateFlowSetsProgress(float fraction) override;
+    void updateFlowAsksForOptionalUpdate() override;
+    void updateFlowShowsNoNetworkAlert() override;
+    void updateFlowOpensNotice(const std::string& noticeText) override;
+    void updateFlowClosesNotice() override;
+    void updateFlowDidFinish() override;
+    bool updateFlowShowsEnterButton() override;
+    void platformLogin(const std::string& channel) override;
+
+    bool saw(const std::string& event) const;
+    int count(const std::string& event) const;
+
+    // "status:TEXT", "bar:on", "bar:off", "ask", "nonet-alert", "notice", "close-notice",
+    // "finish", "enter-button", "login:CHANNEL"; progress goes to `progress` only.
+    std::vector<std::string> events;
+    std::vector<float> progress;
+    // base::Clock seconds of each status text.
+    std::vector<std::pair<std::string, double>> statusTimes;
+    std::vector<std::string> notices;
+    bool noticeOpen = false;
+    bool asked = false;
+    std::string loginChannel;
+    double loginTime = 0;
+};
+
+} // namespace updatertest
+
+#endif

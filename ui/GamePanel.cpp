@@ -1,0 +1,205 @@
+#include "ui/GamePanel.h"
+
+#include <string>
+
+#include "CCDictionary.h"
+#include "CCLuaEngine.h"
+#include "ui/Checkable.h"
+#include "ui/UIScriptEvents.h"
+
+USING_NS_CC;
+
+namespace QZRM {
+
+GamePanel::GamePanel()
+    : m_pChildTable(NULL)
+    , m_nCheckedHandler(0)
+{
+}
+
+GamePanel::~GamePanel()
+{
+    if (m_pChildTable)
+    {
+        m_pChildTable->removeAllObjects();
+    }
+    unregisterScriptCheckedHandler();
+    removeAllChildrenWithCleanup(true);
+    CC_SAFE_RELEASE(m_pChildTable);
+}
+
+CCDictionary* GamePanel::childTable()
+{
+    if (!m_pChildTable)
+    {
+        m_pChildTable = new CCDictionary();
+    }
+    return m_pChildTable;
+}
+
+bool GamePanel::initWithJson(const Json::Value& element)
+{
+    if (!GameUI::initWithJson(element))
+    {
+        return false;
+    }
+    const Json::Value& childs = element["childs"];
+    for (Json::ArrayIndex i = 0; i < childs.size(); ++i)
+    {
+        const Json::Value& childElement = childs[i];
+        const Json::Value& nameValue = childElement["name"];
+        const std::string name = nameValue.isNull() ? std::string() : nameValue.asString();
+        GameUI* child = createUIFromJson(childElement, this);
+        if (child && !name.empty())
+        {
+            addChildUI(name.c_str(), child);
+        }
+        else
+        {
+            CCLog("child ui %s is null", name.c_str());
+        }
+    }
+    return true;
+}
+
+void GamePanel::addChildUI(const char* name, GameUI* child)
+{
+    if (!name || !name[0] || !child)
+    {
+        return;
+    }
+    GameUI* previous = getChildUIByName(name);
+    if (previous != child)
+    {
+        if (child->getParent() && child->getParent() != this)
+        {
+            CCLog("GamePanel: child ui %s already belongs to another node", name);
+            return;
+        }
+        // the child it replaces goes with its name, so no node is left that no name reaches
+        if (previous)
+        {
+            previous->setParentUI(NULL);
+            removeChild(previous, false);
+        }
+        childTable()->setObject(child, name);
+    }
+    if (!child->getParent())
+    {
+        addChild(child);
+    }
+    child->setParentUI(this);
+}
+
+void GamePanel::removeChildUIByName(const char* name)
+{
+    GameUI* child = getChildUIByName(name);
+    if (!child)
+    {
+        return;
+    }
+    child->retain();
+    child->setParentUI(NULL);
+    m_pChildTable->removeObjectForKey(name);
+    removeChild(child, false);
+    child->release();
+}
+
+GameUI* GamePanel::getChildUIByName(const char* name)
+{
+    if (!name || !m_pChildTable)
+    {
+        return NULL;
+    }
+    return dynamic_cast<GameUI*>(m_pChildTable->objectForKey(std::string(name)));
+}
+
+void GamePanel::removeAllChildUI()
+{
+    if (!m_pChildTable)
+    {
+        return;
+    }
+    CCDictElement* element = NULL;
+    CCDICT_FOREACH(m_pChildTable, element)
+    {
+        if (GameUI* child = dynamic_cast<GameUI*>(element->getObject()))
+        {
+            child->setParentUI(NULL);
+            removeChild(child, true);
+        }
+    }
+    m_pChildTable->removeAllObjects();
+}
+
+void GamePanel::setCheckedChild(Checkable* child)
+{
+    if (!child)
+    {
+        return;
+    }
+    Checkable* previous = NULL;
+    CCDictElement* element = NULL;
+    CCDICT_FOREACH(m_pChildTable, element)
+    {
+        Checkable* checkable = dynamic_cast<Checkable*>(element->getObject());
+        if (!checkable)
+        {
+            continue;
+        }
+        if (checkable->isChecked())
+        {
+            previous = checkable;
+        }
+        checkable->setCheckState(false);
+    }
+    child->setCheckState(true);
+
+    CCLuaEngine* engine = UIScriptEvents::engineFor(scriptType());
+    if (engine && m_nCheckedHandler)
+    {
+        // the handler may close the window that holds this panel
+        retain();
+        engine->executePanelCheckedEvent(m_nCheckedHandler, dynamic_cast<CCNode*>(child), previous == child);
+        release();
+    }
+}
+
+void GamePanel::registerScriptCheckedHandler(int handler)
+{
+    unregisterScriptCheckedHandler();
+    m_nCheckedHandler = handler;
+}
+
+void GamePanel::unregisterScriptCheckedHandler()
+{
+    UIScriptEvents::releaseHandler(m_nCheckedHandler);
+}
+
+bool GamePanel::isClipChildren()
+{
+    return false;
+}
+
+void GamePanel::copyPropertiesTo(GameUI* target)
+{
+    GameUI::copyPropertiesTo(target);
+    GamePanel* panel = dynamic_cast<GamePanel*>(target);
+    if (!panel || !m_pChildTable)
+    {
+        return;
+    }
+    CCDictElement* element = NULL;
+    CCDICT_FOREACH(m_pChildTable, element)
+    {
+        GameUI* child = dynamic_cast<GameUI*>(element->getObject());
+        GameUI* copy = child ? dynamic_cast<GameUI*>(child->copy()) : NULL;
+        if (copy)
+        {
+            panel->addChildUI(element->getStrKey(), copy);
+            copy->release();
+        }
+    }
+}
+
+} // namespace QZRM

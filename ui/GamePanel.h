@@ -1,0 +1,53 @@
+#ifndef UI_GAMEPANEL_H
+#define UI_GAMEPANEL_H
+
+#include "ui/GameUI.h"
+#include "ui/UIParent.h"
+
+namespace cocos2d { class CCDictionary; }
+
+namespace QZRM {
+
+// The container widget ("class" "UIGroup"): child widgets built from the element's "childs",
+// each stored under its "name" (scripts find them by name), and the check logic of a group
+// of checkable children (radio panels).
+class GamePanel : public GameUI, public UIParent
+{
+public:
+    GamePanel();
+    virtual ~GamePanel();
+
+    // Stores the child under the name and makes it a node child with this panel as its parent
+    // UI. A child stored under that name before is taken out (its node too); a child that
+    // belongs to another node is refused. Nothing for a null name or child.
+    virtual void addChildUI(const char* name, GameUI* child);
+    // Takes the child out of the table and the node children, without cleanup.
+    virtual void removeChildUIByName(const char* name);
+    virtual GameUI* getChildUIByName(const char* name);
+    // Takes every named child out, with cleanup; other node children (the skin) stay.
+    virtual void removeAllChildUI();
+    // Unchecks every checkable named child, checks this one and raises the checked event
+    // with whether it was the one checked before.
+    virtual void setCheckedChild(Checkable* child);
+    virtual void registerScriptCheckedHandler(int handler);
+    virtual void unregisterScriptCheckedHandler();
+    // Whether touches outside the panel's box must not reach its children (scrolling panels).
+    virtual bool isClipChildren();
+
+    virtual bool initWithJson(const Json::Value& element);
+    virtual void copyPropertiesTo(GameUI* target);
+
+    int getScriptCheckedHandler() const { return m_nCheckedHandler; }
+
+protected:
+    // The name table, in insertion order (made on first use).
+    cocos2d::CCDictionary* childTable();
+
+private:
+    cocos2d::CCDictionary* m_pChildTable;
+    int m_nCheckedHandler;
+};
+
+} // namespace QZRM
+
+#endif

@@ -1,0 +1,172 @@
+#include "ui/GameRadioPanel.h"
+
+#include <cstdlib>
+
+#include "CCDirector.h"
+#include "CCTouch.h"
+#include "CCTouchDispatcher.h"
+#include "ui/UIClickSound.h"
+#include "ui/UISkin.h"
+
+USING_NS_CC;
+
+namespace QZRM {
+
+// A finger that moves this far (points, either way) is a drag, not a tap.
+static const int kTapSlop = 6;
+
+GameRadioPanel::GameRadioPanel()
+    : m_pCheckedSkin(NULL)
+    , m_touchStart(CCPointZero)
+    , m_bPressed(false)
+    , m_bChecked(false)
+{
+}
+
+GameRadioPanel::~GameRadioPanel()
+{
+    CC_SAFE_RELEASE(m_pCheckedSkin);
+}
+
+bool GameRadioPanel::initWithJson(const Json::Value& element)
+{
+    bool built = GamePanel::initWithJson(element);
+    setTouchEnabled(true);
+    m_pCheckedSkin = UISkin::create(element["checkedSkin"]);
+    CC_SAFE_RETAIN(m_pCheckedSkin);
+    return built;
+}
+
+bool GameRadioPanel::isChecked()
+{
+    return m_bChecked;
+}
+
+void GameRadioPanel::showSkin(UISkin* skin)
+{
+    skin->resize(getContentSize());
+    if (skin->getParent() != this)
+    {
+        addChild(skin, -1);
+    }
+}
+
+void GameRadioPanel::hideSkin(UISkin* skin)
+{
+    if (skin && skin->getParent() == this)
+    {
+        removeChild(skin, false);
+    }
+}
+
+void GameRadioPanel::setCheckState(bool checked)
+{
+    if (checked == m_bChecked)
+    {
+        return;
+    }
+    m_bChecked = checked;
+    if (checked)
+    {
+        if (m_pCheckedSkin)
+        {
+            hideSkin(m_pSkin);
+            showSkin(m_pCheckedSkin);
+        }
+    }
+    else
+    {
+        if (m_pSkin)
+        {
+            showSkin(m_pSkin);
+        }
+        hideSkin(m_pCheckedSkin);
+    }
+}
+
+void GameRadioPanel::setChecked(bool checked)
+{
+    if (!checked)
+    {
+        setCheckState(false);
+        return;
+    }
+    if (GamePanel* parent = dynamic_cast<GamePanel*>(m_pParentUI))
+    {
+        parent->setCheckedChild(this);
+    }
+}
+
+void GameRadioPanel::setUIToGray(bool gray)
+{
+    m_bGray = gray;
+    setGrayPrograms(gray);
+}
+
+void GameRadioPanel::copyPropertiesTo(GameUI* target)
+{
+    GamePanel::copyPropertiesTo(target);
+    GameRadioPanel* radio = dynamic_cast<GameRadioPanel*>(target);
+    if (!radio)
+    {
+        return;
+    }
+    radio->setTouchEnabled(true);
+    if (m_pCheckedSkin)
+    {
+        CC_SAFE_RELEASE(radio->m_pCheckedSkin);
+        radio->m_pCheckedSkin = (UISkin*)m_pCheckedSkin->copy();
+    }
+}
+
+void GameRadioPanel::registerWithTouchDispatcher()
+{
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 1, true);
+}
+
+bool GameRadioPanel::ccTouchBegan(CCTouch* touch, CCEvent* event)
+{
+    if (!containsTouch(touch) || !isEnable() || !CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents())
+    {
+        return false;
+    }
+    m_bPressed = true;
+    m_touchStart = touch->getLocation();
+    return true;
+}
+
+void GameRadioPanel::ccTouchMoved(CCTouch* touch, CCEvent* event)
+{
+    const CCPoint location = touch->getLocation();
+    const int dy = (int)(location.y - m_touchStart.y);
+    const int dx = (int)(location.x - m_touchStart.x);
+    if (abs(dy) >= kTapSlop || abs(dx) >= kTapSlop)
+    {
+        m_bPressed = false;
+    }
+}
+
+void GameRadioPanel::ccTouchEnded(CCTouch* touch, CCEvent* event)
+{
+    if (!m_bPressed || !containsTouch(touch))
+    {
+        m_bPressed = false;
+        return;
+    }
+    m_bPressed = false;
+    // the checked handler may close the window that holds this panel
+    retain();
+    if (GamePanel* parent = dynamic_cast<GamePanel*>(m_pParentUI))
+    {
+        parent->setCheckedChild(this);
+    }
+    UIClickSound::play();
+    release();
+}
+
+void GameRadioPanel::ccTouchCancelled(CCTouch* touch, CCEvent* event)
+{
+    m_bPressed = false;
+}
+
+} // namespace QZRM

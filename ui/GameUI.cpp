@@ -1,0 +1,398 @@
+#include "ui/GameUI.h"
+
+#include <string>
+
+#include "CCDirector.h"
+#include "CCGLProgram.h"
+#include "CCShaderCache.h"
+#include "CCTouch.h"
+#include "ui/GameButton.h"
+#include "ui/GameLabel.h"
+#include "ui/GamePanel.h"
+#include "ui/GameRadioPanel.h"
+#include "ui/GameUICache.h"
+#include "ui/UISkin.h"
+
+USING_NS_CC;
+
+namespace QZRM {
+
+
+namespace {
+
+template <class Widget>
+GameUI* makeWidget(GameUI*)
+{
+    return new Widget();
+}
+
+template <class Widget>
+bool isWidget(GameUI* ui)
+{
+    return dynamic_cast<Widget*>(ui) != NULL;
+}
+
+// The "class" names of the description format and the widgets they build.
+struct DescribedClass
+{
+    const char* name;
+    GameUI* (*make)(GameUI* source);
+};
+
+const DescribedClass kDescribedClasses[] = {
+    {"UIGroup", makeWidget<GamePanel>},
+    {"ButtonUI", makeWidget<GameButton>},
+    {"LabelUI", makeWidget<GameLabel>},
+    {"GameRadioPanel", makeWidget<GameRadioPanel>},
+};
+
+// The classes a copy can be made of, each before the classes it derives from.
+struct CopiedClass
+{
+    bool (*is)(GameUI* ui);
+    GameUI* (*make)(GameUI* source);
+};
+
+const CopiedClass kCopiedClasses[] = {
+    {isWidget<GameButton>, makeWidget<GameButton>},
+    {isWidget<GameLabel>, makeWidget<GameLabel>},
+    {isWidget<GameRadioPanel>, makeWidget<GameRadioPanel>},
+    {isWidget<GamePanel>, makeWidget<GamePanel>},
+};
+
+} // namespace
+
+GameUI::GameUI()
+    : m_pSkin(NULL)
+    , m_pParentUI(NULL)
+    , m_nDockType(0)
+    , m_bGray(false)
+    , m_bEnabled(true)
+    , m_color(ccWHITE)
+    , m_opacity(255)
+    , m_opacityModifyRGB(false)
+{
+}
+
+GameUI::~GameUI()
+{
+    m_pParentUI = NULL;
+    CC_SAFE_RELEASE(m_pSkin);
+}
+
+GameUI* GameUI::createWithFile(const char* path)
+{
+    return path ? GameUICache::sharedGameUICache()->createWithFile(path) : NULL;
+}
+
+GameUI* GameUI::createUIFromJson(const Json::Value& element, GameUI* parent)
+{
+    const std::string className = element["class"].asString();
+    GameUI* widget = NULL;
+    for (const DescribedClass& described : kDescribedClasses)
+    {
+        if (className == described.name)
+        {
+            widget = described.make(NULL);
+            break;
+        }
+    }
+    if (!widget)
+    {
+        return NULL;
+    }
+    if (dynamic_cast<GamePanel*>(parent))
+    {
+        widget->setParentUI(parent);
+    }
+    try
+    {
+        widget->initWithJson(element);
+    }
+    catch (...)
+    {
+        widget->release();
+        throw;
+    }
+    widget->autorelease();
+    return widget;
+}
+
+bool GameUI::initWithJson(const Json::Value& element)
+{
+    const Json::Value& layout = element["layout"];
+    const int pointType = layout["pointType"].asInt();
+    const float layoutX = layout["layoutX"].asFloat();
+    const float layoutY = layout["layoutY"].asFloat();
+    const int sizeType = layout["sizeType"].asInt();
+    const float layoutW = layout["layoutW"].asFloat();
+    const float layoutH = layout["layoutH"].asFloat();
+    const float anchorX = layout["anchorX"].asFloat();
+    const float anchorY = layout["anchorY"].asFloat();
+    const float rotation = layout["rotate"].asFloat();
+    if (layout.isMember("dockType") && !layout["dockType"].isNull())
+    {
+        m_nDockType = layout["dockType"].asInt();
+    }
+
+    // The description's anchor only places the box; the node turns about its lower left corner.
+    setAnchorPoint(CCPointZero);
+    const CCSize window = CCDirector::sharedDirector()->getWinSize();
+    const CCSize reference = m_pParentUI ? m_pParentUI->getContentSize() : window;
+
+    float w = 0, h = 0;
+    switch (sizeType)
+    {
+    case 0: w = layoutW; h = layoutH; break;
+    case 1: w = layoutW * reference.width; h = layoutH * reference.height; break;
+    case 2: w = layoutW * reference.width; h = layoutH * w; break;
+    case 3: h = layoutH * reference.height; w = layoutW * h; break;
+    default: break;
+    }
+    setContentSize(CCSize(w, h));
+
+    float x = 0, y = 0;
+    switch (pointType)
+    {
+    case 0: x = layoutX; y = window.height - layoutY; break;
+    case 1: x = layoutX * reference.width; y = (1 - layoutY) * reference.height - h; break;
+    default: break;
+    }
+    setPosition(ccp(x - anchorX * w, y + anchorY * h));
+    setRotation(rotation);
+
+    setUISkin(UISkin::create(element["skins"]));
+    return true;
+}
+
+bool GameUI::isEnable()
+{
+    if (!m_bEnabled)
+    {
+        return false;
+    }
+    for (CCNode* node = this; node; node = node->getParent())
+    {
+        if (!node->isVisible())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameUI::setEnable(bool enabled)
+{
+    m_bEnabled = enabled;
+}
+
+bool GameUI::containsTouch(CCTouch* touch)
+{
+    return touch && isTouchInside(touch->getLocation(), true);
+}
+
+bool GameUI::isTouchInside(const CCPoint& worldPoint, bool checkClip)
+{
+    CCNode* parent = getParent();
+    if (!parent)
+    {
+        return false;
+    }
+    if (!boundingBox().containsPoint(parent->convertToNodeSpace(worldPoint)))
+    {
+        return false;
+    }
+    return !checkClip || isClipVisible(this, worldPoint);
+}
+
+bool GameUI::isClipVisible(CCNode* node, const CCPoint& worldPoint)
+{
+    for (; node; node = node->getParent())
+    {
+        GamePanel* panel = dynamic_cast<GamePanel*>(node);
+        if (panel && panel->isClipChildren() && !panel->isTouchInside(worldPoint, false))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameUI::reSize(const CCSize& size)
+{
+    setContentSize(size);
+    if (m_pSkin)
+    {
+        m_pSkin->resize(size);
+    }
+}
+
+UISkin* GameUI::getUISkin()
+{
+    return m_pSkin;
+}
+
+void GameUI::setUISkin(UISkin* skin)
+{
+    if (m_pSkin)
+    {
+        removeChild(m_pSkin, false);
+    }
+    CC_SAFE_RETAIN(skin);
+    CC_SAFE_RELEASE(m_pSkin);
+    m_pSkin = skin;
+    if (m_pSkin)
+    {
+        addChild(m_pSkin, -1);
+        m_pSkin->resize(getContentSize());
+    }
+}
+
+void GameUI::setUISkinByUI(GameUI* other)
+{
+    UISkin* skin = other ? other->getUISkin() : NULL;
+    if (!skin)
+    {
+        return;
+    }
+    UISkin* copy = (UISkin*)skin->copy();
+    setUISkin(copy);
+    copy->release();
+}
+
+void GameUI::setSkinAnchorPoint(const CCPoint& anchor)
+{
+    if (!m_pSkin)
+    {
+        return;
+    }
+    CCObject* child = NULL;
+    CCARRAY_FOREACH(m_pSkin->getChildren(), child)
+    {
+        ((CCNode*)child)->setAnchorPoint(anchor);
+    }
+    m_pSkin->resize(m_pSkin->getContentSize());
+}
+
+GameUI* GameUI::getParentUI()
+{
+    return m_pParentUI;
+}
+
+void GameUI::setParentUI(GameUI* parentUI)
+{
+    m_pParentUI = parentUI;
+}
+
+int GameUI::getDockType()
+{
+    return m_nDockType;
+}
+
+void GameUI::setDockType(int dockType)
+{
+    m_nDockType = dockType;
+}
+
+void GameUI::setUIToGray(bool gray)
+{
+    m_bGray = gray;
+    setTouchEnabled(!gray);
+    setGrayPrograms(gray);
+}
+
+void GameUI::setGrayPrograms(bool gray)
+{
+    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(gray ? kCCShader_PositionTextureColorgray : kCCShader_PositionTextureColor);
+    if (!program)
+    {
+        // a node without a program could not draw at all
+        CCLog("GameUI: no shader program %s", gray ? kCCShader_PositionTextureColorgray : kCCShader_PositionTextureColor);
+        return;
+    }
+    CCObject* child = NULL;
+    if (m_pSkin)
+    {
+        CCARRAY_FOREACH(m_pSkin->getChildren(), child)
+        {
+            ((CCNode*)child)->setShaderProgram(program);
+        }
+    }
+    CCARRAY_FOREACH(getChildren(), child)
+    {
+        ((CCNode*)child)->setShaderProgram(program);
+    }
+}
+
+void GameUI::setColor(const ccColor3B& color)
+{
+    m_color = color;
+    if (m_pSkin)
+    {
+        m_pSkin->setColor(color);
+    }
+}
+
+const ccColor3B& GameUI::getColor()
+{
+    return m_color;
+}
+
+GLubyte GameUI::getOpacity()
+{
+    return m_opacity;
+}
+
+void GameUI::setOpacity(GLubyte opacity)
+{
+    m_opacity = opacity;
+    if (m_pSkin)
+    {
+        m_pSkin->setOpacity(opacity);
+    }
+}
+
+void GameUI::setOpacityModifyRGB(bool value)
+{
+    m_opacityModifyRGB = value;
+    if (m_pSkin)
+    {
+        m_pSkin->setOpacityModifyRGB(value);
+    }
+}
+
+bool GameUI::isOpacityModifyRGB()
+{
+    return m_opacityModifyRGB;
+}
+
+CCObject* GameUI::copyWithZone(CCZone* zone)
+{
+    for (const CopiedClass& copied : kCopiedClasses)
+    {
+        if (copied.is(this))
+        {
+            GameUI* copy = copied.make(this);
+            copyPropertiesTo(copy);
+            return copy;
+        }
+    }
+    return NULL;
+}
+
+void GameUI::copyPropertiesTo(GameUI* target)
+{
+    target->setAnchorPoint(getAnchorPoint());
+    target->setContentSize(getContentSize());
+    target->setPosition(getPosition());
+    target->setDockType(m_nDockType);
+    target->setRotation(getRotation());
+    if (m_pSkin)
+    {
+        UISkin* skin = (UISkin*)m_pSkin->copy();
+        skin->autorelease();
+        target->setUISkin(skin);
+    }
+}
+
+} // namespace QZRM

@@ -1,0 +1,110 @@
+#include "ui/GameUICache.h"
+
+#include <memory>
+#include <string>
+
+#include <json/json.h>
+
+#include "CCDictionary.h"
+#include "CCFileUtils.h"
+#include "CCString.h"
+#include "ui/GameUI.h"
+
+USING_NS_CC;
+
+namespace QZRM {
+
+static GameUICache* s_sharedCache = NULL;
+
+GameUICache* GameUICache::sharedGameUICache()
+{
+    if (!s_sharedCache)
+    {
+        s_sharedCache = new GameUICache();
+    }
+    return s_sharedCache;
+}
+
+void GameUICache::purgeGameUICache()
+{
+    CC_SAFE_RELEASE_NULL(s_sharedCache);
+}
+
+GameUICache::GameUICache()
+    : m_pPrototypes(new CCDictionary())
+{
+}
+
+GameUICache::~GameUICache()
+{
+    m_pPrototypes->release();
+}
+
+unsigned int GameUICache::prototypeCount()
+{
+    return m_pPrototypes->count();
+}
+
+void GameUICache::removeAllCaches()
+{
+    m_pPrototypes->removeAllObjects(false);
+}
+
+static GameUI* copyOf(GameUI* prototype)
+{
+    GameUI* copy = dynamic_cast<GameUI*>(prototype->copy());
+    if (copy)
+    {
+        copy->autorelease();
+    }
+    return copy;
+}
+
+GameUI* GameUICache::createWithFile(const char* path)
+{
+    if (!path)
+    {
+        return NULL;
+    }
+    const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(path);
+    GameUI* prototype = dynamic_cast<GameUI*>(m_pPrototypes->objectForKey(fullPath));
+    if (!prototype)
+    {
+        prototype = buildPrototype(path, fullPath.c_str());
+        if (!prototype)
+        {
+            return NULL;
+        }
+        // not kept: every map change lets the prototypes go
+        m_pPrototypes->setObject(prototype, fullPath, 0);
+    }
+    return copyOf(prototype);
+}
+
+GameUI* GameUICache::buildPrototype(const char* path, const char* fullPath)
+{
+    CCString* text = fullPath[0] ? CCString::createWithContentsOfFile(fullPath) : NULL;
+    Json::Value root;
+    std::string errors;
+    Json::CharReaderBuilder builder;
+    builder["allowComments"] = true;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    const std::string& content = text ? text->m_sString : std::string();
+    if (!text || !reader->parse(content.data(), content.data() + content.size(), &root, &errors))
+    {
+        CCLog("%s", path);
+        CCLog("read ui file fail %s", path);
+        return NULL;
+    }
+    try
+    {
+        return GameUI::createUIFromJson(root["GameUIs"][0], NULL);
+    }
+    catch (const std::exception& error)
+    {
+        CCLog("ui file %s is not a UI description: %s", path, error.what());
+        return NULL;
+    }
+}
+
+} // namespace QZRM

@@ -1,0 +1,400 @@
+#include "ui/TypesetUI.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "CCDirector.h"
+#include "CCLabelTTF.h"
+#include "CCSprite.h"
+#include "ui/GameTouchLabel.h"
+#include "ui/UICaption.h"
+#include "ui/UISettings.h"
+
+USING_NS_CC;
+
+namespace QZRM {
+
+namespace {
+
+// The wrap width of single-line text: nothing is that wide.
+const float kNoWrap = 9999999.0f;
+// A picture stands at most this many text heights tall (times its own scale).
+const float kPictureHeightInLines = 1.3f;
+// The text the measuring label shows: its half width is the em.
+const char* const kMeasuringText = "\xe4\xb8\xad\xe6\x96\x87"; // 中文
+
+unsigned int s_colours[TypesetUI::kColourCount] = {0};
+CCLabelTTF* s_measuringLabel = NULL;
+
+enum State { kPlain, kPicture, kRun };
+
+bool isContinuationByte(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The letter of the tag "<x>" at the position, or 0.
+char tagAt(const std::string& text, size_t i)
+{
+    if (i + 2 < text.size() && text[i] == '<' && text[i + 2] == '>')
+    {
+        const char letter = text[i + 1];
+        if (letter == 't' || letter == 'p' || letter == 'c')
+        {
+            return letter;
+        }
+    }
+    return 0;
+}
+
+// Drops the last character, whole: the limit never leaves half a UTF-8 sequence behind.
+void dropLastCharacter(std::string* text)
+{
+    while (!text->empty() && isContinuationByte((unsigned char)text->back()))
+    {
+        text->pop_back();
+    }
+    if (!text->empty())
+    {
+        text->pop_back();
+    }
+}
+
+} // namespace
+
+TypesetUI::TypesetUI()
+    : m_penX(0)
+    , m_penY(0)
+    , m_lineHeight(0)
+    , m_labelAnchor(CCPointZero)
+    , m_startPoint(CCPointZero)
+    , m_singleLine(0)
+    , m_charCount(0)
+    , m_runStartCount(0)
+    , m_charLimit(0)
+    , m_wrapWidth(0)
+    , m_returnX(0)
+{
+    measuringLabel();
+}
+
+TypesetUI* TypesetUI::create(const CCSize& size, int singleLine)
+{
+    TypesetUI* typeset = new TypesetUI();
+    typeset->setContentSize(size);
+    typeset->m_singleLine = singleLine;
+    typeset->autorelease();
+    return typeset;
+}
+
+CCLabelTTF* TypesetUI::measuringLabel()
+{
+    if (!s_measuringLabel)
+    {
+        s_measuringLabel = CCLabelTTF::create(kMeasuringText, UISettings::fontName(), 18);
+        s_measuringLabel->retain();
+    }
+    return s_measuringLabel;
+}
+
+int TypesetUI::screenScale()
+{
+    return std::min((int)CCDirector::sharedDirector()->getWinSize().width, UISettings::kRichTextMaxWidth);
+}
+
+void TypesetUI::setMyColor(const char* list)
+{
+    if (!list)
+    {
+        return;
+    }
+    std::vector<std::string> fields;
+    splitString(list, "|", &fields);
+    for (size_t i = 0; i < fields.size() && i < (size_t)kColourCount; ++i)
+    {
+        s_colours[i] = (unsigned int)atoi(fields[i].c_str());
+    }
+}
+
+unsigned int TypesetUI::getMyColor(int index)
+{
+    return index >= 0 && index < kColourCount ? s_colours[index] : 0;
+}
+
+void TypesetUI::splitString(const std::string& text, const std::string& separator, std::vector<std::string>* fields)
+{
+    fields->clear();
+    if (separator.empty())
+    {
+        fields->push_back(text);
+        return;
+    }
+    std::string rest = text;
+    if (rest.size() < separator.size() || rest.compare(rest.size() - separator.size(), separator.size(), separator) != 0)
+    {
+        rest += separator;
+    }
+    size_t from = 0;
+    for (size_t at = rest.find(separator); at != std::string::npos; at = rest.find(separator, from))
+    {
+        fields->push_back(rest.substr(from, at - from));
+        from = at + separator.size();
+    }
+}
+
+void TypesetUI::setText(const char* text, int fontSize, unsigned int colour, const CCPoint& start,
+                        const CCPoint& anchor, float indent)
+{
+    removeAllChildrenWithCleanup(true);
+    m_startPoint = start;
+    m_penX = start.x;
+    m_penY = start.y;
+    m_lineHeight = 0;
+    m_labelAnchor = anchor;
+    m_charCount = 0;
+    m_runStartCount = 0;
+    if (!text || !text[0])
+    {
+        return;
+    }
+    m_wrapWidth = m_singleLine == 1 ? kNoWrap : getContentSize().width - start.x;
+    m_returnX = start.x + indent;
+    Style style = {fontSize, colour, NULL, false};
+    typesetText(text, style);
+}
+
+CCSize TypesetUI::getTextSize()
+{
+    float width = 0;
+    CCObject* object = NULL;
+    CCARRAY_FOREACH(getChildren(), object)
+    {
+        CCNode* piece = (CCNode*)object;
+        width = std::max(width, piece->getPositionX() + piece->getContentSize().width);
+    }
+    return CCSize(width, m_startPoint.y - m_penY + m_lineHeight);
+}
+
+void TypesetUI::raiseLineHeight(float height)
+{
+    m_lineHeight = m_lineHeight <= 0 ? height : std::max(m_lineHeight, height + 2);
+}
+
+void TypesetUI::newLine()
+{
+    m_penY -= m_lineHeight;
+    m_penX = m_returnX;
+}
+
+void TypesetUI::typesetText(const std::string& text, const Style& style)
+{
+    CCLabelTTF* measure = measuringLabel();
+    measure->setFontName(UISettings::fontName());
+    measure->setFontSize((float)((style.fontSize * screenScale()) / (int)UISettings::kDesignWidth));
+    const float em = measure->getContentSize().width * 0.5f;
+    raiseLineHeight(measure->getContentSize().height);
+
+    const bool counts = !style.nested;
+    const bool asLink = style.link != NULL;
+    State state = kPlain;
+    std::string pending, picture, run;
+    int ascii = 0;
+    size_t i = 0;
+    while (i < text.size())
+    {
+        const unsigned char byte = (unsigned char)text[i];
+        if (state == kPicture || state == kRun)
+        {
+            std::string& content = state == kPicture ? picture : run;
+            if (tagAt(text, i) == (state == kPicture ? 'p' : 'c'))
+            {
+                if (state == kPicture)
+                {
+                    placePicture(content);
+                }
+                else
+                {
+                    placeRun(content, style);
+                }
+                content.clear();
+                state = kPlain;
+                i += 3;
+            }
+            else
+            {
+                content += (char)byte;
+                ++i;
+            }
+            continue;
+        }
+
+        if (const char tag = tagAt(text, i))
+        {
+            if (counts)
+            {
+                m_runStartCount = m_charCount;
+            }
+            flush(&pending, style, false);
+            if (tag == 't')
+            {
+                newLine();
+            }
+            state = tag == 'p' ? kPicture : tag == 'c' ? kRun : kPlain;
+            i += 3;
+            continue;
+        }
+
+        if (counts && m_charLimit >= 1 && m_charCount > m_charLimit)
+        {
+            dropLastCharacter(&pending);
+            break;
+        }
+        if (pending.empty())
+        {
+            ascii = 0;
+        }
+        if (byte < 0x80)
+        {
+            ascii += 2;
+        }
+        const int n = (int)pending.size();
+        if (counts)
+        {
+            m_charCount = m_runStartCount + (n + ascii + 3) / 3;
+        }
+        if (n >= 1 && (n + ascii + 1) % 3 == 0)
+        {
+            const float right = m_penX + (n + ascii + 3) * em / 3 - 0.25f * em * ascii;
+            if (right > m_wrapWidth)
+            {
+                // break after this character, with the rest of its bytes
+                pending += (char)byte;
+                for (++i; i < text.size() && isContinuationByte((unsigned char)text[i]); ++i)
+                {
+                    pending += text[i];
+                }
+                flush(&pending, style, asLink);
+                newLine();
+                ascii = 0;
+                // the characters of the next line count on from here
+                if (counts)
+                {
+                    m_runStartCount = m_charCount;
+                }
+                // a break right here as well would leave an empty line
+                if (tagAt(text, i) == 't')
+                {
+                    i += 3;
+                }
+                continue;
+            }
+        }
+        pending += (char)byte;
+        ++i;
+    }
+    flush(&pending, style, asLink);
+}
+
+void TypesetUI::placeRun(const std::string& content, const Style& outer)
+{
+    std::vector<std::string> fields;
+    splitString(content, "^", &fields);
+    if (fields.size() < 3)
+    {
+        return;
+    }
+    const int colourIndex = atoi(fields[0].c_str());
+    const int fontSize = atoi(fields[1].c_str());
+    Style run = outer;
+    // a size that draws nothing stands for the text's own, as -1 does
+    run.fontSize = fontSize > 0 ? fontSize : outer.fontSize;
+    // an index outside the table stands for the text's colour, as -1 does
+    run.colour = colourIndex >= 0 && colourIndex < kColourCount ? s_colours[colourIndex] : outer.colour;
+    run.link = fields.size() >= 4 ? fields[3].c_str() : NULL;
+    run.nested = true;
+    typesetText(fields[2], run);
+}
+
+void TypesetUI::placePicture(const std::string& content)
+{
+    std::vector<std::string> fields;
+    splitString(content, "^", &fields);
+    float scale = 1;
+    std::string file = content;
+    if (fields.size() >= 2)
+    {
+        scale = (float)atof(fields[0].c_str());
+        file = fields[1];
+    }
+    CCSprite* sprite = CCSprite::create(file.c_str());
+    if (!sprite)
+    {
+        return;
+    }
+    const float textHeight = measuringLabel()->getContentSize().height;
+    const CCSize picture = sprite->getContentSize();
+    if (picture.height > kPictureHeightInLines * textHeight)
+    {
+        scale = scale * kPictureHeightInLines * textHeight / picture.height;
+    }
+    // windows narrower than the design width draw pictures at their own size, not at none
+    const int screenFactor = std::max(1, screenScale() / (int)UISettings::kDesignWidth);
+    sprite->setScale(scale * screenFactor);
+    const float width = (int)(picture.width * sprite->getScale());
+    raiseLineHeight(picture.height * sprite->getScale());
+    if (m_penX + width > m_wrapWidth)
+    {
+        newLine();
+    }
+    sprite->setPosition(ccp(m_penX, m_penY));
+    sprite->setAnchorPoint(m_labelAnchor);
+    addChild(sprite);
+    m_penX += scale * picture.width;
+    raiseLineHeight(scale * picture.height);
+}
+
+void TypesetUI::flush(std::string* pending, const Style& style, bool asLink)
+{
+    if (pending->empty())
+    {
+        return;
+    }
+    CCNode* piece = asLink ? createLinkLabel(*pending, style) : createTextLabel(*pending, style);
+    pending->clear();
+    if (!piece)
+    {
+        return;
+    }
+    addChild(piece);
+    m_penX += piece->getContentSize().width;
+    raiseLineHeight(piece->getContentSize().height);
+}
+
+CCLabelTTF* TypesetUI::createTextLabel(const std::string& text, const Style& style)
+{
+    CCLabelTTF* label = CCLabelTTF::create(text.c_str(), UISettings::fontName(),
+                                           style.fontSize * screenScale() / UISettings::kDesignWidth);
+    label->setPosition(ccp(m_penX, m_penY));
+    label->setAnchorPoint(m_labelAnchor);
+    label->setColor(UICaption::colourOf(style.colour));
+    return label;
+}
+
+CCNode* TypesetUI::createLinkLabel(const std::string& text, const Style& style)
+{
+    CCLabelTTF* label = createTextLabel(text, style);
+    label->setPosition(CCPointZero);
+    label->setAnchorPoint(CCPointZero);
+    GameTouchLabel* link = GameTouchLabel::create();
+    if (!link)
+    {
+        return NULL;
+    }
+    link->setLabel(label);
+    const CCSize size = label->getContentSize();
+    link->setPosition(ccp(m_penX - size.width * m_labelAnchor.x, m_penY - size.height * m_labelAnchor.y));
+    link->setLinkString(style.link);
+    return link;
+}
+
+} // namespace QZRM

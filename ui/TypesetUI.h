@@ -1,0 +1,91 @@
+#ifndef UI_TYPESETUI_H
+#define UI_TYPESETUI_H
+
+#include <string>
+#include <vector>
+
+#include "CCNode.h"
+
+namespace cocos2d { class CCLabelTTF; }
+
+namespace QZRM {
+
+// Rich text laid out into labels, pictures and tappable links inside the node's box, wrapped
+// at its width with a cheap width estimate (about one em for a CJK character, half one for
+// ASCII) instead of measuring every character. The markup, UTF-8:
+//
+//   <t>                              a line break
+//   <p>file<p>  <p>scale^file<p>     a picture, at most 1.3 text heights tall times its scale
+//   <c>colour^size^text<c>           a run in colour-table entry colour (-1: the text's colour)
+//                                    at size (-1: the text's size)
+//   <c>colour^size^text^link<c>      the same run as a link (GameTouchLabel) with that string
+//
+// Text sizes scale with min(window width, 1280) / 960.
+class TypesetUI : public cocos2d::CCNode
+{
+public:
+    static const int kColourCount = 20;
+
+    TypesetUI();
+
+    // singleLine 1: never wrap (line breaks still break).
+    static TypesetUI* create(const cocos2d::CCSize& size, int singleLine);
+
+    // Lays the text out from start (pieces anchored at anchor), in fontSize and the colour
+    // 0xRRGGBB; lines after the first start indent further right. The previous pieces go.
+    void setText(const char* text, int fontSize, unsigned int colour, const cocos2d::CCPoint& start,
+                 const cocos2d::CCPoint& anchor, float indent);
+
+    // From the start to the right of the widest piece and the bottom of the last line.
+    cocos2d::CCSize getTextSize();
+    float getCurrentX() const { return m_penX; }
+    // At most this many plain characters are laid out (0: no limit).
+    void setCharLimit(int limit) { m_charLimit = limit; }
+    int getCharCount() const { return m_charCount; }
+    float getLineHeight() const { return m_lineHeight; }
+
+    // Fills the colour table from "c0|c1|..." (decimal 0xRRGGBB values); entries past the list
+    // keep theirs, values past the table are ignored.
+    static void setMyColor(const char* list);
+    static unsigned int getMyColor(int index);
+
+    // Splits at every separator; empty fields are kept, a trailing separator adds none.
+    static void splitString(const std::string& text, const std::string& separator, std::vector<std::string>* fields);
+
+private:
+    struct Style
+    {
+        int fontSize;
+        unsigned int colour;
+        const char* link;
+        bool nested;
+    };
+
+    void typesetText(const std::string& text, const Style& style);
+    void placeRun(const std::string& content, const Style& outer);
+    void placePicture(const std::string& content);
+    // Places the pending text at the pen (a link label when the style has a link).
+    void flush(std::string* pending, const Style& style, bool asLink);
+    void newLine();
+    void raiseLineHeight(float height);
+    cocos2d::CCLabelTTF* createTextLabel(const std::string& text, const Style& style);
+    cocos2d::CCNode* createLinkLabel(const std::string& text, const Style& style);
+    static cocos2d::CCLabelTTF* measuringLabel();
+    static int screenScale();
+
+    float m_penX;
+    float m_penY;
+    float m_lineHeight;
+    cocos2d::CCPoint m_labelAnchor;
+    cocos2d::CCPoint m_startPoint;
+    int m_singleLine;
+    int m_charCount;
+    int m_runStartCount;
+    int m_charLimit;
+    float m_wrapWidth;
+    float m_returnX;
+};
+
+} // namespace QZRM
+
+#endif

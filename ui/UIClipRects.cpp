@@ -1,0 +1,95 @@
+#include "ui/UIClipRects.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "CCEGLView.h"
+#include "CCGL.h"
+
+USING_NS_CC;
+
+namespace QZRM {
+
+static std::vector<CCRect>* s_clipRects = NULL;
+static bool s_clipInPoints = true;
+
+static void applyClipRects()
+{
+    if (!s_clipRects || s_clipRects->empty())
+    {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    CCRect clip = s_clipRects->front();
+    for (const CCRect& rect : *s_clipRects)
+    {
+        clip = intersectClipRect(clip, rect);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    if (s_clipInPoints)
+    {
+        CCEGLView::sharedOpenGLView()->setScissorInPoints(clip.getMinX(), clip.getMinY(),
+                                                          clip.size.width, clip.size.height);
+    }
+    else
+    {
+        glScissor((GLint)clip.getMinX(), (GLint)clip.getMinY(), (GLsizei)clip.size.width, (GLsizei)clip.size.height);
+    }
+}
+
+void initClipRects()
+{
+    clearClipRects();
+    s_clipRects = new std::vector<CCRect>();
+}
+
+void clearClipRects()
+{
+    delete s_clipRects;
+    s_clipRects = NULL;
+}
+
+void pushClipRect(const CCRect& rect)
+{
+    // a widget drawn before the window layer exists still clips
+    if (!s_clipRects)
+    {
+        s_clipRects = new std::vector<CCRect>();
+    }
+    s_clipRects->push_back(rect);
+    applyClipRects();
+}
+
+void popClipRect()
+{
+    if (s_clipRects && !s_clipRects->empty())
+    {
+        s_clipRects->pop_back();
+    }
+    applyClipRects();
+}
+
+void setClipInPoints(bool inPoints)
+{
+    s_clipInPoints = inPoints;
+}
+
+CCRect intersectClipRect(const CCRect& a, const CCRect& b)
+{
+    float left = std::max(a.getMinX(), b.getMinX());
+    float bottom = std::max(a.getMinY(), b.getMinY());
+    float right = std::min(a.getMaxX(), b.getMaxX());
+    float top = std::min(a.getMaxY(), b.getMaxY());
+    if (left >= right || top <= bottom)
+    {
+        return CCRectZero;
+    }
+    return CCRect(left, bottom, right - left, top - bottom);
+}
+
+unsigned int clipRectCount()
+{
+    return s_clipRects ? (unsigned int)s_clipRects->size() : 0;
+}
+
+} // namespace QZRM

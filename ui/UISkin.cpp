@@ -1,0 +1,357 @@
+#include "ui/UISkin.h"
+
+#include <algorithm>
+#include <string>
+
+#include "CCSpriteBatchNode.h"
+#include "CCTexture2D.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace QZRM {
+
+// -- ImageDrawer
+
+UISkin::ImageDrawer::ImageDrawer()
+    : m_layout(kDocked)
+    , m_drawPoint(CCPointZero)
+    , m_cropRect(CCRectZero)
+    , m_dock(0)
+    , m_percentW(0)
+    , m_percentH(0)
+{
+}
+
+UISkin::ImageDrawer* UISkin::ImageDrawer::create(const char* file)
+{
+    ImageDrawer* drawer = new ImageDrawer();
+    // a picture without area could only be scaled to infinity
+    if (drawer->initWithFile(file) && drawer->getContentSize().width > 0 && drawer->getContentSize().height > 0)
+    {
+        drawer->autorelease();
+        return drawer;
+    }
+    delete drawer;
+    return NULL;
+}
+
+void UISkin::ImageDrawer::resize(const CCSize& skinSize)
+{
+    const CCSize& picture = getContentSize();
+    if (picture.width <= 0 || picture.height <= 0)
+    {
+        return;
+    }
+    switch (m_layout)
+    {
+    case kStretched:
+        setScaleX(skinSize.width / picture.width);
+        setScaleY(skinSize.height / picture.height);
+        setPosition(ccp(getAnchorPoint().x * skinSize.width, getAnchorPoint().y * skinSize.height));
+        break;
+    case kPercentage:
+        setScaleX(skinSize.width * m_percentW / picture.width);
+        setScaleY(skinSize.height * m_percentH / picture.height);
+        dockInside(skinSize);
+        break;
+    case kDocked:
+        dockInside(skinSize);
+        break;
+    default:
+        // a cropped picture stays unscaled where it is
+        break;
+    }
+}
+
+void UISkin::ImageDrawer::dockInside(const CCSize& skinSize)
+{
+    float x = 0, anchorX = 0;
+    switch (m_dock & 3)
+    {
+    case 0: x = m_drawPoint.x; break;
+    case 1: x = 0; break;
+    case 2: x = skinSize.width * 0.5f; anchorX = 0.5f; break;
+    case 3: x = skinSize.width; anchorX = 1; break;
+    }
+    float y = 0, anchorY = 0;
+    switch (m_dock >> 2)
+    {
+    case 0: y = m_drawPoint.y; break;
+    case 1: y = skinSize.height; anchorY = 1; break;
+    case 2: y = skinSize.height * 0.5f; anchorY = 0.5f; break;
+    default: y = 0; break;
+    }
+    setPosition(ccp((int)x, (int)y));
+    setAnchorPoint(ccp(anchorX, anchorY));
+}
+
+bool UISkin::ImageDrawer::cropCentre(float width, float height)
+{
+    const CCSize picture = getContentSize();
+    width = std::min(std::max(width, 0.0f), picture.width);
+    height = std::min(std::max(height, 0.0f), picture.height);
+    if (width <= 0 || height <= 0)
+    {
+        return false;
+    }
+    m_cropRect = CCRect((picture.width - width) * 0.5f, (picture.height - height) * 0.5f, width, height);
+    setTextureRect(m_cropRect);
+    return true;
+}
+
+CCObject* UISkin::ImageDrawer::copyWithZone(CCZone* zone)
+{
+    ImageDrawer* copy = new ImageDrawer();
+    CCTexture2D* texture = getTexture();
+    CCRect whole = CCRectZero;
+    if (texture)
+    {
+        whole.size = texture->getContentSize();
+    }
+    copy->initWithTexture(texture, whole);
+    if (!m_cropRect.equals(CCRectZero))
+    {
+        copy->m_cropRect = m_cropRect;
+        copy->setTextureRect(m_cropRect);
+    }
+    copy->m_layout = m_layout;
+    copy->m_drawPoint = m_drawPoint;
+    copy->m_percentW = m_percentW;
+    copy->m_percentH = m_percentH;
+    copy->m_dock = m_dock;
+    copy->setAnchorPoint(getAnchorPoint());
+    copy->setScaleX(getScaleX());
+    copy->setScaleY(getScaleY());
+    return copy;
+}
+
+// -- NinePatchDrawer
+
+UISkin::NinePatchDrawer* UISkin::NinePatchDrawer::create(const char* file, const CCRect& rect, const CCRect& capInsets)
+{
+    NinePatchDrawer* drawer = new NinePatchDrawer();
+    if (drawer->initWithFile(file, rect, capInsets))
+    {
+        drawer->autorelease();
+        return drawer;
+    }
+    delete drawer;
+    return NULL;
+}
+
+void UISkin::NinePatchDrawer::resize(const CCSize& skinSize)
+{
+    setPosition(ccp(getAnchorPoint().x * skinSize.width, getAnchorPoint().y * skinSize.height));
+    setPreferredSize(skinSize);
+}
+
+void UISkin::NinePatchDrawer::setShaderProgram(CCGLProgram* program)
+{
+    CCScale9Sprite::setShaderProgram(program);
+    if (m_scale9Image)
+    {
+        m_scale9Image->setShaderProgram(program);
+    }
+}
+
+CCObject* UISkin::NinePatchDrawer::copyWithZone(CCZone* zone)
+{
+    NinePatchDrawer* copy = new NinePatchDrawer();
+    CCTexture2D* texture = m_scale9Image ? m_scale9Image->getTexture() : NULL;
+    CCSpriteBatchNode* batch = texture ? CCSpriteBatchNode::createWithTexture(texture, 9) : NULL;
+    copy->initWithBatchNode(batch, m_spriteRect, m_capInsets);
+    return copy;
+}
+
+// -- UISkin
+
+UISkin::UISkin()
+    : m_color(ccWHITE)
+    , m_opacity(255)
+    , m_opacityModifyRGB(false)
+{
+}
+
+UISkin* UISkin::create(const Json::Value& skins)
+{
+    UISkin* skin = new UISkin();
+    if (skin->initWithJson(skins))
+    {
+        skin->autorelease();
+        return skin;
+    }
+    delete skin;
+    return NULL;
+}
+
+bool UISkin::initWithJson(const Json::Value& skins)
+{
+    if (!skins.isArray() || skins.size() < 1)
+    {
+        return false;
+    }
+    for (Json::ArrayIndex i = 0; i < skins.size(); ++i)
+    {
+        CCNode* drawer = drawerFromJson(skins[i]);
+        if (drawer)
+        {
+            addChild(drawer);
+        }
+    }
+    return true;
+}
+
+CCNode* UISkin::drawerFromJson(const Json::Value& entry)
+{
+    if (entry["class"].asString() != "DrawImage")
+    {
+        return NULL;
+    }
+    const std::string image = entry["image"].asString();
+    const signed char layout = (signed char)entry["imageLayout"].asInt();
+    switch (layout)
+    {
+    case ImageDrawer::kDocked:
+    case ImageDrawer::kPercentage:
+    {
+        ImageDrawer* drawer = ImageDrawer::create(image.c_str());
+        if (!drawer)
+        {
+            return NULL;
+        }
+        drawer->setLayout(layout);
+        drawer->setDrawPoint(ccp(entry["drawX"].asInt(), entry["drawY"].asInt()));
+        drawer->setDock((signed char)entry["dock"].asInt());
+        if (layout == ImageDrawer::kPercentage)
+        {
+            drawer->setPercentW(entry["percentW"].asFloat());
+            drawer->setPercentH(entry["percentH"].asFloat());
+        }
+        return drawer;
+    }
+    case ImageDrawer::kStretched:
+    {
+        ImageDrawer* drawer = ImageDrawer::create(image.c_str());
+        if (drawer)
+        {
+            drawer->setLayout(layout);
+            drawer->setAnchorPoint(CCPointZero);
+        }
+        return drawer;
+    }
+    case ImageDrawer::kNinePatch:
+    {
+        const Json::Value& cut = entry["cutRect"];
+        const int left = cut[0].asInt(), top = cut[1].asInt(), right = cut[2].asInt(), bottom = cut[3].asInt();
+        NinePatchDrawer* drawer = NinePatchDrawer::create(image.c_str(), CCRectZero,
+                                                          CCRect(left, top, right - left, bottom - top));
+        if (drawer)
+        {
+            drawer->setAnchorPoint(CCPointZero);
+        }
+        return drawer;
+    }
+    case ImageDrawer::kCropped:
+    {
+        if (!entry.isMember("cropSize") || !entry["cropSize"].isArray())
+        {
+            return NULL;
+        }
+        const Json::Value& crop = entry["cropSize"];
+        ImageDrawer* drawer = ImageDrawer::create(image.c_str());
+        if (!drawer)
+        {
+            return NULL;
+        }
+        drawer->setLayout(layout);
+        if (!drawer->cropCentre(crop[0].asInt(), crop[1].asInt()))
+        {
+            CCLog("skin image %s: crop size %d x %d leaves nothing to show", image.c_str(), crop[0].asInt(), crop[1].asInt());
+            return NULL;
+        }
+        drawer->setAnchorPoint(CCPointZero);
+        return drawer;
+    }
+    default:
+        return NULL;
+    }
+}
+
+void UISkin::resize(const CCSize& size)
+{
+    CCObject* child = NULL;
+    CCARRAY_FOREACH(getChildren(), child)
+    {
+        if (SkinDrawer* drawer = dynamic_cast<SkinDrawer*>(child))
+        {
+            drawer->resize(size);
+        }
+    }
+    setContentSize(size);
+}
+
+// Hands a colour setting to every drawer that takes colours.
+template <typename Setting>
+static void passToDrawers(CCArray* drawers, Setting setting)
+{
+    CCObject* child = NULL;
+    CCARRAY_FOREACH(drawers, child)
+    {
+        if (CCRGBAProtocol* drawer = dynamic_cast<CCRGBAProtocol*>(child))
+        {
+            setting(drawer);
+        }
+    }
+}
+
+void UISkin::setColor(const ccColor3B& color)
+{
+    m_color = color;
+    passToDrawers(getChildren(), [&](CCRGBAProtocol* drawer) { drawer->setColor(color); });
+}
+
+const ccColor3B& UISkin::getColor()
+{
+    return m_color;
+}
+
+GLubyte UISkin::getOpacity()
+{
+    return m_opacity;
+}
+
+void UISkin::setOpacity(GLubyte opacity)
+{
+    m_opacity = opacity;
+    passToDrawers(getChildren(), [&](CCRGBAProtocol* drawer) { drawer->setOpacity(opacity); });
+}
+
+void UISkin::setOpacityModifyRGB(bool value)
+{
+    m_opacityModifyRGB = value;
+    passToDrawers(getChildren(), [&](CCRGBAProtocol* drawer) { drawer->setOpacityModifyRGB(value); });
+}
+
+bool UISkin::isOpacityModifyRGB()
+{
+    return m_opacityModifyRGB;
+}
+
+CCObject* UISkin::copyWithZone(CCZone* zone)
+{
+    UISkin* copy = new UISkin();
+    CCObject* child = NULL;
+    CCARRAY_FOREACH(getChildren(), child)
+    {
+        CCNode* drawerCopy = dynamic_cast<CCNode*>(child->copy());
+        if (drawerCopy)
+        {
+            drawerCopy->autorelease();
+            copy->addChild(drawerCopy);
+        }
+    }
+    return copy;
+}
+
+} // namespace QZRM

@@ -1,0 +1,281 @@
+#include "updater/ArchiveDownloader.h"
+
+#include "updater/ResourceArchive.h"
+#include "updater/UpdaterSettings.h"
+
+#include "app/constants/Constants.h"
+#include "host/foundation/GlobalQueue.h"
+#include "host/foundation/MainQueue.h"
+#include "host/foundation/NSFileManager.h"
+#include "host/net/HTTPRequestQueue.h"
+
+#include "base/Log.h"
+
+#include <algorithm>
+
+namespace {
+
+const int kNotFound = 404;
+const int kLastBackupTry = 2;
+const std::size_t kLongestFileName = 255;
+
+// The path of an address: what follows "scheme://host", up to a query or a fragment.
+std::string pathOfURL(const std::string& url)
+{
+    std::size_t start = 0;
+    std::size_t scheme = url.find("://");
+    if (scheme != std::string::npos) {
+        start = url.find('/', scheme + 3);
+        if (start == std::string::npos) {
+            return "";
+        }
+    }
+    std::size_t end = url.find_first_of("?#", start);
+    return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+} // namespace
+
+std::shared_ptr<ArchiveDownloader> ArchiveDownloader::create(ArchiveDownloaderDelegate* delegate)
+{
+    return std::shared_ptr<ArchiveDownloader>(new ArchiveDownloader(delegate));
+}
+
+ArchiveDownloader::~ArchiveDownloader()
+{
+    if (m_downLoadQueue) {
+        m_downLoadQueue->reset();
+    }
+}
+
+std::string ArchiveDownloader::downloadFileName(const std::string& url, const std::string& fallback)
+{
+    const std::string path = pathOfURL(url);
+    const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    bool plain = !name.empty() && name[0] != '.' && name.size() <= kLongestFileName && name != Constants::kOverrideFolder
+        && !Constants::isStoreFileName(name);
+    for (char c : name) {
+        plain = plain && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
+    }
+    return plain ? name : fallback;
+}
+
+std::string ArchiveDownloader::filePathFor(const std::string& url, std::size_t index) const
+{
+    const std::string documents = Constants::getDocumentPath();
+    std::string name = downloadFileName(url, "archive-" + std::to_string(index + 1) + ".zip");
+    std::string path = host::NSFileManager::joinPath(documents, name);
+    // Two archives of one name would overwrite each other before either is unpacked; nor may
+    // a download take the place of a folder.
+    auto taken = [this, &path]() {
+        for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes) {
+            if (record->filePath == path) {
+                return true;
+            }
+        }
+        return host::NSFileManager::defaultManager()->isDirectoryAtPath(path);
+    };
+    if (taken()) {
+        path = host::NSFileManager::joinPath(documents, std::to_string(index + 1) + "-" + name);
+    }
+    return path;
+}
+
+void ArchiveDownloader::addArchives(const std::vector<VersionConfiguration::Archive>& archives)
+{
+    for (const VersionConfiguration::Archive& archive : archives) {
+        std::shared_ptr<DownLoadObj> record = DownLoadObj::object();
+        record->mainURL = archive.mainURL;
+        record->backupURL = archive.backupURL;
+        record->rmainRequst = DownLoadObj::requestWithURL(archive.mainURL);
+        record->rbackupRequst = DownLoadObj::requestWithURL(archive.backupURL);
+        record->filePath = filePathFor(archive.mainURL, m_downloadRes.size());
+        m_downloadRes.push_back(record);
+    }
+}
+
+void ArchiveDownloader::prepareQueue()
+{
+    if (!m_downLoadQueue) {
+        m_downLoadQueue = host::HTTPRequestQueue::create();
+    }
+    m_downLoadQueue->reset();
+    std::weak_ptr<ArchiveDownloader> weak = shared_from_this();
+    m_downLoadQueue->setRequestDidFinish([weak](host::HTTPRequest& request) {
+        if (std::shared_ptr<ArchiveDownloader> self = weak.lock()) {
+            self->requestDidFinish(request);
+        }
+    });
+    m_downLoadQueue->setRequestDidFail([weak](host::HTTPRequest& request) {
+        if (std::shared_ptr<ArchiveDownloader> self = weak.lock()) {
+            self->requestDidfail(request);
+        }
+    });
+    m_downLoadQueue->setQueueDidFinish([weak](host::HTTPRequestQueue& queue) {
+        if (std::shared_ptr<ArchiveDownloader> self = weak.lock()) {
+            self->downloadComplete(&queue);
+        }
+    });
+    m_downLoadQueue->setDownloadProgress([weak](float fraction) {
+        std::shared_ptr<ArchiveDownloader> self = weak.lock();
+        if (self && self->m_delegate) {
+            self->m_delegate->downloaderProgress(std::clamp(fraction, 0.0f, 1.0f));
+        }
+    });
+    m_downLoadQueue->setShouldCancelAllRequestsOnFailure(false);
+    m_downLoadQueue->setShowAccurateProgress(true);
+}
+
+void ArchiveDownloader::queueRequest(const std::shared_ptr<DownLoadObj>& request, const std::string& filePath)
+{
+    request->setDownloadDestinationPath(filePath);
+    request->setTimeOutSeconds(UpdaterSettings::requestTimeout());
+    Constants::noteDownloadFile(filePath);
+    m_downLoadQueue->addOperation(request);
+}
+
+bool ArchiveDownloader::queueMain(DownLoadObj& record)
+{
+    if (record.rmainRequst->isSucess) {
+        record.isSucess = true;
+        return false;
+    }
+    queueRequest(record.rmainRequst, record.filePath);
+    return true;
+}
+
+bool ArchiveDownloader::queueBackup(DownLoadObj& record)
+{
+    if (record.rmainRequst->isSucess || record.rbackupRequst->isSucess) {
+        record.isSucess = true;
+        return false;
+    }
+    if (record.backupURL.empty() || record.backupDownloadCount > kLastBackupTry) {
+        return false;
+    }
+    ++record.backupDownloadCount;
+    if (record.rbackupRequst->hasStarted()) {
+        record.rbackupRequst = DownLoadObj::requestWithURL(record.backupURL);
+    }
+    queueRequest(record.rbackupRequst, record.filePath);
+    return true;
+}
+
+void ArchiveDownloader::downLoadResource(bool isBackup)
+{
+    if (isBusy()) {
+        return;
+    }
+    if (m_delegate) {
+        m_delegate->downloaderWillDownload();
+    }
+    prepareQueue();
+    for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes) {
+        if (isBackup) {
+            queueBackup(*record);
+        } else {
+            queueMain(*record);
+        }
+    }
+    if (m_downLoadQueue->requestsCount() == 0) {
+        downloadComplete(nullptr);
+    } else {
+        m_downLoadQueue->go();
+    }
+}
+
+void ArchiveDownloader::requestDidFinish(host::HTTPRequest& request)
+{
+    DownLoadObj* download = dynamic_cast<DownLoadObj*>(&request);
+    if (!download) {
+        return;
+    }
+    if (request.responseStatusCode() == kNotFound) {
+        download->isSucess = false;
+        return;
+    }
+    download->isSucess = true;
+    ++m_linkSucess;
+}
+
+void ArchiveDownloader::requestDidfail(host::HTTPRequest& request)
+{
+    if (DownLoadObj* download = dynamic_cast<DownLoadObj*>(&request)) {
+        download->isSucess = false;
+    }
+    base::Log::write("updater: download of " + request.url() + " failed: "
+                     + (request.error() ? request.error()->localizedDescription() : std::string("no reply")));
+}
+
+void ArchiveDownloader::downloadComplete(host::HTTPRequestQueue* queue)
+{
+    if (m_linkSucess == static_cast<int>(m_downloadRes.size())) {
+        unpackAll();
+    } else if (queue) {
+        downLoadResource(true);
+    } else if (m_delegate) {
+        m_delegate->downloaderNeedsRestart("the archives could not all be downloaded");
+    }
+}
+
+void ArchiveDownloader::unpackAll()
+{
+    m_unpacking = true;
+    std::weak_ptr<ArchiveDownloader> weak = shared_from_this();
+    std::vector<std::string> files;
+    for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes) {
+        files.push_back(record->filePath);
+    }
+    const std::string documents = Constants::getDocumentPath();
+    const unsigned generation = m_generation;
+    // Unpacking takes a while for big archives; the frame loop keeps drawing meanwhile.
+    host::GlobalQueue::shared()->async([weak, files, documents, generation]() {
+        std::string failure;
+        for (const std::string& file : files) {
+            if (ResourceArchive::unZipPath(file, documents)) {
+                Constants::removeDownloadFile(file);
+            } else if (host::NSFileManager::defaultManager()->fileExistsAtPath(file)) {
+                base::Log::write("===========unzip fail");
+                failure = host::NSFileManager::lastPathComponent(file) + " did not unpack";
+                break;
+            }
+        }
+        host::MainQueue::shared()->async([weak, failure, generation]() {
+            std::shared_ptr<ArchiveDownloader> self = weak.lock();
+            if (!self || self->m_generation != generation) {
+                return;
+            }
+            self->m_unpacking = false;
+            if (!self->m_delegate) {
+                return;
+            }
+            if (failure.empty()) {
+                self->m_delegate->downloaderDidFinish();
+            } else {
+                self->m_delegate->downloaderNeedsRestart(failure);
+            }
+        });
+    });
+}
+
+bool ArchiveDownloader::isBusy() const
+{
+    return m_unpacking || (m_downLoadQueue && m_downLoadQueue->isRunning());
+}
+
+void ArchiveDownloader::reset()
+{
+    ++m_generation;
+    m_unpacking = false;
+    if (m_downLoadQueue) {
+        m_downLoadQueue->reset();
+    }
+    // Replies that were saved but never unpacked (error pages, halves) are of no further use.
+    for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes) {
+        if (host::NSFileManager::defaultManager()->fileExistsAtPath(record->filePath)) {
+            Constants::removeDownloadFile(record->filePath);
+        }
+    }
+    m_downloadRes.clear();
+    m_linkSucess = 0;
+}

@@ -1,0 +1,208 @@
+#include "updater/PackagedArchiveUnpacker.h"
+
+#include "updater/ResourceArchive.h"
+
+#include "app/constants/Constants.h"
+#include "host/crypto/MD5.h"
+#include "host/foundation/DispatchGroup.h"
+#include "host/foundation/GlobalQueue.h"
+#include "host/foundation/MainQueue.h"
+#include "host/foundation/NSBundle.h"
+#include "host/foundation/NSFileManager.h"
+#include "host/foundation/NSUserDefaults.h"
+
+#include "base/Log.h"
+
+#include <algorithm>
+
+std::shared_ptr<PackagedArchiveUnpacker> PackagedArchiveUnpacker::create(PackagedArchiveUnpackerDelegate* delegate)
+{
+    return std::shared_ptr<PackagedArchiveUnpacker>(new PackagedArchiveUnpacker(delegate));
+}
+
+bool PackagedArchiveUnpacker::checkUnzipAssets()
+{
+    return host::NSFileManager::defaultManager()->isDirectoryAtPath(Constants::getOverridePath());
+}
+
+std::string PackagedArchiveUnpacker::md5WithData(const std::string& bytes)
+{
+    return host::MD5::hexDigest(bytes);
+}
+
+std::string PackagedArchiveUnpacker::packageConfigDigest()
+{
+    // Always the package's own copy: a downloaded one must not hide a changed package.
+    std::string bytes;
+    const std::string path = host::NSBundle::mainBundle()->pathForResource("config", "plist");
+    if (!path.empty()) {
+        host::NSFileManager::defaultManager()->contentsAtPath(path, bytes);
+    }
+    return md5WithData(bytes);
+}
+
+bool PackagedArchiveUnpacker::markersMatch(const std::string& digest)
+{
+    host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
+    return checkUnzipAssets() && defaults->stringForKey(kUnpackedKey) == std::string(kUnpackedValue)
+        && defaults->stringForKey(kConfigDigestKey) == digest;
+}
+
+bool PackagedArchiveUnpacker::unZipAssets()
+{
+    if (m_running) {
+        return true;
+    }
+    const std::string digest = packageConfigDigest();
+    if (markersMatch(digest)) {
+        return false;
+    }
+    resetOverrideDirectory();
+    host::NSBundle* bundle = host::NSBundle::mainBundle();
+    base::Log::write("patchPath=" + Constants::getOverridePath() + "/");
+    base::Log::write("bundlePath=" + bundle->bundlePath());
+    base::Log::write("resourcePath=" + bundle->resourcePath());
+    base::Log::write("executablePath=" + bundle->executablePath());
+    const std::vector<std::string> archives = bundle->pathsForResourcesOfType("zip");
+    std::string list;
+    for (const std::string& archive : archives) {
+        list += (list.empty() ? "" : ", ") + archive;
+    }
+    base::Log::write("zipFileList=(" + list + ")");
+    if (m_delegate) {
+        m_delegate->unpackerWillUnpack();
+    }
+    m_running = true;
+    startJobs(archives, digest);
+    return true;
+}
+
+void PackagedArchiveUnpacker::resetOverrideDirectory()
+{
+    host::NSFileManager* files = host::NSFileManager::defaultManager();
+    const std::string overridePath = Constants::getOverridePath();
+    if (files->fileExistsAtPath(overridePath)) {
+        files->removeItemAtPath(overridePath);
+    }
+    host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
+    defaults->removeObjectForKey(Constants::kNewVersionKey);
+    defaults->removeObjectForKey(Constants::kAppVersionKey);
+    defaults->removeObjectForKey(Constants::kLoginInfoKey);
+    defaults->synchronize();
+    std::string error;
+    if (!files->createDirectoryAtPath(overridePath, true, &error)) {
+        base::Log::write("updater: cannot create " + overridePath + ": " + error);
+    }
+}
+
+void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives, const std::string& digest)
+{
+    long long total = 0;
+    std::vector<long long> sizes;
+    for (const std::string& archive : archives) {
+        sizes.push_back(std::max(0LL, host::NSFileManager::defaultManager()->fileSizeAtPath(archive)));
+        total += sizes.back();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_process = 0;
+        m_totalSize = total < 1 ? 1 : total;
+        m_failed.clear();
+    }
+    base::Log::write("totalSize=" + std::to_string(total));
+
+    std::shared_ptr<PackagedArchiveUnpacker> self = shared_from_this();
+    const std::string target = Constants::getOverridePath() + "/";
+    std::shared_ptr<host::DispatchGroup> group = host::DispatchGroup::create();
+    for (std::size_t i = 0; i < archives.size(); ++i) {
+        const std::string path = archives[i];
+        const long long size = sizes[i];
+        base::Log::write("zipFilePath=" + host::NSFileManager::lastPathComponent(path) + ",fileSize=" + std::to_string(size));
+        group->async(host::GlobalQueue::shared(host::GlobalQueue::kPriorityDefault), [self, path, size, target]() {
+            if (ResourceArchive::unZipPath(path, target, self.get())) {
+                host::MainQueue::shared()->async([path, size]() {
+                    base::Log::write("zipFileName=" + host::NSFileManager::lastPathComponent(path)
+                                     + ",zipFileSize=" + std::to_string(size));
+                });
+                return;
+            }
+            std::lock_guard<std::mutex> lock(self->m_lock);
+            self->m_failed.push_back(host::NSFileManager::lastPathComponent(path));
+        });
+    }
+    group->notify(host::MainQueue::shared(), [self, digest]() { self->finish(digest); });
+}
+
+void PackagedArchiveUnpacker::unZipProcess(long long compressedBytes)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_process += compressedBytes > 0 ? compressedBytes : 0;
+    if (m_totalSize < 1) {
+        m_totalSize = 1;
+    }
+    if (m_reportQueued) {
+        return;
+    }
+    m_reportQueued = true;
+    std::weak_ptr<PackagedArchiveUnpacker> weak = shared_from_this();
+    host::MainQueue::shared()->async([weak]() {
+        if (std::shared_ptr<PackagedArchiveUnpacker> self = weak.lock()) {
+            self->reportProgress();
+        }
+    });
+}
+
+void PackagedArchiveUnpacker::reportProgress()
+{
+    long long process = 0;
+    long long total = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_reportQueued = false;
+        process = m_process;
+        total = m_totalSize;
+    }
+    if (m_delegate && total > 0) {
+        m_delegate->unpackerProgress(process, total);
+    }
+}
+
+void PackagedArchiveUnpacker::finish(const std::string& digest)
+{
+    m_running = false;
+    std::vector<std::string> failed;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        failed = m_failed;
+        m_process = 0;
+        m_totalSize = 0;
+    }
+    if (failed.empty()) {
+        host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
+        defaults->setString(kUnpackedKey, kUnpackedValue);
+        defaults->setString(kConfigDigestKey, digest);
+        defaults->synchronize();
+    } else {
+        std::string names;
+        for (const std::string& name : failed) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        base::Log::write("updater: the packaged archives " + names
+                         + " did not unpack whole; they are unpacked again at the next start");
+    }
+    if (m_delegate) {
+        m_delegate->unpackerDidFinish(failed.empty());
+    }
+}
+
+long long PackagedArchiveUnpacker::process() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_process;
+}
+
+long long PackagedArchiveUnpacker::totalSize() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_totalSize;
+}

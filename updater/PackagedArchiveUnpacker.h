@@ -1,0 +1,75 @@
+#ifndef UPDATER_PACKAGEDARCHIVEUNPACKER_H
+#define UPDATER_PACKAGEDARCHIVEUNPACKER_H
+
+#include "host/zip/ZipArchive.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// What the unpacking tells the splash screen and the update road; on the main thread.
+class PackagedArchiveUnpackerDelegate
+{
+public:
+    virtual ~PackagedArchiveUnpackerDelegate() = default;
+    // The jobs begin: the progress bar and the unpacking text are to be shown.
+    virtual void unpackerWillUnpack() {}
+    // Compressed bytes reported so far against the archives' total size (at least 1).
+    virtual void unpackerProgress(long long process, long long totalSize) {}
+    // Every job has ended; `allUnpacked` is false when an archive did not open or did not
+    // unpack whole (then nothing is marked, and the next start unpacks again).
+    virtual void unpackerDidFinish(bool allUnpacked) = 0;
+};
+
+// The resource archives of the application package ("*.zip" at its top level), unpacked into
+// the override directory on the first start and whenever the package's "config.plist"
+// changed (its MD5 digest is kept under "CONFIG_PLIST_MDF", and "HAS_NEED_UNZIP_ASSETS" holds
+// "YES" once every archive unpacked). One job per archive runs on the global queue; the
+// entries' compressed sizes are summed under a lock, and the sums reach the main thread as
+// they grow (a report waits there at most once, so the jobs never wait for a frame).
+class PackagedArchiveUnpacker : public host::ZipArchiveDelegate,
+                                public std::enable_shared_from_this<PackagedArchiveUnpacker>
+{
+public:
+    static constexpr const char* kUnpackedKey = "HAS_NEED_UNZIP_ASSETS";
+    static constexpr const char* kConfigDigestKey = "CONFIG_PLIST_MDF";
+    static constexpr const char* kUnpackedValue = "YES";
+
+    static std::shared_ptr<PackagedArchiveUnpacker> create(PackagedArchiveUnpackerDelegate* delegate);
+    // The delegate is going: the running jobs end unheard. Main thread.
+    void detach() { m_delegate = nullptr; }
+
+    // False when the archives are unpacked already (the check may start at once); true when
+    // the jobs have started, or still run (the delegate hears when they end). Main thread.
+    bool unZipAssets();
+    // The override directory exists as a folder.
+    static bool checkUnzipAssets();
+    static std::string md5WithData(const std::string& bytes);
+
+    // From the zip reader on the jobs' threads.
+    void unZipProcess(long long compressedBytes) override;
+
+    long long process() const;
+    long long totalSize() const;
+
+private:
+    explicit PackagedArchiveUnpacker(PackagedArchiveUnpackerDelegate* delegate) : m_delegate(delegate) {}
+    static std::string packageConfigDigest();
+    // The markers name this digest and the override directory is there.
+    static bool markersMatch(const std::string& digest);
+    void resetOverrideDirectory();
+    void startJobs(const std::vector<std::string>& archives, const std::string& digest);
+    void reportProgress();
+    void finish(const std::string& digest);
+
+    PackagedArchiveUnpackerDelegate* m_delegate;
+    mutable std::mutex m_lock;
+    long long m_process = 0;
+    long long m_totalSize = 0;
+    bool m_reportQueued = false;
+    bool m_running = false;
+    std::vector<std::string> m_failed;
+};
+
+#endif

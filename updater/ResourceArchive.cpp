@@ -1,0 +1,23 @@
+#include "updater/ResourceArchive.h"
+
+#include "app/constants/Constants.h"
+#include "host/foundation/NSFileManager.h"
+#include "host/zip/ZipArchive.h"
+
+bool ResourceArchive::unZipPath(const std::string& zipPath, const std::string& folder,
+                                host::ZipArchiveDelegate* delegate)
+{
+    bool isFolder = false;
+    if (!host::NSFileManager::defaultManager()->fileExistsAtPath(zipPath, &isFolder) || isFolder) {
+        return false;
+    }
+    host::ZipArchive zip;
+    zip.setDelegate(delegate);
+    zip.setProtectedPaths(Constants::storeFilePaths());
+    if (!zip.unzipOpenFile(zipPath)) {
+        return false;
+    }
+    const bool unpacked = zip.unzipFileTo(folder, true);
+    zip.unzipCloseFile();
+    return unpacked;
+}

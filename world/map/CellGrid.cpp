@@ -1,0 +1,90 @@
+#include "world/map/CellGrid.h"
+
+#include <cstddef>
+
+namespace QZRM {
+
+CellGrid::CellGrid()
+    : m_nCellWidth(0), m_nCellHeight(0), m_nRows(0), m_nColumns(0), m_nBytesPerRow(0), m_nMapWidth(0), m_nMapHeight(0),
+      m_nMirrorMode(0)
+{
+}
+
+void CellGrid::init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsigned columns, uint32_t mapWidth,
+                    uint32_t mapHeight, const unsigned char* cells)
+{
+    m_nCellWidth = cellWidth;
+    m_nCellHeight = cellHeight;
+    m_nRows = rows;
+    m_nColumns = columns;
+    m_nMapWidth = mapWidth;
+    m_nMapHeight = mapHeight;
+    m_nBytesPerRow = (columns + 7) / 8;
+    m_bits.assign(static_cast<size_t>(m_nBytesPerRow) * rows, 0);
+    if (!cells)
+    {
+        return;
+    }
+    for (unsigned row = 0; row < rows; ++row)
+    {
+        for (unsigned column = 0; column < columns; ++column)
+        {
+            signed char value = static_cast<signed char>(cells[static_cast<size_t>(row) * columns + column]);
+            if (value >= 1)
+            {
+                setCellBlocked(column, row, true);
+            }
+        }
+    }
+}
+
+bool CellGrid::isBlock(float x, float y) const
+{
+    const float width = static_cast<float>(m_nMapWidth);
+    const float height = static_cast<float>(m_nMapHeight);
+    if (x <= 0 || y <= 0 || x >= width || y >= height || m_bits.empty() || m_nCellWidth == 0 || m_nCellHeight == 0)
+    {
+        return true;
+    }
+    if (m_nMirrorMode & 1)
+    {
+        x = width - x;
+    }
+    if (m_nMirrorMode & 2)
+    {
+        y = height - y;
+    }
+    unsigned column = static_cast<unsigned>(static_cast<int>(x / static_cast<float>(m_nCellWidth)));
+    if (column >= m_nColumns)
+    {
+        return true;
+    }
+    unsigned row = static_cast<unsigned>(static_cast<int>((height - y) / static_cast<float>(m_nCellHeight)));
+    if (row >= m_nRows)
+    {
+        return true;
+    }
+    return isCellBlocked(column, row);
+}
+
+bool CellGrid::isCellBlocked(unsigned column, unsigned row) const
+{
+    if (column >= m_nColumns || row >= m_nRows)
+    {
+        return true;
+    }
+    return (m_bits[static_cast<size_t>(row) * m_nBytesPerRow + column / 8] >> (column % 8)) & 1;
+}
+
+void CellGrid::setCellBlocked(unsigned column, unsigned row, bool blocked)
+{
+    if (column >= m_nColumns || row >= m_nRows)
+    {
+        return;
+    }
+    unsigned char& byte = m_bits[static_cast<size_t>(row) * m_nBytesPerRow + column / 8];
+    const unsigned char bit = static_cast<unsigned char>(1u << (column % 8));
+    byte = blocked ? (byte | bit) : (byte & ~bit);
+}
+
+} // namespace QZRM

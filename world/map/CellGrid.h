@@ -1,0 +1,57 @@
+#ifndef WORLD_MAP_CELLGRID_H
+#define WORLD_MAP_CELLGRID_H
+
+#include <cstdint>
+#include <vector>
+
+namespace QZRM {
+
+// The walkable cells of a map: one bit per cell (set = blocked), with the map's size and the
+// mirror mode that decides which cell a point falls in. Points use the map's coordinates
+// (pixels, y upward from the bottom edge); cells count their rows from the top edge. A grid
+// without cells blocks every point. Needs no engine, so the tools and benchmarks share it.
+class CellGrid
+{
+public:
+    CellGrid();
+
+    // cells holds rows x columns bytes, the top row first, each row from the left; a byte whose
+    // signed value is 1 to 127 blocks its cell. Null cells leave every cell open.
+    void init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsigned columns, uint32_t mapWidth,
+              uint32_t mapHeight, const unsigned char* cells);
+
+    // Whether nothing may stand at the point: on or outside the map's edge, without cells, in
+    // a blocked cell or beyond the last row or column.
+    bool isBlock(float x, float y) const;
+
+    bool isCellBlocked(unsigned column, unsigned row) const;
+    void setCellBlocked(unsigned column, unsigned row, bool blocked);
+
+    bool hasCells() const { return !m_bits.empty(); }
+    unsigned cellWidth() const { return m_nCellWidth; }
+    unsigned cellHeight() const { return m_nCellHeight; }
+    unsigned rows() const { return m_nRows; }
+    unsigned columns() const { return m_nColumns; }
+    unsigned bytesPerRow() const { return m_nBytesPerRow; }
+    uint32_t mapWidth() const { return m_nMapWidth; }
+    uint32_t mapHeight() const { return m_nMapHeight; }
+
+    // Bit 0 mirrors left and right, bit 1 top and bottom.
+    int mirrorMode() const { return m_nMirrorMode; }
+    void setMirrorMode(int mode) { m_nMirrorMode = mode; }
+
+private:
+    unsigned m_nCellWidth;
+    unsigned m_nCellHeight;
+    unsigned m_nRows;
+    unsigned m_nColumns;
+    unsigned m_nBytesPerRow;
+    uint32_t m_nMapWidth;
+    uint32_t m_nMapHeight;
+    int m_nMirrorMode;
+    std::vector<unsigned char> m_bits;  // rows x bytes per row
+};
+
+} // namespace QZRM
+
+#endif

@@ -1,0 +1,75 @@
+#ifndef WORLD_PATH_PATHGRID_H
+#define WORLD_PATH_PATHGRID_H
+
+#include "CCArray.h"
+#include "CCGeometry.h"
+
+namespace QZRM {
+
+class CellGrid;
+
+// The walkable cells of a map as the path finder reads them: which points are blocked, the
+// conversions between map points and cells (column from the left edge, row from the top
+// edge), a cell's free neighbours and the line of sight between two points. MapLayer is the
+// grid of the current map; tests and benchmarks put one over a CellGrid of their own.
+//
+// Contract for subclasses: a point outside the map (on or beyond its edges) is blocked, so
+// every free cell lies inside freeCellBox.
+class PathGrid
+{
+public:
+    explicit PathGrid(const CellGrid* grid = NULL);
+    virtual ~PathGrid();
+
+    // The map's cells; null without a map, when every point is blocked and the conversions
+    // answer (0, 0).
+    virtual const CellGrid* cellGrid();
+    // Whether nothing may stand at the point; here what the cell grid says.
+    virtual bool isBlock(const cocos2d::CCPoint& point);
+
+    cocos2d::CCPoint pointToCell(const cocos2d::CCPoint& point);
+    // The cell's centre, truncated to whole pixels.
+    cocos2d::CCPoint cellToPoint(const cocos2d::CCPoint& cell);
+    // A cell is free when its centre is not blocked.
+    bool isCellFree(int column, int row);
+
+    // The free neighbours of a cell as "{column, row}" texts (CCPointFromString reads them),
+    // in the order the search expands them; a new autoreleased array.
+    cocos2d::CCArray* getWalkableNeighbours(const cocos2d::CCPoint& cell);
+
+    // Whether the segment a-b crosses a blocked cell, sampled where it crosses grid lines.
+    // Blocked without a map.
+    bool isBlockBetween(const cocos2d::CCPoint& a, const cocos2d::CCPoint& b);
+    // Whether a cell touching a point on the grid lines is blocked.
+    bool isBorderPointBlocked(const cocos2d::CCPoint& point);
+
+    // A box of cells (inclusive) outside which no cell can be free; false without a map.
+    bool freeCellBox(int& minColumn, int& minRow, int& maxColumn, int& maxRow);
+
+private:
+    const CellGrid* m_pGrid;
+};
+
+// The neighbour rule, once for the text form and the search: up, left, down, right, each
+// when free; then the diagonals up-left, down-left, down-right, up-right, each when it is
+// free and so are both orthogonal cells beside it (no corner is cut).
+template <class IsFree, class Visit>
+void forEachWalkableNeighbour(int column, int row, IsFree isFree, Visit visit)
+{
+    const bool up = isFree(column, row - 1);
+    const bool left = isFree(column - 1, row);
+    const bool down = isFree(column, row + 1);
+    const bool right = isFree(column + 1, row);
+    if (up) visit(column, row - 1);
+    if (left) visit(column - 1, row);
+    if (down) visit(column, row + 1);
+    if (right) visit(column + 1, row);
+    if (up && left && isFree(column - 1, row - 1)) visit(column - 1, row - 1);
+    if (left && down && isFree(column - 1, row + 1)) visit(column - 1, row + 1);
+    if (down && right && isFree(column + 1, row + 1)) visit(column + 1, row + 1);
+    if (up && right && isFree(column + 1, row - 1)) visit(column + 1, row - 1);
+}
+
+} // namespace QZRM
+
+#endif
