@@ -3,10 +3,17 @@
 #include <limits.h>
 #include <unistd.h>
 #include "base/FrameLoop.h"
+#include "app/host/GameHostDelegate.h"
+#include "base/gl/GLSurface.h"
+#include "base/image/ImageCodec.h"
+#include "host/device/UIDevice.h"
 #include "host/device/URLOpener.h"
 #include "host/foundation/MainQueue.h"
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSFileManager.h"
+#include "host/ui/UIApplicationMain.h"
+#include "host/ui/UIEventLog.h"
+#include "host/ui/UIView.h"
 #include "app/ProgramInput.h"
 #include "app/services/PlatformSettings.h"
 #include "sdk/core/VXSDKSettings.h"
@@ -15,7 +22,6 @@
 #include "CCApplication.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
-#include "CCImage.h"
 #include "SimpleAudioEngine.h"
 
 USING_NS_CC;
@@ -57,6 +63,11 @@ std::string absolute(const std::string& path)
 
 int Program::main(int argc, char** argv, CCApplication& application)
 {
+    return main(argc, argv, application, host::UIApplicationDelegateFactory());
+}
+
+int Program::main(int argc, char** argv, CCApplication& application, const host::UIApplicationDelegateFactory& delegates)
+{
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
     {
@@ -64,7 +75,7 @@ int Program::main(int argc, char** argv, CCApplication& application)
     }
     Program program;
     program.m_bundledPackage = findBundledPackage(executablePath(argc > 0 ? argv[0] : nullptr));
-    return program.run(args, application);
+    return program.run(args, application, delegates);
 }
 
 std::string Program::findBundledPackage(const std::string& executablePath)
@@ -95,7 +106,8 @@ bool Program::fail(int code, const std::string& message)
     return false;
 }
 
-int Program::run(const std::vector<std::string>& args, CCApplication& application)
+int Program::run(const std::vector<std::string>& args, CCApplication& application,
+                 const host::UIApplicationDelegateFactory& delegates)
 {
     std::string error;
     if (!m_options.parse(args, &error))
@@ -139,39 +151,66 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
     }
     startHostServices(files->getWriteablePath());
 
-    const ccEGLViewBackendKind backend = m_options.headless ? kCCEGLViewHeadless : kCCEGLViewWindow;
-    if (!CCEGLView::createSharedOpenGLView(backend, m_options.width, m_options.height, "gameclient"))
+    if (!m_options.uiLogFile.empty() && !host::UIEventLog::setFile(m_options.uiLogFile))
     {
-        fail(1, m_options.headless ? "cannot start headless GL (EGL surfaceless platform)"
-                                   : "cannot open a window (is there a display? --headless runs without one)");
+        fail(2, "--ui-log " + m_options.uiLogFile + " cannot be written");
         return m_exitCode;
     }
-    CCEGLView* view = CCEGLView::sharedOpenGLView();
-    if (!m_options.screenshotFile.empty())
+    if (!m_options.systemVersion.empty())
     {
-        view->setKeepsLastFrame(true);
+        host::UIDevice::currentDevice()->setSystemVersion(m_options.systemVersion);
     }
+    host::UIView::setAnimationsEnabled(m_options.animations);
     if (!m_options.headless)
     {
         // headless runs keep the silent back end, which records instead of playing
         CocosDenshion::SimpleAudioEngine::setDefaultBackend(CocosDenshion::kAudioBackendMixer);
     }
-
     application.setResourceRootPath(m_options.packageDir);
-    application.setFrameLimit(m_options.frames);
-    input.install();
-    int result = application.run();
-    input.uninstall();
-    if (result != 0)
+
+    host::UIApplicationLaunch launch;
+    launch.headless = m_options.headless;
+    launch.title = "gameclient";
+    launch.frameLimit = m_options.frames;
+    launch.keepsLastFrame = !m_options.screenshotFile.empty();
+    launch.deviceProfile = m_options.device;
+    if (m_options.sizeGiven || m_options.device.empty())
     {
-        fail(1, "the application did not start");
+        launch.width = m_options.width;
+        launch.height = m_options.height;
+    }
+    host::UIApplicationDelegateFactory factory = delegates;
+    if (!factory)
+    {
+        factory = [&application] { return std::make_shared<GameHostDelegate>(application); };
+    }
+
+    input.install();
+    int result = host::UIApplicationMain(launch, factory);
+    input.uninstall();
+    host::UIEventLog::setFile(std::string());
+    if (!base::GLSurface::shared())
+    {
+        fail(1, m_options.headless ? "cannot start headless GL (EGL surfaceless platform)"
+                                   : "cannot open a window (is there a display? --headless runs without one)");
         return m_exitCode;
+    }
+    if (!input.failure().empty())
+    {
+        fail(3, input.failure());
+    }
+    else if (!input.unfinishedWait().empty())
+    {
+        fail(3, input.unfinishedWait());
+    }
+    else if (result != 0)
+    {
+        fail(result, "the application did not start or ended with code " + std::to_string(result));
     }
 
     if (!m_options.screenshotFile.empty() && !writeScreenshot(m_options.screenshotFile))
     {
         fail(1, "cannot write the screenshot " + m_options.screenshotFile);
-        return m_exitCode;
     }
     return m_exitCode;
 }
@@ -198,16 +237,12 @@ void Program::startHostServices(const std::string& documentsDir)
 
 bool Program::writeScreenshot(const std::string& path)
 {
-    CCEGLView* view = CCEGLView::existingOpenGLView();
+    base::GLSurface* surface = base::GLSurface::shared();
     std::vector<unsigned char> rgba;
     int width = 0, height = 0;
-    if (!view || !view->readFramePixels(rgba, width, height) || rgba.empty())
+    if (!surface || !surface->readFramePixels(rgba, width, height) || rgba.empty())
     {
         return false;
     }
-    CCImage* image = new CCImage();
-    bool written = image->initWithImageData(&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, width, height, 8)
-        && image->saveToFile(path.c_str(), true);
-    image->release();
-    return written;
+    return base::ImageCodec::writePng(path, rgba.data(), width, height, 4, false);
 }

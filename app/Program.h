@@ -4,19 +4,25 @@
 #include <string>
 #include <vector>
 #include "app/ProgramOptions.h"
+#include "host/ui/UIApplicationMain.h"
 
 namespace cocos2d { class CCApplication; }
 
-// The gameclient program: reads the options, sets up the file layer, the view and the
-// scripted input, runs the given engine application and writes the screenshot.
+// The gameclient program: reads the options, sets up the file layer, the host services and the
+// scripted input, runs the application through the host's UIApplicationMain (the delegate
+// factory's, by default one that starts the given engine application at launch) and writes
+// the screenshot.
 class Program
 {
 public:
-    // Exit codes: 0 a normal run, 1 the run could not start or finish, 2 a bad command line or
-    // input script.
+    // Exit codes: 0 a normal run (and an exit(0) of the application), 1 the run could not start
+    // or finish, 2 a bad command line or input script, 3 a check of the input script failed.
     static int main(int argc, char** argv, cocos2d::CCApplication& application);
+    static int main(int argc, char** argv, cocos2d::CCApplication& application,
+                    const host::UIApplicationDelegateFactory& delegates);
 
-    int run(const std::vector<std::string>& args, cocos2d::CCApplication& application);
+    int run(const std::vector<std::string>& args, cocos2d::CCApplication& application,
+            const host::UIApplicationDelegateFactory& delegates = host::UIApplicationDelegateFactory());
 
     // The bundled sample package: the source tree's sample/ that the build names, else a
     // sample/ beside the executable or beside its folder. Empty when none exists.

@@ -6,6 +6,11 @@
 #include <set>
 #include <sstream>
 #include "base/FrameLoop.h"
+#include "base/gl/WindowEvent.h"
+#include "host/ui/UIApplication.h"
+#include "host/ui/UIApplicationMain.h"
+#include "host/ui/UIKeyboardService.h"
+#include "host/ui/automation/UIScriptCommand.h"
 #include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCIMEDispatcher.h"
@@ -67,37 +72,6 @@ bool parseNumber(const std::string& word, float* value)
     return true;
 }
 
-// Undoes the escapes of a text event; false for an unknown escape.
-bool unescape(const std::string& raw, std::string* text, std::string* bad)
-{
-    text->clear();
-    for (size_t i = 0; i < raw.size(); ++i)
-    {
-        if (raw[i] != '\\')
-        {
-            *text += raw[i];
-            continue;
-        }
-        if (i + 1 >= raw.size())
-        {
-            *bad = "a lone \\ at the end of the text";
-            return false;
-        }
-        char c = raw[++i];
-        switch (c)
-        {
-        case 'n': *text += '\n'; break;
-        case 't': *text += '\t'; break;
-        case 's': *text += ' '; break;
-        case '\\': *text += '\\'; break;
-        default:
-            *bad = std::string("unknown escape \\") + c;
-            return false;
-        }
-    }
-    return true;
-}
-
 std::vector<std::string> wordsOf(const std::string& line)
 {
     std::vector<std::string> words;
@@ -153,11 +127,13 @@ bool ProgramInput::parse(const std::string& script, const std::string& sourceNam
         }
         std::vector<std::string> words = wordsOf(line);
         long frame = 0;
-        if (!parseWhole(words[0], 1, 0x7fffffffL, &frame))
+        const bool relative = words[0][0] == '+';
+        if (relative ? !parseWhole(words[0].substr(1), 0, 0x7fffffffL, &frame)
+                     : !parseWhole(words[0], 1, 0x7fffffffL, &frame))
         {
-            return fail("\"" + words[0] + "\" is not a frame number (1 or more)");
+            return fail("\"" + words[0] + "\" is not a frame number (1 or more, or +N)");
         }
-        if ((unsigned long)frame < lastFrame)
+        if (!relative && (unsigned long)frame < lastFrame)
         {
             return fail("frame " + words[0] + " comes after frame " + std::to_string(lastFrame));
         }
@@ -173,12 +149,30 @@ bool ProgramInput::parse(const std::string& script, const std::string& sourceNam
                 keyword = &k;
             }
         }
+        Event event = {(unsigned long)frame, relative, kUICommand, 0, 0.0f, 0.0f, std::string(), lineNumber, nullptr};
         if (!keyword)
         {
-            return fail("unknown event \"" + words[1] + "\"");
+            if (!host::UIScriptCommand::isCommand(words[1]))
+            {
+                return fail("unknown event \"" + words[1] + "\"");
+            }
+            // the rest of the line, from the command's name on
+            std::string command = line.substr(line.find(words[1], line.find(words[0]) + words[0].size()));
+            auto parsed = std::make_shared<host::UIScriptCommand>();
+            std::string reason;
+            if (!host::UIScriptCommand::parse(command, parsed.get(), &reason))
+            {
+                return fail(reason);
+            }
+            event.command = parsed;
+            if (!relative)
+            {
+                lastFrame = event.frame;
+            }
+            events.push_back(event);
+            continue;
         }
-
-        Event event = {(unsigned long)frame, keyword->kind, 0, 0.0f, 0.0f, std::string(), lineNumber};
+        event.kind = keyword->kind;
         if (isTouch(event.kind))
         {
             long id = 0;
@@ -223,7 +217,7 @@ bool ProgramInput::parse(const std::string& script, const std::string& sourceNam
                 return fail("text needs something to type");
             }
             std::string bad;
-            if (!unescape(raw.substr(1), &event.text, &bad))
+            if (!host::UIScriptCommand::unescape(raw.substr(1), &event.text, &bad))
             {
                 return fail(bad);
             }
@@ -232,12 +226,19 @@ bool ProgramInput::parse(const std::string& script, const std::string& sourceNam
         {
             return fail(words[1] + " takes nothing after it");
         }
-        lastFrame = event.frame;
+        if (!relative)
+        {
+            lastFrame = event.frame;
+        }
         events.push_back(event);
     }
     m_events.swap(events);
+    m_sourceName = sourceName;
     m_next = 0;
     m_frame = 0;
+    m_lastDelivered = 0;
+    m_waitingSince = 0;
+    m_failure.clear();
     return true;
 }
 
@@ -258,12 +259,89 @@ void ProgramInput::uninstall()
     }
 }
 
+void ProgramInput::fail(const Event& event, const std::string& reason)
+{
+    m_failure = m_sourceName + ":" + std::to_string(event.line) + ": " + reason;
+    host::UIApplication::sharedApplication()->requestQuit();
+}
+
 void ProgramInput::deliver(unsigned long frame)
 {
-    while (m_next < m_events.size() && m_events[m_next].frame <= frame)
+    while (m_next < m_events.size() && m_failure.empty())
     {
-        deliverEvent(m_events[m_next]);
+        const Event& event = m_events[m_next];
+        const unsigned long due = event.relative ? m_lastDelivered + event.frame : event.frame;
+        if (frame < due)
+        {
+            return;
+        }
+        if (event.kind == kUICommand)
+        {
+            if (!host::UIFrameStages::isInstalled())
+            {
+                fail(event, "needs the UI kit, which this run does not have");
+                return;
+            }
+            if (m_waitingSince == 0)
+            {
+                m_waitingSince = frame;
+            }
+            host::UIScriptCommand::Result result = event.command->run(frame - m_waitingSince);
+            if (result.status == host::UIScriptCommand::Result::kWaiting)
+            {
+                return;
+            }
+            m_waitingSince = 0;
+            if (result.status == host::UIScriptCommand::Result::kFailed)
+            {
+                fail(event, result.message);
+                return;
+            }
+        }
+        else if (host::UIFrameStages::isInstalled())
+        {
+            deliverToHost(event);
+        }
+        else
+        {
+            deliverEvent(event);
+        }
+        m_lastDelivered = frame;
         ++m_next;
+    }
+}
+
+std::string ProgramInput::unfinishedWait() const
+{
+    if (m_waitingSince == 0 || m_next >= m_events.size())
+    {
+        return std::string();
+    }
+    const Event& event = m_events[m_next];
+    return m_sourceName + ":" + std::to_string(event.line) + ": " + event.command->line()
+        + ": still waiting when the run ended";
+}
+
+void ProgramInput::deliverToHost(const Event& event)
+{
+    host::UIApplication* app = host::UIApplication::sharedApplication();
+    host::UIKeyboardService* keyboard = host::UIKeyboardService::shared();
+    base::WindowEvent touch;
+    touch.touchId = event.id;
+    touch.x = event.x;
+    touch.y = event.y;
+    switch (event.kind)
+    {
+    case kDown: touch.type = base::WindowEvent::kTouchBegan; app->handleWindowEvent(touch); break;
+    case kMove: touch.type = base::WindowEvent::kTouchMoved; app->handleWindowEvent(touch); break;
+    case kUp: touch.type = base::WindowEvent::kTouchEnded; app->handleWindowEvent(touch); break;
+    case kCancel: touch.type = base::WindowEvent::kTouchCancelled; app->handleWindowEvent(touch); break;
+    case kText: keyboard->insertText(event.text); break;
+    case kBackspace: keyboard->deleteBackward(); break;
+    case kReturn: keyboard->returnKey(); break;
+    case kBack: keyboard->sendKey(host::EAGLViewBridge::kKeyBack); break;
+    case kMenu: keyboard->sendKey(host::EAGLViewBridge::kKeyMenu); break;
+    default: break;
     }
 }
 
@@ -301,6 +379,8 @@ void ProgramInput::deliverEvent(const Event& event)
         break;
     case kMenu:
         CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeMenuClicked);
+        break;
+    default:
         break;
     }
 }

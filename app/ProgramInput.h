@@ -1,8 +1,11 @@
 #ifndef APP_PROGRAMINPUT_H
 #define APP_PROGRAMINPUT_H
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace host { class UIScriptCommand; }
 
 // Scripted input for headless runs (gameclient --input FILE). One event a line:
 //
@@ -16,27 +19,38 @@
 //   <frame> return                the keyboard's return key (types "\n", as the device does)
 //   <frame> back                  the device's back key
 //   <frame> menu                  the device's menu key
+//   <frame> <UI command>          a line for the UI kit: tap, type, paste, select-all, pad, scroll,
+//                                 alert-tap, wait-for, wait-seconds, expect, expect-not,
+//                                 expect-text, expect-alert, dump-ui and the application's events
+//                                 (host::UIScriptCommand lists them)
 //
-// <frame> counts the frames of the run from 1 and never goes down from one event to the next;
-// the events of a frame are delivered in file order at the frame's input stage, before the
-// engine runs. <id> is a whole number naming the finger; a finger must be down before it moves,
-// lifts or is cancelled, and may not go down twice. <x> and <y> are window points (frame
-// pixels), origin at the top left. Blank lines and lines starting with '#' are ignored.
-// Touches go through the view as the window's mouse does; text and keys go to the IME
-// dispatcher and the keypad dispatcher.
+// <frame> counts the frames of the run from 1 and never goes down from one absolute frame to the
+// next; "+N" is N frames after the line before it was carried out (a wait-for may hold the
+// script). The events of a frame are delivered in file order at the frame's input stage. <id>
+// is a whole number naming the finger; a finger must be down before it moves, lifts or is
+// cancelled, and may not go down twice. <x> and <y> are frame pixels, origin at the top left.
+// Blank lines and lines starting with '#' are ignored.
+//
+// With the UI kit running, touches go through its hit testing (the engine gets those that land
+// on the GL view) and text and keys go to the first responder; without it, touches go through
+// the engine's view as the window's mouse does and text and keys to the IME and keypad
+// dispatchers. A UI command that fails (an expect that does not hold, a tap another view would
+// take, a wait that runs out) stops the script and ends the run.
 class ProgramInput
 {
 public:
-    enum Kind { kDown, kMove, kUp, kCancel, kText, kBackspace, kReturn, kBack, kMenu };
+    enum Kind { kDown, kMove, kUp, kCancel, kText, kBackspace, kReturn, kBack, kMenu, kUICommand };
 
     struct Event
     {
         unsigned long frame;
+        bool relative;
         Kind kind;
         int id;
         float x, y;
         std::string text;
         int line;
+        std::shared_ptr<host::UIScriptCommand> command;
     };
 
     // Reads a script; false with "FILE:LINE: reason" for the first bad line (nothing is kept).
@@ -52,12 +66,25 @@ public:
     // Delivers the events of one frame (what the stage does each frame).
     void deliver(unsigned long frame);
 
+    // A UI command that failed: "FILE:LINE: reason" (empty while none has).
+    const std::string& failure() const { return m_failure; }
+    // Whether every line was carried out.
+    bool isFinished() const { return m_next >= m_events.size(); }
+    // A wait of the script that still held when the run ended: "FILE:LINE: ..." (else empty).
+    std::string unfinishedWait() const;
+
 private:
     static void deliverEvent(const Event& event);
+    static void deliverToHost(const Event& event);
+    void fail(const Event& event, const std::string& reason);
 
     std::vector<Event> m_events;
+    std::string m_sourceName;
     size_t m_next = 0;
     unsigned long m_frame = 0;
+    unsigned long m_lastDelivered = 0;
+    unsigned long m_waitingSince = 0;
+    std::string m_failure;
     int m_stageId = 0;
 };
 

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <strings.h>
+#include "host/device/DeviceProfile.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ bool endsWithPng(const std::string& path)
 const char* ProgramOptions::usage()
 {
     return "usage: gameclient [--package DIR] [--documents DIR] [--headless] [--size WxH]\n"
-           "                  [--frames N] [--screenshot FILE] [--input FILE]\n";
+           "                  [--frames N] [--screenshot FILE] [--input FILE]\n"
+           "                  [--device NAME] [--os VERSION] [--ui-log FILE] [--no-animations]\n";
 }
 
 bool ProgramOptions::parse(const std::vector<std::string>& args, std::string* error)
@@ -49,8 +51,14 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, std::string* er
             helpWanted = true;
             continue;
         }
+        if (option == "--no-animations")
+        {
+            animations = false;
+            continue;
+        }
         const bool takesValue = option == "--package" || option == "--documents" || option == "--size"
-            || option == "--frames" || option == "--screenshot" || option == "--input";
+            || option == "--frames" || option == "--screenshot" || option == "--input" || option == "--device"
+            || option == "--os" || option == "--ui-log";
         if (!takesValue)
         {
             *error = "unknown option " + option;
@@ -73,6 +81,28 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, std::string* er
         else if (option == "--input")
         {
             inputFile = value;
+        }
+        else if (option == "--ui-log")
+        {
+            uiLogFile = value;
+        }
+        else if (option == "--device")
+        {
+            if (!host::DeviceProfile::named(value))
+            {
+                *error = "--device names one of " + host::DeviceProfile::knownNames() + ", not " + value;
+                return false;
+            }
+            device = value;
+        }
+        else if (option == "--os")
+        {
+            if (host::UIDevice::decimalValueOf(value) <= 0)
+            {
+                *error = "--os needs a system version such as 7.1 or 8.4, not " + value;
+                return false;
+            }
+            systemVersion = value;
         }
         else if (option == "--screenshot")
         {
@@ -103,6 +133,7 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, std::string* er
             }
             width = (int)w;
             height = (int)h;
+            sizeGiven = true;
         }
     }
     return true;

@@ -7,6 +7,7 @@
 // The command line of gameclient:
 //   gameclient [--package DIR] [--documents DIR] [--headless] [--size WxH]
 //              [--frames N] [--screenshot FILE] [--input FILE]
+//              [--device NAME] [--os VERSION] [--ui-log FILE] [--no-animations]
 struct ProgramOptions
 {
     static const int kDefaultWidth = 1136;
@@ -19,6 +20,11 @@ struct ProgramOptions
     bool headless = false;
     int width = kDefaultWidth;
     int height = kDefaultHeight;
+    bool sizeGiven = false;     // else the device profile's screen (1136x640 without one)
+    std::string device;         // a device profile name (host::DeviceProfile)
+    std::string systemVersion;  // the system version the device reports
+    std::string uiLogFile;      // the "ui:" lines also go here
+    bool animations = true;     // false: every UI animation ends at once
     unsigned long frames = 0;   // 0: until the director ends or the window closes
     std::string screenshotFile;
     std::string inputFile;

@@ -1,8 +1,6 @@
 #include "CCApplication.h"
-#include <chrono>
 #include <stdlib.h>
 #include <string.h>
-#include <thread>
 #include "base/Clock.h"
 #include "base/FrameLoop.h"
 #include "CCDirector.h"
@@ -18,6 +16,7 @@ CCApplication::CCApplication()
     , m_uFrameLimit(0)
     , m_uFramesRun(0)
     , m_bStopRequested(false)
+    , m_iDirectorStage(0)
 {
     sm_pSharedApplication = this;
 }
@@ -116,8 +115,26 @@ int CCApplication::run()
     {
         return 1;
     }
+    if (base::FrameLoop::sharedFrameLoop()->isRunning())
+    {
+        // The host drives the frames (its views ran before the engine): the director joins its
+        // loop, once however often the game is launched.
+        addDirectorStage();
+        return 0;
+    }
     runFrames();
     return 0;
+}
+
+void CCApplication::addDirectorStage()
+{
+    base::FrameLoop* pLoop = base::FrameLoop::sharedFrameLoop();
+    if (m_iDirectorStage == 0 || !pLoop->hasStage(m_iDirectorStage))
+    {
+        m_iDirectorStage = pLoop->addStage(base::FrameLoop::kEngine, "director", [] {
+            CCDirector::sharedDirector()->mainLoop();
+        });
+    }
 }
 
 void CCApplication::runFrames()
@@ -125,61 +142,46 @@ void CCApplication::runFrames()
     m_bStopRequested = false;
     m_uFramesRun = 0;
     base::FrameLoop* pLoop = base::FrameLoop::sharedFrameLoop();
-    std::vector<int> stages;
+    int windowStage = 0;
     CCEGLView* pView = CCEGLView::existingOpenGLView();
     if (pView && !pView->isHeadless())
     {
-        stages.push_back(pLoop->addStage(base::FrameLoop::kInput, "window events", [] {
+        windowStage = pLoop->addStage(base::FrameLoop::kInput, "window events", [] {
             CCEGLView* pCurrent = CCEGLView::existingOpenGLView();
             if (pCurrent)
             {
                 pCurrent->pollInputEvents();
             }
-        }));
+        });
     }
-    stages.push_back(pLoop->addStage(base::FrameLoop::kEngine, "director", [] {
-        CCDirector::sharedDirector()->mainLoop();
-    }));
+    addDirectorStage();
 
     const bool headless = driveClockWhenHeadless(pView);
 
-    double nextFrame = base::Clock::now();
-    while (!m_bStopRequested && (m_uFrameLimit == 0 || m_uFramesRun < m_uFrameLimit))
-    {
-        // the director's interval is the one the game set (and 1/4 s while paused)
-        double interval = CCDirector::sharedDirector()->getAnimationInterval();
-        if (interval > 0.0)
-        {
-            m_dAnimationInterval = interval;
-        }
-        if (headless)
-        {
-            base::Clock::advance(m_dAnimationInterval);
-        }
-        else
-        {
-            double wait = nextFrame - base::Clock::now();
-            if (wait > 0)
+    m_uFramesRun = pLoop->run(
+        m_uFrameLimit,
+        [this] {
+            // the director's interval is the one the game set (and 1/4 s while paused)
+            double interval = CCDirector::sharedDirector()->getAnimationInterval();
+            if (interval > 0.0)
             {
-                std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+                m_dAnimationInterval = interval;
             }
-            nextFrame = std::max(nextFrame + m_dAnimationInterval, base::Clock::now());
-        }
-        pLoop->runFrame();
-        ++m_uFramesRun;
-
-        CCEGLView* pCurrent = CCEGLView::existingOpenGLView();
-        if (pCurrent && pCurrent->isEndRequested())
-        {
+            return m_dAnimationInterval;
+        },
+        headless,
+        [this] {
+            CCEGLView* pCurrent = CCEGLView::existingOpenGLView();
             // the director ended, or the window closed
-            break;
-        }
-    }
+            return !m_bStopRequested && !(pCurrent && pCurrent->isEndRequested());
+        });
 
-    for (int id : stages)
+    if (windowStage)
     {
-        pLoop->removeStage(id);
+        pLoop->removeStage(windowStage);
     }
+    pLoop->removeStage(m_iDirectorStage);
+    m_iDirectorStage = 0;
 }
 
 NS_CC_END

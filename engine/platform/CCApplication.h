@@ -17,7 +17,10 @@ class CCEGLView;
  *  window waits for real time instead. run() may be called again later: every
  *  run launches (a new login runs the game again on the existing scene), and runFrames() goes
  *  on with the launched game without launching it again. The stages are added for a run and
- *  removed after it. */
+ *  removed after it.
+ *  When the frame loop is running already (the host's application drives it, and the game is
+ *  started from inside one of its frames), run() launches, adds the director's stage if it is
+ *  not there and returns at once; the stage then stays, and the host delivers the input. */
 class CC_DLL CCApplication : public CCApplicationProtocol
 {
 public:
@@ -53,6 +56,7 @@ public:
     const std::string& getResourceRootPath(void) const { return m_resourceRootPath; }
 
 protected:
+    void addDirectorStage();
     /** Whether the view is headless; a headless one gets the driven clock. */
     static bool driveClockWhenHeadless(CCEGLView* pView);
 
@@ -60,6 +64,7 @@ protected:
     unsigned long m_uFrameLimit;
     unsigned long m_uFramesRun;
     bool m_bStopRequested;
+    int m_iDirectorStage;
     std::string m_resourceRootPath;
 
     static CCApplication* sm_pSharedApplication;

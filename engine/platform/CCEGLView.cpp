@@ -1,53 +1,55 @@
 #include "CCEGLView.h"
-#include <algorithm>
 #include "CCGL.h"
 #include "CCCommon.h"
-#include "CCEGLViewBackend.h"
-#include "CCEGLViewHeadless.h"
-#include "CCEGLViewWindow.h"
+#include "CCApplication.h"
+#include "CCDirector.h"
+#include "CCIMEDispatcher.h"
+#include "CCKeypadDispatcher.h"
 
 NS_CC_BEGIN
 
 static CCEGLView* s_pSharedView = NULL;
 
+static base::GLSurface::Kind surfaceKind(ccEGLViewBackendKind backend)
+{
+    return backend == kCCEGLViewWindow ? base::GLSurface::kWindow : base::GLSurface::kHeadless;
+}
+
 CCEGLView::CCEGLView(ccEGLViewBackendKind backend)
     : m_eBackend(backend)
-    , m_pImpl(NULL)
+    , m_bAttached(false)
     , m_bEndRequested(false)
     , m_bIMEKeyboardOpen(false)
-    , m_bKeepsLastFrame(false)
-    , m_iKeptWidth(0)
-    , m_iKeptHeight(0)
 {
 }
 
 CCEGLView::~CCEGLView()
 {
     cancelAllTouches();
-    delete m_pImpl;
-    m_pImpl = NULL;
+    if (m_bAttached)
+    {
+        base::GLSurface::close();
+    }
 }
 
-bool CCEGLView::initBackend(int width, int height, const char* pszTitle)
+base::GLSurface* CCEGLView::surface() const
 {
-    delete m_pImpl;
-    m_pImpl = NULL;
-    if (m_eBackend == kCCEGLViewWindow)
+    base::GLSurface* pSurface = m_bAttached ? base::GLSurface::shared() : NULL;
+    return pSurface && pSurface->kind() == surfaceKind(m_eBackend) ? pSurface : NULL;
+}
+
+bool CCEGLView::attachSurface(int width, int height, const char* pszTitle)
+{
+    m_bAttached = false;
+    base::GLSurface* pSurface = base::GLSurface::open(surfaceKind(m_eBackend), width, height, pszTitle);
+    if (!pSurface)
     {
-        m_pImpl = new CCEGLViewWindow();
-    }
-    else
-    {
-        m_pImpl = new CCEGLViewHeadless();
-    }
-    if (!m_pImpl->init(width, height, pszTitle))
-    {
-        delete m_pImpl;
-        m_pImpl = NULL;
         return false;
     }
+    m_bAttached = true;
     setViewName(pszTitle);
-    glViewport(0, 0, width, height);
+    cancelAllTouches();
+    m_bEndRequested = false;
     resetDesignResolution();
     CCEGLViewProtocol::setFrameSize((float)width, (float)height);
     return true;
@@ -56,38 +58,18 @@ bool CCEGLView::initBackend(int width, int height, const char* pszTitle)
 bool CCEGLView::createSharedOpenGLView(ccEGLViewBackendKind backend, int width, int height, const char* pszTitle)
 {
     const char* title = pszTitle ? pszTitle : "gameclient";
-    CCEGLView* pView = s_pSharedView;
-    if (pView && pView->m_pImpl && pView->m_eBackend == backend && width > 0 && height > 0)
-    {
-        // The same kind of view at another size keeps its context (and the GL objects made
-        // in it); whoever holds the view, the director included, keeps a valid pointer.
-        if (!pView->m_pImpl->resize(width, height))
-        {
-            purgeSharedOpenGLView();
-            return false;
-        }
-        pView->setViewName(title);
-        pView->cancelAllTouches();
-        pView->m_bEndRequested = false;
-        pView->resetDesignResolution();
-        pView->CCEGLViewProtocol::setFrameSize((float)width, (float)height);
-        glViewport(0, 0, width, height);
-        return true;
-    }
-    if (!pView)
-    {
-        pView = new CCEGLView(backend);
-    }
+    // The same kind of view at another size keeps its context (and the GL objects made in it);
+    // whoever holds the view, the director included, keeps a valid pointer.
+    CCEGLView* pView = s_pSharedView ? s_pSharedView : new CCEGLView(backend);
     pView->m_eBackend = backend;
-    pView->cancelAllTouches();
-    pView->m_bEndRequested = false;
-    if (!pView->initBackend(width, height, title))
+    if (!pView->attachSurface(width, height, title))
     {
         if (pView == s_pSharedView)
         {
             s_pSharedView = NULL;
         }
         delete pView;
+        base::GLSurface::close();
         return false;
     }
     s_pSharedView = pView;
@@ -117,7 +99,7 @@ void CCEGLView::purgeSharedOpenGLView()
 
 bool CCEGLView::isOpenGLReady()
 {
-    return m_pImpl != NULL;
+    return surface() != NULL;
 }
 
 void CCEGLView::end()
@@ -128,21 +110,16 @@ void CCEGLView::end()
 
 void CCEGLView::swapBuffers()
 {
-    if (!m_pImpl)
+    if (base::GLSurface* pSurface = surface())
     {
-        return;
+        pSurface->swapBuffers();
     }
-    if (m_bKeepsLastFrame && m_eBackend == kCCEGLViewWindow)
-    {
-        // a window's back buffer is gone after the swap
-        readCurrentFrame(m_keptFrame, m_iKeptWidth, m_iKeptHeight);
-    }
-    m_pImpl->swapBuffers();
 }
 
 void CCEGLView::setFrameSize(float width, float height)
 {
-    if (m_pImpl && !m_pImpl->resize((int)width, (int)height))
+    base::GLSurface* pSurface = surface();
+    if (pSurface && !pSurface->resize((int)width, (int)height))
     {
         CCLog("CCEGLView: cannot resize the frame to %gx%g", width, height);
         return;
@@ -153,78 +130,107 @@ void CCEGLView::setFrameSize(float width, float height)
 void CCEGLView::setIMEKeyboardState(bool bOpen)
 {
     m_bIMEKeyboardOpen = bOpen;
-    if (m_pImpl)
+    if (m_imeKeyboardHandler)
     {
-        m_pImpl->setTextInputActive(bOpen);
+        m_imeKeyboardHandler(bOpen);
+        return;
+    }
+    if (base::GLSurface* pSurface = surface())
+    {
+        pSurface->setTextInputActive(bOpen);
     }
 }
 
 void CCEGLView::pollInputEvents()
 {
-    if (m_pImpl && !m_pImpl->pollEvents(this))
+    base::GLSurface* pSurface = surface();
+    if (!pSurface)
     {
-        m_bEndRequested = true;
+        return;
+    }
+    std::vector<base::WindowEvent> events;
+    pSurface->pollEvents(&events);
+    for (const base::WindowEvent& event : events)
+    {
+        handleWindowEvent(event);
+    }
+}
+
+static void sendLifeCycle(bool background)
+{
+    CCApplication* pApplication = CCApplication::sharedApplication();
+    if (!pApplication)
+    {
+        return;
+    }
+    if (background)
+    {
+        pApplication->applicationDidEnterBackground();
+    }
+    else
+    {
+        pApplication->applicationWillEnterForeground();
+    }
+}
+
+void CCEGLView::handleWindowEvent(const base::WindowEvent& event)
+{
+    int id = event.touchId;
+    float x = event.x;
+    float y = event.y;
+    switch (event.type)
+    {
+    case base::WindowEvent::kTouchBegan: handleTouchesBegin(1, &id, &x, &y); break;
+    case base::WindowEvent::kTouchMoved: handleTouchesMove(1, &id, &x, &y); break;
+    case base::WindowEvent::kTouchEnded: handleTouchesEnd(1, &id, &x, &y); break;
+    case base::WindowEvent::kTouchCancelled: handleTouchesCancel(1, &id, &x, &y); break;
+    case base::WindowEvent::kText:
+        CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(event.text.c_str(), (int)event.text.size());
+        break;
+    case base::WindowEvent::kKey:
+        switch (event.key)
+        {
+        case base::WindowEvent::kKeyBackspace:
+            CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+            break;
+        case base::WindowEvent::kKeyReturn:
+            CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("\n", 1);
+            break;
+        case base::WindowEvent::kKeyEscape:
+            CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
+            break;
+        case base::WindowEvent::kKeyMenu:
+            CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeMenuClicked);
+            break;
+        default:
+            break;
+        }
+        break;
+    case base::WindowEvent::kMinimized: sendLifeCycle(true); break;
+    case base::WindowEvent::kRestored: sendLifeCycle(false); break;
+    case base::WindowEvent::kQuit: m_bEndRequested = true; break;
+    default: break;
     }
 }
 
 bool CCEGLView::makeCurrent()
 {
-    return m_pImpl && m_pImpl->makeCurrent();
+    base::GLSurface* pSurface = surface();
+    return pSurface && pSurface->makeCurrent();
 }
 
 void CCEGLView::setKeepsLastFrame(bool bKeep)
 {
-    m_bKeepsLastFrame = bKeep;
-    if (!bKeep)
+    if (base::GLSurface* pSurface = surface())
     {
-        m_keptFrame.clear();
-        m_iKeptWidth = m_iKeptHeight = 0;
+        pSurface->setKeepsLastFrame(bKeep);
     }
-}
-
-bool CCEGLView::readCurrentFrame(std::vector<unsigned char>& rgba, int& width, int& height)
-{
-    width = (int)m_obScreenSize.width;
-    height = (int)m_obScreenSize.height;
-    if (width <= 0 || height <= 0)
-    {
-        return false;
-    }
-    const size_t rowBytes = (size_t)width * 4;
-    rgba.resize(rowBytes * (size_t)height);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, &rgba[0]);
-    if (glGetError() != GL_NO_ERROR)
-    {
-        return false;
-    }
-    // GL's rows run bottom to top; pictures run top to bottom.
-    std::vector<unsigned char> row(rowBytes);
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
-    {
-        unsigned char* a = &rgba[(size_t)top * rowBytes];
-        unsigned char* b = &rgba[(size_t)bottom * rowBytes];
-        std::copy(a, a + rowBytes, row.begin());
-        std::copy(b, b + rowBytes, a);
-        std::copy(row.begin(), row.end(), b);
-    }
-    return true;
 }
 
 bool CCEGLView::readFramePixels(std::vector<unsigned char>& rgba, int& width, int& height)
 {
-    if (!m_pImpl || !makeCurrent())
-    {
-        return false;
-    }
-    if (m_eBackend == kCCEGLViewWindow && m_bKeepsLastFrame && !m_keptFrame.empty())
-    {
-        rgba = m_keptFrame;
-        width = m_iKeptWidth;
-        height = m_iKeptHeight;
-        return true;
-    }
-    return readCurrentFrame(rgba, width, height);
+    base::GLSurface* pSurface = surface();
+    return pSurface && pSurface->readFramePixels(rgba, width, height);
 }
 
 NS_CC_END

@@ -1,13 +1,15 @@
 #ifndef __CC_EGLVIEW_H__
 #define __CC_EGLVIEW_H__
 
+#include <functional>
 #include <string>
 #include <vector>
 #include "CCEGLViewProtocol.h"
+#include "base/gl/GLSurface.h"
 
 NS_CC_BEGIN
 
-/** Which back end draws the frames (CCEGLViewBackend is what a back end does). */
+/** Which back end draws the frames (base::GLSurface is what a back end does). */
 typedef enum
 {
     // An EGL pbuffer on Mesa's surfaceless platform: no display needed (tests, --headless).
@@ -16,12 +18,15 @@ typedef enum
     kCCEGLViewWindow,
 } ccEGLViewBackendKind;
 
-class CCEGLViewBackend;
-
-/** The one GL view of the program. Create it once with createSharedOpenGLView (the program picks
+/** The one GL view of the program, over the program's one drawing surface (base::GLSurface,
+ *  which the host's views share). Create it once with createSharedOpenGLView (the program picks
  *  the back end from its options; tests pick headless); sharedOpenGLView() then returns it, and
- *  creates a headless view of the default size if none was made.
- *  The context is RGBA8 with a 24-bit depth and 8-bit stencil buffer where available. */
+ *  creates a headless view of the default size if none was made. A surface the host opened
+ *  already is taken over as it is.
+ *  The context is RGBA8 with a 24-bit depth and 8-bit stencil buffer where available.
+ *  pollInputEvents() hands the window's events to the engine: touches to the touch delegate,
+ *  text, Backspace and Return to the IME dispatcher, Escape and Menu to the keypad dispatcher,
+ *  minimising and restoring to the application's background and foreground calls. */
 class CC_DLL CCEGLView : public CCEGLViewProtocol
 {
 public:
@@ -66,19 +71,24 @@ public:
     /** Makes the view's context current on the calling thread (the main thread). */
     bool makeCurrent();
 
+    /** Hands one window event to the engine (what pollInputEvents does with each). */
+    void handleWindowEvent(const base::WindowEvent& event);
+
+    /** Where the engine's text fields ask for the keyboard when someone else owns it (the
+     *  host's GL view becomes first responder); without a handler the window's text input is
+     *  switched on and off directly. */
+    void setIMEKeyboardHandler(std::function<void(bool bOpen)> handler) { m_imeKeyboardHandler = handler; }
+
 private:
     CCEGLView(ccEGLViewBackendKind backend);
-    bool initBackend(int width, int height, const char* pszTitle);
-    bool readCurrentFrame(std::vector<unsigned char>& rgba, int& width, int& height);
+    bool attachSurface(int width, int height, const char* pszTitle);
+    base::GLSurface* surface() const;
 
     ccEGLViewBackendKind m_eBackend;
-    CCEGLViewBackend* m_pImpl;
+    bool m_bAttached;
     bool m_bEndRequested;
     bool m_bIMEKeyboardOpen;
-    bool m_bKeepsLastFrame;
-    std::vector<unsigned char> m_keptFrame;
-    int m_iKeptWidth;
-    int m_iKeptHeight;
+    std::function<void(bool)> m_imeKeyboardHandler;
 };
 
 NS_CC_END

@@ -1,409 +1,60 @@
 #include "CCFreeTypeFont.h"
 
-#include <string.h>
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
+#include <ctype.h>
 #include "CCFileUtils.h"
-#include "CCImage.h"
-#include "ccMacros.h"
-#include "ccUTF8.h"
 
 NS_CC_BEGIN
 
-namespace {
-
-CCFreeTypeFont* s_sharedFont = NULL;
-
-const int kDefaultFontSize = 12;
-// Pictures of text larger than this (256 MB of RGBA) are refused rather than allocated.
-const long long kMaxTextPixels = 8192LL * 8192LL;
-const char* const kDefaultFamily = "sans-serif";
-
-// Family names the game's text asks for that fontconfig does not know on this platform,
-// and the installed family that stands in for them.
-struct FamilyAlias {
-    const char* requested;
-    const char* installed;
-};
-
-const FamilyAlias kFamilyAliases[] = {
-    {"\xe9\xbb\x91\xe4\xbd\x93", "WenQuanYi Micro Hei"}, // 黑体
-    {"STHeiti", "WenQuanYi Micro Hei"},
-    {"Heiti SC", "WenQuanYi Micro Hei"},
-    {"Heiti TC", "WenQuanYi Micro Hei"},
-    {"SimHei", "WenQuanYi Micro Hei"},
-    {"Microsoft YaHei", "WenQuanYi Micro Hei"},
-};
-
-const char* installedFamily(const char* requested)
+static bool looksLikeFontFile(const std::string& name)
 {
-    for (size_t i = 0; i < sizeof(kFamilyAliases) / sizeof(kFamilyAliases[0]); i++) {
-        if (strcmp(kFamilyAliases[i].requested, requested) == 0) {
-            return kFamilyAliases[i].installed;
-        }
+    if (name.find('/') != std::string::npos)
+    {
+        return true;
     }
-    return requested;
-}
-
-bool matchFont(FcPattern* pattern, std::string* file, int* index)
-{
-    FcConfigSubstitute(NULL, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(NULL, pattern, &result);
-    bool found = false;
-    if (match) {
-        FcChar8* path = NULL;
-        int faceIndex = 0;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
-            if (FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex) != FcResultMatch) {
-                faceIndex = 0;
-            }
-            *file = (const char*)path;
-            *index = faceIndex;
-            found = true;
-        }
-        FcPatternDestroy(match);
-    }
-    return found;
-}
-
-bool isFontFileName(const std::string& name)
-{
     size_t dot = name.rfind('.');
-    if (dot == std::string::npos) {
-        return false;
-    }
-    std::string ext = name.substr(dot);
-    for (size_t i = 0; i < ext.size(); i++) {
+    std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
+    for (size_t i = 0; i < ext.size(); i++)
+    {
         ext[i] = (char)tolower((unsigned char)ext[i]);
     }
     return ext == ".ttf" || ext == ".ttc" || ext == ".otf";
 }
 
-} // namespace
-
-struct CCFreeTypeFont::Face {
-    FT_Face face;
-    int pixelSize;
-};
-
 CCFreeTypeFont* CCFreeTypeFont::sharedFont()
 {
-    static std::mutex creation;
-    std::lock_guard<std::mutex> lock(creation);
-    if (!s_sharedFont) {
-        s_sharedFont = new CCFreeTypeFont();
-    }
-    return s_sharedFont;
+    static CCFreeTypeFont s_font;
+    return &s_font;
 }
 
 void CCFreeTypeFont::purgeSharedFont()
 {
-    delete s_sharedFont;
-    s_sharedFont = NULL;
+    base::FreeTypeRasterizer::purgeShared();
 }
 
-CCFreeTypeFont::CCFreeTypeFont()
-    : m_library(NULL)
-{
-    FT_Library library = NULL;
-    if (FT_Init_FreeType(&library) == 0) {
-        m_library = library;
-    } else {
-        CCLog("cocos2d: FreeType could not be initialised");
-    }
-    FcInit();
-}
-
-CCFreeTypeFont::~CCFreeTypeFont()
-{
-    for (std::map<std::string, Face*>::iterator it = m_faces.begin(); it != m_faces.end(); ++it) {
-        if (it->second) {
-            FT_Done_Face(it->second->face);
-            delete it->second;
-        }
-    }
-    if (m_library) {
-        FT_Done_FreeType((FT_Library)m_library);
-    }
-}
-
-bool CCFreeTypeFont::resolveFont(const char* fontName, std::string* file, int* index)
+std::string CCFreeTypeFont::resolvedName(const char* fontName)
 {
     std::string name = fontName ? fontName : "";
-    if (!name.empty() && (isFontFileName(name) || name.find('/') != std::string::npos)) {
-        std::string path = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(name.c_str());
-        if (CCFileUtils::existsAtPath(path)) {
-            *file = path;
-            *index = 0;
-            return true;
-        }
+    // family names ("黑体") are fontconfig's; only what looks like a file goes through the file layer
+    if (name.empty() || name[0] == '/' || !looksLikeFontFile(name))
+    {
+        return name;
     }
-    // A font file name that is not there stands for its family ("Arial.ttf" -> "Arial").
-    if (isFontFileName(name)) {
-        size_t slash = name.rfind('/');
-        name = name.substr(slash == std::string::npos ? 0 : slash + 1);
-        name = name.substr(0, name.rfind('.'));
-    }
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, (const FcChar8*)(name.empty() ? kDefaultFamily : installedFamily(name.c_str())));
-    bool found = matchFont(pattern, file, index);
-    FcPatternDestroy(pattern);
-    return found;
-}
-
-std::string CCFreeTypeFont::fontFileForName(const char* fontName)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::string file;
-    int index = 0;
-    return resolveFont(fontName, &file, &index) ? file : std::string();
-}
-
-CCFreeTypeFont::Face* CCFreeTypeFont::faceForFile(const std::string& file, int faceIndex)
-{
-    char suffix[16];
-    snprintf(suffix, sizeof(suffix), "#%d", faceIndex);
-    std::string key = file + suffix;
-    std::map<std::string, Face*>::iterator it = m_faces.find(key);
-    if (it != m_faces.end()) {
-        return it->second;
-    }
-    Face* result = NULL;
-    FT_Face face = NULL;
-    if (m_library && FT_New_Face((FT_Library)m_library, file.c_str(), faceIndex, &face) == 0) {
-        result = new Face();
-        result->face = face;
-        result->pixelSize = 0;
-    } else {
-        CCLog("cocos2d: cannot load font file %s", file.c_str());
-    }
-    m_faces[key] = result;
-    return result;
-}
-
-CCFreeTypeFont::Face* CCFreeTypeFont::faceForName(const char* fontName)
-{
-    std::string name = fontName ? fontName : "";
-    std::map<std::string, Face*>::iterator it = m_facesByName.find(name);
-    if (it != m_facesByName.end()) {
-        return it->second;
-    }
-    Face* face = NULL;
-    std::string file;
-    int index = 0;
-    if (resolveFont(fontName, &file, &index)) {
-        face = faceForFile(file, index);
-    }
-    // A font that cannot be loaded falls back to the default one.
-    if (!face && !name.empty()) {
-        face = faceForName(NULL);
-    }
-    m_facesByName[name] = face;
-    return face;
-}
-
-CCFreeTypeFont::Face* CCFreeTypeFont::fallbackFaceFor(unsigned int codepoint, int pixelSize)
-{
-    std::map<unsigned int, Face*>::iterator it = m_fallbacks.find(codepoint);
-    if (it != m_fallbacks.end()) {
-        return it->second;
-    }
-    Face* face = NULL;
-    FcPattern* pattern = FcPatternCreate();
-    FcCharSet* charset = FcCharSetCreate();
-    FcCharSetAddChar(charset, codepoint);
-    FcPatternAddCharSet(pattern, FC_CHARSET, charset);
-    std::string file;
-    int index = 0;
-    if (matchFont(pattern, &file, &index)) {
-        face = faceForFile(file, index);
-        if (face && FT_Get_Char_Index(face->face, codepoint) == 0) {
-            face = NULL;
-        }
-    }
-    FcCharSetDestroy(charset);
-    FcPatternDestroy(pattern);
-    m_fallbacks[codepoint] = face;
-    return face;
-}
-
-bool CCFreeTypeFont::setSize(Face* face, int pixelSize)
-{
-    if (face->pixelSize == pixelSize) {
-        return true;
-    }
-    if (FT_Set_Pixel_Sizes(face->face, 0, pixelSize) != 0) {
-        return false;
-    }
-    face->pixelSize = pixelSize;
-    return true;
-}
-
-bool CCFreeTypeFont::layout(const std::vector<unsigned int>& text, Face* primary, int pixelSize, int maxWidth,
-                            std::vector<Line>* lines)
-{
-    lines->push_back(Line());
-    lines->back().width = 0;
-    for (size_t i = 0; i < text.size(); i++) {
-        unsigned int c = text[i];
-        if (c == '\r') {
-            continue;
-        }
-        if (c == '\n') {
-            lines->push_back(Line());
-            lines->back().width = 0;
-            continue;
-        }
-        Face* face = primary;
-        FT_UInt index = FT_Get_Char_Index(primary->face, c);
-        if (index == 0) {
-            Face* fallback = fallbackFaceFor(c, pixelSize);
-            if (fallback) {
-                face = fallback;
-                index = FT_Get_Char_Index(fallback->face, c);
-            }
-        }
-        if (!setSize(face, pixelSize) || FT_Load_Glyph(face->face, index, FT_LOAD_DEFAULT) != 0) {
-            continue;
-        }
-        Glyph glyph;
-        glyph.face = face;
-        glyph.index = index;
-        glyph.advance = (int)((face->face->glyph->advance.x + 63) >> 6);
-        glyph.codepoint = c;
-
-        Line* line = &lines->back();
-        if (maxWidth > 0 && !line->glyphs.empty() && line->width + glyph.advance > maxWidth && c != ' ') {
-            // Wrap after the last space of the line when there is one, else before this glyph.
-            size_t breakAt = line->glyphs.size();
-            for (size_t j = line->glyphs.size(); j > 0; j--) {
-                if (line->glyphs[j - 1].codepoint == ' ') {
-                    breakAt = j;
-                    break;
-                }
-            }
-            Line next;
-            next.glyphs.assign(line->glyphs.begin() + breakAt, line->glyphs.end());
-            line->glyphs.resize(breakAt);
-            while (!line->glyphs.empty() && line->glyphs.back().codepoint == ' ') {
-                line->glyphs.pop_back();
-            }
-            line->width = 0;
-            for (size_t j = 0; j < line->glyphs.size(); j++) {
-                line->width += line->glyphs[j].advance;
-            }
-            next.width = 0;
-            for (size_t j = 0; j < next.glyphs.size(); j++) {
-                next.width += next.glyphs[j].advance;
-            }
-            lines->push_back(next);
-            line = &lines->back();
-        }
-        line->glyphs.push_back(glyph);
-        line->width += glyph.advance;
-    }
-    return true;
-}
-
-void CCFreeTypeFont::drawLine(const Line& line, int penX, int baseline, int pixelSize, RenderedText* out)
-{
-    for (size_t i = 0; i < line.glyphs.size(); i++) {
-        const Glyph& glyph = line.glyphs[i];
-        FT_Face face = glyph.face->face;
-        if (setSize(glyph.face, pixelSize) && FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER) == 0) {
-            const FT_Bitmap& bitmap = face->glyph->bitmap;
-            int left = penX + face->glyph->bitmap_left;
-            int top = baseline - face->glyph->bitmap_top;
-            for (unsigned int row = 0; row < bitmap.rows; row++) {
-                int y = top + (int)row;
-                if (y < 0 || y >= out->height) {
-                    continue;
-                }
-                for (unsigned int col = 0; col < bitmap.width; col++) {
-                    int x = left + (int)col;
-                    if (x < 0 || x >= out->width) {
-                        continue;
-                    }
-                    unsigned char coverage;
-                    if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
-                        coverage = (bitmap.buffer[row * bitmap.pitch + col / 8] & (0x80 >> (col % 8))) ? 255 : 0;
-                    } else {
-                        coverage = bitmap.buffer[row * bitmap.pitch + col];
-                    }
-                    unsigned char* p = &out->pixels[((size_t)y * out->width + x) * 4];
-                    if (coverage > p[3]) {
-                        p[0] = p[1] = p[2] = p[3] = coverage;
-                    }
-                }
-            }
-        }
-        penX += glyph.advance;
-    }
+    std::string path = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(name.c_str());
+    return CCFileUtils::existsAtPath(path) ? path : name;
 }
 
 bool CCFreeTypeFont::renderText(const char* utf8, int maxWidth, int maxHeight, int align, const char* fontName,
                                 int fontSize, RenderedText* out)
 {
-    if (!utf8 || !*utf8 || !out) {
-        return false;
-    }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Face* primary = faceForName(fontName);
-    if (!primary) {
-        CCLog("cocos2d: no font for %s", fontName ? fontName : "(default)");
-        return false;
-    }
-    int pixelSize = fontSize > 0 ? fontSize : kDefaultFontSize;
-    if (!setSize(primary, pixelSize)) {
-        return false;
-    }
-    std::vector<Line> lines;
-    layout(cc_utf8_to_code_points(utf8), primary, pixelSize, maxWidth > 0 ? maxWidth : 0, &lines);
+    std::string name = resolvedName(fontName);
+    return base::FreeTypeRasterizer::shared()->renderText(utf8, maxWidth, maxHeight, align,
+                                                          fontName ? name.c_str() : NULL, fontSize, out);
+}
 
-    const FT_Size_Metrics& metrics = primary->face->size->metrics;
-    int ascender = (int)((metrics.ascender + 63) >> 6);
-    int descender = (int)((-metrics.descender + 63) >> 6);
-    int lineHeight = ascender + descender;
-    if (lineHeight <= 0) {
-        lineHeight = pixelSize;
-        ascender = pixelSize;
-    }
-
-    int textWidth = 0;
-    for (size_t i = 0; i < lines.size(); i++) {
-        textWidth = lines[i].width > textWidth ? lines[i].width : textWidth;
-    }
-    int textHeight = lineHeight * (int)lines.size();
-    out->width = maxWidth > 0 ? maxWidth : (textWidth > 0 ? textWidth : 1);
-    out->height = maxHeight > 0 ? maxHeight : textHeight;
-    if ((long long)out->width * out->height > kMaxTextPixels) {
-        CCLog("cocos2d: text picture of %d x %d is too large", out->width, out->height);
-        return false;
-    }
-    out->pixels.assign((size_t)out->width * out->height * 4, 0);
-
-    int vertical = (align >> 4) & 0x0F;
-    int horizontal = align & 0x0F;
-    int top = 0;
-    if (vertical == 2) {
-        top = out->height - textHeight;
-    } else if (vertical == 3) {
-        top = (out->height - textHeight) / 2;
-    }
-    for (size_t i = 0; i < lines.size(); i++) {
-        int x = 0;
-        if (horizontal == 2) {
-            x = out->width - lines[i].width;
-        } else if (horizontal == 3) {
-            x = (out->width - lines[i].width) / 2;
-        }
-        drawLine(lines[i], x, top + (int)i * lineHeight + ascender, pixelSize, out);
-    }
-    return true;
+std::string CCFreeTypeFont::fontFileForName(const char* fontName)
+{
+    std::string name = resolvedName(fontName);
+    return base::FreeTypeRasterizer::shared()->fontFileForName(fontName ? name.c_str() : NULL);
 }
 
 NS_CC_END

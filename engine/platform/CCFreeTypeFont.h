@@ -1,26 +1,19 @@
 #ifndef __CC_FREETYPE_FONT_H__
 #define __CC_FREETYPE_FONT_H__
 
-#include <map>
-#include <mutex>
 #include <string>
-#include <vector>
+#include "base/text/FreeTypeRasterizer.h"
 #include "CCPlatformMacros.h"
 
 NS_CC_BEGIN
 
-// Text rendering for CCImage::initWithString: FreeType glyphs, fonts found through
-// fontconfig. Characters missing from the chosen font come from a font fontconfig names
-// for them, so Chinese text renders whatever Latin font was asked for. Thread-safe.
+// Text rendering for CCImage::initWithString over the program's one rasterizer
+// (base::FreeTypeRasterizer); font file names are resolved through CCFileUtils first, so
+// package-relative font files work. Thread-safe.
 class CC_DLL CCFreeTypeFont
 {
 public:
-    struct RenderedText {
-        int width;
-        int height;
-        // width x height premultiplied RGBA: white, the glyph coverage as alpha.
-        std::vector<unsigned char> pixels;
-    };
+    typedef base::FreeTypeRasterizer::RenderedText RenderedText;
 
     static CCFreeTypeFont* sharedFont();
     static void purgeSharedFont();
@@ -35,35 +28,9 @@ public:
     std::string fontFileForName(const char* fontName);
 
 private:
-    struct Face;
-    struct Glyph {
-        Face* face;
-        unsigned int index;
-        int advance;
-        unsigned int codepoint;
-    };
-    struct Line {
-        std::vector<Glyph> glyphs;
-        int width;
-    };
-
-    CCFreeTypeFont();
-    ~CCFreeTypeFont();
-
-    bool resolveFont(const char* fontName, std::string* file, int* index);
-    Face* faceForFile(const std::string& file, int faceIndex);
-    Face* faceForName(const char* fontName);
-    Face* fallbackFaceFor(unsigned int codepoint, int pixelSize);
-    bool layout(const std::vector<unsigned int>& text, Face* primary, int pixelSize, int maxWidth,
-                std::vector<Line>* lines);
-    void drawLine(const Line& line, int penX, int baseline, int pixelSize, RenderedText* out);
-    bool setSize(Face* face, int pixelSize);
-
-    std::mutex m_mutex;
-    void* m_library; // FT_Library
-    std::map<std::string, Face*> m_faces;           // by "file#index"
-    std::map<std::string, Face*> m_facesByName;     // by requested font name
-    std::map<unsigned int, Face*> m_fallbacks;      // by code point; null: none has it
+    CCFreeTypeFont() {}
+    // A relative font file the file layer finds becomes its full path; anything else as given.
+    static std::string resolvedName(const char* fontName);
 };
 
 NS_CC_END

@@ -74,6 +74,8 @@ protected:
     bool _initWithRawData(void* pData, int nDatalen, int nWidth, int nHeight, int nBitsPerComponent);
     bool _saveImageToPNG(const char* pszFilePath, bool bIsToRGB = true);
     bool _saveImageToJPG(const char* pszFilePath);
+    // Through the shared picture decoder (base::ImageCodec).
+    bool decode(void* pData, int nDataLen, EImageFormat eFmt);
 
     // Replaces the pixel buffer (freeing the old one).
     void setPixels(unsigned char* data, int width, int height, bool hasAlpha, bool preMulti);

@@ -75,10 +75,12 @@ protected:
     bool _initWithJpgData(void* pData, int nDatalen);
     bool _initWithPngData(void* pData, int nDatalen);
     bool _initWithTiffData(void* pData, int nDataLen);
-    bool _initWithRawData(void* pData, int nDatalen, int nWidth, int nHeight, int nBitsPerComponent);
     bool _initWithEtc1Data(void* pData, int nDatalen);
+    bool _initWithRawData(void* pData, int nDatalen, int nWidth, int nHeight, int nBitsPerComponent);
     bool _saveImageToPNG(const char* pszFilePath, bool bIsToRGB = true);
     bool _saveImageToJPG(const char* pszFilePath);
+    // Through the shared picture decoder (base::ImageCodec).
+    bool decode(void* pData, int nDataLen, EImageFormat eFmt);
 
     // Replaces the pixel buffer (freeing the old one).
     void setPixels(unsigned char* data, int width, int height, bool hasAlpha, bool preMulti);

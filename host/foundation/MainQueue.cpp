@@ -207,7 +207,17 @@ void MainQueue::runGuarded(const DispatchBlock& block)
 
 int MainQueue::addToFrameLoop(base::FrameLoop* loop)
 {
-    return loop->addStage(base::FrameLoop::kHostRunLoop, "host run loop", [] { MainQueue::shared()->pump(); });
+    // Once per loop, whichever queue is the shared one now: the program and the UI kit both
+    // make sure the run loop is pumped, and a second pump would run next turn's work early.
+    static base::FrameLoop* s_loop = nullptr;
+    static int s_stage = 0;
+    std::lock_guard<std::mutex> lock(s_sharedMutex);
+    if (s_loop == loop && loop->hasStage(s_stage)) {
+        return s_stage;
+    }
+    s_loop = loop;
+    s_stage = loop->addStage(base::FrameLoop::kHostRunLoop, "host run loop", [] { MainQueue::shared()->pump(); });
+    return s_stage;
 }
 
 bool MainQueue::isMainThread() const

@@ -56,7 +56,8 @@ public:
     // firings run.
     int pump();
 
-    // The stage that pumps this queue once per frame; returns the stage id.
+    // The stage that pumps this queue once per frame; returns the stage id. Adding it to a
+    // loop that has it already gives the same stage.
     int addToFrameLoop(base::FrameLoop* loop);
 
     bool isMainThread() const;

@@ -50,13 +50,18 @@ void NSNotificationCenter::postNotification(const NSNotification& notification)
     // Deliver from a copy taken now, so that handlers may add and remove observers freely;
     // the shared flag tells whether an entry was removed in the meantime.
     std::vector<Entry> receivers;
+    Handler watcher;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        watcher = m_watcher;
         for (const Entry& entry : m_entries) {
             if (entry.name == notification.name) {
                 receivers.push_back(entry);
             }
         }
+    }
+    if (watcher) {
+        watcher(notification);
     }
     for (const Entry& entry : receivers) {
         bool alive = false;
@@ -77,6 +82,12 @@ void NSNotificationCenter::postNotificationName(const std::string& name, std::an
     notification.object = std::move(object);
     notification.userInfo = std::move(userInfo);
     postNotification(notification);
+}
+
+void NSNotificationCenter::setPostWatcher(Handler watcher)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_watcher = std::move(watcher);
 }
 
 std::size_t NSNotificationCenter::observerCount(const std::string& name) const

@@ -44,6 +44,9 @@ public:
 
     std::size_t observerCount(const std::string& name) const;
 
+    // Hears every notification before its observers do (the UI kit's event log); empty: none.
+    void setPostWatcher(Handler watcher);
+
 private:
     struct Entry {
         const void* observer;
@@ -54,6 +57,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<Entry> m_entries;
+    Handler m_watcher;
 };
 
 } // namespace host

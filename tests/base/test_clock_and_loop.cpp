@@ -33,6 +33,31 @@ TEST(FrameLoop, StagesRunByOrderThenArrival)
     EXPECT_EQ(loop.frameCount(), 2u);
 }
 
+TEST(FrameLoop, StagesAddedOrRemovedDuringAFrame)
+{
+    base::FrameLoop loop;
+    std::vector<std::string> ran;
+    int engine = 0;
+    int late = 0;
+    loop.addStage(base::FrameLoop::kHostRunLoop, "starter", [&] {
+        ran.push_back("starter");
+        if (!engine) {
+            // later in the frame: runs at once; earlier: from the next frame
+            engine = loop.addStage(base::FrameLoop::kEngine, "engine", [&] { ran.push_back("engine"); });
+            loop.addStage(base::FrameLoop::kInput, "input", [&] { ran.push_back("input"); });
+        }
+        if (late) {
+            loop.removeStage(late);
+        }
+    });
+    late = loop.addStage(base::FrameLoop::kAfterFrame, "late", [&] { ran.push_back("late"); });
+    loop.runFrame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"starter", "engine"}));
+    ran.clear();
+    loop.runFrame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"input", "starter", "engine"}));
+}
+
 TEST(Log, SinkReceivesTextAsData)
 {
     std::vector<std::string> lines;

@@ -51,9 +51,9 @@ PrivateXServer::~PrivateXServer()
     {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
+        if (m_hadDisplay) setenv("DISPLAY", m_oldDisplay.c_str(), 1);
+        else unsetenv("DISPLAY");
     }
-    if (m_hadDisplay) setenv("DISPLAY", m_oldDisplay.c_str(), 1);
-    else unsetenv("DISPLAY");
 }
 
 } // namespace gctest

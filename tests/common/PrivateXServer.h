@@ -6,9 +6,8 @@
 
 namespace gctest {
 
-// A private X server (Xvfb) for tests of the window back end, so they need no display of
-// their own: while it runs, DISPLAY names it (for this program and the programs it starts);
-// the old DISPLAY comes back when the object goes.
+// An X server (Xvfb) of the test's own, so window tests need no display: start() runs it on a
+// free display number and points DISPLAY at it; the destructor stops it and puts DISPLAY back.
 class PrivateXServer
 {
 public:
@@ -17,8 +16,7 @@ public:
     PrivateXServer(const PrivateXServer&) = delete;
     PrivateXServer& operator=(const PrivateXServer&) = delete;
 
-    // Starts a server with one screen of the size (e.g. "320x240x24"); false when Xvfb does not
-    // start within 20 seconds.
+    // screen: "WIDTHxHEIGHTxDEPTH". False when Xvfb does not come up within 20 seconds.
     bool start(const std::string& screen = "320x240x24");
 
 private:

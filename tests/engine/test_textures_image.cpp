@@ -203,6 +203,42 @@ TEST(Image, TiffWithAlphaIsDecoded)
     EXPECT_NEAR(pixel(image, 7, 3)[2], 128, 1); // premultiplied
 }
 
+TEST(Image, OpaqueTiffIsPackedAsRGB)
+{
+    // Three samples a pixel and no alpha: the pixels must be laid out as RGB, since that is what
+    // "no alpha" tells the texture and the PNG writer to read.
+    std::string path = gctest::programScratchFolder().file("opaque.tif");
+    TIFF* tif = TIFFOpen(path.c_str(), "w");
+    ASSERT_NE(tif, nullptr);
+    const int w = 4, h = 2;
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    for (int y = 0; y < h; y++) {
+        unsigned char row[w * 3];
+        for (int x = 0; x < w; x++) {
+            row[x * 3 + 0] = (unsigned char)(10 * x);
+            row[x * 3 + 1] = (unsigned char)(100 + y);
+            row[x * 3 + 2] = 200;
+        }
+        ASSERT_EQ(TIFFWriteScanline(tif, row, y, 0), 1);
+    }
+    TIFFClose(tif);
+
+    std::vector<unsigned char> bytes = gctest::readBytes(path);
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtTiff));
+    EXPECT_FALSE(image.hasAlpha());
+    const unsigned char* last = pixel(image, 3, 1);
+    EXPECT_EQ(last[0], 30);
+    EXPECT_EQ(last[1], 101);
+    EXPECT_EQ(last[2], 200);
+}
+
 TEST(Image, SavingNeedsAKnownExtensionAndAWritablePlace)
 {
     std::vector<unsigned char> rgba = splitPicture(2, 2);

@@ -1,4 +1,5 @@
 #include "host/device/CredentialStore.h"
+#include "host/device/DeviceProfile.h"
 #include "host/device/LocalNotificationCenter.h"
 #include "host/device/NetworkInterfaces.h"
 #include "host/device/UIDevice.h"
@@ -103,6 +104,50 @@ TEST_F(DeviceTest, ScreenBoundsAndScale)
     screen->setScale(0);
     EXPECT_EQ(1, screen->scale());
     screen->setBounds(host::CGRect::make(0, 0, 1136, 640));
+}
+
+TEST_F(DeviceTest, ProfilesSetTheScreenAndTheDeviceTheLayoutsRead)
+{
+    struct Case { int width, height; const char* profile; double scale; const char* machine; };
+    const Case cases[] = {
+        {960, 640, "phone4", 2, "iPhone4,1"},
+        {1136, 640, "phone5", 2, "iPhone5,2"},
+        {1334, 750, "phone6", 2, "iPhone7,2"},
+        {1024, 768, "pad", 1, "iPad2,1"},
+        {2048, 1536, "pad-retina", 2, "iPad3,4"},
+    };
+    host::UIScreen* screen = host::UIScreen::mainScreen();
+    host::UIDevice* device = host::UIDevice::currentDevice();
+    device->setSystemVersion("8.4");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        host::DeviceProfile profile = host::DeviceProfile::forFrameSize(c.width, c.height);
+        EXPECT_EQ(profile.name, c.profile);
+        profile.apply();
+        EXPECT_EQ(screen->scale(), c.scale);
+        EXPECT_EQ(screen->bounds(), host::CGRect::make(0, 0, c.width / c.scale, c.height / c.scale));
+        // the mode is the screen's pixels, portrait
+        EXPECT_EQ(screen->currentMode().size.width, c.height);
+        EXPECT_EQ(screen->currentMode().size.height, c.width);
+        EXPECT_EQ(device->machine(), c.machine);
+    }
+    EXPECT_EQ(device->userInterfaceIdiom(), host::UIDevice::kIdiomPad);
+    // below 8 the bounds are portrait
+    device->setSystemVersion("7.1");
+    EXPECT_EQ(screen->bounds(), host::CGRect::make(0, 0, 768, 1024));
+    // a size no device has: points are pixels, and the machine is the host's own
+    device->resetToMachineValues();
+    host::DeviceProfile desktop = host::DeviceProfile::forFrameSize(800, 600);
+    EXPECT_EQ(desktop.name, "desktop");
+    desktop.apply();
+    EXPECT_EQ(screen->scale(), 1);
+    EXPECT_EQ(screen->interfaceBounds(), host::CGRect::make(0, 0, 800, 600));
+    EXPECT_NE(device->machine(), "iPad3,4");
+    EXPECT_FALSE(host::DeviceProfile::named("phone3"));
+    host::DeviceProfile::forFrameSize(1136, 640).apply();
+    screen->setScale(1);
+    screen->setBounds(host::CGRect::make(0, 0, 1136, 640));
+    device->resetToMachineValues();
 }
 
 TEST_F(DeviceTest, CredentialsLiveInAPrivateFileAndNeverInTheLog)

@@ -1,0 +1,129 @@
+#include "app/host/GameHostDelegate.h"
+
+#include "app/host/EngineViewBridge.h"
+#include "app/host/GameViewController.h"
+#include "base/FrameLoop.h"
+#include "base/gl/GLSurface.h"
+#include "CCApplication.h"
+#include "CCDirector.h"
+#include "CCEGLView.h"
+#include "host/device/UIScreen.h"
+#include "host/ui/UIWindow.h"
+
+USING_NS_CC;
+
+namespace {
+
+int s_endWatch = 0;
+
+} // namespace
+
+GameHostDelegate::GameHostDelegate(CCApplication& application) : m_application(application)
+{
+}
+
+GameHostDelegate::~GameHostDelegate()
+{
+    if (s_endWatch)
+    {
+        base::FrameLoop::sharedFrameLoop()->removeStage(s_endWatch);
+        s_endWatch = 0;
+    }
+}
+
+bool GameHostDelegate::startEngine(CCApplication& application, host::UIWindow* window)
+{
+    base::GLSurface* surface = base::GLSurface::shared();
+    if (!surface)
+    {
+        return false;
+    }
+    // the engine's view takes over the surface the host opened
+    const ccEGLViewBackendKind backend = surface->isHeadless() ? kCCEGLViewHeadless : kCCEGLViewWindow;
+    CCEGLView* view = CCEGLView::existingOpenGLView();
+    if (!view || view->getBackend() != backend || !view->isOpenGLReady()
+        || view->getFrameSize().width != surface->width() || view->getFrameSize().height != surface->height())
+    {
+        if (!CCEGLView::createSharedOpenGLView(backend, surface->width(), surface->height(), "gameclient"))
+        {
+            return false;
+        }
+        base::GLSurface::shared()->setComposited(true);
+    }
+    if (application.run() != 0)
+    {
+        return false;
+    }
+    if (window)
+    {
+        host::UIViewController* root = window->rootViewController();
+        host::EAGLView* gl = root && root->isViewLoaded() ? dynamic_cast<host::EAGLView*>(root->view()) : nullptr;
+        if (EngineViewBridge* bridge = gl ? dynamic_cast<EngineViewBridge*>(gl->bridge()) : nullptr)
+        {
+            bridge->setReady(true);
+        }
+    }
+    if (!s_endWatch)
+    {
+        // the director's end (or a script's) ends the run as it did before the host drove it
+        s_endWatch = base::FrameLoop::sharedFrameLoop()->addStage(base::FrameLoop::kAfterFrame, "engine end", [] {
+            CCEGLView* current = CCEGLView::existingOpenGLView();
+            if (current && current->isEndRequested())
+            {
+                host::UIApplication::sharedApplication()->requestQuit();
+            }
+        });
+    }
+    return true;
+}
+
+bool GameHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value&)
+{
+    m_window = host::UIWindow::create(host::UIScreen::mainScreen()->interfaceBounds());
+    // the engine's view exists before the GL view that hands it touches
+    base::GLSurface* surface = base::GLSurface::shared();
+    CCEGLView* engineView = CCEGLView::existingOpenGLView();
+    const ccEGLViewBackendKind backend = surface && surface->isHeadless() ? kCCEGLViewHeadless : kCCEGLViewWindow;
+    if (surface && (!engineView || engineView->getBackend() != backend || !engineView->isOpenGLReady()))
+    {
+        CCEGLView::createSharedOpenGLView(backend, surface->width(), surface->height(), "gameclient");
+        base::GLSurface::shared()->setComposited(true);
+    }
+    m_root = host::alloc<GameViewController>();
+    m_root->init();
+    m_root->setWantsFullScreenLayout(true);
+    m_window->setRootViewController(m_root);
+    m_window->makeKeyAndVisible();
+    application->setStatusBarHidden(true);
+    m_started = startEngine(m_application, m_window.get());
+    if (!m_started)
+    {
+        application->exitApplication(1);
+    }
+    return m_started;
+}
+
+void GameHostDelegate::applicationDidBecomeActive(host::UIApplication*)
+{
+    CCDirector::sharedDirector()->resume();
+}
+
+void GameHostDelegate::applicationWillResignActive(host::UIApplication*)
+{
+    CCDirector::sharedDirector()->pause();
+}
+
+void GameHostDelegate::applicationDidEnterBackground(host::UIApplication*)
+{
+    m_application.applicationDidEnterBackground();
+}
+
+void GameHostDelegate::applicationWillEnterForeground(host::UIApplication*)
+{
+    m_application.applicationWillEnterForeground();
+}
+
+void GameHostDelegate::applicationDidReceiveMemoryWarning(host::UIApplication*)
+{
+    CCDirector::sharedDirector()->purgeCachedData();
+}

@@ -1,0 +1,45 @@
+#ifndef APP_HOST_GAMEHOSTDELEGATE_H
+#define APP_HOST_GAMEHOSTDELEGATE_H
+
+#include <memory>
+
+#include "host/ui/UIApplication.h"
+
+namespace cocos2d { class CCApplication; }
+namespace host { class UIWindow; }
+class GameViewController;
+
+// What gameclient runs as its application delegate until the application shell's takes its
+// place: a window whose root controller's view is the engine's GL view, the engine started at
+// launch, its life cycle relayed (resign pauses, background stops the animation), and the run
+// ending when the director ends.
+class GameHostDelegate : public host::UIApplicationDelegate
+{
+public:
+    explicit GameHostDelegate(cocos2d::CCApplication& application);
+    ~GameHostDelegate() override;
+
+    bool applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value& options) override;
+    void applicationDidBecomeActive(host::UIApplication* application) override;
+    void applicationWillResignActive(host::UIApplication* application) override;
+    void applicationDidEnterBackground(host::UIApplication* application) override;
+    void applicationWillEnterForeground(host::UIApplication* application) override;
+    void applicationDidReceiveMemoryWarning(host::UIApplication* application) override;
+
+    // Whether the engine's launch succeeded.
+    bool engineStarted() const { return m_started; }
+    host::UIWindow* window() const { return m_window.get(); }
+    GameViewController* rootController() const { return m_root.get(); }
+
+    // Puts the engine's view on the shared surface and starts the engine with its GL view in
+    // the window; the director's end then ends the run. For the shell's runMainGame too.
+    static bool startEngine(cocos2d::CCApplication& application, host::UIWindow* window);
+
+private:
+    cocos2d::CCApplication& m_application;
+    std::shared_ptr<host::UIWindow> m_window;
+    std::shared_ptr<GameViewController> m_root;
+    bool m_started = false;
+};
+
+#endif

@@ -1,0 +1,56 @@
+#ifndef BASE_IMAGE_IMAGECODEC_H
+#define BASE_IMAGE_IMAGECODEC_H
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace base {
+
+// Pixels of a decoded picture: 8-bit RGBA (4 channels) or RGB (3), rows top first, tightly
+// packed.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    // RGBA whose colour is already multiplied by its alpha (what GL blending wants).
+    bool premultiplied = false;
+    std::unique_ptr<unsigned char[]> pixels;
+
+    bool hasAlpha() const { return channels == 4; }
+    size_t byteCount() const { return (size_t)width * (size_t)height * (size_t)channels; }
+};
+
+// The one picture decoder and encoder of the program: PNG and JPEG (and TIFF) from memory or
+// plain files, PNG and JPEG to files. The engine's images and the host's views both decode
+// here. Sizes are bounded before anything is allocated, so a file that claims a huge picture
+// is refused instead of exhausting memory. Thread-safe.
+class ImageCodec {
+public:
+    enum Format { kPng, kJpeg, kTiff, kUnknown };
+
+    // Sides fit in 16 bits (as the engine's image keeps them); at most 8192 x 8192 pixels.
+    static bool validSize(long width, long height);
+
+    // From the data's signature.
+    static Format detectFormat(const unsigned char* data, size_t length);
+
+    // Decodes data of the format (kUnknown: by its signature). PNG and TIFF pictures with
+    // alpha come out premultiplied. False for data that is not a whole picture of the format.
+    static bool decode(const unsigned char* data, size_t length, Format format, DecodedImage* out);
+    // Reads and decodes a plain file.
+    static bool decodeFile(const std::string& path, DecodedImage* out);
+
+    // Writes width x height pixels of `channels` (3 or 4) bytes each. A PNG keeps the alpha
+    // channel only when writeAlpha is set; a JPEG never has one. A failed write leaves no file.
+    static bool writePng(const std::string& path, const unsigned char* pixels, int width, int height, int channels,
+                         bool writeAlpha);
+    static bool writeJpeg(const std::string& path, const unsigned char* pixels, int width, int height, int channels,
+                          int quality = 90);
+
+    static void premultiply(unsigned char* rgba, size_t pixelCount);
+};
+
+} // namespace base
+
+#endif
