@@ -39,17 +39,18 @@ const char* const kInput =
     "82 move 1 680 300\n"
     "83 move 1 640 300\n"
     "84 up 1 640 300\n"
-    "# the chat line: open the keyboard, type, delete, return, send\n"
+    "# the chat line: its keyboard opens and the window rises; type, delete, return\n"
     "110 down 1 480 566\n"
     "112 up 1 480 566\n"
-    "120 text 你好\n"
-    "121 text \\sworld\n"
-    "122 text ！\n"
-    "124 backspace\n"
-    "126 return\n"
-    "127 text after return\n"
-    "130 down 1 863 566\n"
-    "132 up 1 863 566\n";
+    "130 text 你好\n"
+    "131 text \\sworld\n"
+    "132 text ！\n"
+    "134 backspace\n"
+    "146 return\n"
+    "150 text after return\n"
+    "# the keyboard has gone and the window is back: send\n"
+    "170 down 1 863 566\n"
+    "172 up 1 863 566\n";
 
 struct Rgb
 {
@@ -99,6 +100,23 @@ public:
         return true;
     }
 
+    // Whether some pixel of the rectangle is nearly white (text).
+    bool hasBright(int left, int top, int right, int bottom) const
+    {
+        for (int y = top; y < bottom; ++y)
+        {
+            for (int x = left; x < right; ++x)
+            {
+                const Rgb p = at(x, y);
+                if (p.r > 200 && p.g > 200 && p.b > 200)
+                {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     bool logged(const std::string& line) const { return run.output.find(line) != std::string::npos; }
 
     gctest::ProgramRun run;
@@ -118,8 +136,8 @@ TEST(UITour, TheHandbookOpensScrollsSlidesAndTakesTypedTextAsTheScriptsLogIt)
     const Shot opened(folder, input, 28);
     const Shot scrolled(folder, input, 60);
     const Shot paged(folder, input, 100);
-    const Shot typing(folder, input, 124);
-    const Shot sent(folder, input, 150);
+    const Shot typing(folder, input, 140);
+    const Shot sent(folder, input, 200);
 
     {
         SCOPED_TRACE("the scripts log every event they receive");
@@ -136,8 +154,7 @@ TEST(UITour, TheHandbookOpensScrollsSlidesAndTakesTypedTextAsTheScriptsLogIt)
             "tour ui: typed \"你好\"",
             "tour ui: typed \"你好 world\"",
             "tour ui: typed \"你好 world！\"",
-            "tour ui: typed \"你好 world\"\n"
-            "tour ui: sent \"你好 world\"",
+            "tour ui: sent \"你好 world\"", // the backspace took the "！" back
         };
         size_t from = 0;
         for (const char* line : lines)
@@ -181,7 +198,10 @@ TEST(UITour, TheHandbookOpensScrollsSlidesAndTakesTypedTextAsTheScriptsLogIt)
     {
         SCOPED_TRACE("typed text shows in the chat line and the sent line in the log");
         ASSERT_TRUE(typing.loaded() && sent.loaded());
-        EXPECT_FALSE(typing.sameIn(paged, 230, 548, 500, 582)) << "the typed text shows";
+        const Rgb keyboard = typing.at(560, 470);
+        EXPECT_GT(keyboard.r, 180) << "the keyboard shows";
+        EXPECT_TRUE(typing.hasBright(210, 240, 330, 272)) << "the typed text shows, the window risen above the keyboard";
+        EXPECT_FALSE(paged.hasBright(210, 240, 330, 272));
         EXPECT_FALSE(sent.sameIn(typing, 230, 500, 600, 525)) << "the sent line shows in the log";
         EXPECT_TRUE(sent.sameIn(paged, 230, 548, 500, 582)) << "and the chat line shows its placeholder again";
     }

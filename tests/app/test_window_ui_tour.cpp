@@ -67,8 +67,15 @@ TEST(WindowUITour, TheMouseAndTheKeyboardDriveTheHandbookInAWindow)
     ASSERT_TRUE(client.waitForOutput("tour ui: typed \"你好 world\"")) << client.output();
     ASSERT_TRUE(xdo(window, "key Return"));
     ASSERT_TRUE(client.waitForOutput("onTextFieldDetachWithIME")) << client.output();
-    ASSERT_TRUE(xdo(window, "mousemove --window %W 863 566 click 1"));
-    ASSERT_TRUE(client.waitForOutput("tour ui: sent \"你好 world\"")) << client.output();
+    // the keyboard slides away and the window comes down over a quarter of a second; a click
+    // before lands on the keyboard, which has no field to type into
+    bool sent = false;
+    for (int attempt = 0; attempt < 10 && !sent; ++attempt)
+    {
+        ASSERT_TRUE(xdo(window, "mousemove --window %W 863 566 click 1"));
+        sent = client.waitForOutput("tour ui: sent \"你好 world\"", 1);
+    }
+    EXPECT_TRUE(sent) << client.output();
 
     ASSERT_TRUE(xdo(window, "key Escape"));
     EXPECT_EQ(client.waitForExit(30), 0) << client.output();

@@ -191,8 +191,9 @@ local function buildWindow()
     end
     showChat()
 
+    -- the chat line mode: the window rises out of the keyboard's way
     local chat = find(root, "chatFrame", "chat")
-    chat:setTyped(1)
+    chat:setTyped(0)
     chat:setProperty("", 0, 1, 0, 24)
     chat:registerScriptInputHandler(function(text)
         log("typed \"%s\"", text)
