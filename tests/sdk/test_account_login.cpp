@@ -28,7 +28,7 @@
 #include <cctype>
 #include <cstdlib>
 
-using sdktest::AccountService;
+using loopback::AccountService;
 using Reply = AccountService::Reply;
 
 namespace {

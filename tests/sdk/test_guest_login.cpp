@@ -16,7 +16,7 @@
 #include "host/ui/UIButton.h"
 #include "host/ui/UIScrollView.h"
 
-using Reply = sdktest::AccountService::Reply;
+using Reply = loopback::AccountService::Reply;
 
 namespace {
 

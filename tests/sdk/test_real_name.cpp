@@ -12,7 +12,7 @@
 #include "host/ui/UIAlertView.h"
 #include "host/ui/UILabel.h"
 
-using Reply = sdktest::AccountService::Reply;
+using Reply = loopback::AccountService::Reply;
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include <cstdlib>
 
-using Reply = sdktest::AccountService::Reply;
+using Reply = loopback::AccountService::Reply;
 
 namespace {
 

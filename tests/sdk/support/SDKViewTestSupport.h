@@ -1,7 +1,7 @@
 #ifndef TESTS_SDK_SUPPORT_SDKVIEWTESTSUPPORT_H
 #define TESTS_SDK_SUPPORT_SDKVIEWTESTSUPPORT_H
 
-#include "sdk/support/AccountService.h"
+#include "loopback/AccountService.h"
 #include "sdk/support/SDKTestSupport.h"
 #include "host/support/UITestSupport.h"
 #include "common/ScratchFolder.h"
@@ -115,7 +115,7 @@ protected:
 
     std::unique_ptr<gctest::ScratchFolder> m_folder;
     std::unique_ptr<SDKEnvironment> m_environment;
-    AccountService service{kAppId, kAppKey};
+    loopback::AccountService service{kAppId, kAppKey};
     std::unique_ptr<NotificationRecorder> notifications;
 };
 
