@@ -12,7 +12,6 @@
 
 #include "sdk/core/VXConstant.h"
 #include "sdk/core/VXCreateRequestData.h"
-#include "sdk/core/VXHttpTool.h"
 #include "sdk/core/VXLoginInfo.h"
 #include "sdk/core/VXReply.h"
 #include "sdk/core/VXStringTool.h"
@@ -257,22 +256,15 @@ void VXAccountLoginUIView::aLogin()
         return;
     }
     resignSelectedTextField();
-    showRequestOverlay(kLoggingInLabel);
     const std::string account = m_txtUserName->text();
     const std::string password = m_txtPassword->text();
-    std::shared_ptr<VXAccountLoginUIView> self = retained<VXAccountLoginUIView>();
-    VXHttpTool::sendAsynchronousHttpRequestWithURL(
-        VXConstant::loginAppendURL(VXConstant::kLoginPath),
-        VXCreateRequestData().createDataWithAccountAndPassword(account, password),
-        [self, account, password](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
-            self->onLoginReply(account, password, data, error);
-        });
+    sendAccountRequest(kLoggingInLabel, VXConstant::kLoginPath,
+                       VXCreateRequestData().createDataWithAccountAndPassword(account, password),
+                       [this, account, password](const VXReply& reply) { onLoginReply(account, password, reply); });
 }
 
-void VXAccountLoginUIView::onLoginReply(const std::string& account, const std::string& password,
-                                        const std::string& data, const host::NSErrorPtr& error)
+void VXAccountLoginUIView::onLoginReply(const std::string& account, const std::string& password, const VXReply& reply)
 {
-    VXReply reply(data, error);
     if (reply.isTransportError()) {
         hideRequestOverlay();
         showConnectionFailureAlert();
@@ -376,18 +368,12 @@ void VXAccountLoginUIView::toFindPassword()
 void VXAccountLoginUIView::accountRegister()
 {
     resignSelectedTextField();
-    showRequestOverlay(kRegisteringLabel);
-    std::shared_ptr<VXAccountLoginUIView> self = retained<VXAccountLoginUIView>();
-    VXHttpTool::sendAsynchronousHttpRequestWithURL(
-        VXConstant::loginAppendURL(VXConstant::kReserveAccountPath), VXCreateRequestData().createDataWithAccountPrer(),
-        [self](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
-            self->onPreRegisterReply(data, error);
-        });
+    sendAccountRequest(kRegisteringLabel, VXConstant::kReserveAccountPath, VXCreateRequestData().createDataWithAccountPrer(),
+                       [this](const VXReply& reply) { onPreRegisterReply(reply); });
 }
 
-void VXAccountLoginUIView::onPreRegisterReply(const std::string& data, const host::NSErrorPtr& error)
+void VXAccountLoginUIView::onPreRegisterReply(const VXReply& reply)
 {
-    VXReply reply(data, error);
     hideRequestOverlay();
     if (reply.isTransportError()) {
         showConnectionFailureAlert();

@@ -4,6 +4,9 @@
 #include "sdk/views/VXMultiVersionTool.h"
 #include "sdk/views/VXViewStyle.h"
 
+#include "sdk/core/VXConstant.h"
+#include "sdk/core/VXHttpTool.h"
+#include "sdk/core/VXReply.h"
 #include "sdk/core/VXSendMsgToGame.h"
 #include "sdk/core/vxsdk.h"
 
@@ -197,6 +200,20 @@ bool VXFormView::textFieldShouldChangeCharactersInRange(host::UITextField* field
 VXFormView::CharacterRule VXFormView::characterRuleForField(const host::UITextField*) const
 {
     return CharacterRule::any();
+}
+
+// -- requests
+
+void VXFormView::sendAccountRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
+                                    ReplyHandler handler)
+{
+    showRequestOverlay(overlayLabel);
+    std::shared_ptr<host::UIView> self = retained<host::UIView>();
+    VXHttpTool::sendAsynchronousHttpRequestWithURL(
+        VXConstant::loginAppendURL(path), body,
+        [self, handler](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
+            handler(VXReply(data, error));
+        });
 }
 
 // -- overlays and alerts

@@ -33,6 +33,8 @@ class UITapGestureRecognizer;
 // goes: the destructor removes it from the notification centre, so nothing reaches a form that
 // has gone. Alerts and overlays hold it weakly, an alert's follow-up runs only while the form
 // is still shown. Main thread only.
+class VXReply;
+
 class VXFormView : public host::UIView, public host::UITextFieldDelegate, public host::UIAlertViewDelegate {
 public:
     // Posted by every successful way in; the login container closes on it.
@@ -81,6 +83,14 @@ public:
     bool textFieldShouldReturn(host::UITextField* field) override;
     bool textFieldShouldChangeCharactersInRange(host::UITextField* field, host::NSRange range,
                                                 const std::string& replacement) override;
+
+    // -- requests
+    // Shows the request overlay with the label and posts the body to the account service's
+    // path; the reply reaches the handler on the main queue, with the form kept alive until
+    // then (the overlay covers it meanwhile, so nothing else happens on it).
+    using ReplyHandler = std::function<void(const VXReply& reply)>;
+    void sendAccountRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
+                            ReplyHandler handler);
 
     // -- overlays and alerts
     // The spinner overlay that covers the form while its request runs.
