@@ -374,13 +374,7 @@ void VXAccountLoginUIView::accountRegister()
 
 void VXAccountLoginUIView::onPreRegisterReply(const VXReply& reply)
 {
-    hideRequestOverlay();
-    if (reply.isTransportError()) {
-        showConnectionFailureAlert();
-        return;
-    }
-    if (!reply.statusIs(VXReply::kAccountReserved)) {
-        showShortMessage(reply.msg());
+    if (!requestSucceeded(reply, VXReply::kAccountReserved)) {
         return;
     }
     Json::Value info(Json::objectValue);

@@ -216,6 +216,20 @@ void VXFormView::sendAccountRequest(const std::string& overlayLabel, const std::
         });
 }
 
+bool VXFormView::requestSucceeded(const VXReply& reply, const char* success)
+{
+    hideRequestOverlay();
+    if (reply.isTransportError()) {
+        showConnectionFailureAlert();
+        return false;
+    }
+    if (!reply.statusIs(success)) {
+        showShortMessage(reply.msg());
+        return false;
+    }
+    return true;
+}
+
 // -- overlays and alerts
 
 void VXFormView::showRequestOverlay(const std::string& label)

@@ -91,6 +91,10 @@ public:
     using ReplyHandler = std::function<void(const VXReply& reply)>;
     void sendAccountRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
                             ReplyHandler handler);
+    // What most replies begin with: the request overlay goes; a transport failure shows the
+    // connection alert and a status other than the success its message. True when the reply
+    // is the success, for the view to go on with.
+    bool requestSucceeded(const VXReply& reply, const char* success);
 
     // -- overlays and alerts
     // The spinner overlay that covers the form while its request runs.

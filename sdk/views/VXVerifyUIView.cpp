@@ -114,13 +114,7 @@ void VXVerifyUIView::submit()
 
 void VXVerifyUIView::onRealNameReply(const VXReply& reply)
 {
-    hideRequestOverlay();
-    if (reply.isTransportError()) {
-        showConnectionFailureAlert();
-        return;
-    }
-    if (!reply.statusIs(VXReply::kRealNameSaved)) {
-        showShortMessage(reply.msg());
+    if (!requestSucceeded(reply, VXReply::kRealNameSaved)) {
         return;
     }
     if (m_type == kTypeAsked) {
