@@ -70,9 +70,9 @@ VXFormView::~VXFormView()
 
 void VXFormView::beginForm(const host::CGRect& rect, double cornerRadius)
 {
+    host::UIView::initWithFrame(rect);
     m_rectSize = VXMultiVersionTool::getRectSize();
     m_rect = rect;
-    setFrame(rect);
     setBackgroundColor(VXViewStyle::viewBackgroundColor());
     layer()->setCornerRadius(cornerRadius);
     m_scrollView = host::UIScrollView::create(host::CGRectMake(0, 0, W(), H()));

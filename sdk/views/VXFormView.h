@@ -138,8 +138,8 @@ protected:
     // frame and a thinner line.
     enum class Header { kWithBackArea, kWithoutBackArea, kAgreement };
 
-    // The first steps of a form's initWithFrame: the landscape screen size, the form's frame
-    // (whatever frame it was made with), the palette's background, the corner radius and the
+    // The first steps of a form's initWithFrame (in place of the plain view's): the landscape
+    // screen size, the form's frame (whatever frame it was made with), the palette's background, the corner radius and the
     // scroll view over the whole form.
     void beginForm(const host::CGRect& rect, double cornerRadius);
     // Width and height of the form.

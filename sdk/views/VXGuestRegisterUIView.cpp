@@ -27,7 +27,6 @@ constexpr double kPadNoticeFontSize = 20;
 
 void VXGuestRegisterUIView::initWithFrame(const host::CGRect&)
 {
-    host::UIView::initWithFrame(VXMultiVersionTool::getLoginRect());
     beginForm(VXMultiVersionTool::getLoginRect(), kCornerRadius);
     addHeader("游客登录", Header::kWithBackArea);
 

@@ -30,7 +30,6 @@ constexpr double kPadExplanationFontSize = 18;
 
 void VXVerifyUIView::initWithFrame(const host::CGRect&)
 {
-    host::UIView::initWithFrame(VXMultiVersionTool::getLoginRect());
     beginForm(VXMultiVersionTool::getLoginRect(), kCornerRadius);
     m_goBackView = addHeader("实名认证", Header::kWithBackArea);
 
