@@ -23,15 +23,6 @@
 
 namespace {
 constexpr double kTitleFontSize = 20;
-
-host::CGRect rectOf(const Json::Value& value)
-{
-    if (!value.isObject()) {
-        return host::CGRectZero;
-    }
-    return host::CGRectMake(value["x"].asDouble(), value["y"].asDouble(), value["width"].asDouble(),
-                            value["height"].asDouble());
-}
 }
 
 VXFormView::CharacterRule VXFormView::CharacterRule::limited(size_t maxLength, std::string allowed)
@@ -129,7 +120,8 @@ void VXFormView::registerForKeyboardNotifications()
 void VXFormView::keyboardWasShown(const host::NSNotification& notification)
 {
     addGestureRecognizer(m_tapRecognizer);
-    const host::CGRect keyboard = rectOf(notification.userInfo[host::UIKeyboardService::kFrameBeginKey]);
+    const host::CGRect keyboard =
+        host::UIKeyboardService::rectFromUserInfo(notification.userInfo, host::UIKeyboardService::kFrameBeginKey);
     const host::CGRect statusBar = host::UIApplication::sharedApplication()->statusBarFrame();
     // Below version 8 both rectangles are in portrait screen coordinates.
     if (VXMultiVersionTool::systemVersion() < 8.0) {

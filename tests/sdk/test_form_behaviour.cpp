@@ -118,6 +118,19 @@ TEST_F(FormBehaviour, TheKeyboardRuleKeepsTheFieldAboveTheKeyboard)
     }
 }
 
+TEST_F(FormBehaviour, AKeyboardNotificationWithoutItsRectangleMovesNothing)
+{
+    std::shared_ptr<VXAccountLoginUIView> view = host::makeView<VXAccountLoginUIView>();
+    window->addSubview(view);
+    // a field low enough that the keyboard would cover it
+    view->textFieldDidBeginEditing(view->txtPassword());
+    host::NSNotificationCenter::defaultCenter()->postNotificationName(host::UIKeyboardService::kDidShowNotification);
+    EXPECT_EQ(view->keyboardY(), VXMultiVersionTool::getRectSize().height);
+    frames(30);
+    EXPECT_EQ(view->scrollView()->contentOffset().y, 0);
+    EXPECT_EQ(view->tapRecognizer()->view(), view.get());
+}
+
 TEST_F(FormBehaviour, ATapAnywhereOnTheFormEndsEditing)
 {
     std::shared_ptr<sdktest::FixtureForm> form = host::makeView<sdktest::FixtureForm>();
