@@ -199,6 +199,10 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
     {
         fail(3, input.failure());
     }
+    else if (!input.unfinishedWait().empty())
+    {
+        fail(3, input.unfinishedWait());
+    }
     else if (result != 0)
     {
         fail(result, "the application did not start or ended with code " + std::to_string(result));

@@ -311,6 +311,17 @@ void ProgramInput::deliver(unsigned long frame)
     }
 }
 
+std::string ProgramInput::unfinishedWait() const
+{
+    if (m_waitingSince == 0 || m_next >= m_events.size())
+    {
+        return std::string();
+    }
+    const Event& event = m_events[m_next];
+    return m_sourceName + ":" + std::to_string(event.line) + ": " + event.command->line()
+        + ": still waiting when the run ended";
+}
+
 void ProgramInput::deliverToHost(const Event& event)
 {
     host::UIApplication* app = host::UIApplication::sharedApplication();

@@ -70,6 +70,8 @@ public:
     const std::string& failure() const { return m_failure; }
     // Whether every line was carried out.
     bool isFinished() const { return m_next >= m_events.size(); }
+    // A wait of the script that still held when the run ended: "FILE:LINE: ..." (else empty).
+    std::string unfinishedWait() const;
 
 private:
     static void deliverEvent(const Event& event);

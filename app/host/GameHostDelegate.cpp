@@ -41,7 +41,8 @@ bool GameHostDelegate::startEngine(CCApplication& application, host::UIWindow* w
     // the engine's view takes over the surface the host opened
     const ccEGLViewBackendKind backend = surface->isHeadless() ? kCCEGLViewHeadless : kCCEGLViewWindow;
     CCEGLView* view = CCEGLView::existingOpenGLView();
-    if (!view || view->getFrameSize().width != surface->width() || view->getFrameSize().height != surface->height())
+    if (!view || view->getBackend() != backend || !view->isOpenGLReady()
+        || view->getFrameSize().width != surface->width() || view->getFrameSize().height != surface->height())
     {
         if (!CCEGLView::createSharedOpenGLView(backend, surface->width(), surface->height(), "gameclient"))
         {
@@ -81,10 +82,11 @@ bool GameHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplicat
     m_window = host::UIWindow::create(host::UIScreen::mainScreen()->interfaceBounds());
     // the engine's view exists before the GL view that hands it touches
     base::GLSurface* surface = base::GLSurface::shared();
-    if (surface && !CCEGLView::existingOpenGLView())
+    CCEGLView* engineView = CCEGLView::existingOpenGLView();
+    const ccEGLViewBackendKind backend = surface && surface->isHeadless() ? kCCEGLViewHeadless : kCCEGLViewWindow;
+    if (surface && (!engineView || engineView->getBackend() != backend || !engineView->isOpenGLReady()))
     {
-        CCEGLView::createSharedOpenGLView(surface->isHeadless() ? kCCEGLViewHeadless : kCCEGLViewWindow,
-                                          surface->width(), surface->height(), "gameclient");
+        CCEGLView::createSharedOpenGLView(backend, surface->width(), surface->height(), "gameclient");
         base::GLSurface::shared()->setComposited(true);
     }
     m_root = host::alloc<GameViewController>();

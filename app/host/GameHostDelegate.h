@@ -28,6 +28,8 @@ public:
 
     // Whether the engine's launch succeeded.
     bool engineStarted() const { return m_started; }
+    host::UIWindow* window() const { return m_window.get(); }
+    GameViewController* rootController() const { return m_root.get(); }
 
     // Puts the engine's view on the shared surface and starts the engine with its GL view in
     // the window; the director's end then ends the run. For the shell's runMainGame too.

@@ -12,7 +12,9 @@
 #include "host/foundation/NSNotificationCenter.h"
 #include "host/foundation/Settings.h"
 #include "host/ui/EAGLView.h"
+#include "host/ui/UIAlertView.h"
 #include "host/ui/UIApplication.h"
+#include "host/ui/UIKeyboardService.h"
 #include "host/ui/UIEventLog.h"
 #include "host/ui/UIViewController.h"
 #include "host/ui/UIWindow.h"
@@ -143,10 +145,15 @@ int UIApplicationMain(const UIApplicationLaunch& launch, const UIApplicationDele
         base::Log::write(launch.headless ? "ui: cannot start headless GL" : "ui: cannot open a window");
         return 1;
     }
+    // headless frames are the same every run: time moves by exactly one frame a frame; a
+    // window's frames follow real time
     if (launch.headless && !base::Clock::isDriven()) {
         base::Clock::drive();
+    } else if (!launch.headless) {
+        base::Clock::useRealTime();
     }
     UIApplication* application = UIApplication::sharedApplication();
+    application->reset();
     application->setDelegate(factory ? factory() : nullptr);
     // The launch runs inside the first frame, before its input: the engine started from it
     // joins the running loop and draws in that frame.
@@ -165,7 +172,12 @@ int UIApplicationMain(const UIApplicationLaunch& launch, const UIApplicationDele
         [application] { return !application->isExitRequested(); });
     loop->removeStage(launchStage);
     UIFrameStages::uninstall();
-    return application->exitCode();
+    const int code = application->exitCode();
+    // the application's objects go with the run (a program may run another one, as tests do)
+    UIAlertView::removeAllAlerts();
+    UIKeyboardService::shared()->reset();
+    application->reset();
+    return code;
 }
 
 } // namespace host

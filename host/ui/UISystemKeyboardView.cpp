@@ -69,7 +69,7 @@ void UISystemKeyboardView::layoutKeys()
         if (std::shared_ptr<UIView> label = key->viewWithTag(1)) {
             label->setFrame(CGRectMake(2, 0, std::max(0.0, width - 4), keyHeight));
             if (UILabel* face = dynamic_cast<UILabel*>(label.get())) {
-                face->setFont(UIFont::systemFontOfSize(std::max(8.0, keyHeight * 0.5)));
+                face->setFont(UIFont::systemFontOfSize(std::min(22.0, std::max(8.0, keyHeight * 0.5))));
             }
         }
     };

@@ -1,79 +1,17 @@
 #include <gtest/gtest.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <poll.h>
-#include <signal.h>
-#include <stdlib.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 #include "CCEGLView.h"
 #include "CCSet.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
+#include "common/PrivateXServer.h"
 
 using namespace cocos2d;
 
 namespace {
-
-// A private X server for the window back end, so the test needs no display of its own.
-class PrivateXServer
-{
-public:
-    bool start()
-    {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        m_pid = fork();
-        if (m_pid == 0)
-        {
-            close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "320x240x24", "-nolisten", "tcp",
-                   (char*)nullptr);
-            _exit(127);
-        }
-        close(fds[1]);
-        if (m_pid < 0)
-        {
-            close(fds[0]);
-            return false;
-        }
-        // Xvfb writes its display number once it accepts clients.
-        std::string number;
-        struct pollfd p = {fds[0], POLLIN, 0};
-        while (poll(&p, 1, 20000) > 0)
-        {
-            char c;
-            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-            number += c;
-        }
-        close(fds[0]);
-        if (number.empty()) return false;
-        const char* old = getenv("DISPLAY");
-        m_oldDisplay = old ? old : "";
-        m_hadDisplay = old != nullptr;
-        setenv("DISPLAY", (":" + number).c_str(), 1);
-        return true;
-    }
-
-    ~PrivateXServer()
-    {
-        if (m_pid > 0)
-        {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-        if (m_hadDisplay) setenv("DISPLAY", m_oldDisplay.c_str(), 1);
-        else unsetenv("DISPLAY");
-    }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_oldDisplay;
-    bool m_hadDisplay = false;
-};
 
 std::vector<std::string> g_seen;
 
@@ -116,7 +54,7 @@ void pushMouse(Uint32 type, int x, int y)
 
 TEST(WindowView, DrawsReadsBackAndTurnsTheMouseIntoATouch)
 {
-    PrivateXServer server;
+    gctest::PrivateXServer server;
     ASSERT_TRUE(server.start()) << "Xvfb did not start";
     ASSERT_TRUE(CCEGLView::createSharedOpenGLView(kCCEGLViewWindow, 160, 120, "window test"));
     CCEGLView* view = CCEGLView::existingOpenGLView();

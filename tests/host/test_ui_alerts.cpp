@@ -28,7 +28,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class Alerts : public uitest::UIKitTest {
+class Alerts : public hosttest::UIKitTest {
 protected:
     UIButton* buttonOf(UIAlertView* alert, int index)
     {

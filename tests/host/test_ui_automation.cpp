@@ -21,11 +21,11 @@ using Status = UIScriptCommand::Result::Status;
 
 namespace {
 
-class Automation : public uitest::UIKitTest {
+class Automation : public hosttest::UIKitTest {
 protected:
     void SetUp() override
     {
-        uitest::UIKitTest::SetUp();
+        hosttest::UIKitTest::SetUp();
         title = UILabel::create(CGRectMake(100, 10, 200, 30));
         title->setText("账号登录");
         root->view()->addSubview(title);

@@ -41,11 +41,11 @@ std::shared_ptr<Recording> make(const std::string& name,
     return controller;
 }
 
-class Controllers : public uitest::UIKitTest {
+class Controllers : public hosttest::UIKitTest {
 protected:
     void SetUp() override
     {
-        uitest::UIKitTest::SetUp();
+        hosttest::UIKitTest::SetUp();
         game = make("root");
         window->setRootViewController(game);
         frames(1);

@@ -23,7 +23,7 @@ using namespace host;
 
 namespace {
 
-class Controls : public uitest::UIKitTest {};
+class Controls : public hosttest::UIKitTest {};
 
 TEST_F(Controls, ButtonStatesFallBackToNormalAndAttributedTitlesWin)
 {

@@ -15,17 +15,17 @@
 #include "host/ui/UIWindow.h"
 
 using namespace host;
-using uitest::Pixel;
+using hosttest::Pixel;
 
 namespace {
 
 const UIColor kBackground = UIColor::rgb(244, 245, 247);
 
-class Drawing : public uitest::UIKitTest {
+class Drawing : public hosttest::UIKitTest {
 protected:
     void SetUp() override
     {
-        uitest::UIKitTest::SetUp();
+        hosttest::UIKitTest::SetUp();
         root->view()->setBackgroundColor(kBackground);
     }
 

@@ -44,7 +44,7 @@ public:
     Json::Value last;
 };
 
-class Keyboard : public uitest::UIKitTest {
+class Keyboard : public hosttest::UIKitTest {
 protected:
     std::shared_ptr<UITextField> field(const std::string& placeholder, double y)
     {

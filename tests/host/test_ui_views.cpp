@@ -19,7 +19,7 @@ using namespace host;
 
 namespace {
 
-class Views : public uitest::UIKitTest {
+class Views : public hosttest::UIKitTest {
 protected:
     std::shared_ptr<UIView> add(const CGRect& frame, UIView* parent = nullptr)
     {

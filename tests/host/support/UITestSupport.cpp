@@ -20,7 +20,7 @@
 #include "host/ui/UIViewController.h"
 #include "host/ui/UIWindow.h"
 
-namespace uitest {
+namespace hosttest {
 
 bool Pixel::near(int red, int green, int blue, int tolerance) const
 {
@@ -167,4 +167,4 @@ bool UIKitTest::logged(const std::string& text) const
     return false;
 }
 
-} // namespace uitest
+} // namespace hosttest

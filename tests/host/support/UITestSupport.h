@@ -15,7 +15,7 @@ class UIWindow;
 class UIView;
 } // namespace host
 
-namespace uitest {
+namespace hosttest {
 
 struct Pixel {
     int r = 0, g = 0, b = 0, a = 0;
@@ -67,6 +67,6 @@ private:
     int m_nextTouch = 100;
 };
 
-} // namespace uitest
+} // namespace hosttest
 
 #endif
