@@ -1,10 +1,13 @@
 // gcpictures: draws the sample package's source pictures (PNG, straight alpha): the textures of
 // the tour and the skins of the sample's windows ("ui-" names), so that every binary file of
 // the sample can be made again: sample/make-textures turns them into the texture kinds the
-// client reads with gcresource.
-//   gcpictures OUTPUT_FOLDER
+// client reads with gcresource. With --splash it draws the updater's splash screen and notice
+// panel pictures instead, as the package ships them (sample/make-splash).
+//   gcpictures [--splash] OUTPUT_FOLDER
 #include "engine_changes/resource/ResourceFile.h"
 #include "tools/Picture.h"
+#include "tools/Shading.h"
+#include "tools/SplashPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,13 +19,13 @@
 namespace {
 
 using Colour = tools::Picture::Colour;
+using tools::shading::distance;
+using tools::shading::hex;
+using tools::shading::over;
+using tools::shading::roundRectDistance;
+using tools::shading::segmentDistance;
 
 const Colour kClear = {0, 0, 0, 0};
-
-Colour hex(unsigned rgb, float a = 1)
-{
-    return Colour{((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, a};
-}
 
 const auto mix = tools::Picture::mix;
 
@@ -42,11 +45,6 @@ bool writePicture(const std::string& path, int width, int height, const Shader& 
         return false;
     }
     return true;
-}
-
-float distance(float x, float y, float cx, float cy)
-{
-    return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
 }
 
 // Whether (x, y) lies in the five-pointed star of these radii around (cx, cy), point up.
@@ -151,35 +149,7 @@ Colour frames(float x, float y)
     return middle ? hex(0xFFE082) : hex(0xFF9800);
 }
 
-
 // -- the skins of the sample's windows (textures/ui/), drawn in pixels of their picture
-
-// Straight-alpha "over": the top colour painted on the base.
-Colour over(Colour top, Colour base)
-{
-    const float a = top.a + base.a * (1 - top.a);
-    if (a <= 0) {
-        return kClear;
-    }
-    return Colour{(top.r * top.a + base.r * base.a * (1 - top.a)) / a, (top.g * top.a + base.g * base.a * (1 - top.a)) / a,
-                  (top.b * top.a + base.b * base.a * (1 - top.a)) / a, a};
-}
-
-// Signed distance (negative inside) from a rectangle with rounded corners.
-float roundRectDistance(float x, float y, float left, float top, float right, float bottom, float radius)
-{
-    const float qx = std::fabs(x - (left + right) / 2) - ((right - left) / 2 - radius);
-    const float qy = std::fabs(y - (top + bottom) / 2) - ((bottom - top) / 2 - radius);
-    const float outside = std::sqrt(std::max(qx, 0.0f) * std::max(qx, 0.0f) + std::max(qy, 0.0f) * std::max(qy, 0.0f));
-    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
-}
-
-float segmentDistance(float x, float y, float x0, float y0, float x1, float y1)
-{
-    const float dx = x1 - x0, dy = y1 - y0;
-    const float t = std::min(1.0f, std::max(0.0f, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)));
-    return distance(x, y, x0 + t * dx, y0 + t * dy);
-}
 
 // A framed surface of w x h pixels: a body in a top-to-bottom gradient with rounded corners,
 // an outline of the border width, a faint light inside it and a gloss over the upper half.
@@ -254,15 +224,32 @@ Colour gem(float ux, float uy)
     return y < 13 && std::fabs(x - 16) < 6 * (y - 3) / 10 ? over(hex(0xFFFFFF, 0.40f), stone) : stone;
 }
 
+bool writeSplashPictures(const std::string& folder)
+{
+    for (const tools::SplashPicture& picture : tools::splashPictures()) {
+        const std::string path = folder + "/" + picture.name;
+        const std::vector<unsigned char> bytes = picture.fileBytes();
+        if (bytes.empty() || !cocos2d::ResourceFile::writeAll(path, bytes.data(), bytes.size())) {
+            std::fprintf(stderr, "gcpictures: cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gcpictures OUTPUT_FOLDER\n");
+    const bool splash = argc == 3 && std::string(argv[1]) == "--splash";
+    if (argc != 2 && !splash) {
+        std::fprintf(stderr, "usage: gcpictures [--splash] OUTPUT_FOLDER\n");
         return 2;
     }
-    const std::string folder = argv[1];
+    const std::string folder = argv[argc - 1];
+    if (splash) {
+        return writeSplashPictures(folder) ? 0 : 1;
+    }
     struct Picture {
         const char* name;
         int width, height;

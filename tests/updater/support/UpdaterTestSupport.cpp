@@ -21,7 +21,7 @@
 
 namespace updatertest {
 
-void UpdaterTest::SetUp()
+void UpdaterWorld::startWorld()
 {
     hosttest::isolateHostServices(m_root.path());
     base::Clock::drive();
@@ -33,7 +33,7 @@ void UpdaterTest::SetUp()
     writePackage("1.0.0");
 }
 
-void UpdaterTest::TearDown()
+void UpdaterWorld::stopWorld()
 {
     m_service.stop();
     // Jobs still running finish before the folders go.
@@ -44,17 +44,17 @@ void UpdaterTest::TearDown()
     hosttest::restoreHostServices();
 }
 
-std::string UpdaterTest::documentsPath() const
+std::string UpdaterWorld::documentsPath() const
 {
     return Constants::getDocumentPath();
 }
 
-std::string UpdaterTest::overridePath() const
+std::string UpdaterWorld::overridePath() const
 {
     return Constants::getOverridePath();
 }
 
-std::string UpdaterTest::configPlist(const std::string& releaseVersion) const
+std::string UpdaterWorld::configPlist(const std::string& releaseVersion) const
 {
     Json::Value config(Json::objectValue);
     config["updateUrl"] = m_service.updateUrl();
@@ -71,7 +71,7 @@ std::string UpdaterTest::configPlist(const std::string& releaseVersion) const
     return host::NSPropertyListSerialization::dataWithPropertyList(config);
 }
 
-void UpdaterTest::writePackage(const std::string& bundleVersion,
+void UpdaterWorld::writePackage(const std::string& bundleVersion,
                                const std::vector<std::pair<std::string, std::string>>& archives)
 {
     Json::Value info(Json::objectValue);
@@ -85,7 +85,16 @@ void UpdaterTest::writePackage(const std::string& bundleVersion,
     host::NSBundle::setMainBundlePath(packagePath());
 }
 
-bool UpdaterTest::runFramesUntil(const std::function<bool()>& done, double realSeconds)
+void UpdaterWorld::copySplashPictures()
+{
+    for (const char* name : {"loading_ground_ip5.jpg", "loading_ground.jpg", "loading_bg_ipad.jpg", "loading_bar_ground.png",
+                             "loading_bar.png", "ground.jpg", "notice.png", "notice_event.png", "common_button.png"}) {
+        ASSERT_TRUE(gctest::writeFile(packagePath() + "/" + name, gctest::readFile(std::string(GC_SOURCE_DIR "/sample/") + name)))
+            << name;
+    }
+}
+
+bool UpdaterWorld::runFramesUntil(const std::function<bool()>& done, double realSeconds)
 {
     auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (!done()) {

@@ -20,11 +20,12 @@ namespace updatertest {
 // One test's world: the host services isolated in a scratch folder (documents, user
 // defaults, credential file), an application package in it, the clock driven, the main run
 // loop on the frame loop, the updater's settings at their defaults (tests of a hanging
-// service shorten the time-out themselves), and the loopback update service running.
-class UpdaterTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+// service shorten the time-out themselves), and the loopback update service running. Fixtures
+// of other kinds (the UI kit's) hold it beside their own set-up.
+class UpdaterWorld {
+public:
+    void startWorld();
+    void stopWorld();
 
     std::string packagePath() const { return m_root.path() + "/package"; }
     std::string documentsPath() const;
@@ -36,6 +37,8 @@ protected:
                       const std::vector<std::pair<std::string, std::string>>& archives = {});
     // The package's "config.plist" for this service (release "1.0.0", channel "test").
     std::string configPlist(const std::string& releaseVersion = "1.0.0") const;
+    // Copies the sample package's splash screen and notice panel pictures into the package.
+    void copySplashPictures();
 
     // Runs frames of the program's loop, the clock one animation interval ahead each, until
     // `done` answers true; the real-time limit only guards against a hung test.
@@ -46,6 +49,13 @@ protected:
 
 private:
     int m_stage = 0;
+};
+
+// The world as a fixture of its own.
+class UpdaterTest : public ::testing::Test, public UpdaterWorld {
+protected:
+    void SetUp() override { startWorld(); }
+    void TearDown() override { stopWorld(); }
 };
 
 // The bytes of a zip archive of these entries, as the project's tool writes them.
