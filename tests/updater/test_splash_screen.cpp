@@ -373,6 +373,37 @@ TEST_F(SplashScreenTest, TheNoticeShowsItsStyledTitleAndBodyAndAHiddenButton)
     EXPECT_EQ(host::UIColor::redColor(), splash->enterGameBtn()->titleColorForState(host::UIControlStateNormal));
 }
 
+TEST_F(SplashScreenTest, BelowSystemSixTheStyledTextsShowThroughLabelsInside)
+{
+    host::UIDevice::currentDevice()->setSystemVersion("5.1");
+    std::shared_ptr<SplashViewController> splash = SplashViewController::create();
+    splash->addNewNoticeView(kNotice);
+    host::UIView* frame = splash->view()->viewWithTag(SplashViewController::kNoticePanelTag)->subviews()[1].get();
+    expectRect(CGRectMake(94, 20, 380, 240), frame->frame(), "the landscape size from the portrait bounds");
+    auto* title = dynamic_cast<host::UILabel*>(frame->subviews()[1].get());
+    auto* body = dynamic_cast<host::UITextView*>(frame->subviews()[2].get());
+    ASSERT_TRUE(title && body);
+    EXPECT_FALSE(title->attributedText());
+    EXPECT_FALSE(body->attributedText());
+    ASSERT_EQ(1u, title->subviews().size());
+    auto* titleText = dynamic_cast<host::UILabel*>(title->subviews()[0].get());
+    ASSERT_TRUE(titleText);
+    expectRect(title->bounds(), titleText->frame(), "title text");
+    EXPECT_EQ("春季活动开启", titleText->text());
+    EXPECT_TRUE(titleText->alignsTop());
+    EXPECT_EQ(0, titleText->numberOfLines());
+    EXPECT_EQ(host::NSLineBreakByCharWrapping, titleText->lineBreakMode());
+    host::UILabel* bodyText = nullptr;
+    for (const auto& view : body->subviews()) {
+        bodyText = bodyText ? bodyText : dynamic_cast<host::UILabel*>(view.get());
+    }
+    ASSERT_TRUE(bodyText);
+    EXPECT_NE(std::string::npos, bodyText->text().find("城堡地图"));
+    EXPECT_GT(bodyText->frame().size.height, 14) << "three lines fit";
+    EXPECT_LE(bodyText->frame().size.width, body->frame().size.width);
+    EXPECT_LE(bodyText->frame().size.height, body->frame().size.height);
+}
+
 TEST_F(SplashScreenTest, ThePictureShowsOnlyWithAPictureSectionAndTheLastNameStays)
 {
     std::shared_ptr<SplashViewController> splash = SplashViewController::create();
@@ -609,15 +640,7 @@ TEST_F(SplashScreenTest, PackagedArchivesUnpackWithARisingPercentage)
 {
     std::vector<std::pair<std::string, std::string>> archives;
     for (int a = 0; a < 3; ++a) {
-        std::vector<tools::ZipWriter::Entry> entries;
-        for (int e = 0; e < 40; ++e) {
-            std::string bytes(60000, '\0');
-            for (size_t i = 0; i < bytes.size(); ++i) {
-                bytes[i] = static_cast<char>((i * 2654435761u + e * 97 + a) >> 13);
-            }
-            entries.push_back({"art" + std::to_string(a) + "/" + std::to_string(e) + ".bin", bytes});
-        }
-        archives.emplace_back("pack" + std::to_string(a) + ".zip", updatertest::archiveOf(entries));
+        archives.emplace_back("pack" + std::to_string(a) + ".zip", updatertest::bulkyArchiveOf("art" + std::to_string(a), 300, 4000));
     }
     writePackage("1.0.0", archives);
     m_service.setConfiguration(m_service.configurationFor("1.0.0", "1", {}));
@@ -647,7 +670,7 @@ TEST_F(SplashScreenTest, PackagedArchivesUnpackWithARisingPercentage)
     EXPECT_TRUE(barWhileUnpacking);
     EXPECT_EQ(PackagedArchiveUnpacker::kUnpackedValue,
               host::NSUserDefaults::standardUserDefaults()->stringForKey(PackagedArchiveUnpacker::kUnpackedKey).value_or(""));
-    EXPECT_TRUE(gctest::fileExists(overridePath() + "/art2/19.bin"));
+    EXPECT_TRUE(gctest::fileExists(overridePath() + "/art2/299.bin"));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 namespace updatertest {
@@ -116,6 +117,24 @@ std::string archiveOf(const std::vector<tools::ZipWriter::Entry>& entries)
     const std::string path = folder.file("archive.zip");
     EXPECT_TRUE(tools::ZipWriter::write(path, entries, error)) << error;
     return gctest::readFile(path);
+}
+
+std::string bulkyArchiveOf(const std::string& folder, int entries, size_t entryBytes)
+{
+    std::vector<tools::ZipWriter::Entry> files;
+    uint32_t state = 2463534242u;
+    for (int e = 0; e < entries; ++e) {
+        std::string bytes(entryBytes, '\0');
+        for (char& byte : bytes) {
+            // xorshift: noise that deflate cannot shrink
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            byte = static_cast<char>(state);
+        }
+        files.push_back({folder + "/" + std::to_string(e) + ".bin", bytes});
+    }
+    return archiveOf(files);
 }
 
 void RecordingSplash::updateFlowShowsStatus(const std::string& text)

@@ -60,6 +60,9 @@ protected:
 
 // The bytes of a zip archive of these entries, as the project's tool writes them.
 std::string archiveOf(const std::vector<tools::ZipWriter::Entry>& entries);
+// An archive big enough that unpacking it takes many frames: `entries` files of `entryBytes`
+// bytes that do not compress well, "folder/0.bin", "folder/1.bin", ...
+std::string bulkyArchiveOf(const std::string& folder, int entries, size_t entryBytes);
 
 // The splash screen's side of the road, recorded: what it was told, in order.
 class RecordingSplash : public UpdateFlowDelegate, public runMainGameDelegate {
