@@ -5,11 +5,13 @@
 #include "SimpleAudioEngine.h"
 #include "app/LzmaDecode.h"
 #include "app/ScriptHooks.h"
+#include "app/services/ChartletEffect.h"
 #include "app/services/DynamicLayer.h"
 #include "app/services/Persistent.h"
 #include "app/services/PlatformInvoke.h"
 #include "net/ConnectionManager.h"
 #include "ui/GameUICache.h"
+#include "ui/UIClipRects.h"
 #include "ui/UILayer.h"
 #include "world/MapLayer.h"
 #include "world/animation/CFAnimationCache.h"
@@ -61,6 +63,9 @@ bool MainGame::init()
     }
     addRootLayer(MapLayer::sharedMapLayer());
     addRootLayer(UILayer::sharedUILayer());
+    // Effects clip like the UI's clipping widgets, so one inside a clipped window stays inside
+    // the window's clip, in the window snapshot's pixels too.
+    ChartletEffect::setClipFunctions(pushClipRect, popClipRect);
     addRootLayer(sharedPlatformInvoke());
 
     // The scene is not running yet, so the selector starts paused and goes live when the

@@ -1,32 +1,27 @@
 #include "base/Log.h"
 
-#include <cstdio>
-#include <mutex>
+#include "base/LineChannel.h"
 
 namespace base {
 
 namespace {
-std::mutex s_mutex;
-Log::Sink s_sink;
+
+LineChannel& channel()
+{
+    static LineChannel s_channel("logInfo:");
+    return s_channel;
 }
+
+} // namespace
 
 void Log::write(const std::string& text)
 {
-    std::lock_guard<std::mutex> lock(s_mutex);
-    if (s_sink) {
-        s_sink(text);
-        return;
-    }
-    std::fprintf(stderr, "logInfo:%s\n", text.c_str());
-    std::fflush(stderr);
+    channel().write(text);
 }
 
 Log::Sink Log::setSink(Sink sink)
 {
-    std::lock_guard<std::mutex> lock(s_mutex);
-    Sink previous = std::move(s_sink);
-    s_sink = std::move(sink);
-    return previous;
+    return channel().setSink(std::move(sink));
 }
 
 } // namespace base

@@ -39,6 +39,7 @@ int openLuaBindings(lua_State* L)
     tolua_module(L, NULL, 0);
     tolua_beginmodule(L, NULL);
     QZRM::registerCutFrameBindings(L);
+    QZRM::registerGlobalFunctions(L);
     // The framework's classes, in the order the scripts were written against; each class
     // joins this list when it is built.
     QZRM::registerMapLayerBindings(L);
@@ -49,11 +50,19 @@ int openLuaBindings(lua_State* L)
     QZRM::registerShortestPathStepBindings(L);
     QZRM::registerUILayerBindings(L);
     QZRM::registerDynamicLayerBindings(L);
+    QZRM::registerCFAnimationBindings(L);
+    QZRM::registerCFAnimationCacheBindings(L);
+    QZRM::registerTypesetUIBindings(L);
+    QZRM::registerCFAnimateBindings(L);
+    QZRM::registerWorldActionBindings(L);
+    QZRM::registerChartletEffectBindings(L);
     QZRM::registerConnectionManagerBindings(L);
     QZRM::registerPersistentBindings(L);
     QZRM::registerPlatformInvokeBindings(L);
     QZRM::registerMD5FileUtilBindings(L);
+    QZRM::registerLoadLuaFileFunction(L);
     QZRM::registerTextureLoadingFunctions(L);
+    QZRM::registerMathBitOprFunction(L);
     QZRM::registerConnectionStateConstants(L);
     tolua_endmodule(L);
     return 1;

@@ -8,6 +8,13 @@ struct lua_State;
 // classes, in the order the game's scripts were written against.
 namespace QZRM {
 
+// Inside the engine's classes: CCFileUtils.setCutFrameConfigValue, CCSprite.setCutFrame and
+// CCSprite.isCutFrame.
+void registerCutFrameBindings(lua_State* L);
+// Before the classes: mcMoveWin, pointLimitByCircle, startGameClock, gameClock,
+// transformToCCC3, captureScreen.
+void registerGlobalFunctions(lua_State* L);
+
 void registerMapLayerBindings(lua_State* L);
 void registerCFSpriteBindings(lua_State* L);
 void registerCFNodeBindings(lua_State* L);
@@ -16,15 +23,23 @@ void registerSearchPathBindings(lua_State* L);
 void registerShortestPathStepBindings(lua_State* L);
 void registerUILayerBindings(lua_State* L);
 void registerDynamicLayerBindings(lua_State* L);
+void registerCFAnimationBindings(lua_State* L);
+void registerCFAnimationCacheBindings(lua_State* L);
+void registerTypesetUIBindings(lua_State* L);
+void registerCFAnimateBindings(lua_State* L);
+// QZActionRemove and QZCameraMoveByZ.
+void registerWorldActionBindings(lua_State* L);
+void registerChartletEffectBindings(lua_State* L);
 void registerConnectionManagerBindings(lua_State* L);
 void registerPersistentBindings(lua_State* L);
 void registerPlatformInvokeBindings(lua_State* L);
 void registerMD5FileUtilBindings(lua_State* L);
-// Inside the engine's classes: CCFileUtils.setCutFrameConfigValue, CCSprite.setCutFrame and
-// CCSprite.isCutFrame.
-void registerCutFrameBindings(lua_State* L);
+
+// After the classes, in this order: loadLuaFile, the texture loading functions, MathBitOpr.
+void registerLoadLuaFileFunction(lua_State* L);
 // GetTexturesTotalBytes, addImageByMutiThread, registerMutiThreadAddTextureScriptHandler.
 void registerTextureLoadingFunctions(lua_State* L);
+void registerMathBitOprFunction(lua_State* L);
 // The connection-state codes as global constants, after the classes and global functions.
 void registerConnectionStateConstants(lua_State* L);
 

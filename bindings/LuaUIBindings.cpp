@@ -1,6 +1,7 @@
 #include "app/services/DynamicLayer.h"
 #include "bindings/LuaBindingSupport.h"
 #include "bindings/LuaRegistrations.h"
+#include "ui/TypesetUI.h"
 #include "ui/UILayer.h"
 
 namespace QZRM {
@@ -28,6 +29,18 @@ int DynamicLayer_sharedDynamicLayer(lua_State* L)
     return luaPushPlain(L, sharedDynamicLayer(), "DynamicLayer");
 }
 
+// Fills the rich text's colour table from "c0|c1|...".
+int TypesetUI_setMyColor(lua_State* L)
+{
+    LuaArgs args(L);
+    if (!args.classTable("TypesetUI").text().end().ok())
+    {
+        return luaArgumentError(L, "setMyColor", args);
+    }
+    TypesetUI::setMyColor(tolua_tostring(L, 2, 0));
+    return 0;
+}
+
 } // namespace
 
 void registerUILayerBindings(lua_State* L)
@@ -46,6 +59,15 @@ void registerDynamicLayerBindings(lua_State* L)
         {NULL, NULL},
     };
     luaRegisterClass(L, "DynamicLayer", "CCLayer", functions);
+}
+
+void registerTypesetUIBindings(lua_State* L)
+{
+    static const luaL_Reg functions[] = {
+        {"setMyColor", TypesetUI_setMyColor},
+        {NULL, NULL},
+    };
+    luaRegisterClass(L, "TypesetUI", "CCNode", functions);
 }
 
 } // namespace QZRM

@@ -7,6 +7,9 @@
 #   engine          our engine; engine_changes compiles into it and sits in the same layer
 #   host            the device frameworks: services and views, no engine
 #   net             the socket runtime and the game connection: no engine header
+#   loopback        the loopback services (account and payment, update, game server) that
+#                   the tests and the sample services run: host and base, and the wire
+#                   settings of net
 #   updater, sdk    run before the engine starts: host and base only (the updater also the
 #                   shell's Constants)
 #   app/constants   the shell's configuration and user-defaults routines: host and base only
@@ -24,6 +27,7 @@ set(GC_LAYERS
   "engine_changes:base engine"
   "host:base"
   "net:base"
+  "loopback:base host net"
   "app/constants:base host"
   "updater:base host app/constants"
   "sdk:base host"

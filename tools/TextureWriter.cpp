@@ -4,9 +4,10 @@
 #include "engine_changes/resource/TextureFileKind.h"
 #include "tools/LzmaAloneWriter.h"
 
+#include "base/Deflater.h"
+
 #include <etc1.h>
 #include <png.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -244,10 +245,7 @@ Bytes TextureWriter::pvr(const Picture& picture, PvrFormat format)
 
 Bytes TextureWriter::ccz(const Bytes& bytes)
 {
-    uLongf packedSize = compressBound(static_cast<uLong>(bytes.size()));
-    Bytes packed(packedSize);
-    compress2(packed.data(), &packedSize, bytes.data(), static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION);
-    packed.resize(packedSize);
+    const std::string packed = base::Deflater::deflate(bytes.data(), bytes.size(), base::Deflater::Framing::Zlib);
     Bytes file(kCczMagic, kCczMagic + 4);
     putBig(file, 0, 2); // zlib
     putBig(file, kCczVersion, 2);
@@ -259,18 +257,8 @@ Bytes TextureWriter::ccz(const Bytes& bytes)
 
 Bytes TextureWriter::gzip(const Bytes& bytes)
 {
-    z_stream stream;
-    std::memset(&stream, 0, sizeof(stream));
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&stream, static_cast<uLong>(bytes.size())) + 32);
-    stream.next_in = const_cast<Bytef*>(bytes.data());
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
+    const std::string packed = base::Deflater::deflate(bytes.data(), bytes.size(), base::Deflater::Framing::Gzip);
+    return Bytes(packed.begin(), packed.end());
 }
 
 bool TextureWriter::encode(const Bytes& source, const std::string& outputName, const Options& options, Bytes& file,

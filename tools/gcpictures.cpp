@@ -224,6 +224,38 @@ Colour gem(float ux, float uy)
     return y < 13 && std::fabs(x - 16) < 6 * (y - 3) / 10 ? over(hex(0xFFFFFF, 0.40f), stone) : stone;
 }
 
+// -- the scrolling effects (textures/effects/)
+
+// A band of sky for a banner 1024 x 64 points wide, with puffy clouds that wrap around its left
+// and right edges, so that tiles of it side by side join without a seam. x runs over the band's
+// width, y over its height; distances are taken in heights.
+Colour clouds(float x, float y)
+{
+    struct Puff {
+        float x, y, r;
+    };
+    static const Puff puffs[] = {
+        {0.020f, 0.66f, 0.30f}, {0.055f, 0.50f, 0.40f}, {0.095f, 0.56f, 0.34f}, {0.125f, 0.70f, 0.24f},
+        {0.280f, 0.42f, 0.24f}, {0.310f, 0.30f, 0.32f}, {0.345f, 0.36f, 0.28f}, {0.375f, 0.46f, 0.20f},
+        {0.520f, 0.72f, 0.26f}, {0.560f, 0.58f, 0.38f}, {0.600f, 0.62f, 0.32f}, {0.640f, 0.74f, 0.22f},
+        {0.780f, 0.40f, 0.26f}, {0.815f, 0.30f, 0.34f}, {0.855f, 0.38f, 0.26f},
+        {0.960f, 0.68f, 0.22f},
+    };
+    // puffs a little wider than tall, their undersides flattened
+    const float aspect = 1024.0f / 64.0f / 1.4f;
+    float cover = 0;
+    for (const Puff& p : puffs) {
+        float dx = std::fabs(x - p.x);
+        dx = std::min(dx, 1 - dx) * aspect;
+        const float dy = y > p.y ? (y - p.y) * 1.8f : y - p.y;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        cover = std::max(cover, std::min(1.0f, std::max(0.0f, (p.r - d) / 0.10f)));
+    }
+    const Colour sky = mix(hex(0x1B3160), hex(0x2F5B97), y);
+    const Colour cloud = mix(hex(0xD6E2F5), hex(0x9DB3D6), y);
+    return over(Colour{cloud.r, cloud.g, cloud.b, 0.75f * cover}, sky);
+}
+
 bool writeSplashPictures(const std::string& folder)
 {
     for (const tools::SplashPicture& picture : tools::splashPictures()) {
@@ -270,6 +302,7 @@ int main(int argc, char** argv)
         {"ui-close.png", 44, 44, closeButton(0xEC6F6F, 0xB93A3A)},
         {"ui-close_down.png", 44, 44, closeButton(0xC25454, 0x8F2A2A)},
         {"ui-coin.png", 32, 32, coin},      {"ui-gem.png", 32, 32, gem},
+        {"clouds.png", 512, 64, clouds},
     };
     for (const Picture& p : pictures) {
         if (!writePicture(folder + "/" + p.name, p.width, p.height, p.shader)) {

@@ -35,6 +35,13 @@ CCIMEKeyboardNotificationInfo keyboardInfo(const host::CGRect& end, double durat
     return info;
 }
 
+void dispatchKeyboard(void (CCIMEDispatcher::*dispatch)(CCIMEKeyboardNotificationInfo&), const host::CGRect& end,
+                      double duration)
+{
+    CCIMEKeyboardNotificationInfo info = keyboardInfo(end, duration);
+    (CCIMEDispatcher::sharedDispatcher()->*dispatch)(info);
+}
+
 } // namespace
 
 std::shared_ptr<host::EAGLView> EngineViewBridge::makeGLView(const host::CGRect& frame)
@@ -108,26 +115,22 @@ void EngineViewBridge::keyPressed(Key key)
 
 void EngineViewBridge::keyboardWillShow(const host::CGRect& endFrame, double duration)
 {
-    CCIMEKeyboardNotificationInfo info = keyboardInfo(endFrame, duration);
-    CCIMEDispatcher::sharedDispatcher()->dispatchKeyboardWillShow(info);
+    dispatchKeyboard(&CCIMEDispatcher::dispatchKeyboardWillShow, endFrame, duration);
 }
 
 void EngineViewBridge::keyboardDidShow(const host::CGRect& endFrame, double duration)
 {
-    CCIMEKeyboardNotificationInfo info = keyboardInfo(endFrame, duration);
-    CCIMEDispatcher::sharedDispatcher()->dispatchKeyboardDidShow(info);
+    dispatchKeyboard(&CCIMEDispatcher::dispatchKeyboardDidShow, endFrame, duration);
 }
 
 void EngineViewBridge::keyboardWillHide(const host::CGRect& endFrame, double duration)
 {
-    CCIMEKeyboardNotificationInfo info = keyboardInfo(endFrame, duration);
-    CCIMEDispatcher::sharedDispatcher()->dispatchKeyboardWillHide(info);
+    dispatchKeyboard(&CCIMEDispatcher::dispatchKeyboardWillHide, endFrame, duration);
 }
 
 void EngineViewBridge::keyboardDidHide(const host::CGRect& endFrame, double duration)
 {
-    CCIMEKeyboardNotificationInfo info = keyboardInfo(endFrame, duration);
-    CCIMEDispatcher::sharedDispatcher()->dispatchKeyboardDidHide(info);
+    dispatchKeyboard(&CCIMEDispatcher::dispatchKeyboardDidHide, endFrame, duration);
 }
 
 void EngineViewBridge::glStateChanged()

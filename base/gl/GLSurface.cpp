@@ -12,6 +12,12 @@ namespace base {
 
 namespace {
 std::unique_ptr<GLSurface> s_shared;
+unsigned int s_generation = 0;
+}
+
+unsigned int GLSurface::contextGeneration()
+{
+    return s_generation;
 }
 
 GLSurface* GLSurface::open(Kind kind, int width, int height, const std::string& title)
@@ -41,6 +47,7 @@ GLSurface* GLSurface::open(Kind kind, int width, int height, const std::string& 
     surface->m_height = height;
     glViewport(0, 0, width, height);
     s_shared = std::move(surface);
+    ++s_generation;
     return s_shared.get();
 }
 

@@ -28,6 +28,8 @@ public:
     static GLSurface* shared();
     // Closes the shared surface and its GL context.
     static void close();
+    // Counts the GL contexts made so far: GL objects made under another count are gone.
+    static unsigned int contextGeneration();
 
     virtual ~GLSurface() {}
 

@@ -1,6 +1,9 @@
 #include "host/ui/UIFont.h"
 
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "host/device/UIScreen.h"
 #include "host/foundation/Settings.h"
@@ -71,13 +74,24 @@ base::TextLayout::Style UIFont::styleForScale(double scale) const
 
 double UIFont::lineHeight() const
 {
-    double scale = UIScreen::mainScreen()->scale();
+    // asked for every frame a field draws: measured once per font, size and scale
+    static std::mutex s_mutex;
+    static std::map<std::tuple<std::string, double, double>, double> s_heights;
+    const double scale = UIScreen::mainScreen()->scale();
+    const auto key = std::make_tuple(name, pointSize, scale);
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        auto found = s_heights.find(key);
+        if (found != s_heights.end()) {
+            return found->second;
+        }
+    }
     base::TextLayout layout;
     layout.setText(" ", styleForScale(scale));
-    if (!layout.layout(base::TextLayout::Options())) {
-        return pointSize * 1.2;
-    }
-    return layout.height() / scale;
+    const double height = layout.layout(base::TextLayout::Options()) ? layout.height() / scale : pointSize * 1.2;
+    std::lock_guard<std::mutex> lock(s_mutex);
+    s_heights[key] = height;
+    return height;
 }
 
 } // namespace host

@@ -139,7 +139,7 @@ GLTexture* UIImage::texture() const
     if (!m_pixels) {
         return nullptr;
     }
-    if (!m_pixels->texture) {
+    if (!m_pixels->texture || !m_pixels->texture->isCurrent()) {
         const base::DecodedImage& picture = m_pixels->image;
         m_pixels->texture = GLTexture::create(picture.pixels.get(), picture.width, picture.height, picture.channels);
     }

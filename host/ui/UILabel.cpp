@@ -60,10 +60,17 @@ CGSize UILabel::sizeThatFits(const CGSize& size) const
 {
     TextStyle style = textStyle(m_lines == 1 ? 0 : size.width);
     style.shrinksToFit = false;
-    CGSize fitted = TextPicture::measure(style, UIScreen::mainScreen()->scale()).size;
+    const double scale = UIScreen::mainScreen()->scale();
+    if (m_fittedScale == scale && m_fittedStyle == style) {
+        return m_fittedSize;
+    }
+    CGSize fitted = TextPicture::measure(style, scale).size;
     if (fitted.height <= 0) {
         fitted.height = m_font.lineHeight();
     }
+    m_fittedStyle = style;
+    m_fittedScale = scale;
+    m_fittedSize = fitted;
     return fitted;
 }
 

@@ -65,6 +65,10 @@ private:
     double m_minimumScale = 0;
     bool m_alignsTop = false;
     TextPicture m_picture;
+    // the last size asked for (buttons, alerts and overlays lay their labels out each frame)
+    mutable TextStyle m_fittedStyle;
+    mutable double m_fittedScale = 0;
+    mutable CGSize m_fittedSize;
 };
 
 } // namespace host

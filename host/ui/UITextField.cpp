@@ -387,7 +387,12 @@ void UITextField::drawContent(UIDrawContext& context)
         }
         prefix.text = NSAttributedString(before);
         prefix.maxWidth = 0;
-        double caretX = showsText ? x + TextPicture::measure(prefix, scale).size.width : x;
+        if (m_caretScale != scale || m_caretStyle != prefix) {
+            m_caretStyle = prefix;
+            m_caretScale = scale;
+            m_caretOffset = TextPicture::measure(prefix, scale).size.width;
+        }
+        double caretX = showsText ? x + m_caretOffset : x;
         if (!showsText && m_alignment == NSTextAlignmentLeft) {
             caretX = area.origin.x;
         }

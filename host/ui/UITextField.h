@@ -146,6 +146,10 @@ private:
     double m_editingSince = 0;
     TextPicture m_textPicture;
     TextPicture m_placeholderPicture;
+    // where the caret stands after the text before the selection, measured once per change
+    TextStyle m_caretStyle;
+    double m_caretScale = 0;
+    double m_caretOffset = 0;
 };
 
 } // namespace host

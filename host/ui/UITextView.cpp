@@ -144,7 +144,7 @@ void UITextView::drawContent(UIDrawContext& context)
     const double offset = bounds().origin.y;
     const int visibleTop = (int)std::floor((offset - kInsetTop) * scale);
     const int visibleHeight = (int)std::ceil(bounds().size.height * scale);
-    if (!m_band || visibleTop < m_bandTop || visibleTop + visibleHeight > m_bandTop + m_bandHeight) {
+    if (!m_band || !m_band->isCurrent() || visibleTop < m_bandTop || visibleTop + visibleHeight > m_bandTop + m_bandHeight) {
         size_t first = 0;
         while (first + 1 < m_layout.lineCount() && m_layout.lineTop(first + 1) <= visibleTop - visibleHeight / 2) {
             first++;

@@ -13,10 +13,11 @@ if CCDirector and CCLayerColor and CCLabelTTF then
         local size = director:getWinSize()
         local layer = CCLayerColor:create(ccc4(24, 40, 72, 255))
         local label = CCLabelTTF:create("gameclient sample", "Arial", 40)
-        label:setPosition(ccp(size.width / 2, size.height - 44))
-        layer:addChild(label)
+        label:setPosition(ccp(size.width / 2, size.height - 34))
+        layer:addChild(label, 1)
         scene:addChild(layer, 10)
         -- the tour: one module per feature
+        require("script/tour/effects").show(layer)
         require("script/tour/textures").show(layer)
         require("script/tour/world").show(layer)
         print("sample: start screen shown")

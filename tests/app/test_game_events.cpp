@@ -8,12 +8,12 @@
 #include "CCLuaEngine.h"
 #include "CCNode.h"
 #include "net/ConnectionManager.h"
-#include "net/support/GamePeer.h"
+#include "loopback/GamePeer.h"
 #include "common/LogCapture.h"
 
 USING_NS_CC;
-using nettest::GamePeer;
-using nettest::ServerPacket;
+using loopback::GamePeer;
+using loopback::ServerPacket;
 
 namespace {
 

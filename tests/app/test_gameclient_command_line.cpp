@@ -101,6 +101,13 @@ TEST_F(GameclientCommandLine, BadInputLineIsReportedWithItsLineNumber)
         { "unknown escape", "1 text a\\qb\n", ":1: unknown escape \\q" },
         { "extra words", "1 backspace now\n", ":1: backspace takes nothing after it" },
         { "event missing", "7\n", ":1: an event is missing" },
+        { "relative frame not a number", "+x return\n", ":1: \"+x\" is not a frame number" },
+        { "tap without a selector", "1 tap\n", ":1: tap: a selector is missing" },
+        { "unknown selector term", "1 tap colour:red\n", ":1: tap: unknown selector term \"colour\"" },
+        { "unclosed quote", "1 expect text:\"open\n", ":1: expect: unclosed quote" },
+        { "expect-text without its text", "1 expect-text tag:1\n", ":1: expect-text needs a selector and a quoted text" },
+        { "pad key", "1 pad 42\n", ":1: pad needs a digit, done or back" },
+        { "orientation", "1 rotate sideways\n", ":1: rotate needs portrait" },
     };
     for (const Case& c : cases)
     {
@@ -110,6 +117,32 @@ TEST_F(GameclientCommandLine, BadInputLineIsReportedWithItsLineNumber)
         EXPECT_NE(run.exitCode, 0);
         EXPECT_NE(run.output.find(script + c.reason), std::string::npos) << run.output;
     }
+}
+
+TEST_F(GameclientCommandLine, UILinesRunOnTheClientsOwnViews)
+{
+    // the client's window holds the engine's GL view as its root view
+    std::string script = writeScript("ui.txt",
+        "1 wait-for class:EAGLView\n"
+        "+1 expect class:EAGLView ready=YES interactive:yes\n");
+    ProgramRun run = gameclient("--headless --frames 5 --input " + shellQuoted(script));
+    EXPECT_EQ(run.exitCode, 2) << "ready=YES is no selector term: " << run.output;
+    script = writeScript("ui.txt",
+        "1 wait-for class:EAGLView\n"
+        "+1 expect class:EAGLView interactive:yes\n"
+        "+1 dump-ui\n"
+        "+1 expect text:\"nothing like it\"\n");
+    run = gameclient("--headless --frames 10 --input " + shellQuoted(script));
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find("ui: dump   EAGLView frame={0,0,568,320} ready=YES controller=GameViewController"),
+              std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(script + ":4: expect text:\"nothing like it\": nothing showing matches"),
+              std::string::npos) << run.output;
+    run = gameclient("--headless --frames 3 --device pad --os 7.1 --no-animations --input " + shellQuoted(script));
+    EXPECT_NE(run.output.find("ui: dump   EAGLView frame={0,0,1024,768}"), std::string::npos) << run.output;
+    run = gameclient("--headless --frames 3 --device phone3");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("--device names one of phone4, phone5, phone6, pad, pad-retina"), std::string::npos);
 }
 
 TEST_F(GameclientCommandLine, BadCommandLinesAreRefused)

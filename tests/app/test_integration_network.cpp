@@ -20,7 +20,7 @@
 #include "CCLuaEngine.h"
 #include "net/ConnectionManager.h"
 #include "net/EventThread.h"
-#include "net/support/GamePeer.h"
+#include "loopback/GamePeer.h"
 #include "common/ScratchFolder.h"
 #include "common/Files.h"
 #include "common/LogCapture.h"
@@ -29,8 +29,8 @@
 #include "engine/support/HeadlessGL.h"
 #include "engine/support/LuaScript.h"
 
-using nettest::GamePeer;
-using nettest::ServerPacket;
+using loopback::GamePeer;
+using loopback::ServerPacket;
 
 USING_NS_CC;
 

@@ -1,22 +1,24 @@
-// The sample package's tour, run by the program headless against a loopback game server: the
-// script connects, sends packets built field by field, reads the replies in its handler,
-// keeps a setting in the persistent store that the next run reads back and shows the digest
-// of its script folder. A downloaded "config.plist" (the override directory's) points the tour
-// at the test's server and lets the client end once the round trips are over.
+// The sample package's tour, run by the program headless against the sample game server: the
+// script connects, is greeted, sends packets built field by field, reads the replies in its
+// handler, asks which map to enter and hears its chat echoed; it keeps a setting in the
+// persistent store that the next run reads back and shows the digest of its script folder. A
+// downloaded "config.plist" (the override directory's) points the tour at the test's server
+// and lets the client end once the tour is over.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/services/MD5FileUtil.h"
 #include "CCFileUtils.h"
-#include "net/support/GamePeer.h"
+#include "loopback/GamePeer.h"
+#include "tools/SampleGameServer.h"
+#include "tools/SampleProtocol.h"
 #include "common/Files.h"
 #include "common/ProgramRun.h"
 #include "common/ScratchFolder.h"
 
 USING_NS_CC;
-using nettest::GamePeer;
-using nettest::ServerPacket;
+using loopback::ServerPacket;
 
 namespace {
 
@@ -49,14 +51,18 @@ class SampleTourTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_peer.start());
+        std::string error;
+        ASSERT_TRUE(tools::SampleProtocol::read(kSample + "/" + tools::SampleProtocol::kModulePath, m_protocol, error))
+            << error;
+        m_server.reset(new tools::SampleGameServer(m_protocol, tools::SampleGameServer::World()));
+        ASSERT_TRUE(m_server->start());
         m_documents = m_scratch.file("Documents");
-        const std::string configuration = tourConfiguration(m_peer.port());
+        const std::string configuration = tourConfiguration(m_server->port());
         ASSERT_FALSE(configuration.empty()) << "the sample's config.plist names no game server port";
         ASSERT_TRUE(gctest::writeFile(m_documents + "/assets/config.plist", configuration));
     }
 
-    void TearDown() override { m_peer.stop(); }
+    void TearDown() override { m_server->stop(); }
 
     // A run bounded by frames and time, never paced by them: the tour ends the client itself.
     gctest::ProgramRun runTour()
@@ -77,35 +83,46 @@ protected:
 
     gctest::ScratchFolder m_scratch{"tour"};
     std::string m_documents;
-    GamePeer m_peer;
+    tools::SampleProtocol m_protocol;
+    std::unique_ptr<tools::SampleGameServer> m_server;
 };
 
 } // namespace
 
 TEST_F(SampleTourTest, TheTourTalksToTheGameServerAndRemembersItsRuns)
 {
-    m_peer.setPacking(GamePeer::Packing::Zlib);
+    const tools::SampleGameServer::World& world = m_server->world();
     gctest::ProgramRun first = runTour();
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    const std::string port = std::to_string(m_peer.port());
+    const std::string port = std::to_string(m_server->port());
     EXPECT_TRUE(contains(first.output, "tour: game server: connected to 127.0.0.1:" + port)) << first.output;
+    EXPECT_TRUE(contains(first.output, "tour: greeting from " + world.serverName + ": " + world.welcome)) << first.output;
     EXPECT_TRUE(contains(first.output, "tour: reply 101: 1 -1234 123456789 -9876543210 你好 1")) << first.output;
     EXPECT_TRUE(contains(first.output, "tour: reply 101: 2 -1234 123456789 -9876543210 你好 2")) << first.output;
-    EXPECT_TRUE(contains(first.output, "tour: game server: 2 round trips, then closed")) << first.output;
+    EXPECT_TRUE(contains(first.output, "tour: map to enter for 旅行者: " + world.mapPath + " at "
+                                           + std::to_string(world.x) + "," + std::to_string(world.y)))
+        << first.output;
+    EXPECT_TRUE(contains(first.output, "tour: chat echo: 旅行者: 你好，示例世界")) << first.output;
+    EXPECT_TRUE(contains(first.output, "tour: game server " + world.serverName + ": 2 round trips, map " + world.mapPath
+                                           + ", chat echoed"))
+        << first.output;
     EXPECT_TRUE(contains(first.output, "tour: settings: first run")) << first.output;
     EXPECT_FALSE(contains(first.output, "[LUA ERROR]")) << first.output;
     const std::string digest = scriptFolderDigest();
     ASSERT_EQ(digest.size(), 32u);
     EXPECT_TRUE(contains(first.output, "scripts digest: " + digest)) << first.output;
 
-    // the server read the fields as the script added them
-    ASSERT_EQ(m_peer.requests().size(), 2u);
+    // the server read the fields as the script added them, in the protocol's order
+    const std::vector<std::string> requests = m_server->peer().requests();
+    ASSERT_EQ(requests.size(), 4u);
     for (int round = 1; round <= 2; ++round)
     {
-        EXPECT_EQ(m_peer.requests()[round - 1], ServerPacket(100).number(round, 1).number(-1234, 2)
-                                                    .number(123456789, 4).number(-9876543210LL, 8)
-                                                    .text("你好 " + std::to_string(round)).bytes());
+        EXPECT_EQ(requests[round - 1], ServerPacket(m_protocol.ping).number(round, 1).number(-1234, 2)
+                                           .number(123456789, 4).number(-9876543210LL, 8)
+                                           .text("你好 " + std::to_string(round)).bytes());
     }
+    EXPECT_EQ(requests[2], ServerPacket(m_protocol.enterMap).text("旅行者").bytes());
+    EXPECT_EQ(requests[3], ServerPacket(m_protocol.chat).text("旅行者").text("你好，示例世界").bytes());
 
     gctest::ProgramRun second = runTour();
     ASSERT_EQ(second.exitCode, 0) << second.output;
@@ -115,8 +132,8 @@ TEST_F(SampleTourTest, TheTourTalksToTheGameServerAndRemembersItsRuns)
 
 TEST_F(SampleTourTest, WithoutAGameServerTheTourSaysSo)
 {
-    const int port = m_peer.port();
-    m_peer.stop();  // nothing listens there now
+    const int port = m_server->port();
+    m_server->stop();  // nothing listens there now
     gctest::ProgramRun run = runTour();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(contains(run.output, "tour: game server: none at 127.0.0.1:" + std::to_string(port))) << run.output;

@@ -31,7 +31,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Address = updatertest::UpdateService::Address;
+using Address = loopback::UpdateService::Address;
 
 const std::string kNotice = "<c>13^20^新版本上线<c><;>亲爱的勇士：<t>城堡的新区域已经开放，<c>8^-1^更新完成后<c>"
                             "点击下方按钮进入游戏。<;><p>notice_event.png<p>";

@@ -8,11 +8,10 @@
 #include <string>
 
 #include "bindings/LuaBindingSupport.h"
-#include "bindings/LuaBindings.h"
+#include "bindings/support/LuaBindingTest.h"
 #include "CCGeometry.h"
 #include "CCLuaEngine.h"
 #include "CCNode.h"
-#include "engine/support/LuaScript.h"
 #include "CCSprite.h"
 #include "CCTextureCache.h"
 
@@ -80,32 +79,19 @@ int probeOverloadSecond(lua_State* L)
     return luaPushText(L, "boolean");
 }
 
-class BindingTest : public ::testing::Test
+class BindingTest : public bindingstest::LuaBindingTest
 {
 protected:
-    static void SetUpTestSuite()
+    BindingTest()
     {
-        CCLuaEngine::setBindingsOpener(openLuaBindings);
-        CCScriptEngineManager::sharedManager()->setScriptEngine(CCLuaEngine::defaultEngine());
-        lua_State* L = CCLuaEngine::defaultEngine()->getLuaState();
         lua_register(L, "probeSelf", probeSelf);
         lua_register(L, "probeValue", probeValue);
         lua_register(L, "probeFunction", probeFunction);
         lua_register(L, "probeOverload", probeOverloadSecond);
     }
-
-    void SetUp() override { L = CCLuaEngine::defaultEngine()->getLuaState(); }
-
-    std::string errorOf(const std::string& code) { return enginetest::luaErrorOf(L, code); }
-    std::string valueOf(const std::string& expression) { return enginetest::luaValueOf(L, expression); }
-
-    lua_State* L = nullptr;
 };
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
+using bindingstest::contains;
 
 } // namespace
 

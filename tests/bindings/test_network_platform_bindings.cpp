@@ -5,22 +5,19 @@
 
 #include <string>
 
-#include "bindings/LuaBindings.h"
+#include "bindings/support/LuaBindingTest.h"
 #include "CCLuaEngine.h"
-#include "engine/support/LuaScript.h"
 
 USING_NS_CC;
 
 namespace {
 
-class NetworkPlatformBindingTest : public ::testing::Test
+class NetworkPlatformBindingTest : public bindingstest::LuaBindingTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        CCLuaEngine::setBindingsOpener(openLuaBindings);
-        CCScriptEngineManager::sharedManager()->setScriptEngine(CCLuaEngine::defaultEngine());
-        lua_State* L = CCLuaEngine::defaultEngine()->getLuaState();
+        lua_State* L = bindingstest::LuaScripts().L;
         pushGoneInstance(L, "ConnectionManager", "goneConnection");
         pushGoneInstance(L, "Persistent", "goneStore");
         pushGoneInstance(L, "PlatformInvoke", "goneBridge");
@@ -38,19 +35,9 @@ protected:
         *static_cast<void**>(lua_touserdata(L, -1)) = NULL;
         lua_setglobal(L, global);
     }
-
-    void SetUp() override { L = CCLuaEngine::defaultEngine()->getLuaState(); }
-
-    std::string errorOf(const std::string& code) { return enginetest::luaErrorOf(L, code); }
-    std::string valueOf(const std::string& expression) { return enginetest::luaValueOf(L, expression); }
-
-    lua_State* L = nullptr;
 };
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
+using bindingstest::contains;
 
 bool endsWith(const std::string& text, const std::string& end)
 {

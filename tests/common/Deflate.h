@@ -1,8 +1,7 @@
 #ifndef TESTS_COMMON_DEFLATE_H
 #define TESTS_COMMON_DEFLATE_H
 
-#include <gtest/gtest.h>
-#include <zlib.h>
+#include "base/Deflater.h"
 
 namespace gctest {
 
@@ -11,17 +10,9 @@ namespace gctest {
 template <class Bytes>
 Bytes deflated(const Bytes& bytes, bool gzip)
 {
-    z_stream stream = {};
-    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzip ? 15 + 16 : 15, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    Bytes out(deflateBound(&stream, bytes.size()) + 32, 0);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<typename Bytes::value_type*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
-    stream.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
+    const std::string packed = base::Deflater::deflate(bytes.data(), bytes.size(),
+                                                       gzip ? base::Deflater::Framing::Gzip : base::Deflater::Framing::Zlib);
+    return Bytes(packed.begin(), packed.end());
 }
 
 } // namespace gctest

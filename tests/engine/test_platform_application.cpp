@@ -126,3 +126,27 @@ TEST_F(ApplicationTest, DrawnFrameReadsBackTheRightWayUp)
     EXPECT_EQ(enginetest::pixelAt(10, 2), (enginetest::Pixel{255, 0, 0, 255}));
     EXPECT_EQ(enginetest::pixelAt(10, 61), (enginetest::Pixel{0, 0, 0, 255}));
 }
+
+TEST_F(ApplicationTest, ARunFromInsideTheRunningLoopJoinsItOnceAndReturns)
+{
+    // the host drives the frames and starts the game from one of them, twice (a new login)
+    CountingApplication app;
+    base::FrameLoop* loop = base::FrameLoop::sharedFrameLoop();
+    std::vector<int> results;
+    int frame = 0;
+    int starter = loop->addStage(base::FrameLoop::kHostRunLoop, "starter", [&] {
+        if (++frame == 1 || frame == 4)
+        {
+            results.push_back(app.run());
+        }
+    });
+    unsigned long before = CCDirector::sharedDirector()->getTotalFrames();
+    unsigned long frames = loop->run(6, [] { return 1.0 / 60.0; }, true, [] { return true; });
+    loop->removeStage(starter);
+    EXPECT_EQ(frames, 6u);
+    EXPECT_EQ(results, (std::vector<int>{0, 0}));
+    EXPECT_EQ(app.launches, 2);
+    // the director drew from the frame of the first start on, once a frame
+    EXPECT_EQ(CCDirector::sharedDirector()->getTotalFrames() - before, 6u);
+    EXPECT_EQ(app.getFramesRun(), 0u) << "the host's loop ran the frames, not the application";
+}

@@ -5,7 +5,7 @@
 #include "host/net/HTTPRequestQueue.h"
 #include "host/net/NSURLConnection.h"
 #include "host/support/HostTestSupport.h"
-#include "host/support/LoopbackHTTPServer.h"
+#include "loopback/HTTPServer.h"
 
 #include "base/FrameLoop.h"
 #include "common/ScratchFolder.h"
@@ -19,7 +19,7 @@
 
 using host::MainQueue;
 using host::NSError;
-using hosttest::LoopbackHTTPServer;
+using loopback::HTTPServer;
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
     std::string documents() const { return host::NSFileManager::documentsDirectory(); }
 
     gctest::ScratchFolder m_folder;
-    LoopbackHTTPServer m_server;
+    HTTPServer m_server;
 };
 
 using gctest::RefusingPort;
@@ -112,7 +112,7 @@ TEST_F(HTTPTest, RefusedPortIsATransportError)
 
 TEST_F(HTTPTest, SilentServerTimesOut)
 {
-    LoopbackHTTPServer::Route hang;
+    HTTPServer::Route hang;
     hang.hang = true;
     m_server.route("/hang", hang);
     host::NSHTTPURLResponse response;
@@ -124,7 +124,7 @@ TEST_F(HTTPTest, SilentServerTimesOut)
 
 TEST_F(HTTPTest, DroppedConnectionIsATransportError)
 {
-    LoopbackHTTPServer::Route drop;
+    HTTPServer::Route drop;
     drop.drop = true;
     m_server.route("/drop", drop);
     Reply reply = sendAndPump(host::NSURLRequest(m_server.url("/drop"), 5));
@@ -151,11 +151,11 @@ TEST_F(HTTPTest, HostsOutsideTheAllowListAreNeverContacted)
 TEST_F(HTTPTest, RedirectsAreFollowedOnlyToAllowedHosts)
 {
     m_server.route("/final", 200, "arrived");
-    LoopbackHTTPServer::Route inside;
+    HTTPServer::Route inside;
     inside.status = 302;
     inside.headers = {{"Location", m_server.url("/final")}};
     m_server.route("/inside", inside);
-    LoopbackHTTPServer::Route outside;
+    HTTPServer::Route outside;
     outside.status = 302;
     outside.headers = {{"Location", "http://localhost:" + std::to_string(m_server.port()) + "/final"}};
     m_server.route("/outside", outside);
@@ -284,7 +284,7 @@ TEST_F(HTTPTest, QueueReportsEachRequestAndTheEndOnTheMainQueue)
 
 TEST_F(HTTPTest, ResetQueueReportsNothingMore)
 {
-    LoopbackHTTPServer::Route slow;
+    HTTPServer::Route slow;
     slow.delaySeconds = 0.2;
     slow.body = "late";
     m_server.route("/slow", slow);
@@ -359,7 +359,7 @@ TEST_F(HTTPTest, PostThenQueuedDownloadDrivenByTheFrameLoop)
               events);
     EXPECT_EQ(archive, gctest::readFile(documents() + "/a.zip"));
 
-    std::vector<LoopbackHTTPServer::RecordedRequest> seen = m_server.requests();
+    std::vector<HTTPServer::RecordedRequest> seen = m_server.requests();
     ASSERT_EQ(2u, seen.size());
     EXPECT_EQ("POST", seen[0].method);
     EXPECT_EQ("/init", seen[0].path);

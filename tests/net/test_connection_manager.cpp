@@ -1,7 +1,7 @@
 #include "net/ConnectionManager.h"
 #include "net/CyclePool.h"
 #include "net/WireSettings.h"
-#include "net/support/GamePeer.h"
+#include "loopback/GamePeer.h"
 
 #include "base/Clock.h"
 #include "common/LogCapture.h"
@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-using nettest::GamePeer;
-using nettest::ServerPacket;
+using loopback::GamePeer;
+using loopback::ServerPacket;
 
 namespace {
 

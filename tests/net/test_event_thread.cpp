@@ -5,14 +5,14 @@
 #include "net/RCSession.h"
 #include "net/SocketSession.h"
 #include "net/WireSettings.h"
-#include "net/support/GamePeer.h"
+#include "loopback/GamePeer.h"
 #include "net/support/RecordingHandler.h"
 #include "common/RefusingPort.h"
 #include "common/Wait.h"
 
 #include <gtest/gtest.h>
 
-using nettest::GamePeer;
+using loopback::GamePeer;
 using nettest::RecordingHandler;
 
 namespace {

@@ -1,7 +1,7 @@
 #include "net/GameDecoder.h"
 #include "net/Session.h"
 #include "net/WireSettings.h"
-#include "net/support/GamePeer.h"
+#include "loopback/GamePeer.h"
 #include "net/support/RecordingSession.h"
 #include "common/LogCapture.h"
 
@@ -9,7 +9,7 @@
 
 #include <string>
 
-using nettest::GamePeer;
+using loopback::GamePeer;
 using nettest::RecordingSession;
 
 namespace {

@@ -1,14 +1,14 @@
 #include "net/CByteArrayOutputStream.h"
 #include "net/GameWire.h"
 #include "net/WireSettings.h"
-#include "net/support/GamePeer.h"
+#include "loopback/GamePeer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-using nettest::GamePeer;
+using loopback::GamePeer;
 
 namespace {
 

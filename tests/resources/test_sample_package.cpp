@@ -10,6 +10,7 @@
 #include <lua.hpp>
 
 #include <cstdlib>
+#include <regex>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,8 +51,11 @@ TEST(SamplePackage, ConfigurationHasEveryKeyAndOnlyLoopbackAddresses)
         ASSERT_NE(at, std::string::npos) << key;
         EXPECT_EQ(plist.find("<string>", at + tag.size()), plist.find_first_not_of("\t\n ", at + tag.size())) << key;
     }
+    // Loopback, on the default port or a port of its own (where the sample services listen).
+    const std::regex loopback("<string>http://127\\.0\\.0\\.1(:[0-9]{1,5})?/.*");
     for (size_t at = plist.find("<string>http"); at != std::string::npos; at = plist.find("<string>http", at + 1)) {
-        EXPECT_EQ(plist.compare(at + 8, 17, "http://127.0.0.1/"), 0) << plist.substr(at, 60);
+        const std::string line = plist.substr(at, plist.find('\n', at) - at);
+        EXPECT_TRUE(std::regex_match(line, loopback)) << line;
     }
 }
 

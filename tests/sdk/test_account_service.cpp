@@ -1,7 +1,13 @@
 // The loopback account and payment service itself: it must refuse what the protocol does not
-// allow, or the SDK's tests would pass on wrong requests.
-#include "sdk/support/AccountService.h"
+// allow, or the SDK's tests would pass on wrong requests; and its account book must keep
+// accounts as a real service does, or the sample's logins would not mean anything.
+#include "loopback/AccountService.h"
 #include "sdk/support/SDKTestSupport.h"
+
+#include "sdk/core/VXCreateRequestData.h"
+#include "sdk/core/VXHttpTool.h"
+#include "sdk/core/VXLoginInfo.h"
+#include "sdk/core/VXReply.h"
 
 #include "host/crypto/MD5.h"
 #include "host/foundation/NSJSONSerialization.h"
@@ -9,7 +15,9 @@
 #include "host/foundation/MainQueue.h"
 #include "common/ScratchFolder.h"
 
-using sdktest::AccountService;
+#include <optional>
+
+using loopback::AccountService;
 
 namespace {
 
@@ -97,6 +105,91 @@ TEST(AccountServiceChecks, AnswersFromItsTableAndRecordsTheVerdicts)
     EXPECT_EQ("IMEI-1", service.requests("/register/g")[0].value("imei"));
     service.stop();
     hosttest::restoreHostServices();
+}
+
+} // namespace
+
+namespace {
+
+// The account book, as the SDK's own requests meet it.
+class AccountBook : public sdktest::SDKTest {
+protected:
+    void SetUp() override
+    {
+        SDKTest::SetUp();
+        ASSERT_TRUE(m_service.start());
+        configure(m_service.baseURL(), m_service.baseURL(), m_service.baseURL(), false);
+        VXLoginInfo::getInstance()->setImei("IMEI-1");
+    }
+
+    // The reply's status and, when there is one, its account and whether it has a session.
+    std::string post(const std::string& path, const std::string& body)
+    {
+        std::optional<std::string> answer;
+        VXHttpTool::sendAsynchronousHttpRequestWithURL(
+            m_service.baseURL() + path, body, [&](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
+                VXReply reply(data, error);
+                answer = reply.status() + (reply.stringForKey("account").empty() ? "" : " " + reply.stringForKey("account"))
+                    + (reply.hasSession() ? " +sid" : "");
+            });
+        EXPECT_TRUE(pumpUntil([&] { return answer.has_value(); }));
+        return answer.value_or("no reply");
+    }
+    std::string login(const std::string& account, const std::string& password)
+    {
+        return post("/login/v3/nlogin", VXCreateRequestData().createDataWithAccountAndPassword(account, password));
+    }
+    std::string registerAccount(const std::string& account, const std::string& password)
+    {
+        return post("/register/v2/r", VXCreateRequestData().createDataWithUidAndPasswordAndNewAccount("U1", password, account));
+    }
+
+    AccountService m_service{sdktest::kAppId, sdktest::kAppKey};
+};
+
+TEST_F(AccountBook, AnEmptyBookAnswersEveryLoginWithTheProtocolsSuccess)
+{
+    EXPECT_EQ("VXDL_000 +sid", login("anyone", "anything"));
+}
+
+TEST_F(AccountBook, LoginsNeedAKnownAccountWithItsPassword)
+{
+    m_service.addAccount("sample01", "pw-one");
+    m_service.addAccount("玩家", "pw-two");
+    EXPECT_EQ("VXDL_000 sample01 +sid", login("sample01", "pw-one"));
+    EXPECT_EQ("VXDL_000 玩家 +sid", login("玩家", "pw-two"));
+    EXPECT_EQ("VXDL_001", login("sample01", "pw-two")) << "another account's password";
+    EXPECT_EQ("VXDL_001", login("nobody", "pw-one")) << "an unknown account reads like a wrong password";
+    EXPECT_EQ("VXDL_001", login("sample01", "")) << "no password";
+    const auto logins = m_service.requests("/login/v3/nlogin");
+    EXPECT_EQ(5u, logins.size());
+    EXPECT_EQ(0, m_service.refusedCount());
+
+    m_service.answerNext("/login/v3/nlogin", AccountService::Reply::withStatus("VXDL_111", "verify"));
+    EXPECT_EQ("VXDL_111", login("sample01", "pw-one")) << "a scripted reply still comes first";
+}
+
+TEST_F(AccountBook, RegistrationsAndGuestsAddAccountsThatLogInAfterwards)
+{
+    m_service.addAccount("vx100", "taken");
+    EXPECT_EQ("VXZCXX_000 vx101", post("/register/v2/prer", VXCreateRequestData().createDataWithAccountPrer()))
+        << "the next free name";
+    EXPECT_EQ("VXZC_000 newbie +sid", registerAccount("newbie", "secret9"));
+    EXPECT_TRUE(m_service.hasAccount("newbie"));
+    EXPECT_EQ("VXDL_000 newbie +sid", login("newbie", "secret9"));
+    EXPECT_EQ("VXZC_001", registerAccount("newbie", "other")) << "a name is taken once";
+    EXPECT_EQ("VXZC_001", registerAccount("", "other"));
+    EXPECT_EQ("VXDL_000 newbie +sid", login("newbie", "secret9")) << "the refused registration changed nothing";
+
+    const std::string guest = VXCreateRequestData().createGuestLoginData();
+    EXPECT_EQ("VXYKZC_000 guest100 +sid", post("/register/g", guest));
+    EXPECT_EQ("VXYKDL_000 guest100 +sid", post("/register/g", guest)) << "the same device's guest";
+    VXLoginInfo::getInstance()->setImei("IMEI-2");
+    EXPECT_EQ("VXYKZC_000 guest101 +sid", post("/register/g", VXCreateRequestData().createGuestLoginData()));
+    EXPECT_EQ("VXZC_001", registerAccount("guest101", "x")) << "a guest's name is taken too";
+    EXPECT_EQ("VXBD_000 bound +sid",
+              post("/register/v2/g", VXCreateRequestData().createDataWithUidAndPasswordAndNewAccount("U1", "pw", "bound")));
+    EXPECT_EQ("VXDL_000 bound +sid", login("bound", "pw"));
 }
 
 } // namespace

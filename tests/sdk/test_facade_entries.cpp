@@ -9,7 +9,7 @@
 
 #include "host/foundation/MainQueue.h"
 
-using sdktest::AccountService;
+using loopback::AccountService;
 using Reply = AccountService::Reply;
 
 namespace {

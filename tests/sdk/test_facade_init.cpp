@@ -17,7 +17,7 @@
 #include <chrono>
 #include <thread>
 
-using sdktest::AccountService;
+using loopback::AccountService;
 using Reply = AccountService::Reply;
 
 namespace {

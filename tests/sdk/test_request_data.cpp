@@ -11,7 +11,7 @@
 
 #include <functional>
 
-using sdktest::AccountService;
+using loopback::AccountService;
 using sdktest::jsonOf;
 
 namespace {

@@ -110,7 +110,7 @@ protected:
         SDKTest::SetUp();
         ASSERT_TRUE(m_server.start());
     }
-    hosttest::LoopbackHTTPServer m_server;
+    loopback::HTTPServer m_server;
 };
 
 TEST_F(HttpTool, PostsTheBodyAsAFormWithAnEightSecondTimeOut)
@@ -148,7 +148,7 @@ TEST_F(HttpTool, PostsTheBodyAsAFormWithAnEightSecondTimeOut)
 
 TEST_F(HttpTool, ATransportFailureReachesTheCallerAsAnError)
 {
-    hosttest::LoopbackHTTPServer::Route dropped;
+    loopback::HTTPServer::Route dropped;
     dropped.drop = true;
     m_server.route("/x", dropped);
     bool done = false;

@@ -9,30 +9,8 @@ using namespace QZRM;
 
 namespace {
 
-struct Scissor
-{
-    bool enabled;
-    int x, y, w, h;
-};
-
-Scissor currentScissor()
-{
-    Scissor scissor;
-    scissor.enabled = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-    GLint box[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_SCISSOR_BOX, box);
-    scissor.x = box[0];
-    scissor.y = box[1];
-    scissor.w = box[2];
-    scissor.h = box[3];
-    return scissor;
-}
-
-bool clipsTo(int x, int y, int w, int h)
-{
-    Scissor s = currentScissor();
-    return s.enabled && s.x == x && s.y == y && s.w == w && s.h == h;
-}
+using enginetest::clipsTo;
+using enginetest::currentScissor;
 
 class ClipRectTest : public uitest::UITest
 {

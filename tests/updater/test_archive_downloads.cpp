@@ -12,7 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using updatertest::UpdateService;
+using loopback::UpdateService;
 using Address = UpdateService::Address;
 using Fault = UpdateService::Fault;
 

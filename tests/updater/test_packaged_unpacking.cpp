@@ -169,7 +169,7 @@ TEST_F(PackagedUnpackingTest, APackageWithoutArchivesIsMarkedAtOnce)
 
 TEST_F(PackagedUnpackingTest, ArchivesThatDoNotUnpackWholeLeaveTheMarkersUnset)
 {
-    for (const std::string& bad : {std::string("not an archive"), updatertest::UpdateService::damaged(sampleArchive("d", 3))}) {
+    for (const std::string& bad : {std::string("not an archive"), loopback::UpdateService::damaged(sampleArchive("d", 3))}) {
         writePackage("1.0.0", {{"res_a.zip", sampleArchive("a", 3)}, {"res_bad.zip", bad}});
         defaults()->removeObjectForKey("HAS_NEED_UNZIP_ASSETS");
         ASSERT_TRUE(unpack());

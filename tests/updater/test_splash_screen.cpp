@@ -35,8 +35,8 @@ namespace {
 using host::CGRect;
 using host::CGRectMake;
 using hosttest::Pixel;
-using Address = updatertest::UpdateService::Address;
-using Fault = updatertest::UpdateService::Fault;
+using Address = loopback::UpdateService::Address;
+using Fault = loopback::UpdateService::Fault;
 
 // A notice as the service writes it (in UTF-8 here): a gold title, a body with a coloured
 // run and line breaks, and the picture section.
@@ -119,8 +119,8 @@ protected:
     // The road waits in its check for a notice that never comes, so the screen holds still.
     void holdRoadInItsCheck()
     {
-        m_service.setFault(updatertest::UpdateService::kNotice, Address::Main, Fault::Hang);
-        m_service.setFault(updatertest::UpdateService::kNotice, Address::Backup, Fault::Hang);
+        m_service.setFault(loopback::UpdateService::kNotice, Address::Main, Fault::Hang);
+        m_service.setFault(loopback::UpdateService::kNotice, Address::Backup, Fault::Hang);
     }
     void serveNotice(const std::string& text)
     {

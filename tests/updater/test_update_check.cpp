@@ -11,7 +11,7 @@
 
 namespace {
 
-using updatertest::UpdateService;
+using loopback::UpdateService;
 using Address = UpdateService::Address;
 using Fault = UpdateService::Fault;
 

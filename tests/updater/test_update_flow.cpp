@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using updatertest::RecordingSplash;
-using updatertest::UpdateService;
+using loopback::UpdateService;
 using Address = UpdateService::Address;
 using Fault = UpdateService::Fault;
 

@@ -3,14 +3,18 @@
 #include <GLES2/gl2.h>
 
 #include <mutex>
+#include <utility>
 #include <vector>
+
+#include "base/gl/GLSurface.h"
 
 namespace host {
 
 namespace {
 
 std::mutex s_mutex;
-std::vector<unsigned int> s_released;
+// names with the context they were made in
+std::vector<std::pair<unsigned int, unsigned int>> s_released;
 
 } // namespace
 
@@ -20,6 +24,7 @@ std::shared_ptr<GLTexture> GLTexture::create(const unsigned char* pixels, int wi
         return nullptr;
     }
     std::shared_ptr<GLTexture> texture(new GLTexture());
+    texture->m_generation = base::GLSurface::contextGeneration();
     glGenTextures(1, &texture->m_name);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture->m_name);
@@ -35,20 +40,32 @@ std::shared_ptr<GLTexture> GLTexture::create(const unsigned char* pixels, int wi
     return texture;
 }
 
+bool GLTexture::isCurrent() const
+{
+    return m_generation == base::GLSurface::contextGeneration();
+}
+
 GLTexture::~GLTexture()
 {
     if (m_name) {
         std::lock_guard<std::mutex> lock(s_mutex);
-        s_released.push_back(m_name);
+        s_released.push_back({m_name, m_generation});
     }
 }
 
 void GLTexture::deleteReleased()
 {
-    std::vector<unsigned int> names;
+    std::vector<std::pair<unsigned int, unsigned int>> released;
     {
         std::lock_guard<std::mutex> lock(s_mutex);
-        names.swap(s_released);
+        released.swap(s_released);
+    }
+    // a name of a context that is gone may stand for another texture now: it is left alone
+    std::vector<unsigned int> names;
+    for (const auto& entry : released) {
+        if (entry.second == base::GLSurface::contextGeneration()) {
+            names.push_back(entry.first);
+        }
     }
     if (!names.empty()) {
         glDeleteTextures((GLsizei)names.size(), names.data());

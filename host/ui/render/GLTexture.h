@@ -15,6 +15,8 @@ public:
     ~GLTexture();
 
     unsigned int name() const { return m_name; }
+    // Whether it belongs to the current GL context (a context replaced took it along).
+    bool isCurrent() const;
     int width() const { return m_width; }
     int height() const { return m_height; }
 
@@ -24,6 +26,7 @@ public:
 private:
     GLTexture() = default;
     unsigned int m_name = 0;
+    unsigned int m_generation = 0;
     int m_width = 0;
     int m_height = 0;
 };

@@ -121,7 +121,8 @@ TextPicture::Measure TextPicture::measure(const TextStyle& style, double scale)
 
 GLTexture* TextPicture::texture(const TextStyle& style, double scale, CGSize* size)
 {
-    if (m_valid && m_scale == scale && m_style == style) {
+    const bool textureLives = !m_texture || m_texture->isCurrent();
+    if (m_valid && textureLives && m_scale == scale && m_style == style) {
         if (size) {
             *size = m_measure.size;
         }

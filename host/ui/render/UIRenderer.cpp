@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "base/gl/GLSurface.h"
 #include "host/device/UIScreen.h"
 #include "host/ui/CALayer.h"
 #include "host/ui/UIImage.h"
@@ -20,14 +21,16 @@ namespace {
 const GLuint kPositionAttribute = 0;
 const GLuint kSecondAttribute = 1;
 
-const char* const kShapeVertex = R"(
+// Frame pixels (origin top left) to clip space; the second attribute goes on as it is (a
+// shape's own pixel coordinates, or a texture's).
+const char* const kVertex = R"(
 attribute vec2 a_position;
-attribute vec2 a_local;
+attribute vec2 a_second;
 uniform vec2 u_viewport;
-varying vec2 v_local;
+varying vec2 v_second;
 void main()
 {
-    v_local = a_local;
+    v_second = a_second;
     gl_Position = vec4(a_position.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_position.y / u_viewport.y * 2.0, 0.0, 1.0);
 }
 )";
@@ -40,7 +43,7 @@ precision highp float;
 #else
 precision mediump float;
 #endif
-varying vec2 v_local;
+varying vec2 v_second;
 uniform vec2 u_size;
 uniform float u_radius;
 uniform float u_border;
@@ -54,7 +57,7 @@ float roundedBox(vec2 p, vec2 halfSize, float radius)
 void main()
 {
     vec2 halfSize = u_size * 0.5;
-    vec2 p = v_local - halfSize;
+    vec2 p = v_second - halfSize;
     float outer = clamp(0.5 - roundedBox(p, halfSize, u_radius), 0.0, 1.0);
     float inner = outer;
     if (u_border > 0.0) {
@@ -68,26 +71,14 @@ void main()
 }
 )";
 
-const char* const kTextureVertex = R"(
-attribute vec2 a_position;
-attribute vec2 a_texcoord;
-uniform vec2 u_viewport;
-varying vec2 v_texcoord;
-void main()
-{
-    v_texcoord = a_texcoord;
-    gl_Position = vec4(a_position.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_position.y / u_viewport.y * 2.0, 0.0, 1.0);
-}
-)";
-
 const char* const kTextureFragment = R"(
 precision mediump float;
-varying vec2 v_texcoord;
+varying vec2 v_second;
 uniform sampler2D u_texture;
 uniform float u_alpha;
 void main()
 {
-    gl_FragColor = texture2D(u_texture, v_texcoord) * u_alpha;
+    gl_FragColor = texture2D(u_texture, v_second) * u_alpha;
 }
 )";
 
@@ -108,7 +99,7 @@ GLuint compile(GLenum type, const char* source)
     return shader;
 }
 
-GLuint link(const char* vertex, const char* fragment, const char* secondAttribute)
+GLuint link(const char* vertex, const char* fragment)
 {
     GLuint vs = compile(GL_VERTEX_SHADER, vertex);
     GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
@@ -119,7 +110,7 @@ GLuint link(const char* vertex, const char* fragment, const char* secondAttribut
     glAttachShader(program, vs);
     glAttachShader(program, fs);
     glBindAttribLocation(program, kPositionAttribute, "a_position");
-    glBindAttribLocation(program, kSecondAttribute, secondAttribute);
+    glBindAttribLocation(program, kSecondAttribute, "a_second");
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -159,8 +150,13 @@ void UIRenderer::purge()
 
 bool UIRenderer::prepare()
 {
+    if (m_generation != base::GLSurface::contextGeneration()) {
+        // another context: the programs made in the old one are gone (their names may be reused)
+        m_generation = base::GLSurface::contextGeneration();
+        m_shapeProgram = m_textureProgram = 0;
+    }
     if (!m_shapeProgram || !glIsProgram(m_shapeProgram)) {
-        m_shapeProgram = link(kShapeVertex, kShapeFragment, "a_local");
+        m_shapeProgram = link(kVertex, kShapeFragment);
         m_shapeViewport = glGetUniformLocation(m_shapeProgram, "u_viewport");
         m_shapeSize = glGetUniformLocation(m_shapeProgram, "u_size");
         m_shapeRadius = glGetUniformLocation(m_shapeProgram, "u_radius");
@@ -169,7 +165,7 @@ bool UIRenderer::prepare()
         m_shapeStroke = glGetUniformLocation(m_shapeProgram, "u_stroke");
     }
     if (!m_textureProgram || !glIsProgram(m_textureProgram)) {
-        m_textureProgram = link(kTextureVertex, kTextureFragment, "a_texcoord");
+        m_textureProgram = link(kVertex, kTextureFragment);
         m_textureViewport = glGetUniformLocation(m_textureProgram, "u_viewport");
         m_textureSampler = glGetUniformLocation(m_textureProgram, "u_texture");
         m_textureAlpha = glGetUniformLocation(m_textureProgram, "u_alpha");

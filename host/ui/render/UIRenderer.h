@@ -54,6 +54,7 @@ private:
     void texturedQuad(unsigned int texture, const CGRect& rect, double u0, double v0, double u1, double v1);
     void applyClip();
 
+    unsigned int m_generation = 0;
     unsigned int m_shapeProgram = 0;
     unsigned int m_textureProgram = 0;
     int m_shapeViewport = -1, m_shapeSize = -1, m_shapeRadius = -1, m_shapeBorder = -1, m_shapeFill = -1,

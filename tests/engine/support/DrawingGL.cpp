@@ -84,6 +84,25 @@ std::string writeQuadrantPng(const std::string& name, int w, int h)
     return writePng(name, w, h, rgba);
 }
 
+Scissor currentScissor()
+{
+    Scissor scissor;
+    scissor.enabled = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    scissor.x = box[0];
+    scissor.y = box[1];
+    scissor.w = box[2];
+    scissor.h = box[3];
+    return scissor;
+}
+
+bool clipsTo(int x, int y, int w, int h)
+{
+    Scissor s = currentScissor();
+    return s.enabled && s.x == x && s.y == y && s.w == w && s.h == h;
+}
+
 bool near(Pixel a, Pixel b, int tolerance)
 {
     return abs(a.r - b.r) <= tolerance && abs(a.g - b.g) <= tolerance && abs(a.b - b.b) <= tolerance &&

@@ -33,6 +33,16 @@ std::string writeSolidPng(const std::string& name, int w, int h, Pixel colour);
 // left) and white (bottom right), all opaque.
 std::string writeQuadrantPng(const std::string& name, int w, int h);
 
+// The scissor test's state: whether it is on and its box in frame pixels.
+struct Scissor
+{
+    bool enabled;
+    int x, y, w, h;
+};
+Scissor currentScissor();
+// Whether the scissor test is on with exactly this box.
+bool clipsTo(int x, int y, int w, int h);
+
 // Whether two pixels differ by at most tolerance in every channel.
 bool near(Pixel a, Pixel b, int tolerance = 2);
 

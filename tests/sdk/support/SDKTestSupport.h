@@ -3,7 +3,7 @@
 
 #include "sdk/core/VXFacadeUI.h"
 #include "sdk/core/VXResult.h"
-#include "sdk/support/AccountService.h"
+#include "loopback/AccountService.h"
 #include "host/net/NSURLRequest.h"
 #include "host/support/HostTestSupport.h"
 #include "common/ScratchFolder.h"

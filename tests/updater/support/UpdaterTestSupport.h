@@ -3,7 +3,7 @@
 
 #include "updater/UpdateFlow.h"
 #include "updater/runMainGameDelegate.h"
-#include "updater/support/UpdateService.h"
+#include "loopback/UpdateService.h"
 #include "common/ScratchFolder.h"
 
 #include "host/support/HostTestSupport.h"
@@ -45,7 +45,7 @@ public:
     bool runFramesUntil(const std::function<bool()>& done, double realSeconds = 20.0);
 
     gctest::ScratchFolder m_root{"updater"};
-    UpdateService m_service;
+    loopback::UpdateService m_service;
 
 private:
     int m_stage = 0;

@@ -1,4 +1,4 @@
-#include "host/support/LoopbackHTTPServer.h"
+#include "loopback/HTTPServer.h"
 
 #include <event2/buffer.h>
 #include <event2/event.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <strings.h>
 
-namespace hosttest {
+namespace loopback {
 
 namespace {
 const char* methodName(evhttp_cmd_type type)
@@ -29,11 +29,11 @@ const char* methodName(evhttp_cmd_type type)
 
 struct DelayedReply {
     evhttp_request* request;
-    LoopbackHTTPServer::Route route;
+    HTTPServer::Route route;
     event* timer;
 };
 
-void sendReply(evhttp_request* request, const LoopbackHTTPServer::Route& route)
+void sendReply(evhttp_request* request, const HTTPServer::Route& route)
 {
     evkeyvalq* out = evhttp_request_get_output_headers(request);
     for (const auto& header : route.headers) {
@@ -60,7 +60,7 @@ void onCutFlushed(evutil_socket_t, short, void* context)
 
 // The whole length announced, part of the body sent, then the connection closed once the
 // part has had its moment on the loopback wire.
-void sendCutReply(event_base* base, evhttp_request* request, const LoopbackHTTPServer::Route& route)
+void sendCutReply(event_base* base, evhttp_request* request, const HTTPServer::Route& route)
 {
     evkeyvalq* out = evhttp_request_get_output_headers(request);
     for (const auto& header : route.headers) {
@@ -97,7 +97,7 @@ void onDelayElapsed(evutil_socket_t, short, void* context)
 }
 }
 
-std::string LoopbackHTTPServer::RecordedRequest::header(const std::string& name) const
+std::string HTTPServer::RecordedRequest::header(const std::string& name) const
 {
     for (const auto& entry : headers) {
         if (strcasecmp(entry.first.c_str(), name.c_str()) == 0) {
@@ -107,19 +107,22 @@ std::string LoopbackHTTPServer::RecordedRequest::header(const std::string& name)
     return "";
 }
 
-LoopbackHTTPServer::LoopbackHTTPServer()
+HTTPServer::HTTPServer()
 {
     static bool s_threadsReady = (evthread_use_pthreads() == 0);
     (void)s_threadsReady;
 }
 
-LoopbackHTTPServer::~LoopbackHTTPServer()
+HTTPServer::~HTTPServer()
 {
     stop();
 }
 
-bool LoopbackHTTPServer::start()
+bool HTTPServer::start(int port)
 {
+    if (port < 0 || port > 65535) {
+        return false;
+    }
     m_base = event_base_new();
     if (!m_base) {
         return false;
@@ -127,8 +130,8 @@ bool LoopbackHTTPServer::start()
     m_http = evhttp_new(m_base);
     evhttp_set_allowed_methods(m_http, EVHTTP_REQ_GET | EVHTTP_REQ_POST | EVHTTP_REQ_HEAD | EVHTTP_REQ_PUT
                                            | EVHTTP_REQ_DELETE);
-    evhttp_set_gencb(m_http, &LoopbackHTTPServer::onRequest, this);
-    evhttp_bound_socket* socket = evhttp_bind_socket_with_handle(m_http, "127.0.0.1", 0);
+    evhttp_set_gencb(m_http, &HTTPServer::onRequest, this);
+    evhttp_bound_socket* socket = evhttp_bind_socket_with_handle(m_http, "127.0.0.1", static_cast<ev_uint16_t>(port));
     if (!socket) {
         stop();
         return false;
@@ -142,7 +145,7 @@ bool LoopbackHTTPServer::start()
     return true;
 }
 
-void LoopbackHTTPServer::stop()
+void HTTPServer::stop()
 {
     if (m_base && m_thread.joinable()) {
         // An activated event, unlike a loop break, is not forgotten by a loop that has not
@@ -165,18 +168,18 @@ void LoopbackHTTPServer::stop()
     m_hanging.clear();
 }
 
-std::string LoopbackHTTPServer::url(const std::string& path) const
+std::string HTTPServer::url(const std::string& path) const
 {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
 }
 
-void LoopbackHTTPServer::route(const std::string& path, const Route& route)
+void HTTPServer::route(const std::string& path, const Route& route)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_routes[path] = route;
 }
 
-void LoopbackHTTPServer::route(const std::string& path, int status, const std::string& body)
+void HTTPServer::route(const std::string& path, int status, const std::string& body)
 {
     Route scripted;
     scripted.status = status;
@@ -184,37 +187,43 @@ void LoopbackHTTPServer::route(const std::string& path, int status, const std::s
     route(path, scripted);
 }
 
-void LoopbackHTTPServer::clearRoutes()
+void HTTPServer::clearRoutes()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_routes.clear();
 }
 
-void LoopbackHTTPServer::setResponder(Responder responder)
+void HTTPServer::setResponder(Responder responder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_responder = std::move(responder);
 }
 
-int LoopbackHTTPServer::hitCount(const std::string& path) const
+void HTTPServer::setObserver(Observer observer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_observer = std::move(observer);
+}
+
+int HTTPServer::hitCount(const std::string& path) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_hits.find(path);
     return found == m_hits.end() ? 0 : found->second;
 }
 
-std::vector<LoopbackHTTPServer::RecordedRequest> LoopbackHTTPServer::requests() const
+std::vector<HTTPServer::RecordedRequest> HTTPServer::requests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
 }
 
-void LoopbackHTTPServer::onRequest(evhttp_request* request, void* context)
+void HTTPServer::onRequest(evhttp_request* request, void* context)
 {
-    static_cast<LoopbackHTTPServer*>(context)->handle(request);
+    static_cast<HTTPServer*>(context)->handle(request);
 }
 
-void LoopbackHTTPServer::handle(evhttp_request* request)
+void HTTPServer::handle(evhttp_request* request)
 {
     RecordedRequest recorded;
     recorded.method = methodName(evhttp_request_get_command(request));
@@ -237,6 +246,7 @@ void LoopbackHTTPServer::handle(evhttp_request* request)
     Route route;
     bool scripted = false;
     Responder responder;
+    Observer observer;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_hits[recorded.path];
@@ -246,6 +256,7 @@ void LoopbackHTTPServer::handle(evhttp_request* request)
             scripted = true;
         }
         responder = m_responder;
+        observer = m_observer;
         m_requests.push_back(recorded);
     }
     if (responder) {
@@ -255,6 +266,9 @@ void LoopbackHTTPServer::handle(evhttp_request* request)
     if (!scripted) {
         route.status = 404;
         route.body = "no route";
+    }
+    if (observer) {
+        observer(recorded, route.drop || route.hang ? 0 : route.status);
     }
     if (route.hang) {
         m_hanging.push_back(request);
@@ -279,4 +293,4 @@ void LoopbackHTTPServer::handle(evhttp_request* request)
     sendReply(request, route);
 }
 
-} // namespace hosttest
+} // namespace loopback

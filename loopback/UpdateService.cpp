@@ -1,15 +1,8 @@
-#include "updater/support/UpdateService.h"
+#include "loopback/UpdateService.h"
 
-namespace updatertest {
+namespace loopback {
 
 namespace {
-
-const std::string kUpdatePath = "/update/";
-const std::string kUpdateBackupPath = "/update-backup/";
-const std::string kNoticePath = "/notice/notice.txt";
-const std::string kNoticeBackupPath = "/notice-backup/notice.txt";
-const std::string kArchivePath = "/archives/";
-const std::string kArchiveBackupPath = "/archives-backup/";
 
 bool startsWith(const std::string& text, const std::string& prefix)
 {
@@ -31,7 +24,7 @@ unsigned littleEndian16(const std::string& bytes, std::size_t at)
 UpdateService::UpdateService()
 {
     m_server.setResponder(
-        [this](const hosttest::LoopbackHTTPServer::RecordedRequest& request) { return respond(request); });
+        [this](const HTTPServer::RecordedRequest& request) { return respond(request); });
 }
 
 UpdateService::~UpdateService()
@@ -39,9 +32,9 @@ UpdateService::~UpdateService()
     stop();
 }
 
-bool UpdateService::start()
+bool UpdateService::start(int port)
 {
-    return m_server.start();
+    return m_server.start(port);
 }
 
 void UpdateService::stop()
@@ -125,7 +118,7 @@ bool UpdateService::identify(const std::string& path, std::string& file, Address
         address = path == kNoticePath ? Address::Main : Address::Backup;
         return true;
     }
-    for (const std::string& base : {kUpdatePath, kUpdateBackupPath}) {
+    for (const std::string base : {kUpdatePath, kUpdateBackupPath}) {
         if (startsWith(path, base) && endsWith(path, std::string("/") + kConfiguration)) {
             // base RELEASE/CHANNEL/INSTALLED/NewVersion.conf
             std::string rest = path.substr(base.size(), path.size() - base.size() - std::string(kConfiguration).size() - 1);
@@ -135,7 +128,7 @@ bool UpdateService::identify(const std::string& path, std::string& file, Address
             return true;
         }
     }
-    for (const std::string& base : {kArchivePath, kArchiveBackupPath}) {
+    for (const std::string base : {kArchivePath, kArchiveBackupPath}) {
         if (startsWith(path, base)) {
             file = path.substr(base.size());
             address = base == kArchivePath ? Address::Main : Address::Backup;
@@ -145,10 +138,10 @@ bool UpdateService::identify(const std::string& path, std::string& file, Address
     return false;
 }
 
-hosttest::LoopbackHTTPServer::Route UpdateService::respond(const hosttest::LoopbackHTTPServer::RecordedRequest& request)
+HTTPServer::Route UpdateService::respond(const HTTPServer::RecordedRequest& request)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    hosttest::LoopbackHTTPServer::Route route;
+    HTTPServer::Route route;
     route.status = 404;
     route.body = "not served";
     std::string file;
@@ -177,7 +170,7 @@ hosttest::LoopbackHTTPServer::Route UpdateService::respond(const hosttest::Loopb
     return route;
 }
 
-void UpdateService::applyFault(Fault fault, hosttest::LoopbackHTTPServer::Route& route) const
+void UpdateService::applyFault(Fault fault, HTTPServer::Route& route) const
 {
     switch (fault) {
     case Fault::None:
@@ -224,4 +217,4 @@ std::string UpdateService::damaged(const std::string& archive)
     return bytes;
 }
 
-} // namespace updatertest
+} // namespace loopback

@@ -1,8 +1,8 @@
-#include "net/support/GamePeer.h"
+#include "loopback/GamePeer.h"
 
 #include "net/WireSettings.h"
 
-#include "common/Deflate.h"
+#include "base/Deflater.h"
 
 #include <event2/event.h>
 #include <event2/listener.h>
@@ -16,7 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace nettest {
+namespace loopback {
 
 struct GamePeer::Connection {
     GamePeer* peer = nullptr;
@@ -72,8 +72,11 @@ GamePeer::~GamePeer()
     stop();
 }
 
-bool GamePeer::start()
+bool GamePeer::start(int port)
 {
+    if (port < 0 || port > 65535) {
+        return false;
+    }
     m_base = event_base_new();
     if (!m_base) {
         return false;
@@ -82,9 +85,10 @@ bool GamePeer::start()
     std::memset(&address, 0, sizeof address);
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    // Reusable, so the sample services can start again at once on the port they just left.
     m_listener = evconnlistener_new_bind(m_base, &GamePeer::onAccept, this,
-                                         LEV_OPT_CLOSE_ON_FREE | LEV_OPT_LEAVE_SOCKETS_BLOCKING, -1,
+                                         LEV_OPT_CLOSE_ON_FREE | LEV_OPT_REUSEABLE | LEV_OPT_LEAVE_SOCKETS_BLOCKING, -1,
                                          reinterpret_cast<sockaddr*>(&address), sizeof address);
     if (!m_listener) {
         return false;
@@ -303,7 +307,11 @@ void GamePeer::onData(Connection& connection, const char* data, size_t length)
 
 void GamePeer::answer(Connection& connection, const std::string& request)
 {
-    std::string reply = replyFrame(m_builder ? m_builder(request) : echoReply(request), m_packing);
+    const std::string packet = m_builder ? m_builder(request) : echoReply(request);
+    if (packet.empty()) {
+        return;
+    }
+    std::string reply = replyFrame(packet, m_packing);
     switch (m_reply) {
     case Reply::Echo:
         writeAll(connection.fd, reply);
@@ -455,7 +463,7 @@ std::string GamePeer::decodeRequestBody(const std::string& body)
 
 std::string GamePeer::deflate(const std::string& bytes, bool gzip)
 {
-    return gctest::deflated(bytes, gzip);
+    return base::Deflater::deflate(bytes, gzip ? base::Deflater::Framing::Gzip : base::Deflater::Framing::Zlib);
 }
 
 ServerPacket& ServerPacket::number(int64_t value, int size)
@@ -476,4 +484,4 @@ ServerPacket& ServerPacket::image(int format, const std::string& bytes)
     return *this;
 }
 
-} // namespace nettest
+} // namespace loopback

@@ -1,5 +1,5 @@
-#ifndef TESTS_HOST_SUPPORT_LOOPBACKHTTPSERVER_H
-#define TESTS_HOST_SUPPORT_LOOPBACKHTTPSERVER_H
+#ifndef LOOPBACK_HTTPSERVER_H
+#define LOOPBACK_HTTPSERVER_H
 
 #include <functional>
 #include <map>
@@ -14,12 +14,13 @@ struct event_base;
 struct evhttp;
 struct evhttp_request;
 
-namespace hosttest {
+namespace loopback {
 
-// An HTTP server on 127.0.0.1 with an ephemeral port, on libevent's evhttp, running its own
-// event loop on its own thread. Each path answers as scripted; unscripted paths answer 404.
-// Used by the tests of the host's HTTP layer, the updater and the account service.
-class LoopbackHTTPServer {
+// An HTTP server on 127.0.0.1 only, on libevent's evhttp, running its own event loop on its
+// own thread. Each path answers as scripted; unscripted paths answer 404. The account and
+// update services answer through it, in the tests (on an ephemeral port) and in the sample
+// services (on the ports the sample package names).
+class HTTPServer {
 public:
     struct Route {
         int status = 200;
@@ -49,12 +50,16 @@ public:
     // Decides the answer to every request in place of the route table, on the server's thread
     // (a peer with logic of its own, such as the account service). Set it before start().
     using Responder = std::function<Route(const RecordedRequest& request)>;
+    // Told of every request and the status it gets (0: dropped or never answered), on the
+    // server's thread, as the request is answered.
+    using Observer = std::function<void(const RecordedRequest& request, int status)>;
 
-    LoopbackHTTPServer();
-    ~LoopbackHTTPServer();
+    HTTPServer();
+    ~HTTPServer();
 
-    // Binds 127.0.0.1:0 and starts the loop; false when that fails.
-    bool start();
+    // Binds 127.0.0.1 at the port (0: any free one) and starts the loop; false when that
+    // fails (the port is taken, say).
+    bool start(int port = 0);
     void stop();
 
     int port() const { return m_port; }
@@ -65,6 +70,7 @@ public:
     void route(const std::string& path, int status, const std::string& body);
     void clearRoutes();
     void setResponder(Responder responder);
+    void setObserver(Observer observer);
 
     int hitCount(const std::string& path) const;
     std::vector<RecordedRequest> requests() const;
@@ -81,11 +87,12 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, Route> m_routes;
     Responder m_responder;
+    Observer m_observer;
     std::map<std::string, int> m_hits;
     std::vector<RecordedRequest> m_requests;
     std::vector<evhttp_request*> m_hanging;
 };
 
-} // namespace hosttest
+} // namespace loopback
 
 #endif

@@ -1,20 +1,22 @@
-#ifndef TESTS_UPDATER_SUPPORT_UPDATESERVICE_H
-#define TESTS_UPDATER_SUPPORT_UPDATESERVICE_H
+#ifndef LOOPBACK_UPDATESERVICE_H
+#define LOOPBACK_UPDATESERVICE_H
 
-#include "host/support/LoopbackHTTPServer.h"
+#include "loopback/HTTPServer.h"
 
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
-namespace updatertest {
+namespace loopback {
 
-// A loopback stand-in for the update service, on the host tests' evhttp server: it serves the
-// notice, "NewVersion.conf" (for whatever installed version the client names) and resource
-// archives from a scripted table, each at a main and a backup address, and misbehaves on
-// request in the ways the updater must survive. Written from the service's side: it knows
-// the address layout and the configuration format, not the client's code.
+// The update service on 127.0.0.1, on the loopback HTTP server: it serves the notice,
+// "NewVersion.conf" (for whatever installed version the client names) and resource archives
+// from a table, each at a main and a backup address. The updater's tests script it on an
+// ephemeral port and make it misbehave in the ways the updater must survive; the sample
+// services serve the sample's notice, configuration and archive from it. Written from the
+// service's side: it knows the address layout and the configuration format, not the
+// client's code.
 class UpdateService {
 public:
     enum class Address { Main, Backup };
@@ -35,14 +37,26 @@ public:
     UpdateService();
     ~UpdateService();
 
-    bool start();
+    // Binds 127.0.0.1 at the port (0: any free one).
+    bool start(int port = 0);
     void stop();
+    int port() const { return m_server.port(); }
+    // Told of every request and its status (never of bodies), as the server answers it.
+    void setObserver(HTTPServer::Observer observer) { m_server.setObserver(std::move(observer)); }
 
-    // Bases of the addresses, as "config.plist" names them ("updateUrl" ends with "/").
-    std::string updateUrl() const { return m_server.url("/update/"); }
-    std::string backupUrl() const { return m_server.url("/update-backup/"); }
-    std::string noticeUrl() const { return m_server.url("/notice/notice.txt"); }
-    std::string noticeBackupUrl() const { return m_server.url("/notice-backup/notice.txt"); }
+    // The address layout: the paths of the four addresses "config.plist" names ("updateUrl"
+    // and "backupUrl" end with "/") and of the archives.
+    static constexpr const char* kUpdatePath = "/update/";
+    static constexpr const char* kUpdateBackupPath = "/update-backup/";
+    static constexpr const char* kNoticePath = "/notice/notice.txt";
+    static constexpr const char* kNoticeBackupPath = "/notice-backup/notice.txt";
+    static constexpr const char* kArchivePath = "/archives/";
+    static constexpr const char* kArchiveBackupPath = "/archives-backup/";
+
+    std::string updateUrl() const { return m_server.url(kUpdatePath); }
+    std::string backupUrl() const { return m_server.url(kUpdateBackupPath); }
+    std::string noticeUrl() const { return m_server.url(kNoticePath); }
+    std::string noticeBackupUrl() const { return m_server.url(kNoticeBackupPath); }
     std::string archiveURL(const std::string& name, Address address) const;
 
     // The notice's bytes, served as they are (the service writes GB18030); none: 404.
@@ -73,11 +87,11 @@ private:
     };
     using Key = std::pair<std::string, Address>;
 
-    hosttest::LoopbackHTTPServer::Route respond(const hosttest::LoopbackHTTPServer::RecordedRequest& request);
+    HTTPServer::Route respond(const HTTPServer::RecordedRequest& request);
     bool identify(const std::string& path, std::string& file, Address& address);
-    void applyFault(Fault fault, hosttest::LoopbackHTTPServer::Route& route) const;
+    void applyFault(Fault fault, HTTPServer::Route& route) const;
 
-    hosttest::LoopbackHTTPServer m_server;
+    HTTPServer m_server;
     mutable std::mutex m_mutex;
     bool m_hasNotice = false;
     std::string m_notice;
@@ -88,6 +102,6 @@ private:
     std::vector<std::string> m_configurationVersions;
 };
 
-} // namespace updatertest
+} // namespace loopback
 
 #endif

@@ -1,5 +1,5 @@
-#ifndef TESTS_NET_SUPPORT_GAMEPEER_H
-#define TESTS_NET_SUPPORT_GAMEPEER_H
+#ifndef LOOPBACK_GAMEPEER_H
+#define LOOPBACK_GAMEPEER_H
 
 #include <cstdint>
 #include <functional>
@@ -14,12 +14,13 @@ struct evconnlistener;
 struct event;
 struct sockaddr;
 
-namespace nettest {
+namespace loopback {
 
-// A loopback stand-in for the game server. It accepts on 127.0.0.1 with an ephemeral
-// port, reads the client's frames (undoing the outbound transform) and answers each with
-// a framed reply, or misbehaves in one of the ways the client must survive. It encodes
-// with its own copy of the wire rules, from the shared wire settings.
+// A game server on 127.0.0.1. It reads the client's frames (undoing the outbound transform)
+// and answers each with a framed reply, or misbehaves in one of the ways the client must
+// survive. It encodes with its own copy of the wire rules, from the shared wire settings.
+// The network tests run it on an ephemeral port; the sample services answer the sample's
+// packets through it.
 class GamePeer {
 public:
     enum class Reply {
@@ -34,13 +35,14 @@ public:
         Flood          // numbered full-size replies without pause until the client stops taking them
     };
     enum class Packing { Plain, Zlib, Gzip };
-    // Reply packet (id and fields) for one request packet.
+    // Reply packet (id and fields) for one request packet; an empty one sends nothing.
     using Builder = std::function<std::string(const std::string& request)>;
 
     GamePeer();
     ~GamePeer();
 
-    bool start();
+    // Binds 127.0.0.1 at the port (0: any free one).
+    bool start(int port = 0);
     void stop();
     int port() const { return m_port; }
 
@@ -118,6 +120,6 @@ private:
     std::string m_bytes;
 };
 
-} // namespace nettest
+} // namespace loopback
 
 #endif

@@ -1,4 +1,4 @@
-#include "sdk/support/AccountService.h"
+#include "loopback/AccountService.h"
 
 #include "host/crypto/Base64.h"
 #include "host/crypto/DES.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <set>
 
-namespace sdktest {
+namespace loopback {
 
 namespace {
 
@@ -130,7 +130,7 @@ std::string AccountService::Request::value(const std::string& key) const
 AccountService::AccountService(std::string appId, std::string appKey)
     : m_appId(std::move(appId)), m_appKey(std::move(appKey))
 {
-    m_server.setResponder([this](const hosttest::LoopbackHTTPServer::RecordedRequest& recorded) {
+    m_server.setResponder([this](const HTTPServer::RecordedRequest& recorded) {
         return respond(recorded);
     });
 }
@@ -140,9 +140,9 @@ AccountService::~AccountService()
     stop();
 }
 
-bool AccountService::start()
+bool AccountService::start(int port)
 {
-    return m_server.start();
+    return m_server.start(port);
 }
 
 void AccountService::stop()
@@ -214,7 +214,7 @@ AccountService::Reply AccountService::successReply(const std::string& path)
 
 std::string AccountService::check(const std::string& path, const std::string& body) const
 {
-    hosttest::LoopbackHTTPServer::RecordedRequest recorded;
+    HTTPServer::RecordedRequest recorded;
     recorded.method = "POST";
     recorded.path = path;
     recorded.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
@@ -233,7 +233,7 @@ std::string AccountService::cardInfoInClear(const Json::Value& body) const
     return plain ? *plain : "";
 }
 
-std::string AccountService::checkRequest(const hosttest::LoopbackHTTPServer::RecordedRequest& recorded,
+std::string AccountService::checkRequest(const HTTPServer::RecordedRequest& recorded,
                                          Json::Value& json) const
 {
     auto found = rules().find(recorded.path);
@@ -307,7 +307,7 @@ std::string AccountService::checkRequest(const hosttest::LoopbackHTTPServer::Rec
     return "";
 }
 
-AccountService::Reply AccountService::nextReply(const std::string& path)
+std::optional<AccountService::Reply> AccountService::scriptedReply(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::deque<Reply>& next = m_next[path];
@@ -317,10 +317,96 @@ AccountService::Reply AccountService::nextReply(const std::string& path)
         return reply;
     }
     auto standing = m_standing.find(path);
-    return standing != m_standing.end() ? standing->second : successReply(path);
+    if (standing != m_standing.end()) {
+        return standing->second;
+    }
+    return std::nullopt;
 }
 
-hosttest::LoopbackHTTPServer::Route AccountService::respond(const hosttest::LoopbackHTTPServer::RecordedRequest& recorded)
+void AccountService::addAccount(const std::string& account, const std::string& password)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_passwords[account] = password;
+}
+
+bool AccountService::hasAccount(const std::string& account) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_passwords.count(account) > 0;
+}
+
+bool AccountService::isTaken(const std::string& account) const
+{
+    if (m_passwords.count(account)) {
+        return true;
+    }
+    return std::any_of(m_guests.begin(), m_guests.end(), [&](const auto& guest) { return guest.second == account; });
+}
+
+std::string AccountService::freeName(const std::string& prefix) const
+{
+    int number = 100;
+    while (isTaken(prefix + std::to_string(number))) {
+        ++number;
+    }
+    return prefix + std::to_string(number);
+}
+
+std::string AccountService::newSession()
+{
+    return "SID-" + std::to_string(++m_issued);
+}
+
+AccountService::Reply AccountService::bookReply(const Request& request)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::string& path = request.path;
+    auto withSession = [this](const std::string& status, const std::string& account) {
+        Reply reply = Reply::withStatus(status, "ok");
+        reply.data["sid"] = newSession();
+        reply.data["account"] = account;
+        return reply;
+    };
+    if (m_passwords.empty()) {
+        return successReply(path);
+    }
+    if (path == "/login/v3/nlogin") {
+        auto found = m_passwords.find(request.value("account"));
+        if (found == m_passwords.end() || found->second != request.value("password")) {
+            return Reply::withStatus("VXDL_001", "账号或密码错误");
+        }
+        return withSession("VXDL_000", found->first);
+    }
+    if (path == "/register/v2/prer") {
+        const std::string account = freeName("vx");
+        Reply reply = Reply::withStatus("VXZCXX_000", "ok");
+        reply.data["uid"] = "U" + account.substr(2);
+        reply.data["account"] = account;
+        return reply;
+    }
+    if (path == "/register/v2/r" || path == "/register/v2/g") {
+        const bool binding = path == "/register/v2/g";
+        const std::string account = request.value("newAccount");
+        if (account.empty() || isTaken(account)) {
+            return Reply::withStatus(binding ? "VXBD_001" : "VXZC_001", account.empty() ? "账号不能为空" : "账号已存在");
+        }
+        m_passwords[account] = request.value("password");
+        return withSession(binding ? "VXBD_000" : "VXZC_000", account);
+    }
+    if (path == "/register/g") {
+        const std::string device = request.value("imei");
+        auto found = m_guests.find(device);
+        if (found != m_guests.end()) {
+            return withSession("VXYKDL_000", found->second);
+        }
+        const std::string account = freeName("guest");
+        m_guests[device] = account;
+        return withSession("VXYKZC_000", account);
+    }
+    return successReply(path);
+}
+
+HTTPServer::Route AccountService::respond(const HTTPServer::RecordedRequest& recorded)
 {
     Request request;
     request.method = recorded.method;
@@ -329,8 +415,11 @@ hosttest::LoopbackHTTPServer::Route AccountService::respond(const hosttest::Loop
     request.body = recorded.body;
     request.refusal = checkRequest(recorded, request.json);
 
-    Reply reply = request.accepted() ? nextReply(recorded.path) : Reply::withStatus(kRefused, request.refusal);
-    if (!request.accepted()) {
+    Reply reply = Reply::withStatus(kRefused, request.refusal);
+    if (request.accepted()) {
+        std::optional<Reply> scripted = scriptedReply(recorded.path);
+        reply = scripted ? *scripted : bookReply(request);
+    } else {
         reply.httpStatus = 400;
     }
     {
@@ -338,7 +427,7 @@ hosttest::LoopbackHTTPServer::Route AccountService::respond(const hosttest::Loop
         m_requests.push_back(request);
     }
 
-    hosttest::LoopbackHTTPServer::Route route;
+    HTTPServer::Route route;
     route.status = reply.httpStatus;
     route.body = replyBody(reply);
     route.headers.emplace_back("Content-Type", "application/json;charset=UTF-8");
@@ -347,4 +436,4 @@ hosttest::LoopbackHTTPServer::Route AccountService::respond(const hosttest::Loop
     return route;
 }
 
-} // namespace sdktest
+} // namespace loopback
