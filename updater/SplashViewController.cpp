@@ -7,6 +7,7 @@
 #include "host/device/UIDevice.h"
 #include "host/device/UIScreen.h"
 #include "host/foundation/NSBundle.h"
+#include "host/foundation/NSString.h"
 #include "host/ui/NSAttributedString.h"
 #include "host/ui/UIGestureRecognizer.h"
 #include "host/ui/UIImageView.h"
@@ -65,6 +66,12 @@ struct SplashScreen {
     // Pictures and pixel figures of the notice panel are halved (by the scale) on phones.
     double noticeDivisor() const { return pad || scale <= 0 ? 1 : scale; }
 };
+
+// A text for one log line: its line breaks written as "\n".
+std::string oneLine(const std::string& text)
+{
+    return host::NSString::stringByReplacingOccurrencesOfString(text, "\n", "\\n");
+}
 
 std::string localized(const char* text)
 {
@@ -311,8 +318,8 @@ void SplashViewController::addNewNoticeView(const std::string& noticeText)
         NoticeText::ParaseAdText(sections.size() > 0 ? sections[0] : std::string(), m_defaultFont);
     const std::vector<NoticeText::Run> bodyRuns =
         NoticeText::ParaseAdText(sections.size() > 1 ? sections[1] : std::string(), m_defaultFont);
-    base::Log::write("title=" + NoticeText::plainText(titleRuns));
-    base::Log::write("context=" + NoticeText::plainText(bodyRuns));
+    base::Log::write("title=" + oneLine(NoticeText::plainText(titleRuns)));
+    base::Log::write("context=" + oneLine(NoticeText::plainText(bodyRuns)));
     if (screen.fromSix) {
         title->setAttributedText(attributedRuns(titleRuns));
         body->setAttributedText(attributedRuns(bodyRuns));

@@ -497,12 +497,24 @@ TEST_F(SplashScreenTest, TheNoticeBodyScrollsButNeverTakesTheKeyboard)
 {
     holdRoadInItsCheck();
     showSplash();
-    m_splash->addNewNoticeView(kNotice);
+    std::string longBody;
+    for (int line = 1; line <= 30; ++line) {
+        longBody += "第" + std::to_string(line) + "条：城堡的新区域已经开放。<t>";
+    }
+    m_splash->addNewNoticeView("公告<;>" + longBody);
     frames(2);
+    host::UIView* frame = m_splash->view()->viewWithTag(SplashViewController::kNoticePanelTag)->subviews()[1].get();
+    // title and body; no picture without a picture section
+    ASSERT_EQ(2u, frame->subviews().size());
+    auto* body = dynamic_cast<host::UITextView*>(frame->subviews()[1].get());
+    ASSERT_TRUE(body);
     tap(94 + 190, 20 + 130);
     frames(2);
     EXPECT_EQ(nullptr, window->firstResponder());
     EXPECT_FALSE(logged("keyboard show"));
+    drag(94 + 190, 20 + 190, -100);
+    frames(2);
+    EXPECT_GT(body->contentOffset().y, 50) << "thirty lines scroll in a body of 145 points";
 }
 
 // -- the road on the screen
@@ -517,6 +529,19 @@ TEST_F(SplashScreenTest, NothingNewerHandsOverWithTheScreenCleared)
     EXPECT_FALSE(m_splash->progressView()->superview());
     EXPECT_TRUE(showing(m_splash->splashImageView()));
     EXPECT_FALSE(m_splash->view()->viewWithTag(SplashViewController::kProgressBarTag));
+}
+
+TEST_F(SplashScreenTest, TheRoadRunsOnceHoweverOftenTheViewAppears)
+{
+    m_service.setConfiguration(m_service.configurationFor("1.0.0", "1", {}));
+    showSplash();
+    ASSERT_TRUE(runFramesUntil([this]() { return loggedIn(); }));
+    const size_t checks = m_service.configurationVersions().size();
+    m_splash->view()->removeFromSuperview();
+    root->view()->insertSubviewAtIndex(m_splash->viewShared(), 0);
+    seconds(1);
+    EXPECT_EQ(checks, m_service.configurationVersions().size());
+    EXPECT_EQ(1u, m_login.channels.size());
 }
 
 TEST_F(SplashScreenTest, AnOptionalUpdateAsksAndItsCancelButtonGoesOnWithoutIt)
