@@ -124,6 +124,87 @@ std::shared_ptr<host::UILabel> attributedLabel(const CGRect& frame, const host::
     return label;
 }
 
+// The status label and the bar near the bottom; g is the width of the bar's ground picture.
+void placeStatusAndBar(const SplashScreen& screen, double g, host::UILabel* label, host::UIView* bar)
+{
+    const double W = screen.W, H = screen.H;
+    if (screen.fromEight) {
+        bar->setCenter(host::CGPoint{W / 2, 0.9 * H});
+        label->setCenter(host::CGPoint{W / 2, 0.82 * H});
+        label->setFont(host::UIFont::systemFontOfSize(screen.pad ? 28 : 15));
+        return;
+    }
+    if (screen.pad) {
+        bar->setCenter(host::CGPoint{W / 2 + H / 2 - g / 2 - 50, H / 2 + 160});
+    } else if (screen.tallPhoneMode()) {
+        bar->setCenter(host::CGPoint{W + H / 2 - g / 2, H / 2});
+    } else {
+        bar->setCenter(host::CGPoint{W + H / 2 - g / 2, H / 2 + 60});
+    }
+    label->setFrame(CGRectMake(0, 0.77 * W, H, 0.1 * W));
+    label->setFont(host::UIFont::systemFontOfSize(std::floor(0.04 * W)));
+}
+
+// The notice panel's button: hidden until the update has finished.
+std::shared_ptr<host::UIButton> enterButton(const CGRect& frame, const std::shared_ptr<host::UIImage>& background,
+                                            int fontSize)
+{
+    std::shared_ptr<host::UIButton> button = host::UIButton::buttonWithType(host::UIButtonTypeCustom);
+    button->setFrame(frame);
+    button->setTitle(UpdaterTexts::kEnterGame, host::UIControlStateNormal);
+    button->setTitleColor(host::UIColor::redColor(), host::UIControlStateNormal);
+    button->titleLabel()->setFont(host::UIFont::systemFontOfSize(fontSize));
+    button->setBackgroundImage(background, host::UIControlStateNormal);
+    button->setHidden(true);
+    return button;
+}
+
+// Section 0 of the notice as the title, section 1 as the body, in their markup's styles.
+void showNoticeTexts(const std::vector<std::string>& sections, int defaultFont, bool fromSix, host::UILabel* title,
+                     host::UITextView* body)
+{
+    const std::vector<NoticeText::Run> titleRuns =
+        NoticeText::ParaseAdText(sections.size() > 0 ? sections[0] : std::string(), defaultFont);
+    const std::vector<NoticeText::Run> bodyRuns =
+        NoticeText::ParaseAdText(sections.size() > 1 ? sections[1] : std::string(), defaultFont);
+    base::Log::write("title=" + oneLine(NoticeText::plainText(titleRuns)));
+    base::Log::write("context=" + oneLine(NoticeText::plainText(bodyRuns)));
+    if (fromSix) {
+        title->setAttributedText(attributedRuns(titleRuns));
+        body->setAttributedText(attributedRuns(bodyRuns));
+        return;
+    }
+    title->addSubview(attributedLabel(title->bounds(), attributedRuns(titleRuns)));
+    // the body's label as high as its plain text needs, within the body
+    std::shared_ptr<host::UILabel> measure = host::UILabel::create();
+    measure->setText(NoticeText::plainText(bodyRuns));
+    measure->setFont(host::UIFont::fontWithName(NoticeText::kFontName, defaultFont));
+    measure->setNumberOfLines(0);
+    measure->setLineBreakMode(host::NSLineBreakByCharWrapping);
+    const CGSize room = body->bounds().size;
+    const CGSize fits = measure->sizeThatFits(room);
+    body->addSubview(attributedLabel(CGRectMake(0, 0, std::min(fits.width, room.width), std::min(fits.height, room.height)),
+                                     attributedRuns(bodyRuns)));
+}
+
+// The picture over the whole frame when the notice has a picture section and a picture was
+// named (by it or by an earlier notice); none otherwise.
+std::shared_ptr<host::UIImageView> noticePicture(const std::vector<std::string>& sections, int defaultFont,
+                                                 const CGSize& frame)
+{
+    if (sections.size() <= 2) {
+        return nullptr;
+    }
+    NoticeText::ParaseAdText(sections[2], defaultFont);
+    const std::string name = NoticeText::pictureName();
+    if (name.empty()) {
+        return nullptr;
+    }
+    std::shared_ptr<host::UIImageView> picture = host::UIImageView::create(CGRectMake(0, 0, frame.width, frame.height));
+    picture->setImage(replaceablePicture(name));
+    return picture;
+}
+
 std::once_flag s_interfaceFileOnce;
 
 void registerInterfaceFile()
@@ -190,7 +271,7 @@ void SplashViewController::buildSplashScreen()
     }
     m_progressView = MCProgressBarView::create(screen.pad ? CGRectMake(0, 0, 672, 36) : CGRectMake(0, 0, 376, 20),
                                                ground, filling);
-    placeStatusAndBar(ground ? ground->size().width : 0);
+    placeStatusAndBar(screen, ground ? ground->size().width : 0, m_updateInfo.get(), m_progressView.get());
     m_progressView->setTag(kProgressBarTag);
     m_progressView->setHidden(true);
     root->addSubview(m_progressView);
@@ -198,27 +279,6 @@ void SplashViewController::buildSplashScreen()
     root->setUserInteractionEnabled(true);
     root->addGestureRecognizer(host::UITapGestureRecognizer::create(retained<SplashViewController>(),
                                                                     &SplashViewController::tappedScreen));
-}
-
-void SplashViewController::placeStatusAndBar(double barGroundWidth)
-{
-    const SplashScreen screen = SplashScreen::current();
-    const double W = screen.W, H = screen.H, g = barGroundWidth;
-    if (screen.fromEight) {
-        m_progressView->setCenter(host::CGPoint{W / 2, 0.9 * H});
-        m_updateInfo->setCenter(host::CGPoint{W / 2, 0.82 * H});
-        m_updateInfo->setFont(host::UIFont::systemFontOfSize(screen.pad ? 28 : 15));
-        return;
-    }
-    if (screen.pad) {
-        m_progressView->setCenter(host::CGPoint{W / 2 + H / 2 - g / 2 - 50, H / 2 + 160});
-    } else if (screen.tallPhoneMode()) {
-        m_progressView->setCenter(host::CGPoint{W + H / 2 - g / 2, H / 2});
-    } else {
-        m_progressView->setCenter(host::CGPoint{W + H / 2 - g / 2, H / 2 + 60});
-    }
-    m_updateInfo->setFrame(CGRectMake(0, 0.77 * W, H, 0.1 * W));
-    m_updateInfo->setFont(host::UIFont::systemFontOfSize(std::floor(0.04 * W)));
 }
 
 void SplashViewController::viewDidAppear(bool animated)
@@ -268,7 +328,6 @@ void SplashViewController::addNewNoticeView(const std::string& noticeText)
 {
     const SplashScreen screen = SplashScreen::current();
     const double R = screen.noticeDivisor();
-    m_defaultFont = screen.pad ? 18 : 14;
     updateFlowClosesNotice();
 
     std::shared_ptr<host::UIImageView> panel = host::UIImageView::create(CGRectMake(0, 0, screen.L, screen.M));
@@ -284,66 +343,33 @@ void SplashViewController::addNewNoticeView(const std::string& noticeText)
 
     std::shared_ptr<host::UIImage> buttonPicture = host::UIImage::imageNamed(kButtonBackground);
     const CGSize button = pictureSize(buttonPicture, R);
-    const double frameBottom = noticeFrame->frame().origin.y + N.height;
-    std::shared_ptr<host::UIView> buttonRow = host::UIView::create(CGRectMake(0, frameBottom, screen.L, button.height));
+    std::shared_ptr<host::UIView> buttonRow =
+        host::UIView::create(CGRectMake(0, noticeFrame->frame().origin.y + N.height, screen.L, button.height));
     buttonRow->setBackgroundColor(host::UIColor::clearColor());
-    m_enterGameBtn = host::UIButton::buttonWithType(host::UIButtonTypeCustom);
-    m_enterGameBtn->setFrame(CGRectMake((screen.L - button.width) / 2, 0, button.width, button.height));
-    m_enterGameBtn->setTitle(UpdaterTexts::kEnterGame, host::UIControlStateNormal);
-    m_enterGameBtn->setTitleColor(host::UIColor::redColor(), host::UIControlStateNormal);
-    m_enterGameBtn->titleLabel()->setFont(host::UIFont::systemFontOfSize(m_defaultFont));
-    m_enterGameBtn->setBackgroundImage(buttonPicture, host::UIControlStateNormal);
+    m_enterGameBtn = enterButton(CGRectMake((screen.L - button.width) / 2, 0, button.width, button.height),
+                                 buttonPicture, m_defaultFont);
     m_enterGameBtn->addTarget(retained<SplashViewController>(), &SplashViewController::enterGame,
                               host::UIControlEventTouchUpInside);
-    m_enterGameBtn->setHidden(true);
     buttonRow->addSubview(m_enterGameBtn);
 
     // A block of title and body, 340 pixels high, centred in the frame.
     const double textWidth = kNoticeTextWidth / R;
     const double titleHeight = kNoticeTitleHeight / R;
-    const double bodyHeight = kNoticeBodyHeight / R;
     const double textX = (N.width - textWidth) / 2;
-    const double titleY = (N.height - (titleHeight + bodyHeight)) / 2;
+    const double titleY = (N.height - (titleHeight + kNoticeBodyHeight / R)) / 2;
     std::shared_ptr<host::UILabel> title = host::UILabel::create(CGRectMake(textX, titleY, textWidth, titleHeight));
     title->setBackgroundColor(host::UIColor::clearColor());
     title->setTextAlignment(host::NSTextAlignmentCenter);
     std::shared_ptr<host::UITextView> body =
-        host::UITextView::create(CGRectMake(textX, titleY + titleHeight, textWidth, bodyHeight));
+        host::UITextView::create(CGRectMake(textX, titleY + titleHeight, textWidth, kNoticeBodyHeight / R));
     body->setBackgroundColor(host::UIColor::clearColor());
     body->setEditable(true);
     body->setDelegate(weakAs<host::UITextViewDelegate>());
 
     const std::vector<std::string> sections = NoticeText::sections(noticeText);
-    const std::vector<NoticeText::Run> titleRuns =
-        NoticeText::ParaseAdText(sections.size() > 0 ? sections[0] : std::string(), m_defaultFont);
-    const std::vector<NoticeText::Run> bodyRuns =
-        NoticeText::ParaseAdText(sections.size() > 1 ? sections[1] : std::string(), m_defaultFont);
-    base::Log::write("title=" + oneLine(NoticeText::plainText(titleRuns)));
-    base::Log::write("context=" + oneLine(NoticeText::plainText(bodyRuns)));
-    if (screen.fromSix) {
-        title->setAttributedText(attributedRuns(titleRuns));
-        body->setAttributedText(attributedRuns(bodyRuns));
-    } else {
-        title->addSubview(attributedLabel(title->bounds(), attributedRuns(titleRuns)));
-        std::shared_ptr<host::UILabel> measure = host::UILabel::create();
-        measure->setText(NoticeText::plainText(bodyRuns));
-        measure->setFont(host::UIFont::fontWithName(NoticeText::kFontName, m_defaultFont));
-        measure->setNumberOfLines(0);
-        measure->setLineBreakMode(host::NSLineBreakByCharWrapping);
-        const CGSize fits = measure->sizeThatFits(body->bounds().size);
-        body->addSubview(attributedLabel(CGRectMake(0, 0, std::min(fits.width, textWidth), std::min(fits.height, bodyHeight)),
-                                         attributedRuns(bodyRuns)));
-    }
-
-    // The picture: named by this notice's picture section, or by an earlier notice.
-    if (sections.size() > 2) {
-        NoticeText::ParaseAdText(sections[2], m_defaultFont);
-        const std::string name = NoticeText::pictureName();
-        if (!name.empty()) {
-            std::shared_ptr<host::UIImageView> picture = host::UIImageView::create(CGRectMake(0, 0, N.width, N.height));
-            picture->setImage(replaceablePicture(name));
-            noticeFrame->addSubview(picture);
-        }
+    showNoticeTexts(sections, m_defaultFont, screen.fromSix, title.get(), body.get());
+    if (std::shared_ptr<host::UIImageView> picture = noticePicture(sections, m_defaultFont, N)) {
+        noticeFrame->addSubview(picture);
     }
     noticeFrame->addSubview(title);
     noticeFrame->addSubview(body);

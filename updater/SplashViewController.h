@@ -114,7 +114,6 @@ public:
 
 private:
     void buildSplashScreen();
-    void placeStatusAndBar(double barGroundWidth);
     void tappedScreen(host::UIGestureRecognizer* recognizer);
 
     std::shared_ptr<UpdateFlow> m_flow;

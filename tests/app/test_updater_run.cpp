@@ -40,9 +40,7 @@ const std::string kNotice = "<c>13^20^新版本上线<c><;>亲爱的勇士：<t>
 struct UpdaterRun {
     int exitCode = -1;
     std::string log;
-    // the unpacking percentages the status label showed, in order, without repeats
-    std::vector<double> percentages;
-    bool barWhileUnpacking = false;
+    updatertest::UnpackingWatch unpacking;
     std::vector<std::string> logins;
     bool engineStarted = false;
     // frames kept: the splash screen while it unpacks, the notice panel once its button shows
@@ -51,11 +49,6 @@ struct UpdaterRun {
 
     std::string text() const { return "exit " + std::to_string(exitCode) + "\n" + log; }
 };
-
-bool showing(const host::UIView* view)
-{
-    return view && view->window() && !view->isHidden();
-}
 
 // The frame just drawn.
 void keepFrame(base::DecodedImage* shot)
@@ -80,26 +73,20 @@ void keepForAPerson(const base::DecodedImage& shot, const std::string& name)
     }
 }
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb pixelOf(const base::DecodedImage& image, int x, int y)
+hosttest::Pixel pixelOf(const base::DecodedImage& image, int x, int y)
 {
     const unsigned char* p = &image.pixels[((size_t)y * image.width + x) * image.channels];
-    return {p[0], p[1], p[2]};
+    hosttest::Pixel pixel;
+    pixel.r = p[0];
+    pixel.g = p[1];
+    pixel.b = p[2];
+    pixel.a = p[3];
+    return pixel;
 }
 
-bool near(Rgb a, Rgb b, int tolerance = 6)
+bool near(const hosttest::Pixel& shot, const hosttest::Pixel& picture)
 {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-Rgb samplePixel(const std::string& name, int x, int y)
-{
-    base::DecodedImage image;
-    EXPECT_TRUE(base::ImageCodec::decodeFile(std::string(GC_SOURCE_DIR "/sample/") + name, &image)) << name;
-    return image.pixels ? pixelOf(image, x, y) : Rgb{-1, -1, -1};
+    return shot.near(picture.r, picture.g, picture.b, 6);
 }
 
 class UpdaterRunTest : public ::testing::Test, public updatertest::UpdaterWorld {
@@ -137,24 +124,16 @@ protected:
         base::FrameLoop* loop = base::FrameLoop::sharedFrameLoop();
         const int watch = loop->addStage(base::FrameLoop::kAfterFrame, "test splash watch", [&run, &host]() {
             SplashViewController* splash = host ? host->splash() : nullptr;
-            if (!splash || !showing(splash->view())) {
+            if (!splash) {
                 return;
             }
-            const std::string text = splash->updateInfo()->text();
-            const size_t open = text.rfind(" (");
-            if (text.find(UpdaterTexts::kUnpacking) == 0) {
-                run.barWhileUnpacking = run.barWhileUnpacking || showing(splash->progressView());
-                if (open != std::string::npos) {
-                    const double percent = std::atof(text.c_str() + open + 2);
-                    if (run.percentages.empty() || run.percentages.back() != percent) {
-                        run.percentages.push_back(percent);
-                    }
-                    if (percent > 0 && percent < 90 && showing(splash->progressView())) {
-                        keepFrame(&run.unpackingShot);
-                    }
+            if (run.unpacking.look(*splash)) {
+                const double percent = run.unpacking.percentages.back();
+                if (percent > 0 && percent < 90 && updatertest::isShowing(splash->progressView())) {
+                    keepFrame(&run.unpackingShot);
                 }
             }
-            if (showing(splash->enterGameBtn())) {
+            if (updatertest::isShowing(splash->enterGameBtn())) {
                 keepFrame(&run.noticeShot);
             }
         });
@@ -184,10 +163,11 @@ TEST_F(UpdaterRunTest, TheClientUnpacksUpdatesRecordsTheVersionAndHandsOver)
     EXPECT_NE(run.log.find("splash host: platformLogin otherChannel"), std::string::npos);
     EXPECT_TRUE(run.engineStarted) << "the game starts after the hand-over\n" << run.text();
     // the packaged archives, with a percentage that only rises
-    ASSERT_GE(run.percentages.size(), 2u) << run.text();
-    EXPECT_TRUE(std::is_sorted(run.percentages.begin(), run.percentages.end()));
-    EXPECT_GT(run.percentages.back(), 90.0);
-    EXPECT_TRUE(run.barWhileUnpacking);
+    const std::vector<double>& percentages = run.unpacking.percentages;
+    ASSERT_GE(percentages.size(), 2u) << run.text();
+    EXPECT_TRUE(std::is_sorted(percentages.begin(), percentages.end()));
+    EXPECT_GT(percentages.back(), 90.0);
+    EXPECT_TRUE(run.unpacking.barWhileUnpacking);
     EXPECT_TRUE(gctest::fileExists(Constants::getOverridePath() + "/art3/599.bin"));
     EXPECT_TRUE(gctest::fileExists(Constants::getOverridePath() + "/data/words.txt")) << "the sample's own archives";
     // the newer version, downloaded, unpacked and recorded
@@ -198,8 +178,8 @@ TEST_F(UpdaterRunTest, TheClientUnpacksUpdatesRecordsTheVersionAndHandsOver)
     // a frame of the splash screen while it unpacked: its picture and its bar
     ASSERT_TRUE(run.unpackingShot.pixels) << "no frame showed the unpacking";
     EXPECT_EQ(1136, run.unpackingShot.width);
-    EXPECT_TRUE(near(samplePixel("loading_ground_ip5.jpg", 80, 80), pixelOf(run.unpackingShot, 80, 80)));
-    const Rgb barRim = pixelOf(run.unpackingShot, 192 + 376, 556 + 1);
+    EXPECT_TRUE(near(updatertest::samplePicturePixel("loading_ground_ip5.jpg", 80, 80), pixelOf(run.unpackingShot, 80, 80)));
+    const hosttest::Pixel barRim = pixelOf(run.unpackingShot, 192 + 376, 556 + 1);
     EXPECT_GT(barRim.r, 120) << "the bar's golden rim";
     keepForAPerson(run.unpackingShot, "run-splash-1136x640.png");
 }
@@ -214,7 +194,7 @@ TEST_F(UpdaterRunTest, ANoticeWaitsForItsButtonAtBothSizes)
     EXPECT_EQ(std::vector<std::string>{"otherChannel"}, phone.logins) << phone.text();
     EXPECT_EQ("1.0.1", installedVersion());
     ASSERT_TRUE(phone.noticeShot.pixels) << phone.text();
-    EXPECT_TRUE(near(samplePixel("ground.jpg", 40, 600), pixelOf(phone.noticeShot, 40, 600)));
+    EXPECT_TRUE(near(updatertest::samplePicturePixel("ground.jpg", 40, 600), pixelOf(phone.noticeShot, 40, 600)));
     keepForAPerson(phone.noticeShot, "run-notice-1136x640.png");
 
     // the next start on a retina pad: the same version is served again with its notice, so no
@@ -222,7 +202,7 @@ TEST_F(UpdaterRunTest, ANoticeWaitsForItsButtonAtBothSizes)
     UpdaterRun pad = runClient({"--device", "pad-retina"});
     ASSERT_EQ(0, pad.exitCode) << pad.text();
     EXPECT_EQ(std::vector<std::string>{"otherChannel"}, pad.logins);
-    EXPECT_TRUE(pad.percentages.empty()) << "unpacked once";
+    EXPECT_TRUE(pad.unpacking.percentages.empty()) << "unpacked once";
     EXPECT_FALSE(pad.noticeShot.pixels) << "nothing newer, no notice";
 }
 
@@ -238,7 +218,7 @@ TEST_F(UpdaterRunTest, OnARetinaPadTheSplashAndTheNoticeAreDrawnAtItsSize)
     ASSERT_TRUE(pad.noticeShot.pixels) << pad.text();
     EXPECT_EQ(2048, pad.noticeShot.width);
     EXPECT_EQ(1536, pad.noticeShot.height);
-    EXPECT_TRUE(near(samplePixel("loading_bg_ipad.jpg", 100, 100), pixelOf(pad.unpackingShot, 100, 100)));
+    EXPECT_TRUE(near(updatertest::samplePicturePixel("loading_bg_ipad.jpg", 100, 100), pixelOf(pad.unpackingShot, 100, 100)));
     keepForAPerson(pad.unpackingShot, "run-splash-2048x1536.png");
     keepForAPerson(pad.noticeShot, "run-notice-2048x1536.png");
 }

@@ -58,23 +58,6 @@ void expectRect(const CGRect& expected, const CGRect& actual, const std::string&
     EXPECT_NEAR(expected.size.height, actual.size.height, e) << what;
 }
 
-// A pixel of a picture of the sample package.
-Pixel samplePixel(const std::string& name, int x, int y)
-{
-    base::DecodedImage image;
-    Pixel pixel;
-    if (!base::ImageCodec::decodeFile(std::string(GC_SOURCE_DIR "/sample/") + name, &image) || x >= image.width
-        || y >= image.height) {
-        return pixel;
-    }
-    const unsigned char* p = &image.pixels[((size_t)y * image.width + x) * image.channels];
-    pixel.r = p[0];
-    pixel.g = p[1];
-    pixel.b = p[2];
-    pixel.a = image.channels == 4 ? p[3] : 255;
-    return pixel;
-}
-
 bool isBright(const Pixel& pixel)
 {
     return pixel.r > 200 && pixel.g > 200 && pixel.b > 200;
@@ -136,7 +119,6 @@ protected:
     {
         return host::NSUserDefaults::standardUserDefaults()->stringForKey(Constants::kAppVersionKey).value_or("");
     }
-    bool showing(const host::UIView* view) const { return view && view->window() && !view->isHidden(); }
     // Runs a line of the input script against the screen (alert-tap, expect, ...).
     host::UIScriptCommand::Result script(const std::string& line)
     {
@@ -230,12 +212,12 @@ TEST_F(SplashScreenTest, TheScreenDrawsItsBackgroundAndStatusAndTheBarOnlyWhenSh
     showSplash();
     frames(3);
     // the picture covers the screen pixel for pixel (1136 x 640 at scale 2)
-    const Pixel sky = samplePixel("loading_ground_ip5.jpg", 80, 80);
+    const Pixel sky = updatertest::samplePicturePixel("loading_ground_ip5.jpg", 80, 80);
     EXPECT_TRUE(pixelAt(40, 40).near(sky.r, sky.g, sky.b, 6)) << pixelAt(40, 40);
     // "正在读取资源..." in white round 0.82 of the height
     EXPECT_GT(brightPixelsIn(CGRectMake(200, 255, 168, 15)), 20);
     // the hidden bar leaves the picture
-    const Pixel underBar = samplePixel("loading_ground_ip5.jpg", 400, 576);
+    const Pixel underBar = updatertest::samplePicturePixel("loading_ground_ip5.jpg", 400, 576);
     EXPECT_TRUE(pixelAt(200, 288).near(underBar.r, underBar.g, underBar.b, 6)) << pixelAt(200, 288);
 
     m_splash->updateFlowShowsProgressBar(true);
@@ -261,7 +243,7 @@ TEST_F(SplashScreenTest, OnARetinaPadTheScreenIsDrawnAtTwiceItsPoints)
     m_splash->updateFlowSetsProgress(0.35f);
     m_splash->updateFlowShowsStatus(UpdateFlow::unpackingText(35, 100));
     frames(1);
-    const Pixel sky = samplePixel("loading_bg_ipad.jpg", 100, 100);
+    const Pixel sky = updatertest::samplePicturePixel("loading_bg_ipad.jpg", 100, 100);
     EXPECT_TRUE(pixelAt(50, 50).near(sky.r, sky.g, sky.b, 6)) << pixelAt(50, 50);
     // the bar of 672 x 36 centred at 0.9 of 768; its filling from 25 points in
     EXPECT_TRUE(isOrange(pixelAt(176 + 40, 691))) << pixelAt(216, 691);
@@ -286,7 +268,7 @@ TEST_F(SplashScreenTest, AReplacementBackgroundDownloadedIsShownOnTheNextStart)
     showSplash();
     ASSERT_TRUE(runFramesUntil([this]() { return loggedIn(); }));
     EXPECT_EQ("1.0.1", installedVersion());
-    const Pixel packaged = samplePixel("loading_ground_ip5.jpg", 80, 80);
+    const Pixel packaged = updatertest::samplePicturePixel("loading_ground_ip5.jpg", 80, 80);
     EXPECT_TRUE(pixelAt(40, 40).near(packaged.r, packaged.g, packaged.b, 6)) << "this start keeps its picture";
 
     dropSplash();
@@ -449,9 +431,9 @@ TEST_F(SplashScreenTest, TheNoticePanelDrawsItsFrameTextsAndPicture)
                                "与更多任务等你来挑战。");
     frames(3);
     // pictures at their own pixels: the ground round the frame, the frame below its body
-    const Pixel ground = samplePixel("ground.jpg", 40, 600);
+    const Pixel ground = updatertest::samplePicturePixel("ground.jpg", 40, 600);
     EXPECT_TRUE(pixelAt(20, 300).near(ground.r, ground.g, ground.b, 6)) << pixelAt(20, 300);
-    const Pixel frameBelowBody = samplePixel("notice.png", 380, 440);
+    const Pixel frameBelowBody = updatertest::samplePicturePixel("notice.png", 380, 440);
     EXPECT_TRUE(pixelAt(94 + 190, 20 + 220).near(frameBelowBody.r, frameBelowBody.g, frameBelowBody.b, 6));
     // the title in gold and the body in white
     EXPECT_GT(brightPixelsIn(CGRectMake(35 + 94, 60 + 20, 310, 30)), 30);
@@ -464,7 +446,7 @@ TEST_F(SplashScreenTest, TheNoticePanelDrawsItsFrameTextsAndPicture)
     }
     EXPECT_GT(gold, 30);
     // the button waits hidden; once the update has finished it shows over the ground
-    const Pixel underButton = samplePixel("ground.jpg", 568, 556);
+    const Pixel underButton = updatertest::samplePicturePixel("ground.jpg", 568, 556);
     EXPECT_TRUE(pixelAt(284, 278).near(underButton.r, underButton.g, underButton.b, 6)) << pixelAt(284, 278);
     ASSERT_TRUE(m_splash->updateFlowShowsEnterButton());
     frames(1);
@@ -475,7 +457,7 @@ TEST_F(SplashScreenTest, TheNoticePanelDrawsItsFrameTextsAndPicture)
     m_splash->updateFlowDidFinish();
     m_splash->updateFlowShowsEnterButton();
     frames(1);
-    const Pixel framePixel = samplePixel("notice.png", 380, 440);
+    const Pixel framePixel = updatertest::samplePicturePixel("notice.png", 380, 440);
     EXPECT_FALSE(pixelAt(94 + 190, 20 + 220).near(framePixel.r, framePixel.g, framePixel.b, 3)) << "the picture covers the frame";
     keepScreenshot("notice-picture-1136x640.png");
 }
@@ -527,7 +509,7 @@ TEST_F(SplashScreenTest, NothingNewerHandsOverWithTheScreenCleared)
     EXPECT_EQ(std::vector<std::string>{"otherChannel"}, m_login.channels);
     EXPECT_FALSE(m_splash->updateInfo()->superview()) << "the label and the bar are gone";
     EXPECT_FALSE(m_splash->progressView()->superview());
-    EXPECT_TRUE(showing(m_splash->splashImageView()));
+    EXPECT_TRUE(updatertest::isShowing(m_splash->splashImageView()));
     EXPECT_FALSE(m_splash->view()->viewWithTag(SplashViewController::kProgressBarTag));
 }
 
@@ -570,7 +552,7 @@ TEST_F(SplashScreenTest, AnOptionalUpdateAcceptedDownloadsWithTheBarAndRecordsTh
     EXPECT_EQ(host::UIScriptCommand::Result::kDone, script("alert-tap \"确定\"").status);
     bool barShown = false;
     ASSERT_TRUE(runFramesUntil([&]() {
-        barShown = barShown || showing(m_splash->progressView());
+        barShown = barShown || updatertest::isShowing(m_splash->progressView());
         return loggedIn();
     }));
     EXPECT_TRUE(barShown);
@@ -610,7 +592,7 @@ TEST_F(SplashScreenTest, ANoticeWaitsForItsButtonAfterTheUpdate)
     announce("1.0.1", "1");
     serveNotice(kNotice);
     showSplash();
-    ASSERT_TRUE(runFramesUntil([this]() { return showing(m_splash->enterGameBtn()); }));
+    ASSERT_TRUE(runFramesUntil([this]() { return updatertest::isShowing(m_splash->enterGameBtn()); }));
     EXPECT_EQ("1.0.1", installedVersion());
     EXPECT_FALSE(m_splash->updateInfo()->superview());
     EXPECT_FALSE(m_splash->progressView()->superview());
@@ -670,29 +652,16 @@ TEST_F(SplashScreenTest, PackagedArchivesUnpackWithARisingPercentage)
     writePackage("1.0.0", archives);
     m_service.setConfiguration(m_service.configurationFor("1.0.0", "1", {}));
     showSplash();
-    std::vector<double> percentages;
-    bool barWhileUnpacking = false;
+    updatertest::UnpackingWatch watch;
     ASSERT_TRUE(runFramesUntil([&]() {
-        const std::string text = m_splash->updateInfo()->text();
-        if (text.find(UpdaterTexts::kUnpacking) != 0) {
-            return loggedIn();
-        }
-        // the bar shows from the first unpacking text on, until the check
-        barWhileUnpacking = barWhileUnpacking || showing(m_splash->progressView());
-        const size_t open = text.rfind(" (");
-        if (open != std::string::npos) {
-            const double percent = std::atof(text.c_str() + open + 2);
-            if (percentages.empty() || percentages.back() != percent) {
-                percentages.push_back(percent);
-            }
-        }
+        watch.look(*m_splash);
         return loggedIn();
     }));
-    ASSERT_FALSE(percentages.empty());
-    EXPECT_TRUE(std::is_sorted(percentages.begin(), percentages.end()));
-    EXPECT_GT(percentages.back(), 90.0);
-    EXPECT_LE(percentages.back(), 100.0);
-    EXPECT_TRUE(barWhileUnpacking);
+    ASSERT_FALSE(watch.percentages.empty());
+    EXPECT_TRUE(std::is_sorted(watch.percentages.begin(), watch.percentages.end()));
+    EXPECT_GT(watch.percentages.back(), 90.0);
+    EXPECT_LE(watch.percentages.back(), 100.0);
+    EXPECT_TRUE(watch.barWhileUnpacking);
     EXPECT_EQ(PackagedArchiveUnpacker::kUnpackedValue,
               host::NSUserDefaults::standardUserDefaults()->stringForKey(PackagedArchiveUnpacker::kUnpackedKey).value_or(""));
     EXPECT_TRUE(gctest::fileExists(overridePath() + "/art2/299.bin"));

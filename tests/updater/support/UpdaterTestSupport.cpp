@@ -4,6 +4,7 @@
 
 #include "updater/NoticeText.h"
 #include "updater/UpdaterSettings.h"
+#include "updater/UpdaterTexts.h"
 
 #include "app/constants/Constants.h"
 #include "host/foundation/GlobalQueue.h"
@@ -14,9 +15,11 @@
 
 #include "base/Clock.h"
 #include "base/FrameLoop.h"
+#include "base/image/ImageCodec.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <thread>
 
@@ -135,6 +138,47 @@ std::string bulkyArchiveOf(const std::string& folder, int entries, size_t entryB
         files.push_back({folder + "/" + std::to_string(e) + ".bin", bytes});
     }
     return archiveOf(files);
+}
+
+bool isShowing(const host::UIView* view)
+{
+    return view && view->window() && !view->isHidden();
+}
+
+hosttest::Pixel samplePicturePixel(const std::string& name, int x, int y)
+{
+    base::DecodedImage image;
+    hosttest::Pixel pixel;
+    const std::string path = std::string(GC_SOURCE_DIR "/sample/") + name;
+    if (!base::ImageCodec::decodeFile(path, &image) || x < 0 || y < 0 || x >= image.width || y >= image.height) {
+        ADD_FAILURE() << "no pixel " << x << "," << y << " in " << path;
+        return pixel;
+    }
+    const unsigned char* p = &image.pixels[((size_t)y * image.width + x) * image.channels];
+    pixel.r = p[0];
+    pixel.g = p[1];
+    pixel.b = p[2];
+    pixel.a = image.channels == 4 ? p[3] : 255;
+    return pixel;
+}
+
+bool UnpackingWatch::look(SplashViewController& splash)
+{
+    const std::string text = splash.updateInfo()->text();
+    if (!isShowing(splash.view()) || text.find(UpdaterTexts::kUnpacking) != 0) {
+        return false;
+    }
+    // the bar shows from the first unpacking text on, until the check
+    barWhileUnpacking = barWhileUnpacking || isShowing(splash.progressView());
+    const size_t open = text.rfind(" (");
+    if (open == std::string::npos) {
+        return false;
+    }
+    const double percent = std::atof(text.c_str() + open + 2);
+    if (percentages.empty() || percentages.back() != percent) {
+        percentages.push_back(percent);
+    }
+    return true;
 }
 
 void RecordingSplash::updateFlowShowsStatus(const std::string& text)

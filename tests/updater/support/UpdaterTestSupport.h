@@ -1,12 +1,14 @@
 #ifndef TESTS_UPDATER_SUPPORT_UPDATERTESTSUPPORT_H
 #define TESTS_UPDATER_SUPPORT_UPDATERTESTSUPPORT_H
 
+#include "updater/SplashViewController.h"
 #include "updater/UpdateFlow.h"
 #include "updater/runMainGameDelegate.h"
 #include "loopback/UpdateService.h"
 #include "common/ScratchFolder.h"
 
 #include "host/support/HostTestSupport.h"
+#include "host/support/UITestSupport.h"
 #include "tools/ZipWriter.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,21 @@ std::string archiveOf(const std::vector<tools::ZipWriter::Entry>& entries);
 // An archive big enough that unpacking it takes many frames: `entries` files of `entryBytes`
 // bytes that do not compress well, "folder/0.bin", "folder/1.bin", ...
 std::string bulkyArchiveOf(const std::string& folder, int entries, size_t entryBytes);
+
+// Whether the view is on the screen: in a window and not hidden.
+bool isShowing(const host::UIView* view);
+// A pixel of a picture of the sample package (its straight colour).
+hosttest::Pixel samplePicturePixel(const std::string& name, int x, int y);
+
+// What a splash screen showed of the unpacking, looked at after each frame: the percentages
+// its status label gave, in order and without repeats, and whether the bar showed meanwhile.
+struct UnpackingWatch {
+    std::vector<double> percentages;
+    bool barWhileUnpacking = false;
+
+    // True when the label shows the unpacking with a percentage now.
+    bool look(SplashViewController& splash);
+};
 
 // The splash screen's side of the road, recorded: what it was told, in order.
 class RecordingSplash : public UpdateFlowDelegate, public runMainGameDelegate {
