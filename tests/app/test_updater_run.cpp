@@ -43,7 +43,7 @@ struct UpdaterRun {
     updatertest::UnpackingWatch unpacking;
     std::vector<std::string> logins;
     bool engineStarted = false;
-    // frames kept: the splash screen while it unpacks, the notice panel once its button shows
+    // frames kept: the splash screen as it unpacks, the notice panel once its button shows
     base::DecodedImage unpackingShot;
     base::DecodedImage noticeShot;
 
@@ -55,7 +55,7 @@ void keepFrame(base::DecodedImage* shot)
 {
     std::vector<unsigned char> rgba;
     int width = 0, height = 0;
-    if (shot->pixels || !base::GLSurface::shared()->readFramePixels(rgba, width, height)) {
+    if (!base::GLSurface::shared()->readFramePixels(rgba, width, height)) {
         return;
     }
     shot->width = width;
@@ -127,13 +127,11 @@ protected:
             if (!splash) {
                 return;
             }
+            // the last frame of the unpacking, the first of the waiting notice
             if (run.unpacking.look(*splash)) {
-                const double percent = run.unpacking.percentages.back();
-                if (percent > 0 && percent < 90 && updatertest::isShowing(splash->progressView())) {
-                    keepFrame(&run.unpackingShot);
-                }
+                keepFrame(&run.unpackingShot);
             }
-            if (updatertest::isShowing(splash->enterGameBtn())) {
+            if (!run.noticeShot.pixels && updatertest::isShowing(splash->enterGameBtn())) {
                 keepFrame(&run.noticeShot);
             }
         });

@@ -1,9 +1,7 @@
 #include "app/support/SplashHost.h"
 
 #include "app/host/GameHostDelegate.h"
-#include "app/host/GameViewController.h"
 #include "base/Log.h"
-#include "host/device/UIScreen.h"
 #include "host/foundation/MainQueue.h"
 #include "host/ui/UIWindow.h"
 
@@ -11,16 +9,9 @@ namespace apptest {
 
 bool SplashHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value&)
 {
-    m_window = host::UIWindow::create(host::UIScreen::mainScreen()->interfaceBounds());
-    m_root = host::alloc<GameViewController>();
-    m_root->init();
-    m_root->setWantsFullScreenLayout(true);
-    m_window->setRootViewController(m_root);
-    m_window->makeKeyAndVisible();
-    application->setStatusBarHidden(true);
-
+    m_window = GameHostDelegate::makeGameWindow(application);
     m_splash = SplashViewController::create();
-    m_root->view()->insertSubviewAtIndex(m_splash->viewShared(), 0);
+    m_window->rootViewController()->view()->insertSubviewAtIndex(m_splash->viewShared(), 0);
     m_splash->setDelegate(this);
     return true;
 }

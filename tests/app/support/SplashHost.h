@@ -11,7 +11,6 @@
 
 namespace cocos2d { class CCApplication; }
 namespace host { class UIWindow; }
-class GameViewController;
 
 namespace apptest {
 
@@ -38,7 +37,6 @@ public:
 private:
     cocos2d::CCApplication& m_application;
     std::shared_ptr<host::UIWindow> m_window;
-    std::shared_ptr<GameViewController> m_root;
     std::shared_ptr<SplashViewController> m_splash;
     std::vector<std::string> m_logins;
     bool m_engineStarted = false;

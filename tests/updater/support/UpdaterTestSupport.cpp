@@ -3,6 +3,7 @@
 #include "common/Files.h"
 
 #include "updater/NoticeText.h"
+#include "updater/PackagedArchiveUnpacker.h"
 #include "updater/UpdaterSettings.h"
 #include "updater/UpdaterTexts.h"
 
@@ -12,6 +13,7 @@
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSFileManager.h"
 #include "host/foundation/NSPropertyListSerialization.h"
+#include "host/foundation/NSUserDefaults.h"
 
 #include "base/Clock.h"
 #include "base/FrameLoop.h"
@@ -164,21 +166,25 @@ hosttest::Pixel samplePicturePixel(const std::string& name, int x, int y)
 
 bool UnpackingWatch::look(SplashViewController& splash)
 {
+    // The label keeps the last percentage through the check and the downloads; the unpacking
+    // has ended once its marker is written.
     const std::string text = splash.updateInfo()->text();
-    if (!isShowing(splash.view()) || text.find(UpdaterTexts::kUnpacking) != 0) {
+    const bool unpacked = host::NSUserDefaults::standardUserDefaults()
+                              ->stringForKey(PackagedArchiveUnpacker::kUnpackedKey)
+                              .value_or("") == PackagedArchiveUnpacker::kUnpackedValue;
+    if (unpacked || !isShowing(splash.view()) || text.find(UpdaterTexts::kUnpacking) != 0) {
         return false;
     }
-    // the bar shows from the first unpacking text on, until the check
-    barWhileUnpacking = barWhileUnpacking || isShowing(splash.progressView());
+    const bool bar = isShowing(splash.progressView());
+    barWhileUnpacking = barWhileUnpacking || bar;
     const size_t open = text.rfind(" (");
-    if (open == std::string::npos) {
-        return false;
+    if (open != std::string::npos) {
+        const double percent = std::atof(text.c_str() + open + 2);
+        if (percentages.empty() || percentages.back() != percent) {
+            percentages.push_back(percent);
+        }
     }
-    const double percent = std::atof(text.c_str() + open + 2);
-    if (percentages.empty() || percentages.back() != percent) {
-        percentages.push_back(percent);
-    }
-    return true;
+    return bar;
 }
 
 void RecordingSplash::updateFlowShowsStatus(const std::string& text)

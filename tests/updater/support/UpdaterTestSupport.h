@@ -71,13 +71,14 @@ bool isShowing(const host::UIView* view);
 // A pixel of a picture of the sample package (its straight colour).
 hosttest::Pixel samplePicturePixel(const std::string& name, int x, int y);
 
-// What a splash screen showed of the unpacking, looked at after each frame: the percentages
-// its status label gave, in order and without repeats, and whether the bar showed meanwhile.
+// What a splash screen showed of the unpacking, looked at after each frame until the unpacking
+// has ended: the percentages its status label gave, in order and without repeats, and whether
+// the bar showed meanwhile.
 struct UnpackingWatch {
     std::vector<double> percentages;
     bool barWhileUnpacking = false;
 
-    // True when the label shows the unpacking with a percentage now.
+    // True while the screen shows the unpacking: its text and the bar.
     bool look(SplashViewController& splash);
 };
 
