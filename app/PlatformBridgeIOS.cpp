@@ -100,6 +100,11 @@ void PlatformBridgeIOS::payWithInfo(const char* payInfo)
 void PlatformBridgeIOS::enterVXPlatform()
 {
     CCLog("%s", "enterVXPlatform");
+    loginWithSavedAccount();
+}
+
+void PlatformBridgeIOS::loginWithSavedAccount()
+{
     Persistent* store = sharedPersistent();
     store->loadPersistentData();
     const std::string account = textOrEmpty(store->getExtraData(Persistent::kUsernameKey));

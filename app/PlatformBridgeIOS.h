@@ -24,6 +24,11 @@ public:
     virtual std::string getPlatformInfo(const char* probeHost);
     virtual std::string getSDKInfo();
 
+    // Asks the account SDK to log in with the saved account ("username" of the persistent
+    // store, read afresh from its file, and the password kept with it; empty texts when there
+    // is none). The scripts' login (code 4) and the shell's login after the update.
+    static void loginWithSavedAccount();
+
 private:
     PlatformBridgeIOS() {}
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include "base/FrameLoop.h"
 #include "app/host/GameHostDelegate.h"
+#include "app/shell/AppController.h"
 #include "base/gl/GLSurface.h"
 #include "base/image/ImageCodec.h"
 #include "host/device/UIDevice.h"
@@ -181,9 +182,13 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
         launch.height = m_options.height;
     }
     host::UIApplicationDelegateFactory factory = delegates;
-    if (!factory)
+    if (!factory && m_options.gameOnly)
     {
         factory = [&application] { return std::make_shared<GameHostDelegate>(application); };
+    }
+    else if (!factory)
+    {
+        factory = [&application] { return std::make_shared<AppController>(application); };
     }
 
     input.install();
@@ -206,7 +211,7 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
     }
     else if (result != 0)
     {
-        fail(result, "the application did not start or ended with code " + std::to_string(result));
+        fail(result, "the application ended with code " + std::to_string(result) + " (the log above says why)");
     }
 
     if (!m_options.screenshotFile.empty() && !writeScreenshot(m_options.screenshotFile))

@@ -10,8 +10,9 @@ namespace cocos2d { class CCApplication; }
 
 // The gameclient program: reads the options, sets up the file layer, the host services and the
 // scripted input, runs the application through the host's UIApplicationMain (the delegate
-// factory's, by default one that starts the given engine application at launch) and writes
-// the screenshot.
+// factory's; by default the application shell, AppController, which runs the given engine
+// application once the player has logged in, or with --game-only one that runs it at launch)
+// and writes the screenshot.
 class Program
 {
 public:

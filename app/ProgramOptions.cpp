@@ -33,7 +33,8 @@ const char* ProgramOptions::usage()
 {
     return "usage: gameclient [--package DIR] [--documents DIR] [--headless] [--size WxH]\n"
            "                  [--frames N] [--screenshot FILE] [--input FILE]\n"
-           "                  [--device NAME] [--os VERSION] [--ui-log FILE] [--no-animations]\n";
+           "                  [--device NAME] [--os VERSION] [--ui-log FILE] [--no-animations]\n"
+           "                  [--game-only]\n";
 }
 
 bool ProgramOptions::parse(const std::vector<std::string>& args, std::string* error)
@@ -54,6 +55,11 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, std::string* er
         if (option == "--no-animations")
         {
             animations = false;
+            continue;
+        }
+        if (option == "--game-only")
+        {
+            gameOnly = true;
             continue;
         }
         const bool takesValue = option == "--package" || option == "--documents" || option == "--size"

@@ -8,6 +8,7 @@
 //   gameclient [--package DIR] [--documents DIR] [--headless] [--size WxH]
 //              [--frames N] [--screenshot FILE] [--input FILE]
 //              [--device NAME] [--os VERSION] [--ui-log FILE] [--no-animations]
+//              [--game-only]
 struct ProgramOptions
 {
     static const int kDefaultWidth = 1136;
@@ -25,6 +26,7 @@ struct ProgramOptions
     std::string systemVersion;  // the system version the device reports
     std::string uiLogFile;      // the "ui:" lines also go here
     bool animations = true;     // false: every UI animation ends at once
+    bool gameOnly = false;      // the game at once, without the shell's SDK, update and login
     unsigned long frames = 0;   // 0: until the director ends or the window closes
     std::string screenshotFile;
     std::string inputFile;

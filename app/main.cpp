@@ -1,7 +1,7 @@
-// gameclient: the game client. Until the application shell starts the engine after its login,
-// the program starts it directly: it reads the options, points the file layer at the package
-// and the documents folder (whose "assets" is the override directory), opens the view and
-// runs the engine application, which builds the root scene and starts the first script.
+// gameclient: the game client. The program reads the options, points the file layer at the
+// package and the documents folder (whose "assets" is the override directory) and runs the
+// application shell, which brings the resources up to date, logs the player in and then runs
+// the engine application: it builds the root scene and starts the first script.
 #include "app/AppDelegate.h"
 #include "app/Program.h"
 

@@ -79,16 +79,9 @@ bool PackagedArchiveUnpacker::unZipAssets()
 
 void PackagedArchiveUnpacker::resetOverrideDirectory()
 {
+    Constants::resetDownloadedResources();
     host::NSFileManager* files = host::NSFileManager::defaultManager();
     const std::string overridePath = Constants::getOverridePath();
-    if (files->fileExistsAtPath(overridePath)) {
-        files->removeItemAtPath(overridePath);
-    }
-    host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
-    defaults->removeObjectForKey(Constants::kNewVersionKey);
-    defaults->removeObjectForKey(Constants::kAppVersionKey);
-    defaults->removeObjectForKey(Constants::kLoginInfoKey);
-    defaults->synchronize();
     std::string error;
     if (!files->createDirectoryAtPath(overridePath, true, &error)) {
         base::Log::write("updater: cannot create " + overridePath + ": " + error);

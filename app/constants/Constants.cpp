@@ -1,5 +1,6 @@
 #include "app/constants/Constants.h"
 
+#include "host/device/AVAudioSession.h"
 #include "host/device/CredentialStore.h"
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSFileManager.h"
@@ -174,6 +175,28 @@ void Constants::saveLoginInfo(const std::string& userId, const std::string& sess
     defaults->removeObjectForKey(kLoginInfoKey);
     defaults->synchronize();
     defaults->setDictionary(kLoginInfoKey, info);
+}
+
+void Constants::resetDownloadedResources()
+{
+    host::NSFileManager* files = host::NSFileManager::defaultManager();
+    const std::string overridePath = getOverridePath();
+    if (files->fileExistsAtPath(overridePath)) {
+        files->removeItemAtPath(overridePath);
+    }
+    host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
+    defaults->removeObjectForKey(kNewVersionKey);
+    defaults->removeObjectForKey(kAppVersionKey);
+    defaults->removeObjectForKey(kLoginInfoKey);
+    defaults->synchronize();
+}
+
+void Constants::stopOtherBackgroundMusic()
+{
+    host::AVAudioSession* session = host::AVAudioSession::sharedInstance();
+    if (session->isOtherAudioPlaying()) {
+        session->setActive(true);
+    }
 }
 
 void Constants::noteDownloadFile(const std::string& path)

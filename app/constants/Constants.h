@@ -67,6 +67,15 @@ public:
     // with the channel and SDK values of "config.plist".
     static void saveLoginInfo(const std::string& userId, const std::string& sessionText);
 
+    // Forgets what was downloaded or unpacked: the override directory goes, with the
+    // user defaults that describe it ("newVersion", "appVersion", "loginInfo"), written at
+    // once. For a newer package (the shell) and a changed one (the updater's unpacking).
+    static void resetDownloadedResources();
+
+    // When another application's audio plays, activates the game's audio session, which
+    // stops it.
+    static void stopOtherBackgroundMusic();
+
     // The updater notes each file it downloads; removeDownloadFile deletes only such a
     // file, and only while it is a plain file (never a folder, never anything else).
     static void noteDownloadFile(const std::string& path);

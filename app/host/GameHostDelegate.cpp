@@ -1,14 +1,18 @@
 #include "app/host/GameHostDelegate.h"
 
 #include "app/host/EngineViewBridge.h"
-#include "app/host/GameViewController.h"
+#include "app/shell/RootViewController.h"
 #include "base/FrameLoop.h"
 #include "base/gl/GLSurface.h"
 #include "CCApplication.h"
 #include "CCDirector.h"
 #include "CCEGLView.h"
+#include "host/device/UIDevice.h"
 #include "host/device/UIScreen.h"
 #include "host/ui/UIWindow.h"
+#include "app/constants/Constants.h"
+#include "sdk/core/VXSDKSettings.h"
+#include "sdk/core/vxsdk.h"
 
 USING_NS_CC;
 
@@ -77,6 +81,18 @@ bool GameHostDelegate::startEngine(CCApplication& application, host::UIWindow* w
     return true;
 }
 
+void GameHostDelegate::configureAccountSDK()
+{
+    VXSDKSettings* settings = VXSDKSettings::shared();
+    vxsdk* sdk = vxsdk::getInstance();
+    sdk->setAppId(settings->appId());
+    sdk->setAppKey(settings->appKey());
+    sdk->setIsRelease(settings->isRelease());
+    const Json::Value config = Constants::getConfigInfo();
+    sdk->setExt((config.isObject() ? config["channelId"].asString() : std::string()) + "|"
+                + (config.isObject() ? config["subChannel"].asString() : std::string()));
+}
+
 std::shared_ptr<host::UIWindow> GameHostDelegate::makeGameWindow(host::UIApplication* application)
 {
     std::shared_ptr<host::UIWindow> window = host::UIWindow::create(host::UIScreen::mainScreen()->interfaceBounds());
@@ -89,9 +105,14 @@ std::shared_ptr<host::UIWindow> GameHostDelegate::makeGameWindow(host::UIApplica
         CCEGLView::createSharedOpenGLView(backend, surface->width(), surface->height(), "gameclient");
         base::GLSurface::shared()->setComposited(true);
     }
-    std::shared_ptr<GameViewController> root = host::alloc<GameViewController>();
+    std::shared_ptr<RootViewController> root = host::alloc<RootViewController>();
     root->init();
     root->setWantsFullScreenLayout(true);
+    if (host::UIDevice::currentDevice()->systemVersionNumber() < 6)
+    {
+        // the older systems show a root controller's view only once it is in the window
+        window->addSubview(root->viewShared());
+    }
     window->setRootViewController(root);
     window->makeKeyAndVisible();
     application->setStatusBarHidden(true);
@@ -109,9 +130,9 @@ bool GameHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplicat
     return m_started;
 }
 
-GameViewController* GameHostDelegate::rootController() const
+RootViewController* GameHostDelegate::rootController() const
 {
-    return m_window ? dynamic_cast<GameViewController*>(m_window->rootViewController()) : nullptr;
+    return m_window ? dynamic_cast<RootViewController*>(m_window->rootViewController()) : nullptr;
 }
 
 void GameHostDelegate::applicationDidBecomeActive(host::UIApplication*)

@@ -7,12 +7,13 @@
 
 namespace cocos2d { class CCApplication; }
 namespace host { class UIWindow; }
-class GameViewController;
+class RootViewController;
 
-// What gameclient runs as its application delegate until the application shell's takes its
-// place: a window whose root controller's view is the engine's GL view, the engine started at
-// launch, its life cycle relayed (resign pauses, background stops the animation), and the run
-// ending when the director ends.
+// The game alone, without the shell's road before it (gameclient --game-only, and the
+// demonstrations): a window whose root controller's view is the engine's GL view, the engine
+// started at launch, its life cycle relayed (resign pauses, background stops the animation),
+// and the run ending when the director ends. Its window and its engine start are the shell's
+// (AppController) too.
 class GameHostDelegate : public host::UIApplicationDelegate
 {
 public:
@@ -29,7 +30,7 @@ public:
     // Whether the engine's launch succeeded.
     bool engineStarted() const { return m_started; }
     host::UIWindow* window() const { return m_window.get(); }
-    GameViewController* rootController() const;
+    RootViewController* rootController() const;
 
     // The game's window, key and visible with the status bar hidden: its root controller's view
     // is the GL view, made after the engine's own view so that it hands the engine its touches.
@@ -38,6 +39,9 @@ public:
     // Puts the engine's view on the shared surface and starts the engine with its GL view in
     // the window; the director's end then ends the run. For the shell's runMainGame too.
     static bool startEngine(cocos2d::CCApplication& application, host::UIWindow* window);
+    // The facade's application id, key and release flag from the SDK settings, and
+    // "channelId|subChannel" of the package's config.plist as its extension text.
+    static void configureAccountSDK();
 
 private:
     cocos2d::CCApplication& m_application;

@@ -174,7 +174,7 @@ TEST_F(GameclientCommandLine, UILinesRunOnTheClientsOwnViews)
         "+1 expect text:\"nothing like it\"\n");
     run = gameclient("--headless --frames 10 --input " + shellQuoted(script));
     EXPECT_EQ(run.exitCode, 3) << run.output;
-    EXPECT_NE(run.output.find("ui: dump   EAGLView frame={0,0,568,320} ready=YES controller=GameViewController"),
+    EXPECT_NE(run.output.find("ui: dump   EAGLView frame={0,0,568,320} ready=YES controller=RootViewController"),
               std::string::npos) << run.output;
     EXPECT_NE(run.output.find(script + ":4: expect text:\"nothing like it\": nothing showing matches"),
               std::string::npos) << run.output;

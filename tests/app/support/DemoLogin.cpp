@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "app/host/GameViewController.h"
+#include "app/shell/RootViewController.h"
 #include "base/text/UTF8.h"
 #include "cocos2d.h"
 #include "host/device/UIScreen.h"
