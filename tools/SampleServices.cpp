@@ -446,6 +446,57 @@ Json::Value SampleServices::clientConfiguration(const Json::Value& config) const
     return pointed;
 }
 
+Json::Value SampleServices::clientSDKSettings(const Json::Value& settings) const
+{
+    Json::Value pointed = settings.isObject() ? settings : Json::Value(Json::objectValue);
+    if (m_account) {
+        for (const char* key : {VXSDKSettings::kAccountServiceURL, VXSDKSettings::kPaymentServiceURL,
+                                VXSDKSettings::kTestServiceURL, VXSDKSettings::kFallbackAccountServiceURL}) {
+            pointed[key] = m_account->baseURL();
+        }
+    }
+    return pointed;
+}
+
+bool SampleServices::writeClientPackage(const std::string& packageDir, const std::string& target,
+                                        std::string& error) const
+{
+    namespace fs = std::filesystem;
+    std::error_code code;
+    if (fs::exists(target, code) && !(fs::is_directory(target, code) && fs::is_empty(target, code))) {
+        error = target + " is there already; the client's package goes into a new or empty folder";
+        return false;
+    }
+    fs::create_directories(target, code);
+    fs::copy(packageDir, target, fs::copy_options::recursive, code);
+    if (code) {
+        error = "cannot copy " + packageDir + " to " + target + ": " + code.message();
+        return false;
+    }
+    Json::Value config;
+    std::string reason;
+    const std::string configPath = target + "/" + Constants::kConfigFile;
+    if (!host::NSPropertyListSerialization::propertyListWithContentsOfFile(configPath, config, &reason)
+        || !config.isObject()) {
+        error = configPath + " is not a property list of a configuration: " + reason;
+        return false;
+    }
+    const std::string settingsPath = target + "/" + VXSDKSettings::kFileName;
+    std::string settingsText;
+    Json::Value settings(Json::objectValue);
+    if (readFile(settingsPath, settingsText) && !host::NSJSONSerialization::JSONObjectWithData(settingsText, settings)) {
+        error = settingsPath + " is not JSON";
+        return false;
+    }
+    host::NSFileManager* files = host::NSFileManager::defaultManager();
+    if (!files->writeFileAtomically(configPath, host::NSPropertyListSerialization::dataWithPropertyList(clientConfiguration(config)))
+        || !files->writeFileAtomically(settingsPath, host::NSJSONSerialization::dataWithJSONObject(clientSDKSettings(settings), host::NSJSONSerialization::kWritingPrettyPrinted))) {
+        error = "cannot write the configuration of " + target;
+        return false;
+    }
+    return true;
+}
+
 void SampleServices::log(const std::string& line) const
 {
     if (m_log) {

@@ -86,6 +86,14 @@ public:
     // A client's "config.plist" pointed at the running services: the game server and the four
     // update addresses at their ports, every other key kept.
     Json::Value clientConfiguration(const Json::Value& config) const;
+    // A client's SDK settings ("settings/sdk.json") pointed at the running account and payment
+    // service: every service address at its port, every other key kept.
+    Json::Value clientSDKSettings(const Json::Value& settings) const;
+    // A copy of the package in `target` (a folder that does not exist yet or is empty) with
+    // its "config.plist" and "settings/sdk.json" pointed at the running services, so a client
+    // run on it talks to them wherever they listen. False, with the reason, when it cannot be
+    // written; nothing that was in `target` before is ever replaced.
+    bool writeClientPackage(const std::string& packageDir, const std::string& target, std::string& error) const;
 
 private:
     void log(const std::string& line) const;

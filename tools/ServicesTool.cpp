@@ -31,6 +31,7 @@ struct Options {
     std::optional<int> accountPort;
     std::string portsFile;
     std::string clientConfig;
+    std::string clientPackage;
     bool stopWithParent = false;
     bool help = false;
 };
@@ -48,7 +49,7 @@ bool parse(const std::vector<std::string>& args, Options& options, std::string& 
             continue;
         }
         const bool valued = arg == "--package" || arg == "--data" || arg == "--game-port" || arg == "--update-port"
-            || arg == "--account-port" || arg == "--ports-file" || arg == "--client-config";
+            || arg == "--account-port" || arg == "--ports-file" || arg == "--client-config" || arg == "--client-package";
         if (!valued) {
             error = "unknown argument " + arg;
             return false;
@@ -66,6 +67,8 @@ bool parse(const std::vector<std::string>& args, Options& options, std::string& 
             options.portsFile = value;
         } else if (arg == "--client-config") {
             options.clientConfig = value;
+        } else if (arg == "--client-package") {
+            options.clientPackage = value;
         } else {
             std::optional<int>& port = arg == "--game-port" ? options.gamePort
                 : arg == "--update-port"                      ? options.updatePort
@@ -168,7 +171,8 @@ const char* ServicesTool::usage()
 {
     return "usage: gcservices [--package DIR] [--data DIR]\n"
            "                  [--game-port N] [--update-port N] [--account-port N]\n"
-           "                  [--ports-file FILE] [--client-config FILE] [--stop-with-parent]\n"
+           "                  [--ports-file FILE] [--client-config FILE] [--client-package DIR]\n"
+           "                  [--stop-with-parent]\n"
            "Serves the sample package's account and payment service, update service and game\n"
            "server on 127.0.0.1 until interrupted.\n"
            "  --package DIR        the package whose config.plist and settings/sdk.json name the\n"
@@ -181,6 +185,8 @@ const char* ServicesTool::usage()
            "                       (removed at the stop)\n"
            "  --client-config FILE once listening, point the client configuration FILE (the\n"
            "                       package's config.plist when FILE does not exist) at the ports\n"
+           "  --client-package DIR once listening, copy the package to DIR (new or empty) with\n"
+           "                       its config.plist and settings/sdk.json pointed at the ports\n"
            "  --stop-with-parent   stop when the process that started gcservices ends\n";
 }
 
@@ -232,6 +238,10 @@ int ServicesTool::run(const std::vector<std::string>& args, std::ostream& out, s
         return kFailed;
     }
     if (!options.clientConfig.empty() && !writeClientConfiguration(options.clientConfig, services, setup, error)) {
+        err << "gcservices: " << error << std::endl;
+        return kFailed;
+    }
+    if (!options.clientPackage.empty() && !services.writeClientPackage(options.packageDir, options.clientPackage, error)) {
         err << "gcservices: " << error << std::endl;
         return kFailed;
     }

@@ -161,24 +161,24 @@ TEST_F(GameclientCommandLine, OtherWhiteSpaceIsPartOfAWordAndReportedAsABadOne)
 
 TEST_F(GameclientCommandLine, UILinesRunOnTheClientsOwnViews)
 {
-    // the client's window holds the engine's GL view as its root view
+    // the game's window holds the engine's GL view as its root view
     std::string script = writeScript("ui.txt",
         "1 wait-for class:EAGLView\n"
         "+1 expect class:EAGLView ready=YES interactive:yes\n");
-    ProgramRun run = gameclient("--headless --frames 5 --input " + shellQuoted(script));
+    ProgramRun run = gameclient("--headless --game-only --frames 5 --input " + shellQuoted(script));
     EXPECT_EQ(run.exitCode, 2) << "ready=YES is no selector term: " << run.output;
     script = writeScript("ui.txt",
         "1 wait-for class:EAGLView\n"
         "+1 expect class:EAGLView interactive:yes\n"
         "+1 dump-ui\n"
         "+1 expect text:\"nothing like it\"\n");
-    run = gameclient("--headless --frames 10 --input " + shellQuoted(script));
+    run = gameclient("--headless --game-only --frames 10 --input " + shellQuoted(script));
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_NE(run.output.find("ui: dump   EAGLView frame={0,0,568,320} ready=YES controller=RootViewController"),
               std::string::npos) << run.output;
     EXPECT_NE(run.output.find(script + ":4: expect text:\"nothing like it\": nothing showing matches"),
               std::string::npos) << run.output;
-    run = gameclient("--headless --frames 3 --device pad --os 7.1 --no-animations --input " + shellQuoted(script));
+    run = gameclient("--headless --game-only --frames 3 --device pad --os 7.1 --no-animations --input " + shellQuoted(script));
     EXPECT_NE(run.output.find("ui: dump   EAGLView frame={0,0,1024,768}"), std::string::npos) << run.output;
     run = gameclient("--headless --frames 3 --device phone3");
     EXPECT_EQ(run.exitCode, 2) << run.output;

@@ -15,7 +15,7 @@ using gctest::shellQuoted;
 
 ProgramRun runHeadless(const std::string& arguments)
 {
-    return gctest::runGameclient("--headless " + arguments);
+    return gctest::runGameclient("--headless --game-only " + arguments);
 }
 
 bool contains(const std::string& text, const std::string& part)

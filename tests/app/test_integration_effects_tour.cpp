@@ -35,7 +35,7 @@ protected:
         const std::string input = s_documents->file("tap.txt");
         gctest::writeFile(input, std::to_string(kTapFrame) + " down 1 100 36\n" + std::to_string(kTapFrame + 2) +
                                      " up 1 100 36\n");
-        s_run = gctest::runGameclient("--headless --frames " + std::to_string(kLastFrame) + " --package " +
+        s_run = gctest::runGameclient("--headless --game-only --frames " + std::to_string(kLastFrame) + " --package " +
                                       gctest::shellQuoted(kSample) + " --documents " +
                                       gctest::shellQuoted(s_documents->path()) + " --input " +
                                       gctest::shellQuoted(input) + " --screenshot " +

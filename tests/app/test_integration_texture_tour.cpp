@@ -33,7 +33,7 @@ protected:
     {
         s_documents = new gctest::ScratchFolder("texture-tour");
         s_screenshot = s_documents->file("tour.png");
-        s_run = gctest::runGameclient("--frames 40 --package " + gctest::shellQuoted(kSample) + " --documents " +
+        s_run = gctest::runGameclient("--game-only --frames 40 --package " + gctest::shellQuoted(kSample) + " --documents " +
                                       gctest::shellQuoted(s_documents->path()) + " --screenshot " +
                                       gctest::shellQuoted(s_screenshot));
         s_image = new CCImage();

@@ -65,7 +65,7 @@ public:
     {
         const std::string name = "frame" + std::to_string(frames);
         m_path = folder.file(name + ".png");
-        run = gctest::runGameclient("--frames " + std::to_string(frames) + " --package " + gctest::shellQuoted(kSample)
+        run = gctest::runGameclient("--game-only --frames " + std::to_string(frames) + " --package " + gctest::shellQuoted(kSample)
                                     + " --documents " + gctest::shellQuoted(folder.folder(name))
                                     + " --input " + gctest::shellQuoted(input) + " --screenshot " + gctest::shellQuoted(m_path));
         m_image = new CCImage();

@@ -42,7 +42,7 @@ protected:
 
     static gctest::ProgramRun run(int frames, const std::string& screenshot)
     {
-        return gctest::runGameclient("--frames " + std::to_string(frames) + " --package " + gctest::shellQuoted(kSample) +
+        return gctest::runGameclient("--game-only --frames " + std::to_string(frames) + " --package " + gctest::shellQuoted(kSample) +
                                      " --documents " + gctest::shellQuoted(s_folder->file("documents")) + " --input " +
                                      gctest::shellQuoted(s_folder->file("taps.txt")) + " --screenshot " +
                                      gctest::shellQuoted(s_folder->file(screenshot)));

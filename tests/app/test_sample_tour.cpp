@@ -67,7 +67,7 @@ protected:
     // A run bounded by frames and time, never paced by them: the tour ends the client itself.
     gctest::ProgramRun runTour()
     {
-        return gctest::runGameclient("--headless --frames 100000 --package " + gctest::shellQuoted(kSample) +
+        return gctest::runGameclient("--headless --game-only --frames 100000 --package " + gctest::shellQuoted(kSample) +
                                      " --documents " + gctest::shellQuoted(m_documents));
     }
 

@@ -50,7 +50,7 @@ TEST(ScreenCapture, WritesTheFrameAsShownInsideTheDocumentsFolderOnly)
                                   "OUTSIDE = '" + outside + "'\n" + std::string(kCaptureScript)));
 
     // 1136 x 640 shows a design of 1024 points scaled up
-    gctest::ProgramRun run = gctest::runGameclient("--headless --frames 6 --package " + gctest::shellQuoted(package) +
+    gctest::ProgramRun run = gctest::runGameclient("--headless --game-only --frames 6 --package " + gctest::shellQuoted(package) +
                                                    " --documents " + gctest::shellQuoted(documents));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("capture shot.png: true"), std::string::npos) << run.output;

@@ -37,7 +37,7 @@ TEST(WindowUITour, TheMouseAndTheKeyboardDriveTheHandbookInAWindow)
     const std::string screenshot = folder.file("last.png");
     // the scripts' lines as they are printed (stdbuf), not when the buffer fills
     gctest::BackgroundProgram client("exec stdbuf -oL " + gctest::shellQuoted(gctest::builtProgram("gameclient"))
-                                     + " --package " + gctest::shellQuoted(GC_SOURCE_DIR "/sample") + " --documents "
+                                     + " --game-only --package " + gctest::shellQuoted(GC_SOURCE_DIR "/sample") + " --documents "
                                      + gctest::shellQuoted(folder.folder("documents")) + " --screenshot "
                                      + gctest::shellQuoted(screenshot) + " --frames 36000");
     ASSERT_TRUE(client.started());
