@@ -26,6 +26,9 @@ namespace host {
 //   activate | resign | background | foreground | memory-warning
 //   open-url <url> [source] | local-notification <url> active|inactive
 //   rotate portrait|portrait-upside-down|landscape-left|landscape-right
+//   pay-result alipay <status> | unionpay success|fail|cancel | ipaynow <0-3> [code [message]]
+//                                scripts what the payment plug-in's sandbox answers from now
+//                                on (pay-result <plug-in> off: the player chooses again)
 //
 // Texts after type and paste take the rest of the line with the escapes \n, \t, \s and \\.
 class UIScriptCommand {
@@ -33,7 +36,7 @@ public:
     enum Verb {
         kTap, kType, kPaste, kSelectAll, kPad, kScroll, kAlertTap, kWaitFor, kWaitSeconds, kExpect, kExpectNot,
         kExpectText, kExpectAlert, kDumpUI, kActivate, kResign, kBackground, kForeground, kMemoryWarning, kOpenURL,
-        kLocalNotification, kRotate,
+        kLocalNotification, kRotate, kPayResult,
     };
 
     struct Result {
