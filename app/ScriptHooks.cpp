@@ -2,6 +2,7 @@
 
 #include "CCLuaEngine.h"
 #include "CCImage.h"
+#include "CCTextFieldTTF.h"
 #include "CCTexture2D.h"
 #include "app/PlatformBridgeIOS.h"
 #include "app/services/PlatformInvoke.h"
@@ -61,6 +62,16 @@ ConnectionManager::ScriptBridge connectionBridge()
     return bridge;
 }
 
+// The text field's platform events (backspace in an empty chat line) join the platform
+// bridge's queue, which hands them to the scripts.
+void postPlatformEvent(int code, const char* text, const char* data)
+{
+    if (PlatformInvoke* invoke = sharedPlatformInvoke())
+    {
+        invoke->postPlatformEvent(code, text, data);
+    }
+}
+
 } // namespace
 
 void ScriptHooks::install()
@@ -68,6 +79,7 @@ void ScriptHooks::install()
     CCLuaEngine::setBindingsOpener(openLuaBindings);
     ConnectionManager::setScriptBridge(connectionBridge());
     PlatformInvoke::setPlatformBridge(PlatformBridgeIOS::shared());
+    CCTextFieldTTF::setPlatformEventPoster(postPlatformEvent);
 }
 
 } // namespace QZRM

@@ -142,6 +142,32 @@ inline int luaOverloadFallBack(lua_State* L, lua_CFunction previous)
     return previous(L);
 }
 
+// An instance method in one statement: argument 1 an instance of the class, then the checks
+// the lambda adds in order, nothing after them; a failed check raises the argument error, a
+// gone instance the self error; then the call, which answers the number of values it pushed.
+//     return luaMethod<GameButton>(L, "GameButton", "setText",
+//         [](LuaArgs& args) { args.text(); },
+//         [](lua_State* L, GameButton* self) { self->setText(tolua_tostring(L, 2, NULL)); return 0; });
+template <class T, class Checks, class Call>
+int luaMethod(lua_State* L, const char* type, const char* functionName, Checks checks, Call call)
+{
+    LuaArgs args(L);
+    args.self(type);
+    checks(args);
+    if (!args.end().ok())
+    {
+        return luaArgumentError(L, functionName, args);
+    }
+    return call(L, luaSelfArg<T>(L, functionName));
+}
+
+// The same for a method without arguments.
+template <class T, class Call>
+int luaMethod(lua_State* L, const char* type, const char* functionName, Call call)
+{
+    return luaMethod<T>(L, type, functionName, [](LuaArgs&) {}, call);
+}
+
 // One class: its table under the global module, its Lua base ("" for none), no collector
 // (framework objects are reference counted by the engine, never deleted by Lua) and its
 // functions in registration order, ended by a {NULL, NULL} entry.

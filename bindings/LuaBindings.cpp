@@ -50,6 +50,7 @@ int openLuaBindings(lua_State* L)
     QZRM::registerShortestPathStepBindings(L);
     QZRM::registerUILayerBindings(L);
     QZRM::registerDynamicLayerBindings(L);
+    QZRM::registerWidgetBindings(L);
     QZRM::registerCFAnimationBindings(L);
     QZRM::registerCFAnimationCacheBindings(L);
     QZRM::registerTypesetUIBindings(L);
@@ -64,6 +65,7 @@ int openLuaBindings(lua_State* L)
     QZRM::registerTextureLoadingFunctions(L);
     QZRM::registerMathBitOprFunction(L);
     QZRM::registerConnectionStateConstants(L);
+    QZRM::registerCoverViewBindings(L);
     tolua_endmodule(L);
     return 1;
 }

@@ -21,8 +21,11 @@ void registerCFNodeBindings(lua_State* L);
 void registerMapObjectBindings(lua_State* L);
 void registerSearchPathBindings(lua_State* L);
 void registerShortestPathStepBindings(lua_State* L);
+// UIWindow and UILayer.
 void registerUILayerBindings(lua_State* L);
 void registerDynamicLayerBindings(lua_State* L);
+// UISkin, GameUI and the widgets, from GameTouchLabel to GameElasticPanel.
+void registerWidgetBindings(lua_State* L);
 void registerCFAnimationBindings(lua_State* L);
 void registerCFAnimationCacheBindings(lua_State* L);
 void registerTypesetUIBindings(lua_State* L);
@@ -42,6 +45,8 @@ void registerTextureLoadingFunctions(lua_State* L);
 void registerMathBitOprFunction(lua_State* L);
 // The connection-state codes as global constants, after the classes and global functions.
 void registerConnectionStateConstants(lua_State* L);
+// CoverView, the last class.
+void registerCoverViewBindings(lua_State* L);
 
 } // namespace QZRM
 

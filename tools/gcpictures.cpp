@@ -1,5 +1,6 @@
 // gcpictures: draws the sample package's source pictures (PNG, straight alpha): the textures of
-// the tour and the skins of the sample's windows ("ui-" names), so that every binary file of
+// the tour, the skins of the sample's windows ("ui-" names) and the UI toolkit's scroll bar and
+// cursor ("system-" names, image/system/ in a package), so that every binary file of
 // the sample can be made again: sample/make-textures turns them into the texture kinds the
 // client reads with gcresource.
 //   gcpictures OUTPUT_FOLDER
@@ -254,6 +255,102 @@ Colour gem(float ux, float uy)
     return y < 13 && std::fabs(x - 16) < 6 * (y - 3) / 10 ? over(hex(0xFFFFFF, 0.40f), stone) : stone;
 }
 
+// A red potion: a round flask with a neck, a cork and a light on the glass.
+Colour potion(float ux, float uy)
+{
+    const float x = ux * 32, y = uy * 32;
+    if (std::fabs(x - 16) < 3.5f && y > 3 && y < 7) {
+        return hex(0xB07A45);
+    }
+    if (std::fabs(x - 16) < 3 && y >= 7 && y < 13) {
+        return hex(0xCFE6F2, 0.85f);
+    }
+    const float r = distance(x, y, 16, 20);
+    if (r > 10) {
+        return kClear;
+    }
+    if (r > 8.8f) {
+        return hex(0xDDEEF6);
+    }
+    const Colour liquid = y > 16 ? mix(hex(0xFF5A6A), hex(0xB3132B), (y - 16) / 14) : hex(0xCFE6F2, 0.6f);
+    const float light = distance(x, y, 12.5f, 17);
+    return light < 2.5f ? over(hex(0xFFFFFF, 0.7f), liquid) : liquid;
+}
+
+// A sword, point up: a steel blade with a ridge, a gold guard and a leather grip.
+Colour sword(float ux, float uy)
+{
+    const float x = ux * 32, y = uy * 32;
+    if (y >= 3 && y < 21) {
+        const float half = y < 7 ? 2.5f * (y - 3) / 4 : 2.5f;
+        if (std::fabs(x - 16) <= half) {
+            return std::fabs(x - 16) < 0.6f ? hex(0xFFFFFF) : mix(hex(0xE8EEF5), hex(0x8FA0B4), (x - 13.5f) / 5);
+        }
+        return kClear;
+    }
+    if (y >= 21 && y < 24 && std::fabs(x - 16) < 8) {
+        return mix(hex(0xFFE38F), hex(0xC08A1C), (y - 21) / 3);
+    }
+    if (y >= 24 && y < 29 && std::fabs(x - 16) < 1.8f) {
+        return hex(0x7A4A26);
+    }
+    return distance(x, y, 16, 29.5f) < 2.2f ? hex(0xDDA020) : kClear;
+}
+
+// A round shield: a blue field with a gold rim and boss.
+Colour shield(float ux, float uy)
+{
+    const float x = ux * 32, y = uy * 32;
+    const float r = distance(x, y, 16, 16);
+    if (r > 14) {
+        return kClear;
+    }
+    if (r > 12) {
+        return mix(hex(0xFFE38F), hex(0xB37A14), (y - 2) / 28);
+    }
+    if (r < 3.5f) {
+        return distance(x, y, 15, 15) < 1.5f ? hex(0xFFF3C4) : hex(0xDDA020);
+    }
+    const Colour field = mix(hex(0x5B8DEF), hex(0x1F3F8F), (y - 4) / 24);
+    return std::fabs(x - 16) < 1.2f || std::fabs(y - 16) < 1.2f ? over(hex(0xFFFFFF, 0.25f), field) : field;
+}
+
+// A page arrow pointing left or right in a round button.
+Shader arrowButton(bool right)
+{
+    return [=](float ux, float uy) {
+        const float x = ux * 36, y = uy * 36;
+        const float r = distance(x, y, 18, 18);
+        if (r > 16) {
+            return kClear;
+        }
+        const float ax = right ? x : 36 - x;
+        if (ax > 13 && ax < 24 && std::fabs(y - 18) < (24 - ax) * 0.8f) {
+            return hex(0xFFFFFF);
+        }
+        if (r > 14.5f) {
+            return hex(0x9DB8EC);
+        }
+        return mix(hex(0x4D74C6), hex(0x2C4788), (y - 2) / 32);
+    };
+}
+
+// The scroll bar's track: a narrow dark groove with round ends.
+Colour scrollTrack(float ux, float uy)
+{
+    const float x = ux * 8, y = uy * 32;
+    const float d = roundRectDistance(x, y, 1, 1, 7, 31, 3);
+    return d > 0 ? kClear : hex(0x000000, 0.45f);
+}
+
+// The scroll bar's thumb and the text cursor: a light bar with round ends.
+Colour lightBar(float ux, float uy)
+{
+    const float x = ux * 4, y = uy * 24;
+    const float d = roundRectDistance(x, y, 0.5f, 0.5f, 3.5f, 23.5f, 1.5f);
+    return d > 0 ? kClear : mix(hex(0xE8F1FF), hex(0xA9C4F0), x / 4);
+}
+
 // -- the scrolling effects (textures/effects/)
 
 // A band of sky for a banner 1024 x 64 points wide, with puffy clouds that wrap around its left
@@ -315,6 +412,14 @@ int main(int argc, char** argv)
         {"ui-close.png", 44, 44, closeButton(0xEC6F6F, 0xB93A3A)},
         {"ui-close_down.png", 44, 44, closeButton(0xC25454, 0x8F2A2A)},
         {"ui-coin.png", 32, 32, coin},      {"ui-gem.png", 32, 32, gem},
+        {"ui-potion.png", 32, 32, potion},  {"ui-sword.png", 32, 32, sword},
+        {"ui-shield.png", 32, 32, shield},
+        {"ui-slot.png", 48, 48, framedSurface(48, 48, 8, 0x26365A, 0x1A2643, 0x5A70A0, 1.5f, 0.08f)},
+        {"ui-card.png", 64, 64, framedSurface(64, 64, 10, 0x4A3B78, 0x2A2150, 0x9C8BD8, 1.5f, 0.12f)},
+        {"ui-arrow_left.png", 36, 36, arrowButton(false)},
+        {"ui-arrow_right.png", 36, 36, arrowButton(true)},
+        // the toolkit's own pictures, which every package brings under image/system/
+        {"system-slip_01.png", 8, 32, scrollTrack}, {"system-downbar02.png", 4, 24, lightBar},
         {"clouds.png", 512, 64, clouds},
     };
     for (const Picture& p : pictures) {

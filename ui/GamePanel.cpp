@@ -46,13 +46,12 @@ bool GamePanel::initWithJson(const Json::Value& element)
     const Json::Value& childs = element["childs"];
     for (Json::ArrayIndex i = 0; i < childs.size(); ++i)
     {
-        const Json::Value& childElement = childs[i];
-        const Json::Value& nameValue = childElement["name"];
-        const std::string name = nameValue.isNull() ? std::string() : nameValue.asString();
-        GameUI* child = createUIFromJson(childElement, this);
-        if (child && !name.empty())
+        std::string name;
+        if (GameUI* child = buildDescribedChild(childs[i], &name))
         {
-            addChildUI(name.c_str(), child);
+            // the described children are the panel's own node children, also in panels that
+            // arrange the children scripts add
+            GamePanel::addChildUI(name.c_str(), child);
         }
         else
         {
@@ -60,6 +59,46 @@ bool GamePanel::initWithJson(const Json::Value& element)
         }
     }
     return true;
+}
+
+GameUI* GamePanel::buildDescribedChild(const Json::Value& element, std::string* name)
+{
+    const Json::Value& nameValue = element["name"];
+    *name = nameValue.isNull() ? std::string() : nameValue.asString();
+    GameUI* child = createUIFromJson(element, this);
+    return child && !name->empty() ? child : NULL;
+}
+
+bool GamePanel::takesChild(const char* name, GameUI* child, const char* panelClass)
+{
+    if (!name || !name[0] || !child || child == getChildUIByName(name))
+    {
+        return false;
+    }
+    if (child->getParent())
+    {
+        CCLog("%s: child ui %s already belongs to another node", panelClass, name);
+        return false;
+    }
+    return true;
+}
+
+void GamePanel::removeNamedChildrenFrom(CCNode* holder)
+{
+    if (!m_pChildTable)
+    {
+        return;
+    }
+    CCDictElement* element = NULL;
+    CCDICT_FOREACH(m_pChildTable, element)
+    {
+        if (GameUI* child = dynamic_cast<GameUI*>(element->getObject()))
+        {
+            child->setParentUI(NULL);
+            holder->removeChild(child, true);
+        }
+    }
+    m_pChildTable->removeAllObjects();
 }
 
 void GamePanel::addChildUI(const char* name, GameUI* child)
@@ -116,20 +155,7 @@ GameUI* GamePanel::getChildUIByName(const char* name)
 
 void GamePanel::removeAllChildUI()
 {
-    if (!m_pChildTable)
-    {
-        return;
-    }
-    CCDictElement* element = NULL;
-    CCDICT_FOREACH(m_pChildTable, element)
-    {
-        if (GameUI* child = dynamic_cast<GameUI*>(element->getObject()))
-        {
-            child->setParentUI(NULL);
-            removeChild(child, true);
-        }
-    }
-    m_pChildTable->removeAllObjects();
+    removeNamedChildrenFrom(this);
 }
 
 void GamePanel::setCheckedChild(Checkable* child)
@@ -196,7 +222,7 @@ void GamePanel::copyPropertiesTo(GameUI* target)
         GameUI* copy = child ? dynamic_cast<GameUI*>(child->copy()) : NULL;
         if (copy)
         {
-            panel->addChildUI(element->getStrKey(), copy);
+            panel->GamePanel::addChildUI(element->getStrKey(), copy);
             copy->release();
         }
     }

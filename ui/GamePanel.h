@@ -1,6 +1,8 @@
 #ifndef UI_GAMEPANEL_H
 #define UI_GAMEPANEL_H
 
+#include <string>
+
 #include "ui/GameUI.h"
 #include "ui/UIParent.h"
 
@@ -34,6 +36,8 @@ public:
     // Whether touches outside the panel's box must not reach its children (scrolling panels).
     virtual bool isClipChildren();
 
+    // The "childs" (and, in a copy, the copies of the named children) become node children of
+    // the panel itself, stored by name, also in the panels that arrange what scripts add.
     virtual bool initWithJson(const Json::Value& element);
     virtual void copyPropertiesTo(GameUI* target);
 
@@ -42,6 +46,15 @@ public:
 protected:
     // The name table, in insertion order (made on first use).
     cocos2d::CCDictionary* childTable();
+    // The child of one element of "childs" (its parent UI this panel) and its name; null when
+    // either is missing.
+    GameUI* buildDescribedChild(const Json::Value& element, std::string* name);
+    // Whether a panel that holds its children elsewhere takes this child under the name: both
+    // given, not stored there already, and not a child of another node (logged).
+    bool takesChild(const char* name, GameUI* child, const char* panelClass);
+    // Takes every named child out of the node that holds them (with cleanup) and empties the
+    // name table.
+    void removeNamedChildrenFrom(cocos2d::CCNode* holder);
 
 private:
     cocos2d::CCDictionary* m_pChildTable;

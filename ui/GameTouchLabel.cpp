@@ -4,6 +4,7 @@
 #include "CCLuaEngine.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
+#include "ui/GameUI.h"
 #include "ui/UIScriptEvents.h"
 #include "ui/UISettings.h"
 
@@ -87,19 +88,7 @@ void GameTouchLabel::registerWithTouchDispatcher()
 
 bool GameTouchLabel::hits(CCTouch* touch)
 {
-    CCNode* parent = getParent();
-    if (!touch || !parent)
-    {
-        return false;
-    }
-    for (CCNode* node = this; node; node = node->getParent())
-    {
-        if (!node->isVisible())
-        {
-            return false;
-        }
-    }
-    return boundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
+    return GameUI::isShown(this) && GameUI::isTouchInBox(this, touch);
 }
 
 bool GameTouchLabel::ccTouchBegan(CCTouch* touch, CCEvent* event)

@@ -6,10 +6,17 @@
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
 #include "CCTouch.h"
+#include "ui/CoverView.h"
+#include "ui/GameAdjustPanel.h"
 #include "ui/GameButton.h"
+#include "ui/GameElasticPanel.h"
 #include "ui/GameLabel.h"
 #include "ui/GamePanel.h"
 #include "ui/GameRadioPanel.h"
+#include "ui/GameScrollStrip.h"
+#include "ui/GameSlidePanel.h"
+#include "ui/GameTextBox.h"
+#include "ui/GameTextField.h"
 #include "ui/GameUICache.h"
 #include "ui/UISkin.h"
 
@@ -43,8 +50,20 @@ const DescribedClass kDescribedClasses[] = {
     {"UIGroup", makeWidget<GamePanel>},
     {"ButtonUI", makeWidget<GameButton>},
     {"LabelUI", makeWidget<GameLabel>},
+    {"GameTextBox", makeWidget<GameTextBox>},
+    {"GameTextField", makeWidget<GameTextField>},
+    {"GameAdjustPanel", makeWidget<GameAdjustPanel>},
     {"GameRadioPanel", makeWidget<GameRadioPanel>},
+    {"ElasticUIGroup", makeWidget<GameElasticPanel>},
+    {"AutoScrollStrip", makeWidget<GameScrollStrip>},
+    {"GameSlidePanel", makeWidget<GameSlidePanel>},
+    {"CoverView", makeWidget<CoverView>},
 };
+
+GameUI* copyCoverView(GameUI* source)
+{
+    return CoverView::createCopyOf(source);
+}
 
 // The classes a copy can be made of, each before the classes it derives from.
 struct CopiedClass
@@ -56,8 +75,15 @@ struct CopiedClass
 const CopiedClass kCopiedClasses[] = {
     {isWidget<GameButton>, makeWidget<GameButton>},
     {isWidget<GameLabel>, makeWidget<GameLabel>},
+    {isWidget<GameTextBox>, makeWidget<GameTextBox>},
+    {isWidget<GameTextField>, makeWidget<GameTextField>},
+    {isWidget<GameAdjustPanel>, makeWidget<GameAdjustPanel>},
     {isWidget<GameRadioPanel>, makeWidget<GameRadioPanel>},
+    {isWidget<GameElasticPanel>, makeWidget<GameElasticPanel>},
+    {isWidget<GameScrollStrip>, makeWidget<GameScrollStrip>},
+    {isWidget<GameSlidePanel>, makeWidget<GameSlidePanel>},
     {isWidget<GamePanel>, makeWidget<GamePanel>},
+    {isWidget<CoverView>, copyCoverView},
 };
 
 } // namespace
@@ -167,11 +193,12 @@ bool GameUI::initWithJson(const Json::Value& element)
 
 bool GameUI::isEnable()
 {
-    if (!m_bEnabled)
-    {
-        return false;
-    }
-    for (CCNode* node = this; node; node = node->getParent())
+    return m_bEnabled && isShown(this);
+}
+
+bool GameUI::isShown(CCNode* node)
+{
+    for (; node; node = node->getParent())
     {
         if (!node->isVisible())
         {
@@ -179,6 +206,17 @@ bool GameUI::isEnable()
         }
     }
     return true;
+}
+
+bool GameUI::isPointInBox(CCNode* node, const CCPoint& worldPoint)
+{
+    CCNode* parent = node->getParent();
+    return parent && node->boundingBox().containsPoint(parent->convertToNodeSpace(worldPoint));
+}
+
+bool GameUI::isTouchInBox(CCNode* node, CCTouch* touch)
+{
+    return touch && isPointInBox(node, touch->getLocation());
 }
 
 void GameUI::setEnable(bool enabled)
@@ -193,16 +231,7 @@ bool GameUI::containsTouch(CCTouch* touch)
 
 bool GameUI::isTouchInside(const CCPoint& worldPoint, bool checkClip)
 {
-    CCNode* parent = getParent();
-    if (!parent)
-    {
-        return false;
-    }
-    if (!boundingBox().containsPoint(parent->convertToNodeSpace(worldPoint)))
-    {
-        return false;
-    }
-    return !checkClip || isClipVisible(this, worldPoint);
+    return isPointInBox(this, worldPoint) && (!checkClip || isClipVisible(this, worldPoint));
 }
 
 bool GameUI::isClipVisible(CCNode* node, const CCPoint& worldPoint)

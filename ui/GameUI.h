@@ -91,6 +91,12 @@ public:
     void setSkinAnchorPoint(const cocos2d::CCPoint& anchor);
     bool isGray() const { return m_bGray; }
 
+    // The node and every node above it are visible.
+    static bool isShown(cocos2d::CCNode* node);
+    // The touch lies in the node's box (its bounding box in its parent); false without a parent.
+    static bool isTouchInBox(cocos2d::CCNode* node, cocos2d::CCTouch* touch);
+    static bool isPointInBox(cocos2d::CCNode* node, const cocos2d::CCPoint& worldPoint);
+
 protected:
     // Every clipping panel from the node up to the root contains the world point.
     static bool isClipVisible(cocos2d::CCNode* node, const cocos2d::CCPoint& worldPoint);

@@ -145,6 +145,12 @@ void TypesetUI::splitString(const std::string& text, const std::string& separato
 void TypesetUI::setText(const char* text, int fontSize, unsigned int colour, const CCPoint& start,
                         const CCPoint& anchor, float indent)
 {
+    setText(text, fontSize, colour, start, anchor, indent, std::string::npos);
+}
+
+void TypesetUI::setText(const char* text, int fontSize, unsigned int colour, const CCPoint& start,
+                        const CCPoint& anchor, float indent, size_t plainFrom)
+{
     removeAllChildrenWithCleanup(true);
     m_startPoint = start;
     m_penX = start.x;
@@ -159,8 +165,17 @@ void TypesetUI::setText(const char* text, int fontSize, unsigned int colour, con
     }
     m_wrapWidth = m_singleLine == 1 ? kNoWrap : getContentSize().width - start.x;
     m_returnX = start.x + indent;
-    Style style = {fontSize, colour, NULL, false};
-    typesetText(text, style);
+    Style style = {fontSize, colour, NULL, false, false};
+    const std::string all(text);
+    if (plainFrom >= all.size())
+    {
+        typesetText(all, style);
+        return;
+    }
+    typesetText(all.substr(0, plainFrom), style);
+    m_runStartCount = m_charCount;
+    style.plain = true;
+    typesetText(all.substr(plainFrom), style);
 }
 
 CCSize TypesetUI::getTextSize()
@@ -228,7 +243,7 @@ void TypesetUI::typesetText(const std::string& text, const Style& style)
             continue;
         }
 
-        if (const char tag = tagAt(text, i))
+        if (const char tag = style.plain ? 0 : tagAt(text, i))
         {
             if (counts)
             {
@@ -282,7 +297,7 @@ void TypesetUI::typesetText(const std::string& text, const Style& style)
                     m_runStartCount = m_charCount;
                 }
                 // a break right here as well would leave an empty line
-                if (tagAt(text, i) == 't')
+                if (!style.plain && tagAt(text, i) == 't')
                 {
                     i += 3;
                 }

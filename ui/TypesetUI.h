@@ -35,6 +35,10 @@ public:
     // 0xRRGGBB; lines after the first start indent further right. The previous pieces go.
     void setText(const char* text, int fontSize, unsigned int colour, const cocos2d::CCPoint& start,
                  const cocos2d::CCPoint& anchor, float indent);
+    // The same, with the bytes from plainFrom on laid out as plain text: tags in them are
+    // shown as they are, not read (text a player typed after markup the game wrote).
+    void setText(const char* text, int fontSize, unsigned int colour, const cocos2d::CCPoint& start,
+                 const cocos2d::CCPoint& anchor, float indent, size_t plainFrom);
 
     // From the start to the right of the widest piece and the bottom of the last line.
     cocos2d::CCSize getTextSize();
@@ -59,6 +63,8 @@ private:
         unsigned int colour;
         const char* link;
         bool nested;
+        // tags are text
+        bool plain;
     };
 
     void typesetText(const std::string& text, const Style& style);

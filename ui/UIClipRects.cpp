@@ -5,6 +5,9 @@
 
 #include "CCEGLView.h"
 #include "CCGL.h"
+#include "CCGrid.h"
+#include "CCNode.h"
+#include "kazmath/GL/matrix.h"
 
 USING_NS_CC;
 
@@ -90,6 +93,59 @@ CCRect intersectClipRect(const CCRect& a, const CCRect& b)
 unsigned int clipRectCount()
 {
     return s_clipRects ? (unsigned int)s_clipRects->size() : 0;
+}
+
+CCRect clipRectOf(CCNode* node)
+{
+    const CCSize size = node->getContentSize();
+    const CCAffineTransform toWorld = node->nodeToWorldTransform();
+    return CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height), toWorld);
+}
+
+void visitClipped(CCNode* node)
+{
+    if (!node->isVisible())
+    {
+        return;
+    }
+    kmGLPushMatrix();
+    CCGridBase* grid = node->getGrid();
+    const bool gridActive = grid && grid->isActive();
+    if (gridActive)
+    {
+        grid->beforeDraw();
+        node->transformAncestors();
+    }
+    node->transform();
+    pushClipRect(clipRectOf(node));
+
+    CCArray* children = node->getChildren();
+    if (children && children->count() > 0)
+    {
+        node->sortAllChildren();
+        ccArray* data = children->data;
+        unsigned int i = 0;
+        for (; i < data->num && ((CCNode*)data->arr[i])->getZOrder() < 0; ++i)
+        {
+            ((CCNode*)data->arr[i])->visit();
+        }
+        node->draw();
+        for (; i < data->num; ++i)
+        {
+            ((CCNode*)data->arr[i])->visit();
+        }
+    }
+    else
+    {
+        node->draw();
+    }
+
+    popClipRect();
+    if (gridActive)
+    {
+        grid->afterDraw(node);
+    }
+    kmGLPopMatrix();
 }
 
 } // namespace QZRM

@@ -3,6 +3,8 @@
 
 #include "CCGeometry.h"
 
+namespace cocos2d { class CCNode; }
+
 // The clip-rect stack: clipping widgets push their visible box before they draw their children
 // and pop it afterwards; the scissor test always clips to the intersection of every box on the
 // stack, and an empty stack switches it off. One stack per process, used while drawing, on the
@@ -32,6 +34,14 @@ cocos2d::CCRect intersectClipRect(const cocos2d::CCRect& a, const cocos2d::CCRec
 
 // How many rectangles the stack holds (0 without a stack).
 unsigned int clipRectCount();
+
+// The node's own box (origin to content size) in scene points, through the node's and every
+// ancestor's transform: a scaled or moved window clips its scrolling panels where they show.
+cocos2d::CCRect clipRectOf(cocos2d::CCNode* node);
+
+// Draws the node as the engine's visit does, its children clipped to clipRectOf(node).
+// Nothing for a hidden node.
+void visitClipped(cocos2d::CCNode* node);
 
 } // namespace QZRM
 

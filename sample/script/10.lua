@@ -20,6 +20,7 @@ if CCDirector and CCLayerColor and CCLabelTTF then
         require("script/tour/effects").show(layer)
         require("script/tour/textures").show(layer)
         require("script/tour/world").show(layer)
+        require("script/tour/ui").show(layer)
         print("sample: start screen shown")
     end
 

@@ -1,296 +1,210 @@
-// The sample's windows end to end: the headless client builds them from the sample package's
-// descriptions through the UI cache, opens them on the window layer, and taps (scripted input
-// through the view and the touch dispatcher) reach the first script's Lua handlers with the
-// tag, the tap event and the link string; the last frame shows the window with its skins.
+// The sample's UI tour end to end, as a person runs it: the headless client runs the sample's
+// scripts with an input script that taps the start screen's button (the scripts open the
+// handbook window from Lua), drags the bag's grid, opens the skills tab and swipes a page,
+// taps the chat line, types Chinese and Latin text, deletes, presses return and taps send. The
+// scripts log every event they receive; screenshots of each state show it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "CCLuaEngine.h"
-#include "RecordingAudioBackend.h"
-#include "SimpleAudioEngine.h"
-#include "app/AppDelegate.h"
-#include "app/Program.h"
-#include "app/ProgramInput.h"
-#include "common/Files.h"
-#include "common/LogCapture.h"
-#include "common/ScratchFolder.h"
 #include "cocos2d.h"
-#include "ui/GameButton.h"
-#include "ui/GamePanel.h"
-#include "ui/GameTouchLabel.h"
-#include "ui/GameUI.h"
-#include "ui/GameUICache.h"
-#include "ui/TypesetUI.h"
-#include "ui/UILayer.h"
-#include "ui/UIWindow.h"
+#include "common/Files.h"
+#include "common/ProgramRun.h"
+#include "common/ScratchFolder.h"
 
 USING_NS_CC;
-using namespace QZRM;
 
 namespace {
 
-// The first script: handlers that note every call, and a button that closes the top window
-// (closeTopWindow stands in for the UI script interface).
-const char* const kHandlers =
-    "calls = {}\n"
-    "local function note(name, ...)\n"
-    "    local values = {}\n"
-    "    for i = 1, select('#', ...) do values[i] = tostring((select(i, ...))) end\n"
-    "    calls[#calls + 1] = name .. '(' .. table.concat(values, ',') .. ')'\n"
-    "end\n"
-    "function onWindow(id, event) note('window', id, event) end\n"
-    "function onGuide(...) note('guide', ...) end\n"
-    "function onButton(tag, event)\n"
-    "    note('button', tag, event)\n"
-    "    if tag == 21 then closeTopWindow() end\n"
-    "end\n"
-    "function onLink(tag, event, link) note('link', tag, event, link) end\n"
-    "function onChecked(tag, same) note('checked', tag, same) end\n";
+const std::string kSample = GC_SOURCE_DIR "/sample";
 
-const char* const kRichText =
-    "欢迎来到<c>2^-1^冒险手册<c>！完成<c>3^-1^每日任务^quest:daily<c>可获得<p>0.8^textures/ui/coin.png<p>金币与"
-    "<p>0.8^textures/ui/gem.png<p>宝石。<t>本周活动：<c>4^20^双倍经验^event:exp<c>，详情请看<c>3^-1^公告^notice<c>。"
-    "<t>每日登录还可领取<c>2^-1^体力药水<c>三瓶。";
+// The input script, in frame pixels of the 1136 x 640 frame (design points x 1.109375).
+const char* const kInput =
+    "# open the handbook\n"
+    "10 down 1 1018 100\n"
+    "12 up 1 1018 100\n"
+    "# drag the bag's grid up, and let it coast\n"
+    "30 down 1 555 350\n"
+    "31 move 1 555 338\n"
+    "32 move 1 555 326\n"
+    "33 move 1 555 314\n"
+    "34 move 1 555 302\n"
+    "35 up 1 555 302\n"
+    "# the skills tab, then a quick swipe to the next page\n"
+    "70 down 1 568 129\n"
+    "72 up 1 568 129\n"
+    "80 down 1 760 300\n"
+    "81 move 1 720 300\n"
+    "82 move 1 680 300\n"
+    "83 move 1 640 300\n"
+    "84 up 1 640 300\n"
+    "# the chat line: its keyboard opens and the window rises; type, delete, return\n"
+    "110 down 1 480 566\n"
+    "112 up 1 480 566\n"
+    "130 text 你好\n"
+    "131 text \\sworld\n"
+    "132 text ！\n"
+    "134 backspace\n"
+    "146 return\n"
+    "150 text after return\n"
+    "# the keyboard has gone and the window is back: send\n"
+    "170 down 1 863 566\n"
+    "172 up 1 863 566\n";
 
-int closeTopWindow(lua_State*)
+struct Rgb
 {
-    UILayer::sharedUILayer()->closeGameUI();
-    return 0;
-}
+    int r, g, b;
+};
 
-template <class Widget>
-Widget* find(GameUI* from, const std::vector<const char*>& names)
-{
-    GameUI* widget = from;
-    for (const char* name : names)
-    {
-        GamePanel* panel = dynamic_cast<GamePanel*>(widget);
-        widget = panel ? panel->getChildUIByName(name) : nullptr;
-    }
-    return dynamic_cast<Widget*>(widget);
-}
-
-// The client's application with what the scripts will do once they reach the UI classes:
-// build the windows, give their widgets handlers and tags, open them, and the taps.
-class UISampleApplication : public AppDelegate
+// One run of the client up to a frame, with its screenshot.
+class Shot
 {
 public:
-    bool applicationDidFinishLaunching() override
+    Shot(gctest::ScratchFolder& folder, const std::string& input, int frames)
     {
-        if (!AppDelegate::applicationDidFinishLaunching())
-        {
-            return false;
-        }
-        L = CCLuaEngine::defaultEngine()->getLuaState();
-        lua_register(L, "closeTopWindow", closeTopWindow);
-        UILayer* layer = UILayer::sharedUILayer();
-        layer->registerUIGuideScriptHandler(handler("onGuide"));
+        const std::string name = "frame" + std::to_string(frames);
+        m_path = folder.file(name + ".png");
+        run = gctest::runGameclient("--frames " + std::to_string(frames) + " --package " + gctest::shellQuoted(kSample)
+                                    + " --documents " + gctest::shellQuoted(folder.folder(name))
+                                    + " --input " + gctest::shellQuoted(input) + " --screenshot " + gctest::shellQuoted(m_path));
+        m_image = new CCImage();
+        m_loaded = m_image->initWithImageFile(m_path.c_str());
+    }
+    ~Shot() { m_image->release(); }
 
-        GameUI* window = GameUI::createWithFile("ui/sample_window.json");
-        GameUI* dialog = GameUI::createWithFile("ui/sample_dialog.json");
-        if (!window || !dialog)
-        {
-            return false;
-        }
-        builtTwice = GameUI::createWithFile("ui/sample_window.json") != nullptr;
+    bool loaded() const { return m_loaded; }
 
-        mainWindow = UIWindow::create(1);
-        mainWindow->addChild(window);
-        mainWindow->registerUIScriptHandler(handler("onWindow"));
-        ok = find<GameButton>(window, {"ok"});
-        tab = find<GameUI>(window, {"tabs", "tab2"});
-        GamePanel* tabs = find<GamePanel>(window, {"tabs"});
-        GamePanel* richBox = find<GamePanel>(window, {"content", "richText"});
-        if (!ok || !tab || !tabs || !richBox)
-        {
-            return false;
-        }
-        ok->setTag(11);
-        ok->registerScriptTapHandler(handler("onButton"));
-        for (int i = 1; i <= 3; ++i)
-        {
-            tabs->getChildUIByName(("tab" + std::to_string(i)).c_str())->setTag(i);
-        }
-        tabs->registerScriptCheckedHandler(handler("onChecked"));
+    // The pixel at frame pixel (x, y) from the top left.
+    Rgb at(int x, int y) const
+    {
+        const int channels = m_image->hasAlpha() ? 4 : 3;
+        const unsigned char* p = m_image->getData() + ((size_t)y * m_image->getWidth() + x) * channels;
+        return Rgb{p[0], p[1], p[2]};
+    }
 
-        TypesetUI::setMyColor("16777215|16777215|16766542|8246527|16750950");
-        TypesetUI* text = TypesetUI::create(richBox->getContentSize(), 0);
-        text->setText(kRichText, 18, 0xDCE6FF, ccp(0, richBox->getContentSize().height), ccp(0, 1), 0);
-        richBox->addChild(text);
-        GameTouchLabel::registerScriptTapHandler(handler("onLink"));
-        link = linkOf(text, "quest:daily");
-        layer->addGameUI(mainWindow);
-
-        UIWindow* dialogWindow = UIWindow::create(2);
-        dialogWindow->addChild(dialog);
-        dialogWindow->registerUIScriptHandler(handler("onWindow"));
-        gotIt = find<GameButton>(dialog, {"gotIt"});
-        if (!gotIt || !link)
+    // Whether the rectangle of frame pixels looks the same in both shots.
+    bool sameIn(const Shot& other, int left, int top, int right, int bottom) const
+    {
+        for (int y = top; y < bottom; ++y)
         {
-            return false;
+            for (int x = left; x < right; ++x)
+            {
+                const Rgb a = at(x, y), b = other.at(x, y);
+                if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2)
+                {
+                    return false;
+                }
+            }
         }
-        gotIt->setTag(21);
-        gotIt->registerScriptTapHandler(handler("onButton"));
-        layer->addGameUI(dialogWindow);
-
-        std::string error;
-        const std::string taps = tapAt(10, gotIt) + tapAt(20, ok) + tapAt(30, link) + tapAt(40, tab);
-        if (!input.parse(taps, "sample taps", &error))
-        {
-            ADD_FAILURE() << error;
-            return false;
-        }
-        input.install();
         return true;
     }
 
-    int handler(const char* name)
+    // Whether some pixel of the rectangle is nearly white (text).
+    bool hasBright(int left, int top, int right, int bottom) const
     {
-        lua_getglobal(L, name);
-        const int id = toluafix_ref_function(L, lua_gettop(L), 0);
-        lua_settop(L, 0);
-        return id;
-    }
-
-    static GameTouchLabel* linkOf(TypesetUI* text, const char* linkString)
-    {
-        CCObject* object = NULL;
-        CCARRAY_FOREACH(text->getChildren(), object)
+        for (int y = top; y < bottom; ++y)
         {
-            GameTouchLabel* label = dynamic_cast<GameTouchLabel*>(object);
-            if (label && std::string(label->getLinkString()) == linkString)
+            for (int x = left; x < right; ++x)
             {
-                return label;
+                const Rgb p = at(x, y);
+                if (p.r > 200 && p.g > 200 && p.b > 200)
+                {
+                    return true;
+                }
             }
         }
-        return nullptr;
+        return false;
     }
 
-    // A tap at the centre of the node, in window points (frame pixels from the top left).
-    static std::string tapAt(int frame, CCNode* node)
-    {
-        CCRect box = node->boundingBox();
-        CCPoint centre = node->getParent()->convertToWorldSpace(ccp(box.getMidX(), box.getMidY()));
-        CCEGLView* view = CCEGLView::sharedOpenGLView();
-        const float x = centre.x * view->getScaleX() + view->getViewPortRect().origin.x;
-        const float y = view->getFrameSize().height - (centre.y * view->getScaleY() + view->getViewPortRect().origin.y);
-        const std::string at = std::to_string((int)x) + " " + std::to_string((int)y) + "\n";
-        return std::to_string(frame) + " down 1 " + at + std::to_string(frame + 2) + " up 1 " + at;
-    }
+    bool logged(const std::string& line) const { return run.output.find(line) != std::string::npos; }
 
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
+    gctest::ProgramRun run;
 
-    lua_State* L = nullptr;
-    ProgramInput input;
-    UIWindow* mainWindow = nullptr;
-    GameButton* ok = nullptr;
-    GameButton* gotIt = nullptr;
-    GameUI* tab = nullptr;
-    GameTouchLabel* link = nullptr;
-    bool builtTwice = false;
+private:
+    std::string m_path;
+    CCImage* m_image;
+    bool m_loaded;
 };
 
-std::vector<std::string> luaCalls(lua_State* L)
+// Each run takes a second or two, so the one test takes every shot once.
+TEST(UITour, TheHandbookOpensScrollsSlidesAndTakesTypedTextAsTheScriptsLogIt)
 {
-    std::vector<std::string> calls;
-    lua_getglobal(L, "calls");
-    for (int i = 1; lua_istable(L, -1); ++i)
+    gctest::ScratchFolder folder("ui-tour");
+    const std::string input = folder.file("tour.input");
+    gctest::writeFile(input, kInput);
+    const Shot opened(folder, input, 28);
+    const Shot scrolled(folder, input, 60);
+    const Shot paged(folder, input, 100);
+    const Shot typing(folder, input, 140);
+    const Shot sent(folder, input, 200);
+
     {
-        lua_rawgeti(L, -1, i);
-        if (!lua_isstring(L, -1))
+        SCOPED_TRACE("the scripts log every event they receive");
+        EXPECT_EQ(sent.run.exitCode, 0) << sent.run.output;
+        EXPECT_FALSE(sent.logged("[LUA ERROR]")) << sent.run.output;
+        EXPECT_FALSE(sent.logged("builds nothing")) << sent.run.output;
+        EXPECT_FALSE(sent.logged("Couldn't add image")) << "every picture loads\n" << sent.run.output;
+        const char* const lines[] = {
+            "tour ui: opener tapped",
+            "tour ui: tab 1 (背包)",
+            "tour ui: window opened",
+            "tour ui: tab 2 (技能)",
+            "tour ui: skills page 2 of 3",
+            "tour ui: typed \"你好\"",
+            "tour ui: typed \"你好 world\"",
+            "tour ui: typed \"你好 world！\"",
+            "tour ui: sent \"你好 world\"", // the backspace took the "！" back
+        };
+        size_t from = 0;
+        for (const char* line : lines)
         {
-            break;
+            const size_t at = sent.run.output.find(line, from);
+            EXPECT_NE(at, std::string::npos) << "in order: " << line << "\n" << sent.run.output;
+            from = at == std::string::npos ? from : at;
         }
-        calls.push_back(lua_tostring(L, -1));
-        lua_pop(L, 1);
+        EXPECT_FALSE(sent.logged("after return")) << "return closed the keyboard";
     }
-    lua_settop(L, 0);
-    return calls;
+    {
+        SCOPED_TRACE("the window opens over the start screen with its skins");
+        ASSERT_TRUE(opened.loaded());
+        const Rgb send = opened.at(863, 575);
+        EXPECT_GT(send.g, send.r + 60) << "the send button's green skin";
+        const Rgb bagTab = opened.at(260, 129);
+        EXPECT_GT(bagTab.r, 200) << "the bag's tab is checked: gold";
+        EXPECT_GT(bagTab.r, bagTab.b + 80);
+        const Rgb skillsTab = opened.at(520, 129);
+        EXPECT_GT(skillsTab.b, skillsTab.r) << "the others are blue";
+        const Rgb title = opened.at(300, 60);
+        EXPECT_GT(title.b, title.r + 40) << "the title bar";
+        const Rgb opener = opened.at(1018, 100);
+        EXPECT_LT(opener.g, 80) << "the start screen and its opener rest under the window";
+    }
+    {
+        SCOPED_TRACE("the bag scrolls and the rest of the window stays");
+        ASSERT_TRUE(scrolled.loaded());
+        EXPECT_FALSE(scrolled.sameIn(opened, 230, 190, 900, 440)) << "the grid moved";
+        EXPECT_TRUE(scrolled.sameIn(opened, 200, 40, 900, 110)) << "the title bar did not";
+        EXPECT_TRUE(scrolled.sameIn(opened, 200, 540, 760, 590)) << "nor the chat line";
+    }
+    {
+        SCOPED_TRACE("the skills slide to their second page");
+        ASSERT_TRUE(paged.loaded());
+        const Rgb skillsTab = paged.at(520, 129);
+        EXPECT_GT(skillsTab.r, 200) << "the skills tab is checked";
+        const Rgb card = paged.at(300, 250);
+        EXPECT_GT(card.b, card.g + 20) << "a purple skill card where the bag was";
+    }
+    {
+        SCOPED_TRACE("typed text shows in the chat line and the sent line in the log");
+        ASSERT_TRUE(typing.loaded() && sent.loaded());
+        const Rgb keyboard = typing.at(560, 470);
+        EXPECT_GT(keyboard.r, 180) << "the keyboard shows";
+        EXPECT_TRUE(typing.hasBright(210, 240, 330, 272)) << "the typed text shows, the window risen above the keyboard";
+        EXPECT_FALSE(paged.hasBright(210, 240, 330, 272));
+        EXPECT_FALSE(sent.sameIn(typing, 230, 500, 600, 525)) << "the sent line shows in the log";
+        EXPECT_TRUE(sent.sameIn(paged, 230, 548, 500, 582)) << "and the chat line shows its placeholder again";
+    }
 }
-
-struct Rgba
-{
-    int r, g, b, a;
-};
 
 } // namespace
-
-TEST(UISampleIntegration, TheSampleWindowsOpenAndTheirTapsReachTheScripts)
-{
-    gctest::ScratchFolder scratch("ui-sample");
-    const std::string documents = scratch.folder("documents");
-    gctest::writeFile(documents + "/assets/script/10.dt", kHandlers);
-    const std::string screenshot = documents + "/ui-sample.png";
-
-    gctest::LogCapture log;
-    UISampleApplication app;
-    Program program;
-    const int result = program.run({"--headless", "--size", "1136x640", "--frames", "60",
-                                    "--package", GC_SOURCE_DIR "/sample", "--documents", documents,
-                                    "--screenshot", screenshot}, app);
-    app.input.uninstall();
-    std::string logged;
-    for (const std::string& line : log.lines())
-    {
-        logged += line + "\n";
-    }
-    ASSERT_EQ(result, 0) << "the windows could not be built:\n" << logged;
-    EXPECT_FALSE(log.contains("Couldn't add image")) << "every skin picture loads\n" << logged;
-
-    EXPECT_TRUE(app.builtTwice);
-    EXPECT_EQ(GameUICache::sharedGameUICache()->prototypeCount(), 2u) << "one prototype a file";
-    EXPECT_EQ(luaCalls(app.L), (std::vector<std::string>{
-        "guide()",                      // the main window opens
-        "window(1,2)", "guide()",       // the dialog covers it
-        "button(21,32)",                // the dialog's button, whose handler closes the dialog
-        "window(2,0)", "window(1,1)", "guide()",
-        "button(11,32)",                // the main window's button
-        "link(-1,32,quest:daily)",      // a link of its rich text
-        "checked(2,false)",             // its second tab
-    }));
-
-    CocosDenshion::RecordingAudioBackend* audio =
-        dynamic_cast<CocosDenshion::RecordingAudioBackend*>(CocosDenshion::SimpleAudioEngine::sharedEngine()->getBackend());
-    ASSERT_NE(audio, nullptr);
-    EXPECT_EQ(audio->countCalls("playEffect"), 3) << "two buttons and a tab click; links do not";
-
-    // the last frame: the main window alone, on top, its second tab checked
-    EXPECT_EQ(UILayer::sharedUILayer()->getCurrentUI(), app.mainWindow);
-    std::vector<unsigned char> rgba;
-    int width = 0, height = 0;
-    ASSERT_TRUE(CCEGLView::sharedOpenGLView()->readFramePixels(rgba, width, height));
-    ASSERT_EQ(width, 1136);
-    auto pixelOf = [&](CCNode* node, float fx, float fy) {
-        CCRect box = node->boundingBox();
-        CCPoint point = node->getParent()->convertToWorldSpace(
-            ccp(box.getMinX() + box.size.width * fx, box.getMinY() + box.size.height * fy));
-        CCEGLView* view = CCEGLView::sharedOpenGLView();
-        const int x = (int)(point.x * view->getScaleX() + view->getViewPortRect().origin.x);
-        const int y = height - 1 - (int)(point.y * view->getScaleY() + view->getViewPortRect().origin.y);
-        const unsigned char* p = &rgba[((size_t)y * width + x) * 4];
-        return Rgba{p[0], p[1], p[2], p[3]};
-    };
-    const Rgba button = pixelOf(app.ok, 0.1f, 0.3f);
-    EXPECT_GT(button.g, button.r + 60) << "the ok button's green skin";
-    const Rgba checkedTab = pixelOf(app.tab, 0.1f, 0.5f);
-    EXPECT_GT(checkedTab.r, 200) << "the checked tab's gold skin";
-    EXPECT_GT(checkedTab.r, checkedTab.b + 80);
-    GameUI* firstTab = dynamic_cast<GamePanel*>(app.tab->getParentUI())->getChildUIByName("tab1");
-    const Rgba uncheckedTab = pixelOf(firstTab, 0.1f, 0.5f);
-    EXPECT_GT(uncheckedTab.b, uncheckedTab.r) << "an unchecked tab's blue skin";
-    GameUI* panel = dynamic_cast<GameUI*>(app.mainWindow->getChildByTag(UIWindow::kFirstChildTag));
-    const Rgba inside = pixelOf(panel, 0.5f, 0.02f);
-    EXPECT_GT(inside.b, inside.r) << "the panel's dark blue body";
-    const Rgba outside = pixelOf(panel, -0.05f, 0.5f);
-    EXPECT_LT(outside.r + outside.g + outside.b, 30) << "nothing beside the window";
-
-    FILE* shot = fopen(screenshot.c_str(), "rb");
-    EXPECT_NE(shot, nullptr) << "the screenshot is written";
-    if (shot)
-    {
-        fclose(shot);
-    }
-}

@@ -1,6 +1,7 @@
 #include "ui/support/UITestSupport.h"
 
 #include <memory>
+#include <sys/stat.h>
 
 #include "AudioBackend.h"
 #include "RecordingAudioBackend.h"
@@ -12,6 +13,7 @@
 #include "ui/GameTouchLabel.h"
 #include "ui/GameUI.h"
 #include "ui/GameUICache.h"
+#include "ui/UISettings.h"
 
 USING_NS_CC;
 
@@ -53,6 +55,11 @@ void UITest::SetUp()
 
 void UITest::TearDown()
 {
+    if (m_resourceRootChanged)
+    {
+        CCFileUtils::sharedFileUtils()->setResourceRootPath(m_savedResourceRoot);
+        m_resourceRootChanged = false;
+    }
     enginetest::releaseRunningRoot();
     enginetest::drainPool();
     QZRM::GameUICache::purgeGameUICache();
@@ -123,6 +130,20 @@ void UITest::setSoundSetting(const char* value)
     {
         QZRM::sharedPersistent()->writeExtraData(QZRM::Persistent::kSoundTypeKey, value);
     }
+}
+
+void UITest::provideToolkitPictures()
+{
+    mkdir(scratchPath("image").c_str(), 0755);
+    mkdir(scratchPath("image/system").c_str(), 0755);
+    writePicture(QZRM::UISettings::kScrollTrackImage, 8, 32, {40, 40, 40, 255});
+    writePicture(QZRM::UISettings::kScrollThumbImage, 4, 24, {220, 220, 255, 255});
+    if (!m_resourceRootChanged)
+    {
+        m_savedResourceRoot = CCFileUtils::sharedFileUtils()->getResourceRootPath();
+        m_resourceRootChanged = true;
+    }
+    CCFileUtils::sharedFileUtils()->setResourceRootPath(scratchPath(""));
 }
 
 QZRM::GameUI* UITest::build(const std::string& element, QZRM::GameUI* parent)

@@ -52,6 +52,10 @@ protected:
     // What the persistent sound setting reads ("2": off); null, as at the start, means none.
     void setSoundSetting(const char* value);
 
+    // The pictures the toolkit finds under image/system/ (the scroll bar, the text cursor), in
+    // the scratch folder made the resource root for the test.
+    void provideToolkitPictures();
+
     // The widget of a description element given as JSON text.
     QZRM::GameUI* build(const std::string& element, QZRM::GameUI* parent = nullptr);
 
@@ -63,6 +67,10 @@ protected:
     cocos2d::CCLuaEngine* engine = nullptr;
     int m_width;
     int m_height;
+
+private:
+    std::string m_savedResourceRoot;
+    bool m_resourceRootChanged = false;
 };
 
 // A touch delegate below the widgets (priority 5) that counts the touches they leave to it.
