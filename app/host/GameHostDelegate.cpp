@@ -9,6 +9,7 @@
 #include "CCEGLView.h"
 #include "host/device/UIScreen.h"
 #include "host/ui/UIWindow.h"
+#include "sdk/core/vxsdk.h"
 
 USING_NS_CC;
 
@@ -120,10 +121,24 @@ void GameHostDelegate::applicationDidEnterBackground(host::UIApplication*)
 
 void GameHostDelegate::applicationWillEnterForeground(host::UIApplication*)
 {
+    vxsdk::getInstance()->weiXinPayWillEnterForeground();
     m_application.applicationWillEnterForeground();
 }
 
 void GameHostDelegate::applicationDidReceiveMemoryWarning(host::UIApplication*)
 {
     CCDirector::sharedDirector()->purgeCachedData();
+}
+
+bool GameHostDelegate::applicationOpenURL(host::UIApplication*, const std::string& url,
+                                          const std::string& sourceApplication, const Json::Value&)
+{
+    vxsdk::getInstance()->parseAlipayResultWithApplication(url, sourceApplication);
+    return true;
+}
+
+// The older entry: the system calls it only when the one above is missing, so it just accepts.
+bool GameHostDelegate::applicationHandleOpenURL(host::UIApplication*, const std::string&)
+{
+    return true;
 }
