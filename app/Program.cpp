@@ -17,6 +17,7 @@
 #include "app/ProgramInput.h"
 #include "app/services/PlatformSettings.h"
 #include "sdk/core/VXSDKSettings.h"
+#include "sdk/views/VXSDKViews.h"
 #include "updater/UpdaterSettings.h"
 #include "cocos2d.h"
 #include "CCApplication.h"
@@ -229,6 +230,9 @@ void Program::startHostServices(const std::string& documentsDir)
     host::URLOpener::shared()->setOpensOnDesktop(!m_options.headless);
     // The account SDK's services and keys, as the package configures them.
     VXSDKSettings::shared()->loadFile(m_options.packageDir + "/" + VXSDKSettings::kFileName);
+    // What the SDK shows is drawn with the host's views: its overlay, messages and alerts, and
+    // the login container its login entry presents.
+    VXSDKViews::install();
     // The updater's probe host, time-outs and restart pauses, when the package sets them.
     UpdaterSettings::loadFromPackage();
     // The platform bridge's probe host, when the package sets it.

@@ -6,6 +6,7 @@
 //   gcpictures OUTPUT_FOLDER
 #include "engine_changes/resource/ResourceFile.h"
 #include "tools/Picture.h"
+#include "tools/PictureShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +21,11 @@ using Colour = tools::Picture::Colour;
 
 const Colour kClear = {0, 0, 0, 0};
 
-Colour hex(unsigned rgb, float a = 1)
-{
-    return Colour{((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, a};
-}
+using tools::distance;
+using tools::hex;
+using tools::over;
+using tools::roundRectDistance;
+using tools::segmentDistance;
 
 const auto mix = tools::Picture::mix;
 
@@ -43,11 +45,6 @@ bool writePicture(const std::string& path, int width, int height, const Shader& 
         return false;
     }
     return true;
-}
-
-float distance(float x, float y, float cx, float cy)
-{
-    return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
 }
 
 // Whether (x, y) lies in the five-pointed star of these radii around (cx, cy), point up.
@@ -154,33 +151,6 @@ Colour frames(float x, float y)
 
 
 // -- the skins of the sample's windows (textures/ui/), drawn in pixels of their picture
-
-// Straight-alpha "over": the top colour painted on the base.
-Colour over(Colour top, Colour base)
-{
-    const float a = top.a + base.a * (1 - top.a);
-    if (a <= 0) {
-        return kClear;
-    }
-    return Colour{(top.r * top.a + base.r * base.a * (1 - top.a)) / a, (top.g * top.a + base.g * base.a * (1 - top.a)) / a,
-                  (top.b * top.a + base.b * base.a * (1 - top.a)) / a, a};
-}
-
-// Signed distance (negative inside) from a rectangle with rounded corners.
-float roundRectDistance(float x, float y, float left, float top, float right, float bottom, float radius)
-{
-    const float qx = std::fabs(x - (left + right) / 2) - ((right - left) / 2 - radius);
-    const float qy = std::fabs(y - (top + bottom) / 2) - ((bottom - top) / 2 - radius);
-    const float outside = std::sqrt(std::max(qx, 0.0f) * std::max(qx, 0.0f) + std::max(qy, 0.0f) * std::max(qy, 0.0f));
-    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
-}
-
-float segmentDistance(float x, float y, float x0, float y0, float x1, float y1)
-{
-    const float dx = x1 - x0, dy = y1 - y0;
-    const float t = std::min(1.0f, std::max(0.0f, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)));
-    return distance(x, y, x0 + t * dx, y0 + t * dy);
-}
 
 // A framed surface of w x h pixels: a body in a top-to-bottom gradient with rounded corners,
 // an outline of the border width, a faint light inside it and a gloss over the upper half.

@@ -170,7 +170,9 @@ std::string UITextField::logName() const
 
 void UITextField::refused(const std::string& replacement) const
 {
-    UIEventLog::write("refused " + UIEventLog::quoted(replacement) + " in " + logName());
+    // what a secure field refused is part of a password: it never reaches the log
+    UIEventLog::write("refused " + (m_secure ? std::string("a change") : UIEventLog::quoted(replacement)) + " in "
+                      + logName());
 }
 
 bool UITextField::replaceCharacters(NSRange range, const std::string& replacement)

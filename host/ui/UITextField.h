@@ -110,7 +110,8 @@ public:
 
     void endTracking(const UITouch& touch) override;
     void drawContent(UIDrawContext& context) override;
-    std::string displayText() const override { return m_text; }
+    // A secure field shows (and tells the dump and the scripts) only its bullets.
+    std::string displayText() const override { return shownText(); }
     std::string placeholderText() const override { return placeholder(); }
     void describe(std::vector<std::pair<std::string, std::string>>* facts) const override;
 

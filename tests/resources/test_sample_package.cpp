@@ -107,6 +107,19 @@ TEST(SamplePackage, MapRebuilderFindsTheMapCurrent)
     EXPECT_EQ(run.exitCode, 0) << "run sample/make-maps to rebuild map/\n" << run.output;
 }
 
+TEST(SamplePackage, SDKBundleRebuilderFindsEveryPictureCurrent)
+{
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-sdk-bundle").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    EXPECT_TRUE(gctest::fileExists(kSample + "/vxsdk.bundle/ruleContent.txt"));
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcsdkbundle"))) << "gcsdkbundle is not built";
+    const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
+        + gctest::shellQuoted(kSample + "/make-sdk-bundle") + " --check 2>&1";
+    const gctest::ProgramRun run = gctest::runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-sdk-bundle to redraw the SDK's pictures\n" << run.output;
+}
+
 TEST(SamplePackage, ArchiveRebuilderFindsEveryArchiveCurrent)
 {
     struct stat info {};

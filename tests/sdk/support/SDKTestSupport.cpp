@@ -77,23 +77,17 @@ std::vector<NotificationRecorder::Received> NotificationRecorder::named(const st
     return found;
 }
 
-void SDKTest::SetUp()
+SDKEnvironment::SDKEnvironment(const std::string& root)
 {
-    hosttest::isolateHostServices(m_folder.path());
+    hosttest::isolateHostServices(root);
     host::NSBundle::setMainBundlePath(kSamplePackage);
-    host::UIDevice* device = host::UIDevice::currentDevice();
-    device->setSystemVersion("9.0");
-    device->setIdentifierForVendor(std::string("VENDOR-0001"));
-    device->setAdvertisingIdentifier("IDFA-0001");
-    host::NetworkInterfaces::setAddressForInterface("en0", "192.168.1.20");
+    fixDevice();
     resetSDK();
-    m_ui = std::make_shared<RecordingFacadeUI>();
-    vxsdk::getInstance()->setFacadeUI(m_ui);
     VXSDKSettings::shared()->setValue(VXSDKSettings::kSavedPasswordKey, kSavedPasswordKey);
     VXHttpTool::setRequestObserver([this](const host::NSURLRequest& request) { m_sent.push_back(request); });
 }
 
-void SDKTest::TearDown()
+SDKEnvironment::~SDKEnvironment()
 {
     // Replies still in flight land on the main queue, which goes with the host services.
     resetSDK();
@@ -102,8 +96,29 @@ void SDKTest::TearDown()
     hosttest::restoreHostServices();
 }
 
-void SDKTest::configureAsTheShell(const std::string& configuredService, const std::string& fallbackService,
-                                  bool release)
+void SDKEnvironment::fixDevice()
+{
+    host::UIDevice* device = host::UIDevice::currentDevice();
+    device->setSystemVersion("9.0");
+    device->setIdentifierForVendor(std::string("VENDOR-0001"));
+    device->setAdvertisingIdentifier("IDFA-0001");
+    host::NetworkInterfaces::setAddressForInterface("en0", "192.168.1.20");
+}
+
+void SDKTest::SetUp()
+{
+    m_environment = std::make_unique<SDKEnvironment>(m_folder.path());
+    m_ui = std::make_shared<RecordingFacadeUI>();
+    vxsdk::getInstance()->setFacadeUI(m_ui);
+}
+
+void SDKTest::TearDown()
+{
+    m_environment.reset();
+}
+
+void SDKEnvironment::configureAsTheShell(const std::string& configuredService, const std::string& fallbackService,
+                                         bool release)
 {
     VXSDKSettings* settings = VXSDKSettings::shared();
     ASSERT_TRUE(settings->loadFile(kSamplePackage + "/" + VXSDKSettings::kFileName));
@@ -120,8 +135,8 @@ void SDKTest::configureAsTheShell(const std::string& configuredService, const st
     sdk->setExt(config["channelId"].asString() + "|" + config["subChannel"].asString());
 }
 
-void SDKTest::configure(const std::string& accountService, const std::string& paymentService,
-                        const std::string& fallbackService, bool release)
+void SDKEnvironment::configure(const std::string& accountService, const std::string& paymentService,
+                               const std::string& fallbackService, bool release)
 {
     VXSDKSettings* settings = VXSDKSettings::shared();
     settings->setValue(VXSDKSettings::kAccountServiceURL, accountService);

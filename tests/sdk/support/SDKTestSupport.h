@@ -51,35 +51,65 @@ public:
     std::vector<Received> named(const std::string& name) const;
 };
 
-// One test of the SDK: the host's services isolated in a scratch folder (user defaults, main
-// queue, only 127.0.0.1 reachable), a device with fixed identifiers and en0 address, the SDK's
-// singletons and settings fresh, a recording UI on the facade, the sent requests observed.
-// Everything is undone afterwards.
-class SDKTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+// The SDK's side of a test, for as long as the object lives: the host's services isolated in
+// the folder (user defaults, main queue, only 127.0.0.1 reachable), a device with fixed
+// identifiers and en0 address, the SDK's singletons and settings fresh (the saved-password key
+// of the vectors set), the sent requests observed. Everything is undone when it goes.
+class SDKEnvironment {
+public:
+    explicit SDKEnvironment(const std::string& root);
+    ~SDKEnvironment();
+    SDKEnvironment(const SDKEnvironment&) = delete;
+    SDKEnvironment& operator=(const SDKEnvironment&) = delete;
+
+    // The device's fixed identifiers and en0 address, on system version 9.0 (again, after a
+    // test changed the device).
+    static void fixDevice();
 
     // Configures the facade as the shell does at launch: the SDK settings of the bundled
     // sample package with its service addresses pointed at the loopback services, the
     // application id, key and release flag from them, and "channelId|subChannel" of the
     // package's config.plist as the extension text.
-    void configureAsTheShell(const std::string& configuredService, const std::string& fallbackService,
-                             bool release = false);
+    static void configureAsTheShell(const std::string& configuredService, const std::string& fallbackService,
+                                    bool release = false);
     // Points the facade and the settings at the services directly (id and key of the vectors).
+    static void configure(const std::string& accountService, const std::string& paymentService,
+                          const std::string& fallbackService, bool release);
+
+    const std::vector<host::NSURLRequest>& sentRequests() const { return m_sent; }
+
+private:
+    std::vector<host::NSURLRequest> m_sent;
+};
+
+// One test of the SDK's core: the SDK's environment in a scratch folder with a recording UI on
+// the facade.
+class SDKTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void configureAsTheShell(const std::string& configuredService, const std::string& fallbackService,
+                             bool release = false)
+    {
+        SDKEnvironment::configureAsTheShell(configuredService, fallbackService, release);
+    }
     void configure(const std::string& accountService, const std::string& paymentService,
-                   const std::string& fallbackService, bool release);
+                   const std::string& fallbackService, bool release)
+    {
+        SDKEnvironment::configure(accountService, paymentService, fallbackService, release);
+    }
 
     // Pumps the main queue until `done` (bounded by real time, a guard against a hang).
     bool pumpUntil(const std::function<bool()>& done);
 
     RecordingFacadeUI& ui() { return *m_ui; }
-    const std::vector<host::NSURLRequest>& sentRequests() const { return m_sent; }
+    const std::vector<host::NSURLRequest>& sentRequests() const { return m_environment->sentRequests(); }
     std::string documentsFolder() const;
 
     gctest::ScratchFolder m_folder;
+    std::unique_ptr<SDKEnvironment> m_environment;
     std::shared_ptr<RecordingFacadeUI> m_ui;
-    std::vector<host::NSURLRequest> m_sent;
 };
 
 // A body's JSON object (null when it is none).

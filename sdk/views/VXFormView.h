@@ -1,0 +1,160 @@
+#ifndef SDK_VIEWS_VXFORMVIEW_H
+#define SDK_VIEWS_VXFORMVIEW_H
+
+#include "host/foundation/NSNotificationCenter.h"
+#include "host/ui/UIAlertView.h"
+#include "host/ui/UITextField.h"
+#include "host/ui/UIView.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace host {
+class ProgressHUD;
+class UIGestureRecognizer;
+class UIScrollView;
+class UITapGestureRecognizer;
+}
+
+// What every SDK form shares: a rounded panel of the SDK's palette at one of the layout
+// rectangles, with a scroll view over all of it that holds every element, and one way of
+// living with the keyboard, of filtering what is typed, of showing a request overlay, short
+// messages and the connection-failure alert, of handing over to the next view of the login
+// container and of ending a login.
+//
+// Keyboard rule: while the keyboard is up a tap anywhere on the form ends editing; when it
+// shows, a field whose bottom plus the device's share of the screen height (VXDevice) would
+// lie below the keyboard's top scrolls the form up by the difference plus the status bar's
+// thickness; when it hides, the form scrolls back to (0, 0). The return key only ends editing.
+//
+// A form hears the keyboard and its internal notifications from its initWithFrame until it
+// goes: the destructor removes it from the notification centre, so nothing reaches a form that
+// has gone. Alerts and overlays hold it weakly, an alert's follow-up runs only while the form
+// is still shown. Main thread only.
+class VXFormView : public host::UIView, public host::UITextFieldDelegate, public host::UIAlertViewDelegate {
+public:
+    // Posted by every successful way in; the login container closes on it.
+    static constexpr const char* kCloseLoginViewControllerNotification = "closeLoginViewController";
+    static constexpr const char* kNetworkUnavailableMessage = "网络连接不可用,请稍后重试";
+    static constexpr const char* kAlertButton = "确定";
+    static constexpr double kShortMessageSeconds = 1.0;
+
+    // What a field accepts as typed or pasted: at most maxLength UTF-16 units (0: no limit),
+    // every character from `allowed` (empty: any). Text set by the form is never filtered.
+    struct CharacterRule {
+        size_t maxLength = 0;
+        std::string allowed;
+
+        static CharacterRule any() { return CharacterRule(); }
+        static CharacterRule limited(size_t maxLength, std::string allowed = std::string());
+    };
+    // Whether replacing the range of the text by the replacement keeps to the rule: the new
+    // length may not exceed the limit, and no character of the replacement may lie outside
+    // the allowed set (a deletion always passes that test).
+    static bool changeIsAllowed(const std::string& text, host::NSRange range, const std::string& replacement,
+                                const CharacterRule& rule);
+
+    ~VXFormView() override;
+
+    const host::CGRect& rect() const { return m_rect; }
+    const host::CGSize& rectSize() const { return m_rectSize; }
+    host::UIScrollView* scrollView() const { return m_scrollView.get(); }
+    host::UITextField* selectedTextField() const { return m_selectedTextField.lock().get(); }
+    host::UITapGestureRecognizer* tapRecognizer() const { return m_tapRecognizer.get(); }
+    double keyboardY() const { return m_keyboardY; }
+    double statusBarHeight() const { return m_statusBarHeight; }
+    host::ProgressHUD* progressHUD() const { return m_progressHUD.get(); }
+
+    // -- the keyboard
+    void registerForKeyboardNotifications();
+    void keyboardWasShown(const host::NSNotification& notification);
+    void keyboardWillBeHidden(const host::NSNotification& notification);
+    void didTapAnywhere(host::UIGestureRecognizer* recognizer);
+    // Ends editing of the selected field (what every request and link does first).
+    void resignSelectedTextField();
+
+    // -- the fields
+    void textFieldDidBeginEditing(host::UITextField* field) override;
+    void textFieldDidEndEditing(host::UITextField* field) override;
+    bool textFieldShouldReturn(host::UITextField* field) override;
+    bool textFieldShouldChangeCharactersInRange(host::UITextField* field, host::NSRange range,
+                                                const std::string& replacement) override;
+
+    // -- overlays and alerts
+    // The spinner overlay that covers the form while its request runs.
+    void showRequestOverlay(const std::string& label);
+    // Hides it (animated); nothing when none shows.
+    void hideRequestOverlay();
+    // A text-only overlay hidden after one second; messages stack.
+    std::shared_ptr<host::ProgressHUD> showShortMessage(const std::string& text);
+    static std::shared_ptr<host::ProgressHUD> showShortMessageOn(host::UIView* view, const std::string& text);
+    // The alert of a failed connection: empty title, "网络连接不可用,请稍后重试", "确定"; the form
+    // keeps what was typed.
+    void showConnectionFailureAlert();
+    // An alert with the form as delegate; the follow-up runs once it has gone, and only while
+    // the form is still shown (a form that closed meanwhile is not called).
+    void showAlert(const std::string& title, const std::string& message, std::function<void()> afterDismissal);
+    void alertViewDidDismissWithButtonIndex(host::UIAlertView* alert, int index) override;
+
+    // -- the login container
+    // Puts the next view in this one's place (a zero-duration transition); this view leaves
+    // its superview once the transition has finished.
+    void handOverTo(const std::shared_ptr<host::UIView>& next);
+    // The data for the next view, with this view as the notification's object; the next view
+    // hears it before it shows.
+    void postToNextView(const std::string& name, const Json::Value& userInfo = Json::Value());
+    // The view a hand-over notification came from (null when it carries none).
+    static std::shared_ptr<host::UIView> viewOfNotification(const host::NSNotification& notification);
+
+    // The end of every successful way in, once the view has stored what it owns: the game
+    // hears "vxsdk_login_result_notification" with {"sid": sid} and the message, the request
+    // overlay goes (before or after that, as the view's way in has it), the view leaves and
+    // "closeLoginViewController" closes the container.
+    enum class OverlayOrder { kHiddenBeforeTheNotification, kHiddenAfterTheNotification };
+    void finishLogin(const std::string& sid, const std::string& msg, OverlayOrder order);
+
+    // The back area of the header (the views with one override it).
+    virtual void backToPreviousView() {}
+
+protected:
+    // The header of the account views: a back area with "vxsdk.bundle/back.png", a centred
+    // title and a separator line. The captcha has no back area; the agreement its own title
+    // frame and a thinner line.
+    enum class Header { kWithBackArea, kWithoutBackArea, kAgreement };
+
+    // The first steps of a form's initWithFrame: the landscape screen size, the form's frame
+    // (whatever frame it was made with), the palette's background, the corner radius and the
+    // scroll view over the whole form.
+    void beginForm(const host::CGRect& rect, double cornerRadius);
+    // Width and height of the form.
+    double W() const { return m_rect.size.width; }
+    double H() const { return m_rect.size.height; }
+    // The header on the scroll view; returns the back area (null without one).
+    std::shared_ptr<host::UIView> addHeader(const std::string& title, Header kind);
+    // A tap on the view runs the form's action while the form lives.
+    void addTapAction(host::UIView* view, std::function<void()> action);
+
+    // Observes a notification from any sender until the form goes.
+    void observe(const std::string& name, host::NSNotificationCenter::Handler handler);
+
+    // The field's typing rule (default: anything).
+    virtual CharacterRule characterRuleForField(const host::UITextField* field) const;
+    // The frame the keyboard rule keeps above the keyboard (default: the selected field's, in
+    // the scroll view's content).
+    virtual host::CGRect keyboardAvoidanceFrame() const;
+
+private:
+    host::CGRect m_rect;
+    host::CGSize m_rectSize;
+    std::shared_ptr<host::UIScrollView> m_scrollView;
+    std::weak_ptr<host::UITextField> m_selectedTextField;
+    std::shared_ptr<host::UITapGestureRecognizer> m_tapRecognizer;
+    double m_keyboardY = 0;
+    double m_statusBarHeight = 0;
+    std::shared_ptr<host::ProgressHUD> m_progressHUD;
+    std::map<const host::UIAlertView*, std::function<void()>> m_afterAlerts;
+};
+
+#endif

@@ -1,0 +1,105 @@
+#include "sdk/views/VXViewStyle.h"
+
+#include "sdk/views/VXDevice.h"
+#include "sdk/views/VXMultiVersionTool.h"
+
+#include "host/ui/CALayer.h"
+#include "host/ui/NSAttributedString.h"
+#include "host/ui/UIButton.h"
+#include "host/ui/UIImage.h"
+#include "host/ui/UIImageView.h"
+#include "host/ui/UILabel.h"
+#include "host/ui/UITextField.h"
+
+namespace {
+// Below this a text of many lines is no longer readable; it stays at this size and clips.
+constexpr double kSmallestLinesFontSize = 8;
+constexpr double kFontSizeStep = 0.5;
+}
+
+std::shared_ptr<host::UIButton> VXViewStyle::blueButton(const host::CGRect& frame, const std::string& title,
+                                                        double fontSize, double cornerRadius)
+{
+    std::shared_ptr<host::UIButton> button = host::UIButton::buttonWithType(VXMultiVersionTool::vxButtonType());
+    button->setFrame(frame);
+    button->setBackgroundColor(buttonColor());
+    button->setTitle(title, host::UIControlStateNormal);
+    button->setTitleColor(host::UIColor::whiteColor(), host::UIControlStateNormal);
+    button->setTitleColor(highlightedTitleColor(), host::UIControlStateHighlighted);
+    button->titleLabel()->setFont(host::UIFont::systemFontOfSize(fontSize));
+    button->layer()->setCornerRadius(cornerRadius);
+    return button;
+}
+
+std::shared_ptr<host::UILabel> VXViewStyle::label(const host::CGRect& frame, const std::string& text,
+                                                  const host::UIFont& font, host::NSTextAlignment alignment)
+{
+    std::shared_ptr<host::UILabel> label = host::UILabel::create(frame);
+    label->setText(text);
+    label->setFont(font);
+    label->setTextAlignment(alignment);
+    label->setBackgroundColor(host::UIColor::clearColor());
+    return label;
+}
+
+std::shared_ptr<host::UILabel> VXViewStyle::separator(const host::CGRect& frame)
+{
+    std::shared_ptr<host::UILabel> line = host::UILabel::create(frame);
+    line->setBackgroundColor(lineColor());
+    return line;
+}
+
+std::shared_ptr<host::UIImageView> VXViewStyle::imageView(const host::CGRect& frame, const std::string& name)
+{
+    std::shared_ptr<host::UIImageView> view = host::UIImageView::create(frame);
+    view->setImage(host::UIImage::imageNamed(name));
+    view->setContentMode(host::UIViewContentModeScaleAspectFit);
+    return view;
+}
+
+void VXViewStyle::setPlaceholder(host::UITextField* field, const std::string& text)
+{
+    if (VXMultiVersionTool::systemVersion() < 6.0) {
+        field->setPlaceholder(text);
+        field->setPlaceholderColor(placeholderColor());
+        return;
+    }
+    host::NSAttributedString placeholder(text);
+    placeholder.addForegroundColor(placeholderColor(), host::NSRange::make(0, placeholder.length()));
+    field->setAttributedPlaceholder(placeholder);
+}
+
+void VXViewStyle::styleField(host::UITextField* field)
+{
+    field->setTextColor(fieldTextColor());
+    if (VXDevice::isPad()) {
+        field->setFont(host::UIFont::systemFontOfSize(kPadFieldFontSize));
+    }
+    field->setContentVerticalAlignment(host::UIControlContentVerticalAlignmentCenter);
+}
+
+void VXViewStyle::addFieldBox(host::UITextField* field, bool clips)
+{
+    std::shared_ptr<host::CALayer> box = host::CALayer::layer();
+    box->setFrame(field->bounds());
+    box->setBackgroundColor(host::UIColor::whiteColor());
+    box->setCornerRadius(kFieldCornerRadius);
+    box->setBorderWidth(kLineWidth);
+    box->setBorderColor(lineColor());
+    box->setMasksToBounds(clips);
+    field->layer()->addSublayer(box);
+}
+
+void VXViewStyle::shrinkLinesToFit(host::UILabel* label)
+{
+    const host::CGSize frame = label->frame().size;
+    host::UIFont font = label->font();
+    while (font.pointSize > kSmallestLinesFontSize) {
+        label->setFont(font);
+        if (label->sizeThatFits(host::CGSizeMake(frame.width, 0)).height <= frame.height) {
+            return;
+        }
+        font = font.fontWithSize(font.pointSize - kFontSizeStep);
+    }
+    label->setFont(font);
+}

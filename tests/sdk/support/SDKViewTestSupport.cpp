@@ -1,0 +1,234 @@
+#include "sdk/support/SDKViewTestSupport.h"
+
+#include "sdk/views/VXAccountLoginUIView.h"
+#include "sdk/views/VXDevice.h"
+#include "sdk/views/VXLoginViewController.h"
+#include "sdk/views/VXMultiVersionTool.h"
+#include "sdk/views/VXViewStyle.h"
+#include "sdk/views/VXSDKViews.h"
+
+#include "sdk/core/vxsdk.h"
+
+#include "base/text/UTF8.h"
+#include "host/device/UIDevice.h"
+#include "host/ui/ProgressHUD.h"
+#include "host/ui/UIScrollView.h"
+#include "host/ui/UIKeyboardService.h"
+#include "host/ui/UITextField.h"
+#include "host/ui/UIViewController.h"
+
+#include <chrono>
+
+namespace sdktest {
+
+void FixtureForm::initWithFrame(const host::CGRect&)
+{
+    host::UIView::initWithFrame(VXMultiVersionTool::getLoginRect());
+    beginForm(VXMultiVersionTool::getLoginRect(), 4);
+    addHeader("测试表单", Header::kWithBackArea);
+    m_field = VXUITextField::create(host::CGRectMake(0.1 * W(), 0.3 * H(), 0.8 * W(), 0.17 * H()));
+    VXViewStyle::setPlaceholder(m_field.get(), "请填写数字");
+    VXViewStyle::styleField(m_field.get());
+    VXViewStyle::addFieldBox(m_field.get(), false);
+    m_field->setDelegate(weakAs<host::UITextFieldDelegate>());
+    scrollView()->addSubview(m_field);
+    registerForKeyboardNotifications();
+}
+
+void FixtureForm::useNumberPad()
+{
+    std::shared_ptr<VXNumberPadKeyboard> pad =
+        VXNumberPadKeyboard::create(host::CGRectMake(0, rectSize().height - 162, rectSize().width, 162));
+    pad->setDelegate(weakAs<VXNumberPadKeyboardDelegate>());
+    m_field->setInputView(pad);
+}
+
+VXFormView::CharacterRule FixtureForm::characterRuleForField(const host::UITextField*) const
+{
+    return CharacterRule::limited(kMaxDigits, "0123456789");
+}
+
+void FixtureForm::numberKeyboardInput(int digit)
+{
+    if (m_field->text().size() < kMaxDigits) {
+        m_field->setText(m_field->text() + std::to_string(digit));
+    }
+}
+
+void FixtureForm::numberKeyboardBackspace()
+{
+    std::string text = m_field->text();
+    if (!text.empty()) {
+        text.pop_back();
+        m_field->setText(text);
+    }
+}
+
+void FixtureForm::finishInput()
+{
+    m_field->resignFirstResponder();
+}
+
+void SDKViewTest::SetUp()
+{
+    m_folder = std::make_unique<gctest::ScratchFolder>("sdk-views");
+    m_environment = std::make_unique<SDKEnvironment>(m_folder->path());
+    hosttest::UIKitTest::SetUp();
+    SDKEnvironment::fixDevice();
+    VXDevice::purge();
+    ASSERT_TRUE(service.start());
+    SDKEnvironment::configure(service.baseURL(), service.baseURL(), service.baseURL(), false);
+    VXSDKViews::install();
+    // as the shell keeps it
+    host::UIApplication::sharedApplication()->setStatusBarHidden(true);
+    notifications = std::make_unique<NotificationRecorder>();
+}
+
+void SDKViewTest::TearDown()
+{
+    EXPECT_EQ(0, service.refusedCount()) << "the service refused a request of the views";
+    notifications.reset();
+    hosttest::UIKitTest::TearDown();
+    VXSDKViews::uninstall();
+    VXDevice::purge();
+    service.stop();
+    m_environment.reset();
+    m_folder.reset();
+}
+
+void SDKViewTest::useDevice(const std::string& profile, const std::string& systemVersion)
+{
+    useProfile(profile);
+    SDKEnvironment::fixDevice();
+    host::UIDevice::currentDevice()->setSystemVersion(systemVersion);
+    VXDevice::purge();
+    host::UIApplication::sharedApplication()->setStatusBarHidden(true);
+}
+
+bool SDKViewTest::runUntil(const std::function<bool()>& done, double realSeconds)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            return done();
+        }
+        frames(1);
+    }
+    return true;
+}
+
+bool SDKViewTest::initialise()
+{
+    vxsdk::getInstance()->initSDK();
+    return runUntil([] { return vxsdk::getInstance()->isInit(); }) && waitForNoOverlay();
+}
+
+VXAccountLoginUIView* SDKViewTest::openLogin()
+{
+    vxsdk::getInstance()->loginWithAccount("", "");
+    VXAccountLoginUIView* view = nullptr;
+    runUntil([&] {
+        view = find<VXAccountLoginUIView>();
+        VXLoginViewController* shown = container();
+        return view && shown && !shown->isTransitioning();
+    });
+    return view;
+}
+
+VXLoginViewController* SDKViewTest::container() const
+{
+    host::UIWindow* key = host::UIApplication::sharedApplication()->keyWindow();
+    host::UIViewController* root = key ? key->rootViewController() : nullptr;
+    return root ? dynamic_cast<VXLoginViewController*>(root->presentedViewController()) : nullptr;
+}
+
+std::vector<host::UIView*> SDKViewTest::allViews() const
+{
+    std::vector<host::UIView*> views;
+    std::function<void(host::UIView*)> visit = [&](host::UIView* view) {
+        views.push_back(view);
+        for (const std::shared_ptr<host::UIView>& subview : view->subviews()) {
+            visit(subview.get());
+        }
+    };
+    for (host::UIWindow* window : host::UIApplication::sharedApplication()->windowsInDrawingOrder()) {
+        visit(window);
+    }
+    return views;
+}
+
+host::UIView* SDKViewTest::viewWithText(const std::string& text) const
+{
+    for (host::UIView* view : allViews()) {
+        bool shown = view->displayText() == text;
+        for (host::UIView* up = view; shown && up; up = up->superview()) {
+            shown = !up->isHidden();
+        }
+        if (shown) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+void SDKViewTest::tapText(const std::string& text)
+{
+    host::UIView* view = viewWithText(text);
+    ASSERT_NE(view, nullptr) << "nothing shows \"" << text << "\"";
+    tapView(view);
+}
+
+void SDKViewTest::typeInto(host::UITextField* field, const std::string& text)
+{
+    ASSERT_NE(field, nullptr);
+    if (!field->isFirstResponder()) {
+        // as a person does, whose next field may lie under the keyboard
+        if (host::UIKeyboardService::shared()->isVisible()) {
+            pressReturn();
+        }
+        tapView(field);
+    }
+    ASSERT_TRUE(field->isFirstResponder()) << "a tap did not start editing " << field->placeholder();
+    for (unsigned int character : base::UTF8::toCodePoints(text)) {
+        std::string one;
+        base::UTF8::append(character, &one);
+        host::UIKeyboardService::shared()->insertText(one);
+    }
+}
+
+void SDKViewTest::pressReturn()
+{
+    host::UIKeyboardService::shared()->returnKey();
+    EXPECT_TRUE(runUntil([] { return !host::UIKeyboardService::shared()->isVisible(); }));
+}
+
+std::vector<std::string> SDKViewTest::overlayTexts() const
+{
+    std::vector<std::string> texts;
+    for (host::ProgressHUD* hud : host::ProgressHUD::visibleHUDs()) {
+        texts.push_back(hud->labelText());
+    }
+    return texts;
+}
+
+bool SDKViewTest::showsOverlay(const std::string& text) const
+{
+    for (const std::string& shown : overlayTexts()) {
+        if (shown == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SDKViewTest::waitForOverlay(const std::string& text)
+{
+    return runUntil([&] { return showsOverlay(text); });
+}
+
+bool SDKViewTest::waitForNoOverlay()
+{
+    return runUntil([&] { return overlayTexts().empty(); });
+}
+
+} // namespace sdktest

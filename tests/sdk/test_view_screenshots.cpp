@@ -1,0 +1,109 @@
+// What a person sees of the account views, at a phone's 1136 x 640 pixels and a retina pad's
+// 2048 x 1536: the login, captcha, guest, real-name and agreement views on their panel of the
+// SDK's palette. GC_SDK_SCREENSHOTS=DIR keeps each picture there for a person to look at.
+#include "sdk/support/SDKViewTestSupport.h"
+
+#include "sdk/views/VXAccountLoginUIView.h"
+#include "sdk/views/VXInputValidateCodeAfterWrongPassword.h"
+#include "sdk/views/VXGuestRegisterUIView.h"
+#include "sdk/views/VXMultiVersionTool.h"
+#include "sdk/views/VXServiceRuleUIView.h"
+#include "sdk/views/VXUITextField.h"
+#include "sdk/views/VXValidateCodeUIView.h"
+#include "sdk/views/VXVerifyUIView.h"
+
+#include "host/ui/UIButton.h"
+#include "host/ui/UIScrollView.h"
+
+#include "sdk/core/VXLoginInfo.h"
+#include "sdk/core/VXUserDefaultsTool.h"
+
+#include "host/device/UIScreen.h"
+
+#include <cstdlib>
+
+using Reply = loopback::AccountService::Reply;
+
+namespace {
+
+class ViewScreenshots : public sdktest::SDKViewTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        SDKViewTest::SetUp();
+        useDevice(GetParam());
+        ASSERT_TRUE(initialise());
+    }
+
+    // Lets the views settle (slides, fades), checks the panel's palette and keeps the picture.
+    void shoot(const std::string& name)
+    {
+        seconds(0.6);
+        const host::CGRect panel = VXMultiVersionTool::getLoginRect();
+        // the panel's background just inside its top left corner, the dimmed game around it
+        EXPECT_TRUE(pixelAt(panel.origin.x + 6, panel.origin.y + panel.size.height * 0.5).near(244, 245, 247))
+            << name << ": " << pixelAt(panel.origin.x + 6, panel.origin.y + panel.size.height * 0.5);
+        const char* keep = std::getenv("GC_SDK_SCREENSHOTS");
+        if (keep) {
+            const host::CGRect screen = host::UIScreen::mainScreen()->interfaceBounds();
+            const double scale = host::UIScreen::mainScreen()->scale();
+            saveFrame(std::string(keep) + "/" + name + "-" + std::to_string((int)(screen.size.width * scale)) + "x"
+                      + std::to_string((int)(screen.size.height * scale)) + ".png");
+        }
+    }
+};
+
+TEST_P(ViewScreenshots, TheAccountViewsLookFinished)
+{
+    VXUserDefaultsTool::saveDataWithAccount("player01", "secret99");
+    VXUserDefaultsTool::updateLastLoginWithAccount("player01", "secret99");
+    VXAccountLoginUIView* login = openLogin();
+    ASSERT_NE(login, nullptr);
+    shoot("login");
+    // the login button in the button blue
+    const host::CGRect button = login->btnPhoneLogin()->frameInWindow();
+    EXPECT_TRUE(pixelAt(button.origin.x + 8, button.origin.y + 4).near(58, 140, 225));
+
+    tapView(login->txtUserName()->rightView().get());
+    shoot("login-saved-accounts");
+    tapView(login->txtUserName()->rightView().get());
+
+    // from the sixth wrong password in a row
+    VXLoginInfo::getInstance()->setErrorCount(5);
+    service.answerNext("/login/v3/nlogin", Reply::withStatus("VXDL_001", "密码错误"));
+    tapText("登 录");
+    ASSERT_TRUE(runUntil([&] { return find<VXInputValidateCodeAfterWrongPassword>() != nullptr; }));
+    shoot("captcha");
+    auto* captcha = find<VXInputValidateCodeAfterWrongPassword>();
+    typeInto(captcha->txtValidateCode(), "x");
+    pressReturn();
+    tapText("提交");
+    ASSERT_TRUE(waitForOverlay("验证码错误"));
+    shoot("captcha-wrong-code");
+    ASSERT_TRUE(waitForNoOverlay());
+    captcha->txtValidateCode()->setText(captcha->vxValidateCodeUIView()->code());
+    tapText("提交");
+    ASSERT_TRUE(runUntil([&] { return find<VXInputValidateCodeAfterWrongPassword>() == nullptr; }));
+
+    tapText("游客登录");
+    ASSERT_TRUE(runUntil([&] { return find<VXGuestRegisterUIView>() != nullptr; }));
+    shoot("guest");
+    tapView(find<VXGuestRegisterUIView>()->scrollView()->subviews().front().get());
+    ASSERT_TRUE(runUntil([&] { return find<VXAccountLoginUIView>() != nullptr; }));
+
+    tapText("实名认证");
+    ASSERT_TRUE(runUntil([&] { return find<VXVerifyUIView>() != nullptr; }));
+    auto* verify = find<VXVerifyUIView>();
+    typeInto(verify->txtRealName(), "ZhangSan");
+    pressReturn();
+    shoot("real-name");
+    verify->backToPreviousView();
+    ASSERT_TRUE(runUntil([&] { return find<VXAccountLoginUIView>() != nullptr; }));
+
+    VXServiceRuleUIView::openFrom(find<VXAccountLoginUIView>());
+    shoot("agreement");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ViewScreenshots, ::testing::Values("phone5", "pad-retina"));
+
+} // namespace
