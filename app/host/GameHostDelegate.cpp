@@ -9,6 +9,8 @@
 #include "CCEGLView.h"
 #include "host/device/UIScreen.h"
 #include "host/ui/UIWindow.h"
+#include "app/constants/Constants.h"
+#include "sdk/core/VXSDKSettings.h"
 #include "sdk/core/vxsdk.h"
 
 USING_NS_CC;
@@ -78,8 +80,21 @@ bool GameHostDelegate::startEngine(CCApplication& application, host::UIWindow* w
     return true;
 }
 
+void GameHostDelegate::configureAccountSDK()
+{
+    VXSDKSettings* settings = VXSDKSettings::shared();
+    vxsdk* sdk = vxsdk::getInstance();
+    sdk->setAppId(settings->appId());
+    sdk->setAppKey(settings->appKey());
+    sdk->setIsRelease(settings->isRelease());
+    const Json::Value config = Constants::getConfigInfo();
+    sdk->setExt((config.isObject() ? config["channelId"].asString() : std::string()) + "|"
+                + (config.isObject() ? config["subChannel"].asString() : std::string()));
+}
+
 bool GameHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value&)
 {
+    configureAccountSDK();
     m_window = host::UIWindow::create(host::UIScreen::mainScreen()->interfaceBounds());
     // the engine's view exists before the GL view that hands it touches
     base::GLSurface* surface = base::GLSurface::shared();

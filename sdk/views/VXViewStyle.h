@@ -53,6 +53,9 @@ public:
                                                 const host::UIFont& font, host::NSTextAlignment alignment);
     // An empty label in the line colour: the views' separators.
     static std::shared_ptr<host::UILabel> separator(const host::CGRect& frame);
+    // The payment views' separators: a line of hyphens (the label's own font and colour)
+    // across the frame, cut where the frame ends, however many hyphens it holds.
+    static std::shared_ptr<host::UIView> hyphenSeparator(const host::CGRect& frame, int hyphens);
     // An aspect-fit image of the application package ("vxsdk.bundle/back.png").
     static std::shared_ptr<host::UIImageView> imageView(const host::CGRect& frame, const std::string& name);
 
@@ -63,7 +66,7 @@ public:
     static void styleField(host::UITextField* field);
     // For a field without a background of its own: a white rounded box over its bounds as a
     // decoration layer, with the line-coloured border.
-    static void addFieldBox(host::UITextField* field, bool clips);
+    static void addFieldBox(host::UITextField* field, bool clips, double cornerRadius = kFieldCornerRadius);
 
     // A label of many lines takes the largest font size, at most its own, whose text fits
     // its frame: what "shrinks to fit" means for a text of many lines.

@@ -366,7 +366,13 @@ UIScriptCommand::Result UIScriptCommand::tapView(UIView* view, const std::string
     }
     UIView* hit = nullptr;
     topWindowAt(centre, &hit);
-    if (!hit || (hit != view && !hit->isDescendantOfView(view))) {
+    // a label or picture takes no touch itself: a tap on it goes to the view that holds it
+    // (a link's or a row's area), as a person's would
+    bool passesThrough = hit && view->isDescendantOfView(hit);
+    for (UIView* between = view; passesThrough && between != hit; between = between->superview()) {
+        passesThrough = !between->isUserInteractionEnabled();
+    }
+    if (!hit || (hit != view && !hit->isDescendantOfView(view) && !passesThrough)) {
         return fail("the touch would go to " + UITreeDump::describeView(hit));
     }
     const int id = nextTouchId();

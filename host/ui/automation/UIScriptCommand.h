@@ -11,8 +11,10 @@ namespace host {
 // frame and hands the rest of the line here):
 //
 //   tap <selector> [--force]     down and up at the view's centre through hit testing; fails
-//                                naming the view that would get the touch instead (--force
-//                                acts on the view directly, for debugging)
+//                                naming the view that would get the touch instead, unless
+//                                the view takes no touches itself (a label) and the touch
+//                                goes to the view holding it (--force acts on the view
+//                                directly, for debugging)
 //   type <text>                  one filtered change per character, to the first responder
 //   paste <text>                 one change
 //   select-all | pad <0-9|done|back> | scroll <selector> <dy>
