@@ -1,6 +1,8 @@
 #include "app/ProgramInput.h"
 #include <cerrno>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -32,22 +34,38 @@ const Keyword kKeywords[] = {
     {"return", ProgramInput::kReturn}, {"back", ProgramInput::kBack}, {"menu", ProgramInput::kMenu},
 };
 
+// What separates the words of a line and what a blank line holds, as the UI kit's lines split
+// too. Other white space (a vertical tab, a form feed, a carriage return left inside the line)
+// is part of a word, and so is reported as a bad one.
+const char* const kBlank = " \t";
+
 bool isTouch(ProgramInput::Kind kind)
 {
     return kind == ProgramInput::kDown || kind == ProgramInput::kMove || kind == ProgramInput::kUp
         || kind == ProgramInput::kCancel;
 }
 
+// strtol and strtod skip leading white space and stop at a NUL: a number is the whole word.
+bool startsANumber(const std::string& word)
+{
+    return !word.empty() && !std::isspace((unsigned char)word[0]);
+}
+
+bool endsTheWord(const std::string& word, const char* end)
+{
+    return end == word.c_str() + word.size();
+}
+
 bool parseWhole(const std::string& word, long min, long max, long* value)
 {
-    if (word.empty())
+    if (!startsANumber(word))
     {
         return false;
     }
     char* end = nullptr;
     errno = 0;
     long parsed = std::strtol(word.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed < min || parsed > max)
+    if (errno != 0 || !endsTheWord(word, end) || parsed < min || parsed > max)
     {
         return false;
     }
@@ -57,14 +75,14 @@ bool parseWhole(const std::string& word, long min, long max, long* value)
 
 bool parseNumber(const std::string& word, float* value)
 {
-    if (word.empty())
+    if (!startsANumber(word))
     {
         return false;
     }
     char* end = nullptr;
     errno = 0;
     double parsed = std::strtod(word.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(parsed) || std::fabs(parsed) > 1e6)
+    if (errno != 0 || !endsTheWord(word, end) || !std::isfinite(parsed) || std::fabs(parsed) > 1e6)
     {
         return false;
     }
@@ -75,13 +93,41 @@ bool parseNumber(const std::string& word, float* value)
 std::vector<std::string> wordsOf(const std::string& line)
 {
     std::vector<std::string> words;
-    std::istringstream in(line);
-    std::string word;
-    while (in >> word)
+    size_t start = line.find_first_not_of(kBlank);
+    while (start != std::string::npos)
     {
-        words.push_back(word);
+        size_t end = line.find_first_of(kBlank, start);
+        words.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? end : line.find_first_not_of(kBlank, end);
     }
     return words;
+}
+
+// A word of the script in a message: quoted, with what would not show written as an escape.
+std::string shown(const std::string& word)
+{
+    std::string text = "\"";
+    for (unsigned char c : word)
+    {
+        switch (c)
+        {
+        case '\v': text += "\\v"; break;
+        case '\f': text += "\\f"; break;
+        case '\r': text += "\\r"; break;
+        default:
+            if (c < 0x20 || c == 0x7f)
+            {
+                char escape[8];
+                std::snprintf(escape, sizeof(escape), "\\x%02x", c);
+                text += escape;
+            }
+            else
+            {
+                text += (char)c;
+            }
+        }
+    }
+    return text + "\"";
 }
 
 } // namespace
@@ -120,7 +166,7 @@ bool ProgramInput::parse(const std::string& script, const std::string& sourceNam
         {
             line.erase(line.size() - 1);
         }
-        size_t start = line.find_first_not_of(" \t");
+        size_t start = line.find_first_not_of(kBlank);
         if (start == std::string::npos || line[start] == '#')
         {
             continue;
@@ -131,7 +177,7 @@ bool ProgramInput::parse(const std::string& script, const std::string& sourceNam
         if (relative ? !parseWhole(words[0].substr(1), 0, 0x7fffffffL, &frame)
                      : !parseWhole(words[0], 1, 0x7fffffffL, &frame))
         {
-            return fail("\"" + words[0] + "\" is not a frame number (1 or more, or +N)");
+            return fail(shown(words[0]) + " is not a frame number (1 or more, or +N)");
         }
         if (!relative && (unsigned long)frame < lastFrame)
         {
@@ -154,7 +200,7 @@ bool ProgramInput::parse(const std::string& script, const std::string& sourceNam
         {
             if (!host::UIScriptCommand::isCommand(words[1]))
             {
-                return fail("unknown event \"" + words[1] + "\"");
+                return fail("unknown event " + shown(words[1]));
             }
             // the rest of the line, from the command's name on
             std::string command = line.substr(line.find(words[1], line.find(words[0]) + words[0].size()));
@@ -182,11 +228,11 @@ bool ProgramInput::parse(const std::string& script, const std::string& sourceNam
             }
             if (!parseWhole(words[2], -1000000, 1000000, &id))
             {
-                return fail("\"" + words[2] + "\" is not a finger id");
+                return fail(shown(words[2]) + " is not a finger id");
             }
             if (!parseNumber(words[3], &event.x) || !parseNumber(words[4], &event.y))
             {
-                return fail("\"" + words[3] + " " + words[4] + "\" is not a point");
+                return fail(shown(words[3] + " " + words[4]) + " is not a point");
             }
             event.id = (int)id;
             const bool down = fingersDown.count(event.id) > 0;

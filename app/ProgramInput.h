@@ -29,7 +29,8 @@ namespace host { class UIScriptCommand; }
 // script). The events of a frame are delivered in file order at the frame's input stage. <id>
 // is a whole number naming the finger; a finger must be down before it moves, lifts or is
 // cancelled, and may not go down twice. <x> and <y> are frame pixels, origin at the top left.
-// Blank lines and lines starting with '#' are ignored.
+// Words are separated by spaces and tabs; lines of nothing else and lines starting with '#' are
+// ignored (other white space is part of a word, and so makes a bad one).
 //
 // With the UI kit running, touches go through its hit testing (the engine gets those that land
 // on the GL view) and text and keys go to the first responder; without it, touches go through

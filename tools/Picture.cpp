@@ -90,4 +90,22 @@ std::vector<unsigned char> Picture::png() const
     return out;
 }
 
+std::vector<unsigned char> Picture::jpeg(int quality) const
+{
+    TextureWriter::Picture picture;
+    picture.width = m_width;
+    picture.height = m_height;
+    picture.rgba.resize(m_premultiplied.size());
+    for (size_t i = 0; i < m_premultiplied.size(); ++i) {
+        // premultiplied colour is the colour over black; the alpha goes
+        picture.rgba[i] = i % 4 == 3 ? 255 : (unsigned char)std::lround(clampUnit(m_premultiplied[i]) * 255.0f);
+    }
+    std::vector<unsigned char> out;
+    std::string error;
+    if (!TextureWriter::encodeJpeg(picture, quality, out, error)) {
+        return {};
+    }
+    return out;
+}
+
 } // namespace tools

@@ -9,7 +9,7 @@ namespace tools {
 
 // A picture the tools draw sample resources into: RGBA pixels, rows top first, painted by
 // shading functions with supersampling, and written as PNG (straight alpha, as image files
-// hold it).
+// hold it) or JPEG.
 class Picture {
 public:
     struct Colour {
@@ -34,6 +34,9 @@ public:
     std::vector<unsigned char> rgba() const;
     // The picture as a PNG file's bytes; empty on failure.
     std::vector<unsigned char> png() const;
+    // As a JPEG file's bytes (no alpha: the colour over black; quality 1 to 100); empty on
+    // failure.
+    std::vector<unsigned char> jpeg(int quality) const;
 
 private:
     int m_width;

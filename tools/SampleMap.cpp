@@ -1,14 +1,19 @@
 #include "tools/SampleMap.h"
 
+#include "tools/Shading.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace tools {
 
 namespace {
 
 using Colour = Picture::Colour;
+using shading::hash;
+using shading::noise;
+using shading::scaled;
+using shading::smooth;
 
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1024;
@@ -35,35 +40,6 @@ const std::vector<Spot> kTrees = {{190, 420, 1.0f}, {640, 300, 1.1f}, {900, 800,
 Colour rgb(float r, float g, float b, float a = 1)
 {
     return {r, g, b, a};
-}
-
-Colour scaled(Colour c, float f)
-{
-    return {c.r * f, c.g * f, c.b * f, c.a};
-}
-
-float smooth(float edge0, float edge1, float v)
-{
-    const float t = std::min(1.0f, std::max(0.0f, (v - edge0) / (edge1 - edge0)));
-    return t * t * (3 - 2 * t);
-}
-
-// Value noise from a fixed hash, so the picture is the same on every machine.
-float hash(int x, int y)
-{
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
-}
-
-float noise(float x, float y)
-{
-    const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
-    const float fx = x - ix, fy = y - iy;
-    const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const float top = hash(ix, iy) + (hash(ix + 1, iy) - hash(ix, iy)) * sx;
-    const float bottom = hash(ix, iy + 1) + (hash(ix + 1, iy + 1) - hash(ix, iy + 1)) * sx;
-    return top + (bottom - top) * sy;
 }
 
 float distanceToPath(const std::vector<Spot>& path, float x, float y)

@@ -1,7 +1,7 @@
 #include "tools/SdkBundle.h"
 
 #include "tools/Picture.h"
-#include "tools/PictureShapes.h"
+#include "tools/Shading.h"
 
 #include "engine_changes/resource/ResourceFile.h"
 
@@ -18,6 +18,11 @@ namespace tools {
 namespace {
 
 using Colour = Picture::Colour;
+using shading::distance;
+using shading::hex;
+using shading::over;
+using shading::roundRectDistance;
+using shading::segmentDistance;
 // A picture's colour at a point, in its pixels (x right, y down, origin top left).
 using Painter = std::function<Colour(float x, float y)>;
 

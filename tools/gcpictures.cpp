@@ -2,11 +2,13 @@
 // the tour, the skins of the sample's windows ("ui-" names) and the UI toolkit's scroll bar and
 // cursor ("system-" names, image/system/ in a package), so that every binary file of
 // the sample can be made again: sample/make-textures turns them into the texture kinds the
-// client reads with gcresource.
-//   gcpictures OUTPUT_FOLDER
+// client reads with gcresource. With --splash it draws the updater's splash screen and notice
+// panel pictures instead, as the package ships them (sample/make-splash).
+//   gcpictures [--splash] OUTPUT_FOLDER
 #include "engine_changes/resource/ResourceFile.h"
 #include "tools/Picture.h"
-#include "tools/PictureShapes.h"
+#include "tools/Shading.h"
+#include "tools/SplashPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +20,13 @@
 namespace {
 
 using Colour = tools::Picture::Colour;
+using tools::shading::distance;
+using tools::shading::hex;
+using tools::shading::over;
+using tools::shading::roundRectDistance;
+using tools::shading::segmentDistance;
 
 const Colour kClear = {0, 0, 0, 0};
-
-using tools::distance;
-using tools::hex;
-using tools::over;
-using tools::roundRectDistance;
-using tools::segmentDistance;
 
 const auto mix = tools::Picture::mix;
 
@@ -148,7 +149,6 @@ Colour frames(float x, float y)
     bool middle = std::fabs(x - 0.5f) < 1 / 12.0f && std::fabs(y - 0.5f) < 1 / 12.0f;
     return middle ? hex(0xFFE082) : hex(0xFF9800);
 }
-
 
 // -- the skins of the sample's windows (textures/ui/), drawn in pixels of their picture
 
@@ -353,15 +353,32 @@ Colour clouds(float x, float y)
     return over(Colour{cloud.r, cloud.g, cloud.b, 0.75f * cover}, sky);
 }
 
+bool writeSplashPictures(const std::string& folder)
+{
+    for (const tools::SplashPicture& picture : tools::splashPictures()) {
+        const std::string path = folder + "/" + picture.name;
+        const std::vector<unsigned char> bytes = picture.fileBytes();
+        if (bytes.empty() || !cocos2d::ResourceFile::writeAll(path, bytes.data(), bytes.size())) {
+            std::fprintf(stderr, "gcpictures: cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gcpictures OUTPUT_FOLDER\n");
+    const bool splash = argc == 3 && std::string(argv[1]) == "--splash";
+    if (argc != 2 && !splash) {
+        std::fprintf(stderr, "usage: gcpictures [--splash] OUTPUT_FOLDER\n");
         return 2;
     }
-    const std::string folder = argv[1];
+    const std::string folder = argv[argc - 1];
+    if (splash) {
+        return writeSplashPictures(folder) ? 0 : 1;
+    }
     struct Picture {
         const char* name;
         int width, height;

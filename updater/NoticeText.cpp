@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -115,14 +116,21 @@ private:
         }
     }
 
+    float runSize(float size) const
+    {
+        if (!(size >= 0)) {
+            return m_defaultFont;
+        }
+        return std::min(size, NoticeText::kLargestFontSize);
+    }
+
     void appendColouredRun(const std::string& markup)
     {
         const std::vector<std::string> fields = host::NSString::componentsSeparatedByString(markup, "^");
         if (fields.size() < 3) {
             return;
         }
-        const float size = floatOf(fields[1]);
-        m_runs.push_back({fields[2], NoticeText::noticeColour(integerOf(fields[0])), size < 0 ? m_defaultFont : size, true});
+        m_runs.push_back({fields[2], NoticeText::noticeColour(integerOf(fields[0])), runSize(floatOf(fields[1])), true});
     }
 
     const std::string m_text;

@@ -17,6 +17,9 @@ public:
     static constexpr const char* kSectionSeparator = "<;>";
     static constexpr const char* kFontName = "Helvetica";
     static constexpr int kColourCount = 14;
+    // The largest size a coloured run may ask for: the service's markup must not make the
+    // panel lay out glyphs bigger than any screen (memory for them grows with the square).
+    static constexpr float kLargestFontSize = 200;
 
     struct Colour {
         float red, green, blue, alpha;
@@ -37,7 +40,8 @@ public:
     static bool hasTitleAndBody(const std::string& notice);
 
     // The runs of one section's markup; `defaultFont` is the size of plain runs and of
-    // coloured runs with a negative size. A "<p>" pair sets the notice picture's name.
+    // coloured runs with a negative size (or none that reads as a number); sizes above
+    // kLargestFontSize are taken down to it. A "<p>" pair sets the notice picture's name.
     static std::vector<Run> ParaseAdText(const std::string& section, float defaultFont);
     // The runs as plain text, as the panel's text lays it out.
     static std::string plainText(const std::vector<Run>& runs);

@@ -92,10 +92,9 @@ void GameHostDelegate::configureAccountSDK()
                 + (config.isObject() ? config["subChannel"].asString() : std::string()));
 }
 
-bool GameHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value&)
+std::shared_ptr<host::UIWindow> GameHostDelegate::makeGameWindow(host::UIApplication* application)
 {
-    configureAccountSDK();
-    m_window = host::UIWindow::create(host::UIScreen::mainScreen()->interfaceBounds());
+    std::shared_ptr<host::UIWindow> window = host::UIWindow::create(host::UIScreen::mainScreen()->interfaceBounds());
     // the engine's view exists before the GL view that hands it touches
     base::GLSurface* surface = base::GLSurface::shared();
     CCEGLView* engineView = CCEGLView::existingOpenGLView();
@@ -105,18 +104,30 @@ bool GameHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplicat
         CCEGLView::createSharedOpenGLView(backend, surface->width(), surface->height(), "gameclient");
         base::GLSurface::shared()->setComposited(true);
     }
-    m_root = host::alloc<GameViewController>();
-    m_root->init();
-    m_root->setWantsFullScreenLayout(true);
-    m_window->setRootViewController(m_root);
-    m_window->makeKeyAndVisible();
+    std::shared_ptr<GameViewController> root = host::alloc<GameViewController>();
+    root->init();
+    root->setWantsFullScreenLayout(true);
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
     application->setStatusBarHidden(true);
+    return window;
+}
+
+bool GameHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value&)
+{
+    configureAccountSDK();
+    m_window = makeGameWindow(application);
     m_started = startEngine(m_application, m_window.get());
     if (!m_started)
     {
         application->exitApplication(1);
     }
     return m_started;
+}
+
+GameViewController* GameHostDelegate::rootController() const
+{
+    return m_window ? dynamic_cast<GameViewController*>(m_window->rootViewController()) : nullptr;
 }
 
 void GameHostDelegate::applicationDidBecomeActive(host::UIApplication*)

@@ -35,8 +35,12 @@ public:
     // Whether the engine's launch succeeded.
     bool engineStarted() const { return m_started; }
     host::UIWindow* window() const { return m_window.get(); }
-    GameViewController* rootController() const { return m_root.get(); }
+    GameViewController* rootController() const;
 
+    // The game's window, key and visible with the status bar hidden: its root controller's view
+    // is the GL view, made after the engine's own view so that it hands the engine its touches.
+    // For the shell's launch too.
+    static std::shared_ptr<host::UIWindow> makeGameWindow(host::UIApplication* application);
     // Puts the engine's view on the shared surface and starts the engine with its GL view in
     // the window; the director's end then ends the run. For the shell's runMainGame too.
     static bool startEngine(cocos2d::CCApplication& application, host::UIWindow* window);
@@ -47,7 +51,6 @@ public:
 private:
     cocos2d::CCApplication& m_application;
     std::shared_ptr<host::UIWindow> m_window;
-    std::shared_ptr<GameViewController> m_root;
     bool m_started = false;
 };
 

@@ -1,6 +1,7 @@
 #include "base/image/ImageCodec.h"
 
 #include <setjmp.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 #include <new>
@@ -20,6 +21,10 @@ const long kMaxSide = 65535;
 // A file may claim any size; past this many pixels (256 MB of RGBA) it is refused before
 // anything is allocated for it.
 const long long kMaxPixels = 8192LL * 8192LL;
+// What libjpeg may hold for one picture. A progressive picture keeps every DCT coefficient
+// (two bytes, three channels at most) until its last scan: the largest picture allowed needs
+// 384 MB of them, and the rest is tables and row buffers.
+const long kMaxJpegMemory = (long)(kMaxPixels * 3 * 2) + 64L * 1024 * 1024;
 
 void setPixels(DecodedImage* out, unsigned char* pixels, int width, int height, int channels, bool premultiplied)
 {
@@ -186,17 +191,27 @@ bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
     }
 
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kMaxJpegMemory;
     jpeg_mem_src(&cinfo, (unsigned char*)data, (unsigned long)length);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
     cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    if (!ImageCodec::validSize(cinfo.output_width, cinfo.output_height) || cinfo.output_components != 3) {
+    // The size is known from the frame header alone; jpeg_start_decompress already allocates
+    // for the whole picture (all of its coefficients when it is progressive).
+    jpeg_calc_output_dimensions(&cinfo);
+    if (!ImageCodec::validSize(cinfo.output_width, cinfo.output_height)) {
+        Log::write("image: jpeg size out of range: " + std::to_string(cinfo.output_width) + " x " +
+                   std::to_string(cinfo.output_height));
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
+    if (cinfo.output_components != 3) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_start_decompress(&cinfo);
     size_t rowBytes = (size_t)cinfo.output_width * 3;
     pixels = new (std::nothrow) unsigned char[rowBytes * cinfo.output_height];
     if (!pixels) {
@@ -273,14 +288,32 @@ void tiffUnmap(thandle_t, tdata_t, toff_t)
 {
 }
 
+// libtiff's errors and warnings about a picture: a damaged picture is reported by the result.
+int tiffSilentMessage(TIFF*, void*, const char*, const char*, va_list)
+{
+    return 1;
+}
+
+// Opens the picture with handlers of its own: swapping the library-wide ones would race with a
+// picture decoded on another thread (the texture cache loads on a worker).
+TIFF* openTiff(TiffSource* source)
+{
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (!options) {
+        return NULL;
+    }
+    TIFFOpenOptionsSetErrorHandlerExtR(options, tiffSilentMessage, NULL);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, tiffSilentMessage, NULL);
+    TIFF* tif = TIFFClientOpenExt("memory", "r", (thandle_t)source, tiffRead, tiffWrite, tiffSeek, tiffClose,
+                                  tiffSize, tiffMap, tiffUnmap, options);
+    TIFFOpenOptionsFree(options);
+    return tif;
+}
+
 bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
 {
     TiffSource source = {data, (toff_t)length, 0};
-    // Errors come back as a failed read; libtiff's own warnings go to its handlers.
-    TIFFErrorHandler oldError = TIFFSetErrorHandler(NULL);
-    TIFFErrorHandler oldWarning = TIFFSetWarningHandler(NULL);
-    TIFF* tif = TIFFClientOpen("memory", "r", (thandle_t)&source, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
-                               tiffMap, tiffUnmap);
+    TIFF* tif = openTiff(&source);
     bool ok = false;
     if (tif) {
         uint32_t width = 0;
@@ -322,8 +355,6 @@ bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
         }
         TIFFClose(tif);
     }
-    TIFFSetErrorHandler(oldError);
-    TIFFSetWarningHandler(oldWarning);
     return ok;
 }
 

@@ -57,6 +57,15 @@ CGRect UIKeyboardService::screenRect(const CGRect& rect)
                       rect.size.width);
 }
 
+CGRect UIKeyboardService::rectFromUserInfo(const Json::Value& userInfo, const char* key)
+{
+    const Json::Value& value = userInfo.isObject() ? userInfo[key] : Json::Value::nullSingleton();
+    if (!value.isObject()) {
+        return CGRectZero;
+    }
+    return CGRectMake(value["x"].asDouble(), value["y"].asDouble(), value["width"].asDouble(), value["height"].asDouble());
+}
+
 void UIKeyboardService::post(const char* name, const CGRect& begin, const CGRect& end)
 {
     Json::Value info(Json::objectValue);

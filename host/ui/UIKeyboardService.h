@@ -1,6 +1,8 @@
 #ifndef HOST_UI_UIKEYBOARDSERVICE_H
 #define HOST_UI_UIKEYBOARDSERVICE_H
 
+#include <json/value.h>
+
 #include <memory>
 #include <string>
 
@@ -64,6 +66,9 @@ public:
 
     // A rectangle in window points as the notifications give it (screen coordinates).
     static CGRect screenRect(const CGRect& windowRect);
+    // The rectangle a notification's user information holds under the key; the zero
+    // rectangle when it holds none.
+    static CGRect rectFromUserInfo(const Json::Value& userInfo, const char* key);
 
 private:
     UIKeyboardService() = default;

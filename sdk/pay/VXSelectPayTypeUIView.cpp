@@ -10,7 +10,6 @@
 
 #include "sdk/core/VXConstant.h"
 #include "sdk/core/VXCreateRequestData.h"
-#include "sdk/core/VXHttpTool.h"
 #include "sdk/core/VXPayInfo.h"
 #include "sdk/core/VXReply.h"
 #include "sdk/core/VXStringTool.h"
@@ -56,7 +55,6 @@ host::UIColor rowBorderColor()
 void VXSelectPayTypeUIView::initWithFrame(const host::CGRect&)
 {
     const host::CGRect rect = VXMultiVersionTool::getPayRect();
-    host::UIView::initWithFrame(rect);
     beginForm(rect, 0, KeyboardAvoidance::kMovesForm);
     setBackgroundColor(channelViewColor());
     VXPayInfo* order = VXPayInfo::getInstance();
@@ -168,16 +166,12 @@ double VXSelectPayTypeUIView::channelFontSize()
 
 void VXSelectPayTypeUIView::sendSignRequest(const char* path, SignedStep step)
 {
-    showRequestOverlay(kWaitLabel);
     VXPayInfo* order = VXPayInfo::getInstance();
-    std::shared_ptr<VXSelectPayTypeUIView> self = retained<VXSelectPayTypeUIView>();
-    VXHttpTool::sendAsynchronousHttpRequestWithURL(
-        VXConstant::payAppendURL(path),
-        VXCreateRequestData().createDataWithCpOrderIdAndUidAndPriceAndGoodsName(order->cpOrderId(), order->uid(),
-                                                                                order->priceValue(), order->goodsName()),
-        [self, step](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
-            self->onSignReply(VXReply(data, error), step);
-        });
+    // the request keeps this view until its reply has been handled
+    sendPaymentRequest(kWaitLabel, path,
+                       VXCreateRequestData().createDataWithCpOrderIdAndUidAndPriceAndGoodsName(
+                           order->cpOrderId(), order->uid(), order->priceValue(), order->goodsName()),
+                       [this, step](const VXReply& reply) { onSignReply(reply, step); });
 }
 
 void VXSelectPayTypeUIView::onSignReply(const VXReply& reply, SignedStep step)

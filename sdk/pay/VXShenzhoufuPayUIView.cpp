@@ -10,7 +10,6 @@
 
 #include "sdk/core/VXConstant.h"
 #include "sdk/core/VXCreateRequestData.h"
-#include "sdk/core/VXHttpTool.h"
 #include "sdk/core/VXPayInfo.h"
 #include "sdk/core/VXReply.h"
 #include "sdk/core/VXStringTool.h"
@@ -60,7 +59,6 @@ host::NSAttributedString VXShenzhoufuPayUIView::getPayPriceFont(const std::strin
 void VXShenzhoufuPayUIView::initWithFrame(const host::CGRect&)
 {
     const host::CGRect rect = VXMultiVersionTool::getPayRect();
-    host::UIView::initWithFrame(rect);
     beginForm(rect, 0, KeyboardAvoidance::kMovesForm);
 
     std::shared_ptr<host::UIView> titleBar = host::UIView::create(host::CGRectMake(0.05 * W(), 0.03 * H(), 0.15 * W(), 0.08 * H()));
@@ -220,22 +218,16 @@ void VXShenzhoufuPayUIView::startShenzhoufu()
     if (!checkInputs()) {
         return;
     }
-    showRequestOverlay(kWaitLabel);
     VXPayInfo* order = VXPayInfo::getInstance();
-    std::shared_ptr<VXShenzhoufuPayUIView> self = retained<VXShenzhoufuPayUIView>();
-    VXHttpTool::sendAsynchronousHttpRequestWithURL(
-        VXConstant::payAppendURL(VXConstant::kCardPayPath),
-        VXCreateRequestData().createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
-            order->cpOrderId(), order->uid(), m_cardType, order->priceValue(), m_cardPrice, m_cardAccount->text(),
-            m_cardPassword->text()),
-        [self](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
-            self->onCardReply(data, error);
-        });
+    sendPaymentRequest(kWaitLabel, VXConstant::kCardPayPath,
+                       VXCreateRequestData().createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
+                           order->cpOrderId(), order->uid(), m_cardType, order->priceValue(), m_cardPrice,
+                           m_cardAccount->text(), m_cardPassword->text()),
+                       [this](const VXReply& reply) { onCardReply(reply); });
 }
 
-void VXShenzhoufuPayUIView::onCardReply(const std::string& data, const host::NSErrorPtr& error)
+void VXShenzhoufuPayUIView::onCardReply(const VXReply& reply)
 {
-    VXReply reply(data, error);
     if (reply.isTransportError()) {
         hideRequestOverlay();
         showAlert("", reply.error()->localizedDescription(), nullptr);

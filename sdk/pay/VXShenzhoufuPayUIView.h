@@ -14,6 +14,7 @@
 namespace host {
 class UILabel;
 }
+class VXReply;
 class VXUITextField;
 
 // The prepaid phone card form, in the channel selection's place: the card's face value (10,
@@ -65,7 +66,7 @@ protected:
 private:
     std::shared_ptr<VXUITextField> makeCardField(double y, const std::string& placeholder);
     void showPayCount(double priceFontSize);
-    void onCardReply(const std::string& data, const host::NSErrorPtr& error);
+    void onCardReply(const VXReply& reply);
 
     std::shared_ptr<host::UILabel> m_payCountLabel;
     std::shared_ptr<VXUITextField> m_cardAccount;

@@ -12,7 +12,6 @@
 
 #include "sdk/core/VXConstant.h"
 #include "sdk/core/VXCreateRequestData.h"
-#include "sdk/core/VXHttpTool.h"
 #include "sdk/core/VXLoginInfo.h"
 #include "sdk/core/VXReply.h"
 #include "sdk/core/VXStringTool.h"
@@ -42,14 +41,10 @@ constexpr double kForgotPasswordPadFontSize = 20;
 constexpr double kListFontSize = 15;
 constexpr double kBadgeFontSize = 12;
 
-size_t lengthOf(const std::string& text)
-{
-    return base::UTF8::utf16Length(text);
-}
-
+// Blank, or shorter or longer than allowed (in UTF-16 units, white space counted).
 bool outside(const std::string& text, size_t least, size_t most)
 {
-    const size_t length = lengthOf(text);
+    const size_t length = base::UTF8::utf16Length(text);
     return VXStringTool::isBlankString(text) || length < least || length > most;
 }
 
@@ -65,18 +60,12 @@ double badgeFactor(bool fourLinks)
     const std::pair<double, double> factors = found == s_factors.end() ? std::make_pair(0.53, 0.72) : found->second;
     return fourLinks ? factors.first : factors.second;
 }
-
-host::CGRect fraction(double x, double y, double w, double h)
-{
-    return host::CGRectMake(x, y, w, h);
-}
 }
 
 VXAccountLoginUIView::~VXAccountLoginUIView() = default;
 
 void VXAccountLoginUIView::initWithFrame(const host::CGRect&)
 {
-    host::UIView::initWithFrame(VXMultiVersionTool::getLoginRect());
     beginForm(VXMultiVersionTool::getLoginRect(), kCornerRadius);
     const bool pad = VXDevice::isPad();
     scrollView()->addSubview(VXViewStyle::imageView(host::CGRectMake(0.031 * W(), 0.161 * H(), 0.194 * W(), 0.44 * H()),
@@ -156,11 +145,11 @@ void VXAccountLoginUIView::addLinkRow()
     const host::NSTextAlignment left = VXMultiVersionTool::vxTextAlignmentLeft();
     const host::NSTextAlignment centre = VXMultiVersionTool::vxTextAlignmentCenter();
     if (VXLoginInfo::getInstance()->showSMZ() == kRealNameOffered) {
-        const host::CGRect middle = fraction(0.157, 0.1, 0.686, 0.8);
-        addLink("手机注册", 0.031, 0.246, fraction(0, 0.1, 0.629, 0.8), left, "", {}, action(&VXAccountLoginUIView::phoneRegister));
+        const host::CGRect middle = host::CGRectMake(0.157, 0.1, 0.686, 0.8);
+        addLink("手机注册", 0.031, 0.246, host::CGRectMake(0, 0.1, 0.629, 0.8), left, "", {}, action(&VXAccountLoginUIView::phoneRegister));
         addLink("账号注册", 0.277, 0.246, middle, centre, "", {}, action(&VXAccountLoginUIView::accountRegister));
         addLink("游客登录", 0.523, 0.246, middle, centre, "", {}, action(&VXAccountLoginUIView::guestLogin));
-        addLink("实名认证", 0.769, 0.2, fraction(0.16, 0.1, 0.84, 0.8), VXMultiVersionTool::vxTextAlignmentRight(), "", {},
+        addLink("实名认证", 0.769, 0.2, host::CGRectMake(0.16, 0.1, 0.84, 0.8), VXMultiVersionTool::vxTextAlignmentRight(), "", {},
                 action(static_cast<void (VXAccountLoginUIView::*)()>(&VXAccountLoginUIView::verify)));
         for (double x : {0.275, 0.52, 0.77}) {
             std::shared_ptr<host::UIView> line = host::UIView::create(host::CGRectMake(x * W(), 0.82 * H(), 1, 0.088 * H()));
@@ -169,10 +158,10 @@ void VXAccountLoginUIView::addLinkRow()
         }
         return;
     }
-    const host::CGRect label = fraction(0.297, 0.1, 0.686, 0.8);
-    const host::CGRect icon = fraction(0, 0, 0.214, 1);
-    addLink("手机注册", 0.031, 0.285, fraction(0.242, 0.1, 0.543, 0.8), left, "vxsdk.bundle/phone_regis.png",
-            fraction(0, 0, 0.174, 1), action(&VXAccountLoginUIView::phoneRegister));
+    const host::CGRect label = host::CGRectMake(0.297, 0.1, 0.686, 0.8);
+    const host::CGRect icon = host::CGRectMake(0, 0, 0.214, 1);
+    addLink("手机注册", 0.031, 0.285, host::CGRectMake(0.242, 0.1, 0.543, 0.8), left, "vxsdk.bundle/phone_regis.png",
+            host::CGRectMake(0, 0, 0.174, 1), action(&VXAccountLoginUIView::phoneRegister));
     addLink("账号注册", 0.419, 0.226, label, left, "vxsdk.bundle/newregis.png", icon,
             action(&VXAccountLoginUIView::accountRegister));
     addLink("游客登录", 0.756, 0.226, label, left, "vxsdk.bundle/guest.png", icon, action(&VXAccountLoginUIView::guestLogin));
@@ -257,22 +246,15 @@ void VXAccountLoginUIView::aLogin()
         return;
     }
     resignSelectedTextField();
-    showRequestOverlay(kLoggingInLabel);
     const std::string account = m_txtUserName->text();
     const std::string password = m_txtPassword->text();
-    std::shared_ptr<VXAccountLoginUIView> self = retained<VXAccountLoginUIView>();
-    VXHttpTool::sendAsynchronousHttpRequestWithURL(
-        VXConstant::loginAppendURL(VXConstant::kLoginPath),
-        VXCreateRequestData().createDataWithAccountAndPassword(account, password),
-        [self, account, password](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
-            self->onLoginReply(account, password, data, error);
-        });
+    sendAccountRequest(kLoggingInLabel, VXConstant::kLoginPath,
+                       VXCreateRequestData().createDataWithAccountAndPassword(account, password),
+                       [this, account, password](const VXReply& reply) { onLoginReply(account, password, reply); });
 }
 
-void VXAccountLoginUIView::onLoginReply(const std::string& account, const std::string& password,
-                                        const std::string& data, const host::NSErrorPtr& error)
+void VXAccountLoginUIView::onLoginReply(const std::string& account, const std::string& password, const VXReply& reply)
 {
-    VXReply reply(data, error);
     if (reply.isTransportError()) {
         hideRequestOverlay();
         showConnectionFailureAlert();
@@ -376,25 +358,13 @@ void VXAccountLoginUIView::toFindPassword()
 void VXAccountLoginUIView::accountRegister()
 {
     resignSelectedTextField();
-    showRequestOverlay(kRegisteringLabel);
-    std::shared_ptr<VXAccountLoginUIView> self = retained<VXAccountLoginUIView>();
-    VXHttpTool::sendAsynchronousHttpRequestWithURL(
-        VXConstant::loginAppendURL(VXConstant::kReserveAccountPath), VXCreateRequestData().createDataWithAccountPrer(),
-        [self](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
-            self->onPreRegisterReply(data, error);
-        });
+    sendAccountRequest(kRegisteringLabel, VXConstant::kReserveAccountPath, VXCreateRequestData().createDataWithAccountPrer(),
+                       [this](const VXReply& reply) { onPreRegisterReply(reply); });
 }
 
-void VXAccountLoginUIView::onPreRegisterReply(const std::string& data, const host::NSErrorPtr& error)
+void VXAccountLoginUIView::onPreRegisterReply(const VXReply& reply)
 {
-    VXReply reply(data, error);
-    hideRequestOverlay();
-    if (reply.isTransportError()) {
-        showConnectionFailureAlert();
-        return;
-    }
-    if (!reply.statusIs(VXReply::kAccountReserved)) {
-        showShortMessage(reply.msg());
+    if (!requestSucceeded(reply, VXReply::kAccountReserved)) {
         return;
     }
     Json::Value info(Json::objectValue);

@@ -3,7 +3,6 @@
 
 #include "sdk/views/VXFormView.h"
 
-#include "host/foundation/NSError.h"
 #include "host/foundation/NSUserDefaults.h"
 #include "host/ui/UITableView.h"
 
@@ -90,9 +89,8 @@ private:
     void closeAccountList();
     // The real-name view for the last login's account, with the opening data.
     void openVerification(Json::Value info);
-    void onLoginReply(const std::string& account, const std::string& password, const std::string& data,
-                      const host::NSErrorPtr& error);
-    void onPreRegisterReply(const std::string& data, const host::NSErrorPtr& error);
+    void onLoginReply(const std::string& account, const std::string& password, const VXReply& reply);
+    void onPreRegisterReply(const VXReply& reply);
     // Hands over to a registered view (VXViewRegistry), with its data when it needs any.
     void openRegisteredView(const std::string& className, const std::string& notification = std::string(),
                             const Json::Value& userInfo = Json::Value());

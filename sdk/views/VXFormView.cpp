@@ -4,6 +4,9 @@
 #include "sdk/views/VXMultiVersionTool.h"
 #include "sdk/views/VXViewStyle.h"
 
+#include "sdk/core/VXConstant.h"
+#include "sdk/core/VXHttpTool.h"
+#include "sdk/core/VXReply.h"
 #include "sdk/core/VXSendMsgToGame.h"
 #include "sdk/core/vxsdk.h"
 
@@ -20,15 +23,6 @@
 
 namespace {
 constexpr double kTitleFontSize = 20;
-
-host::CGRect rectOf(const Json::Value& value)
-{
-    if (!value.isObject()) {
-        return host::CGRectZero;
-    }
-    return host::CGRectMake(value["x"].asDouble(), value["y"].asDouble(), value["width"].asDouble(),
-                            value["height"].asDouble());
-}
 }
 
 VXFormView::CharacterRule VXFormView::CharacterRule::limited(size_t maxLength, std::string allowed)
@@ -67,10 +61,10 @@ VXFormView::~VXFormView()
 
 void VXFormView::beginForm(const host::CGRect& rect, double cornerRadius, KeyboardAvoidance avoidance)
 {
+    host::UIView::initWithFrame(rect);
     m_rectSize = VXMultiVersionTool::getRectSize();
     m_rect = rect;
     m_avoidance = avoidance;
-    setFrame(rect);
     setBackgroundColor(VXViewStyle::viewBackgroundColor());
     layer()->setCornerRadius(cornerRadius);
     if (avoidance == KeyboardAvoidance::kScrollsContent) {
@@ -136,7 +130,8 @@ void VXFormView::registerForKeyboardNotifications()
 void VXFormView::keyboardWasShown(const host::NSNotification& notification)
 {
     addGestureRecognizer(m_tapRecognizer);
-    const host::CGRect keyboard = rectOf(notification.userInfo[host::UIKeyboardService::kFrameBeginKey]);
+    const host::CGRect keyboard =
+        host::UIKeyboardService::rectFromUserInfo(notification.userInfo, host::UIKeyboardService::kFrameBeginKey);
     const host::CGRect statusBar = host::UIApplication::sharedApplication()->statusBarFrame();
     // Below version 8 both rectangles are in portrait screen coordinates.
     if (VXMultiVersionTool::systemVersion() < 8.0) {
@@ -227,6 +222,46 @@ bool VXFormView::textFieldShouldChangeCharactersInRange(host::UITextField* field
 VXFormView::CharacterRule VXFormView::characterRuleForField(const host::UITextField*) const
 {
     return CharacterRule::any();
+}
+
+// -- requests
+
+void VXFormView::sendAccountRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
+                                    ReplyHandler handler)
+{
+    sendRequest(overlayLabel, VXConstant::loginAppendURL(path), body, std::move(handler));
+}
+
+void VXFormView::sendPaymentRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
+                                    ReplyHandler handler)
+{
+    sendRequest(overlayLabel, VXConstant::payAppendURL(path), body, std::move(handler));
+}
+
+void VXFormView::sendRequest(const std::string& overlayLabel, const std::string& url, const std::string& body,
+                             ReplyHandler handler)
+{
+    showRequestOverlay(overlayLabel);
+    std::shared_ptr<host::UIView> self = retained<host::UIView>();
+    VXHttpTool::sendAsynchronousHttpRequestWithURL(
+        url, body,
+        [self, handler](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
+            handler(VXReply(data, error));
+        });
+}
+
+bool VXFormView::requestSucceeded(const VXReply& reply, const char* success)
+{
+    hideRequestOverlay();
+    if (reply.isTransportError()) {
+        showConnectionFailureAlert();
+        return false;
+    }
+    if (!reply.statusIs(success)) {
+        showShortMessage(reply.msg());
+        return false;
+    }
+    return true;
 }
 
 // -- overlays and alerts

@@ -36,6 +36,8 @@ class UITapGestureRecognizer;
 // goes: the destructor removes it from the notification centre, so nothing reaches a form that
 // has gone. Alerts and overlays hold it weakly, an alert's follow-up runs only while the form
 // is still shown. Main thread only.
+class VXReply;
+
 class VXFormView : public host::UIView, public host::UITextFieldDelegate, public host::UIAlertViewDelegate {
 public:
     // Posted by every successful way in; the login container closes on it.
@@ -89,6 +91,21 @@ public:
     bool textFieldShouldChangeCharactersInRange(host::UITextField* field, host::NSRange range,
                                                 const std::string& replacement) override;
 
+    // -- requests
+    // Shows the request overlay with the label and posts the body to the account service's
+    // path; the reply reaches the handler on the main queue, with the form kept alive until
+    // then (the overlay covers it meanwhile, so nothing else happens on it).
+    using ReplyHandler = std::function<void(const VXReply& reply)>;
+    void sendAccountRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
+                            ReplyHandler handler);
+    // The same to the payment service's path.
+    void sendPaymentRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
+                            ReplyHandler handler);
+    // What most replies begin with: the request overlay goes; a transport failure shows the
+    // connection alert and a status other than the success its message. True when the reply
+    // is the success, for the view to go on with.
+    bool requestSucceeded(const VXReply& reply, const char* success);
+
     // -- overlays and alerts
     // The spinner overlay that covers the form while its request runs.
     void showRequestOverlay(const std::string& label);
@@ -135,9 +152,10 @@ protected:
     // that holds its elements, or, with no scroll view, by moving itself.
     enum class KeyboardAvoidance { kScrollsContent, kMovesForm };
 
-    // The first steps of a form's initWithFrame: the landscape screen size, the form's frame
-    // (whatever frame it was made with), the palette's background, the corner radius and the
-    // scroll view over the whole form (none for a form that moves itself).
+    // The first steps of a form's initWithFrame (in place of the plain view's): the landscape
+    // screen size, the form's frame (whatever frame it was made with), the palette's
+    // background, the corner radius and the scroll view over the whole form (none for a form
+    // that moves itself).
     void beginForm(const host::CGRect& rect, double cornerRadius,
                    KeyboardAvoidance avoidance = KeyboardAvoidance::kScrollsContent);
     // Where the form's elements go: the scroll view, or the form itself when it has none.
@@ -160,6 +178,9 @@ protected:
     virtual host::CGRect keyboardAvoidanceFrame() const;
 
 private:
+    void sendRequest(const std::string& overlayLabel, const std::string& url, const std::string& body,
+                     ReplyHandler handler);
+
     host::CGRect m_rect;
     host::CGSize m_rectSize;
     KeyboardAvoidance m_avoidance = KeyboardAvoidance::kScrollsContent;

@@ -1,14 +1,12 @@
 #include "sdk/views/VXGuestRegisterUIView.h"
 
 #include "sdk/views/VXAccountLoginUIView.h"
-#include "sdk/views/VXDevice.h"
 #include "sdk/views/VXMultiVersionTool.h"
 #include "sdk/views/VXViewRegistry.h"
 #include "sdk/views/VXViewStyle.h"
 
 #include "sdk/core/VXConstant.h"
 #include "sdk/core/VXCreateRequestData.h"
-#include "sdk/core/VXHttpTool.h"
 #include "sdk/core/VXLoginInfo.h"
 #include "sdk/core/VXReply.h"
 #include "sdk/core/VXStringTool.h"
@@ -24,11 +22,11 @@ constexpr const char* kLoggingInLabel = "登陆中";
 constexpr double kCornerRadius = 5;
 constexpr double kButtonCornerRadius = 4;
 constexpr double kHeadingFontSize = 16;
+constexpr double kPadNoticeFontSize = 20;
 }
 
 void VXGuestRegisterUIView::initWithFrame(const host::CGRect&)
 {
-    host::UIView::initWithFrame(VXMultiVersionTool::getLoginRect());
     beginForm(VXMultiVersionTool::getLoginRect(), kCornerRadius);
     addHeader("游客登录", Header::kWithBackArea);
 
@@ -38,19 +36,8 @@ void VXGuestRegisterUIView::initWithFrame(const host::CGRect&)
     heading->setAdjustsFontSizeToFitWidth(true);
     scrollView()->addSubview(heading);
 
-    std::shared_ptr<host::UILabel> notice =
-        VXViewStyle::label(host::CGRectMake(0.085 * W(), 0.299 * H(), 0.83 * W(), 0.394 * H()), kNotice,
-                           host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize), VXMultiVersionTool::vxTextAlignmentLeft());
-    notice->setTextColor(VXViewStyle::labelColor());
-    notice->setNumberOfLines(0);
-    if (VXDevice::isPad()) {
-        notice->setFont(host::UIFont::systemFontOfSize(20));
-    } else if (VXMultiVersionTool::systemVersion() < 7.0) {
-        notice->setFont(host::UIFont::systemFontOfSize(13));
-    }
-    // Whatever size it starts at, the text stays inside its frame.
-    VXViewStyle::shrinkLinesToFit(notice.get());
-    scrollView()->addSubview(notice);
+    scrollView()->addSubview(VXViewStyle::notice(host::CGRectMake(0.085 * W(), 0.299 * H(), 0.83 * W(), 0.394 * H()),
+                                                 kNotice, VXViewStyle::labelColor(), kPadNoticeFontSize));
 
     std::shared_ptr<VXGuestRegisterUIView> self = retained<VXGuestRegisterUIView>();
     auto addButton = [&](const host::CGRect& frame, const std::string& title, void (VXGuestRegisterUIView::*action)()) {
@@ -72,18 +59,12 @@ void VXGuestRegisterUIView::initWithFrame(const host::CGRect&)
 
 void VXGuestRegisterUIView::guestLogin()
 {
-    showRequestOverlay(kLoggingInLabel);
-    std::shared_ptr<VXGuestRegisterUIView> self = retained<VXGuestRegisterUIView>();
-    VXHttpTool::sendAsynchronousHttpRequestWithURL(
-        VXConstant::loginAppendURL(VXConstant::kGuestLoginPath), VXCreateRequestData().createGuestLoginData(),
-        [self](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
-            self->onGuestLoginReply(data, error);
-        });
+    sendAccountRequest(kLoggingInLabel, VXConstant::kGuestLoginPath, VXCreateRequestData().createGuestLoginData(),
+                       [this](const VXReply& reply) { onGuestLoginReply(reply); });
 }
 
-void VXGuestRegisterUIView::onGuestLoginReply(const std::string& data, const host::NSErrorPtr& error)
+void VXGuestRegisterUIView::onGuestLoginReply(const VXReply& reply)
 {
-    VXReply reply(data, error);
     if (reply.isTransportError()) {
         hideRequestOverlay();
         showConnectionFailureAlert();

@@ -3,7 +3,6 @@
 
 #include "sdk/views/VXFormView.h"
 
-#include "host/foundation/NSError.h"
 
 // Guest login: one tap enters the game without an account. The account service knows the
 // device by its login id, makes a guest account on its first request and logs the same guest
@@ -23,7 +22,7 @@ public:
     void backToPreviousView() override;
 
 private:
-    void onGuestLoginReply(const std::string& data, const host::NSErrorPtr& error);
+    void onGuestLoginReply(const VXReply& reply);
 };
 
 #endif

@@ -29,7 +29,6 @@ std::string lowerCase(std::string text)
 
 void VXInputValidateCodeAfterWrongPassword::initWithFrame(const host::CGRect&)
 {
-    host::UIView::initWithFrame(VXMultiVersionTool::getLoginRect());
     beginForm(VXMultiVersionTool::getLoginRect(), kCornerRadius);
     addHeader("账号登录", Header::kWithoutBackArea);
     const bool pad = VXDevice::isPad();

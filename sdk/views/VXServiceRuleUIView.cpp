@@ -35,7 +35,6 @@ std::shared_ptr<VXServiceRuleUIView> VXServiceRuleUIView::openFrom(VXFormView* f
 
 void VXServiceRuleUIView::initWithFrame(const host::CGRect&)
 {
-    host::UIView::initWithFrame(VXMultiVersionTool::getLoginRect());
     beginForm(VXMultiVersionTool::getLoginRect(), kCornerRadius);
     addHeader(kTitle, Header::kAgreement);
     m_ruleText = host::UITextView::create(host::CGRectMake(0.05 * W(), 0.146 * H(), 0.9 * W(), 0.77 * H()));

@@ -1,14 +1,12 @@
 #include "sdk/views/VXVerifyUIView.h"
 
 #include "sdk/views/VXAccountLoginUIView.h"
-#include "sdk/views/VXDevice.h"
 #include "sdk/views/VXMultiVersionTool.h"
 #include "sdk/views/VXUITextField.h"
 #include "sdk/views/VXViewStyle.h"
 
 #include "sdk/core/VXConstant.h"
 #include "sdk/core/VXCreateRequestData.h"
-#include "sdk/core/VXHttpTool.h"
 #include "sdk/core/VXReply.h"
 #include "sdk/core/VXStringTool.h"
 
@@ -27,27 +25,16 @@ constexpr const char* kCardNumberMessage = "请输入15位或18位身份证号";
 constexpr const char* kVerifyingLabel = "认证中";
 constexpr double kCornerRadius = 5;
 constexpr double kButtonCornerRadius = 4;
+constexpr double kPadExplanationFontSize = 18;
 }
 
 void VXVerifyUIView::initWithFrame(const host::CGRect&)
 {
-    host::UIView::initWithFrame(VXMultiVersionTool::getLoginRect());
     beginForm(VXMultiVersionTool::getLoginRect(), kCornerRadius);
     m_goBackView = addHeader("实名认证", Header::kWithBackArea);
 
-    std::shared_ptr<host::UILabel> explanation =
-        VXViewStyle::label(host::CGRectMake(0.083 * W(), 0.17 * H(), 0.832 * W(), 0.15 * H()), kExplanation,
-                           host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize), VXMultiVersionTool::vxTextAlignmentLeft());
-    explanation->setTextColor(VXViewStyle::noticeTextColor());
-    explanation->setNumberOfLines(0);
-    if (VXDevice::isPad()) {
-        explanation->setFont(host::UIFont::systemFontOfSize(18));
-    } else if (VXMultiVersionTool::systemVersion() < 7.0) {
-        explanation->setFont(host::UIFont::systemFontOfSize(13));
-    }
-    // Whatever size it starts at, the text stays inside its frame.
-    VXViewStyle::shrinkLinesToFit(explanation.get());
-    scrollView()->addSubview(explanation);
+    scrollView()->addSubview(VXViewStyle::notice(host::CGRectMake(0.083 * W(), 0.17 * H(), 0.832 * W(), 0.15 * H()),
+                                                 kExplanation, VXViewStyle::noticeTextColor(), kPadExplanationFontSize));
 
     m_txtRealName = makeField(0.34 * H(), "请输入真实姓名");
     m_txtCardNum = makeField(0.538 * H(), "请输入身份证号");
@@ -118,27 +105,15 @@ void VXVerifyUIView::submit()
     if (!checkInputs()) {
         return;
     }
-    showRequestOverlay(kVerifyingLabel);
-    std::shared_ptr<VXVerifyUIView> self = retained<VXVerifyUIView>();
-    VXHttpTool::sendAsynchronousHttpRequestWithURL(
-        VXConstant::loginAppendURL(VXConstant::kRealNamePath),
-        VXCreateRequestData().createDataWithAccountAndRealNameAndCardNum(m_uaccount, m_txtRealName->text(),
-                                                                         m_txtCardNum->text()),
-        [self](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
-            self->onRealNameReply(data, error);
-        });
+    sendAccountRequest(kVerifyingLabel, VXConstant::kRealNamePath,
+                       VXCreateRequestData().createDataWithAccountAndRealNameAndCardNum(m_uaccount, m_txtRealName->text(),
+                                                                                        m_txtCardNum->text()),
+                       [this](const VXReply& reply) { onRealNameReply(reply); });
 }
 
-void VXVerifyUIView::onRealNameReply(const std::string& data, const host::NSErrorPtr& error)
+void VXVerifyUIView::onRealNameReply(const VXReply& reply)
 {
-    VXReply reply(data, error);
-    hideRequestOverlay();
-    if (reply.isTransportError()) {
-        showConnectionFailureAlert();
-        return;
-    }
-    if (!reply.statusIs(VXReply::kRealNameSaved)) {
-        showShortMessage(reply.msg());
+    if (!requestSucceeded(reply, VXReply::kRealNameSaved)) {
         return;
     }
     if (m_type == kTypeAsked) {

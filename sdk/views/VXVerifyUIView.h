@@ -3,7 +3,6 @@
 
 #include "sdk/views/VXFormView.h"
 
-#include "host/foundation/NSError.h"
 
 #include <memory>
 #include <string>
@@ -43,7 +42,7 @@ public:
 
 private:
     std::shared_ptr<VXUITextField> makeField(double y, const std::string& placeholder);
-    void onRealNameReply(const std::string& data, const host::NSErrorPtr& error);
+    void onRealNameReply(const VXReply& reply);
 
     std::shared_ptr<VXUITextField> m_txtRealName;
     std::shared_ptr<VXUITextField> m_txtCardNum;

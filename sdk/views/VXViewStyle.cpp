@@ -15,6 +15,7 @@ namespace {
 // Below this a text of many lines is no longer readable; it stays at this size and clips.
 constexpr double kSmallestLinesFontSize = 8;
 constexpr double kFontSizeStep = 0.5;
+constexpr double kOldPhoneNoticeFontSize = 13;
 }
 
 std::shared_ptr<host::UIButton> VXViewStyle::blueButton(const host::CGRect& frame, const std::string& title,
@@ -106,6 +107,24 @@ void VXViewStyle::addFieldBox(host::UITextField* field, bool clips, double corne
     box->setBorderColor(lineColor());
     box->setMasksToBounds(clips);
     field->layer()->addSublayer(box);
+}
+
+std::shared_ptr<host::UILabel> VXViewStyle::notice(const host::CGRect& frame, const std::string& text,
+                                                   const host::UIColor& color, double padFontSize)
+{
+    double size = host::UIFont::kSystemFontSize;
+    if (VXDevice::isPad()) {
+        size = padFontSize;
+    } else if (VXMultiVersionTool::systemVersion() < 7.0) {
+        size = kOldPhoneNoticeFontSize;
+    }
+    std::shared_ptr<host::UILabel> notice =
+        label(frame, text, host::UIFont::systemFontOfSize(size), VXMultiVersionTool::vxTextAlignmentLeft());
+    notice->setTextColor(color);
+    notice->setNumberOfLines(0);
+    // Whatever size it starts at, the text stays inside its frame.
+    shrinkLinesToFit(notice.get());
+    return notice;
 }
 
 void VXViewStyle::shrinkLinesToFit(host::UILabel* label)

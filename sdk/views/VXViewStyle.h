@@ -68,6 +68,10 @@ public:
     // decoration layer, with the line-coloured border.
     static void addFieldBox(host::UITextField* field, bool clips, double cornerRadius = kFieldCornerRadius);
 
+    // A notice of many lines in the colour: the pad's font size on a tablet, 13 on a phone
+    // below system version 7, else the system size, shrunk until the text fits its frame.
+    static std::shared_ptr<host::UILabel> notice(const host::CGRect& frame, const std::string& text,
+                                                 const host::UIColor& color, double padFontSize);
     // A label of many lines takes the largest font size, at most its own, whose text fits
     // its frame: what "shrinks to fit" means for a text of many lines.
     static void shrinkLinesToFit(host::UILabel* label);

@@ -87,7 +87,14 @@ TEST_F(GameclientCommandLine, WellFormedInputScriptRuns)
 
 TEST_F(GameclientCommandLine, BadInputLineIsReportedWithItsLineNumber)
 {
-    struct Case { const char* name; const char* script; const char* reason; };
+    // in: terms nested deep enough to run the parser off the stack
+    std::string deepSelector = "1 expect ";
+    for (int i = 0; i < 100000; i++)
+    {
+        deepSelector += "in:";
+    }
+    deepSelector += "tag:1\n";
+    struct Case { const char* name; std::string script; const char* reason; };
     const Case cases[] = {
         { "unknown event", "1 down 0 1 1\n1 up 0 1 1\n2 jump 0 1 1\n", ":3: unknown event \"jump\"" },
         { "frame not a number", "x down 0 1 1\n", ":1: " },
@@ -108,6 +115,8 @@ TEST_F(GameclientCommandLine, BadInputLineIsReportedWithItsLineNumber)
         { "expect-text without its text", "1 expect-text tag:1\n", ":1: expect-text needs a selector and a quoted text" },
         { "pad key", "1 pad 42\n", ":1: pad needs a digit, done or back" },
         { "orientation", "1 rotate sideways\n", ":1: rotate needs portrait" },
+        { "selector nested too deep", deepSelector, ":1: expect: in: nests more than 16 deep" },
+        { "frames past nine digits", "1 wait-for alert 99999999999999999999\n", ":1: wait-for: " },
     };
     for (const Case& c : cases)
     {
@@ -117,6 +126,37 @@ TEST_F(GameclientCommandLine, BadInputLineIsReportedWithItsLineNumber)
         EXPECT_NE(run.exitCode, 0);
         EXPECT_NE(run.output.find(script + c.reason), std::string::npos) << run.output;
     }
+}
+
+TEST_F(GameclientCommandLine, OtherWhiteSpaceIsPartOfAWordAndReportedAsABadOne)
+{
+    // Only spaces and tabs separate words or make a line blank: a vertical tab, a form feed or a
+    // carriage return left after the line end's one is a character of a word.
+    struct Case { const char* name; std::string script; const char* reason; };
+    const Case cases[] = {
+        { "vertical tab", "\v\n", ":1: \"\\v\" is not a frame number" },
+        { "form feed", "1 return\n\f\n", ":2: \"\\f\" is not a frame number" },
+        { "second carriage return", "1 return\r\n\r\r\n", ":2: \"\\r\" is not a frame number" },
+        { "between blanks", " \t\v \n", ":1: \"\\v\" is not a frame number" },
+        { "between words", "1\vreturn\n", ":1: \"1\\vreturn\" is not a frame number" },
+        { "before a number", "\v5 return\n", ":1: \"\\v5\" is not a frame number" },
+        { "after an event", "1 return\r\r\n", ":1: unknown event \"return\\r\"" },
+        { "after a point", "1 down 0 1 2\f\n", ":1: \"1 2\\f\" is not a point" },
+        { "in a UI line", "1 tap\v#x\n", ":1: unknown event \"tap\\v#x\"" },
+        { "NUL in a frame", std::string("+\0 return\n", 10), ":1: \"+\\x00\" is not a frame number" },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string script = writeScript("white.txt", c.script);
+        ProgramRun run = gameclient("--headless --frames 2 --input " + shellQuoted(script));
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find(script + c.reason), std::string::npos) << run.output;
+    }
+    // while line ends of CR LF and lines of spaces and tabs alone are as good as ever
+    std::string script = writeScript("crlf.txt", "1 down 0 1 1\r\n \t \r\n\r\n2 up 0 1 1\r\n");
+    ProgramRun run = gameclient("--headless --frames 3 --input " + shellQuoted(script));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST_F(GameclientCommandLine, UILinesRunOnTheClientsOwnViews)

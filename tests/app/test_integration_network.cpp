@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -17,12 +18,15 @@
 #include "app/support/AppTestSupport.h"
 #include "base/Clock.h"
 #include "CCDirector.h"
+#include "CCImage.h"
 #include "CCLuaEngine.h"
 #include "net/ConnectionManager.h"
 #include "net/EventThread.h"
 #include "loopback/GamePeer.h"
 #include "common/ScratchFolder.h"
+#include "common/AddressSpaceLimit.h"
 #include "common/Files.h"
+#include "common/HostilePictures.h"
 #include "common/LogCapture.h"
 #include "common/RefusingPort.h"
 #include "common/Wait.h"
@@ -61,6 +65,8 @@ const char* const kScript =
     "    netLog[#netLog + 1] = string.format('packet %d %d %d %d %s %s', id, b, s, i, tostring(l), text)\n"
     "  elseif id == 201 then\n"
     "    netLog[#netLog + 1] = string.format('packet %d %d %d', id, cm:UnpackByte(), cm:UnpackNumber(1))\n"
+    "  elseif id == 301 then\n"
+    "    netLog[#netLog + 1] = 'packet 301 ' .. (cm:UnpackImage() and 'texture' or 'nil')\n"
     "  else\n"
     "    netLog[#netLog + 1] = 'packet ' .. id\n"
     "  end\n"
@@ -424,6 +430,38 @@ TEST_F(NetworkIntegrationTest, AnErrorInThePacketHandlerIsLoggedAndTheConnection
 
     sendPing();
     EXPECT_TRUE(framesUntilLog({"state 3", kPingReply})) << logText();
+}
+
+TEST_F(NetworkIntegrationTest, AnImageFieldClaimingAHugePictureGivesNilAndTheConnectionGoesOn)
+{
+    // a few hundred bytes claiming 65500 x 65500 pixels, between two pictures of one pixel
+    const gctest::Bytes good = gctest::progressiveJpegClaiming(1, 1);
+    const gctest::Bytes huge = gctest::progressiveJpegClaiming(65500, 65500);
+    std::atomic<const gctest::Bytes*> next(&good); // read by the server's thread
+    m_peer.setBuilder([&next](const std::string&) {
+        const gctest::Bytes& picture = *next.load();
+        return ServerPacket(301).image(CCImage::kFmtJpg, std::string(picture.begin(), picture.end())).bytes();
+    });
+    connectFromLua("GAME_DECODER");
+    lua("sendPingFromLua()");
+    ASSERT_TRUE(framesUntilLog({"state 3", "packet 301 texture"})) << logText();
+
+    gctest::LogCapture log;
+    next = &huge;
+    {
+        // should the header be believed, the allocation fails instead of taking the machine
+        gctest::AddressSpaceLimit limit(512u << 20);
+        ASSERT_TRUE(limit.isActive());
+        lua("sendPingFromLua()");
+        ASSERT_TRUE(framesUntilLog({"state 3", "packet 301 texture", "packet 301 nil"})) << logText();
+    }
+    EXPECT_TRUE(log.hasLine("image: jpeg size out of range: 65500 x 65500")) << log.text();
+
+    next = &good;
+    lua("sendPingFromLua()");
+    EXPECT_TRUE(framesUntilLog({"state 3", "packet 301 texture", "packet 301 nil", "packet 301 texture"}))
+        << logText();
+    EXPECT_TRUE(m_manager->isConnected());
 }
 
 TEST_F(NetworkIntegrationTest, FieldsBuiltInLuaReachTheServerAsTheScriptMeantThem)

@@ -7,6 +7,7 @@
 
 #include "CCFreeTypeFont.h"
 #include "CCImage.h"
+#include "common/AddressSpaceLimit.h"
 #include "common/Files.h"
 #include "engine/support/DrawingGL.h"
 #include <tiffio.h>
@@ -48,6 +49,59 @@ const unsigned char* pixel(CCImage& image, int x, int y)
 {
     int channels = image.hasAlpha() ? 4 : 3;
     return image.getData() + ((size_t)y * image.getWidth() + x) * channels;
+}
+
+// A TIFF of w x h pixels of `samples` 8-bit samples each (1: gray, 3: RGB, 4: RGB and
+// unassociated alpha), one strip, rows top first, as the bytes of its file.
+gctest::Bytes tiffFile(const char* name, int w, int h, int samples, const std::vector<unsigned char>& pixels)
+{
+    std::string path = gctest::programScratchFolder().file(name);
+    TIFF* tif = TIFFOpen(path.c_str(), "w");
+    EXPECT_NE(tif, nullptr);
+    if (!tif) {
+        return gctest::Bytes();
+    }
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    if (samples == 4) {
+        uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
+    }
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, samples == 1 ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, h);
+    for (int y = 0; y < h; y++) {
+        EXPECT_EQ(TIFFWriteScanline(tif, (void*)&pixels[(size_t)y * w * samples], y, 0), 1);
+    }
+    TIFFClose(tif);
+    return gctest::readBytes(path);
+}
+
+// Sets a tag of the first directory of a little-endian TIFF (a short or a long value).
+void setTiffTag(gctest::Bytes& tiff, unsigned tag, unsigned value)
+{
+    ASSERT_GE(tiff.size(), 8u);
+    ASSERT_EQ(tiff[0], 'I');
+    size_t directory = tiff[4] | tiff[5] << 8 | tiff[6] << 16 | (size_t)tiff[7] << 24;
+    ASSERT_LE(directory + 2, tiff.size());
+    unsigned count = tiff[directory] | tiff[directory + 1] << 8;
+    for (unsigned i = 0; i < count; i++) {
+        unsigned char* entry = &tiff[directory + 2 + i * 12];
+        ASSERT_LE((size_t)(entry + 12 - &tiff[0]), tiff.size());
+        if ((unsigned)(entry[0] | entry[1] << 8) != tag) {
+            continue;
+        }
+        const bool isShort = (entry[2] | entry[3] << 8) == TIFF_SHORT;
+        ASSERT_TRUE(!isShort || value <= 0xFFFF);
+        for (int byte = 0; byte < (isShort ? 2 : 4); byte++) {
+            entry[8 + byte] = (unsigned char)(value >> (8 * byte));
+        }
+        return;
+    }
+    FAIL() << "no tag " << tag;
 }
 
 } // namespace
@@ -171,28 +225,41 @@ TEST(Image, HugeClaimedSizeIsRefusedBeforeDecoding)
     EXPECT_EQ(image.getData(), nullptr);
 }
 
+TEST(Image, HugeClaimedTiffSizeIsRefusedBeforeDecoding)
+{
+    std::vector<unsigned char> rgb(16 * 16 * 3, 90);
+    std::vector<unsigned char> tiff = tiffFile("huge.tif", 16, 16, 3, rgb);
+    ASSERT_FALSE(tiff.empty());
+    // one strip of 60000 x 60000 pixels: the RGBA raster alone would be 14 GB
+    setTiffTag(tiff, TIFFTAG_IMAGEWIDTH, 60000);
+    setTiffTag(tiff, TIFFTAG_IMAGELENGTH, 60000);
+    setTiffTag(tiff, TIFFTAG_ROWSPERSTRIP, 60000);
+    // still a picture libtiff opens, so only its size refuses it
+    const std::string path = gctest::programScratchFolder().file("huge-claim.tif");
+    ASSERT_TRUE(gctest::writeFile(path, tiff));
+    TIFF* tif = TIFFOpen(path.c_str(), "r");
+    ASSERT_NE(tif, nullptr);
+    uint32_t width = 0;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFClose(tif);
+    EXPECT_EQ(width, 60000u);
+    CCImage image;
+    bool decoded;
+    {
+        // should the header be believed, the allocation fails instead of taking the machine
+        gctest::AddressSpaceLimit limit(256u << 20);
+        ASSERT_TRUE(limit.isActive());
+        decoded = image.initWithImageData(&tiff[0], (int)tiff.size(), CCImage::kFmtTiff);
+    }
+    EXPECT_FALSE(decoded);
+    EXPECT_EQ(image.getData(), nullptr);
+}
+
 TEST(Image, TiffWithAlphaIsDecoded)
 {
-    std::string path = gctest::programScratchFolder().file("split.tif");
-    TIFF* tif = TIFFOpen(path.c_str(), "w");
-    ASSERT_NE(tif, nullptr);
     const int w = 8, h = 4;
-    uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
-    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 4);
-    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-    std::vector<unsigned char> rgba = splitPicture(w, h);
-    for (int y = 0; y < h; y++) {
-        ASSERT_EQ(TIFFWriteScanline(tif, &rgba[(size_t)y * w * 4], y, 0), 1);
-    }
-    TIFFClose(tif);
-
-    std::vector<unsigned char> bytes = gctest::readBytes(path);
+    std::vector<unsigned char> bytes = tiffFile("split.tif", w, h, 4, splitPicture(w, h));
+    ASSERT_FALSE(bytes.empty());
     CCImage image;
     ASSERT_TRUE(image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtUnKnown));
     EXPECT_EQ(image.getWidth(), w);
@@ -205,38 +272,36 @@ TEST(Image, TiffWithAlphaIsDecoded)
 
 TEST(Image, OpaqueTiffIsPackedAsRGB)
 {
-    // Three samples a pixel and no alpha: the pixels must be laid out as RGB, since that is what
-    // "no alpha" tells the texture and the PNG writer to read.
-    std::string path = gctest::programScratchFolder().file("opaque.tif");
-    TIFF* tif = TIFFOpen(path.c_str(), "w");
-    ASSERT_NE(tif, nullptr);
+    // Three samples a pixel or one, and no alpha: the pixels must be laid out as RGB, since that
+    // is what "no alpha" tells the texture and the PNG writer to read.
     const int w = 4, h = 2;
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
-    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
-    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    std::vector<unsigned char> rgb, gray;
     for (int y = 0; y < h; y++) {
-        unsigned char row[w * 3];
         for (int x = 0; x < w; x++) {
-            row[x * 3 + 0] = (unsigned char)(10 * x);
-            row[x * 3 + 1] = (unsigned char)(100 + y);
-            row[x * 3 + 2] = 200;
+            rgb.insert(rgb.end(), {(unsigned char)(10 * x), (unsigned char)(100 + y), 200});
+            gray.push_back((unsigned char)(20 * x + y));
         }
-        ASSERT_EQ(TIFFWriteScanline(tif, row, y, 0), 1);
     }
-    TIFFClose(tif);
-
-    std::vector<unsigned char> bytes = gctest::readBytes(path);
-    CCImage image;
-    ASSERT_TRUE(image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtTiff));
-    EXPECT_FALSE(image.hasAlpha());
-    const unsigned char* last = pixel(image, 3, 1);
-    EXPECT_EQ(last[0], 30);
-    EXPECT_EQ(last[1], 101);
-    EXPECT_EQ(last[2], 200);
+    struct Case {
+        const char* name;
+        int samples;
+        const std::vector<unsigned char>& pixels;
+        unsigned char last[3];
+    } cases[] = {{"rgb.tif", 3, rgb, {30, 101, 200}}, {"gray.tif", 1, gray, {61, 61, 61}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned char> bytes = tiffFile(c.name, w, h, c.samples, c.pixels);
+        ASSERT_FALSE(bytes.empty());
+        CCImage image;
+        ASSERT_TRUE(image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtTiff));
+        EXPECT_FALSE(image.hasAlpha());
+        const unsigned char* last = pixel(image, 3, 1);
+        EXPECT_EQ(last[0], c.last[0]);
+        EXPECT_EQ(last[1], c.last[1]);
+        EXPECT_EQ(last[2], c.last[2]);
+        const unsigned char* first = pixel(image, 0, 0);
+        EXPECT_EQ(first[1], c.samples == 3 ? 100 : 0);
+    }
 }
 
 TEST(Image, SavingNeedsAKnownExtensionAndAWritablePlace)

@@ -153,6 +153,10 @@ TEST_F(Automation, WaitsHoldUntilTheirConditionOrTheirFrames)
     expectDone("wait-for alert");
     expectDone("expect-alert \"提示\" \"请开启网络\"");
     EXPECT_EQ(run("expect-alert \"提示\" \"别的\"").status, Status::kFailed);
+    // digits too many for an index are a title, which no button has
+    UIScriptCommand::Result longIndex = run("alert-tap 99999999999999999999");
+    EXPECT_EQ(longIndex.status, Status::kFailed);
+    EXPECT_NE(longIndex.message.find("has no such button"), std::string::npos) << longIndex.message;
     frames(15);
     expectDone("alert-tap OK");
     EXPECT_EQ(run("wait-for no-alert", 0).status, Status::kWaiting);

@@ -1,6 +1,7 @@
 // The bundled sample package: its first script container matches the Lua source beside it, the
 // script runs without the engine, the configuration names every key with loopback addresses,
-// and its resource archives match the folders they are made from.
+// its resource archives match the folders they are made from, and its textures, animations,
+// map and splash pictures are what the tools draw.
 #include "engine_changes/resource/ScriptModuleLoader.h"
 #include "resources/support/ResourceTestSupport.h"
 #include "common/ProgramRun.h"
@@ -93,6 +94,19 @@ TEST(SamplePackage, TextureRebuilderFindsEveryTextureCurrent)
         + gctest::shellQuoted(kSample + "/make-textures") + " --check 2>&1";
     const gctest::ProgramRun run = gctest::runCommand(command);
     EXPECT_EQ(run.exitCode, 0) << "run sample/make-textures to rebuild the textures\n" << run.output;
+}
+
+TEST(SamplePackage, SplashRebuilderFindsThePicturesCurrent)
+{
+    struct stat info {};
+    ASSERT_EQ(stat((kSample + "/make-splash").c_str(), &info), 0);
+    ASSERT_TRUE(info.st_mode & S_IXUSR);
+    ASSERT_TRUE(gctest::fileExists(gctest::builtProgram("gcpictures"))) << "gcpictures is not built";
+    const std::string command = "BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR) + " "
+        + gctest::shellQuoted(kSample + "/make-splash") + " --check 2>&1";
+    const gctest::ProgramRun run = gctest::runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "run sample/make-splash to redraw the splash pictures\n" << run.output;
+    EXPECT_NE(run.output.find("9 picture(s) checked, 0 stale"), std::string::npos) << run.output;
 }
 
 TEST(SamplePackage, MapRebuilderFindsTheMapCurrent)

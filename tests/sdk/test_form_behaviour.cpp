@@ -58,6 +58,10 @@ TEST_F(FormBehaviour, TheLoginFieldsTakeTheirCharactersUpToTwelve)
     EXPECT_EQ(view->txtUserName()->text(), "player_01abc") << "space, é and ! refused, the 13th refused";
     typeInto(view->txtPassword(), "secret_99");
     EXPECT_EQ(view->txtPassword()->text(), "secret99") << "no underscore in a password";
+    // what a secure field refused is part of a password: the log names no character of it
+    EXPECT_TRUE(logged("refused a change in VXUITextField \"请填写密码\""));
+    EXPECT_FALSE(logged("refused \"_\" in VXUITextField \"请填写密码\""));
+    EXPECT_TRUE(logged("refused \" \" in VXUITextField \"请填写手机号/账号\""));
     host::UIKeyboardService* keyboard = host::UIKeyboardService::shared();
     keyboard->paste("a_b");
     EXPECT_EQ(view->txtPassword()->text(), "secret99");
@@ -112,6 +116,19 @@ TEST_F(FormBehaviour, TheKeyboardRuleKeepsTheFieldAboveTheKeyboard)
         }
         view->removeFromSuperview();
     }
+}
+
+TEST_F(FormBehaviour, AKeyboardNotificationWithoutItsRectangleMovesNothing)
+{
+    std::shared_ptr<VXAccountLoginUIView> view = host::makeView<VXAccountLoginUIView>();
+    window->addSubview(view);
+    // a field low enough that the keyboard would cover it
+    view->textFieldDidBeginEditing(view->txtPassword());
+    host::NSNotificationCenter::defaultCenter()->postNotificationName(host::UIKeyboardService::kDidShowNotification);
+    EXPECT_EQ(view->keyboardY(), VXMultiVersionTool::getRectSize().height);
+    frames(30);
+    EXPECT_EQ(view->scrollView()->contentOffset().y, 0);
+    EXPECT_EQ(view->tapRecognizer()->view(), view.get());
 }
 
 TEST_F(FormBehaviour, ATapAnywhereOnTheFormEndsEditing)

@@ -57,6 +57,17 @@ TEST_F(NoticeTextTest, MarkupGivesColouredAndPlainRuns)
     expectRuns("", {});
 }
 
+TEST_F(NoticeTextTest, SizesTheScreenCannotHoldAreRefused)
+{
+    // The service's markup must not make the panel lay out glyphs of gigabytes.
+    expectRuns("<c>5^100000^big<c>", {{"big", 0xFF0000, NoticeText::kLargestFontSize, true}});
+    expectRuns("<c>5^1e30^big<c>", {{"big", 0xFF0000, NoticeText::kLargestFontSize, true}});
+    expectRuns("<c>5^inf^big<c>", {{"big", 0xFF0000, NoticeText::kLargestFontSize, true}});
+    // What does not read as a size is the default one, as a negative size is.
+    expectRuns("<c>5^nan^odd<c>", {{"odd", 0xFF0000, kDefaultFont, true}});
+    expectRuns("<c>5^0^none<c>", {{"none", 0xFF0000, 0, true}});
+}
+
 TEST_F(NoticeTextTest, TailsAfterTheLastTagAreKept)
 {
     expectRuns("<c>5^20^Red<c>tail", {{"Red", 0xFF0000, 20, true}, {"tail", 0xFFFFFF, kDefaultFont, false}});

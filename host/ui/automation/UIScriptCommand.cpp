@@ -83,9 +83,11 @@ bool parseDecimal(const std::string& text, double* value)
     return true;
 }
 
+// A button index or a count of frames: nine digits at most, so it fits the int and the count
+// it becomes (a longer run of digits is read as a title or a selector, and refused as one).
 bool isWhole(const std::string& text)
 {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // The words after the verb, joined back (the selector's own text).

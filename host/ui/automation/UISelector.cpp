@@ -107,7 +107,7 @@ bool UISelector::unquote(const std::string& quoted, std::string* text)
     return true;
 }
 
-bool UISelector::parseTerm(const std::string& word, Term* term, std::string* error)
+bool UISelector::parseTerm(const std::string& word, int depth, Term* term, std::string* error)
 {
     auto value = [&](size_t at, std::string* out) {
         std::string raw = word.substr(at);
@@ -189,15 +189,24 @@ bool UISelector::parseTerm(const std::string& word, Term* term, std::string* err
             term->kind = Term::kInKeyboard;
             return true;
         }
+        if (depth >= kMaxNesting) {
+            *error = "in: nests more than " + std::to_string(kMaxNesting) + " deep";
+            return false;
+        }
         term->kind = Term::kInside;
         term->inner = std::make_shared<UISelector>();
-        return parse(word.substr(colon + 1), term->inner.get(), error);
+        return parseNested(word.substr(colon + 1), depth + 1, term->inner.get(), error);
     }
     *error = "unknown selector term \"" + key + "\"";
     return false;
 }
 
 bool UISelector::parse(const std::string& text, UISelector* selector, std::string* error)
+{
+    return parseNested(text, 0, selector, error);
+}
+
+bool UISelector::parseNested(const std::string& text, int depth, UISelector* selector, std::string* error)
 {
     UISelector result;
     result.m_text = text;
@@ -212,7 +221,7 @@ bool UISelector::parse(const std::string& text, UISelector* selector, std::strin
             continue;
         }
         Term term;
-        if (!parseTerm(word, &term, error)) {
+        if (!parseTerm(word, depth, &term, error)) {
             return false;
         }
         result.m_terms.push_back(term);

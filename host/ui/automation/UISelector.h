@@ -50,7 +50,12 @@ private:
         std::shared_ptr<UISelector> inner;
     };
 
-    static bool parseTerm(const std::string& word, Term* term, std::string* error);
+    // How deep in: terms may nest (in:in:class:X): far beyond any script, well short of the
+    // stack's end, which a long enough line of in: terms would otherwise reach.
+    static const int kMaxNesting = 16;
+
+    static bool parseNested(const std::string& text, int depth, UISelector* selector, std::string* error);
+    static bool parseTerm(const std::string& word, int depth, Term* term, std::string* error);
     bool matchesView(UIView* view) const;
     static bool termMatches(const Term& term, UIView* view);
     bool wantsHidden() const;

@@ -37,12 +37,18 @@ std::string DemoRun::text() const
 DemoRun runDemo(const gctest::ScratchFolder& folder, std::vector<std::string> args)
 {
     args.insert(args.end(), {"--package", folder.folder("package"), "--documents", folder.folder("documents")});
+    DemoEngine engine;
+    return runProgram(engine, args, [&engine] { return std::make_shared<DemoAppDelegate>(engine); });
+}
+
+DemoRun runProgram(cocos2d::CCApplication& engine, const std::vector<std::string>& args,
+                   const host::UIApplicationDelegateFactory& delegates)
+{
     DemoRun run;
     gctest::LogCapture log;
     host::UIEventLog::setSink([&run](const std::string& line) { run.uiLines.push_back(line); });
-    DemoEngine engine;
     Program program;
-    run.exitCode = program.run(args, engine, [&engine] { return std::make_shared<DemoAppDelegate>(engine); });
+    run.exitCode = program.run(args, engine, delegates);
     host::UIEventLog::setSink(host::UIEventLog::Sink());
     run.log = log.text();
     return run;

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "base/image/ImageCodec.h"
+#include "host/ui/UIApplicationMain.h"
+
+namespace cocos2d { class CCApplication; }
 
 namespace gctest { class ScratchFolder; }
 
 namespace apptest {
 
-// What a run of the demonstration left: the program's exit code, the "ui:" lines and the
+// What a run of the program in this process left: its exit code, the "ui:" lines and the
 // framework log.
 struct DemoRun
 {
@@ -26,6 +29,9 @@ struct DemoRun
 // Runs gameclient's program in this process with the demonstration's delegate and engine
 // (apptest::DemoAppDelegate, DemoEngine), the package and documents in the folder.
 DemoRun runDemo(const gctest::ScratchFolder& folder, std::vector<std::string> args);
+// Runs gameclient's program in this process with the engine and the delegates the factory makes.
+DemoRun runProgram(cocos2d::CCApplication& engine, const std::vector<std::string>& args,
+                   const host::UIApplicationDelegateFactory& delegates);
 
 // A screenshot read back (GC_DEMO_SCREENSHOTS=DIR keeps a copy there for a person to look at).
 struct DemoPicture

@@ -126,8 +126,14 @@ void SDKEnvironment::configureAsTheShell(const std::string& configuredService, c
     settings->setValue(VXSDKSettings::kFallbackAccountServiceURL, fallbackService);
     settings->setValue(VXSDKSettings::kIsRelease, release);
 
+    configureFacadeAsTheShell(kSamplePackage);
+}
+
+void SDKEnvironment::configureFacadeAsTheShell(const std::string& package)
+{
+    VXSDKSettings* settings = VXSDKSettings::shared();
     const Json::Value config =
-        host::NSPropertyListSerialization::dictionaryWithContentsOfFile(kSamplePackage + "/config.plist");
+        host::NSPropertyListSerialization::dictionaryWithContentsOfFile(package + "/config.plist");
     vxsdk* sdk = vxsdk::getInstance();
     sdk->setAppId(settings->appId());
     sdk->setAppKey(settings->appKey());

@@ -72,6 +72,9 @@ public:
     // package's config.plist as the extension text.
     static void configureAsTheShell(const std::string& configuredService, const std::string& fallbackService,
                                     bool release = false);
+    // The facade's part of that: the application id, key and release flag of the SDK settings
+    // as they stand, the extension text from the package's config.plist.
+    static void configureFacadeAsTheShell(const std::string& package);
     // Points the facade and the settings at the services directly (id and key of the vectors).
     static void configure(const std::string& accountService, const std::string& paymentService,
                           const std::string& fallbackService, bool release);

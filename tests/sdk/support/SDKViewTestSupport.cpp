@@ -23,7 +23,6 @@ namespace sdktest {
 
 void FixtureForm::initWithFrame(const host::CGRect&)
 {
-    host::UIView::initWithFrame(VXMultiVersionTool::getLoginRect());
     beginForm(VXMultiVersionTool::getLoginRect(), 4);
     addHeader("测试表单", Header::kWithBackArea);
     m_field = VXUITextField::create(host::CGRectMake(0.1 * W(), 0.3 * H(), 0.8 * W(), 0.17 * H()));

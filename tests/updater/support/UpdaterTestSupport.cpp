@@ -3,7 +3,9 @@
 #include "common/Files.h"
 
 #include "updater/NoticeText.h"
+#include "updater/PackagedArchiveUnpacker.h"
 #include "updater/UpdaterSettings.h"
+#include "updater/UpdaterTexts.h"
 
 #include "app/constants/Constants.h"
 #include "host/foundation/GlobalQueue.h"
@@ -11,17 +13,21 @@
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSFileManager.h"
 #include "host/foundation/NSPropertyListSerialization.h"
+#include "host/foundation/NSUserDefaults.h"
 
 #include "base/Clock.h"
 #include "base/FrameLoop.h"
+#include "base/image/ImageCodec.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstdint>
 #include <thread>
 
 namespace updatertest {
 
-void UpdaterTest::SetUp()
+void UpdaterWorld::startWorld()
 {
     hosttest::isolateHostServices(m_root.path());
     base::Clock::drive();
@@ -33,7 +39,7 @@ void UpdaterTest::SetUp()
     writePackage("1.0.0");
 }
 
-void UpdaterTest::TearDown()
+void UpdaterWorld::stopWorld()
 {
     m_service.stop();
     // Jobs still running finish before the folders go.
@@ -44,17 +50,17 @@ void UpdaterTest::TearDown()
     hosttest::restoreHostServices();
 }
 
-std::string UpdaterTest::documentsPath() const
+std::string UpdaterWorld::documentsPath() const
 {
     return Constants::getDocumentPath();
 }
 
-std::string UpdaterTest::overridePath() const
+std::string UpdaterWorld::overridePath() const
 {
     return Constants::getOverridePath();
 }
 
-std::string UpdaterTest::configPlist(const std::string& releaseVersion) const
+std::string UpdaterWorld::configPlist(const std::string& releaseVersion) const
 {
     Json::Value config(Json::objectValue);
     config["updateUrl"] = m_service.updateUrl();
@@ -71,7 +77,7 @@ std::string UpdaterTest::configPlist(const std::string& releaseVersion) const
     return host::NSPropertyListSerialization::dataWithPropertyList(config);
 }
 
-void UpdaterTest::writePackage(const std::string& bundleVersion,
+void UpdaterWorld::writePackage(const std::string& bundleVersion,
                                const std::vector<std::pair<std::string, std::string>>& archives)
 {
     Json::Value info(Json::objectValue);
@@ -85,7 +91,16 @@ void UpdaterTest::writePackage(const std::string& bundleVersion,
     host::NSBundle::setMainBundlePath(packagePath());
 }
 
-bool UpdaterTest::runFramesUntil(const std::function<bool()>& done, double realSeconds)
+void UpdaterWorld::copySplashPictures()
+{
+    for (const char* name : {"loading_ground_ip5.jpg", "loading_ground.jpg", "loading_bg_ipad.jpg", "loading_bar_ground.png",
+                             "loading_bar.png", "ground.jpg", "notice.png", "notice_event.png", "common_button.png"}) {
+        ASSERT_TRUE(gctest::writeFile(packagePath() + "/" + name, gctest::readFile(std::string(GC_SOURCE_DIR "/sample/") + name)))
+            << name;
+    }
+}
+
+bool UpdaterWorld::runFramesUntil(const std::function<bool()>& done, double realSeconds)
 {
     auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (!done()) {
@@ -107,6 +122,69 @@ std::string archiveOf(const std::vector<tools::ZipWriter::Entry>& entries)
     const std::string path = folder.file("archive.zip");
     EXPECT_TRUE(tools::ZipWriter::write(path, entries, error)) << error;
     return gctest::readFile(path);
+}
+
+std::string bulkyArchiveOf(const std::string& folder, int entries, size_t entryBytes)
+{
+    std::vector<tools::ZipWriter::Entry> files;
+    uint32_t state = 2463534242u;
+    for (int e = 0; e < entries; ++e) {
+        std::string bytes(entryBytes, '\0');
+        for (char& byte : bytes) {
+            // xorshift: noise that deflate cannot shrink
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            byte = static_cast<char>(state);
+        }
+        files.push_back({folder + "/" + std::to_string(e) + ".bin", bytes});
+    }
+    return archiveOf(files);
+}
+
+bool isShowing(const host::UIView* view)
+{
+    return view && view->window() && !view->isHidden();
+}
+
+hosttest::Pixel samplePicturePixel(const std::string& name, int x, int y)
+{
+    base::DecodedImage image;
+    hosttest::Pixel pixel;
+    const std::string path = std::string(GC_SOURCE_DIR "/sample/") + name;
+    if (!base::ImageCodec::decodeFile(path, &image) || x < 0 || y < 0 || x >= image.width || y >= image.height) {
+        ADD_FAILURE() << "no pixel " << x << "," << y << " in " << path;
+        return pixel;
+    }
+    const unsigned char* p = &image.pixels[((size_t)y * image.width + x) * image.channels];
+    pixel.r = p[0];
+    pixel.g = p[1];
+    pixel.b = p[2];
+    pixel.a = image.channels == 4 ? p[3] : 255;
+    return pixel;
+}
+
+bool UnpackingWatch::look(SplashViewController& splash)
+{
+    // The label keeps the last percentage through the check and the downloads; the unpacking
+    // has ended once its marker is written.
+    const std::string text = splash.updateInfo()->text();
+    const bool unpacked = host::NSUserDefaults::standardUserDefaults()
+                              ->stringForKey(PackagedArchiveUnpacker::kUnpackedKey)
+                              .value_or("") == PackagedArchiveUnpacker::kUnpackedValue;
+    if (unpacked || !isShowing(splash.view()) || text.find(UpdaterTexts::kUnpacking) != 0) {
+        return false;
+    }
+    const bool bar = isShowing(splash.progressView());
+    barWhileUnpacking = barWhileUnpacking || bar;
+    const size_t open = text.rfind(" (");
+    if (open != std::string::npos) {
+        const double percent = std::atof(text.c_str() + open + 2);
+        if (percentages.empty() || percentages.back() != percent) {
+            percentages.push_back(percent);
+        }
+    }
+    return bar;
 }
 
 void RecordingSplash::updateFlowShowsStatus(const std::string& text)
