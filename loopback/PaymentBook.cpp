@@ -2,6 +2,7 @@
 
 #include "host/crypto/MD5.h"
 #include "host/foundation/NSString.h"
+#include "host/plugins/PaymentOrderText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,13 +28,6 @@ int wholeNumber(const std::string& text)
 std::string textOf(const Json::Value& body, const char* key)
 {
     return body.isObject() && body[key].isString() ? body[key].asString() : "";
-}
-
-std::string yuan(int fen)
-{
-    char text[32];
-    std::snprintf(text, sizeof(text), "%d.%02d", fen / 100, fen % 100);
-    return text;
 }
 
 // A value inside the order texts may not end its pair or its quotes.
@@ -117,7 +111,7 @@ std::string PaymentBook::alipayOrderString(int serial, const std::string& goodsN
     const std::string goods = orderValue(goodsName);
     const std::string order = std::string("partner=\"") + kAlipayPartner + "\"&seller_id=\"" + kAlipaySeller
         + "\"&out_trade_no=\"" + tradeNumber(serial) + "\"&subject=\"" + goods + "\"&body=\"" + goods
-        + "\"&total_fee=\"" + yuan(price) + "\"&notify_url=\"" + kAlipayNotifyURL
+        + "\"&total_fee=\"" + host::PaymentOrderText::yuanOfFen(std::to_string(price)) + "\"&notify_url=\"" + kAlipayNotifyURL
         + "\"&service=\"mobile.securitypay.pay\"&payment_type=\"1\"&_input_charset=\"utf-8\"&it_b_pay=\"30m\"";
     return order + "&sign=\"" + signOf(order) + "\"&sign_type=\"MD5\"";
 }

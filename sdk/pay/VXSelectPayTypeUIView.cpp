@@ -62,8 +62,9 @@ void VXSelectPayTypeUIView::initWithFrame(const host::CGRect&)
     std::shared_ptr<host::UIView> orderPanel = host::UIView::create(host::CGRectMake(0, 0, 0.53 * W(), H()));
     orderPanel->setBackgroundColor(orderPanelColor());
     addSubview(orderPanel);
-    titleBar(orderPanel.get(), host::CGRectMake(0.02 * W(), 0.06 * H(), 0.15 * W(), 0.08 * H()),
-             "vxsdk.bundle/icon_pay_48.png", "支付内容");
+    orderPanel->addSubview(VXViewStyle::iconTitle(host::CGRectMake(0.02 * W(), 0.06 * H(), 0.15 * W(), 0.08 * H()),
+                                                  "vxsdk.bundle/icon_pay_48.png", 0.3, 0.2, "支付内容",
+                                                  VXViewStyle::labelColor()));
     orderPanel->addSubview(VXViewStyle::hyphenSeparator(host::CGRectMake(0.02 * W(), 0.15 * H(), 0.49 * W(), 0.01 * H()), kOrderSeparatorHyphens));
     orderLine(orderPanel.get(), 0.18, 0.2, order->goodsName(), host::UIFont::boldSystemFontOfSize(kGoodsFontSize));
     orderLine(orderPanel.get(), 0.40, 0.1, "游戏：" + order->gameName(), host::UIFont::systemFontOfSize(kOrderFontSize));
@@ -78,8 +79,8 @@ void VXSelectPayTypeUIView::initWithFrame(const host::CGRect&)
         m_totalPrice->setAttributedText(attributed);
     }
 
-    titleBar(this, host::CGRectMake(0.55 * W(), 0.06 * H(), 0.15 * W(), 0.08 * H()), "vxsdk.bundle/icon_card_48.png",
-             "支付方式");
+    addSubview(VXViewStyle::iconTitle(host::CGRectMake(0.55 * W(), 0.06 * H(), 0.15 * W(), 0.08 * H()),
+                                      "vxsdk.bundle/icon_card_48.png", 0.3, 0.2, "支付方式", VXViewStyle::labelColor()));
     addSubview(VXViewStyle::hyphenSeparator(host::CGRectMake(0.55 * W(), 0.15 * H(), 0.44 * W(), 0.01 * H()), kChannelSeparatorHyphens));
 
     // the close area reaches past the view's right edge
@@ -94,23 +95,6 @@ void VXSelectPayTypeUIView::initWithFrame(const host::CGRect&)
     addChannelRow(1, "vxsdk.bundle/icon_weixin.png", "| 微信支付", &VXSelectPayTypeUIView::startWeixin);
     addChannelRow(2, "vxsdk.bundle/icon_yl_343.png", "| 银   联", &VXSelectPayTypeUIView::startUnionPay);
     addChannelRow(3, "vxsdk.bundle/icon_szf_296.png", "| 充值卡", &VXSelectPayTypeUIView::toShenzhouFu);
-}
-
-std::shared_ptr<host::UIView> VXSelectPayTypeUIView::titleBar(host::UIView* parent, const host::CGRect& frame,
-                                                              const std::string& icon, const std::string& title)
-{
-    std::shared_ptr<host::UIView> bar = host::UIView::create(frame);
-    const double w = frame.size.width;
-    const double h = frame.size.height;
-    bar->addSubview(VXViewStyle::imageView(host::CGRectMake(0, 0.2 * h, 0.3 * w, 0.6 * h), icon));
-    std::shared_ptr<host::UILabel> label =
-        VXViewStyle::label(host::CGRectMake(0.3 * w, 0.2 * h, 0.7 * w, 0.6 * h), title,
-                           host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize), VXMultiVersionTool::vxTextAlignmentLeft());
-    label->setTextColor(VXViewStyle::labelColor());
-    label->setAdjustsFontSizeToFitWidth(true);
-    bar->addSubview(label);
-    parent->addSubview(bar);
-    return bar;
 }
 
 std::shared_ptr<host::UILabel> VXSelectPayTypeUIView::orderLine(host::UIView* parent, double y, double height,
@@ -184,23 +168,18 @@ void VXSelectPayTypeUIView::onSignReply(const VXReply& reply, SignedStep step)
     // Every signing is looked at before its text goes on: a refusal's message is no order, no
     // transaction number and no pay data.
     if (!reply.isJSONObject()) {
-        showChannelAlert(kNoOrderMessage);
+        showAlert("", kNoOrderMessage, nullptr);
         return;
     }
     if (!reply.statusIs(VXReply::kOrderSigned)) {
-        showChannelAlert(VXStringTool::isBlankString(reply.msg()) ? std::string(kNoOrderMessage) : reply.msg());
+        showAlert("", VXStringTool::isBlankString(reply.msg()) ? std::string(kNoOrderMessage) : reply.msg(), nullptr);
         return;
     }
     if (VXStringTool::isBlankString(reply.msg())) {
-        showChannelAlert(kNoOrderMessage);
+        showAlert("", kNoOrderMessage, nullptr);
         return;
     }
     (this->*step)(reply.msg());
-}
-
-void VXSelectPayTypeUIView::showChannelAlert(const std::string& message)
-{
-    showAlert("", message, nullptr);
 }
 
 void VXSelectPayTypeUIView::startAlipay()

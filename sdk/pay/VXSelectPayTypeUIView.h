@@ -58,8 +58,6 @@ public:
 private:
     using SignedStep = void (VXSelectPayTypeUIView::*)(const std::string& signedText);
 
-    std::shared_ptr<host::UIView> titleBar(host::UIView* parent, const host::CGRect& frame, const std::string& icon,
-                                           const std::string& title);
     std::shared_ptr<host::UILabel> orderLine(host::UIView* parent, double y, double height, const std::string& text,
                                              const host::UIFont& font);
     void addChannelRow(int index, const std::string& image, const std::string& title, void (VXSelectPayTypeUIView::*action)());
@@ -70,7 +68,6 @@ private:
     void onAlipayResult(const Json::Value& result);
     void payByWeixin(const std::string& payData);
     void payByUnionPay(const std::string& transactionNumber);
-    void showChannelAlert(const std::string& message);
 
     std::shared_ptr<host::UILabel> m_totalPrice;
     std::vector<std::shared_ptr<host::UIView>> m_rows;

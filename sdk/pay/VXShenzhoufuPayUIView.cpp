@@ -16,7 +16,6 @@
 
 #include "host/foundation/NSNotificationCenter.h"
 #include "host/ui/UIButton.h"
-#include "host/ui/UIImageView.h"
 #include "host/ui/UILabel.h"
 
 namespace {
@@ -61,34 +60,12 @@ void VXShenzhoufuPayUIView::initWithFrame(const host::CGRect&)
     const host::CGRect rect = VXMultiVersionTool::getPayRect();
     beginForm(rect, 0, KeyboardAvoidance::kMovesForm);
 
-    std::shared_ptr<host::UIView> titleBar = host::UIView::create(host::CGRectMake(0.05 * W(), 0.03 * H(), 0.15 * W(), 0.08 * H()));
-    {
-        const double w = titleBar->frame().size.width;
-        const double h = titleBar->frame().size.height;
-        titleBar->addSubview(VXViewStyle::imageView(host::CGRectMake(0, 0.2 * h, 0.3 * w, 0.6 * h), "vxsdk.bundle/icon_card_48.png"));
-        std::shared_ptr<host::UILabel> title =
-            VXViewStyle::label(host::CGRectMake(0.3 * w, 0.15 * h, 0.7 * w, 0.7 * h), "充值卡",
-                               host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize), VXMultiVersionTool::vxTextAlignmentLeft());
-        title->setTextColor(VXViewStyle::labelColor());
-        title->setAdjustsFontSizeToFitWidth(true);
-        titleBar->addSubview(title);
-    }
-    addSubview(titleBar);
-
+    addSubview(VXViewStyle::iconTitle(host::CGRectMake(0.05 * W(), 0.03 * H(), 0.15 * W(), 0.08 * H()),
+                                      "vxsdk.bundle/icon_card_48.png", 0.3, 0.15, "充值卡", VXViewStyle::labelColor()));
     const host::CGRect linkFrame = VXDevice::isPad() ? host::CGRectMake(0.8 * W(), 0.03 * H(), 0.15 * W(), 0.08 * H())
                                                      : host::CGRectMake(0.7 * W(), 0.03 * H(), 0.25 * W(), 0.08 * H());
-    std::shared_ptr<host::UIView> link = host::UIView::create(linkFrame);
-    {
-        const double w = linkFrame.size.width;
-        const double h = linkFrame.size.height;
-        link->addSubview(VXViewStyle::imageView(host::CGRectMake(0, 0.2 * h, 0.2 * w, 0.6 * h), "vxsdk.bundle/icon_money_49.png"));
-        std::shared_ptr<host::UILabel> label =
-            VXViewStyle::label(host::CGRectMake(0.2 * w, 0.15 * h, 0.8 * w, 0.7 * h), "其他支付方式",
-                               host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize), VXMultiVersionTool::vxTextAlignmentLeft());
-        label->setTextColor(VXViewStyle::linkColor());
-        label->setAdjustsFontSizeToFitWidth(true);
-        link->addSubview(label);
-    }
+    std::shared_ptr<host::UIView> link = VXViewStyle::iconTitle(linkFrame, "vxsdk.bundle/icon_money_49.png", 0.2, 0.15,
+                                                                "其他支付方式", VXViewStyle::linkColor());
     addTapAction(link.get(), [this] { toOtherPayType(); });
     addSubview(link);
 

@@ -73,11 +73,6 @@ void VXFormView::beginForm(const host::CGRect& rect, double cornerRadius, Keyboa
     }
 }
 
-host::UIView* VXFormView::contentView()
-{
-    return m_scrollView ? static_cast<host::UIView*>(m_scrollView.get()) : this;
-}
-
 std::shared_ptr<host::UIView> VXFormView::addHeader(const std::string& title, Header kind)
 {
     std::shared_ptr<host::UIView> backArea;

@@ -158,8 +158,6 @@ protected:
     // that moves itself).
     void beginForm(const host::CGRect& rect, double cornerRadius,
                    KeyboardAvoidance avoidance = KeyboardAvoidance::kScrollsContent);
-    // Where the form's elements go: the scroll view, or the form itself when it has none.
-    host::UIView* contentView();
     // Width and height of the form.
     double W() const { return m_rect.size.width; }
     double H() const { return m_rect.size.height; }

@@ -68,6 +68,23 @@ std::shared_ptr<host::UIView> VXViewStyle::hyphenSeparator(const host::CGRect& f
     return band;
 }
 
+std::shared_ptr<host::UIView> VXViewStyle::iconTitle(const host::CGRect& frame, const std::string& icon,
+                                                     double iconShare, double labelInset, const std::string& text,
+                                                     const host::UIColor& color)
+{
+    std::shared_ptr<host::UIView> bar = host::UIView::create(frame);
+    const double w = frame.size.width;
+    const double h = frame.size.height;
+    bar->addSubview(imageView(host::CGRectMake(0, 0.2 * h, iconShare * w, 0.6 * h), icon));
+    std::shared_ptr<host::UILabel> title =
+        label(host::CGRectMake(iconShare * w, labelInset * h, (1 - iconShare) * w, (1 - 2 * labelInset) * h), text,
+              host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize), host::NSTextAlignmentLeft);
+    title->setTextColor(color);
+    title->setAdjustsFontSizeToFitWidth(true);
+    bar->addSubview(title);
+    return bar;
+}
+
 std::shared_ptr<host::UIImageView> VXViewStyle::imageView(const host::CGRect& frame, const std::string& name)
 {
     std::shared_ptr<host::UIImageView> view = host::UIImageView::create(frame);

@@ -56,6 +56,12 @@ public:
     // The payment views' separators: a line of hyphens (the label's own font and colour)
     // across the frame, cut where the frame ends, however many hyphens it holds.
     static std::shared_ptr<host::UIView> hyphenSeparator(const host::CGRect& frame, int hyphens);
+    // The payment views' titles and links: an icon in the middle 60 % of the height over the
+    // first iconShare of the width, and a clear label shrinking to its width over the rest,
+    // labelInset of the height away from the top and the bottom.
+    static std::shared_ptr<host::UIView> iconTitle(const host::CGRect& frame, const std::string& icon, double iconShare,
+                                                   double labelInset, const std::string& text,
+                                                   const host::UIColor& color);
     // An aspect-fit image of the application package ("vxsdk.bundle/back.png").
     static std::shared_ptr<host::UIImageView> imageView(const host::CGRect& frame, const std::string& name);
 
