@@ -14,13 +14,12 @@ void VXPayViewController::presentOverKeyWindow()
 {
     host::UIWindow* window = host::UIApplication::sharedApplication()->keyWindow();
     host::UIViewController* root = window ? window->rootViewController() : nullptr;
-    if (!root) {
-        base::Log::write("sdk: no key window to present the payment views over");
-        return;
-    }
-    if (root->presentedViewController()) {
-        base::Log::write("sdk: the key window's root already presents " + root->presentedViewController()->className()
-                         + "; no payment container");
+    if (!root || root->presentedViewController()) {
+        base::Log::write(root ? "sdk: the key window's root already presents " + root->presentedViewController()->className()
+                                    + "; no payment container"
+                              : std::string("sdk: no key window to present the payment views over"));
+        // nothing shows, so the facade shows nothing either
+        vxsdk::getInstance()->setIsDisplay(false);
         return;
     }
     std::shared_ptr<VXPayViewController> container = host::alloc<VXPayViewController>();

@@ -324,6 +324,18 @@ TEST_F(PaymentChannels, AHostWithoutANumberGivesTheRootBackAtOnceAndSaysSo)
     EXPECT_EQ(alertText(alert), std::string("|") + VXSelectPayTypeUIView::kNoOrderMessage);
 }
 
+TEST_F(PaymentChannels, NoContainerComesOverAControllerTheRootAlreadyPresents)
+{
+    std::shared_ptr<host::UIViewController> other = host::UIViewController::create();
+    root->presentViewController(other, false);
+    frames(2);
+    vxsdk::getInstance()->payWithCpOrderId(kOrderId, kUserId, kGoods, "600", kGame, kScheme);
+    frames(2);
+    EXPECT_EQ(root->presentedViewController(), other.get());
+    EXPECT_EQ(find<VXSelectPayTypeUIView>(), nullptr);
+    EXPECT_FALSE(vxsdk::getInstance()->isDisplay()) << "nothing shows";
+}
+
 TEST_F(PaymentChannels, ASecondOrderIsServedByItsOwnContainerAlone)
 {
     ASSERT_NE(openPayment("600"), nullptr);
