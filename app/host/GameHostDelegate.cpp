@@ -93,6 +93,16 @@ void GameHostDelegate::configureAccountSDK()
                 + (config.isObject() ? config["subChannel"].asString() : std::string()));
 }
 
+void GameHostDelegate::relayWillEnterForegroundToSDK()
+{
+    vxsdk::getInstance()->weiXinPayWillEnterForeground();
+}
+
+void GameHostDelegate::relayOpenURLToSDK(const std::string& url, const std::string& sourceApplication)
+{
+    vxsdk::getInstance()->parseAlipayResultWithApplication(url, sourceApplication);
+}
+
 std::shared_ptr<host::UIWindow> GameHostDelegate::makeGameWindow(host::UIApplication* application)
 {
     std::shared_ptr<host::UIWindow> window = host::UIWindow::create(host::UIScreen::mainScreen()->interfaceBounds());
@@ -121,6 +131,7 @@ std::shared_ptr<host::UIWindow> GameHostDelegate::makeGameWindow(host::UIApplica
 
 bool GameHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value&)
 {
+    configureAccountSDK();
     m_window = makeGameWindow(application);
     m_started = startEngine(m_application, m_window.get());
     if (!m_started)
@@ -152,10 +163,24 @@ void GameHostDelegate::applicationDidEnterBackground(host::UIApplication*)
 
 void GameHostDelegate::applicationWillEnterForeground(host::UIApplication*)
 {
+    relayWillEnterForegroundToSDK();
     m_application.applicationWillEnterForeground();
 }
 
 void GameHostDelegate::applicationDidReceiveMemoryWarning(host::UIApplication*)
 {
     CCDirector::sharedDirector()->purgeCachedData();
+}
+
+bool GameHostDelegate::applicationOpenURL(host::UIApplication*, const std::string& url,
+                                          const std::string& sourceApplication, const Json::Value&)
+{
+    relayOpenURLToSDK(url, sourceApplication);
+    return true;
+}
+
+// The older entry: the system calls it only when the one above is missing, so it just accepts.
+bool GameHostDelegate::applicationHandleOpenURL(host::UIApplication*, const std::string&)
+{
+    return true;
 }

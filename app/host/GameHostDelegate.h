@@ -12,8 +12,11 @@ class RootViewController;
 // The game alone, without the shell's road before it (gameclient --game-only, and the
 // demonstrations): a window whose root controller's view is the engine's GL view, the engine
 // started at launch, its life cycle relayed (resign pauses, background stops the animation),
-// and the run ending when the director ends. Its window and its engine start are the shell's
-// (AppController) too.
+// and the run ending when the director ends. The account SDK is configured at launch, so that
+// the scripts' payments are signed, and hears the return to the foreground (the Ipaynow plug-in
+// learns a payment's outcome then) and the URLs opened into the application (the Alipay
+// wallet's results). Its window, engine start, SDK configuration and SDK relays are the
+// shell's (AppController) too.
 class GameHostDelegate : public host::UIApplicationDelegate
 {
 public:
@@ -26,6 +29,9 @@ public:
     void applicationDidEnterBackground(host::UIApplication* application) override;
     void applicationWillEnterForeground(host::UIApplication* application) override;
     void applicationDidReceiveMemoryWarning(host::UIApplication* application) override;
+    bool applicationOpenURL(host::UIApplication* application, const std::string& url,
+                            const std::string& sourceApplication, const Json::Value& annotation) override;
+    bool applicationHandleOpenURL(host::UIApplication* application, const std::string& url) override;
 
     // Whether the engine's launch succeeded.
     bool engineStarted() const { return m_started; }
@@ -42,6 +48,10 @@ public:
     // The facade's application id, key and release flag from the SDK settings, and
     // "channelId|subChannel" of the package's config.plist as its extension text.
     static void configureAccountSDK();
+    // What the account SDK hears of the application: the return to the foreground, and a URL
+    // opened into the application by another one.
+    static void relayWillEnterForegroundToSDK();
+    static void relayOpenURLToSDK(const std::string& url, const std::string& sourceApplication);
 
 private:
     cocos2d::CCApplication& m_application;

@@ -349,7 +349,7 @@ void AppController::applicationDidEnterBackground(host::UIApplication*)
 void AppController::applicationWillEnterForeground(host::UIApplication*)
 {
     logCall("AppController::applicationWillEnterForeground");
-    vxsdk::getInstance()->weiXinPayWillEnterForeground();
+    GameHostDelegate::relayWillEnterForegroundToSDK();
     m_application.applicationWillEnterForeground();
 }
 
@@ -365,7 +365,7 @@ bool AppController::applicationOpenURL(host::UIApplication*, const std::string& 
                                        const Json::Value&)
 {
     CCLog("application:%s,url=%s,sourceApplication=%s", "UIApplication", url.c_str(), sourceApplication.c_str());
-    vxsdk::getInstance()->parseAlipayResultWithApplication(url, sourceApplication);
+    GameHostDelegate::relayOpenURLToSDK(url, sourceApplication);
     return true;
 }
 
