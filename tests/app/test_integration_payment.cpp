@@ -50,15 +50,11 @@ protected:
     bool makePackage(Json::Value settings)
     {
         std::error_code error;
-        fs::create_directories(m_package + "/settings", error);
-        for (const fs::directory_entry& entry : fs::directory_iterator(kSample, error))
+        if (!gctest::linkEntries(kSample, m_package, {"settings"}))
         {
-            const std::string name = entry.path().filename().string();
-            if (name != "settings")
-            {
-                fs::create_symlink(entry.path(), m_package + "/" + name, error);
-            }
+            return false;
         }
+        fs::create_directories(m_package + "/settings", error);
         for (const fs::directory_entry& entry : fs::directory_iterator(kSample + "/settings", error))
         {
             fs::copy_file(entry.path(), m_package + "/settings/" + entry.path().filename().string(), error);

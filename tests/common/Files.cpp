@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,6 +67,26 @@ Bytes bytesOf(const std::string& text)
 std::string textOf(const Bytes& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
+}
+
+bool linkEntries(const std::string& from, const std::string& to, const std::vector<std::string>& except)
+{
+    std::error_code error;
+    fs::create_directories(to, error);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(except.begin(), except.end(), name) == except.end()) {
+            fs::create_symlink(entry.path(), fs::path(to) / name, error);
+        }
+        if (error) {
+            break;
+        }
+    }
+    if (error) {
+        ADD_FAILURE() << "cannot link the entries of " << from << " into " << to << ": " << error.message();
+        return false;
+    }
+    return true;
 }
 
 } // namespace gctest

@@ -21,21 +21,25 @@ bool contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-// One run of scripts/run with this documents folder; the sample's configuration in its
-// override folder also lets the tour end the client when `endsWhenDone`.
+// One run of scripts/run with this documents folder; when `endsWhenDone`, on a package like the
+// sample whose configuration also lets the tour end the client.
 class ScriptRun {
 public:
     ScriptRun(const std::string& clientArguments, bool endsWhenDone)
     {
+        std::string package;
         if (endsWhenDone) {
-            std::string plist = gctest::readFile(servicestest::samplePackage() + "/config.plist");
+            const std::string sample = servicestest::samplePackage();
+            std::string plist = gctest::readFile(sample + "/config.plist");
             const std::string end = "</dict>";
             plist.insert(plist.rfind(end), "\t<key>tourEndsWhenDone</key>\n\t<string>1</string>\n");
-            gctest::writeFile(m_documents.file("assets/config.plist"), plist);
+            gctest::linkEntries(sample, m_package.path(), {"config.plist"});
+            gctest::writeFile(m_package.file("config.plist"), plist);
+            package = " --package " + gctest::shellQuoted(m_package.path());
         }
         m_run.reset(new gctest::BackgroundProgram(
             "exec env -u DISPLAY -u WAYLAND_DISPLAY GC_SERVICES_PORTS=any BUILD_DIR="
-            + gctest::shellQuoted(GC_BINARY_DIR) + " " + gctest::shellQuoted(GC_SOURCE_DIR "/scripts/run") + " "
+            + gctest::shellQuoted(GC_BINARY_DIR) + " " + gctest::shellQuoted(GC_SOURCE_DIR "/scripts/run") + package + " "
             + clientArguments + " --documents " + gctest::shellQuoted(m_documents.path())));
     }
 
@@ -58,6 +62,7 @@ public:
 
 private:
     gctest::ScratchFolder m_documents{"run"};
+    gctest::ScratchFolder m_package{"run-package"};
     std::unique_ptr<gctest::BackgroundProgram> m_run;
 };
 
