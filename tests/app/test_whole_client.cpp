@@ -135,6 +135,45 @@ TEST_F(WholeClient, TheSampleAccountLogsInAfterTheUpdateAndTheGameTalksToTheGame
     EXPECT_TRUE(picture.near(568, 300, 24, 40, 72, 8)) << "the start screen's background";
 }
 
+// Coming back from the wallet's sandbox is no return to the game: the player is still paying,
+// and only a later return looks for newer resources.
+TEST_F(WholeClient, APaymentFromTheGameAndTheReturnsToItLookForNewerResourcesOnlyAfterThePayment)
+{
+    const std::string input = m_scratch.file("pay.input");
+    ASSERT_TRUE(gctest::writeFile(input, gctest::readFile(kLoginScript) +
+        "+60 down 1 100 100\n"
+        "+2 up 1 100 100\n"
+        "+40 tap text:\"| 支付宝\"\n"
+        "+1 wait-for text:\"支付宝 · 沙箱\" 300\n"
+        "+30 tap text:\"付款成功\"\n"
+        "+1 wait-for alert 300\n"
+        "+1 expect-alert \"\" \"支付成功\"\n"
+        "+10 alert-tap \"确定\"\n"
+        "+1 wait-for no-alert\n"
+        "+30 background\n"
+        "+1 foreground\n"));
+    const gctest::ProgramRun client = run(input, 1800, "paid.png");
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    EXPECT_EQ(missingInOrder(client.output, {
+        "AppController::runMainGame",
+        "ui: present VXPayViewController",
+        "AppController::applicationDidBecomeActive",
+        "ui: application open-url org.gameclient.sample://safepay/?",
+        "ui: dismiss VXPayViewController",
+        "AppController::applicationDidBecomeActive",
+    }), "") << client.output;
+    // one check by the splash screen, none on the return from the wallet, one on the return after
+    const std::string services = servicesLog();
+    EXPECT_EQ(missingInOrder(services, {"NewVersion.conf 200", "account: POST /pay/sign/alipay 200", "NewVersion.conf 200"}), "") << services;
+    size_t checks = 0;
+    for (size_t at = services.find("NewVersion.conf"); at != std::string::npos; at = services.find("NewVersion.conf", at + 1))
+    {
+        ++checks;
+    }
+    EXPECT_EQ(checks, 2u) << services;
+    EXPECT_EQ(client.output.find("发现有新资源"), std::string::npos) << "the installed resources are the newest";
+}
+
 TEST_F(WholeClient, TheSplashScreenKeepsTheNoticeAndTheGameWaitsUntilItsButtonIsTapped)
 {
     const std::string input = m_scratch.file("notice.input");
