@@ -304,7 +304,10 @@ TEST_F(ShellRoad, AFailedInitialisationEndsWithItsAlert)
     account.answer("/init", loopback::AccountService::Reply::withStatus("VXCSH_001", "应用未登记"));
     std::vector<Step> steps = {
         until("the alert", [this] { return alertShows(AppController::kAlertTitle); }),
+        leaveAndComeBack(),
+        frames(30),
         now("the alert's button", [this] {
+            EXPECT_EQ(account.requests("/init").size(), 1u) << "the alert's initialisation is not tried again";
             EXPECT_EQ(host::UIAlertView::topAlert()->message().value_or(""), "应用未登记");
             EXPECT_FALSE(splashShown());
             tapAlertButton();
