@@ -4,13 +4,13 @@
 #include "app/constants/Constants.h"
 #include "app/host/GameHostDelegate.h"
 #include "app/services/PlatformInvoke.h"
+#include "app/shell/PerformBlock.h"
 #include "app/shell/RootViewController.h"
 #include "CCApplication.h"
 #include "CCCommon.h"
 #include "CCDirector.h"
 #include "host/device/LocalNotificationCenter.h"
 #include "host/device/URLOpener.h"
-#include "host/foundation/GlobalQueue.h"
 #include "host/foundation/MainQueue.h"
 #include "host/foundation/NSNotificationCenter.h"
 #include "host/foundation/NSUserDefaults.h"
@@ -321,9 +321,9 @@ void AppController::recheckResources()
     std::shared_ptr<SplashViewController> checker = SplashViewController::create();
     checker->setNeedAddNoticeUI(false);
     std::weak_ptr<AppController> weak = retained<AppController>();
-    host::GlobalQueue::shared(host::GlobalQueue::kPriorityBackground)->async([checker, weak]() mutable {
+    PerformBlock::performBlockInBackground([checker, weak]() mutable {
         const bool newer = checker->checkUpdate();
-        host::MainQueue::shared()->sync([&checker, weak, newer] {
+        PerformBlock::performBlockOnMainThread([&checker, weak, newer] {
             checker.reset();
             std::shared_ptr<AppController> self = weak.lock();
             if (!self)

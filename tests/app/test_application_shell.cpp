@@ -2,21 +2,26 @@
 // services: the version reset at launch, the SDK's initialisation and what follows its failures,
 // the splash screen and its hand-over, the login with the saved account, the engine run once per
 // login, the logout, the look for newer resources on becoming active (never before the game
-// runs, never while the player pays, never a second login after "NONET"), and the URLs and local
-// notifications handed on.
+// runs, never while the player pays, never a second login after "NONET"), the URLs and local
+// notifications handed on, and the shell's hops between the main thread and the background.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/constants/Constants.h"
 #include "app/services/PlatformInvoke.h"
+#include "app/shell/PerformBlock.h"
 #include "app/support/ShellWorld.h"
 #include "base/Clock.h"
 #include "common/Files.h"
+#include "common/Wait.h"
 #include "host/device/AVAudioSession.h"
 #include "host/device/LocalNotificationCenter.h"
 #include "host/device/URLOpener.h"
+#include "host/foundation/MainQueue.h"
 #include "host/foundation/NSUserDefaults.h"
 #include "host/net/Reachability.h"
 #include "host/ui/UIAlertView.h"
@@ -107,6 +112,30 @@ TEST(ShellVersions, TheInstalledResourcesAreOlderByTheIntegersOfTheirDigits)
         SCOPED_TRACE(std::string(c.installed) + " against " + c.package);
         EXPECT_EQ(AppController::installedResourcesAreOlder(c.installed, c.package), c.older);
     }
+}
+
+TEST_F(ShellRoad, ABackgroundBlockRunsOffTheMainThreadAndItsMainThreadBlockOnIt)
+{
+    host::MainQueue* main = host::MainQueue::shared();
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<bool> done{false};
+    std::thread::id background, backOnMain;
+    PerformBlock::performBlockInBackground([&] {
+        background = std::this_thread::get_id();
+        PerformBlock::performBlockOnMainThread([&] { backOnMain = std::this_thread::get_id(); });
+        done = true;
+    });
+    EXPECT_FALSE(done) << "the background block waits for the main queue, which has not run";
+    ASSERT_TRUE(gctest::waitUntil([&] {
+        main->pump();
+        return done.load();
+    }));
+    EXPECT_NE(background, mainThread);
+    EXPECT_EQ(backOnMain, mainThread);
+    // on the main thread itself the block runs at once instead of waiting for itself
+    bool ranInline = false;
+    PerformBlock::performBlockOnMainThread([&] { ranInline = true; });
+    EXPECT_TRUE(ranInline);
 }
 
 TEST_F(ShellRoad, ANewerPackageForgetsTheDownloadedResourcesAtLaunch)
