@@ -14,6 +14,7 @@
 #include "app/constants/Constants.h"
 #include "app/services/PlatformInvoke.h"
 #include "app/shell/PerformBlock.h"
+#include "app/shell/RootViewController.h"
 #include "app/support/ShellWorld.h"
 #include "base/Clock.h"
 #include "common/Files.h"
@@ -111,6 +112,24 @@ TEST(ShellVersions, TheInstalledResourcesAreOlderByTheIntegersOfTheirDigits)
     {
         SCOPED_TRACE(std::string(c.installed) + " against " + c.package);
         EXPECT_EQ(AppController::installedResourcesAreOlder(c.installed, c.package), c.older);
+    }
+}
+
+TEST(ShellRootController, TurnsWithTheDeviceOnlyBetweenTheTwoLandscapes)
+{
+    std::shared_ptr<RootViewController> root = host::alloc<RootViewController>();
+    root->init();
+    EXPECT_EQ(root->supportedInterfaceOrientations(), 24);
+    const std::pair<host::UIInterfaceOrientation, bool> cases[] = {
+        {host::UIInterfaceOrientationLandscapeLeft, true},
+        {host::UIInterfaceOrientationLandscapeRight, true},
+        {host::UIInterfaceOrientationPortrait, false},
+        {host::UIInterfaceOrientationPortraitUpsideDown, false},
+        {host::UIInterfaceOrientationUnknown, false},
+    };
+    for (const auto& [orientation, turns] : cases)
+    {
+        EXPECT_EQ(root->shouldAutorotateToInterfaceOrientation(orientation), turns) << orientation;
     }
 }
 
