@@ -29,8 +29,8 @@ namespace tools {
 // settings ("settings/sdk.json") have the client use, with the application id and key that
 // sign its requests; the packet ids from "script/tour/protocol.lua". What is served comes from
 // the data folder's "services.json" (accounts, the update's version, force flag, notice and
-// archive folders, the game world), beside the notice text and the folders the archives are
-// packed from.
+// archive folders, the game world, the phones and addresses bound to accounts and the code every
+// SMS carries), beside the notice text and the folders the archives are packed from.
 class SampleServices {
 public:
     static constexpr const char* kDataFile = "services.json";
@@ -48,6 +48,15 @@ public:
         SampleProtocol protocol;
         // From the data folder.
         std::vector<std::pair<std::string, std::string>> accounts;
+        // The phone and address bound to an account (either may be empty).
+        struct Contacts {
+            std::string account;
+            std::string phone;
+            std::string email;
+        };
+        std::vector<Contacts> contacts;
+        // The code every SMS carries; empty: the service's own sequence.
+        std::string smsCode;
         std::string version;
         std::string forceFlag;
         std::string notice;  // as served: GB18030; empty for none
