@@ -17,6 +17,7 @@
 #include "app/ProgramInput.h"
 #include "app/services/PlatformSettings.h"
 #include "sdk/core/VXSDKSettings.h"
+#include "sdk/pay/VXPayViews.h"
 #include "sdk/views/VXSDKViews.h"
 #include "updater/UpdaterSettings.h"
 #include "cocos2d.h"
@@ -233,6 +234,9 @@ void Program::startHostServices(const std::string& documentsDir)
     // What the SDK shows is drawn with the host's views: its overlay, messages and alerts, and
     // the login container its login entry presents.
     VXSDKViews::install();
+    // Its payment entry presents the payment container, and the payment plug-ins hear what the
+    // application hands the facade.
+    VXPayViews::install();
     // The updater's probe host, time-outs and restart pauses, when the package sets them.
     UpdaterSettings::loadFromPackage();
     // The platform bridge's probe host, when the package sets it.

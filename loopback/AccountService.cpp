@@ -128,7 +128,7 @@ std::string AccountService::Request::value(const std::string& key) const
 }
 
 AccountService::AccountService(std::string appId, std::string appKey)
-    : m_appId(std::move(appId)), m_appKey(std::move(appKey))
+    : m_appId(std::move(appId)), m_appKey(std::move(appKey)), m_payments(m_appId, m_appKey)
 {
     m_server.setResponder([this](const HTTPServer::RecordedRequest& recorded) {
         return respond(recorded);
@@ -612,7 +612,14 @@ HTTPServer::Route AccountService::respond(const HTTPServer::RecordedRequest& rec
     Reply reply = Reply::withStatus(kRefused, request.refusal);
     if (request.accepted()) {
         std::optional<Reply> scripted = scriptedReply(recorded.path);
-        reply = scripted ? *scripted : bookReply(request);
+        if (scripted) {
+            reply = *scripted;
+        } else if (PaymentBook::isPaymentPath(recorded.path)) {
+            const PaymentBook::Answer answer = m_payments.answer(recorded.path, request.json, cardInfoInClear(request.json));
+            reply = Reply::withStatus(answer.status, answer.msg);
+        } else {
+            reply = bookReply(request);
+        }
     } else {
         reply.httpStatus = 400;
     }

@@ -2,6 +2,7 @@
 #define LOOPBACK_ACCOUNTSERVICE_H
 
 #include "loopback/HTTPServer.h"
+#include "loopback/PaymentBook.h"
 
 #include <json/value.h>
 
@@ -21,7 +22,8 @@ namespace loopback {
 // key set, value types, application id or sign is wrong, or whose card data do not decipher
 // (HTTP 400 with status kRefused and the reason as "msg"). Every other request is answered
 // from a scripted table: per path, replies for the next requests in order, then a standing
-// reply; unscripted, from the account book once it holds an account, else with the
+// reply; unscripted, the payment paths from the payment book (PaymentBook: signed orders,
+// card payments), the others from the account book once it holds an account, else with the
 // protocol's success. Every request is recorded with its verdict.
 class AccountService {
 public:
@@ -101,6 +103,10 @@ public:
     // The addresses reset mails went to, in order.
     std::vector<std::string> resetMailsSent() const;
 
+    // The payment service's orders and cards.
+    PaymentBook& payments() { return m_payments; }
+    const PaymentBook& payments() const { return m_payments; }
+
     std::vector<Request> requests() const;
     std::vector<Request> requests(const std::string& path) const;
     int refusedCount() const;
@@ -136,6 +142,7 @@ private:
     std::string m_appId;
     std::string m_appKey;
     HTTPServer m_server;
+    PaymentBook m_payments;
     mutable std::mutex m_mutex;
     std::map<std::string, std::deque<Reply>> m_next;
     std::map<std::string, Reply> m_standing;

@@ -9,9 +9,11 @@
 #include "host/foundation/NSStringEncoding.h"
 #include "host/foundation/Settings.h"
 #include "loopback/AccountService.h"
+#include "loopback/PaymentBook.h"
 #include "loopback/UpdateService.h"
 #include "sdk/core/VXSDKSettings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -237,6 +239,33 @@ bool readSMSCode(const Json::Value& data, SampleServices::Setup& setup, std::str
     return true;
 }
 
+// Optional: without "cards" the payment service takes any card of a face value it knows.
+bool readCards(const Json::Value& cards, SampleServices::Setup& setup, std::string& error)
+{
+    if (cards.isNull()) {
+        return true;
+    }
+    if (!cards.isArray()) {
+        error = "services.json: \"cards\" is not a list";
+        return false;
+    }
+    const std::vector<int>& values = loopback::PaymentBook::faceValues();
+    for (const Json::Value& card : cards) {
+        SampleServices::Setup::Card read;
+        read.number = textMember(card, "number", "");
+        read.password = textMember(card, "password", "");
+        read.faceValue = card.isObject() && card["value"].isInt() ? card["value"].asInt() : 0;
+        if (read.number.empty() || read.password.empty()
+            || std::find(values.begin(), values.end(), read.faceValue) == values.end()) {
+            error = "services.json: every card needs a \"number\", a \"password\" and a \"value\" of 10, 20, 30, "
+                    "50, 100 or 300";
+            return false;
+        }
+        setup.cards.push_back(read);
+    }
+    return true;
+}
+
 bool readUpdate(const Json::Value& update, const std::string& dataDir, SampleServices::Setup& setup,
                 std::string& error)
 {
@@ -314,7 +343,7 @@ bool readData(const std::string& dataDir, SampleServices::Setup& setup, std::str
         return false;
     }
     return readAccounts(data["accounts"], setup, error) && readSMSCode(data, setup, error)
-        && readUpdate(data["update"], dataDir, setup, error)
+        && readCards(data["cards"], setup, error) && readUpdate(data["update"], dataDir, setup, error)
         && readWorld(data["game"], setup.world, error);
 }
 
@@ -384,6 +413,9 @@ bool SampleServices::start(std::string& error)
     }
     if (!m_setup.smsCode.empty()) {
         m_account->setSMSCode(m_setup.smsCode);
+    }
+    for (const Setup::Card& card : m_setup.cards) {
+        m_account->payments().addCard(card.number, card.password, card.faceValue);
     }
     m_account->setObserver(observer("account"));
     if (!m_account->start(m_setup.accountPort)) {

@@ -229,6 +229,179 @@ Colour codeFieldIcon(float x, float y)
     return paintIf(frame || dots, kIconGrey);
 }
 
+// -- the payment views' pictures
+
+const unsigned kCloseGrey = 0x8C95A8;
+
+// A ring of the radius and half width.
+bool inRing(float x, float y, float cx, float cy, float radius, float halfWidth)
+{
+    return std::fabs(distance(x, y, cx, cy) - radius) < halfWidth;
+}
+
+// The yuan sign in a box of the size whose top left is (left, top), strokes of the half width.
+bool inYuanSign(float x, float y, float left, float top, float size, float halfWidth)
+{
+    auto at = [&](float u, float v) { return std::make_pair(left + u * size, top + v * size); };
+    const auto a = at(0.22f, 0.12f), b = at(0.5f, 0.48f), c = at(0.78f, 0.12f), d = at(0.5f, 0.9f);
+    const auto e = at(0.27f, 0.55f), f = at(0.73f, 0.55f), g = at(0.27f, 0.73f), h = at(0.73f, 0.73f);
+    return segmentDistance(x, y, a.first, a.second, b.first, b.second) < halfWidth
+        || segmentDistance(x, y, c.first, c.second, b.first, b.second) < halfWidth
+        || segmentDistance(x, y, b.first, b.second, d.first, d.second) < halfWidth
+        || segmentDistance(x, y, e.first, e.second, f.first, f.second) < halfWidth
+        || segmentDistance(x, y, g.first, g.second, h.first, h.second) < halfWidth;
+}
+
+// The channels' marks: a rounded square of the channel's colour, lighter at the top.
+Colour markSquare(float x, float y, unsigned top, unsigned bottom)
+{
+    if (roundRectDistance(x, y, 4, 4, 216, 216, 46) > 0) {
+        return kClear;
+    }
+    return Picture::mix(hex(top), hex(bottom), (y - 4) / 212);
+}
+
+// "支付内容": a bill with its lines.
+Colour billIcon(float x, float y)
+{
+    const float d = roundRectDistance(x, y, 14, 6, 66, 74, 7);
+    const bool outline = d < 0 && d > -5;
+    const bool lines = (std::fabs(y - 27) < 2.5f && x > 25 && x < 55) || (std::fabs(y - 39) < 2.5f && x > 25 && x < 55)
+        || (std::fabs(y - 51) < 2.5f && x > 25 && x < 44);
+    return paintIf(outline || lines, kButtonBlue);
+}
+
+// "支付方式" and the card form's title: a payment card.
+Colour cardIcon(float x, float y)
+{
+    if (roundRectDistance(x, y, 4, 14, 76, 66, 8) > 0) {
+        return kClear;
+    }
+    const bool stripe = y > 24 && y < 34;
+    const bool chip = roundRectDistance(x, y, 14, 44, 32, 56, 2) < 0;
+    return (stripe || chip) ? hex(0xFFFFFF) : hex(kButtonBlue);
+}
+
+Colour closeIcon(float x, float y)
+{
+    const bool ring = inRing(x, y, 54, 54, 44, 3.5f);
+    const bool cross = segmentDistance(x, y, 38, 38, 70, 70) < 3.5f || segmentDistance(x, y, 70, 38, 38, 70) < 3.5f;
+    return paintIf(ring || cross, kCloseGrey);
+}
+
+// Alipay: a blue square with the yuan sign.
+Colour alipayMark(float x, float y)
+{
+    const Colour square = markSquare(x, y, 0x1AAEF0, 0x0091DA);
+    if (square.a == 0) {
+        return square;
+    }
+    return inYuanSign(x, y, 46, 40, 128, 10) ? hex(0xFFFFFF) : square;
+}
+
+// WeChat: a green square with two speech bubbles.
+Colour weixinMark(float x, float y)
+{
+    const Colour square = markSquare(x, y, 0x2DC100, 0x1AAD19);
+    if (square.a == 0) {
+        return square;
+    }
+    auto inEllipse = [&](float cx, float cy, float rx, float ry, float grow) {
+        const float u = (x - cx) / (rx + grow), v = (y - cy) / (ry + grow);
+        return u * u + v * v < 1;
+    };
+    // the tails: triangles below each bubble
+    auto inTriangle = [&](float ax, float ay, float bx, float by, float cx, float cy) {
+        const float d1 = (x - bx) * (ay - by) - (ax - bx) * (y - by);
+        const float d2 = (x - cx) * (by - cy) - (bx - cx) * (y - cy);
+        const float d3 = (x - ax) * (cy - ay) - (cx - ax) * (y - ay);
+        return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+    };
+    const bool smallBubble = inEllipse(140, 132, 52, 42, 0) || inTriangle(150, 168, 172, 162, 178, 186);
+    const bool smallRim = inEllipse(140, 132, 52, 42, 7) || inTriangle(144, 170, 178, 158, 186, 194);
+    const bool bigBubble = inEllipse(92, 94, 62, 50, 0) || inTriangle(58, 128, 84, 138, 50, 160);
+    const bool bigEyes = distance(x, y, 72, 82) < 8 || distance(x, y, 112, 82) < 8;
+    const bool smallEyes = distance(x, y, 124, 124) < 6.5f || distance(x, y, 156, 124) < 6.5f;
+    if (smallBubble) {
+        return smallEyes ? square : hex(0xFFFFFF);
+    }
+    if (smallRim) {
+        return square;
+    }
+    if (bigBubble) {
+        return bigEyes ? square : hex(0xFFFFFF);
+    }
+    return square;
+}
+
+// UnionPay: three slanted bands, red, blue and green, overlapping.
+Colour unionPayMark(float x, float y)
+{
+    const unsigned colours[] = {0xE60012, 0x005BAC, 0x00908C};
+    Colour painted = kClear;
+    for (int band = 0; band < 3; ++band) {
+        // slanted: the band leans right as it rises
+        const float u = x + (y - 110) * 0.2f;
+        const float left = 30 + band * 52.0f;
+        if (roundRectDistance(u, y, left, 36, left + 62, 184, 12) < 0) {
+            painted = over(hex(colours[band], band == 0 ? 1.0f : 0.92f), painted);
+        }
+    }
+    return painted;
+}
+
+// The prepaid phone card: an orange square with a white card and its chip.
+Colour prepaidCardMark(float x, float y)
+{
+    const Colour square = markSquare(x, y, 0xFF9A2E, 0xF57C00);
+    if (square.a == 0) {
+        return square;
+    }
+    if (roundRectDistance(x, y, 40, 58, 180, 162, 12) > 0) {
+        return square;
+    }
+    if (y > 76 && y < 94) {
+        return hex(0xF57C00);
+    }
+    if (roundRectDistance(x, y, 58, 112, 92, 140, 5) < 0) {
+        return hex(0xF5B82E);
+    }
+    return hex(0xFFFFFF);
+}
+
+// "其他支付方式": a coin with the yuan sign.
+Colour otherChannelsIcon(float x, float y)
+{
+    if (distance(x, y, 32, 32) > 29) {
+        return kClear;
+    }
+    return inYuanSign(x, y, 14, 13, 36, 3.2f) ? hex(0xFFFFFF) : hex(kLinkBlue);
+}
+
+// The card form's face-value buttons: white with a grey line, or, chosen, a blue frame and a
+// tick in the corner. The chosen one fills its whole rectangle: the button turns its own
+// background blue behind it when tapped, and no corner may let that through.
+Colour faceValueButton(float x, float y)
+{
+    const float d = roundRectDistance(x, y, 2, 2, 178, 98, 8);
+    if (d > 0) {
+        return kClear;
+    }
+    return d > -2 ? hex(kLineGrey) : hex(0xFFFFFF);
+}
+
+Colour chosenFaceValueButton(float x, float y)
+{
+    if (x < 5 || y < 5 || x > 175 || y > 95) {
+        return hex(kButtonBlue);
+    }
+    if (x + y > 232) {
+        const bool tick = polylineDistance(x, y, {{150, 82}, {158, 89}, {170, 74}}) < 3;
+        return tick ? hex(0xFFFFFF) : hex(kButtonBlue);
+    }
+    return hex(0xFFFFFF);
+}
+
 struct Drawn {
     SdkBundle::Image image;
     Painter painter;
@@ -253,6 +426,16 @@ const std::vector<Drawn>& drawings()
         {{"vxsdk.bundle/phone_login.png", 40, 46}, phoneFieldIcon},
         {{"vxsdk.bundle/valicode.png", 40, 24}, codeFieldIcon},
         {{"refresh_65.png", 65, 65}, refreshIcon},
+        {{"vxsdk.bundle/icon_pay_48.png", 80, 80}, billIcon},
+        {{"vxsdk.bundle/icon_card_48.png", 80, 80}, cardIcon},
+        {{"vxsdk.bundle/icon_close_83.png", 108, 108}, closeIcon},
+        {{"vxsdk.bundle/icon_zfb_330.png", 220, 220}, alipayMark},
+        {{"vxsdk.bundle/icon_weixin.png", 220, 220}, weixinMark},
+        {{"vxsdk.bundle/icon_yl_343.png", 220, 220}, unionPayMark},
+        {{"vxsdk.bundle/icon_szf_296.png", 220, 220}, prepaidCardMark},
+        {{"vxsdk.bundle/icon_money_49.png", 64, 64}, otherChannelsIcon},
+        {{"vxsdk.bundle/icon_val_178.png", 180, 100}, faceValueButton},
+        {{"vxsdk.bundle/icon_valsel_278.png", 180, 100}, chosenFaceValueButton},
     };
     return s_drawings;
 }

@@ -141,8 +141,12 @@ void describe(const SampleServices& services, const SampleServices::Setup& setup
     for (const auto& archive : setup.archives) {
         archives += ", " + archive.first;
     }
+    std::string cards;
+    for (const auto& card : setup.cards) {
+        cards += (cards.empty() ? "" : ", ") + std::to_string(card.faceValue);
+    }
     out << "gcservices: account and payment service at " << services.accountBaseURL() << " (accounts " << accounts
-        << ")\n"
+        << (cards.empty() ? std::string("; any prepaid card") : "; prepaid cards of " + cards + " yuan") << ")\n"
         << "gcservices: update service at " << services.updateBaseURL() << " (version " << setup.version
         << (setup.forceFlag == "1" ? ", forced" : ", optional") << archives << ")\n"
         << "gcservices: game server at 127.0.0.1:" << services.gamePort() << " (map " << setup.world.mapPath

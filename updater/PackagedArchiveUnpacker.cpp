@@ -15,6 +15,16 @@
 
 #include <algorithm>
 
+namespace {
+
+std::shared_ptr<PackagedArchiveUnpackingPace>& installedPace()
+{
+    static std::shared_ptr<PackagedArchiveUnpackingPace> pace;
+    return pace;
+}
+
+} // namespace
+
 std::shared_ptr<PackagedArchiveUnpacker> PackagedArchiveUnpacker::create(PackagedArchiveUnpackerDelegate* delegate)
 {
     return std::shared_ptr<PackagedArchiveUnpacker>(new PackagedArchiveUnpacker(delegate));
@@ -28,6 +38,11 @@ bool PackagedArchiveUnpacker::checkUnzipAssets()
 std::string PackagedArchiveUnpacker::md5WithData(const std::string& bytes)
 {
     return host::MD5::hexDigest(bytes);
+}
+
+void PackagedArchiveUnpacker::setPace(std::shared_ptr<PackagedArchiveUnpackingPace> pace)
+{
+    installedPace() = std::move(pace);
 }
 
 std::string PackagedArchiveUnpacker::packageConfigDigest()
@@ -110,6 +125,7 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
         m_failed.clear();
     }
     base::Log::write("totalSize=" + std::to_string(total));
+    m_pace = installedPace();
 
     std::shared_ptr<PackagedArchiveUnpacker> self = shared_from_this();
     const std::string target = Constants::getOverridePath() + "/";
@@ -119,21 +135,35 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
         const long long size = sizes[i];
         base::Log::write("zipFilePath=" + host::NSFileManager::lastPathComponent(path) + ",fileSize=" + std::to_string(size));
         group->async(host::GlobalQueue::shared(host::GlobalQueue::kPriorityDefault), [self, path, size, target]() {
+            if (self->m_pace) {
+                self->m_pace->jobDidStart();
+            }
             if (ResourceArchive::unZipPath(path, target, self.get())) {
                 host::MainQueue::shared()->async([path, size]() {
                     base::Log::write("zipFileName=" + host::NSFileManager::lastPathComponent(path)
                                      + ",zipFileSize=" + std::to_string(size));
                 });
-                return;
+            } else {
+                std::lock_guard<std::mutex> lock(self->m_lock);
+                self->m_failed.push_back(host::NSFileManager::lastPathComponent(path));
             }
-            std::lock_guard<std::mutex> lock(self->m_lock);
-            self->m_failed.push_back(host::NSFileManager::lastPathComponent(path));
+            if (self->m_pace) {
+                self->m_pace->jobDidEnd();
+            }
         });
     }
     group->notify(host::MainQueue::shared(), [self, digest]() { self->finish(digest); });
 }
 
 void PackagedArchiveUnpacker::unZipProcess(long long compressedBytes)
+{
+    countEntry(compressedBytes);
+    if (m_pace) {
+        m_pace->entryCounted();
+    }
+}
+
+void PackagedArchiveUnpacker::countEntry(long long compressedBytes)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_process += compressedBytes > 0 ? compressedBytes : 0;
@@ -170,6 +200,7 @@ void PackagedArchiveUnpacker::reportProgress()
 void PackagedArchiveUnpacker::finish(const std::string& digest)
 {
     m_running = false;
+    m_pace.reset();
     std::vector<std::string> failed;
     {
         std::lock_guard<std::mutex> lock(m_lock);

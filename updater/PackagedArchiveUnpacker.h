@@ -22,6 +22,21 @@ public:
     virtual void unpackerDidFinish(bool allUnpacked) = 0;
 };
 
+// A hold on the unpacking jobs that a test installs to see every step of them on the screen,
+// whatever the machine's load; the client installs none.
+class PackagedArchiveUnpackingPace
+{
+public:
+    virtual ~PackagedArchiveUnpackingPace() = default;
+    // On the jobs' threads: a job begins, before its first entry.
+    virtual void jobDidStart() = 0;
+    // An entry is counted and its report queued for the main thread; the entry is written
+    // when this returns, so it may wait.
+    virtual void entryCounted() = 0;
+    // A job has written its last entry (or its archive did not open).
+    virtual void jobDidEnd() = 0;
+};
+
 // The resource archives of the application package ("*.zip" at its top level), unpacked into
 // the override directory on the first start and whenever the package's "config.plist"
 // changed (its MD5 digest is kept under "CONFIG_PLIST_MDF", and "HAS_NEED_UNZIP_ASSETS" holds
@@ -46,6 +61,9 @@ public:
     // The override directory exists as a folder.
     static bool checkUnzipAssets();
     static std::string md5WithData(const std::string& bytes);
+    // The pace the unpackings started from now on keep to (none: the jobs run free). Main
+    // thread.
+    static void setPace(std::shared_ptr<PackagedArchiveUnpackingPace> pace);
 
     // From the zip reader on the jobs' threads.
     void unZipProcess(long long compressedBytes) override;
@@ -60,10 +78,14 @@ private:
     static bool markersMatch(const std::string& digest);
     void resetOverrideDirectory();
     void startJobs(const std::vector<std::string>& archives, const std::string& digest);
+    // Adds the entry to the sum and queues a report, unless one waits already.
+    void countEntry(long long compressedBytes);
     void reportProgress();
     void finish(const std::string& digest);
 
     PackagedArchiveUnpackerDelegate* m_delegate;
+    // Set on the main thread before the jobs start and left alone until they have ended.
+    std::shared_ptr<PackagedArchiveUnpackingPace> m_pace;
     mutable std::mutex m_lock;
     long long m_process = 0;
     long long m_totalSize = 0;

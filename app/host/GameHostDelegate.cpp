@@ -9,6 +9,9 @@
 #include "CCEGLView.h"
 #include "host/device/UIScreen.h"
 #include "host/ui/UIWindow.h"
+#include "app/constants/Constants.h"
+#include "sdk/core/VXSDKSettings.h"
+#include "sdk/core/vxsdk.h"
 
 USING_NS_CC;
 
@@ -77,6 +80,18 @@ bool GameHostDelegate::startEngine(CCApplication& application, host::UIWindow* w
     return true;
 }
 
+void GameHostDelegate::configureAccountSDK()
+{
+    VXSDKSettings* settings = VXSDKSettings::shared();
+    vxsdk* sdk = vxsdk::getInstance();
+    sdk->setAppId(settings->appId());
+    sdk->setAppKey(settings->appKey());
+    sdk->setIsRelease(settings->isRelease());
+    const Json::Value config = Constants::getConfigInfo();
+    sdk->setExt((config.isObject() ? config["channelId"].asString() : std::string()) + "|"
+                + (config.isObject() ? config["subChannel"].asString() : std::string()));
+}
+
 std::shared_ptr<host::UIWindow> GameHostDelegate::makeGameWindow(host::UIApplication* application)
 {
     std::shared_ptr<host::UIWindow> window = host::UIWindow::create(host::UIScreen::mainScreen()->interfaceBounds());
@@ -100,6 +115,7 @@ std::shared_ptr<host::UIWindow> GameHostDelegate::makeGameWindow(host::UIApplica
 
 bool GameHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value&)
 {
+    configureAccountSDK();
     m_window = makeGameWindow(application);
     m_started = startEngine(m_application, m_window.get());
     if (!m_started)
@@ -131,10 +147,24 @@ void GameHostDelegate::applicationDidEnterBackground(host::UIApplication*)
 
 void GameHostDelegate::applicationWillEnterForeground(host::UIApplication*)
 {
+    vxsdk::getInstance()->weiXinPayWillEnterForeground();
     m_application.applicationWillEnterForeground();
 }
 
 void GameHostDelegate::applicationDidReceiveMemoryWarning(host::UIApplication*)
 {
     CCDirector::sharedDirector()->purgeCachedData();
+}
+
+bool GameHostDelegate::applicationOpenURL(host::UIApplication*, const std::string& url,
+                                          const std::string& sourceApplication, const Json::Value&)
+{
+    vxsdk::getInstance()->parseAlipayResultWithApplication(url, sourceApplication);
+    return true;
+}
+
+// The older entry: the system calls it only when the one above is missing, so it just accepts.
+bool GameHostDelegate::applicationHandleOpenURL(host::UIApplication*, const std::string&)
+{
+    return true;
 }

@@ -12,7 +12,10 @@ class GameViewController;
 // What gameclient runs as its application delegate until the application shell's takes its
 // place: a window whose root controller's view is the engine's GL view, the engine started at
 // launch, its life cycle relayed (resign pauses, background stops the animation), and the run
-// ending when the director ends.
+// ending when the director ends. What the account SDK hears of the application it relays as
+// the shell does: the return to the foreground (the Ipaynow plug-in learns a payment's outcome
+// then) and the URLs opened into the application (the Alipay wallet's results); and it
+// configures the SDK at launch as the shell does, so that the scripts' payments are signed.
 class GameHostDelegate : public host::UIApplicationDelegate
 {
 public:
@@ -25,6 +28,9 @@ public:
     void applicationDidEnterBackground(host::UIApplication* application) override;
     void applicationWillEnterForeground(host::UIApplication* application) override;
     void applicationDidReceiveMemoryWarning(host::UIApplication* application) override;
+    bool applicationOpenURL(host::UIApplication* application, const std::string& url,
+                            const std::string& sourceApplication, const Json::Value& annotation) override;
+    bool applicationHandleOpenURL(host::UIApplication* application, const std::string& url) override;
 
     // Whether the engine's launch succeeded.
     bool engineStarted() const { return m_started; }
@@ -38,6 +44,9 @@ public:
     // Puts the engine's view on the shared surface and starts the engine with its GL view in
     // the window; the director's end then ends the run. For the shell's runMainGame too.
     static bool startEngine(cocos2d::CCApplication& application, host::UIWindow* window);
+    // The facade's application id, key and release flag from the SDK settings, and
+    // "channelId|subChannel" of the package's config.plist as its extension text.
+    static void configureAccountSDK();
 
 private:
     cocos2d::CCApplication& m_application;

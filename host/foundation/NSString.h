@@ -16,6 +16,11 @@ public:
     static std::string stringByTrimmingWhitespaceAndNewlines(const std::string& text);
     static std::string stringByReplacingOccurrencesOfString(const std::string& text, const std::string& target,
                                                             const std::string& replacement);
+    // Every byte outside the URL's unreserved characters (letters, digits, "-", ".", "_",
+    // "~") as "%XX": a text that travels as one part of a URL.
+    static std::string stringByAddingPercentEncoding(const std::string& text);
+    // The "%XX" escapes undone; nothing when an escape is not two hexadecimal digits.
+    static bool stringByRemovingPercentEncoding(const std::string& text, std::string* decoded);
 };
 
 } // namespace host

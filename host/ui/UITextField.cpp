@@ -171,7 +171,8 @@ std::string UITextField::logName() const
 void UITextField::refused(const std::string& replacement) const
 {
     // what a secure field refused is part of a password: it never reaches the log
-    UIEventLog::write("refused " + (m_secure ? std::string("a change") : UIEventLog::quoted(replacement)) + " in "
+    const bool hidden = m_secure || m_keepsTextOutOfLog;
+    UIEventLog::write("refused " + (hidden ? std::string("a change") : UIEventLog::quoted(replacement)) + " in "
                       + logName());
 }
 
@@ -314,9 +315,11 @@ void UITextField::endTracking(const UITouch& touch)
 
 std::string UITextField::shownText() const
 {
-    if (!m_secure) {
-        return m_text;
-    }
+    return m_secure ? bullets() : m_text;
+}
+
+std::string UITextField::bullets() const
+{
     std::string bullets;
     for (size_t i = 0, n = base::UTF8::toCodePoints(m_text).size(); i < n; i++) {
         bullets += kBullet;

@@ -59,6 +59,11 @@ public:
     // -- traits (kept; on a desktop they change only the drawing of the text)
     bool isSecureTextEntry() const { return m_secure; }
     void setSecureTextEntry(bool secure) { m_secure = secure; }
+    // A field whose text is shown but must not reach the log (a prepaid card's number): the
+    // dump, the scripts' selectors and the refused-change lines see only bullets, as they do
+    // for a secure field.
+    bool keepsTextOutOfLog() const { return m_keepsTextOutOfLog; }
+    void setKeepsTextOutOfLog(bool keeps) { m_keepsTextOutOfLog = keeps; }
     UIKeyboardType keyboardType() const { return m_keyboardType; }
     void setKeyboardType(UIKeyboardType type) { m_keyboardType = type; }
     UITextAutocorrectionType autocorrectionType() const { return m_autocorrection; }
@@ -111,7 +116,7 @@ public:
     void endTracking(const UITouch& touch) override;
     void drawContent(UIDrawContext& context) override;
     // A secure field shows (and tells the dump and the scripts) only its bullets.
-    std::string displayText() const override { return shownText(); }
+    std::string displayText() const override { return m_keepsTextOutOfLog ? bullets() : shownText(); }
     std::string placeholderText() const override { return placeholder(); }
     void describe(std::vector<std::pair<std::string, std::string>>* facts) const override;
 
@@ -123,6 +128,8 @@ public:
 private:
     bool showsView(UITextFieldViewMode mode) const;
     std::string shownText() const;
+    // One bullet a character of the text.
+    std::string bullets() const;
     void refused(const std::string& replacement) const;
 
     std::string m_text;
@@ -133,6 +140,7 @@ private:
     UIFont m_font = UIFont::systemFontOfSize(UIFont::kSystemFontSize);
     NSTextAlignment m_alignment = NSTextAlignmentLeft;
     bool m_secure = false;
+    bool m_keepsTextOutOfLog = false;
     UIKeyboardType m_keyboardType = UIKeyboardTypeDefault;
     UITextAutocorrectionType m_autocorrection = UITextAutocorrectionTypeDefault;
     UITextAutocapitalizationType m_autocapitalization = UITextAutocapitalizationTypeSentences;

@@ -21,6 +21,7 @@ if CCDirector and CCLayerColor and CCLabelTTF then
         require("script/tour/textures").show(layer)
         require("script/tour/world").show(layer)
         require("script/tour/ui").show(layer)
+        require("script/tour/pay").show(layer)
         print("sample: start screen shown")
     end
 

@@ -69,15 +69,18 @@ VXFormView::~VXFormView()
     host::NSNotificationCenter::defaultCenter()->removeObserver(this);
 }
 
-void VXFormView::beginForm(const host::CGRect& rect, double cornerRadius)
+void VXFormView::beginForm(const host::CGRect& rect, double cornerRadius, KeyboardAvoidance avoidance)
 {
     host::UIView::initWithFrame(rect);
     m_rectSize = VXMultiVersionTool::getRectSize();
     m_rect = rect;
+    m_avoidance = avoidance;
     setBackgroundColor(VXViewStyle::viewBackgroundColor());
     layer()->setCornerRadius(cornerRadius);
-    m_scrollView = host::UIScrollView::create(host::CGRectMake(0, 0, W(), H()));
-    addSubview(m_scrollView);
+    if (avoidance == KeyboardAvoidance::kScrollsContent) {
+        m_scrollView = host::UIScrollView::create(host::CGRectMake(0, 0, W(), H()));
+        addSubview(m_scrollView);
+    }
 }
 
 std::shared_ptr<host::UIView> VXFormView::addHeader(const std::string& title, Header kind)
@@ -139,7 +142,9 @@ void VXFormView::registerForKeyboardNotifications()
 {
     observe(host::UIKeyboardService::kDidShowNotification,
             [this](const host::NSNotification& notification) { keyboardWasShown(notification); });
-    observe(host::UIKeyboardService::kWillHideNotification,
+    // A form that moves itself waits until the keyboard has gone before it moves back.
+    observe(m_avoidance == KeyboardAvoidance::kMovesForm ? host::UIKeyboardService::kDidHideNotification
+                                                         : host::UIKeyboardService::kWillHideNotification,
             [this](const host::NSNotification& notification) { keyboardWillBeHidden(notification); });
     m_tapRecognizer = host::UITapGestureRecognizer::create(
         lifetimeToken(), [this](host::UIGestureRecognizer* recognizer) { didTapAnywhere(recognizer); });
@@ -162,17 +167,37 @@ void VXFormView::keyboardWasShown(const host::NSNotification& notification)
     // The field's frame lies in the scroll view's content while keyboardY is a screen y: the
     // rule was made that way and the forms are laid out for it.
     const host::CGRect field = keyboardAvoidanceFrame();
-    const double bottom = field.origin.y + field.size.height
-        + m_rectSize.height * VXDevice::getInstance()->rectSizeHeightPercent();
-    if (bottom > m_keyboardY) {
-        m_scrollView->setContentOffset(host::CGPointMake(0, bottom - m_keyboardY + m_statusBarHeight), true);
+    const bool moves = m_avoidance == KeyboardAvoidance::kMovesForm;
+    const double margin = moves ? 0 : m_rectSize.height * VXDevice::getInstance()->rectSizeHeightPercent();
+    const double bottom = field.origin.y + field.size.height + margin;
+    if (bottom <= m_keyboardY) {
+        return;
+    }
+    const double rise = bottom - m_keyboardY + m_statusBarHeight;
+    if (moves) {
+        moveFormTo(-rise);
+    } else {
+        m_scrollView->setContentOffset(host::CGPointMake(0, rise), true);
     }
 }
 
 void VXFormView::keyboardWillBeHidden(const host::NSNotification&)
 {
     removeGestureRecognizer(m_tapRecognizer.get());
-    m_scrollView->setContentOffset(host::CGPointMake(0, 0), true);
+    if (m_avoidance == KeyboardAvoidance::kMovesForm) {
+        moveFormTo(0);
+    } else {
+        m_scrollView->setContentOffset(host::CGPointMake(0, 0), true);
+    }
+}
+
+void VXFormView::moveFormTo(double y)
+{
+    host::UIView::animateWithDuration(kFormMoveDuration, [this, y] {
+        host::CGRect moved = frame();
+        moved.origin.y = y;
+        setFrame(moved);
+    });
 }
 
 void VXFormView::didTapAnywhere(host::UIGestureRecognizer*)
@@ -227,10 +252,22 @@ VXFormView::CharacterRule VXFormView::characterRuleForField(const host::UITextFi
 void VXFormView::sendAccountRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
                                     ReplyHandler handler)
 {
+    sendRequest(overlayLabel, VXConstant::loginAppendURL(path), body, std::move(handler));
+}
+
+void VXFormView::sendPaymentRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
+                                    ReplyHandler handler)
+{
+    sendRequest(overlayLabel, VXConstant::payAppendURL(path), body, std::move(handler));
+}
+
+void VXFormView::sendRequest(const std::string& overlayLabel, const std::string& url, const std::string& body,
+                             ReplyHandler handler)
+{
     showRequestOverlay(overlayLabel);
     std::shared_ptr<host::UIView> self = retained<host::UIView>();
     VXHttpTool::sendAsynchronousHttpRequestWithURL(
-        VXConstant::loginAppendURL(path), body,
+        url, body,
         [self, handler](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
             handler(VXReply(data, error));
         });

@@ -28,6 +28,9 @@ class UITapGestureRecognizer;
 // shows, a field whose bottom plus the device's share of the screen height (VXDevice) would
 // lie below the keyboard's top scrolls the form up by the difference plus the status bar's
 // thickness; when it hides, the form scrolls back to (0, 0). The return key only ends editing.
+// A form without a scroll view (the payment views, whose elements lie on the form itself)
+// moves itself instead: by the difference plus the status bar, with no share added, over 0.3
+// seconds, and back to y 0 once the keyboard has gone.
 //
 // A form hears the keyboard and its internal notifications from its initWithFrame until it
 // goes: the destructor removes it from the notification centre, so nothing reaches a form that
@@ -48,6 +51,8 @@ public:
     static constexpr const char* kDigits = "0123456789";
     static constexpr const char* kAccountLengthMessage = "请输入4至12位账号";
     static constexpr const char* kPasswordLengthMessage = "请输入6至12位密码";
+    // How long a form without a scroll view takes to move up or back.
+    static constexpr double kFormMoveDuration = 0.3;
 
     // What a field accepts as typed or pasted: at most maxLength UTF-16 units (0: no limit),
     // every character from `allowed` (empty: any). Text set by the form is never filtered.
@@ -83,6 +88,8 @@ public:
     void keyboardWasShown(const host::NSNotification& notification);
     void keyboardWillBeHidden(const host::NSNotification& notification);
     void didTapAnywhere(host::UIGestureRecognizer* recognizer);
+    // A form without a scroll view: its frame's y, in a 0.3-second animation.
+    void moveFormTo(double y);
     // Ends editing of the selected field (what every request and link does first).
     void resignSelectedTextField();
 
@@ -99,6 +106,9 @@ public:
     // then (the overlay covers it meanwhile, so nothing else happens on it).
     using ReplyHandler = std::function<void(const VXReply& reply)>;
     void sendAccountRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
+                            ReplyHandler handler);
+    // The same to the payment service's path.
+    void sendPaymentRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
                             ReplyHandler handler);
     // What most replies begin with: the request overlay goes; a transport failure shows the
     // connection alert and a status other than the success its message. True when the reply
@@ -158,10 +168,16 @@ protected:
     // frame and a thinner line.
     enum class Header { kWithBackArea, kWithoutBackArea, kAgreement };
 
+    // How the form keeps the edited field above the keyboard: by scrolling the scroll view
+    // that holds its elements, or, with no scroll view, by moving itself.
+    enum class KeyboardAvoidance { kScrollsContent, kMovesForm };
+
     // The first steps of a form's initWithFrame (in place of the plain view's): the landscape
-    // screen size, the form's frame (whatever frame it was made with), the palette's background, the corner radius and the
-    // scroll view over the whole form.
-    void beginForm(const host::CGRect& rect, double cornerRadius);
+    // screen size, the form's frame (whatever frame it was made with), the palette's
+    // background, the corner radius and the scroll view over the whole form (none for a form
+    // that moves itself).
+    void beginForm(const host::CGRect& rect, double cornerRadius,
+                   KeyboardAvoidance avoidance = KeyboardAvoidance::kScrollsContent);
     // Width and height of the form.
     double W() const { return m_rect.size.width; }
     double H() const { return m_rect.size.height; }
@@ -186,8 +202,12 @@ protected:
     virtual host::CGRect keyboardAvoidanceFrame() const;
 
 private:
+    void sendRequest(const std::string& overlayLabel, const std::string& url, const std::string& body,
+                     ReplyHandler handler);
+
     host::CGRect m_rect;
     host::CGSize m_rectSize;
+    KeyboardAvoidance m_avoidance = KeyboardAvoidance::kScrollsContent;
     std::shared_ptr<host::UIScrollView> m_scrollView;
     std::weak_ptr<host::UITextField> m_selectedTextField;
     std::shared_ptr<host::UITapGestureRecognizer> m_tapRecognizer;

@@ -50,6 +50,41 @@ std::shared_ptr<host::UILabel> VXViewStyle::separator(const host::CGRect& frame)
     return line;
 }
 
+std::shared_ptr<host::UIView> VXViewStyle::hyphenSeparator(const host::CGRect& frame, int hyphens)
+{
+    // The frame is thinner than the text's line: the hyphens show across it as a label's text
+    // does, and a clipping band as wide as the frame and as tall as a line cuts them off at
+    // its ends.
+    const double lineHeight = host::UIFont::kSystemFontSize * 2;
+    std::shared_ptr<host::UIView> band = host::UIView::create(host::CGRectMake(
+        frame.origin.x, frame.origin.y + frame.size.height / 2 - lineHeight / 2, frame.size.width, lineHeight));
+    band->setClipsToBounds(true);
+    std::shared_ptr<host::UILabel> line =
+        label(host::CGRectMake(0, lineHeight / 2 - frame.size.height / 2, frame.size.width, frame.size.height),
+              std::string(hyphens, '-'), host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize),
+              host::NSTextAlignmentLeft);
+    line->setLineBreakMode(host::NSLineBreakByClipping);
+    band->addSubview(line);
+    return band;
+}
+
+std::shared_ptr<host::UIView> VXViewStyle::iconTitle(const host::CGRect& frame, const std::string& icon,
+                                                     double iconShare, double labelInset, const std::string& text,
+                                                     const host::UIColor& color)
+{
+    std::shared_ptr<host::UIView> bar = host::UIView::create(frame);
+    const double w = frame.size.width;
+    const double h = frame.size.height;
+    bar->addSubview(imageView(host::CGRectMake(0, 0.2 * h, iconShare * w, 0.6 * h), icon));
+    std::shared_ptr<host::UILabel> title =
+        label(host::CGRectMake(iconShare * w, labelInset * h, (1 - iconShare) * w, (1 - 2 * labelInset) * h), text,
+              host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize), host::NSTextAlignmentLeft);
+    title->setTextColor(color);
+    title->setAdjustsFontSizeToFitWidth(true);
+    bar->addSubview(title);
+    return bar;
+}
+
 std::shared_ptr<host::UIImageView> VXViewStyle::imageView(const host::CGRect& frame, const std::string& name)
 {
     std::shared_ptr<host::UIImageView> view = host::UIImageView::create(frame);
@@ -86,12 +121,12 @@ void VXViewStyle::useASCIIKeyboard(host::UITextField* field)
     field->setAutocapitalizationType(host::UITextAutocapitalizationTypeNone);
 }
 
-void VXViewStyle::addFieldBox(host::UITextField* field, bool clips)
+void VXViewStyle::addFieldBox(host::UITextField* field, bool clips, double cornerRadius)
 {
     std::shared_ptr<host::CALayer> box = host::CALayer::layer();
     box->setFrame(field->bounds());
     box->setBackgroundColor(host::UIColor::whiteColor());
-    box->setCornerRadius(kFieldCornerRadius);
+    box->setCornerRadius(cornerRadius);
     box->setBorderWidth(kLineWidth);
     box->setBorderColor(lineColor());
     box->setMasksToBounds(clips);

@@ -53,6 +53,15 @@ public:
                                                 const host::UIFont& font, host::NSTextAlignment alignment);
     // An empty label in the line colour: the views' separators.
     static std::shared_ptr<host::UILabel> separator(const host::CGRect& frame);
+    // The payment views' separators: a line of hyphens (the label's own font and colour)
+    // across the frame, cut where the frame ends, however many hyphens it holds.
+    static std::shared_ptr<host::UIView> hyphenSeparator(const host::CGRect& frame, int hyphens);
+    // The payment views' titles and links: an icon in the middle 60 % of the height over the
+    // first iconShare of the width, and a clear label shrinking to its width over the rest,
+    // labelInset of the height away from the top and the bottom.
+    static std::shared_ptr<host::UIView> iconTitle(const host::CGRect& frame, const std::string& icon, double iconShare,
+                                                   double labelInset, const std::string& text,
+                                                   const host::UIColor& color);
     // An aspect-fit image of the application package ("vxsdk.bundle/back.png").
     static std::shared_ptr<host::UIImageView> imageView(const host::CGRect& frame, const std::string& name);
 
@@ -66,7 +75,7 @@ public:
     static void useASCIIKeyboard(host::UITextField* field);
     // For a field without a background of its own: a white rounded box over its bounds as a
     // decoration layer, with the line-coloured border.
-    static void addFieldBox(host::UITextField* field, bool clips);
+    static void addFieldBox(host::UITextField* field, bool clips, double cornerRadius = kFieldCornerRadius);
 
     // A notice of many lines in the colour: the pad's font size on a tablet, 13 on a phone
     // below system version 7, else the system size, shrunk until the text fits its frame.

@@ -99,7 +99,7 @@ protected:
         ASSERT_TRUE(gctest::writeFile(packagePath() + "/config.plist", configPlist()));
         for (int a = 1; a <= 3; ++a) {
             ASSERT_TRUE(gctest::writeFile(packagePath() + "/res_art" + std::to_string(a) + ".zip",
-                                          updatertest::bulkyArchiveOf("art" + std::to_string(a), 600, 4000)));
+                                          updatertest::incompressibleArchiveOf("art" + std::to_string(a), 16, 4000)));
         }
         m_service.addArchive("res_news.zip", updatertest::archiveOf({{"assets/data/news.txt", "新的资源"}}));
         m_service.setConfiguration(m_service.configurationFor("1.0.1", "1", {"res_news.zip"}));
@@ -118,6 +118,7 @@ protected:
         args.insert(args.end(), {"--headless", "--frames", "30000", "--package", packagePath(), "--documents",
                                  documentsPath()});
         UpdaterRun run;
+        run.unpacking = watchUnpacking();
         gctest::LogCapture log;
         AppDelegate game;
         std::shared_ptr<apptest::SplashHostDelegate> host;
@@ -166,7 +167,7 @@ TEST_F(UpdaterRunTest, TheClientUnpacksUpdatesRecordsTheVersionAndHandsOver)
     EXPECT_TRUE(std::is_sorted(percentages.begin(), percentages.end()));
     EXPECT_GT(percentages.back(), 90.0);
     EXPECT_TRUE(run.unpacking.barWhileUnpacking);
-    EXPECT_TRUE(gctest::fileExists(Constants::getOverridePath() + "/art3/599.bin"));
+    EXPECT_TRUE(gctest::fileExists(Constants::getOverridePath() + "/art3/15.bin"));
     EXPECT_TRUE(gctest::fileExists(Constants::getOverridePath() + "/data/words.txt")) << "the sample's own archives";
     // the newer version, downloaded, unpacked and recorded
     EXPECT_EQ(1, m_service.hits("res_news.zip", Address::Main));

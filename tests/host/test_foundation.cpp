@@ -267,6 +267,19 @@ TEST(StringTest, ComponentsKeepEmptyPartsAsThePlatformDoes)
     EXPECT_EQ("aaa", NSString::stringByReplacingOccurrencesOfString("a", "a", "aaa")) << "replacements are not read again";
 }
 
+TEST(StringTest, PercentEncodingKeepsOnlyTheUnreservedCharacters)
+{
+    using host::NSString;
+    EXPECT_EQ("a-Z_0.~%20%7B%22%3A%26%3D%2F%3F%25", NSString::stringByAddingPercentEncoding("a-Z_0.~ {\":&=/?%"));
+    EXPECT_EQ("%E6%94%AF", NSString::stringByAddingPercentEncoding("支"));
+    std::string decoded;
+    ASSERT_TRUE(NSString::stringByRemovingPercentEncoding("%E6%94%afx%7b", &decoded));
+    EXPECT_EQ("支x{", decoded);
+    for (const char* bad : {"%", "%4", "%G0", "a%2"}) {
+        EXPECT_FALSE(NSString::stringByRemovingPercentEncoding(bad, &decoded)) << bad;
+    }
+}
+
 TEST(SettingsTest, FileValuesCodeOverridesAndLists)
 {
     host::Settings settings;

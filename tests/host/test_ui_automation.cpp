@@ -7,6 +7,7 @@
 #include "host/ui/UIAlertView.h"
 #include "host/ui/UIApplication.h"
 #include "host/ui/UIButton.h"
+#include "host/ui/UIGestureRecognizer.h"
 #include "host/ui/UIImageView.h"
 #include "host/ui/UILabel.h"
 #include "host/ui/UITextField.h"
@@ -119,6 +120,27 @@ TEST_F(Automation, ATapFailsNamingTheViewThatWouldTakeIt)
     EXPECT_EQ(logins, 1);
     result = run("tap text:\"missing\"");
     EXPECT_NE(result.message.find("nothing showing matches"), std::string::npos) << result.message;
+}
+
+TEST_F(Automation, ATapOnALabelGoesToTheViewHoldingIt)
+{
+    // a link: a label on an area whose recognizer takes the tap
+    std::shared_ptr<UIView> area = UIView::create(CGRectMake(100, 200, 200, 40));
+    int taps = 0;
+    area->addGestureRecognizer(UITapGestureRecognizer::create({}, [&](UIGestureRecognizer*) { taps++; }));
+    std::shared_ptr<UILabel> link = UILabel::create(CGRectMake(10, 5, 180, 30));
+    link->setText("忘记密码");
+    area->addSubview(link);
+    root->view()->addSubview(area);
+    expectDone("tap text:\"忘记密码\"");
+    EXPECT_EQ(taps, 1);
+
+    // but not to a view that only covers it
+    std::shared_ptr<UIView> cover = UIView::create(CGRectMake(100, 200, 200, 40));
+    root->view()->addSubview(cover);
+    UIScriptCommand::Result result = run("tap text:\"忘记密码\"");
+    EXPECT_EQ(result.status, Status::kFailed);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(Automation, WaitsHoldUntilTheirConditionOrTheirFrames)

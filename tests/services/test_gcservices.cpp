@@ -20,7 +20,11 @@
 #include "host/foundation/NSStringEncoding.h"
 #include "host/foundation/NSUserDefaults.h"
 #include "net/ConnectionManager.h"
+#include "sdk/core/VXConstant.h"
+#include "sdk/core/VXCreateRequestData.h"
+#include "sdk/core/VXHttpTool.h"
 #include "sdk/core/VXLoginInfo.h"
+#include "sdk/core/VXReply.h"
 #include "sdk/core/VXUserDefaultsTool.h"
 #include "sdk/core/vxsdk.h"
 #include "updater/UpdateFlow.h"
@@ -270,6 +274,32 @@ TEST_F(AccountServiceOfTheProgram, InitialisesTheSDKAndLogsInTheSampleAccountsOn
     EXPECT_TRUE(contains(output, "gcservices: account: POST /init 200")) << output;
     EXPECT_TRUE(contains(output, "gcservices: account: POST /login/v3/nlogin 200")) << output;
     EXPECT_FALSE(contains(output, setup.accounts.at(0).second)) << "passwords never reach the log";
+}
+
+TEST_F(AccountServiceOfTheProgram, TakesTheSampleCardsAtTheirFaceValuesOnly)
+{
+    const tools::SampleServices::Setup setup = sampleSetup();
+    ASSERT_FALSE(setup.cards.empty());
+    const tools::SampleServices::Setup::Card& card = setup.cards.at(0);
+    auto payByCard = [&](int faceValue, const std::string& password) {
+        std::string status;
+        VXHttpTool::sendAsynchronousHttpRequestWithURL(
+            VXConstant::payAppendURL(VXConstant::kCardPayPath),
+            VXCreateRequestData().createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
+                "tour-1", "U1", 0, 600, faceValue, card.number, password),
+            [&](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
+                status = VXReply(data, error).status() + " " + VXReply(data, error).msg();
+            });
+        EXPECT_TRUE(pumpUntil([&] { return !status.empty(); }));
+        return status;
+    };
+    EXPECT_EQ("VXZFQM_004 充值卡序列号或密码错误", payByCard(card.faceValue, card.password + "0"));
+    EXPECT_EQ("VXZFQM_005 支付金额必须和卡面额一致", payByCard(card.faceValue == 10 ? 20 : 10, card.password));
+    EXPECT_EQ("VXZFQM_000 充值卡订单已提交", payByCard(card.faceValue, card.password));
+    const std::string output = m_services.program().output();
+    EXPECT_TRUE(contains(output, "gcservices: account: POST /pay/sign/szf 200")) << output;
+    EXPECT_FALSE(contains(output, card.password)) << "card data never reach the log";
+    EXPECT_FALSE(contains(output, card.number));
 }
 
 // --- the update service, through the updater ----------------------------------------------------

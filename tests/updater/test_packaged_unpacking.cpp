@@ -36,7 +36,7 @@ public:
     std::vector<std::pair<long long, long long>> reports;
 };
 
-// An archive of `count` files under "assets/<name>/", big enough to take a while.
+// An archive of `count` text files, "<name>/file0.txt", "<name>/file1.txt", ...
 std::string sampleArchive(const std::string& name, int count)
 {
     std::vector<tools::ZipWriter::Entry> entries;

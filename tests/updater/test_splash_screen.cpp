@@ -647,12 +647,12 @@ TEST_F(SplashScreenTest, PackagedArchivesUnpackWithARisingPercentage)
 {
     std::vector<std::pair<std::string, std::string>> archives;
     for (int a = 0; a < 3; ++a) {
-        archives.emplace_back("pack" + std::to_string(a) + ".zip", updatertest::bulkyArchiveOf("art" + std::to_string(a), 300, 4000));
+        archives.emplace_back("pack" + std::to_string(a) + ".zip", updatertest::incompressibleArchiveOf("art" + std::to_string(a), 12, 4000));
     }
     writePackage("1.0.0", archives);
     m_service.setConfiguration(m_service.configurationFor("1.0.0", "1", {}));
+    updatertest::UnpackingWatch watch = watchUnpacking();
     showSplash();
-    updatertest::UnpackingWatch watch;
     ASSERT_TRUE(runFramesUntil([&]() {
         watch.look(*m_splash);
         return loggedIn();
@@ -664,7 +664,7 @@ TEST_F(SplashScreenTest, PackagedArchivesUnpackWithARisingPercentage)
     EXPECT_TRUE(watch.barWhileUnpacking);
     EXPECT_EQ(PackagedArchiveUnpacker::kUnpackedValue,
               host::NSUserDefaults::standardUserDefaults()->stringForKey(PackagedArchiveUnpacker::kUnpackedKey).value_or(""));
-    EXPECT_TRUE(gctest::fileExists(overridePath() + "/art2/299.bin"));
+    EXPECT_TRUE(gctest::fileExists(overridePath() + "/art2/11.bin"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "base/Clock.h"
 #include "base/text/UTF8.h"
 #include "host/device/LocalNotificationCenter.h"
+#include "host/plugins/PaymentPluginSettings.h"
 #include "host/ui/ProgressHUD.h"
 #include "host/ui/UIAlertView.h"
 #include "host/ui/UIApplication.h"
@@ -51,6 +52,7 @@ const std::map<std::string, UIScriptCommand::Verb>& verbs()
         {"open-url", UIScriptCommand::kOpenURL},
         {"local-notification", UIScriptCommand::kLocalNotification},
         {"rotate", UIScriptCommand::kRotate},
+        {"pay-result", UIScriptCommand::kPayResult},
     };
     return s_verbs;
 }
@@ -328,6 +330,14 @@ bool UIScriptCommand::parse(const std::string& line, UIScriptCommand* command, s
         }
         result.m_text = words[1];
         break;
+    case kPayResult:
+        if (words.size() < 3 || !PaymentPluginSettings::isPlugin(words[1])) {
+            *error = "pay-result needs alipay, unionpay or ipaynow and an outcome (or off)";
+            return false;
+        }
+        result.m_text = words[1];
+        result.m_second = joined(words, 2, words.size());
+        break;
     }
     *command = result;
     return true;
@@ -358,7 +368,13 @@ UIScriptCommand::Result UIScriptCommand::tapView(UIView* view, const std::string
     }
     UIView* hit = nullptr;
     topWindowAt(centre, &hit);
-    if (!hit || (hit != view && !hit->isDescendantOfView(view))) {
+    // a label or picture takes no touch itself: a tap on it goes to the view that holds it
+    // (a link's or a row's area), as a person's would
+    bool passesThrough = hit && view->isDescendantOfView(hit);
+    for (UIView* between = view; passesThrough && between != hit; between = between->superview()) {
+        passesThrough = !between->isUserInteractionEnabled();
+    }
+    if (!hit || (hit != view && !hit->isDescendantOfView(view) && !passesThrough)) {
         return fail("the touch would go to " + UITreeDump::describeView(hit));
     }
     const int id = nextTouchId();
@@ -548,6 +564,10 @@ UIScriptCommand::Result UIScriptCommand::run(unsigned long framesWaited) const
     }
     case kRotate:
         app->deviceRotated(orientations().at(m_text));
+        return Result();
+    case kPayResult:
+        PaymentPluginSettings::setScriptedOutcome(m_text, m_second == "off" ? std::string() : m_second);
+        UIEventLog::write("plugin " + m_text + " outcome " + (m_second == "off" ? "chosen by the player" : m_second));
         return Result();
     }
     return Result();

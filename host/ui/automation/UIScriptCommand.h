@@ -11,8 +11,10 @@ namespace host {
 // frame and hands the rest of the line here):
 //
 //   tap <selector> [--force]     down and up at the view's centre through hit testing; fails
-//                                naming the view that would get the touch instead (--force
-//                                acts on the view directly, for debugging)
+//                                naming the view that would get the touch instead, unless
+//                                the view takes no touches itself (a label) and the touch
+//                                goes to the view holding it (--force acts on the view
+//                                directly, for debugging)
 //   type <text>                  one filtered change per character, to the first responder
 //   paste <text>                 one change
 //   select-all | pad <0-9|done|back> | scroll <selector> <dy>
@@ -26,6 +28,9 @@ namespace host {
 //   activate | resign | background | foreground | memory-warning
 //   open-url <url> [source] | local-notification <url> active|inactive
 //   rotate portrait|portrait-upside-down|landscape-left|landscape-right
+//   pay-result alipay <status> | unionpay success|fail|cancel | ipaynow <0-3> [code [message]]
+//                                scripts what the payment plug-in's sandbox answers from now
+//                                on (pay-result <plug-in> off: the player chooses again)
 //
 // Texts after type and paste take the rest of the line with the escapes \n, \t, \s and \\.
 class UIScriptCommand {
@@ -33,7 +38,7 @@ public:
     enum Verb {
         kTap, kType, kPaste, kSelectAll, kPad, kScroll, kAlertTap, kWaitFor, kWaitSeconds, kExpect, kExpectNot,
         kExpectText, kExpectAlert, kDumpUI, kActivate, kResign, kBackground, kForeground, kMemoryWarning, kOpenURL,
-        kLocalNotification, kRotate,
+        kLocalNotification, kRotate, kPayResult,
     };
 
     struct Result {

@@ -42,6 +42,11 @@ void UpdaterWorld::startWorld()
 void UpdaterWorld::stopWorld()
 {
     m_service.stop();
+    if (m_pace) {
+        m_pace->release();
+        m_pace.reset();
+    }
+    PackagedArchiveUnpacker::setPace(nullptr);
     // Jobs still running finish before the folders go.
     host::GlobalQueue::purge();
     base::FrameLoop::sharedFrameLoop()->removeStage(m_stage);
@@ -100,6 +105,18 @@ void UpdaterWorld::copySplashPictures()
     }
 }
 
+UnpackingWatch UpdaterWorld::watchUnpacking()
+{
+    if (m_pace) {
+        m_pace->release();
+    }
+    m_pace = std::make_shared<UnpackingPace>();
+    PackagedArchiveUnpacker::setPace(m_pace);
+    UnpackingWatch watch;
+    watch.pace = m_pace;
+    return watch;
+}
+
 bool UpdaterWorld::runFramesUntil(const std::function<bool()>& done, double realSeconds)
 {
     auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
@@ -124,7 +141,7 @@ std::string archiveOf(const std::vector<tools::ZipWriter::Entry>& entries)
     return gctest::readFile(path);
 }
 
-std::string bulkyArchiveOf(const std::string& folder, int entries, size_t entryBytes)
+std::string incompressibleArchiveOf(const std::string& folder, int entries, size_t entryBytes)
 {
     std::vector<tools::ZipWriter::Entry> files;
     uint32_t state = 2463534242u;
@@ -164,6 +181,52 @@ hosttest::Pixel samplePicturePixel(const std::string& name, int x, int y)
     return pixel;
 }
 
+void UnpackingPace::jobDidStart()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_started;
+    ++m_moves;
+}
+
+void UnpackingPace::entryCounted()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const long step = m_step;
+    ++m_waiting;
+    ++m_moves;
+    m_letOn.wait(lock, [this, step]() { return m_free || m_step != step; });
+}
+
+void UnpackingPace::jobDidEnd()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_ended;
+    ++m_moves;
+}
+
+void UnpackingPace::afterFrame()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Reports are queued before their jobs wait: when none moved since the last look, the
+    // frame between has shown them all.
+    const bool still = m_moves == m_movesSeen;
+    m_movesSeen = m_moves;
+    if (!still || m_waiting == 0 || m_waiting + m_ended != m_started) {
+        return;
+    }
+    // Running from here until they count their next entry, however late they wake.
+    m_waiting = 0;
+    ++m_step;
+    m_letOn.notify_all();
+}
+
+void UnpackingPace::release()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_free = true;
+    m_letOn.notify_all();
+}
+
 bool UnpackingWatch::look(SplashViewController& splash)
 {
     // The label keeps the last percentage through the check and the downloads; the unpacking
@@ -172,6 +235,10 @@ bool UnpackingWatch::look(SplashViewController& splash)
     const bool unpacked = host::NSUserDefaults::standardUserDefaults()
                               ->stringForKey(PackagedArchiveUnpacker::kUnpackedKey)
                               .value_or("") == PackagedArchiveUnpacker::kUnpackedValue;
+    // What the last frame showed is read; the jobs may go on.
+    if (pace) {
+        pace->afterFrame();
+    }
     if (unpacked || !isShowing(splash.view()) || text.find(UpdaterTexts::kUnpacking) != 0) {
         return false;
     }

@@ -1,6 +1,7 @@
 #ifndef TESTS_UPDATER_SUPPORT_UPDATERTESTSUPPORT_H
 #define TESTS_UPDATER_SUPPORT_UPDATERTESTSUPPORT_H
 
+#include "updater/PackagedArchiveUnpacker.h"
 #include "updater/SplashViewController.h"
 #include "updater/UpdateFlow.h"
 #include "updater/runMainGameDelegate.h"
@@ -13,11 +14,17 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace updatertest {
+
+struct UnpackingWatch;
+class UnpackingPace;
 
 // One test's world: the host services isolated in a scratch folder (documents, user
 // defaults, credential file), an application package in it, the clock driven, the main run
@@ -42,6 +49,10 @@ public:
     // Copies the sample package's splash screen and notice panel pictures into the package.
     void copySplashPictures();
 
+    // A watch on the next packaged unpacking, which keeps to its pace (see UnpackingPace) until
+    // the world stops or the next watch begins. Before the unpacking starts.
+    UnpackingWatch watchUnpacking();
+
     // Runs frames of the program's loop, the clock one animation interval ahead each, until
     // `done` answers true; the real-time limit only guards against a hung test.
     bool runFramesUntil(const std::function<bool()>& done, double realSeconds = 20.0);
@@ -51,6 +62,7 @@ public:
 
 private:
     int m_stage = 0;
+    std::shared_ptr<UnpackingPace> m_pace;
 };
 
 // The world as a fixture of its own.
@@ -62,23 +74,54 @@ protected:
 
 // The bytes of a zip archive of these entries, as the project's tool writes them.
 std::string archiveOf(const std::vector<tools::ZipWriter::Entry>& entries);
-// An archive big enough that unpacking it takes many frames: `entries` files of `entryBytes`
-// bytes that do not compress well, "folder/0.bin", "folder/1.bin", ...
-std::string bulkyArchiveOf(const std::string& folder, int entries, size_t entryBytes);
+// An archive of `entries` files of `entryBytes` bytes that do not compress, so that their
+// compressed sizes come close to the archive's: "folder/0.bin", "folder/1.bin", ...
+std::string incompressibleArchiveOf(const std::string& folder, int entries, size_t entryBytes);
 
 // Whether the view is on the screen: in a window and not hidden.
 bool isShowing(const host::UIView* view);
 // A pixel of a picture of the sample package (its straight colour).
 hosttest::Pixel samplePicturePixel(const std::string& name, int x, int y);
 
-// What a splash screen showed of the unpacking, looked at after each frame until the unpacking
+// Holds the packaged archives' unpacking jobs so that every step of it is on the screen for a
+// frame at least, however the threads are scheduled: each job waits after counting an entry;
+// once every job that began waits (or has ended) and none moved for a whole frame, so that
+// their reports are shown, each writes its entry and goes on to count its next one.
+class UnpackingPace : public PackagedArchiveUnpackingPace {
+public:
+    // Between two frames, on the main thread: lets the jobs on by one entry when they are due.
+    void afterFrame();
+    // The jobs run free from now on.
+    void release();
+
+    void jobDidStart() override;
+    void entryCounted() override;
+    void jobDidEnd() override;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_letOn;
+    int m_started = 0;
+    int m_waiting = 0;
+    int m_ended = 0;
+    // Counts the jobs' moves (beginnings, entries, ends), and those seen by the last look.
+    long m_moves = 0;
+    long m_movesSeen = 0;
+    // Counts the times the jobs were let on; a waiting job waits for the next one.
+    long m_step = 0;
+    bool m_free = false;
+};
+
+// What a splash screen showed of the unpacking, looked at between frames until the unpacking
 // has ended: the percentages its status label gave, in order and without repeats, and whether
-// the bar showed meanwhile.
+// the bar showed meanwhile. Made by UpdaterWorld::watchUnpacking, which paces the jobs to its
+// looks, so that every report the jobs queue is seen.
 struct UnpackingWatch {
     std::vector<double> percentages;
     bool barWhileUnpacking = false;
+    std::shared_ptr<UnpackingPace> pace;
 
-    // True while the screen shows the unpacking: its text and the bar.
+    // True while the screen shows the unpacking: its text and the bar. Once after each frame.
     bool look(SplashViewController& splash);
 };
 
