@@ -257,6 +257,11 @@ void SDKViewTest::paste(const std::string& text)
     host::UIKeyboardService::shared()->paste(text);
 }
 
+void SDKViewTest::backspace()
+{
+    host::UIKeyboardService::shared()->deleteBackward();
+}
+
 void SDKViewTest::selectAll()
 {
     host::UIKeyboardService::shared()->selectAll();

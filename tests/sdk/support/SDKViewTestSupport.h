@@ -130,8 +130,10 @@ protected:
     // Taps keys of the number pad that shows as the keyboard: digits, "<" backspace, "."
     // "完成"; fails the test when no pad shows.
     void pressPad(const std::string& keys);
-    // The text as one paste into the first responder, and the whole text selected.
+    // The text as one paste into the first responder, its backspace key, and the whole text
+    // selected.
     void paste(const std::string& text);
+    void backspace();
     void selectAll();
     // Waits for an alert and taps its button; the alert's message, or "" when none came.
     std::string tapAlertButton();
