@@ -4,7 +4,10 @@
 // about it before the next one. The Escape key (the back key) ends the run.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "cocos2d.h"
 #include "common/BackgroundProgram.h"
@@ -27,12 +30,40 @@ bool xdo(const std::string& window, const std::string& command)
     return gctest::runCommand("xdotool " + line + " 2>&1").exitCode == 0;
 }
 
+// Puts the keysyms on free keycodes of the server before the client connects. Without them
+// xdotool binds a spare key to each character it types and takes it back afterwards, and the
+// client can read such a key before it hears of the new binding, so the character is lost.
+bool bindKeysyms(const std::vector<std::string>& keysyms)
+{
+    const gctest::ProgramRun keymap = gctest::runCommand("xmodmap -pke 2>&1");
+    if (keymap.exitCode != 0)
+    {
+        return false;
+    }
+    std::istringstream lines(keymap.output);
+    std::string line;
+    std::string command = "xmodmap";
+    size_t bound = 0;
+    while (bound < keysyms.size() && std::getline(lines, line))
+    {
+        int keycode = 0;
+        char rest[2] = {};
+        // a free keycode's line is "keycode N =" and nothing after the sign
+        if (std::sscanf(line.c_str(), "keycode %d = %1s", &keycode, rest) == 1 && keycode > 8)
+        {
+            command += " -e " + gctest::shellQuoted("keycode " + std::to_string(keycode) + " = " + keysyms[bound++]);
+        }
+    }
+    return bound == keysyms.size() && gctest::runCommand(command + " 2>&1").exitCode == 0;
+}
+
 } // namespace
 
 TEST(WindowUITour, TheMouseAndTheKeyboardDriveTheHandbookInAWindow)
 {
     gctest::PrivateXServer server;
     ASSERT_TRUE(server.start("1280x720x24")) << "Xvfb did not start";
+    ASSERT_TRUE(bindKeysyms({"U4F60", "U597D"})) << "the keys of 你 and 好 could not be bound";
     gctest::ScratchFolder folder("window-ui-tour");
     const std::string screenshot = folder.file("last.png");
     // the scripts' lines as they are printed (stdbuf), not when the buffer fills
@@ -48,9 +79,6 @@ TEST(WindowUITour, TheMouseAndTheKeyboardDriveTheHandbookInAWindow)
 
     ASSERT_TRUE(xdo(window, "mousemove --window %W 1018 100 click 1"));
     ASSERT_TRUE(client.waitForOutput("tour ui: window opened")) << client.output();
-    // xdotool binds a spare key to every character it types, and the first binding of a server
-    // can reach the client after its key: one character goes first, where no field listens
-    ASSERT_TRUE(xdo(window, "type --delay 150 '你'"));
 
     // the bag's grid, dragged up with the mouse
     ASSERT_TRUE(xdo(window, "mousemove --window %W 555 350 mousedown 1 mousemove --window %W 555 330 "
