@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/support/DemoRun.h"
 #include "common/Files.h"
@@ -301,12 +303,15 @@ TEST_F(AccountsFromTheGame, ResetsAPasswordByCodeForAnAccount)
     EXPECT_TRUE(contains(client.output, "vxsdk_login_result_notification"));
 }
 
-TEST_F(AccountsFromTheGame, ScreenshotsShowEachView)
+// Each view as a person sees it at one size: a run whose script ends on the view.
+struct ShownView {
+    const char* name;
+    std::string script;
+};
+
+const std::vector<ShownView>& shownViews()
 {
-    const struct {
-        const char* name;
-        std::string script;
-    } views[] = {
+    static const std::vector<ShownView> views = {
         {"account-register", std::string(kAccountRegisterForm) + "+1 expect text:\"账号注册\"\n"},
         {"phone-register", std::string(kPhoneRegisterForm) + "+1 expect text~\"s重新获取\"\n"},
         {"guest-bind", std::string(kGuestBindForm)},
@@ -315,37 +320,58 @@ TEST_F(AccountsFromTheGame, ScreenshotsShowEachView)
         {"recovery-method", std::string(kRecoveryEntry) + kMethodChoice},
         {"reset-by-code", std::string(kRecoveryEntry) + kMethodChoice + kResetByCodeForm + kResetFilled},
     };
-    for (const std::string size : {"1136x640", "2048x1536"})
-    {
-        const bool pad = size == "2048x1536";
-        const int width = pad ? 2048 : 1136;
-        const int height = pad ? 1536 : 640;
-        for (const auto& view : views)
-        {
-            SCOPED_TRACE(size + " " + view.name);
-            const std::string name = std::string(view.name) + "-" + size + ".png";
-            // a device with a guest, for the binding
-            std::string script = openLogin(size) + view.script;
-            if (std::string(view.name) == "guest-bind")
-            {
-                script = openLogin(size) + "+1 tap text:\"游客登录\"\n+1 wait-for text:\"同意并登录\" 300\n"
-                         "+1 tap text:\"同意并登录\"\n+1 wait-for hud-gone 300\n+30 expect-not class:VXLoginViewController\n" +
-                         "+30 down 1 " + (pad ? "200 296" : "100 148") + "\n+2 up 1 " + (pad ? "200 296" : "100 148") +
-                         "\n+1 wait-for placeholder:\"请填写手机号/账号\" 300\n+30 wait-for no-alert 1\n" + view.script;
-            }
-            // a second after the script's last line, the frame it shows is the picture
-            const gctest::ProgramRun client = run(script + "+60 expect-not class:ProgressHUD\n", 1000, name, size);
-            ASSERT_EQ(client.exitCode, 0) << client.output;
-            const apptest::DemoPicture shot = picture(name);
-            ASSERT_EQ(shot.image.width, width);
-            ASSERT_EQ(shot.image.height, height);
-            // the form's panel over the game, which shows round it: the panel's left margin
-            // (the login rectangle is the screen inset by 8.3 % on the phone, 20 % on the pad)
-            const int margin = pad ? 459 : 132;
-            EXPECT_TRUE(shot.near(margin, height / 2, 244, 245, 247)) << "the panel's colour";
-            EXPECT_TRUE(shot.near(4, height / 2, 27, 42, 74, 30)) << "the game round the panel";
-        }
-    }
+    return views;
 }
+
+class AccountViewsOverTheGame : public AccountsFromTheGame,
+                                public ::testing::WithParamInterface<std::tuple<size_t, std::string>>
+{
+};
+
+TEST_P(AccountViewsOverTheGame, LookFinished)
+{
+    const ShownView& view = shownViews().at(std::get<0>(GetParam()));
+    const std::string size = std::get<1>(GetParam());
+    const bool pad = size == "2048x1536";
+    const int width = pad ? 2048 : 1136;
+    const int height = pad ? 1536 : 640;
+    const std::string name = std::string(view.name) + "-" + size + ".png";
+    std::string script = openLogin(size) + view.script;
+    if (std::string(view.name) == "guest-bind")
+    {
+        // a device with a guest, for the binding
+        const std::string at = pad ? "200 296" : "100 148";
+        script = openLogin(size) + "+1 tap text:\"游客登录\"\n+1 wait-for text:\"同意并登录\" 300\n"
+                 "+1 tap text:\"同意并登录\"\n+1 wait-for hud-gone 300\n+30 expect-not class:VXLoginViewController\n" +
+                 "+30 down 1 " + at + "\n+2 up 1 " + at +
+                 "\n+1 wait-for placeholder:\"请填写手机号/账号\" 300\n+30 wait-for no-alert 1\n" + view.script;
+    }
+    // a second after the script's last line; the frame it shows is the picture
+    const gctest::ProgramRun client = run(script + "+60 expect-not class:ProgressHUD\n", 1000, name, size);
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    const apptest::DemoPicture shot = picture(name);
+    ASSERT_EQ(shot.image.width, width);
+    ASSERT_EQ(shot.image.height, height);
+    // the form's panel over the game, which shows round it: the panel's left margin (the login
+    // rectangle is the screen inset by 8.3 % on the phone, 20 % on the pad)
+    const int margin = pad ? 459 : 132;
+    EXPECT_TRUE(shot.near(margin, height / 2, 244, 245, 247)) << "the panel's colour";
+    EXPECT_TRUE(shot.near(4, height / 2, 27, 42, 74, 30)) << "the game round the panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachView, AccountViewsOverTheGame,
+                         ::testing::Combine(::testing::Range<size_t>(0, 7),
+                                            ::testing::Values(std::string("1136x640"), std::string("2048x1536"))),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, std::string>>& info) {
+                             std::string name = shownViews().at(std::get<0>(info.param)).name;
+                             for (char& c : name)
+                             {
+                                 if (c == '-')
+                                 {
+                                     c = '_';
+                                 }
+                             }
+                             return name + (std::get<1>(info.param) == "2048x1536" ? "_pad" : "_phone");
+                         });
 
 } // namespace
