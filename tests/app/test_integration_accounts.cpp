@@ -9,20 +9,17 @@
 // (GC_DEMO_SCREENSHOTS=DIR keeps a copy of each there, for a person to look at).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/support/AppTestSupport.h"
 #include "app/support/DemoRun.h"
 #include "common/Files.h"
 #include "common/ProgramRun.h"
 #include "common/ScratchFolder.h"
 #include "host/foundation/NSJSONSerialization.h"
 #include "loopback/AccountService.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -158,35 +155,11 @@ protected:
         m_service->bindContacts("sample01", kBoundPhone, "sample01@example.com");
         m_service->setSMSCode(kSMSCode);
         ASSERT_TRUE(m_service->start());
-        ASSERT_TRUE(makePackage(settings)) << "cannot make the package in " << m_scratch.path();
+        ASSERT_TRUE(apptest::makeSamplePackageWithServices(kSample, m_package, m_service->baseURL()))
+            << "cannot make the package in " << m_scratch.path();
     }
 
     void TearDown() override { m_service->stop(); }
-
-    // The sample as it is (every entry linked), but for its SDK settings: every service
-    // address is the test's account service.
-    bool makePackage(Json::Value settings)
-    {
-        std::error_code error;
-        fs::create_directories(m_package + "/settings", error);
-        for (const fs::directory_entry& entry : fs::directory_iterator(kSample, error))
-        {
-            const std::string name = entry.path().filename().string();
-            if (name != "settings")
-            {
-                fs::create_symlink(entry.path(), m_package + "/" + name, error);
-            }
-        }
-        for (const fs::directory_entry& entry : fs::directory_iterator(kSample + "/settings", error))
-        {
-            fs::copy_file(entry.path(), m_package + "/settings/" + entry.path().filename().string(), error);
-        }
-        for (const char* key : {"accountServiceURL", "paymentServiceURL", "testServiceURL", "fallbackAccountServiceURL"})
-        {
-            settings[key] = m_service->baseURL();
-        }
-        return !error && gctest::writeFile(m_package + "/settings/sdk.json", host::NSJSONSerialization::dataWithJSONObject(settings));
-    }
 
     // The client run on the package with the input script, headless, in a documents folder of
     // its own unless one is named; its last frame kept as the picture.
@@ -201,17 +174,6 @@ protected:
                                      " --package " + gctest::shellQuoted(m_package) + " --documents " +
                                      gctest::shellQuoted(folder) + " --input " + gctest::shellQuoted(input) +
                                      " --screenshot " + gctest::shellQuoted(m_scratch.file(picture)) + " 2>&1");
-    }
-
-    // The picture of a run, kept for a person when GC_DEMO_SCREENSHOTS names a folder.
-    apptest::DemoPicture picture(const std::string& name)
-    {
-        if (const char* keep = std::getenv("GC_DEMO_SCREENSHOTS"))
-        {
-            std::error_code error;
-            fs::copy_file(m_scratch.file(name), fs::path(keep) / name, fs::copy_options::overwrite_existing, error);
-        }
-        return apptest::readScreenshot(m_scratch.file(name));
     }
 
     static void expectLoginPosted(const gctest::ProgramRun& client)
@@ -243,7 +205,7 @@ TEST_F(AccountsFromTheGame, RegistersANewAccountUnderTheReservedName)
     EXPECT_EQ(m_service->requests("/register/v2/r")[0].value("newAccount"), "vx100");
     EXPECT_FALSE(contains(client.output, "newpass1")) << "the password never reaches the log";
     // the game's own screen again: the banner's dark blue at the bottom left
-    EXPECT_TRUE(picture("registered.png").near(20, 630, 24, 40, 72, 12));
+    EXPECT_TRUE(apptest::readScreenshot(m_scratch.file("registered.png")).near(20, 630, 24, 40, 72, 12));
 }
 
 TEST_F(AccountsFromTheGame, RegistersByPhoneWithTheCodeTheServiceSent)
@@ -349,7 +311,7 @@ TEST_P(AccountViewsOverTheGame, LookFinished)
     // a second after the script's last line; the frame it shows is the picture
     const gctest::ProgramRun client = run(script + "+60 expect-not class:ProgressHUD\n", 1000, name, size);
     ASSERT_EQ(client.exitCode, 0) << client.output;
-    const apptest::DemoPicture shot = picture(name);
+    const apptest::DemoPicture shot = apptest::readScreenshot(m_scratch.file(name));
     ASSERT_EQ(shot.image.width, width);
     ASSERT_EQ(shot.image.height, height);
     // the form's panel over the game, which shows round it: the panel's left margin (the login
