@@ -335,6 +335,38 @@ bool AccountService::hasAccount(const std::string& account) const
     return m_passwords.count(account) > 0;
 }
 
+bool AccountService::passwordIs(const std::string& account, const std::string& password) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_passwords.find(account);
+    return found != m_passwords.end() && found->second == password;
+}
+
+void AccountService::bindContacts(const std::string& account, const std::string& phone, const std::string& email)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_contacts[account] = {phone, email};
+}
+
+void AccountService::setSMSCode(const std::string& code)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fixedCode = code;
+}
+
+std::string AccountService::smsCodeSentTo(const std::string& phone) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_codes.find(phone);
+    return found == m_codes.end() ? "" : found->second;
+}
+
+std::vector<std::string> AccountService::resetMailsSent() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mails;
+}
+
 bool AccountService::isTaken(const std::string& account) const
 {
     if (m_passwords.count(account)) {
@@ -346,7 +378,10 @@ bool AccountService::isTaken(const std::string& account) const
 std::string AccountService::freeName(const std::string& prefix) const
 {
     int number = 100;
-    while (isTaken(prefix + std::to_string(number))) {
+    auto reserved = [&](const std::string& name) {
+        return std::any_of(m_reserved.begin(), m_reserved.end(), [&](const auto& entry) { return entry.second == name; });
+    };
+    while (isTaken(prefix + std::to_string(number)) || reserved(prefix + std::to_string(number))) {
         ++number;
     }
     return prefix + std::to_string(number);
@@ -357,51 +392,210 @@ std::string AccountService::newSession()
     return "SID-" + std::to_string(++m_issued);
 }
 
+AccountService::Reply AccountService::withSession(const std::string& status, const std::string& account)
+{
+    Reply reply = Reply::withStatus(status, "ok");
+    reply.data["sid"] = newSession();
+    reply.data["account"] = account;
+    return reply;
+}
+
+std::string AccountService::accountNamed(const std::string& nameOrPhone) const
+{
+    if (nameOrPhone.empty()) {
+        return "";
+    }
+    if (m_passwords.count(nameOrPhone)) {
+        return nameOrPhone;
+    }
+    for (const auto& contact : m_contacts) {
+        if (contact.second.first == nameOrPhone && m_passwords.count(contact.first)) {
+            return contact.first;
+        }
+    }
+    return "";
+}
+
+std::string AccountService::boundPhone(const std::string& account) const
+{
+    auto found = m_contacts.find(account);
+    return found == m_contacts.end() ? "" : found->second.first;
+}
+
+void AccountService::sendCode(const std::string& phone)
+{
+    if (!m_fixedCode.empty()) {
+        m_codes[phone] = m_fixedCode;
+        return;
+    }
+    // A fixed sequence of four-digit codes, so that every run of a test sees the same ones.
+    m_codeSequence = m_codeSequence * 1103515245u + 12345u;
+    m_codes[phone] = std::to_string(1000 + (m_codeSequence >> 16) % 9000);
+}
+
+bool AccountService::codeMatches(const std::string& phone, const std::string& code) const
+{
+    auto found = m_codes.find(phone);
+    return found != m_codes.end() && !code.empty() && found->second == code;
+}
+
+AccountService::Reply AccountService::registrationReply(const Request& request)
+{
+    const std::string& path = request.path;
+    const std::string uid = request.value("uid");
+    const std::string account = request.value("newAccount");
+    if (path == "/register/v2/prer") {
+        const std::string name = freeName("vx");
+        const std::string reservedUid = "U" + name.substr(2);
+        m_reserved[reservedUid] = name;
+        Reply reply = Reply::withStatus("VXZCXX_000", "ok");
+        reply.data["uid"] = reservedUid;
+        reply.data["account"] = name;
+        return reply;
+    }
+    if (path == "/register/v2/r") {
+        if (!m_reserved.count(uid)) {
+            return Reply::withStatus("VXZC_002", "注册信息已失效,请重新注册");
+        }
+        if (account.empty() || isTaken(account)) {
+            return Reply::withStatus("VXZC_001", account.empty() ? "账号不能为空" : "账号已存在");
+        }
+        m_reserved.erase(uid);
+        m_passwords[account] = request.value("password");
+        return withSession("VXZC_000", account);
+    }
+    if (path == "/register/v2/g") {
+        auto guest = std::find_if(m_guests.begin(), m_guests.end(), [&](const auto& g) { return g.second == uid; });
+        if (uid.empty() || guest == m_guests.end()) {
+            return Reply::withStatus("VXBD_002", "游客账号不存在");
+        }
+        // The guest may keep its own name.
+        if (account.empty() || (account != uid && isTaken(account))) {
+            return Reply::withStatus("VXBD_001", account.empty() ? "账号不能为空" : "账号已存在");
+        }
+        m_guests.erase(guest);
+        m_passwords[account] = request.value("password");
+        return withSession("VXBD_000", account);
+    }
+    // "/register/g"
+    const std::string device = request.value("imei");
+    auto found = m_guests.find(device);
+    if (found != m_guests.end()) {
+        return withSession("VXYKDL_000", found->second);
+    }
+    const std::string name = freeName("guest");
+    m_guests[device] = name;
+    return withSession("VXYKZC_000", name);
+}
+
+AccountService::Reply AccountService::phoneRegistrationReply(const Request& request)
+{
+    const std::string mobile = request.value("mobile");
+    const bool wellFormed = mobile.size() == 11 && mobile[0] == '1' && isDecimal(mobile);
+    if (!wellFormed) {
+        return Reply::withStatus(request.path == "/register/v2/rvcode" ? "VXZCYZ_002" : "VXZC_004", "手机号格式错误");
+    }
+    const bool taken = isTaken(mobile) || !accountNamed(mobile).empty();
+    if (request.path == "/register/v2/rvcode") {
+        if (taken) {
+            return Reply::withStatus("VXZCYZ_001", "该手机号已注册");
+        }
+        sendCode(mobile);
+        return Reply::withStatus("VXZCYZ_000", "验证码已发送");
+    }
+    if (taken) {
+        return Reply::withStatus("VXZC_001", "该手机号已注册");
+    }
+    if (!codeMatches(mobile, request.value("vcode"))) {
+        return Reply::withStatus("VXZC_003", "验证码错误");
+    }
+    m_codes.erase(mobile);
+    m_passwords[mobile] = request.value("password");
+    m_contacts[mobile] = {mobile, ""};
+    return withSession("VXZC_000", mobile);
+}
+
+AccountService::Reply AccountService::recoveryReply(const Request& request)
+{
+    const std::string& path = request.path;
+    if (path == "/retrievePwd/a" || path == "/retrievePwd/b" || path == "/retrievePwd/v2/d") {
+        const std::string account = request.value("account");
+        if (!m_passwords.count(account)) {
+            return Reply::withStatus("VXZHMM_001", "账号不存在");
+        }
+        const std::string phone = boundPhone(account);
+        const std::string email = m_contacts.count(account) ? m_contacts[account].second : "";
+        if (path == "/retrievePwd/a") {
+            Reply reply = Reply::withStatus("VXZHMM_000", "ok");
+            reply.data["phone"] = phone.size() == 11 ? phone.substr(0, 3) + "****" + phone.substr(7) : phone;
+            reply.data["email"] = email;
+            return reply;
+        }
+        if (path == "/retrievePwd/b") {
+            const std::string type = request.value("resetType");
+            if (type == "1") {
+                if (phone.empty()) {
+                    return Reply::withStatus("VXZHMM_003", "该账号未绑定手机");
+                }
+                sendCode(phone);
+                return Reply::withStatus("VXZHMM_005", "验证码已发送");
+            }
+            if (type == "2") {
+                if (email.empty()) {
+                    return Reply::withStatus("VXZHMM_004", "该账号未绑定邮箱");
+                }
+                m_mails.push_back(email);
+                return Reply::withStatus("VXZHMM_006", "邮件已发送");
+            }
+            return Reply::withStatus("VXZHMM_009", "找回方式错误");
+        }
+        if (!codeMatches(phone, request.value("vcode"))) {
+            return Reply::withStatus("VXZHMM_013", "验证码错误");
+        }
+        m_codes.erase(phone);
+        m_passwords[account] = request.value("password");
+        return Reply::withStatus("VXZHMM_012", "密码修改成功");
+    }
+    // The phone roads: "/retrievePwd/v2/a", "/retrievePwd/v2/b", "/retrievePwd/v2/c".
+    const std::string mobile = request.value("mobile");
+    const std::string account = accountNamed(mobile);
+    if (account.empty()) {
+        return Reply::withStatus("VXZHMM_002", "该手机号未注册");
+    }
+    if (path != "/retrievePwd/v2/c") {
+        sendCode(mobile);
+        return Reply::withStatus(path == "/retrievePwd/v2/a" ? "VXZHMM_005" : "VXYZCF_000", "验证码已发送");
+    }
+    if (!codeMatches(mobile, request.value("vcode"))) {
+        return Reply::withStatus("VXZHMM_013", "验证码错误");
+    }
+    m_codes.erase(mobile);
+    m_passwords[account] = request.value("password");
+    return Reply::withStatus("VXZHMM_012", "密码修改成功");
+}
+
 AccountService::Reply AccountService::bookReply(const Request& request)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const std::string& path = request.path;
-    auto withSession = [this](const std::string& status, const std::string& account) {
-        Reply reply = Reply::withStatus(status, "ok");
-        reply.data["sid"] = newSession();
-        reply.data["account"] = account;
-        return reply;
-    };
     if (m_passwords.empty()) {
         return successReply(path);
     }
     if (path == "/login/v3/nlogin") {
-        auto found = m_passwords.find(request.value("account"));
-        if (found == m_passwords.end() || found->second != request.value("password")) {
+        const std::string account = accountNamed(request.value("account"));
+        if (account.empty() || m_passwords[account] != request.value("password")) {
             return Reply::withStatus("VXDL_001", "账号或密码错误");
         }
-        return withSession("VXDL_000", found->first);
+        return withSession("VXDL_000", account);
     }
-    if (path == "/register/v2/prer") {
-        const std::string account = freeName("vx");
-        Reply reply = Reply::withStatus("VXZCXX_000", "ok");
-        reply.data["uid"] = "U" + account.substr(2);
-        reply.data["account"] = account;
-        return reply;
-    }
-    if (path == "/register/v2/r" || path == "/register/v2/g") {
-        const bool binding = path == "/register/v2/g";
-        const std::string account = request.value("newAccount");
-        if (account.empty() || isTaken(account)) {
-            return Reply::withStatus(binding ? "VXBD_001" : "VXZC_001", account.empty() ? "账号不能为空" : "账号已存在");
+    if (path.compare(0, 10, "/register/") == 0) {
+        if (path == "/register/v2/rvcode" || path == "/register/v2/mr") {
+            return phoneRegistrationReply(request);
         }
-        m_passwords[account] = request.value("password");
-        return withSession(binding ? "VXBD_000" : "VXZC_000", account);
+        return registrationReply(request);
     }
-    if (path == "/register/g") {
-        const std::string device = request.value("imei");
-        auto found = m_guests.find(device);
-        if (found != m_guests.end()) {
-            return withSession("VXYKDL_000", found->second);
-        }
-        const std::string account = freeName("guest");
-        m_guests[device] = account;
-        return withSession("VXYKZC_000", account);
+    if (path.compare(0, 13, "/retrievePwd/") == 0) {
+        return recoveryReply(request);
     }
     return successReply(path);
 }

@@ -76,14 +76,32 @@ public:
     void answerNext(const std::string& path, const Reply& reply, int times = 1);
 
     // The account book. Once it holds an account, the service keeps accounts as the real one
-    // does: a login must name a known account with its password ("VXDL_000" with a new
-    // "sid", else "VXDL_001", which does not tell which of the two was wrong); a reservation
-    // proposes the next free name; a registration or a guest binding adds its new account
-    // ("VXZC_001" or "VXBD_001" when the name is taken); a guest login creates one guest
-    // account per device login id ("VXYKZC_000", then "VXYKDL_000" for the same device).
-    // Scripted replies still come first.
+    // does: a login must name a known account (or the phone bound to it) with its password
+    // ("VXDL_000" with a new "sid", else "VXDL_001", which does not tell which of the two was
+    // wrong); a reservation proposes the next free name under a new "uid", and a registration
+    // must name a reserved "uid" once ("VXZC_002" else) and a free name ("VXZC_001" else); a
+    // guest login creates one guest account per device login id ("VXYKZC_000", then
+    // "VXYKDL_000" for the same device), and a binding turns that guest ("uid") into the new
+    // account ("VXBD_002" for an unknown guest, "VXBD_001" for a name taken by another).
+    // The phone roads send SMS codes (below): a phone registration needs a free number and the
+    // code last sent to it; a recovery finds the account by its name or its phone, sends a
+    // code to the phone bound to it (or a mail to its bound address) and changes the password
+    // for the code last sent. Scripted replies still come first.
     void addAccount(const std::string& account, const std::string& password);
     bool hasAccount(const std::string& account) const;
+    bool passwordIs(const std::string& account, const std::string& password) const;
+    // The phone number an account's SMS codes go to and the address its reset mails go to
+    // (empty: none). "/retrievePwd/a" shows the phone with its middle four digits hidden.
+    void bindContacts(const std::string& account, const std::string& phone, const std::string& email);
+
+    // The SMS codes: four digits, the same sequence in every run of a service, or one code for
+    // every message once set (the sample's, which a person running it types). A code holds
+    // until the next one sent to the same phone.
+    void setSMSCode(const std::string& code);
+    // The last code sent to the phone; "" when none was.
+    std::string smsCodeSentTo(const std::string& phone) const;
+    // The addresses reset mails went to, in order.
+    std::vector<std::string> resetMailsSent() const;
 
     // The payment service's orders and cards.
     PaymentBook& payments() { return m_payments; }
@@ -106,10 +124,20 @@ private:
     std::string checkRequest(const HTTPServer::RecordedRequest& recorded, Json::Value& json) const;
     std::optional<Reply> scriptedReply(const std::string& path);
     Reply bookReply(const Request& request);
+    Reply registrationReply(const Request& request);
+    Reply phoneRegistrationReply(const Request& request);
+    Reply recoveryReply(const Request& request);
     // The book's helpers, with the lock held.
     bool isTaken(const std::string& account) const;
     std::string freeName(const std::string& prefix) const;
     std::string newSession();
+    Reply withSession(const std::string& status, const std::string& account);
+    // The account a login or recovery names: its name, else the phone bound to it ("" when none).
+    std::string accountNamed(const std::string& nameOrPhone) const;
+    std::string boundPhone(const std::string& account) const;
+    // Sends a new code to the phone.
+    void sendCode(const std::string& phone);
+    bool codeMatches(const std::string& phone, const std::string& code) const;
 
     std::string m_appId;
     std::string m_appKey;
@@ -122,6 +150,15 @@ private:
     std::map<std::string, std::string> m_passwords;
     // Guest account by device login id.
     std::map<std::string, std::string> m_guests;
+    // Reserved account name by "uid", until a registration uses it.
+    std::map<std::string, std::string> m_reserved;
+    // Bound phone and address by account.
+    std::map<std::string, std::pair<std::string, std::string>> m_contacts;
+    // Last code by phone.
+    std::map<std::string, std::string> m_codes;
+    std::vector<std::string> m_mails;
+    std::string m_fixedCode;
+    unsigned int m_codeSequence = 0;
     int m_issued = 0;
 };
 

@@ -218,6 +218,23 @@ bool readAccounts(const Json::Value& accounts, SampleServices::Setup& setup, std
             return false;
         }
         setup.accounts.emplace_back(name, password);
+        const std::string phone = textMember(account, "phone", "");
+        const std::string email = textMember(account, "email", "");
+        if (!phone.empty() || !email.empty()) {
+            setup.contacts.push_back({name, phone, email});
+        }
+    }
+    return true;
+}
+
+// The code a person running the sample types: four digits, or none for the service's own.
+bool readSMSCode(const Json::Value& data, SampleServices::Setup& setup, std::string& error)
+{
+    setup.smsCode = textMember(data, "smsCode", "");
+    if (!setup.smsCode.empty()
+        && (setup.smsCode.size() != 4 || setup.smsCode.find_first_not_of("0123456789") != std::string::npos)) {
+        error = "services.json: \"smsCode\" is four digits";
+        return false;
     }
     return true;
 }
@@ -325,7 +342,8 @@ bool readData(const std::string& dataDir, SampleServices::Setup& setup, std::str
         error = "cannot read " + path + (reason.empty() ? "" : ": " + reason);
         return false;
     }
-    return readAccounts(data["accounts"], setup, error) && readCards(data["cards"], setup, error) && readUpdate(data["update"], dataDir, setup, error)
+    return readAccounts(data["accounts"], setup, error) && readSMSCode(data, setup, error)
+        && readCards(data["cards"], setup, error) && readUpdate(data["update"], dataDir, setup, error)
         && readWorld(data["game"], setup.world, error);
 }
 
@@ -389,6 +407,12 @@ bool SampleServices::start(std::string& error)
     m_account.reset(new loopback::AccountService(m_setup.appId, m_setup.appKey));
     for (const auto& account : m_setup.accounts) {
         m_account->addAccount(account.first, account.second);
+    }
+    for (const Setup::Contacts& contacts : m_setup.contacts) {
+        m_account->bindContacts(contacts.account, contacts.phone, contacts.email);
+    }
+    if (!m_setup.smsCode.empty()) {
+        m_account->setSMSCode(m_setup.smsCode);
     }
     for (const Setup::Card& card : m_setup.cards) {
         m_account->payments().addCard(card.number, card.password, card.faceValue);

@@ -28,9 +28,10 @@ namespace tools {
 // other three update addresses must follow), the account service's from the address the SDK
 // settings ("settings/sdk.json") have the client use, with the application id and key that
 // sign its requests; the packet ids from "script/tour/protocol.lua". What is served comes from
-// the data folder's "services.json" (accounts, the prepaid cards the payment service takes,
-// the update's version, force flag, notice and archive folders, the game world), beside the
-// notice text and the folders the archives are packed from.
+// the data folder's "services.json" (accounts, the phones and addresses bound to them, the code
+// every SMS carries, the prepaid cards the payment service takes, the update's version, force
+// flag, notice and archive folders, the game world), beside the notice text and the folders the
+// archives are packed from.
 class SampleServices {
 public:
     static constexpr const char* kDataFile = "services.json";
@@ -48,6 +49,15 @@ public:
         SampleProtocol protocol;
         // From the data folder.
         std::vector<std::pair<std::string, std::string>> accounts;
+        // The phone and address bound to an account (either may be empty).
+        struct Contacts {
+            std::string account;
+            std::string phone;
+            std::string email;
+        };
+        std::vector<Contacts> contacts;
+        // The code every SMS carries; empty: the service's own sequence.
+        std::string smsCode;
         // Prepaid cards the payment service takes (none: it takes any card).
         struct Card {
             std::string number;

@@ -32,6 +32,7 @@ const unsigned kButtonBlue = 0x3A8CE1;
 const unsigned kLinkBlue = 0x6F9BEB;
 const unsigned kIconGrey = 0x8C95A8;
 const unsigned kKeyGrey = 0x3E4249;
+const unsigned kLineGrey = 0xAAB1BB;
 
 Colour paintIf(bool inside, unsigned rgb)
 {
@@ -160,10 +161,77 @@ Colour refreshIcon(float x, float y)
     return paintIf(ring || head, kLinkBlue);
 }
 
+// The agreement box: a rounded square, white with a grey edge, or blue with a white tick.
+Colour agreementBox(float x, float y, bool ticked)
+{
+    const float d = roundRectDistance(x, y, 3, 3, 37, 37, 7);
+    if (d > 0) {
+        return kClear;
+    }
+    if (!ticked) {
+        return d > -2.5f ? hex(kLineGrey) : hex(0xFFFFFF);
+    }
+    if (polylineDistance(x, y, {{11, 20.5f}, {17.5f, 27}, {29, 13.5f}}) < 2.8f) {
+        return hex(0xFFFFFF);
+    }
+    return hex(kButtonBlue);
+}
+
+Colour uncheckedBox(float x, float y)
+{
+    return agreementBox(x, y, false);
+}
+
+Colour checkedBox(float x, float y)
+{
+    return agreementBox(x, y, true);
+}
+
+// The radio buttons: a ring, grey and empty, or blue round a blue dot.
+Colour radio(float x, float y, bool chosen)
+{
+    const float r = distance(x, y, 20, 20);
+    if (r > 17) {
+        return kClear;
+    }
+    if (r > 14) {
+        return hex(chosen ? kButtonBlue : kLineGrey);
+    }
+    return chosen && r < 8 ? hex(kButtonBlue) : hex(0xFFFFFF);
+}
+
+Colour uncheckedRadio(float x, float y)
+{
+    return radio(x, y, false);
+}
+
+Colour checkedRadio(float x, float y)
+{
+    return radio(x, y, true);
+}
+
+// The phone field's icon: a handset outline in the fields' grey.
+Colour phoneFieldIcon(float x, float y)
+{
+    const float d = roundRectDistance(x, y, 8, 2, 32, 44, 5);
+    const bool frame = d < 0 && d > -3.2f;
+    const bool earpiece = std::fabs(y - 8) < 1.2f && std::fabs(x - 20) < 4;
+    const bool button = distance(x, y, 20, 38) < 2.6f;
+    return paintIf(frame || earpiece || button, kIconGrey);
+}
+
+// The code fields' icon: a message with three dots.
+Colour codeFieldIcon(float x, float y)
+{
+    const float d = roundRectDistance(x, y, 2, 2, 38, 22, 5);
+    const bool frame = d < 0 && d > -3;
+    const bool dots = distance(x, y, 12, 12) < 2.6f || distance(x, y, 20, 12) < 2.6f || distance(x, y, 28, 12) < 2.6f;
+    return paintIf(frame || dots, kIconGrey);
+}
+
 // -- the payment views' pictures
 
 const unsigned kCloseGrey = 0x8C95A8;
-const unsigned kLineGrey = 0xAAB1BB;
 
 // A ring of the radius and half width.
 bool inRing(float x, float y, float cx, float cy, float radius, float halfWidth)
@@ -351,6 +419,12 @@ const std::vector<Drawn>& drawings()
         {{"vxsdk.bundle/newregis.png", 48, 48}, newAccountIcon},
         {{"vxsdk.bundle/guest.png", 48, 48}, guestIcon},
         {{"vxsdk.bundle/arrowInKeyboard.png", 44, 34}, backspaceKey},
+        {{"vxsdk.bundle/uncheck_40.png", 40, 40}, uncheckedBox},
+        {{"vxsdk.bundle/checked_40.png", 40, 40}, checkedBox},
+        {{"vxsdk.bundle/uncheck.png", 40, 40}, uncheckedRadio},
+        {{"vxsdk.bundle/checked.png", 40, 40}, checkedRadio},
+        {{"vxsdk.bundle/phone_login.png", 40, 46}, phoneFieldIcon},
+        {{"vxsdk.bundle/valicode.png", 40, 24}, codeFieldIcon},
         {{"refresh_65.png", 65, 65}, refreshIcon},
         {{"vxsdk.bundle/icon_pay_48.png", 80, 80}, billIcon},
         {{"vxsdk.bundle/icon_card_48.png", 80, 80}, cardIcon},

@@ -100,6 +100,12 @@ void GlobalQueue::after(double seconds, DispatchBlock block)
     MainQueue::shared()->after(seconds, [block = std::move(block)]() { GlobalQueue::shared()->async(block); });
 }
 
+bool GlobalQueue::isIdle() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_blocks.empty() && m_idle == m_workers.size();
+}
+
 bool GlobalQueue::isWorkerThread() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -29,6 +29,8 @@ public:
     void after(double seconds, DispatchBlock block) override;
 
     std::size_t workerCount() const { return m_workers.size(); }
+    // No block queued or running (a test's way to let background work finish between frames).
+    bool isIdle() const;
     bool isWorkerThread() const;
 
 private:

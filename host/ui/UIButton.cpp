@@ -162,7 +162,14 @@ void UIButton::layoutContent()
 
     const CGRect box = bounds();
     CGSize imageSize = image ? image->size() : CGSize();
-    // the image keeps its size; the title takes what is left (and shrinks there if asked)
+    // an image larger than the button is fitted into it, its proportions kept, as the device
+    // does; otherwise it keeps its size
+    const bool sized = box.size.width > 0 && box.size.height > 0;
+    if (sized && (imageSize.width > box.size.width || imageSize.height > box.size.height)) {
+        const double fit = std::min(box.size.width / imageSize.width, box.size.height / imageSize.height);
+        imageSize = CGSizeMake(imageSize.width * fit, imageSize.height * fit);
+    }
+    // the title takes what is left (and shrinks there if asked)
     double titleRoom = std::max(0.0, box.size.width - imageSize.width);
     CGSize titleSize = m_titleLabel->text().empty() ? CGSize() : m_titleLabel->sizeThatFits(CGSizeMake(titleRoom, 0));
     titleSize.width = std::min(titleSize.width, titleRoom);

@@ -15,9 +15,9 @@ class UILabel;
 
 // A button: per-state titles (plain or attributed), title colours, images and background
 // images, laid out centred (or as the content alignment says) with the image before the
-// title. A value not set for a state falls back to the normal state's, and an attributed title
-// wins over a plain one. The system type has the platform's blue title that dims while
-// pressed; the custom type a white one.
+// title; an image larger than the button is fitted into it. A value not set for a state falls
+// back to the normal state's, and an attributed title wins over a plain one. The system type
+// has the platform's blue title that dims while pressed; the custom type a white one.
 class UIButton : public UIControl {
 public:
     static std::shared_ptr<UIButton> buttonWithType(UIButtonType type) { return buttonWithType<UIButton>(type); }

@@ -22,6 +22,7 @@ if CCDirector and CCLayerColor and CCLabelTTF then
         require("script/tour/world").show(layer)
         require("script/tour/ui").show(layer)
         require("script/tour/pay").show(layer)
+        require("script/tour/login").show(layer)
         print("sample: start screen shown")
     end
 

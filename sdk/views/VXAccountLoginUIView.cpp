@@ -17,7 +17,6 @@
 #include "sdk/core/VXStringTool.h"
 #include "sdk/core/VXUserDefaultsTool.h"
 
-#include "base/text/UTF8.h"
 #include "host/ui/UIButton.h"
 #include "host/ui/UIImage.h"
 #include "host/ui/UIImageView.h"
@@ -30,8 +29,6 @@
 namespace {
 constexpr const char* kRealNameOffered = "SMZ_000";
 constexpr const char* kNoLastLoginMessage = "检测不到上次登录账号，无法认证";
-constexpr const char* kAccountLengthMessage = "请输入4至12位账号";
-constexpr const char* kPasswordLengthMessage = "请输入6至12位密码";
 constexpr const char* kLoggingInLabel = "登陆中";
 constexpr const char* kRegisteringLabel = "注册中";
 constexpr const char* kTableItem = "tableItem";
@@ -40,13 +37,6 @@ constexpr double kLoginButtonCornerRadius = 6;
 constexpr double kForgotPasswordPadFontSize = 20;
 constexpr double kListFontSize = 15;
 constexpr double kBadgeFontSize = 12;
-
-// Blank, or shorter or longer than allowed (in UTF-16 units, white space counted).
-bool outside(const std::string& text, size_t least, size_t most)
-{
-    const size_t length = base::UTF8::utf16Length(text);
-    return VXStringTool::isBlankString(text) || length < least || length > most;
-}
 
 // The badge's place in its link, by iPhone class.
 double badgeFactor(bool fourLinks)
@@ -72,9 +62,7 @@ void VXAccountLoginUIView::initWithFrame(const host::CGRect&)
                                                     "vxsdk.bundle/vx_logo.png"));
 
     m_txtUserName = makeField(0.085 * H(), "请填写手机号/账号");
-    m_txtUserName->setKeyboardType(host::UIKeyboardTypeASCIICapable);
-    m_txtUserName->setAutocorrectionType(host::UITextAutocorrectionTypeNo);
-    m_txtUserName->setAutocapitalizationType(host::UITextAutocapitalizationTypeNone);
+    VXViewStyle::useASCIIKeyboard(m_txtUserName.get());
     const double idSide = pad ? 28 : 18;
     m_txtUserName->setLeftView(VXViewStyle::imageView(host::CGRectMake(0, 0, idSide, idSide), "vxsdk.bundle/vx_id.png"));
     std::shared_ptr<host::UIButton> dropDown = host::UIButton::buttonWithType(host::UIButtonTypeCustom);
@@ -229,11 +217,11 @@ void VXAccountLoginUIView::textFieldDidBeginEditing(host::UITextField* field)
 
 bool VXAccountLoginUIView::checkInputs()
 {
-    if (outside(m_txtUserName->text(), 4, kMaxLength)) {
+    if (isBlankOrOutside(m_txtUserName->text(), 4, kMaxLength)) {
         showShortMessage(kAccountLengthMessage);
         return false;
     }
-    if (outside(m_txtPassword->text(), 6, kMaxLength)) {
+    if (isBlankOrOutside(m_txtPassword->text(), 6, kMaxLength)) {
         showShortMessage(kPasswordLengthMessage);
         return false;
     }

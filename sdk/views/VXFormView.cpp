@@ -2,12 +2,16 @@
 
 #include "sdk/views/VXDevice.h"
 #include "sdk/views/VXMultiVersionTool.h"
+#include "sdk/views/VXUITextField.h"
 #include "sdk/views/VXViewStyle.h"
 
 #include "sdk/core/VXConstant.h"
 #include "sdk/core/VXHttpTool.h"
+#include "sdk/core/VXLoginInfo.h"
 #include "sdk/core/VXReply.h"
 #include "sdk/core/VXSendMsgToGame.h"
+#include "sdk/core/VXStringTool.h"
+#include "sdk/core/VXUserDefaultsTool.h"
 #include "sdk/core/vxsdk.h"
 
 #include "base/text/UTF8.h"
@@ -52,6 +56,12 @@ bool VXFormView::changeIsAllowed(const std::string& text, host::NSRange range, c
         }
     }
     return true;
+}
+
+bool VXFormView::isBlankOrOutside(const std::string& text, size_t least, size_t most)
+{
+    const size_t length = base::UTF8::utf16Length(text);
+    return VXStringTool::isBlankString(text) || length < least || length > most;
 }
 
 VXFormView::~VXFormView()
@@ -101,6 +111,24 @@ void VXFormView::addTapAction(host::UIView* view, std::function<void()> action)
 {
     view->addGestureRecognizer(host::UITapGestureRecognizer::create(
         lifetimeToken(), [action](host::UIGestureRecognizer*) { action(); }));
+}
+
+std::shared_ptr<VXUITextField> VXFormView::addBoxedField(host::UIView* parent, const host::CGRect& frame,
+                                                         const std::string& placeholder, const std::string& icon,
+                                                         const host::CGSize& iconSize)
+{
+    std::shared_ptr<VXUITextField> field = VXUITextField::create(frame);
+    VXViewStyle::setPlaceholder(field.get(), placeholder);
+    VXViewStyle::styleField(field.get());
+    VXViewStyle::addFieldBox(field.get(), true);
+    if (!icon.empty()) {
+        field->setLeftView(
+            VXViewStyle::imageView(host::CGRectMake(0, 0, iconSize.width, iconSize.height), icon));
+        field->setLeftViewMode(host::UITextFieldViewModeAlways);
+    }
+    field->setDelegate(weakAs<host::UITextFieldDelegate>());
+    parent->addSubview(field);
+    return field;
 }
 
 void VXFormView::observe(const std::string& name, host::NSNotificationCenter::Handler handler)
@@ -259,6 +287,20 @@ bool VXFormView::requestSucceeded(const VXReply& reply, const char* success)
     return true;
 }
 
+bool VXFormView::loginReplySucceeded(const VXReply& reply, const char* success)
+{
+    if (!reply.isTransportError() && reply.statusIs(success) && reply.hasSession()) {
+        return true;
+    }
+    hideRequestOverlay();
+    if (reply.isTransportError()) {
+        showConnectionFailureAlert();
+    } else {
+        showShortMessage(reply.msg());
+    }
+    return false;
+}
+
 // -- overlays and alerts
 
 void VXFormView::showRequestOverlay(const std::string& label)
@@ -291,9 +333,9 @@ std::shared_ptr<host::ProgressHUD> VXFormView::showShortMessageOn(host::UIView* 
     return message;
 }
 
-void VXFormView::showConnectionFailureAlert()
+void VXFormView::showConnectionFailureAlert(std::function<void()> afterDismissal)
 {
-    showAlert("", kNetworkUnavailableMessage, nullptr);
+    showAlert("", kNetworkUnavailableMessage, std::move(afterDismissal));
 }
 
 void VXFormView::showAlert(const std::string& title, const std::string& message, std::function<void()> afterDismissal)
@@ -342,10 +384,25 @@ void VXFormView::postToNextView(const std::string& name, const Json::Value& user
     host::NSNotificationCenter::defaultCenter()->postNotificationName(name, retained<host::UIView>(), userInfo);
 }
 
+std::string VXFormView::textOf(const Json::Value& userInfo, const char* key)
+{
+    const Json::Value& value = userInfo.isObject() ? userInfo[key] : Json::Value::nullSingleton();
+    return value.isString() ? value.asString() : "";
+}
+
 std::shared_ptr<host::UIView> VXFormView::viewOfNotification(const host::NSNotification& notification)
 {
     const std::shared_ptr<host::UIView>* view = notification.objectAs<std::shared_ptr<host::UIView>>();
     return view ? *view : nullptr;
+}
+
+void VXFormView::finishAccountLogin(const std::string& account, const std::string& password, const VXReply& reply,
+                                    OverlayOrder order)
+{
+    VXUserDefaultsTool::saveDataWithAccount(account, password);
+    VXUserDefaultsTool::updateLastLoginWithAccount(account, password);
+    VXLoginInfo::updateSid(reply.sid());
+    finishLogin(reply.sid(), reply.msg(), order);
 }
 
 void VXFormView::finishLogin(const std::string& sid, const std::string& msg, OverlayOrder order)

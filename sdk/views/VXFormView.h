@@ -37,6 +37,7 @@ class UITapGestureRecognizer;
 // has gone. Alerts and overlays hold it weakly, an alert's follow-up runs only while the form
 // is still shown. Main thread only.
 class VXReply;
+class VXUITextField;
 
 class VXFormView : public host::UIView, public host::UITextFieldDelegate, public host::UIAlertViewDelegate {
 public:
@@ -45,6 +46,11 @@ public:
     static constexpr const char* kNetworkUnavailableMessage = "网络连接不可用,请稍后重试";
     static constexpr const char* kAlertButton = "确定";
     static constexpr double kShortMessageSeconds = 1.0;
+    // What the account forms' fields take, and the messages of their length checks.
+    static constexpr const char* kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr const char* kDigits = "0123456789";
+    static constexpr const char* kAccountLengthMessage = "请输入4至12位账号";
+    static constexpr const char* kPasswordLengthMessage = "请输入6至12位密码";
     // How long a form without a scroll view takes to move up or back.
     static constexpr double kFormMoveDuration = 0.3;
 
@@ -62,6 +68,9 @@ public:
     // the allowed set (a deletion always passes that test).
     static bool changeIsAllowed(const std::string& text, host::NSRange range, const std::string& replacement,
                                 const CharacterRule& rule);
+    // What the forms' length checks refuse: a blank text, or one shorter or longer than
+    // allowed (in UTF-16 units, white space counted).
+    static bool isBlankOrOutside(const std::string& text, size_t least, size_t most);
 
     ~VXFormView() override;
 
@@ -105,6 +114,10 @@ public:
     // connection alert and a status other than the success its message. True when the reply
     // is the success, for the view to go on with.
     bool requestSucceeded(const VXReply& reply, const char* success);
+    // The same for a reply that lets the player in, which must also name a session (a reply
+    // without one cannot enter the game and fails like any other status); on success the
+    // request overlay still shows, for the way in to hide it in its own order.
+    bool loginReplySucceeded(const VXReply& reply, const char* success);
 
     // -- overlays and alerts
     // The spinner overlay that covers the form while its request runs.
@@ -115,8 +128,8 @@ public:
     std::shared_ptr<host::ProgressHUD> showShortMessage(const std::string& text);
     static std::shared_ptr<host::ProgressHUD> showShortMessageOn(host::UIView* view, const std::string& text);
     // The alert of a failed connection: empty title, "网络连接不可用,请稍后重试", "确定"; the form
-    // keeps what was typed.
-    void showConnectionFailureAlert();
+    // keeps what was typed. The follow-up, when given, runs as showAlert's does.
+    void showConnectionFailureAlert(std::function<void()> afterDismissal = nullptr);
     // An alert with the form as delegate; the follow-up runs once it has gone, and only while
     // the form is still shown (a form that closed meanwhile is not called).
     void showAlert(const std::string& title, const std::string& message, std::function<void()> afterDismissal);
@@ -129,6 +142,8 @@ public:
     // The data for the next view, with this view as the notification's object; the next view
     // hears it before it shows.
     void postToNextView(const std::string& name, const Json::Value& userInfo = Json::Value());
+    // A text of a hand-over's user information ("" when absent or not a text).
+    static std::string textOf(const Json::Value& userInfo, const char* key);
     // The view a hand-over notification came from (null when it carries none).
     static std::shared_ptr<host::UIView> viewOfNotification(const host::NSNotification& notification);
 
@@ -138,6 +153,11 @@ public:
     // "closeLoginViewController" closes the container.
     enum class OverlayOrder { kHiddenBeforeTheNotification, kHiddenAfterTheNotification };
     void finishLogin(const std::string& sid, const std::string& msg, OverlayOrder order);
+    // The end of a way in that made an account or logged one in: the account and password
+    // join the saved accounts and become the last login, the session is stored, then
+    // finishLogin with the reply's session and message.
+    void finishAccountLogin(const std::string& account, const std::string& password, const VXReply& reply,
+                            OverlayOrder order);
 
     // The back area of the header (the views with one override it).
     virtual void backToPreviousView() {}
@@ -165,6 +185,12 @@ protected:
     std::shared_ptr<host::UIView> addHeader(const std::string& title, Header kind);
     // A tap on the view runs the form's action while the form lives.
     void addTapAction(host::UIView* view, std::function<void()> action);
+    // A field of the account forms on the parent (the scroll view or a row): the placeholder
+    // in its grey, the fields' traits, a white rounded box with the line-coloured border, this
+    // form as its delegate and, when one is named, the icon at its left, always shown.
+    std::shared_ptr<VXUITextField> addBoxedField(host::UIView* parent, const host::CGRect& frame,
+                                                 const std::string& placeholder, const std::string& icon = "",
+                                                 const host::CGSize& iconSize = host::CGSizeMake(0, 0));
 
     // Observes a notification from any sender until the form goes.
     void observe(const std::string& name, host::NSNotificationCenter::Handler handler);

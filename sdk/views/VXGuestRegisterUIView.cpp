@@ -65,16 +65,8 @@ void VXGuestRegisterUIView::guestLogin()
 
 void VXGuestRegisterUIView::onGuestLoginReply(const VXReply& reply)
 {
-    if (reply.isTransportError()) {
-        hideRequestOverlay();
-        showConnectionFailureAlert();
-        return;
-    }
-    const bool guestIn = reply.statusIs(VXReply::kGuestCreated) || reply.statusIs(VXReply::kGuestLoggedIn);
-    // A login without a session id cannot enter the game: it fails like any other status.
-    if (!guestIn || !reply.hasSession()) {
-        hideRequestOverlay();
-        showShortMessage(reply.msg());
+    const char* status = reply.statusIs(VXReply::kGuestLoggedIn) ? VXReply::kGuestLoggedIn : VXReply::kGuestCreated;
+    if (!loginReplySucceeded(reply, status)) {
         return;
     }
     const std::string account = reply.stringForKey("account");

@@ -35,9 +35,7 @@ void VXInputValidateCodeAfterWrongPassword::initWithFrame(const host::CGRect&)
 
     m_txtValidateCode = VXUITextField::create(host::CGRectMake(0.08 * W(), 0.3 * H(), 0.84 * W(), 0.16 * H()));
     VXViewStyle::setPlaceholder(m_txtValidateCode.get(), "请填写验证码");
-    m_txtValidateCode->setKeyboardType(host::UIKeyboardTypeASCIICapable);
-    m_txtValidateCode->setAutocorrectionType(host::UITextAutocorrectionTypeNo);
-    m_txtValidateCode->setAutocapitalizationType(host::UITextAutocapitalizationTypeNone);
+    VXViewStyle::useASCIIKeyboard(m_txtValidateCode.get());
     VXViewStyle::styleField(m_txtValidateCode.get());
     m_txtValidateCode->setDelegate(weakAs<host::UITextFieldDelegate>());
     m_vxValidateCodeUIView = host::makeView<VXValidateCodeUIView>(pad ? host::CGRectMake(0, 0, 100, 30)

@@ -3,12 +3,14 @@
 #include "sdk/views/VXDevice.h"
 #include "sdk/views/VXMultiVersionTool.h"
 
+#include "base/text/UTF8.h"
 #include "host/device/UIDevice.h"
 #include "host/device/UIScreen.h"
 #include "host/ui/UIButton.h"
 #include "host/ui/UIImage.h"
 #include "host/ui/UIImageView.h"
 #include "host/ui/UILabel.h"
+#include "host/ui/UITextField.h"
 
 namespace {
 const host::UIColor kKeyLight = host::UIColor::rgb(252, 252, 252);
@@ -29,6 +31,23 @@ bool isFunctionKey(int tag)
 std::shared_ptr<VXNumberPadKeyboard> VXNumberPadKeyboard::create(const host::CGRect& frame)
 {
     return host::makeView<VXNumberPadKeyboard>(frame);
+}
+
+void VXNumberPadKeyboard::appendDigit(host::UITextField* field, int digit, size_t maxLength)
+{
+    if (field && base::UTF8::utf16Length(field->text()) < maxLength) {
+        field->setText(field->text() + std::to_string(digit));
+    }
+}
+
+void VXNumberPadKeyboard::removeLastCharacter(host::UITextField* field)
+{
+    if (!field || field->text().empty()) {
+        return;
+    }
+    std::vector<unsigned int> characters = base::UTF8::toCodePoints(field->text());
+    characters.pop_back();
+    field->setText(base::UTF8::fromCodePoints(characters));
 }
 
 VXNumberPadKeyboardDelegate* VXNumberPadKeyboard::delegate() const

@@ -7,6 +7,7 @@
 
 namespace host {
 class UIButton;
+class UITextField;
 }
 
 // What the number pad reports; the form that is its delegate edits its own field.
@@ -40,6 +41,12 @@ public:
     float KeyBoardHeight() const { return m_height; }
     void setDelegate(std::weak_ptr<VXNumberPadKeyboardDelegate> delegate) { m_delegate = std::move(delegate); }
     VXNumberPadKeyboardDelegate* delegate() const;
+
+    // What the forms do with a key, writing into the field directly (no typing rule): the digit
+    // goes at the end of a text shorter than maxLength characters and is ignored otherwise;
+    // backspace takes the last character away, and does nothing to an empty text.
+    static void appendDigit(host::UITextField* field, int digit, size_t maxLength);
+    static void removeLastCharacter(host::UITextField* field);
 
     // The key of the row (0 to 3) and column (0 to 2).
     std::shared_ptr<host::UIButton> creatButtonWithX(int row, int column);

@@ -38,9 +38,7 @@ void VXVerifyUIView::initWithFrame(const host::CGRect&)
 
     m_txtRealName = makeField(0.34 * H(), "请输入真实姓名");
     m_txtCardNum = makeField(0.538 * H(), "请输入身份证号");
-    m_txtCardNum->setKeyboardType(host::UIKeyboardTypeASCIICapable);
-    m_txtCardNum->setAutocorrectionType(host::UITextAutocorrectionTypeNo);
-    m_txtCardNum->setAutocapitalizationType(host::UITextAutocapitalizationTypeNone);
+    VXViewStyle::useASCIIKeyboard(m_txtCardNum.get());
 
     m_verifyAccount = VXViewStyle::label(host::CGRectMake(0.082 * W(), 0.725 * H(), 0.832 * W(), 0.05 * H()), "",
                                          host::UIFont::systemFontOfSize(12), VXMultiVersionTool::vxTextAlignmentLeft());

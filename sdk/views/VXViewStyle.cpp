@@ -114,6 +114,13 @@ void VXViewStyle::styleField(host::UITextField* field)
     field->setContentVerticalAlignment(host::UIControlContentVerticalAlignmentCenter);
 }
 
+void VXViewStyle::useASCIIKeyboard(host::UITextField* field)
+{
+    field->setKeyboardType(host::UIKeyboardTypeASCIICapable);
+    field->setAutocorrectionType(host::UITextAutocorrectionTypeNo);
+    field->setAutocapitalizationType(host::UITextAutocapitalizationTypeNone);
+}
+
 void VXViewStyle::addFieldBox(host::UITextField* field, bool clips, double cornerRadius)
 {
     std::shared_ptr<host::CALayer> box = host::CALayer::layer();

@@ -70,6 +70,9 @@ public:
     static void setPlaceholder(host::UITextField* field, const std::string& text);
     // The fields' common traits: text colour, the tablet's font, content centred vertically.
     static void styleField(host::UITextField* field);
+    // The traits of a field for names and passwords: the ASCII-capable keyboard, no
+    // autocorrection, no automatic capitals.
+    static void useASCIIKeyboard(host::UITextField* field);
     // For a field without a background of its own: a white rounded box over its bounds as a
     // decoration layer, with the line-coloured border.
     static void addFieldBox(host::UITextField* field, bool clips, double cornerRadius = kFieldCornerRadius);

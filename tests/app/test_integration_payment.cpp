@@ -6,17 +6,15 @@
 // screenshots show the container, the sandbox and the card form at two sizes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
+#include "app/support/AppTestSupport.h"
 #include "app/support/DemoRun.h"
 #include "common/Files.h"
 #include "common/ProgramRun.h"
 #include "common/ScratchFolder.h"
 #include "host/foundation/NSJSONSerialization.h"
 #include "loopback/AccountService.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,31 +38,11 @@ protected:
         m_service.reset(new loopback::AccountService(settings["appId"].asString(), settings["appKey"].asString()));
         m_service->payments().addCard(kCardNumber, kCardPassword, 50);
         ASSERT_TRUE(m_service->start());
-        ASSERT_TRUE(makePackage(settings)) << "cannot make the package in " << m_scratch.path();
+        ASSERT_TRUE(apptest::makeSamplePackageWithServices(kSample, m_package, m_service->baseURL()))
+            << "cannot make the package in " << m_scratch.path();
     }
 
     void TearDown() override { m_service->stop(); }
-
-    // The sample as it is (every entry linked), but for its SDK settings: every service
-    // address is the test's payment service.
-    bool makePackage(Json::Value settings)
-    {
-        std::error_code error;
-        if (!gctest::linkEntries(kSample, m_package, {"settings"}))
-        {
-            return false;
-        }
-        fs::create_directories(m_package + "/settings", error);
-        for (const fs::directory_entry& entry : fs::directory_iterator(kSample + "/settings", error))
-        {
-            fs::copy_file(entry.path(), m_package + "/settings/" + entry.path().filename().string(), error);
-        }
-        for (const char* key : {"accountServiceURL", "paymentServiceURL", "testServiceURL", "fallbackAccountServiceURL"})
-        {
-            settings[key] = m_service->baseURL();
-        }
-        return !error && gctest::writeFile(m_package + "/settings/sdk.json", host::NSJSONSerialization::dataWithJSONObject(settings));
-    }
 
     // The client run on the package with the input script, headless, its last frame kept.
     gctest::ProgramRun run(const std::string& script, int frames, const std::string& size, const std::string& screenshot)

@@ -422,7 +422,8 @@ TEST_F(AccountLogin, TheLinksLeadToTheirViews)
 {
     VXAccountLoginUIView* view = openLogin();
     ASSERT_NE(view, nullptr);
-    // a view this build does not have: the link is logged and the form stays
+    // a view that is not registered: the link is logged and the form stays
+    VXViewRegistry::unregisterView(VXViewRegistry::kPhoneRegister);
     tapText("手机注册");
     frames(2);
     EXPECT_EQ(find<VXAccountLoginUIView>(), view);

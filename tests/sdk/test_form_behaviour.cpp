@@ -191,12 +191,15 @@ TEST_F(FormBehaviour, AGoneFormHearsNothingMore)
     center->postNotificationName(VXFormView::kCloseLoginViewControllerNotification);
 
     ASSERT_TRUE(initialise());
+    // the test's own recorder of the way in's end hears it too
+    const size_t closeObservers = center->observerCount(VXFormView::kCloseLoginViewControllerNotification);
     ASSERT_NE(openLogin(), nullptr);
-    EXPECT_EQ(center->observerCount(VXFormView::kCloseLoginViewControllerNotification), 1u);
+    EXPECT_EQ(center->observerCount(VXFormView::kCloseLoginViewControllerNotification), closeObservers + 1);
     center->postNotificationName(VXFormView::kCloseLoginViewControllerNotification);
     EXPECT_EQ(container(), nullptr);
     frames(2);
-    EXPECT_EQ(center->observerCount(VXFormView::kCloseLoginViewControllerNotification), 0u) << "the container went";
+    EXPECT_EQ(center->observerCount(VXFormView::kCloseLoginViewControllerNotification), closeObservers)
+        << "the container went";
 }
 
 TEST_F(FormBehaviour, AnAlertsFollowUpRunsOnlyWhileItsFormIsShown)

@@ -165,7 +165,8 @@ TEST_F(GuestLogin, BackLeadsToANewLoginViewAndTheBindingToItsView)
     VXUserDefaultsTool::updateGuestAccount("guest100");
     VXGuestRegisterUIView* view = openGuest();
     ASSERT_NE(view, nullptr);
-    // the guest binding is not part of this build: the button stays where it is
+    // without a binding view registered the button stays where it is
+    VXViewRegistry::unregisterView(VXViewRegistry::kGuestBind);
     tapText("转正式账号");
     frames(2);
     EXPECT_EQ(find<VXGuestRegisterUIView>(), view);

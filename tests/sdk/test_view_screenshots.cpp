@@ -1,9 +1,17 @@
 // What a person sees of the account views, at a phone's 1136 x 640 pixels and a retina pad's
-// 2048 x 1536: the login, captcha, guest, real-name and agreement views on their panel of the
-// SDK's palette. GC_SDK_SCREENSHOTS=DIR keeps each picture there for a person to look at.
+// 2048 x 1536: the login, captcha, guest, real-name and agreement views, the registrations,
+// the guest binding and the recovery views on their panel of the SDK's palette. GC_SDK_SCREENSHOTS=DIR keeps each picture there for a person to look at.
 #include "sdk/support/SDKViewTestSupport.h"
 
 #include "sdk/views/VXAccountLoginUIView.h"
+#include "sdk/views/VXAccountRegisterUIView.h"
+#include "sdk/views/VXFindPasswordByPhoneUIView.h"
+#include "sdk/views/VXFindPasswordUIView.h"
+#include "sdk/views/VXGuestBindUIView.h"
+#include "sdk/views/VXInputValidateCodeToFindPasswordUIView.h"
+#include "sdk/views/VXPhoneRegisterUIView.h"
+#include "sdk/views/VXSMSCountdown.h"
+#include "sdk/views/VXSelectTypeForFindPasswordUIView.h"
 #include "sdk/views/VXInputValidateCodeAfterWrongPassword.h"
 #include "sdk/views/VXGuestRegisterUIView.h"
 #include "sdk/views/VXMultiVersionTool.h"
@@ -102,6 +110,80 @@ TEST_P(ViewScreenshots, TheAccountViewsLookFinished)
 
     VXServiceRuleUIView::openFrom(find<VXAccountLoginUIView>());
     shoot("agreement");
+}
+
+TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
+{
+    service.addAccount("sample01", "sample01pw");
+    service.bindContacts("sample01", "13800000001", "sample01@example.com");
+    VXUserDefaultsTool::updateGuestAccount("guest100");
+    ASSERT_NE(openLogin(), nullptr);
+
+    tapText("账号注册");
+    ASSERT_TRUE(runUntil([&] { return find<VXAccountRegisterUIView>() && !find<VXAccountLoginUIView>(); }));
+    auto* registration = find<VXAccountRegisterUIView>();
+    typeInto(registration->txtPassword(), "secret99");
+    pressReturn();
+    shoot("account-register");
+    registration->backToPreviousView();
+    ASSERT_TRUE(runUntil([&] { return find<VXAccountLoginUIView>() != nullptr; }));
+
+    tapText("手机注册");
+    ASSERT_TRUE(runUntil([&] { return find<VXPhoneRegisterUIView>() && !find<VXAccountLoginUIView>(); }));
+    auto* phone = find<VXPhoneRegisterUIView>();
+    shoot("phone-register");
+    phone->txtPhoneNumber()->setText("13912345678");
+    tapText(VXSMSCountdown::kIdleTitle);
+    ASSERT_TRUE(runUntil([&] { return phone->countdown()->secondsShown() == 60; }));
+    ASSERT_TRUE(waitForNoOverlay());
+    typeInto(phone->txtValidateCode(), "");
+    for (char digit : service.smsCodeSentTo("13912345678")) {
+        phone->numberKeyboardInput(digit - '0');
+    }
+    phone->finishInput();
+    seconds(0.5);
+    shoot("phone-register-counting");
+    phone->backToPreviousView();
+    ASSERT_TRUE(runUntil([&] { return find<VXAccountLoginUIView>() != nullptr; }));
+
+    tapText("游客登录");
+    ASSERT_TRUE(runUntil([&] { return find<VXGuestRegisterUIView>() != nullptr; }));
+    tapText("转正式账号");
+    ASSERT_TRUE(runUntil([&] { return find<VXGuestBindUIView>() && !find<VXGuestRegisterUIView>(); }));
+    shoot("guest-bind");
+    find<VXGuestBindUIView>()->backToPreviousView();
+    ASSERT_TRUE(runUntil([&] { return find<VXGuestRegisterUIView>() != nullptr; }));
+    find<VXGuestRegisterUIView>()->backToPreviousView();
+    ASSERT_TRUE(runUntil([&] { return find<VXAccountLoginUIView>() != nullptr; }));
+
+    tapText("忘记密码");
+    ASSERT_TRUE(runUntil([&] { return find<VXFindPasswordUIView>() && !find<VXAccountLoginUIView>(); }));
+    auto* entry = find<VXFindPasswordUIView>();
+    shoot("find-password");
+    tapText("账号");
+    typeInto(entry->txtInput(), "sample01");
+    pressReturn();
+    shoot("find-password-by-account");
+    tapText("提 交");
+    ASSERT_TRUE(runUntil([&] { return find<VXSelectTypeForFindPasswordUIView>() && !find<VXFindPasswordUIView>(); }));
+    shoot("recovery-method");
+    tapView(find<VXSelectTypeForFindPasswordUIView>()->smsOption());
+    ASSERT_TRUE(runUntil([&] { return find<VXInputValidateCodeToFindPasswordUIView>() != nullptr; }));
+    auto* byCode = find<VXInputValidateCodeToFindPasswordUIView>();
+    ASSERT_TRUE(runUntil([&] { return byCode->countdown()->secondsShown() == 60; }));
+    shoot("reset-by-code");
+    byCode->backToPreviousView();
+
+    ASSERT_TRUE(runUntil([&] { return find<VXFindPasswordUIView>() != nullptr; }));
+    entry = find<VXFindPasswordUIView>();
+    typeInto(entry->txtInput(), "13800000001");
+    entry->finishInput();
+    tapText("提 交");
+    ASSERT_TRUE(runUntil([&] { return find<VXFindPasswordByPhoneUIView>() && !find<VXFindPasswordUIView>(); }));
+    auto* byPhone = find<VXFindPasswordByPhoneUIView>();
+    ASSERT_TRUE(runUntil([&] { return byPhone->countdown()->secondsShown() == 60; }));
+    seconds(3);
+    shoot("reset-by-phone");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ViewScreenshots, ::testing::Values("phone5", "pad-retina"));

@@ -5,6 +5,11 @@
 #include "common/Files.h"
 #include "common/ScratchFolder.h"
 #include "engine/support/HeadlessGL.h"
+#include "host/foundation/NSJSONSerialization.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 USING_NS_CC;
 
@@ -28,6 +33,30 @@ bool prepareQuietClient(const gctest::ScratchFolder& scratch, int width, int hei
     }
     base::Clock::drive();
     return true;
+}
+
+bool makeSamplePackageWithServices(const std::string& sample, const std::string& package, const std::string& baseURL)
+{
+    Json::Value settings;
+    if (!host::NSJSONSerialization::JSONObjectWithData(gctest::readFile(sample + "/settings/sdk.json"), settings))
+    {
+        return false;
+    }
+    if (!gctest::linkEntries(sample, package, {"settings"}))
+    {
+        return false;
+    }
+    std::error_code error;
+    fs::create_directories(package + "/settings", error);
+    for (const fs::directory_entry& entry : fs::directory_iterator(sample + "/settings", error))
+    {
+        fs::copy_file(entry.path(), package + "/settings/" + entry.path().filename().string(), error);
+    }
+    for (const char* key : {"accountServiceURL", "paymentServiceURL", "testServiceURL", "fallbackAccountServiceURL"})
+    {
+        settings[key] = baseURL;
+    }
+    return !error && gctest::writeFile(package + "/settings/sdk.json", host::NSJSONSerialization::dataWithJSONObject(settings));
 }
 
 } // namespace apptest

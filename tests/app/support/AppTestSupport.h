@@ -20,6 +20,11 @@ void useFolders(const std::string& package, const std::string& documents);
 // False when the view cannot start.
 bool prepareQuietClient(const gctest::ScratchFolder& scratch, int width, int height);
 
+// A package in the folder that is the sample as it is (every entry linked) but for its SDK
+// settings: those of settings/sdk.json with every service address (account, payment, test and
+// fallback) at the base address. False when it cannot be made.
+bool makeSamplePackageWithServices(const std::string& sample, const std::string& package, const std::string& baseURL);
+
 } // namespace apptest
 
 #endif

@@ -11,13 +11,17 @@
 
 #include "base/text/UTF8.h"
 #include "host/device/UIDevice.h"
+#include "host/foundation/GlobalQueue.h"
+#include "host/foundation/NSNotificationCenter.h"
 #include "host/ui/ProgressHUD.h"
+#include "host/ui/UIAlertView.h"
 #include "host/ui/UIScrollView.h"
 #include "host/ui/UIKeyboardService.h"
 #include "host/ui/UITextField.h"
 #include "host/ui/UIViewController.h"
 
 #include <chrono>
+#include <thread>
 
 namespace sdktest {
 
@@ -81,11 +85,16 @@ void SDKViewTest::SetUp()
     // as the shell keeps it
     host::UIApplication::sharedApplication()->setStatusBarHidden(true);
     notifications = std::make_unique<NotificationRecorder>();
+    for (const char* name : {vxsdk::kLoginResultNotification, VXFormView::kCloseLoginViewControllerNotification}) {
+        host::NSNotificationCenter::defaultCenter()->addObserver(
+            this, name, [this](const host::NSNotification& notification) { loginEnding.push_back(notification.name); });
+    }
 }
 
 void SDKViewTest::TearDown()
 {
     EXPECT_EQ(0, service.refusedCount()) << "the service refused a request of the views";
+    host::NSNotificationCenter::defaultCenter()->removeObserver(this);
     notifications.reset();
     hosttest::UIKitTest::TearDown();
     VXSDKViews::uninstall();
@@ -111,9 +120,22 @@ bool SDKViewTest::runUntil(const std::function<bool()>& done, double realSeconds
         if (std::chrono::steady_clock::now() > limit) {
             return done();
         }
-        frames(1);
+        settledFrames(1);
     }
     return true;
+}
+
+void SDKViewTest::settledFrames(int count)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int i = 0; i < count; ++i) {
+        frames(1);
+        // What the frame's timers started in the background (the SMS countdowns' ticks) ends
+        // before the next frame, so the next one shows it, whatever the threads' pace.
+        while (!host::GlobalQueue::shared()->isIdle() && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::yield();
+        }
+    }
 }
 
 bool SDKViewTest::initialise()
@@ -139,6 +161,15 @@ VXLoginViewController* SDKViewTest::container() const
     host::UIWindow* key = host::UIApplication::sharedApplication()->keyWindow();
     host::UIViewController* root = key ? key->rootViewController() : nullptr;
     return root ? dynamic_cast<VXLoginViewController*>(root->presentedViewController()) : nullptr;
+}
+
+host::UIView* SDKViewTest::onlyAccountView() const
+{
+    VXLoginViewController* shown = container();
+    if (!shown || shown->isTransitioning() || shown->view()->subviews().size() != 1) {
+        return nullptr;
+    }
+    return shown->view()->subviews().front().get();
 }
 
 std::vector<host::UIView*> SDKViewTest::allViews() const
@@ -199,6 +230,55 @@ void SDKViewTest::pressReturn()
 {
     host::UIKeyboardService::shared()->returnKey();
     EXPECT_TRUE(runUntil([] { return !host::UIKeyboardService::shared()->isVisible(); }));
+}
+
+void SDKViewTest::pressPad(const std::string& keys)
+{
+    host::UIKeyboardService* keyboard = host::UIKeyboardService::shared();
+    ASSERT_TRUE(runUntil([&] { return keyboard->isVisible(); }));
+    // the pad slides in first
+    seconds(host::UIKeyboardService::kSlideDuration + 0.05);
+    auto* pad = dynamic_cast<VXNumberPadKeyboard*>(keyboard->keyboardView());
+    ASSERT_NE(pad, nullptr) << "the keyboard is not the number pad";
+    for (char key : keys) {
+        int tag = key == '0' ? VXNumberPadKeyboard::kZeroTag : key - '0';
+        if (key == '<') {
+            tag = VXNumberPadKeyboard::kBackspaceTag;
+        } else if (key == '.') {
+            tag = VXNumberPadKeyboard::kFinishTag;
+        }
+        ASSERT_NE(pad->viewWithTag(tag), nullptr) << key;
+        tapView(pad->viewWithTag(tag).get());
+    }
+}
+
+void SDKViewTest::paste(const std::string& text)
+{
+    host::UIKeyboardService::shared()->paste(text);
+}
+
+void SDKViewTest::backspace()
+{
+    host::UIKeyboardService::shared()->deleteBackward();
+}
+
+void SDKViewTest::selectAll()
+{
+    host::UIKeyboardService::shared()->selectAll();
+}
+
+std::string SDKViewTest::tapAlertButton()
+{
+    if (!runUntil([] { return host::UIAlertView::topAlert() != nullptr; })) {
+        ADD_FAILURE() << "no alert showed";
+        return "";
+    }
+    host::UIAlertView* alert = host::UIAlertView::topAlert();
+    const std::string message = alert->message().value_or("");
+    alert->dismissWithClickedButtonIndex(0, true);
+    EXPECT_TRUE(runUntil([] { return !host::UIAlertView::anyOnScreen(); }));
+    frames(2);
+    return message;
 }
 
 std::vector<std::string> SDKViewTest::overlayTexts() const

@@ -68,8 +68,11 @@ protected:
     // Starts afresh on another device profile and system version.
     void useDevice(const std::string& profile, const std::string& systemVersion = "9.0");
 
-    // Runs frames until done, at most for the real seconds (a guard against a hang).
+    // Runs frames until done, at most for the real seconds (a guard against a hang); the
+    // background work a frame started ends before the next frame.
     bool runUntil(const std::function<bool()>& done, double realSeconds = 10);
+    // Frames, each followed by the end of the background work it started.
+    void settledFrames(int count);
     // Initialises the SDK against the service; true once it answered "VXCSH_000".
     bool initialise();
     // The facade's login entry as the host calls it; the login view once it shows.
@@ -96,6 +99,25 @@ protected:
         std::vector<T*> found = findAll<T>();
         return found.empty() ? nullptr : found.front();
     }
+    // The account view of class T once it is the only one in the login container (the view
+    // it replaced has gone), or null.
+    template <class T>
+    T* waitForView()
+    {
+        T* shown = nullptr;
+        runUntil([&] {
+            shown = onlyAccountView<T>();
+            return shown != nullptr;
+        });
+        return shown;
+    }
+    template <class T>
+    T* onlyAccountView() const
+    {
+        host::UIView* only = onlyAccountView();
+        return only ? dynamic_cast<T*>(only) : nullptr;
+    }
+    host::UIView* onlyAccountView() const;
     // The visible view that shows the text (a label's text, a button's title), or null.
     host::UIView* viewWithText(const std::string& text) const;
     // Taps the view showing the text; fails the test when none does.
@@ -105,6 +127,16 @@ protected:
     void typeInto(host::UITextField* field, const std::string& text);
     // The keyboard's return key; waits until the keyboard has gone.
     void pressReturn();
+    // Taps keys of the number pad that shows as the keyboard: digits, "<" backspace, "."
+    // "完成"; fails the test when no pad shows.
+    void pressPad(const std::string& keys);
+    // The text as one paste into the first responder, its backspace key, and the whole text
+    // selected.
+    void paste(const std::string& text);
+    void backspace();
+    void selectAll();
+    // Waits for an alert and taps its button; the alert's message, or "" when none came.
+    std::string tapAlertButton();
     // The labels of the overlays showing now, bottom first.
     std::vector<std::string> overlayTexts() const;
     bool showsOverlay(const std::string& text) const;
@@ -117,6 +149,9 @@ protected:
     std::unique_ptr<SDKEnvironment> m_environment;
     loopback::AccountService service{kAppId, kAppKey};
     std::unique_ptr<NotificationRecorder> notifications;
+    // The end of a way in, in order: the login notification to the game and the container's
+    // "closeLoginViewController".
+    std::vector<std::string> loginEnding;
 };
 
 } // namespace sdktest
