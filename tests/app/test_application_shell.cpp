@@ -18,6 +18,7 @@
 #include "app/support/ShellWorld.h"
 #include "base/Clock.h"
 #include "common/Files.h"
+#include "common/LogCapture.h"
 #include "common/Wait.h"
 #include "host/device/AVAudioSession.h"
 #include "host/device/LocalNotificationCenter.h"
@@ -232,16 +233,11 @@ TEST_F(ShellRoad, TheEngineRunsOnlyAfterTheLoginAndOncePerLogin)
     EXPECT_EQ(account.requests("/init").size(), 1u);
     EXPECT_TRUE(host::AVAudioSession::sharedInstance()->isActive()) << "another application's music stops";
     // the road in its order, each step naming itself
-    size_t from = 0;
-    for (const char* step : {"AppController::applicationDidFinishLaunchingWithOptions", "sdk init---------",
-                             "AppController::onSdkInitResult", "AppController::bugCheckUpdateInit",
-                             "AppController::platformLogin", "AppController::onSdkLoginResult",
-                             "AppController::runMainGame"})
-    {
-        const size_t at = log().find(step, from);
-        EXPECT_NE(at, std::string::npos) << "in order: " << step << "\n" << log();
-        from = at == std::string::npos ? from : at;
-    }
+    EXPECT_EQ(gctest::firstMissingInOrder(log(), {"AppController::applicationDidFinishLaunchingWithOptions",
+                                                   "sdk init---------", "AppController::onSdkInitResult",
+                                                   "AppController::bugCheckUpdateInit", "AppController::platformLogin",
+                                                   "AppController::onSdkLoginResult", "AppController::runMainGame"}),
+              "") << log();
     EXPECT_EQ(log().find("sid-1"), std::string::npos) << "no session id reaches the log";
 }
 

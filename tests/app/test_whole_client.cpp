@@ -15,6 +15,7 @@
 
 #include "app/support/DemoRun.h"
 #include "common/Files.h"
+#include "common/LogCapture.h"
 #include "common/ProgramRun.h"
 #include "common/ScratchFolder.h"
 #include "tools/SampleServices.h"
@@ -61,23 +62,6 @@ protected:
         return m_servicesLog;
     }
 
-    // Where the first of the texts that is missing from `text`, or past the one before it, is;
-    // empty when all are there in this order.
-    static std::string missingInOrder(const std::string& text, const std::vector<std::string>& parts)
-    {
-        size_t from = 0;
-        for (const std::string& part : parts)
-        {
-            const size_t at = text.find(part, from);
-            if (at == std::string::npos)
-            {
-                return part;
-            }
-            from = at + part.size();
-        }
-        return "";
-    }
-
     gctest::ScratchFolder m_scratch{"whole-client"};
     const std::string m_package = m_scratch.file("package");
     std::unique_ptr<tools::SampleServices> m_services;
@@ -91,7 +75,7 @@ TEST_F(WholeClient, TheSampleAccountLogsInAfterTheUpdateAndTheGameTalksToTheGame
     ASSERT_EQ(client.exitCode, 0) << client.output;
 
     // the shell's road, each step in its turn; the engine only after the login
-    EXPECT_EQ(missingInOrder(client.output, {
+    EXPECT_EQ(gctest::firstMissingInOrder(client.output, {
         "AppController::applicationDidFinishLaunchingWithOptions",
         "sdk init---------",
         "AppController::onSdkInitResult",
@@ -116,7 +100,7 @@ TEST_F(WholeClient, TheSampleAccountLogsInAfterTheUpdateAndTheGameTalksToTheGame
     EXPECT_EQ(client.output.find("sample01pw"), std::string::npos) << "the typed password stays out of the log";
 
     // what the services heard, in the same order
-    EXPECT_EQ(missingInOrder(servicesLog(), {
+    EXPECT_EQ(gctest::firstMissingInOrder(servicesLog(), {
         "update: GET /notice/notice.txt 200",
         "NewVersion.conf 200",
         "update: GET /archives/res_update.zip 200",
@@ -154,7 +138,7 @@ TEST_F(WholeClient, APaymentFromTheGameAndTheReturnsToItLookForNewerResourcesOnl
         "+1 foreground\n"));
     const gctest::ProgramRun client = run(input, 1800, "paid.png");
     ASSERT_EQ(client.exitCode, 0) << client.output;
-    EXPECT_EQ(missingInOrder(client.output, {
+    EXPECT_EQ(gctest::firstMissingInOrder(client.output, {
         "AppController::runMainGame",
         "ui: present VXPayViewController",
         "AppController::applicationDidBecomeActive",
@@ -164,7 +148,7 @@ TEST_F(WholeClient, APaymentFromTheGameAndTheReturnsToItLookForNewerResourcesOnl
     }), "") << client.output;
     // one check by the splash screen, none on the return from the wallet, one on the return after
     const std::string services = servicesLog();
-    EXPECT_EQ(missingInOrder(services, {"NewVersion.conf 200", "account: POST /pay/sign/alipay 200", "NewVersion.conf 200"}), "") << services;
+    EXPECT_EQ(gctest::firstMissingInOrder(services, {"NewVersion.conf 200", "account: POST /pay/sign/alipay 200", "NewVersion.conf 200"}), "") << services;
     size_t checks = 0;
     for (size_t at = services.find("NewVersion.conf"); at != std::string::npos; at = services.find("NewVersion.conf", at + 1))
     {

@@ -64,4 +64,17 @@ void LogCapture::clear()
     m_state->lines.clear();
 }
 
+std::string firstMissingInOrder(const std::string& text, const std::vector<std::string>& parts)
+{
+    size_t from = 0;
+    for (const std::string& part : parts) {
+        const size_t at = text.find(part, from);
+        if (at == std::string::npos) {
+            return part;
+        }
+        from = at + part.size();
+    }
+    return "";
+}
+
 } // namespace gctest

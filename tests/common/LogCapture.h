@@ -32,6 +32,10 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+// The first of the parts that the text does not hold after the one before it (a log read for
+// steps in their order); empty when every part is there in this order.
+std::string firstMissingInOrder(const std::string& text, const std::vector<std::string>& parts);
+
 } // namespace gctest
 
 #endif
