@@ -21,7 +21,9 @@ ProgramRun runCommand(const std::string& command);
 std::string shellQuoted(const std::string& text);
 
 // The longest a run of a built program may take before it is stopped (and counts as failed).
-constexpr int kProgramTimeLimitSeconds = 60;
+// Generous: a full parallel test run shares the machine's cores among many software-rendered
+// clients, and a long headless run at the pad's size can then take minutes.
+constexpr int kProgramTimeLimitSeconds = 240;
 
 // A program of the build folder (gameclient, gcresource, ...).
 std::string builtProgram(const std::string& name);
