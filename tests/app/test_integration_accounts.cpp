@@ -35,7 +35,7 @@ bool contains(const std::string& text, const std::string& part)
 // The tour's login button, then the login view once the container has slid in.
 std::string openLogin(const std::string& size = "1136x640")
 {
-    const std::string at = size == "2048x1536" ? "200 296" : "100 148";
+    const std::string at = size == "2048x1536" ? "714 196" : "396 109";
     return "60 down 1 " + at + "\n62 up 1 " + at + "\n"
            "+1 wait-for placeholder:\"请填写手机号/账号\" 300\n"
            "+30 wait-for no-alert 1\n";
@@ -226,7 +226,7 @@ TEST_F(AccountsFromTheGame, BindsTheGuestOfTheDevice)
                                "+1 tap text:\"同意并登录\"\n"
                                "+1 wait-for hud-gone 300\n"
                                "+30 expect-not class:VXLoginViewController\n"
-                               "+30 down 1 100 148\n+2 up 1 100 148\n"
+                               "+30 down 1 396 109\n+2 up 1 396 109\n"
                                "+1 wait-for placeholder:\"请填写手机号/账号\" 300\n"
                                "+30 wait-for no-alert 1\n" +
                                kGuestBindForm + "+1 expect-text placeholder:\"请填写账号\" \"guest100\"\n" +
@@ -302,7 +302,7 @@ TEST_P(AccountViewsOverTheGame, LookFinished)
     if (std::string(view.name) == "guest-bind")
     {
         // a device with a guest, for the binding
-        const std::string at = pad ? "200 296" : "100 148";
+        const std::string at = pad ? "714 196" : "396 109";
         script = openLogin(size) + "+1 tap text:\"游客登录\"\n+1 wait-for text:\"同意并登录\" 300\n"
                  "+1 tap text:\"同意并登录\"\n+1 wait-for hud-gone 300\n+30 expect-not class:VXLoginViewController\n" +
                  "+30 down 1 " + at + "\n+2 up 1 " + at +

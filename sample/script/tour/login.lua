@@ -1,4 +1,4 @@
--- Tour of the account SDK's login: the "登录 · 注册" button under the pay button asks the
+-- Tour of the account SDK's login: the "登录 · 注册" button beside the pay button asks the
 -- platform to log in (platform call 4). The SDK's login container comes over the game with the
 -- account login, and from it the registrations by account and by phone, the guest login and
 -- its binding, and password recovery by phone or by account. The way in that ends any of them
@@ -8,8 +8,9 @@ local M = {}
 local FONT = "Arial"
 local BUTTON_WIDTH, BUTTON_HEIGHT = 222, 40
 local LOGIN_CODE = 4
--- below the pay button, which lies 78 points under the banner's top
-local TOP = 78 + BUTTON_HEIGHT + 10
+-- in the pay button's row, 78 points under the banner's top, right of it
+local TOP = 78
+local LEFT = 14 + BUTTON_WIDTH + 10
 
 local director = CCDirector:sharedDirector()
 
@@ -28,7 +29,7 @@ function M.show(startScreen)
     local touches = CCLayer:create()
     startScreen:addChild(touches, 2)
     local panel = CCLayerColor:create(ccc4(58, 140, 225, 255), BUTTON_WIDTH, BUTTON_HEIGHT)
-    panel:setPosition(ccp(14, size.height - TOP - BUTTON_HEIGHT))
+    panel:setPosition(ccp(LEFT, size.height - TOP - BUTTON_HEIGHT))
     local caption = CCLabelTTF:create("登录 · 注册 · 找回密码  >", FONT, 19)
     caption:setPosition(ccp(BUTTON_WIDTH / 2, BUTTON_HEIGHT / 2))
     panel:addChild(caption)

@@ -64,9 +64,11 @@ function M.show(layer)
     local columns = {size.width * 0.125, size.width * 0.375, size.width * 0.625, size.width * 0.875}
     local upper, lower = size.height * 0.63, size.height * 0.27
 
-    local heading = CCLabelTTF:create("Textures and drawing programs", FONT, 22)
+    -- in the row of the start screen's buttons: between the pay and login buttons at the left
+    -- and the handbook's opener at the right
+    local heading = CCLabelTTF:create("Textures and drawing programs", FONT, 20)
     heading:setColor(ccc3(170, 190, 220))
-    heading:setPosition(ccp(size.width / 2, size.height - 82))
+    heading:setPosition(ccp(size.width * 0.635, size.height - 98))
     layer:addChild(heading)
 
     -- loaded synchronously
