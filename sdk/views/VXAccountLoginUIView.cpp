@@ -221,7 +221,7 @@ bool VXAccountLoginUIView::checkInputs()
         showShortMessage(kAccountLengthMessage);
         return false;
     }
-    if (isBlankOrOutside(m_txtPassword->text(), 6, kMaxLength)) {
+    if (isBlankOrOutside(m_txtPassword->text(), kMinPasswordLength, kMaxLength)) {
         showShortMessage(kPasswordLengthMessage);
         return false;
     }

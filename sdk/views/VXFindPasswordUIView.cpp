@@ -48,8 +48,7 @@ void VXFindPasswordUIView::initWithFrame(const host::CGRect&)
     m_phoneRadioButton = addRoad(kByPhone, 0.189, "手机号", true, &VXFindPasswordUIView::phoneSelected);
     m_accountRadioButton = addRoad(kByAccount, 0.61, "账号", false, &VXFindPasswordUIView::accountSelected);
 
-    m_numberPad = VXNumberPadKeyboard::create(host::CGRectMake(0, rectSize().height - 162, rectSize().width, 162));
-    m_numberPad->setDelegate(weakAs<VXNumberPadKeyboardDelegate>());
+    m_numberPad = makeNumberPad(weakAs<VXNumberPadKeyboardDelegate>());
     m_txtInput = addBoxedField(scrollView(), host::CGRectMake(0.083 * W(), 0.388 * H(), 0.832 * W(), 0.17 * H()),
                                kPhonePlaceholder);
     m_txtInput->setTag(kInputTag);

@@ -2,6 +2,7 @@
 
 #include "sdk/views/VXDevice.h"
 #include "sdk/views/VXMultiVersionTool.h"
+#include "sdk/views/VXNumberPadKeyboard.h"
 #include "sdk/views/VXUITextField.h"
 #include "sdk/views/VXViewStyle.h"
 
@@ -62,6 +63,28 @@ bool VXFormView::isBlankOrOutside(const std::string& text, size_t least, size_t 
 {
     const size_t length = base::UTF8::utf16Length(text);
     return VXStringTool::isBlankString(text) || length < least || length > most;
+}
+
+bool VXFormView::checkCodeAndPassword(const std::string& code, const std::string& password)
+{
+    if (VXStringTool::isBlankString(code) || base::UTF8::utf16Length(code) != kCodeLength) {
+        showShortMessage(kCodeLengthMessage);
+        return false;
+    }
+    if (isBlankOrOutside(password, kMinPasswordLength, kMaxPasswordLength)) {
+        showShortMessage(kPasswordLengthMessage);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<VXNumberPadKeyboard> VXFormView::makeNumberPad(std::weak_ptr<VXNumberPadKeyboardDelegate> delegate) const
+{
+    std::shared_ptr<VXNumberPadKeyboard> pad = VXNumberPadKeyboard::create(
+        host::CGRectMake(0, rectSize().height - VXNumberPadKeyboard::kPhoneHeight, rectSize().width,
+                         VXNumberPadKeyboard::kPhoneHeight));
+    pad->setDelegate(std::move(delegate));
+    return pad;
 }
 
 VXFormView::~VXFormView()
@@ -265,6 +288,16 @@ void VXFormView::sendRequest(const std::string& overlayLabel, const std::string&
                              ReplyHandler handler)
 {
     showRequestOverlay(overlayLabel);
+    post(url, body, std::move(handler));
+}
+
+void VXFormView::sendCodeRequest(const std::string& path, const std::string& body, ReplyHandler handler)
+{
+    post(VXConstant::loginAppendURL(path), body, std::move(handler));
+}
+
+void VXFormView::post(const std::string& url, const std::string& body, ReplyHandler handler)
+{
     std::shared_ptr<host::UIView> self = retained<host::UIView>();
     VXHttpTool::sendAsynchronousHttpRequestWithURL(
         url, body,

@@ -36,6 +36,8 @@ class UITapGestureRecognizer;
 // goes: the destructor removes it from the notification centre, so nothing reaches a form that
 // has gone. Alerts and overlays hold it weakly, an alert's follow-up runs only while the form
 // is still shown. Main thread only.
+class VXNumberPadKeyboard;
+class VXNumberPadKeyboardDelegate;
 class VXReply;
 class VXUITextField;
 
@@ -51,6 +53,11 @@ public:
     static constexpr const char* kDigits = "0123456789";
     static constexpr const char* kAccountLengthMessage = "请输入4至12位账号";
     static constexpr const char* kPasswordLengthMessage = "请输入6至12位密码";
+    static constexpr const char* kCodeLengthMessage = "请输入4位验证码";
+    // The SMS code the service sends, and the passwords it takes.
+    static constexpr size_t kCodeLength = 4;
+    static constexpr size_t kMinPasswordLength = 6;
+    static constexpr size_t kMaxPasswordLength = 12;
     // How long a form without a scroll view takes to move up or back.
     static constexpr double kFormMoveDuration = 0.3;
 
@@ -110,6 +117,9 @@ public:
     // The same to the payment service's path.
     void sendPaymentRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
                             ReplyHandler handler);
+    // A request for an SMS code to the account service's path: no overlay, the form stays
+    // usable while it runs (its code button is what the request holds, see VXSMSCountdown).
+    void sendCodeRequest(const std::string& path, const std::string& body, ReplyHandler handler);
     // What most replies begin with: the request overlay goes; a transport failure shows the
     // connection alert and a status other than the success its message. True when the reply
     // is the success, for the view to go on with.
@@ -195,6 +205,16 @@ protected:
     // Observes a notification from any sender until the form goes.
     void observe(const std::string& name, host::NSNotificationCenter::Handler handler);
 
+    // The number pad of the form's digit fields, along the bottom of the screen.
+    std::shared_ptr<VXNumberPadKeyboard> makeNumberPad(std::weak_ptr<VXNumberPadKeyboardDelegate> delegate) const;
+
+    // The typing rules of the SMS code and password fields.
+    static CharacterRule codeRule() { return CharacterRule::limited(kCodeLength, kLettersAndDigits); }
+    static CharacterRule passwordRule() { return CharacterRule::limited(kMaxPasswordLength, kLettersAndDigits); }
+    // The check before a request that carries an SMS code and a password: a code of four
+    // characters, then a password of 6 to 12; the first that fails shows its message.
+    bool checkCodeAndPassword(const std::string& code, const std::string& password);
+
     // The field's typing rule (default: anything).
     virtual CharacterRule characterRuleForField(const host::UITextField* field) const;
     // The frame the keyboard rule keeps above the keyboard (default: the selected field's, in
@@ -204,6 +224,8 @@ protected:
 private:
     void sendRequest(const std::string& overlayLabel, const std::string& url, const std::string& body,
                      ReplyHandler handler);
+    // Posts the body, keeping the form alive until the handler has run on the main queue.
+    void post(const std::string& url, const std::string& body, ReplyHandler handler);
 
     host::CGRect m_rect;
     host::CGSize m_rectSize;

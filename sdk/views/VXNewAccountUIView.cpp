@@ -54,7 +54,7 @@ bool VXNewAccountUIView::checkInputs()
         showShortMessage(kAccountLengthMessage);
         return false;
     }
-    if (isBlankOrOutside(m_txtPassword->text(), 6, kMaxTyped)) {
+    if (isBlankOrOutside(m_txtPassword->text(), kMinPasswordLength, kMaxTyped)) {
         showShortMessage(kPasswordLengthMessage);
         return false;
     }

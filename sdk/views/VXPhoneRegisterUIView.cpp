@@ -10,7 +10,6 @@
 
 #include "sdk/core/VXConstant.h"
 #include "sdk/core/VXCreateRequestData.h"
-#include "sdk/core/VXHttpTool.h"
 #include "sdk/core/VXReply.h"
 #include "sdk/core/VXStringTool.h"
 
@@ -26,7 +25,6 @@ constexpr double kPadCodeButtonFontSize = 18;
 constexpr const char* kRegisteringLabel = "注册中";
 constexpr const char* kPhoneMissingMessage = "手机号不能为空";
 constexpr const char* kPhoneWrongMessage = "请填写正确的手机号";
-constexpr const char* kCodeLengthMessage = "请输入4位验证码";
 
 // Eleven characters beginning with "1": what the service takes for a mobile number.
 bool looksLikeAMobileNumber(const std::string& text)
@@ -41,8 +39,7 @@ void VXPhoneRegisterUIView::initWithFrame(const host::CGRect&)
     addHeader("手机注册", Header::kWithBackArea);
     const bool pad = VXDevice::isPad();
 
-    m_numberPad = VXNumberPadKeyboard::create(host::CGRectMake(0, rectSize().height - 162, rectSize().width, 162));
-    m_numberPad->setDelegate(weakAs<VXNumberPadKeyboardDelegate>());
+    m_numberPad = makeNumberPad(weakAs<VXNumberPadKeyboardDelegate>());
 
     std::shared_ptr<host::UIView> phoneRow =
         host::UIView::create(host::CGRectMake(0.083 * W(), 0.164 * H(), 0.832 * W(), 0.141 * H()));
@@ -92,10 +89,10 @@ VXFormView::CharacterRule VXPhoneRegisterUIView::characterRuleForField(const hos
         return CharacterRule::limited(kPhoneLength, kDigits);
     }
     if (field == m_txtValidateCode.get()) {
-        return CharacterRule::limited(kCodeLength, kLettersAndDigits);
+        return codeRule();
     }
     if (field == m_txtPassword.get()) {
-        return CharacterRule::limited(kMaxPasswordLength, kLettersAndDigits);
+        return passwordRule();
     }
     return CharacterRule::any();
 }
@@ -142,22 +139,15 @@ void VXPhoneRegisterUIView::sendValidateCode()
     if (!checkPhoneNumber()) {
         return;
     }
-    m_btnTimer->setUserInteractionEnabled(false);
-    std::shared_ptr<VXPhoneRegisterUIView> self = retained<VXPhoneRegisterUIView>();
-    VXHttpTool::sendAsynchronousHttpRequestWithURL(
-        VXConstant::loginAppendURL(VXConstant::kPhoneRegisterCodePath),
-        VXCreateRequestData().createDataWithPhone(m_txtPhoneNumber->text()),
-        [self](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
-            self->onCodeReply(VXReply(data, error));
-        });
+    m_countdown->holdButtonForRequest();
+    sendCodeRequest(VXConstant::kPhoneRegisterCodePath,
+                    VXCreateRequestData().createDataWithPhone(m_txtPhoneNumber->text()),
+                    [this](const VXReply& reply) { onCodeReply(reply); });
 }
 
 void VXPhoneRegisterUIView::onCodeReply(const VXReply& reply)
 {
-    // A countdown that runs keeps the button for itself.
-    if (!m_countdown->isRunning()) {
-        m_btnTimer->setUserInteractionEnabled(true);
-    }
+    m_countdown->releaseButtonAfterRequest();
     if (reply.isTransportError()) {
         showConnectionFailureAlert();
         return;
@@ -181,16 +171,7 @@ bool VXPhoneRegisterUIView::checkInputs()
         showShortMessage(kPhoneWrongMessage);
         return false;
     }
-    const std::string& code = m_txtValidateCode->text();
-    if (VXStringTool::isBlankString(code) || base::UTF8::utf16Length(code) != kCodeLength) {
-        showShortMessage(kCodeLengthMessage);
-        return false;
-    }
-    if (isBlankOrOutside(m_txtPassword->text(), 6, kMaxPasswordLength)) {
-        showShortMessage(kPasswordLengthMessage);
-        return false;
-    }
-    return true;
+    return checkCodeAndPassword(m_txtValidateCode->text(), m_txtPassword->text());
 }
 
 void VXPhoneRegisterUIView::submit()

@@ -27,8 +27,6 @@ public:
     static constexpr int kPhoneTag = 100;
     static constexpr int kCodeTag = 200;
     static constexpr size_t kPhoneLength = 11;
-    static constexpr size_t kCodeLength = 4;
-    static constexpr size_t kMaxPasswordLength = 12;
 
     void initWithFrame(const host::CGRect& frame) override;
 

@@ -9,7 +9,6 @@
 #include "sdk/views/VXViewStyle.h"
 
 #include "sdk/core/VXConstant.h"
-#include "sdk/core/VXHttpTool.h"
 #include "sdk/core/VXReply.h"
 #include "sdk/core/VXStringTool.h"
 #include "sdk/core/VXUserDefaultsTool.h"
@@ -27,7 +26,6 @@ constexpr double kButtonCornerRadius = 4;
 constexpr double kCodeButtonFontSize = 14;
 constexpr double kPadCodeButtonFontSize = 18;
 constexpr const char* kProcessingLabel = "处理中";
-constexpr const char* kCodeLengthMessage = "请输入4位验证码";
 constexpr const char* kPhoneLabelHead = "正在向手机";
 constexpr const char* kPhoneLabelTail = "发送验证码";
 constexpr size_t kPhoneDigits = 11;
@@ -48,8 +46,7 @@ void VXResetPasswordUIView::initWithFrame(const host::CGRect&)
     addHeader("重置密码", Header::kWithBackArea);
     const bool pad = VXDevice::isPad();
 
-    m_numberPad = VXNumberPadKeyboard::create(host::CGRectMake(0, rectSize().height - 162, rectSize().width, 162));
-    m_numberPad->setDelegate(weakAs<VXNumberPadKeyboardDelegate>());
+    m_numberPad = makeNumberPad(weakAs<VXNumberPadKeyboardDelegate>());
 
     m_codeView = host::UIView::create(host::CGRectMake(0.083 * W(), 0.337 * H(), 0.832 * W(), 0.157 * H()));
     const double w = m_codeView->frame().size.width;
@@ -112,10 +109,10 @@ void VXResetPasswordUIView::showPhone(const std::string& phone)
 VXFormView::CharacterRule VXResetPasswordUIView::characterRuleForField(const host::UITextField* field) const
 {
     if (field == m_txtValidateCode.get()) {
-        return CharacterRule::limited(kCodeLength, kLettersAndDigits);
+        return codeRule();
     }
     if (field == m_txtPassword.get()) {
-        return CharacterRule::limited(kMaxPasswordLength, kLettersAndDigits);
+        return passwordRule();
     }
     return CharacterRule::any();
 }
@@ -163,13 +160,8 @@ void VXResetPasswordUIView::startTimer()
 void VXResetPasswordUIView::sendValidateCode()
 {
     resignSelectedTextField();
-    m_btnTimer->setUserInteractionEnabled(false);
-    std::shared_ptr<VXResetPasswordUIView> self = retained<VXResetPasswordUIView>();
-    VXHttpTool::sendAsynchronousHttpRequestWithURL(
-        VXConstant::loginAppendURL(codeRequestPath()), codeRequestBody(),
-        [self](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
-            self->onCodeReply(VXReply(data, error));
-        });
+    m_countdown->holdButtonForRequest();
+    sendCodeRequest(codeRequestPath(), codeRequestBody(), [this](const VXReply& reply) { onCodeReply(reply); });
     startTimer();
 }
 
@@ -177,9 +169,7 @@ void VXResetPasswordUIView::onCodeReply(const VXReply& reply)
 {
     // The countdown that the request started keeps the button until it ends: a tap meanwhile
     // would ask for yet another code.
-    if (!m_countdown->isRunning()) {
-        m_btnTimer->setUserInteractionEnabled(true);
-    }
+    m_countdown->releaseButtonAfterRequest();
     if (reply.isTransportError()) {
         hideRequestOverlay();
         showConnectionFailureAlert([this] { endAtTheLoginView(); });
@@ -194,16 +184,7 @@ void VXResetPasswordUIView::onCodeReply(const VXReply& reply)
 
 bool VXResetPasswordUIView::checkInputs()
 {
-    const std::string& code = m_txtValidateCode->text();
-    if (VXStringTool::isBlankString(code) || base::UTF8::utf16Length(code) != kCodeLength) {
-        showShortMessage(kCodeLengthMessage);
-        return false;
-    }
-    if (isBlankOrOutside(m_txtPassword->text(), 6, kMaxPasswordLength)) {
-        showShortMessage(kPasswordLengthMessage);
-        return false;
-    }
-    return true;
+    return checkCodeAndPassword(m_txtValidateCode->text(), m_txtPassword->text());
 }
 
 void VXResetPasswordUIView::submit()

@@ -29,8 +29,6 @@ class VXResetPasswordUIView : public VXFormView, public VXNumberPadKeyboardDeleg
 public:
     static constexpr int kCodeTag = 11;
     static constexpr int kPasswordTag = 22;
-    static constexpr size_t kCodeLength = 4;
-    static constexpr size_t kMaxPasswordLength = 12;
 
     void initWithFrame(const host::CGRect& frame) override;
 

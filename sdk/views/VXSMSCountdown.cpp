@@ -184,6 +184,23 @@ void VXSMSCountdown::finish(const std::shared_ptr<Run>& run)
     lock(false);
 }
 
+void VXSMSCountdown::holdButtonForRequest()
+{
+    if (std::shared_ptr<host::UIButton> button = m_button.lock()) {
+        button->setUserInteractionEnabled(false);
+    }
+}
+
+void VXSMSCountdown::releaseButtonAfterRequest()
+{
+    if (isRunning()) {
+        return;
+    }
+    if (std::shared_ptr<host::UIButton> button = m_button.lock()) {
+        button->setUserInteractionEnabled(true);
+    }
+}
+
 void VXSMSCountdown::stop()
 {
     if (m_run) {

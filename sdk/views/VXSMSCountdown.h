@@ -50,6 +50,10 @@ public:
     // Starts from 60, in place of a countdown that runs; the button ignores touches at once.
     void start();
     bool isRunning() const;
+    // While a code request runs its button ignores taps, so one tap asks for one code; the
+    // reply gives the button back unless a countdown (started meanwhile) keeps it.
+    void holdButtonForRequest();
+    void releaseButtonAfterRequest();
     // The seconds the button shows (60 to 1), 0 when it is idle.
     int secondsShown() const { return m_secondsShown; }
 
