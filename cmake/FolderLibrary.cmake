@@ -46,6 +46,7 @@ function(gc_area_tests area)
     target_link_libraries(${target} PRIVATE ${support_lib} ${ARG_LINKS} test_common GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target} PRIVATE
       GC_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GC_FIXTURES_DIR="${dir}/fixtures" GC_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    # above the four minutes a test's program run may take (tests/common/ProgramRun.h)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
   endforeach()
 endfunction()

@@ -5,20 +5,14 @@
 -- game nothing of the outcome: the game goes on once the container has closed.
 local M = {}
 
-local FONT = "Arial"
-local BUTTON_WIDTH, BUTTON_HEIGHT = 222, 40
+local button = require("script/tour/button")
+
 local PAY_CODE = 3
 local USER_ID = "sample01"
 local GOODS = "60元宝"
 local PRICE = 600   -- fen
 
-local director = CCDirector:sharedDirector()
 local orders = 0
-
-local function inside(node, x, y)
-    local p = node:convertToNodeSpace(ccp(x, y))
-    return p.x >= 0 and p.y >= 0 and p.x <= BUTTON_WIDTH and p.y <= BUTTON_HEIGHT
-end
 
 -- Each tap pays a new order of the same goods.
 local function pay()
@@ -31,24 +25,7 @@ end
 
 -- The button, below the capture button at the banner's left end.
 function M.show(startScreen)
-    local size = director:getWinSize()
-    local touches = CCLayer:create()
-    startScreen:addChild(touches, 2)
-    local panel = CCLayerColor:create(ccc4(214, 120, 40, 255), BUTTON_WIDTH, BUTTON_HEIGHT)
-    panel:setPosition(ccp(14, size.height - 78 - BUTTON_HEIGHT))
-    local caption = CCLabelTTF:create(string.format("充值 %s ￥%.2f  >", GOODS, PRICE / 100), FONT, 19)
-    caption:setPosition(ccp(BUTTON_WIDTH / 2, BUTTON_HEIGHT / 2))
-    panel:addChild(caption)
-    touches:addChild(panel)
-    touches:registerScriptTouchHandler(function(event, x, y)
-        if event == "began" then
-            return startScreen:isVisible() and inside(panel, x, y)
-        elseif event == "ended" and inside(panel, x, y) then
-            pay()
-        end
-        return true
-    end, false, -3, true)
-    touches:setTouchEnabled(true)
+    button.add(startScreen, 14, ccc4(214, 120, 40, 255), string.format("充值 %s ￥%.2f  >", GOODS, PRICE / 100), pay)
 end
 
 return M
