@@ -190,11 +190,6 @@ private:
 
 AsyncLoader* s_pAsyncLoader = NULL;
 
-CCLuaEngine* currentLuaEngine()
-{
-    return dynamic_cast<CCLuaEngine*>(CCScriptEngineManager::sharedManager()->getScriptEngine());
-}
-
 // The role codes of character pictures in texture keys, for the memory report.
 const char* const kCharacterCodes[] = {"zs", "gj", "nm", "yh", "xy", "zq", "fb", "xs", "lj", "longjiang", "xl", "my"};
 
@@ -347,7 +342,7 @@ void CCTextureCache::reportAsyncLoad()
     // The handler may purge the cache: this object lives until the count is settled.
     retain();
     m_nAsyncLoadedCount++;
-    CCLuaEngine* engine = m_nAsyncScriptHandler ? currentLuaEngine() : NULL;
+    CCLuaEngine* engine = m_nAsyncScriptHandler ? CCLuaEngine::installedEngine() : NULL;
     if (engine) {
         engine->executeAsyncTextureEvent(m_nAsyncScriptHandler, m_nAsyncLoadedCount, s_pAsyncLoader->pending());
     }
