@@ -536,14 +536,14 @@ void CCTextureCache::dumpCachedTextureInfo()
     {
         CCTexture2D* texture = (CCTexture2D*)element->getObject();
         std::string key = element->getStrKey();
+        if (!isCharacterTexture(key)) {
+            continue;
+        }
         // ETC1 pictures count at their compressed size on the device, 4 bits a pixel, and JPEG
         // ones alike, as the game's memory figures have always been read
         bool compressed = contains(key, ".pkm") || contains(key, ".jpg");
         unsigned int bpp = compressed ? 4 : texture->bitsPerPixelForFormat();
         unsigned long long bytes = textureBytes(texture, bpp);
-        if (!isCharacterTexture(key)) {
-            continue;
-        }
         size_t slash = key.rfind('/');
         std::string name = slash == std::string::npos ? key : key.substr(slash + 1);
         CCLog("cocos2d: \"%s\" rc=%lu id=%lu %lu x %lu @ %ld bpp => %lu KB", name.c_str(),
