@@ -192,17 +192,10 @@ void GameAdjustPanel::addChildUI(const char* name, GameUI* child)
 
 void GameAdjustPanel::removeChildUIByName(const char* name)
 {
-    GameUI* child = getChildUIByName(name);
-    if (!child)
+    if (removeNamedChildFrom(m_pContainer, name))
     {
-        return;
+        placeAllCells();
     }
-    child->retain();
-    child->setParentUI(NULL);
-    m_pContainer->removeChild(child, true);
-    childTable()->removeObjectForKey(name);
-    child->release();
-    placeAllCells();
 }
 
 GameUI* GameAdjustPanel::getChildUIByName(const char* name)
