@@ -198,11 +198,6 @@ void GameAdjustPanel::removeChildUIByName(const char* name)
     }
 }
 
-GameUI* GameAdjustPanel::getChildUIByName(const char* name)
-{
-    return GamePanel::getChildUIByName(name);
-}
-
 void GameAdjustPanel::removeAllChildUI()
 {
     removeNamedChildrenFrom(m_pContainer);

@@ -124,11 +124,6 @@ void GameElasticPanel::removeChildUIByName(const char* name)
     }
 }
 
-GameUI* GameElasticPanel::getChildUIByName(const char* name)
-{
-    return GamePanel::getChildUIByName(name);
-}
-
 void GameElasticPanel::removeAllChildUI()
 {
     const float heightBefore = getContentSize().height;
