@@ -38,12 +38,7 @@ CFAnimation* animationSelf(lua_State* L, const char* functionName)
         luaArgumentError(L, functionName, args);
         return NULL;
     }
-    CFAnimation* self = luaObjectArg<CFAnimation>(L, 1);
-    if (!self)
-    {
-        luaSelfError(L, functionName);
-    }
-    return self;
+    return luaSelfArg<CFAnimation>(L, functionName);
 }
 
 // Self and one number.
@@ -55,12 +50,7 @@ CFAnimation* animationSelfWithNumber(lua_State* L, const char* functionName)
         luaArgumentError(L, functionName, args);
         return NULL;
     }
-    CFAnimation* self = luaObjectArg<CFAnimation>(L, 1);
-    if (!self)
-    {
-        luaSelfError(L, functionName);
-    }
-    return self;
+    return luaSelfArg<CFAnimation>(L, functionName);
 }
 
 int CFAnimation_getDelayPerUnit(lua_State* L)
@@ -117,11 +107,7 @@ int CFAnimation_getCutAnimation(lua_State* L)
     {
         return luaArgumentError(L, "getCutAnimation", args);
     }
-    CFAnimation* self = luaObjectArg<CFAnimation>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, "getCutAnimation");
-    }
+    CFAnimation* self = luaSelfArg<CFAnimation>(L, "getCutAnimation");
     return luaPushObject(L, self->getCutAnimation(luaIntArg(L, 2), luaIntArg(L, 3)), "CFAnimation");
 }
 
@@ -201,11 +187,7 @@ int animationForKey(lua_State* L, const char* functionName, bool keep)
     {
         return luaArgumentError(L, functionName, args);
     }
-    CFAnimationCache* self = luaObjectArg<CFAnimationCache>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, functionName);
-    }
+    CFAnimationCache* self = luaSelfArg<CFAnimationCache>(L, functionName);
     const std::string key = tolua_tostring(L, 2, 0);
     const bool load = tolua_toboolean(L, 3, 0) != 0;
     return luaPushObject(L, self->animationForKey(key.c_str(), load, keep), "CFAnimation");
@@ -228,11 +210,7 @@ int CFAnimationCache_keyShare(lua_State* L)
     {
         return luaArgumentError(L, "keyShare", args);
     }
-    CFAnimationCache* self = luaObjectArg<CFAnimationCache>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, "keyShare");
-    }
+    CFAnimationCache* self = luaSelfArg<CFAnimationCache>(L, "keyShare");
     const std::string key = tolua_tostring(L, 2, 0);
     const std::string otherKey = tolua_tostring(L, 3, 0);
     CFAnimation* shared = self->keyShare(key.c_str(), otherKey.c_str());
@@ -266,12 +244,7 @@ CFAnimationCache* cacheSelf(lua_State* L, const char* argumentErrorName, const c
         luaArgumentError(L, argumentErrorName, args);
         return NULL;
     }
-    CFAnimationCache* self = luaObjectArg<CFAnimationCache>(L, 1);
-    if (!self)
-    {
-        luaSelfError(L, selfErrorName, "cache");
-    }
-    return self;
+    return luaSelfArg<CFAnimationCache>(L, selfErrorName, "cache");
 }
 
 int CFAnimationCache_removeAllAnimations(lua_State* L)
@@ -299,11 +272,7 @@ int CFAnimationCache_removeAnimationForKey(lua_State* L)
     {
         return luaArgumentError(L, "CFAnimationCache_removeAnimationForKey", args);
     }
-    CFAnimationCache* self = luaObjectArg<CFAnimationCache>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, "removeAnimationForKey", "cache");
-    }
+    CFAnimationCache* self = luaSelfArg<CFAnimationCache>(L, "removeAnimationForKey", "cache");
     const std::string key = tolua_tostring(L, 2, 0);
     self->removeAnimationForKey(key.c_str());
     return 0;
@@ -328,11 +297,7 @@ int CFAnimate_reverse(lua_State* L)
     {
         return luaArgumentError(L, "reverse", args);
     }
-    CFAnimate* self = luaObjectArg<CFAnimate>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, "reverse");
-    }
+    CFAnimate* self = luaSelfArg<CFAnimate>(L, "reverse");
     return luaPushObject(L, dynamic_cast<CFAnimate*>(self->reverse()), "CFAnimate");
 }
 
@@ -343,11 +308,7 @@ int CFAnimate_registerScriptFrameEventHandler(lua_State* L)
     {
         return luaArgumentError(L, "registerScriptFrameEventHandler", args);
     }
-    CFAnimate* self = luaObjectArg<CFAnimate>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, "registerScriptFrameEventHandler");
-    }
+    CFAnimate* self = luaSelfArg<CFAnimate>(L, "registerScriptFrameEventHandler");
     self->registerScriptFrameEventHandler(toluafix_ref_function(L, 2, 0));
     return 0;
 }
