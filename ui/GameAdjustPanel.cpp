@@ -91,7 +91,6 @@ void GameAdjustPanel::setShowScrollBar(bool show)
     if (m_pScrollView)
     {
         m_pScrollView->setShowScrollBar(show);
-        m_pScrollView->layoutScrollBar();
     }
 }
 

@@ -352,7 +352,6 @@ void GameElasticPanel::setShowScrollBar(bool show)
     if (m_pScrollView)
     {
         m_pScrollView->setShowScrollBar(show);
-        m_pScrollView->layoutScrollBar();
     }
 }
 
