@@ -65,6 +65,11 @@ bool VXFormView::isBlankOrOutside(const std::string& text, size_t least, size_t 
     return VXStringTool::isBlankString(text) || length < least || length > most;
 }
 
+bool VXFormView::isMobileNumber(const std::string& text)
+{
+    return !VXStringTool::isBlankString(text) && base::UTF8::utf16Length(text) == kPhoneLength && text[0] == '1';
+}
+
 bool VXFormView::checkCodeAndPassword(const std::string& code, const std::string& password)
 {
     if (VXStringTool::isBlankString(code) || base::UTF8::utf16Length(code) != kCodeLength) {

@@ -54,10 +54,13 @@ public:
     static constexpr const char* kAccountLengthMessage = "请输入4至12位账号";
     static constexpr const char* kPasswordLengthMessage = "请输入6至12位密码";
     static constexpr const char* kCodeLengthMessage = "请输入4位验证码";
+    static constexpr const char* kPhoneWrongMessage = "请填写正确的手机号";
     // The SMS code the service sends, and the passwords it takes.
     static constexpr size_t kCodeLength = 4;
     static constexpr size_t kMinPasswordLength = 6;
     static constexpr size_t kMaxPasswordLength = 12;
+    // The mobile numbers the service takes.
+    static constexpr size_t kPhoneLength = 11;
     // How long a form without a scroll view takes to move up or back.
     static constexpr double kFormMoveDuration = 0.3;
 
@@ -78,6 +81,8 @@ public:
     // What the forms' length checks refuse: a blank text, or one shorter or longer than
     // allowed (in UTF-16 units, white space counted).
     static bool isBlankOrOutside(const std::string& text, size_t least, size_t most);
+    // Eleven characters beginning with "1": what the service takes for a mobile number.
+    static bool isMobileNumber(const std::string& text);
 
     ~VXFormView() override;
 
