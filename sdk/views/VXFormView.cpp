@@ -343,10 +343,16 @@ bool VXFormView::loginReplySucceeded(const VXReply& reply, const char* success)
 
 void VXFormView::showRequestOverlay(const std::string& label)
 {
-    m_progressHUD = host::ProgressHUD::showHUDAddedTo(this, true);
-    m_progressHUD->setMode(host::ProgressHUD::kModeIndeterminate);
-    m_progressHUD->setLabelText(label);
-    m_progressHUD->setRemoveFromSuperViewOnHide(true);
+    m_progressHUD = showRequestOverlayOn(this, label);
+}
+
+std::shared_ptr<host::ProgressHUD> VXFormView::showRequestOverlayOn(host::UIView* view, const std::string& label)
+{
+    std::shared_ptr<host::ProgressHUD> overlay = host::ProgressHUD::showHUDAddedTo(view, true);
+    overlay->setMode(host::ProgressHUD::kModeIndeterminate);
+    overlay->setLabelText(label);
+    overlay->setRemoveFromSuperViewOnHide(true);
+    return overlay;
 }
 
 void VXFormView::hideRequestOverlay()
@@ -361,13 +367,14 @@ std::shared_ptr<host::ProgressHUD> VXFormView::showShortMessage(const std::strin
     return showShortMessageOn(this, text);
 }
 
-std::shared_ptr<host::ProgressHUD> VXFormView::showShortMessageOn(host::UIView* view, const std::string& text)
+std::shared_ptr<host::ProgressHUD> VXFormView::showShortMessageOn(host::UIView* view, const std::string& text,
+                                                                 double seconds)
 {
     std::shared_ptr<host::ProgressHUD> message = host::ProgressHUD::showHUDAddedTo(view, true);
     message->setMode(host::ProgressHUD::kModeText);
     message->setLabelText(text);
     message->setRemoveFromSuperViewOnHide(true);
-    message->hide(true, kShortMessageSeconds);
+    message->hide(true, seconds);
     return message;
 }
 

@@ -137,11 +137,14 @@ public:
     // -- overlays and alerts
     // The spinner overlay that covers the form while its request runs.
     void showRequestOverlay(const std::string& label);
+    // The same overlay on any view; it leaves its view once hidden.
+    static std::shared_ptr<host::ProgressHUD> showRequestOverlayOn(host::UIView* view, const std::string& label);
     // Hides it (animated); nothing when none shows.
     void hideRequestOverlay();
     // A text-only overlay hidden after one second; messages stack.
     std::shared_ptr<host::ProgressHUD> showShortMessage(const std::string& text);
-    static std::shared_ptr<host::ProgressHUD> showShortMessageOn(host::UIView* view, const std::string& text);
+    static std::shared_ptr<host::ProgressHUD> showShortMessageOn(host::UIView* view, const std::string& text,
+                                                                 double seconds = kShortMessageSeconds);
     // The alert of a failed connection: empty title, "网络连接不可用,请稍后重试", "确定"; the form
     // keeps what was typed. The follow-up, when given, runs as showAlert's does.
     void showConnectionFailureAlert(std::function<void()> afterDismissal = nullptr);
