@@ -16,7 +16,6 @@
 namespace {
 
 const int kNotFound = 404;
-const int kLastBackupTry = 2;
 const std::size_t kLongestFileName = 255;
 
 // The path of an address: what follows "scheme://host", up to a query or a fragment.
@@ -150,7 +149,7 @@ bool ArchiveDownloader::queueBackup(DownLoadObj& record)
         record.isSucess = true;
         return false;
     }
-    if (record.backupURL.empty() || record.backupDownloadCount > kLastBackupTry) {
+    if (record.backupURL.empty() || record.backupDownloadCount > DownLoadObj::kLastBackupTry) {
         return false;
     }
     ++record.backupDownloadCount;
