@@ -1,6 +1,8 @@
 #ifndef SDK_VIEWS_VXFORMVIEW_H
 #define SDK_VIEWS_VXFORMVIEW_H
 
+#include "sdk/core/vxsdk.h"
+
 #include "host/foundation/NSNotificationCenter.h"
 #include "host/ui/UIAlertView.h"
 #include "host/ui/UITextField.h"
@@ -45,8 +47,9 @@ class VXFormView : public host::UIView, public host::UITextFieldDelegate, public
 public:
     // Posted by every successful way in; the login container closes on it.
     static constexpr const char* kCloseLoginViewControllerNotification = "closeLoginViewController";
-    static constexpr const char* kNetworkUnavailableMessage = "网络连接不可用,请稍后重试";
-    static constexpr const char* kAlertButton = "确定";
+    // The SDK's own connection-failure alert.
+    static constexpr const char* kNetworkUnavailableMessage = vxsdk::kNetworkUnavailableMessage;
+    static constexpr const char* kAlertButton = vxsdk::kAlertButton;
     static constexpr double kShortMessageSeconds = 1.0;
     // What the account forms' fields take, and the messages of their length checks.
     static constexpr const char* kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
