@@ -1,5 +1,6 @@
 #include "updater/ArchiveDownloader.h"
 
+#include "updater/NoticeText.h"
 #include "updater/ResourceArchive.h"
 #include "updater/UpdaterSettings.h"
 
@@ -16,8 +17,6 @@
 namespace {
 
 const int kNotFound = 404;
-const int kLastBackupTry = 2;
-const std::size_t kLongestFileName = 255;
 
 // The path of an address: what follows "scheme://host", up to a query or a fragment.
 std::string pathOfURL(const std::string& url)
@@ -52,11 +51,8 @@ std::string ArchiveDownloader::downloadFileName(const std::string& url, const st
 {
     const std::string path = pathOfURL(url);
     const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    bool plain = !name.empty() && name[0] != '.' && name.size() <= kLongestFileName && name != Constants::kOverrideFolder
+    const bool plain = NoticeText::isPlainFileName(name) && name[0] != '.' && name != Constants::kOverrideFolder
         && !Constants::isStoreFileName(name);
-    for (char c : name) {
-        plain = plain && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
-    }
     return plain ? name : fallback;
 }
 
@@ -150,7 +146,7 @@ bool ArchiveDownloader::queueBackup(DownLoadObj& record)
         record.isSucess = true;
         return false;
     }
-    if (record.backupURL.empty() || record.backupDownloadCount > kLastBackupTry) {
+    if (record.backupURL.empty() || record.backupDownloadCount > DownLoadObj::kLastBackupTry) {
         return false;
     }
     ++record.backupDownloadCount;

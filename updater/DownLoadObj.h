@@ -23,6 +23,9 @@ public:
     std::string mainURL;
     // Empty when there is none.
     std::string backupURL;
+    // The last count of backupDownloadCount that still allows a try: three tries at most.
+    static constexpr int kLastBackupTry = 2;
+
     // Tries made on the backup address.
     int backupDownloadCount = 0;
     // Where the downloaded file is saved.

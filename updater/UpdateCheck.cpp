@@ -14,8 +14,6 @@
 
 namespace {
 
-const int kLastBackupTry = 2;
-
 std::shared_ptr<DownLoadObj> recordOf(const std::string& mainURL, const std::string& backupURL)
 {
     std::shared_ptr<DownLoadObj> record = DownLoadObj::object();
@@ -122,7 +120,7 @@ std::optional<std::string> UpdateCheck::downLoadFile(DownLoadObj& record, bool i
         if (ok && !body.empty()) {
             return body;
         }
-        if (record.backupDownloadCount > kLastBackupTry) {
+        if (record.backupDownloadCount > DownLoadObj::kLastBackupTry) {
             return ok ? std::optional<std::string>(body) : std::nullopt;
         }
         ++record.backupDownloadCount;

@@ -241,7 +241,8 @@ void UpdateFlow::downloaderWillDownload()
 
 void UpdateFlow::downloaderProgress(float fraction)
 {
-    m_view->updateFlowSetsProgress(std::clamp(fraction, 0.0f, 1.0f));
+    // The downloader reports its fraction already bounded to 0 to 1.
+    m_view->updateFlowSetsProgress(fraction);
 }
 
 void UpdateFlow::downloaderDidFinish()

@@ -1,6 +1,8 @@
 #ifndef SDK_PAY_VXPAYVIEWCONTROLLER_H
 #define SDK_PAY_VXPAYVIEWCONTROLLER_H
 
+#include "sdk/core/vxsdk.h"
+
 #include "host/plugins/IpaynowPlugin.h"
 #include "host/plugins/UPPayPlugin.h"
 #include "host/ui/UIAlertView.h"
@@ -36,7 +38,7 @@ public:
     // An outcome alert whose dismissal closes the container.
     static constexpr int kClosingAlertTag = 200;
     static constexpr const char* kAlertTitle = "提示";
-    static constexpr const char* kAlertButton = "确定";
+    static constexpr const char* kAlertButton = vxsdk::kAlertButton;
     static constexpr const char* kPaidMessage = "支付成功";
     static constexpr const char* kUnionPayFailedMessage = "支付失败";
     static constexpr const char* kIpaynowFailedFormat = "支付失败:";

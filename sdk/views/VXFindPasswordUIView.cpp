@@ -14,7 +14,6 @@
 #include "sdk/core/VXSDKSettings.h"
 #include "sdk/core/VXStringTool.h"
 
-#include "base/text/UTF8.h"
 #include "host/ui/UIButton.h"
 #include "host/ui/UILabel.h"
 #include "host/ui/UIScrollView.h"
@@ -26,7 +25,6 @@ constexpr double kRadioTitleGap = 26;
 constexpr const char* kWaitLabel = "请稍等";
 constexpr const char* kPhonePlaceholder = "请填写手机号";
 constexpr const char* kAccountPlaceholder = "请填写账号";
-constexpr const char* kPhoneWrongMessage = "请填写正确的手机号";
 }
 
 std::shared_ptr<host::UILabel> VXFindPasswordUIView::helpLineLabel(const host::CGRect& frame)
@@ -168,7 +166,7 @@ void VXFindPasswordUIView::submit()
     if (m_curSelectIndex != kByPhone) {
         return;
     }
-    if (VXStringTool::isBlankString(input) || base::UTF8::utf16Length(input) != kPhoneLength || input[0] != '1') {
+    if (!isMobileNumber(input)) {
         showShortMessage(kPhoneWrongMessage);
         return;
     }

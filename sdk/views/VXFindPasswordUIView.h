@@ -30,7 +30,6 @@ public:
     static constexpr uint32_t kByPhone = 1;
     static constexpr uint32_t kByAccount = 2;
     static constexpr int kInputTag = 100;
-    static constexpr size_t kPhoneLength = 11;
     static constexpr size_t kMaxAccountLength = 12;
     static constexpr const char* kAccountCharacters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";

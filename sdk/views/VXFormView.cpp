@@ -65,6 +65,11 @@ bool VXFormView::isBlankOrOutside(const std::string& text, size_t least, size_t 
     return VXStringTool::isBlankString(text) || length < least || length > most;
 }
 
+bool VXFormView::isMobileNumber(const std::string& text)
+{
+    return !VXStringTool::isBlankString(text) && base::UTF8::utf16Length(text) == kPhoneLength && text[0] == '1';
+}
+
 bool VXFormView::checkCodeAndPassword(const std::string& code, const std::string& password)
 {
     if (VXStringTool::isBlankString(code) || base::UTF8::utf16Length(code) != kCodeLength) {
@@ -338,10 +343,16 @@ bool VXFormView::loginReplySucceeded(const VXReply& reply, const char* success)
 
 void VXFormView::showRequestOverlay(const std::string& label)
 {
-    m_progressHUD = host::ProgressHUD::showHUDAddedTo(this, true);
-    m_progressHUD->setMode(host::ProgressHUD::kModeIndeterminate);
-    m_progressHUD->setLabelText(label);
-    m_progressHUD->setRemoveFromSuperViewOnHide(true);
+    m_progressHUD = showRequestOverlayOn(this, label);
+}
+
+std::shared_ptr<host::ProgressHUD> VXFormView::showRequestOverlayOn(host::UIView* view, const std::string& label)
+{
+    std::shared_ptr<host::ProgressHUD> overlay = host::ProgressHUD::showHUDAddedTo(view, true);
+    overlay->setMode(host::ProgressHUD::kModeIndeterminate);
+    overlay->setLabelText(label);
+    overlay->setRemoveFromSuperViewOnHide(true);
+    return overlay;
 }
 
 void VXFormView::hideRequestOverlay()
@@ -356,13 +367,14 @@ std::shared_ptr<host::ProgressHUD> VXFormView::showShortMessage(const std::strin
     return showShortMessageOn(this, text);
 }
 
-std::shared_ptr<host::ProgressHUD> VXFormView::showShortMessageOn(host::UIView* view, const std::string& text)
+std::shared_ptr<host::ProgressHUD> VXFormView::showShortMessageOn(host::UIView* view, const std::string& text,
+                                                                 double seconds)
 {
     std::shared_ptr<host::ProgressHUD> message = host::ProgressHUD::showHUDAddedTo(view, true);
     message->setMode(host::ProgressHUD::kModeText);
     message->setLabelText(text);
     message->setRemoveFromSuperViewOnHide(true);
-    message->hide(true, kShortMessageSeconds);
+    message->hide(true, seconds);
     return message;
 }
 

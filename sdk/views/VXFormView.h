@@ -1,6 +1,8 @@
 #ifndef SDK_VIEWS_VXFORMVIEW_H
 #define SDK_VIEWS_VXFORMVIEW_H
 
+#include "sdk/core/vxsdk.h"
+
 #include "host/foundation/NSNotificationCenter.h"
 #include "host/ui/UIAlertView.h"
 #include "host/ui/UITextField.h"
@@ -45,8 +47,9 @@ class VXFormView : public host::UIView, public host::UITextFieldDelegate, public
 public:
     // Posted by every successful way in; the login container closes on it.
     static constexpr const char* kCloseLoginViewControllerNotification = "closeLoginViewController";
-    static constexpr const char* kNetworkUnavailableMessage = "网络连接不可用,请稍后重试";
-    static constexpr const char* kAlertButton = "确定";
+    // The SDK's own connection-failure alert.
+    static constexpr const char* kNetworkUnavailableMessage = vxsdk::kNetworkUnavailableMessage;
+    static constexpr const char* kAlertButton = vxsdk::kAlertButton;
     static constexpr double kShortMessageSeconds = 1.0;
     // What the account forms' fields take, and the messages of their length checks.
     static constexpr const char* kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -54,10 +57,13 @@ public:
     static constexpr const char* kAccountLengthMessage = "请输入4至12位账号";
     static constexpr const char* kPasswordLengthMessage = "请输入6至12位密码";
     static constexpr const char* kCodeLengthMessage = "请输入4位验证码";
+    static constexpr const char* kPhoneWrongMessage = "请填写正确的手机号";
     // The SMS code the service sends, and the passwords it takes.
     static constexpr size_t kCodeLength = 4;
     static constexpr size_t kMinPasswordLength = 6;
     static constexpr size_t kMaxPasswordLength = 12;
+    // The mobile numbers the service takes.
+    static constexpr size_t kPhoneLength = 11;
     // How long a form without a scroll view takes to move up or back.
     static constexpr double kFormMoveDuration = 0.3;
 
@@ -78,6 +84,8 @@ public:
     // What the forms' length checks refuse: a blank text, or one shorter or longer than
     // allowed (in UTF-16 units, white space counted).
     static bool isBlankOrOutside(const std::string& text, size_t least, size_t most);
+    // Eleven characters beginning with "1": what the service takes for a mobile number.
+    static bool isMobileNumber(const std::string& text);
 
     ~VXFormView() override;
 
@@ -132,11 +140,14 @@ public:
     // -- overlays and alerts
     // The spinner overlay that covers the form while its request runs.
     void showRequestOverlay(const std::string& label);
+    // The same overlay on any view; it leaves its view once hidden.
+    static std::shared_ptr<host::ProgressHUD> showRequestOverlayOn(host::UIView* view, const std::string& label);
     // Hides it (animated); nothing when none shows.
     void hideRequestOverlay();
     // A text-only overlay hidden after one second; messages stack.
     std::shared_ptr<host::ProgressHUD> showShortMessage(const std::string& text);
-    static std::shared_ptr<host::ProgressHUD> showShortMessageOn(host::UIView* view, const std::string& text);
+    static std::shared_ptr<host::ProgressHUD> showShortMessageOn(host::UIView* view, const std::string& text,
+                                                                 double seconds = kShortMessageSeconds);
     // The alert of a failed connection: empty title, "网络连接不可用,请稍后重试", "确定"; the form
     // keeps what was typed. The follow-up, when given, runs as showAlert's does.
     void showConnectionFailureAlert(std::function<void()> afterDismissal = nullptr);

@@ -13,7 +13,6 @@
 #include "sdk/core/VXReply.h"
 #include "sdk/core/VXStringTool.h"
 
-#include "base/text/UTF8.h"
 #include "host/ui/UIButton.h"
 #include "host/ui/UIScrollView.h"
 
@@ -24,13 +23,6 @@ constexpr double kSubmitFontSize = 24;
 constexpr double kPadCodeButtonFontSize = 18;
 constexpr const char* kRegisteringLabel = "注册中";
 constexpr const char* kPhoneMissingMessage = "手机号不能为空";
-constexpr const char* kPhoneWrongMessage = "请填写正确的手机号";
-
-// Eleven characters beginning with "1": what the service takes for a mobile number.
-bool looksLikeAMobileNumber(const std::string& text)
-{
-    return !VXStringTool::isBlankString(text) && base::UTF8::utf16Length(text) == 11 && text[0] == '1';
-}
 }
 
 void VXPhoneRegisterUIView::initWithFrame(const host::CGRect&)
@@ -126,7 +118,7 @@ bool VXPhoneRegisterUIView::checkPhoneNumber()
         showShortMessage(kPhoneMissingMessage);
         return false;
     }
-    if (!looksLikeAMobileNumber(phone)) {
+    if (!isMobileNumber(phone)) {
         showShortMessage(kPhoneWrongMessage);
         return false;
     }
@@ -167,7 +159,7 @@ void VXPhoneRegisterUIView::startTimer()
 
 bool VXPhoneRegisterUIView::checkInputs()
 {
-    if (!looksLikeAMobileNumber(m_txtPhoneNumber->text())) {
+    if (!isMobileNumber(m_txtPhoneNumber->text())) {
         showShortMessage(kPhoneWrongMessage);
         return false;
     }

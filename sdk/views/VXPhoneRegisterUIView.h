@@ -26,7 +26,6 @@ class VXPhoneRegisterUIView : public VXFormView, public VXNumberPadKeyboardDeleg
 public:
     static constexpr int kPhoneTag = 100;
     static constexpr int kCodeTag = 200;
-    static constexpr size_t kPhoneLength = 11;
 
     void initWithFrame(const host::CGRect& frame) override;
 

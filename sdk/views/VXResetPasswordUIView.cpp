@@ -28,7 +28,6 @@ constexpr double kPadCodeButtonFontSize = 18;
 constexpr const char* kProcessingLabel = "处理中";
 constexpr const char* kPhoneLabelHead = "正在向手机";
 constexpr const char* kPhoneLabelTail = "发送验证码";
-constexpr size_t kPhoneDigits = 11;
 }
 
 host::NSAttributedString VXResetPasswordUIView::phoneLabelText(const std::string& phone)
@@ -36,7 +35,7 @@ host::NSAttributedString VXResetPasswordUIView::phoneLabelText(const std::string
     const std::string head = kPhoneLabelHead;
     host::NSAttributedString text(head + phone + kPhoneLabelTail);
     text.addForegroundColor(VXViewStyle::accentColor(),
-                            host::NSRange::make(base::UTF8::utf16Length(head), kPhoneDigits));
+                            host::NSRange::make(base::UTF8::utf16Length(head), kPhoneLength));
     return text;
 }
 

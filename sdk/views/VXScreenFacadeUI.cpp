@@ -1,5 +1,7 @@
 #include "sdk/views/VXScreenFacadeUI.h"
 
+#include "sdk/views/VXFormView.h"
+
 #include "host/ui/ProgressHUD.h"
 #include "host/ui/UIAlertView.h"
 #include "host/ui/UIApplication.h"
@@ -23,11 +25,7 @@ void VXScreenFacadeUI::showProgress(const std::string& label)
         VXFacadeUI::showProgress(label);
         return;
     }
-    std::shared_ptr<host::ProgressHUD> progress = host::ProgressHUD::showHUDAddedTo(view, true);
-    progress->setMode(host::ProgressHUD::kModeIndeterminate);
-    progress->setLabelText(label);
-    progress->setRemoveFromSuperViewOnHide(true);
-    m_progress = progress;
+    m_progress = VXFormView::showRequestOverlayOn(view, label);
 }
 
 void VXScreenFacadeUI::hideProgress()
@@ -45,11 +43,7 @@ void VXScreenFacadeUI::showMessage(const std::string& text, double seconds)
         VXFacadeUI::showMessage(text, seconds);
         return;
     }
-    std::shared_ptr<host::ProgressHUD> message = host::ProgressHUD::showHUDAddedTo(view, true);
-    message->setMode(host::ProgressHUD::kModeText);
-    message->setLabelText(text);
-    message->setRemoveFromSuperViewOnHide(true);
-    message->hide(true, seconds);
+    VXFormView::showShortMessageOn(view, text, seconds);
 }
 
 void VXScreenFacadeUI::showAlert(const std::string& title, const std::string& message, const std::string& button)
