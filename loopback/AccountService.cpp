@@ -152,7 +152,7 @@ void AccountService::stop()
 
 std::string AccountService::baseURL() const
 {
-    return "http://127.0.0.1:" + std::to_string(m_server.port());
+    return m_server.url("");
 }
 
 void AccountService::answer(const std::string& path, const Reply& reply)

@@ -132,15 +132,8 @@ std::string PaymentBook::ipaynowPayData(int serial, const std::string& goodsName
     return data + "&mhtSignType=MD5&mhtSignature=" + signOf(data);
 }
 
-PaymentBook::Answer PaymentBook::signOrder(Channel channel, const Json::Value& body)
+PaymentBook::Answer PaymentBook::orderRefusal(const Order& order) const
 {
-    Order order;
-    order.channel = channel;
-    order.cpOrderId = textOf(body, "cpOrderId");
-    order.uid = textOf(body, "uid");
-    order.goodsName = textOf(body, "goodsName");
-    order.price = wholeNumber(textOf(body, "price"));
-    std::lock_guard<std::mutex> lock(m_mutex);
     if (order.cpOrderId.empty()) {
         return {kNoOrderId, "订单号不能为空"};
     }
@@ -155,6 +148,22 @@ PaymentBook::Answer PaymentBook::signOrder(Channel channel, const Json::Value& b
         if (known->second != order.price) {
             return {kBadPrice, "订单金额与订单不符"};
         }
+    }
+    return {};
+}
+
+PaymentBook::Answer PaymentBook::signOrder(Channel channel, const Json::Value& body)
+{
+    Order order;
+    order.channel = channel;
+    order.cpOrderId = textOf(body, "cpOrderId");
+    order.uid = textOf(body, "uid");
+    order.goodsName = textOf(body, "goodsName");
+    order.price = wholeNumber(textOf(body, "price"));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Answer refusal = orderRefusal(order);
+    if (!refusal.status.empty()) {
+        return refusal;
     }
     order.serial = (int)m_orders.size() + 1;
     order.signedText = channel == Channel::kAlipay ? alipayOrderString(order.serial, order.goodsName, order.price)
@@ -188,20 +197,9 @@ PaymentBook::Answer PaymentBook::takeCard(const Json::Value& body, const std::st
     order.cardNo = parts[2];
     const std::vector<int>& values = faceValues();
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (order.cpOrderId.empty()) {
-        return {kNoOrderId, "订单号不能为空"};
-    }
-    if (order.price <= 0) {
-        return {kBadPrice, "订单金额有误"};
-    }
-    if (!m_prices.empty()) {
-        auto known = m_prices.find(order.cpOrderId);
-        if (known == m_prices.end()) {
-            return {kUnknownOrder, "订单不存在"};
-        }
-        if (known->second != order.price) {
-            return {kBadPrice, "订单金额与订单不符"};
-        }
+    const Answer refusal = orderRefusal(order);
+    if (!refusal.status.empty()) {
+        return refusal;
     }
     if (std::find(values.begin(), values.end(), order.cardPrice) == values.end()) {
         return {kBadCardData, "充值卡面额有误"};

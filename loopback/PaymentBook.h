@@ -73,6 +73,9 @@ public:
 private:
     Answer signOrder(Channel channel, const Json::Value& body);
     Answer takeCard(const Json::Value& body, const std::string& cardInfo);
+    // Why an order with a missing id or a price that is not its own is refused, else no
+    // status; with m_mutex held.
+    Answer orderRefusal(const Order& order) const;
     std::string signOf(const std::string& text) const;
     static std::string tradeNumber(int serial);
 

@@ -1,5 +1,7 @@
 #include "tools/SampleAnimations.h"
 
+#include "tools/Shading.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,7 @@ namespace {
 using Colour = Picture::Colour;
 using Clip = AnimationDocument::Clip;
 using Frame = AnimationDocument::Frame;
+using shading::scaled;
 
 constexpr float kPi = 3.14159265f;
 
@@ -24,11 +27,6 @@ constexpr double kCoinFrameDelay = 0.08;
 const Colour kGold = {0.96f, 0.76f, 0.20f, 1};
 const Colour kDeepGold = {0.78f, 0.52f, 0.09f, 1};
 const Colour kPaleGold = {1.00f, 0.89f, 0.42f, 1};
-
-Colour scaled(Colour c, float factor)
-{
-    return {c.r * factor, c.g * factor, c.b * factor, c.a};
-}
 
 // The coin's face, u and v from -1 to 1 across it (v down).
 Colour coinFace(float u, float v)

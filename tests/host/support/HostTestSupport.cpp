@@ -11,6 +11,8 @@
 
 #include "base/Clock.h"
 
+#include "common/Wait.h"
+
 #include <chrono>
 #include <thread>
 
@@ -18,16 +20,14 @@ namespace hosttest {
 
 bool pumpUntil(const std::function<bool()>& done, double realSeconds)
 {
-    auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) {
-            return done();
-        }
-        if (host::MainQueue::shared()->pump() == 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-    return true;
+    return gctest::waitUntil(
+        done,
+        [] {
+            if (host::MainQueue::shared()->pump() == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        },
+        realSeconds);
 }
 
 void isolateHostServices(const std::string& root)

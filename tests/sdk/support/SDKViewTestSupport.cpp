@@ -20,6 +20,8 @@
 #include "host/ui/UITextField.h"
 #include "host/ui/UIViewController.h"
 
+#include "common/Wait.h"
+
 #include <chrono>
 #include <thread>
 
@@ -115,14 +117,7 @@ void SDKViewTest::useDevice(const std::string& profile, const std::string& syste
 
 bool SDKViewTest::runUntil(const std::function<bool()>& done, double realSeconds)
 {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) {
-            return done();
-        }
-        settledFrames(1);
-    }
-    return true;
+    return gctest::waitUntil(done, [this] { settledFrames(1); }, realSeconds);
 }
 
 void SDKViewTest::settledFrames(int count)

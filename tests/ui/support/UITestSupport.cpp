@@ -202,14 +202,4 @@ std::string scratchPath(const std::string& name)
     return gctest::programScratchFolder().path() + "/" + name;
 }
 
-std::string writeText(const std::string& name, const std::string& text)
-{
-    return enginetest::writeText(name, text);
-}
-
-bool near(Pixel a, Pixel b, int tolerance)
-{
-    return enginetest::near(a, b, tolerance);
-}
-
 } // namespace uitest

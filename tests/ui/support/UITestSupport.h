@@ -94,10 +94,9 @@ std::string writePicture(const std::string& name, int w, int h, Pixel colour);
 std::string writeQuadrantPicture(const std::string& name, int w, int h);
 // The scratch path of a file of this name (nothing is created).
 std::string scratchPath(const std::string& name);
-// Writes a text file into the scratch folder; returns its path.
-std::string writeText(const std::string& name, const std::string& text);
-
-bool near(Pixel a, Pixel b, int tolerance = 2);
+// Text files into the scratch folder and the pixel comparison, as the drawing tests have them.
+using enginetest::near;
+using enginetest::writeText;
 
 } // namespace uitest
 

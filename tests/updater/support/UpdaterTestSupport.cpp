@@ -1,6 +1,7 @@
 #include "updater/support/UpdaterTestSupport.h"
 #include "common/ScratchFolder.h"
 #include "common/Files.h"
+#include "common/Wait.h"
 
 #include "updater/NoticeText.h"
 #include "updater/PackagedArchiveUnpacker.h"
@@ -119,17 +120,15 @@ UnpackingWatch UpdaterWorld::watchUnpacking()
 
 bool UpdaterWorld::runFramesUntil(const std::function<bool()>& done, double realSeconds)
 {
-    auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) {
-            return done();
-        }
-        base::Clock::advance(1.0 / 60.0);
-        base::FrameLoop::sharedFrameLoop()->runFrame();
-        // Background jobs and the loopback service run on real threads.
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return true;
+    return gctest::waitUntil(
+        done,
+        [] {
+            base::Clock::advance(1.0 / 60.0);
+            base::FrameLoop::sharedFrameLoop()->runFrame();
+            // Background jobs and the loopback service run on real threads.
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        },
+        realSeconds);
 }
 
 std::string archiveOf(const std::vector<tools::ZipWriter::Entry>& entries)
