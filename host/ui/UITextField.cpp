@@ -153,12 +153,17 @@ void UITextField::layoutSideViews()
 
 // ---- editing
 
-void UITextField::setSelectedRange(NSRange range)
+NSRange UITextField::rangeInText(NSRange range) const
 {
     size_t length = base::UTF8::utf16Length(m_text);
     range.location = std::min(range.location, length);
     range.length = std::min(range.length, length - range.location);
-    m_selection = range;
+    return range;
+}
+
+void UITextField::setSelectedRange(NSRange range)
+{
+    m_selection = rangeInText(range);
 }
 
 std::string UITextField::logName() const
@@ -178,9 +183,7 @@ void UITextField::refused(const std::string& replacement) const
 
 bool UITextField::replaceCharacters(NSRange range, const std::string& replacement)
 {
-    size_t length = base::UTF8::utf16Length(m_text);
-    range.location = std::min(range.location, length);
-    range.length = std::min(range.length, length - range.location);
+    range = rangeInText(range);
     // the delegate may let go of the field while it answers
     std::shared_ptr<UITextField> keep = retained<UITextField>();
     if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock()) {

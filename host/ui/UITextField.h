@@ -131,6 +131,8 @@ private:
     // One bullet a character of the text.
     std::string bullets() const;
     void refused(const std::string& replacement) const;
+    // The range cut to the text's length.
+    NSRange rangeInText(NSRange range) const;
 
     std::string m_text;
     std::string m_placeholder;
