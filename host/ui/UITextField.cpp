@@ -63,26 +63,25 @@ UITextFieldDelegate* UITextField::delegate() const
 
 // ---- side views
 
-void UITextField::setLeftView(const std::shared_ptr<UIView>& view)
+void UITextField::replaceSideView(std::shared_ptr<UIView>& slot, const std::shared_ptr<UIView>& view)
 {
-    if (m_leftView && m_leftView->superview() == this) {
-        m_leftView->removeFromSuperview();
+    if (slot && slot->superview() == this) {
+        slot->removeFromSuperview();
     }
-    m_leftView = view;
+    slot = view;
     if (view) {
         addSubview(view);
     }
 }
 
+void UITextField::setLeftView(const std::shared_ptr<UIView>& view)
+{
+    replaceSideView(m_leftView, view);
+}
+
 void UITextField::setRightView(const std::shared_ptr<UIView>& view)
 {
-    if (m_rightView && m_rightView->superview() == this) {
-        m_rightView->removeFromSuperview();
-    }
-    m_rightView = view;
-    if (view) {
-        addSubview(view);
-    }
+    replaceSideView(m_rightView, view);
 }
 
 bool UITextField::showsView(UITextFieldViewMode mode) const

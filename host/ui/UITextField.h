@@ -127,6 +127,8 @@ public:
 
 private:
     bool showsView(UITextFieldViewMode mode) const;
+    // The side view in `slot` leaves the field and `view` takes its place.
+    void replaceSideView(std::shared_ptr<UIView>& slot, const std::shared_ptr<UIView>& view);
     std::string shownText() const;
     // One bullet a character of the text.
     std::string bullets() const;
