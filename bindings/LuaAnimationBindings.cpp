@@ -28,113 +28,77 @@ int CFAnimation_create(lua_State* L)
     return luaPushObject(L, CFAnimation::create(tolua_tostring(L, 2, 0)), "CFAnimation");
 }
 
-// The animation of a method that takes nothing but self; null after the argument or self
-// error has been raised (which does not return).
-CFAnimation* animationSelf(lua_State* L, const char* functionName)
-{
-    LuaArgs args(L);
-    if (!args.self("CFAnimation").end().ok())
-    {
-        luaArgumentError(L, functionName, args);
-        return NULL;
-    }
-    CFAnimation* self = luaObjectArg<CFAnimation>(L, 1);
-    if (!self)
-    {
-        luaSelfError(L, functionName);
-    }
-    return self;
-}
-
-// Self and one number.
-CFAnimation* animationSelfWithNumber(lua_State* L, const char* functionName)
-{
-    LuaArgs args(L);
-    if (!args.self("CFAnimation").number().end().ok())
-    {
-        luaArgumentError(L, functionName, args);
-        return NULL;
-    }
-    CFAnimation* self = luaObjectArg<CFAnimation>(L, 1);
-    if (!self)
-    {
-        luaSelfError(L, functionName);
-    }
-    return self;
-}
-
 int CFAnimation_getDelayPerUnit(lua_State* L)
 {
-    CFAnimation* self = animationSelf(L, "getDelayPerUnit");
-    return luaPushNumber(L, self->getDelayPerUnit());
+    return luaMethod<CFAnimation>(L, "CFAnimation", "getDelayPerUnit",
+        [](lua_State* L, CFAnimation* self) { return luaPushNumber(L, self->getDelayPerUnit()); });
 }
 
 int CFAnimation_setDelayPerUnit(lua_State* L)
 {
-    CFAnimation* self = animationSelfWithNumber(L, "setDelayPerUnit");
-    self->setDelayPerUnit(luaFloatArg(L, 2));
-    return 0;
+    return luaMethod<CFAnimation>(L, "CFAnimation", "setDelayPerUnit", [](LuaArgs& args) { args.number(); },
+        [](lua_State* L, CFAnimation* self) {
+            self->setDelayPerUnit(luaFloatArg(L, 2));
+            return 0;
+        });
 }
 
 int CFAnimation_setDelayUnit(lua_State* L)
 {
-    CFAnimation* self = animationSelfWithNumber(L, "setDelayUnit");
-    self->setDelayUnit(luaFloatArg(L, 2));
-    return 0;
+    return luaMethod<CFAnimation>(L, "CFAnimation", "setDelayUnit", [](LuaArgs& args) { args.number(); },
+        [](lua_State* L, CFAnimation* self) {
+            self->setDelayUnit(luaFloatArg(L, 2));
+            return 0;
+        });
 }
 
 int CFAnimation_setLoops(lua_State* L)
 {
-    CFAnimation* self = animationSelfWithNumber(L, "setLoops");
-    // a negative count becomes a very large one, as the scripts use it for "forever"
-    self->setLoops((unsigned int)luaIntArg(L, 2));
-    return 0;
+    return luaMethod<CFAnimation>(L, "CFAnimation", "setLoops", [](LuaArgs& args) { args.number(); },
+        [](lua_State* L, CFAnimation* self) {
+            // a negative count becomes a very large one, as the scripts use it for "forever"
+            self->setLoops((unsigned int)luaIntArg(L, 2));
+            return 0;
+        });
 }
 
 int CFAnimation_getFrames(lua_State* L)
 {
-    CFAnimation* self = animationSelf(L, "getFrames");
-    return luaPushObject(L, self->getFrames(), "CCArray");
+    return luaMethod<CFAnimation>(L, "CFAnimation", "getFrames",
+        [](lua_State* L, CFAnimation* self) { return luaPushObject(L, self->getFrames(), "CCArray"); });
 }
 
 int CFAnimation_getHitBox(lua_State* L)
 {
-    CFAnimation* self = animationSelf(L, "getHitBox");
-    return luaPushValue(L, self->getHitBox(), "CCRect");
+    return luaMethod<CFAnimation>(L, "CFAnimation", "getHitBox",
+        [](lua_State* L, CFAnimation* self) { return luaPushValue(L, self->getHitBox(), "CCRect"); });
 }
 
 // Any index stays inside the frames: one outside them gives the zero rectangle.
 int CFAnimation_getFrameRect(lua_State* L)
 {
-    CFAnimation* self = animationSelfWithNumber(L, "getFrameRect");
-    return luaPushValue(L, self->getFrameRect(luaIntArg(L, 2)), "CCRect");
+    return luaMethod<CFAnimation>(L, "CFAnimation", "getFrameRect", [](LuaArgs& args) { args.number(); },
+        [](lua_State* L, CFAnimation* self) { return luaPushValue(L, self->getFrameRect(luaIntArg(L, 2)), "CCRect"); });
 }
 
 int CFAnimation_getCutAnimation(lua_State* L)
 {
-    LuaArgs args(L);
-    if (!args.self("CFAnimation").number().number().end().ok())
-    {
-        return luaArgumentError(L, "getCutAnimation", args);
-    }
-    CFAnimation* self = luaObjectArg<CFAnimation>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, "getCutAnimation");
-    }
-    return luaPushObject(L, self->getCutAnimation(luaIntArg(L, 2), luaIntArg(L, 3)), "CFAnimation");
+    return luaMethod<CFAnimation>(L, "CFAnimation", "getCutAnimation", [](LuaArgs& args) { args.number().number(); },
+        [](lua_State* L, CFAnimation* self) {
+            return luaPushObject(L, self->getCutAnimation(luaIntArg(L, 2), luaIntArg(L, 3)), "CFAnimation");
+        });
 }
 
 int CFAnimation_getOffPoints(lua_State* L)
 {
-    CFAnimation* self = animationSelf(L, "getOffPoints");
-    return luaPushObject(L, self->getOffPoints(), "CCPointArray");
+    return luaMethod<CFAnimation>(L, "CFAnimation", "getOffPoints",
+        [](lua_State* L, CFAnimation* self) { return luaPushObject(L, self->getOffPoints(), "CCPointArray"); });
 }
 
 int CFAnimation_getDuration(lua_State* L)
 {
-    CFAnimation* self = animationSelf(L, "getDuration");
-    return luaPushNumber(L, self->getDuration());
+    return luaMethod<CFAnimation>(L, "CFAnimation", "getDuration",
+        [](lua_State* L, CFAnimation* self) { return luaPushNumber(L, self->getDuration()); });
 }
 
 // -- CFAnimationCache
@@ -201,11 +165,7 @@ int animationForKey(lua_State* L, const char* functionName, bool keep)
     {
         return luaArgumentError(L, functionName, args);
     }
-    CFAnimationCache* self = luaObjectArg<CFAnimationCache>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, functionName);
-    }
+    CFAnimationCache* self = luaSelfArg<CFAnimationCache>(L, functionName);
     const std::string key = tolua_tostring(L, 2, 0);
     const bool load = tolua_toboolean(L, 3, 0) != 0;
     return luaPushObject(L, self->animationForKey(key.c_str(), load, keep), "CFAnimation");
@@ -228,11 +188,7 @@ int CFAnimationCache_keyShare(lua_State* L)
     {
         return luaArgumentError(L, "keyShare", args);
     }
-    CFAnimationCache* self = luaObjectArg<CFAnimationCache>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, "keyShare");
-    }
+    CFAnimationCache* self = luaSelfArg<CFAnimationCache>(L, "keyShare");
     const std::string key = tolua_tostring(L, 2, 0);
     const std::string otherKey = tolua_tostring(L, 3, 0);
     CFAnimation* shared = self->keyShare(key.c_str(), otherKey.c_str());
@@ -266,12 +222,7 @@ CFAnimationCache* cacheSelf(lua_State* L, const char* argumentErrorName, const c
         luaArgumentError(L, argumentErrorName, args);
         return NULL;
     }
-    CFAnimationCache* self = luaObjectArg<CFAnimationCache>(L, 1);
-    if (!self)
-    {
-        luaSelfError(L, selfErrorName, "cache");
-    }
-    return self;
+    return luaSelfArg<CFAnimationCache>(L, selfErrorName, "cache");
 }
 
 int CFAnimationCache_removeAllAnimations(lua_State* L)
@@ -299,11 +250,7 @@ int CFAnimationCache_removeAnimationForKey(lua_State* L)
     {
         return luaArgumentError(L, "CFAnimationCache_removeAnimationForKey", args);
     }
-    CFAnimationCache* self = luaObjectArg<CFAnimationCache>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, "removeAnimationForKey", "cache");
-    }
+    CFAnimationCache* self = luaSelfArg<CFAnimationCache>(L, "removeAnimationForKey", "cache");
     const std::string key = tolua_tostring(L, 2, 0);
     self->removeAnimationForKey(key.c_str());
     return 0;
@@ -323,33 +270,18 @@ int CFAnimate_create(lua_State* L)
 
 int CFAnimate_reverse(lua_State* L)
 {
-    LuaArgs args(L);
-    if (!args.self("CFAnimate").end().ok())
-    {
-        return luaArgumentError(L, "reverse", args);
-    }
-    CFAnimate* self = luaObjectArg<CFAnimate>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, "reverse");
-    }
-    return luaPushObject(L, dynamic_cast<CFAnimate*>(self->reverse()), "CFAnimate");
+    return luaMethod<CFAnimate>(L, "CFAnimate", "reverse", [](lua_State* L, CFAnimate* self) {
+        return luaPushObject(L, dynamic_cast<CFAnimate*>(self->reverse()), "CFAnimate");
+    });
 }
 
 int CFAnimate_registerScriptFrameEventHandler(lua_State* L)
 {
-    LuaArgs args(L);
-    if (!args.self("CFAnimate").function().end().ok())
-    {
-        return luaArgumentError(L, "registerScriptFrameEventHandler", args);
-    }
-    CFAnimate* self = luaObjectArg<CFAnimate>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, "registerScriptFrameEventHandler");
-    }
-    self->registerScriptFrameEventHandler(toluafix_ref_function(L, 2, 0));
-    return 0;
+    return luaMethod<CFAnimate>(L, "CFAnimate", "registerScriptFrameEventHandler", [](LuaArgs& args) { args.function(); },
+        [](lua_State* L, CFAnimate* self) {
+            self->registerScriptFrameEventHandler(toluafix_ref_function(L, 2, 0));
+            return 0;
+        });
 }
 
 // -- the world's actions

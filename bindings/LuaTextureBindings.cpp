@@ -68,11 +68,7 @@ int CCSprite_setCutFrame(lua_State* L)
     {
         return luaArgumentError(L, "setCutFrame", args);
     }
-    CCSprite* self = luaObjectArg<CCSprite>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, "setCutFrame");
-    }
+    CCSprite* self = luaSelfArg<CCSprite>(L, "setCutFrame");
     self->setCutFrame(tolua_toboolean(L, 2, 0) != 0);
     return 0;
 }
@@ -84,11 +80,7 @@ int CCSprite_isCutFrame(lua_State* L)
     {
         return luaArgumentError(L, "isCutFrame", args);
     }
-    CCSprite* self = luaObjectArg<CCSprite>(L, 1);
-    if (!self)
-    {
-        return luaSelfError(L, "isCutFrame");
-    }
+    CCSprite* self = luaSelfArg<CCSprite>(L, "isCutFrame");
     return luaPushBoolean(L, self->isCutFrame());
 }
 

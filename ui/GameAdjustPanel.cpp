@@ -41,11 +41,7 @@ bool GameAdjustPanel::initWithJson(const Json::Value& element)
     property["cellSizeW"].asUInt();
     property["cellSizeH"].asUInt();
     buildScrollView();
-    m_cellCol = (uint8_t)cellCol;
-    m_cellRow = (uint8_t)cellRow;
-    m_cellSpaceX = (uint16_t)cellSpaceX;
-    m_cellSpaceY = (uint16_t)cellSpaceY;
-    m_pScrollView->setDirection(m_cellCol == 0 ? GameScrollView::kHorizontal : GameScrollView::kVertical);
+    setAdjustStyle(cellCol, cellRow, cellSpaceX, cellSpaceY);
     return true;
 }
 
@@ -67,14 +63,7 @@ void GameAdjustPanel::copyPropertiesTo(GameUI* target)
         return;
     }
     panel->buildScrollView();
-    panel->m_cellCol = m_cellCol;
-    panel->m_cellRow = m_cellRow;
-    panel->m_cellSpaceX = m_cellSpaceX;
-    panel->m_cellSpaceY = m_cellSpaceY;
-    if (m_cellCol == 0)
-    {
-        panel->m_pScrollView->setDirection(GameScrollView::kHorizontal);
-    }
+    panel->setAdjustStyle(m_cellCol, m_cellRow, m_cellSpaceX, m_cellSpaceY);
 }
 
 void GameAdjustPanel::setAdjustStyle(unsigned int cellCol, unsigned int cellRow, unsigned int cellSpaceX, unsigned int cellSpaceY)
@@ -102,7 +91,6 @@ void GameAdjustPanel::setShowScrollBar(bool show)
     if (m_pScrollView)
     {
         m_pScrollView->setShowScrollBar(show);
-        m_pScrollView->layoutScrollBar();
     }
 }
 
@@ -192,22 +180,10 @@ void GameAdjustPanel::addChildUI(const char* name, GameUI* child)
 
 void GameAdjustPanel::removeChildUIByName(const char* name)
 {
-    GameUI* child = getChildUIByName(name);
-    if (!child)
+    if (removeNamedChildFrom(m_pContainer, name))
     {
-        return;
+        placeAllCells();
     }
-    child->retain();
-    child->setParentUI(NULL);
-    m_pContainer->removeChild(child, true);
-    childTable()->removeObjectForKey(name);
-    child->release();
-    placeAllCells();
-}
-
-GameUI* GameAdjustPanel::getChildUIByName(const char* name)
-{
-    return GamePanel::getChildUIByName(name);
 }
 
 void GameAdjustPanel::removeAllChildUI()

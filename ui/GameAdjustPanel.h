@@ -26,7 +26,6 @@ public:
     virtual void addChildUI(const char* name, GameUI* child);
     // Takes the child out (with cleanup); the later cells move up, the cell size stays.
     virtual void removeChildUIByName(const char* name);
-    virtual GameUI* getChildUIByName(const char* name);
     virtual void removeAllChildUI();
     virtual bool isClipChildren() { return true; }
 

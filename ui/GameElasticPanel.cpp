@@ -94,17 +94,13 @@ void GameElasticPanel::storeChild(const char* name, GameUI* child, unsigned int 
 
 bool GameElasticPanel::takeOutChild(const char* name)
 {
+    // the list's reference keeps the child alive until the list lets go of it
     GameUI* child = getChildUIByName(name);
-    if (!child)
+    if (!removeNamedChildFrom(m_pContainer, name))
     {
         return false;
     }
-    child->retain();
-    child->setParentUI(NULL);
-    m_pContainer->removeChild(child, true);
-    childTable()->removeObjectForKey(name);
     m_pChildList->removeObject(child);
-    child->release();
     return true;
 }
 
@@ -126,11 +122,6 @@ void GameElasticPanel::removeChildUIByName(const char* name)
     {
         updateLayout(kRemoval);
     }
-}
-
-GameUI* GameElasticPanel::getChildUIByName(const char* name)
-{
-    return GamePanel::getChildUIByName(name);
 }
 
 void GameElasticPanel::removeAllChildUI()
@@ -361,7 +352,6 @@ void GameElasticPanel::setShowScrollBar(bool show)
     if (m_pScrollView)
     {
         m_pScrollView->setShowScrollBar(show);
-        m_pScrollView->layoutScrollBar();
     }
 }
 

@@ -42,7 +42,6 @@ public:
     // is taken out first.
     virtual void addChildUI(const char* name, GameUI* child);
     virtual void removeChildUIByName(const char* name);
-    virtual GameUI* getChildUIByName(const char* name);
     // Takes every child out and goes back to the described size.
     virtual void removeAllChildUI();
     virtual bool isClipChildren() { return true; }

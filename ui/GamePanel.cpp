@@ -101,6 +101,21 @@ void GamePanel::removeNamedChildrenFrom(CCNode* holder)
     m_pChildTable->removeAllObjects();
 }
 
+bool GamePanel::removeNamedChildFrom(CCNode* holder, const char* name)
+{
+    GameUI* child = getChildUIByName(name);
+    if (!child)
+    {
+        return false;
+    }
+    child->retain();
+    child->setParentUI(NULL);
+    holder->removeChild(child, true);
+    m_pChildTable->removeObjectForKey(name);
+    child->release();
+    return true;
+}
+
 void GamePanel::addChildUI(const char* name, GameUI* child)
 {
     if (!name || !name[0] || !child)

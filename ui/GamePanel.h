@@ -55,6 +55,9 @@ protected:
     // Takes every named child out of the node that holds them (with cleanup) and empties the
     // name table.
     void removeNamedChildrenFrom(cocos2d::CCNode* holder);
+    // Takes the named child out of the node that holds it (with cleanup) and out of the name
+    // table; false when no child has the name.
+    bool removeNamedChildFrom(cocos2d::CCNode* holder, const char* name);
 
 private:
     cocos2d::CCDictionary* m_pChildTable;

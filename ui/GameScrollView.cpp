@@ -63,6 +63,12 @@ bool GameScrollView::init(const CCSize& size, CCNode* container)
     return true;
 }
 
+void GameScrollView::setShowScrollBar(bool show)
+{
+    m_bShowScrollBar = show;
+    layoutScrollBar();
+}
+
 void GameScrollView::layoutScrollBar()
 {
     if (!m_pTrack)

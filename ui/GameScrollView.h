@@ -29,8 +29,8 @@ public:
     virtual signed char getDirection() { return m_direction; }
     virtual void setDirection(signed char direction) { m_direction = direction; }
     virtual bool isShowScrollBar() { return m_bShowScrollBar; }
-    // Takes effect at the next bar layout (a scroll, a container size, a draw).
-    virtual void setShowScrollBar(bool show) { m_bShowScrollBar = show; }
+    // Lays the bar out at once for the new setting.
+    virtual void setShowScrollBar(bool show);
 
     // What setContainerSize does with the offset of a vertical view: 0 shows the end of the
     // content when the offset falls outside it, 1 shows the start, others keep the offset.

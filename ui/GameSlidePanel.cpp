@@ -179,18 +179,11 @@ void GameSlidePanel::addChildUI(const char* name, GameUI* widget)
 
 void GameSlidePanel::removeChildUIByName(const char* name)
 {
-    GameUI* widget = getChildUIByName(name);
-    if (!widget)
+    if (removeNamedChildFrom(m_pContainer, name))
     {
-        return;
+        placeAllCells();
+        updatePages();
     }
-    widget->retain();
-    widget->setParentUI(NULL);
-    m_pContainer->removeChild(widget, true);
-    childTable()->removeObjectForKey(name);
-    widget->release();
-    placeAllCells();
-    updatePages();
 }
 
 void GameSlidePanel::removeAllChildUI()

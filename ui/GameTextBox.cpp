@@ -69,7 +69,6 @@ void GameTextBox::setShowScrollBar(bool show)
     if (m_pScrollView)
     {
         m_pScrollView->setShowScrollBar(show);
-        m_pScrollView->layoutScrollBar();
     }
 }
 

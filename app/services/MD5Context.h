@@ -1,6 +1,8 @@
 #ifndef APP_SERVICES_MD5CONTEXT_H
 #define APP_SERVICES_MD5CONTEXT_H
 
+#include <nettle/md5.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,19 +10,19 @@
 namespace QZRM {
 
 // MD5 as RFC 1321 defines it, fed incrementally: reset, update with bytes as they come, then
-// the final digest. The resource digests of MD5FileUtil carry their own computation, so that a
-// digest the scripts report never depends on which crypto library the platform ships.
+// the final digest. The computation is the host's crypto library's, the one the account
+// service's signs and the updater's package digests use.
 class MD5Context
 {
 public:
-    static const size_t kDigestLength = 16;
+    static const size_t kDigestLength = MD5_DIGEST_SIZE;
 
     MD5Context();
 
     void reset();
     void update(const void* bytes, size_t length);
     void update(const std::string& bytes) { update(bytes.data(), bytes.size()); }
-    // The 16 digest bytes; the context is spent afterwards (reset starts a new digest).
+    // The 16 digest bytes; the context then starts a new digest, as after reset.
     void final(uint8_t digest[kDigestLength]);
     // The digest as 32 lower-case hexadecimal digits, most significant nibble first.
     std::string hexFinal();
@@ -29,11 +31,7 @@ public:
     static std::string hexDigest(const std::string& bytes);
 
 private:
-    void transform(const uint8_t block[64]);
-
-    uint32_t m_state[4];
-    uint64_t m_bitCount;
-    uint8_t m_buffer[64];
+    md5_ctx m_context;
 };
 
 } // namespace QZRM

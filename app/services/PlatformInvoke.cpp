@@ -137,7 +137,7 @@ void PlatformInvoke::dispatchPendingEvents()
     for (size_t i = 0; i < batch.size(); ++i)
     {
         // looked up per event: a handler may register another handler, or end the engine
-        CCLuaEngine* engine = dynamic_cast<CCLuaEngine*>(CCScriptEngineManager::sharedManager()->getScriptEngine());
+        CCLuaEngine* engine = CCLuaEngine::installedEngine();
         if (engine)
         {
             engine->executePlatformEvent(m_nScriptHandler, batch[i].code, batch[i].text.c_str(), batch[i].data.c_str());

@@ -66,9 +66,7 @@ TOLUA_API int toluafix_pushusertype_ccobject(lua_State* L, int uid, int* p_refid
     return 0;
 }
 
-// Pushes the table that holds the boxes of the given class: a class shares its root class's
-// table, and classes without one fall back to the registry's.
-static void pushUboxFor(lua_State* L, const char* type)
+TOLUA_API void toluafix_push_ubox_table(lua_State* L, const char* type)
 {
     luaL_getmetatable(L, type);
     if (lua_istable(L, -1)) {
@@ -126,7 +124,7 @@ TOLUA_API int toluafix_remove_ccobject_by_refid(lua_State* L, int refid)
         return -2;
     }
 
-    pushUboxFor(L, type.c_str());
+    toluafix_push_ubox_table(L, type.c_str());
     if (!lua_istable(L, -1)) {
         lua_settop(L, top);
         return -3;

@@ -25,6 +25,10 @@ TOLUA_API int toluafix_pushusertype_ccobject(lua_State* L, int uid, int* p_refid
 // is emptied, so that a later call through it fails the 'self' check instead of crashing.
 TOLUA_API int toluafix_remove_ccobject_by_refid(lua_State* L, int refid);
 
+// Pushes the table that holds the boxes of the given class: a class shares its root class's
+// table, and classes without one fall back to the registry's.
+TOLUA_API void toluafix_push_ubox_table(lua_State* L, const char* type);
+
 // Keeps the function at index lo and returns its new handler id; 0 when lo holds no function.
 TOLUA_API int toluafix_ref_function(lua_State* L, int lo, int def);
 // Pushes the function kept under refid, or nil.

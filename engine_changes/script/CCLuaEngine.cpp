@@ -598,18 +598,7 @@ void CCLuaEngine::pushEmptiedBox(CCObject* pObject, const char* typeName)
         lua_pushnil(m_state);
         return;
     }
-    // the boxes of a class live in its root class's table, as tolua++ keeps them
-    luaL_getmetatable(m_state, typeName);
-    if (lua_istable(m_state, -1)) {
-        lua_pushstring(m_state, "tolua_ubox");
-        lua_rawget(m_state, -2);
-        lua_remove(m_state, -2);
-    }
-    if (!lua_istable(m_state, -1)) {
-        lua_pop(m_state, 1);
-        lua_pushstring(m_state, "tolua_ubox");
-        lua_rawget(m_state, LUA_REGISTRYINDEX);
-    }
+    toluafix_push_ubox_table(m_state, typeName);
     if (lua_istable(m_state, -1)) {
         lua_pushlightuserdata(m_state, pObject);
         lua_rawget(m_state, -2);

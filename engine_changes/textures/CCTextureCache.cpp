@@ -190,11 +190,6 @@ private:
 
 AsyncLoader* s_pAsyncLoader = NULL;
 
-CCLuaEngine* currentLuaEngine()
-{
-    return dynamic_cast<CCLuaEngine*>(CCScriptEngineManager::sharedManager()->getScriptEngine());
-}
-
 // The role codes of character pictures in texture keys, for the memory report.
 const char* const kCharacterCodes[] = {"zs", "gj", "nm", "yh", "xy", "zq", "fb", "xs", "lj", "longjiang", "xl", "my"};
 
@@ -347,7 +342,7 @@ void CCTextureCache::reportAsyncLoad()
     // The handler may purge the cache: this object lives until the count is settled.
     retain();
     m_nAsyncLoadedCount++;
-    CCLuaEngine* engine = m_nAsyncScriptHandler ? currentLuaEngine() : NULL;
+    CCLuaEngine* engine = m_nAsyncScriptHandler ? CCLuaEngine::installedEngine() : NULL;
     if (engine) {
         engine->executeAsyncTextureEvent(m_nAsyncScriptHandler, m_nAsyncLoadedCount, s_pAsyncLoader->pending());
     }
@@ -541,14 +536,14 @@ void CCTextureCache::dumpCachedTextureInfo()
     {
         CCTexture2D* texture = (CCTexture2D*)element->getObject();
         std::string key = element->getStrKey();
+        if (!isCharacterTexture(key)) {
+            continue;
+        }
         // ETC1 pictures count at their compressed size on the device, 4 bits a pixel, and JPEG
         // ones alike, as the game's memory figures have always been read
         bool compressed = contains(key, ".pkm") || contains(key, ".jpg");
         unsigned int bpp = compressed ? 4 : texture->bitsPerPixelForFormat();
         unsigned long long bytes = textureBytes(texture, bpp);
-        if (!isCharacterTexture(key)) {
-            continue;
-        }
         size_t slash = key.rfind('/');
         std::string name = slash == std::string::npos ? key : key.substr(slash + 1);
         CCLog("cocos2d: \"%s\" rc=%lu id=%lu %lu x %lu @ %ld bpp => %lu KB", name.c_str(),

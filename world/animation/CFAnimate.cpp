@@ -4,6 +4,7 @@
 #include "CCArray.h"
 #include "CCLuaEngine.h"
 #include "CCZone.h"
+#include "ui/UIScriptEvents.h"
 #include "world/animation/CFAnimation.h"
 #include "world/animation/CFSprite.h"
 #include "world/animation/ClipFrame.h"
@@ -215,12 +216,7 @@ void CFAnimate::registerScriptFrameEventHandler(int handler)
 
 void CFAnimate::unregisterScriptFrameEventHandler()
 {
-    CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    if (m_nFrameEventHandler && engine)
-    {
-        engine->removeScriptHandler(m_nFrameEventHandler);
-    }
-    m_nFrameEventHandler = 0;
+    UIScriptEvents::releaseHandler(m_nFrameEventHandler);
 }
 
 void CFAnimate::setFrameListener(CCObject* target, SEL_FrameEventHandler selector)

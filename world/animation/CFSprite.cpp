@@ -2,6 +2,7 @@
 
 #include "CCArray.h"
 #include "CCLuaEngine.h"
+#include "ui/UIScriptEvents.h"
 #include "world/animation/ClipFrame.h"
 #include "world/animation/QZSpriteBatchNode.h"
 
@@ -187,12 +188,7 @@ void CFSprite::registerScriptFrameChangeHandler(int handler)
 
 void CFSprite::unregisterScriptFrameChangeHandler()
 {
-    CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    if (m_nFrameChangeHandler && engine)
-    {
-        engine->removeScriptHandler(m_nFrameChangeHandler);
-    }
-    m_nFrameChangeHandler = 0;
+    UIScriptEvents::releaseHandler(m_nFrameChangeHandler);
 }
 
 } // namespace QZRM
