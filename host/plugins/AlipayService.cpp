@@ -3,7 +3,6 @@
 #include "host/foundation/MainQueue.h"
 #include "host/foundation/NSJSONSerialization.h"
 #include "host/foundation/NSString.h"
-#include "host/plugins/PaymentOrderText.h"
 #include "host/plugins/PaymentPluginSettings.h"
 #include "host/plugins/PaymentSandboxViewController.h"
 #include "host/ui/UIApplication.h"
@@ -34,23 +33,6 @@ const std::map<std::string, std::string>& memos()
         {AlipayService::kNetworkError, "网络连接出错"},
     };
     return s_memos;
-}
-
-std::vector<PaymentSandboxViewController::Fact> factsOfOrder(const std::string& orderString)
-{
-    const std::map<std::string, std::string> fields = PaymentOrderText::fields(orderString);
-    auto field = [&](const char* key) {
-        auto found = fields.find(key);
-        return found == fields.end() ? std::string() : found->second;
-    };
-    if (field("subject").empty() && field("total_fee").empty()) {
-        return {{"订单", PaymentOrderText::shortened(orderString, 40)}};
-    }
-    return {
-        {"商品", field("subject")},
-        {"金额", "￥" + field("total_fee")},
-        {"订单号", field("out_trade_no")},
-    };
 }
 
 } // namespace
@@ -129,8 +111,10 @@ void AlipayService::payOrder(const std::string& orderString, const std::string& 
         });
         return;
     }
+    std::vector<PaymentSandboxViewController::Fact> facts =
+        PaymentSandboxViewController::factsOfOrder(orderString, {"subject", "total_fee", "out_trade_no", false});
     std::shared_ptr<PaymentSandboxViewController> sandbox = PaymentSandboxViewController::create(
-        PaymentPluginSettings::kAlipay, "支付宝 · 沙箱", UIColor::rgb(0, 160, 233), factsOfOrder(orderString),
+        PaymentPluginSettings::kAlipay, "支付宝 · 沙箱", UIColor::rgb(0, 160, 233), std::move(facts),
         {
             {"付款成功", kSucceeded},
             {"处理中", kProcessing},

@@ -2,13 +2,10 @@
 
 #include "host/foundation/MainQueue.h"
 #include "host/foundation/NSString.h"
-#include "host/plugins/PaymentOrderText.h"
 #include "host/plugins/PaymentPluginSettings.h"
 #include "host/plugins/PaymentSandboxViewController.h"
 #include "host/ui/UIApplication.h"
 #include "host/ui/UIEventLog.h"
-
-#include <map>
 
 namespace host {
 
@@ -18,23 +15,6 @@ std::unique_ptr<IpaynowPlugin>& pluginSlot()
 {
     static std::unique_ptr<IpaynowPlugin> s_plugin;
     return s_plugin;
-}
-
-std::vector<PaymentSandboxViewController::Fact> factsOfPayData(const std::string& payData)
-{
-    const std::map<std::string, std::string> fields = PaymentOrderText::fields(payData);
-    auto field = [&](const char* key) {
-        auto found = fields.find(key);
-        return found == fields.end() ? std::string() : found->second;
-    };
-    if (field("mhtOrderName").empty() && field("mhtOrderAmt").empty()) {
-        return {{"订单", PaymentOrderText::shortened(payData, 40)}};
-    }
-    return {
-        {"商品", field("mhtOrderName")},
-        {"金额", "￥" + PaymentOrderText::yuanOfFen(field("mhtOrderAmt"))},
-        {"订单号", field("mhtOrderNo")},
-    };
 }
 
 } // namespace
@@ -119,8 +99,10 @@ bool IpaynowPlugin::pay(const std::string& payData, const std::string& scheme, U
         failSoon(delegate, "PE003", "没有可显示支付界面的视图控制器");
         return false;
     }
+    std::vector<PaymentSandboxViewController::Fact> facts =
+        PaymentSandboxViewController::factsOfOrder(payData, {"mhtOrderName", "mhtOrderAmt", "mhtOrderNo", true});
     std::shared_ptr<PaymentSandboxViewController> sandbox = PaymentSandboxViewController::create(
-        PaymentPluginSettings::kIpaynow, "微信支付 · 沙箱", UIColor::rgb(26, 173, 25), factsOfPayData(payData),
+        PaymentPluginSettings::kIpaynow, "微信支付 · 沙箱", UIColor::rgb(26, 173, 25), std::move(facts),
         {
             {"付款成功", "1"},
             {"付款失败", "0 PE004 余额不足"},

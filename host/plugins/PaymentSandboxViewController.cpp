@@ -1,6 +1,7 @@
 #include "host/plugins/PaymentSandboxViewController.h"
 
 #include "host/device/UIScreen.h"
+#include "host/plugins/PaymentOrderText.h"
 #include "host/plugins/PaymentPluginSettings.h"
 #include "host/ui/UIButton.h"
 #include "host/ui/UIEventLog.h"
@@ -8,6 +9,7 @@
 #include "host/foundation/MainQueue.h"
 
 #include <algorithm>
+#include <map>
 
 namespace host {
 
@@ -58,6 +60,25 @@ std::shared_ptr<PaymentSandboxViewController> PaymentSandboxViewController::crea
     // the plug-in's screen lies over its presenter, which stays visible, dimmed
     controller->setModalPresentationStyle(UIModalPresentationOverFullScreen);
     return controller;
+}
+
+std::vector<PaymentSandboxViewController::Fact> PaymentSandboxViewController::factsOfOrder(
+    const std::string& orderText, const OrderFields& names)
+{
+    const std::map<std::string, std::string> fields = PaymentOrderText::fields(orderText);
+    auto field = [&](const char* key) {
+        auto found = fields.find(key);
+        return found == fields.end() ? std::string() : found->second;
+    };
+    if (field(names.goods).empty() && field(names.amount).empty()) {
+        return {{"订单", PaymentOrderText::shortened(orderText, 40)}};
+    }
+    const std::string amount = field(names.amount);
+    return {
+        {"商品", field(names.goods)},
+        {"金额", "￥" + (names.amountInFen ? PaymentOrderText::yuanOfFen(amount) : amount)},
+        {"订单号", field(names.orderNumber)},
+    };
 }
 
 double PaymentSandboxViewController::panelHeight() const

@@ -35,6 +35,14 @@ public:
         std::string value;
     };
     using Choice = std::function<void(const std::string& outcome)>;
+    // The names a service gives the fields of its order text that the sandbox shows.
+    struct OrderFields {
+        const char* goods;
+        const char* amount;
+        const char* orderNumber;
+        // the amount is in fen (shown as yuan), else in yuan already
+        bool amountInFen;
+    };
 
     // Points of the panel's parts.
     static constexpr double kPanelWidth = 440;
@@ -49,6 +57,10 @@ public:
                                                                 const UIColor& colour, std::vector<Fact> facts,
                                                                 std::vector<Outcome> outcomes,
                                                                 const std::string& footnote, Choice choice);
+
+    // The goods, the amount and the order number of a signed order text; the text itself,
+    // shortened, when it names neither goods nor amount.
+    static std::vector<Fact> factsOfOrder(const std::string& orderText, const OrderFields& names);
 
     void loadView() override;
     void viewDidAppear(bool animated) override;

@@ -50,16 +50,21 @@ public:
     std::weak_ptr<const void> lifetimeToken() const;
 };
 
+// Whether a weak reference was ever given an object (one that has gone since still counts):
+// tells "no delegate" from "a delegate that has gone".
+template <class T>
+bool isBound(const std::weak_ptr<T>& reference)
+{
+    std::weak_ptr<T> none;
+    return reference.owner_before(none) || none.owner_before(reference);
+}
+
 // The receiver of an action: held weakly. An action given no receiver (a plain function)
 // always runs; one whose receiver has gone never does.
 class WeakTarget {
 public:
     WeakTarget() = default;
-    WeakTarget(std::weak_ptr<const void> token) : m_token(std::move(token))
-    {
-        std::weak_ptr<const void> none;
-        m_bound = m_token.owner_before(none) || none.owner_before(m_token);
-    }
+    WeakTarget(std::weak_ptr<const void> token) : m_token(std::move(token)), m_bound(isBound(m_token)) {}
     bool isAlive() const { return !m_bound || !m_token.expired(); }
     bool isSameAs(const std::weak_ptr<const void>& token) const
     {

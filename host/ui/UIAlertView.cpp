@@ -71,8 +71,7 @@ void UIAlertView::initWithTitle(const std::string& title, const std::optional<st
     m_title = title;
     m_message = message;
     m_delegate = std::move(delegate);
-    std::weak_ptr<UIAlertViewDelegate> none;
-    m_hasDelegate = m_delegate.owner_before(none) || none.owner_before(m_delegate);
+    m_hasDelegate = isBound(m_delegate);
     if (cancelButtonTitle) {
         m_cancelIndex = 0;
         m_buttonTitles.push_back(*cancelButtonTitle);

@@ -23,17 +23,6 @@ const char* const UIApplicationLaunchOptionsLocalNotificationKey = "UIApplicatio
 
 namespace {
 
-const char* orientationName(UIInterfaceOrientation orientation)
-{
-    switch (orientation) {
-    case UIInterfaceOrientationPortrait: return "portrait";
-    case UIInterfaceOrientationPortraitUpsideDown: return "portrait-upside-down";
-    case UIInterfaceOrientationLandscapeLeft: return "landscape-left";
-    case UIInterfaceOrientationLandscapeRight: return "landscape-right";
-    default: return "unknown";
-    }
-}
-
 double distance(const CGPoint& a, const CGPoint& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -295,7 +284,7 @@ void UIApplication::rootViewControllerChanged(UIWindow* window)
     updateInterfaceOrientation();
     UIViewController* root = window->rootViewController();
     UIEventLog::write(std::string("root ") + (root ? root->className() : std::string("none")) + " orientation="
-                      + orientationName(m_orientation));
+                      + UIInterfaceOrientationName(m_orientation));
 }
 
 void UIApplication::updateInterfaceOrientation()
@@ -353,8 +342,8 @@ void UIApplication::deviceRotated(UIInterfaceOrientation orientation)
     if (top && top->shouldAutorotate() && (top->supportedInterfaceOrientations() & (1u << orientation))) {
         setInterfaceOrientation(orientation);
     }
-    UIEventLog::write(std::string("rotate ") + orientationName(orientation) + " interface="
-                      + orientationName(m_orientation));
+    UIEventLog::write(std::string("rotate ") + UIInterfaceOrientationName(orientation) + " interface="
+                      + UIInterfaceOrientationName(m_orientation));
 }
 
 // ---- input

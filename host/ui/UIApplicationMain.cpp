@@ -62,7 +62,7 @@ bool UIFrameStages::install(const UIApplicationLaunch& launch)
     DeviceProfile profile = profileFor(launch);
     profile.apply();
     int width = launch.width > 0 ? launch.width : profile.pixelWidth();
-    int height = launch.height > 0 ? launch.height : (int)std::lround(profile.height * profile.scale);
+    int height = launch.height > 0 ? launch.height : profile.pixelHeight();
     base::GLSurface* surface = base::GLSurface::open(launch.headless ? base::GLSurface::kHeadless : base::GLSurface::kWindow,
                                                      width, height, launch.title);
     if (!surface) {

@@ -40,17 +40,11 @@ const T* UIButton::lookup(const std::map<UIControlState, T>& values, UIControlSt
         return &found->second;
     }
     // a pressed selected button looks pressed first, then selected
-    if (state & UIControlStateHighlighted) {
-        found = values.find(UIControlStateHighlighted);
-        if (found != values.end()) return &found->second;
-    }
-    if (state & UIControlStateSelected) {
-        found = values.find(UIControlStateSelected);
-        if (found != values.end()) return &found->second;
-    }
-    if (state & UIControlStateDisabled) {
-        found = values.find(UIControlStateDisabled);
-        if (found != values.end()) return &found->second;
+    for (UIControlState single : {UIControlStateHighlighted, UIControlStateSelected, UIControlStateDisabled}) {
+        if (state & single) {
+            found = values.find(single);
+            if (found != values.end()) return &found->second;
+        }
     }
     found = values.find(UIControlStateNormal);
     return found != values.end() ? &found->second : nullptr;

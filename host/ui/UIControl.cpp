@@ -39,8 +39,7 @@ void UIControl::addTarget(std::weak_ptr<const void> target, Action action, UICon
 
 void UIControl::removeTarget(const std::weak_ptr<const void>& target, UIControlEvents events)
 {
-    std::weak_ptr<const void> none;
-    const bool everyTarget = !target.owner_before(none) && !none.owner_before(target);
+    const bool everyTarget = !isBound(target);
     for (auto it = m_actions.begin(); it != m_actions.end();) {
         if (everyTarget || it->target.isSameAs(target)) {
             it->events &= ~events;

@@ -4,6 +4,38 @@
 
 namespace host {
 
+namespace {
+
+const UIInterfaceOrientation kNamedOrientations[] = {
+    UIInterfaceOrientationPortrait,
+    UIInterfaceOrientationPortraitUpsideDown,
+    UIInterfaceOrientationLandscapeLeft,
+    UIInterfaceOrientationLandscapeRight,
+};
+
+} // namespace
+
+const char* UIInterfaceOrientationName(UIInterfaceOrientation orientation)
+{
+    switch (orientation) {
+    case UIInterfaceOrientationPortrait: return "portrait";
+    case UIInterfaceOrientationPortraitUpsideDown: return "portrait-upside-down";
+    case UIInterfaceOrientationLandscapeLeft: return "landscape-left";
+    case UIInterfaceOrientationLandscapeRight: return "landscape-right";
+    default: return "unknown";
+    }
+}
+
+UIInterfaceOrientation UIInterfaceOrientationNamed(const std::string& name)
+{
+    for (UIInterfaceOrientation orientation : kNamedOrientations) {
+        if (name == UIInterfaceOrientationName(orientation)) {
+            return orientation;
+        }
+    }
+    return UIInterfaceOrientationUnknown;
+}
+
 CGRect CGRectIntersection(const CGRect& a, const CGRect& b)
 {
     double left = std::max(a.origin.x, b.origin.x);

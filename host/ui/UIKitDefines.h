@@ -2,6 +2,7 @@
 #define HOST_UI_UIKITDEFINES_H
 
 #include <cstddef>
+#include <string>
 
 #include "host/foundation/CGGeometry.h"
 
@@ -177,6 +178,12 @@ inline bool UIInterfaceOrientationIsLandscape(UIInterfaceOrientation orientation
 {
     return orientation == UIInterfaceOrientationLandscapeLeft || orientation == UIInterfaceOrientationLandscapeRight;
 }
+
+// The orientation's name in the event log and the input script ("landscape-left"); "unknown"
+// for none.
+const char* UIInterfaceOrientationName(UIInterfaceOrientation orientation);
+// The orientation a name of UIInterfaceOrientationName stands for; unknown for any other text.
+UIInterfaceOrientation UIInterfaceOrientationNamed(const std::string& name);
 
 enum UIApplicationState {
     UIApplicationStateActive = 0,

@@ -63,26 +63,25 @@ UITextFieldDelegate* UITextField::delegate() const
 
 // ---- side views
 
-void UITextField::setLeftView(const std::shared_ptr<UIView>& view)
+void UITextField::replaceSideView(std::shared_ptr<UIView>& slot, const std::shared_ptr<UIView>& view)
 {
-    if (m_leftView && m_leftView->superview() == this) {
-        m_leftView->removeFromSuperview();
+    if (slot && slot->superview() == this) {
+        slot->removeFromSuperview();
     }
-    m_leftView = view;
+    slot = view;
     if (view) {
         addSubview(view);
     }
 }
 
+void UITextField::setLeftView(const std::shared_ptr<UIView>& view)
+{
+    replaceSideView(m_leftView, view);
+}
+
 void UITextField::setRightView(const std::shared_ptr<UIView>& view)
 {
-    if (m_rightView && m_rightView->superview() == this) {
-        m_rightView->removeFromSuperview();
-    }
-    m_rightView = view;
-    if (view) {
-        addSubview(view);
-    }
+    replaceSideView(m_rightView, view);
 }
 
 bool UITextField::showsView(UITextFieldViewMode mode) const
@@ -153,12 +152,17 @@ void UITextField::layoutSideViews()
 
 // ---- editing
 
-void UITextField::setSelectedRange(NSRange range)
+NSRange UITextField::rangeInText(NSRange range) const
 {
     size_t length = base::UTF8::utf16Length(m_text);
     range.location = std::min(range.location, length);
     range.length = std::min(range.length, length - range.location);
-    m_selection = range;
+    return range;
+}
+
+void UITextField::setSelectedRange(NSRange range)
+{
+    m_selection = rangeInText(range);
 }
 
 std::string UITextField::logName() const
@@ -178,9 +182,7 @@ void UITextField::refused(const std::string& replacement) const
 
 bool UITextField::replaceCharacters(NSRange range, const std::string& replacement)
 {
-    size_t length = base::UTF8::utf16Length(m_text);
-    range.location = std::min(range.location, length);
-    range.length = std::min(range.length, length - range.location);
+    range = rangeInText(range);
     // the delegate may let go of the field while it answers
     std::shared_ptr<UITextField> keep = retained<UITextField>();
     if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock()) {

@@ -127,10 +127,14 @@ public:
 
 private:
     bool showsView(UITextFieldViewMode mode) const;
+    // The side view in `slot` leaves the field and `view` takes its place.
+    void replaceSideView(std::shared_ptr<UIView>& slot, const std::shared_ptr<UIView>& view);
     std::string shownText() const;
     // One bullet a character of the text.
     std::string bullets() const;
     void refused(const std::string& replacement) const;
+    // The range cut to the text's length.
+    NSRange rangeInText(NSRange range) const;
 
     std::string m_text;
     std::string m_placeholder;

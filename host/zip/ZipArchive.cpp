@@ -1,5 +1,6 @@
 #include "host/zip/ZipArchive.h"
 
+#include "host/foundation/NSString.h"
 #include "host/foundation/Settings.h"
 
 #include "base/Log.h"
@@ -23,20 +24,14 @@ const uLong kEncryptedFlag = 1;
 const std::size_t kLongestName = 4096;
 const std::size_t kReadChunk = 64 * 1024;
 
+// The entry's path parts, without the empty and "." ones a name may hold.
 std::vector<std::string> componentsOf(const std::string& name)
 {
     std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t slash = name.find('/', start);
-        std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    for (std::string& part : NSString::componentsSeparatedByString(name, "/")) {
         if (!part.empty() && part != ".") {
-            parts.push_back(part);
+            parts.push_back(std::move(part));
         }
-        if (slash == std::string::npos) {
-            break;
-        }
-        start = slash + 1;
     }
     return parts;
 }

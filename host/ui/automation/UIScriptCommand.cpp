@@ -57,17 +57,6 @@ const std::map<std::string, UIScriptCommand::Verb>& verbs()
     return s_verbs;
 }
 
-const std::map<std::string, UIInterfaceOrientation>& orientations()
-{
-    static const std::map<std::string, UIInterfaceOrientation> s_orientations = {
-        {"portrait", UIInterfaceOrientationPortrait},
-        {"portrait-upside-down", UIInterfaceOrientationPortraitUpsideDown},
-        {"landscape-left", UIInterfaceOrientationLandscapeLeft},
-        {"landscape-right", UIInterfaceOrientationLandscapeRight},
-    };
-    return s_orientations;
-}
-
 bool parseDecimal(const std::string& text, double* value)
 {
     if (text.empty()) {
@@ -324,7 +313,7 @@ bool UIScriptCommand::parse(const std::string& line, UIScriptCommand* command, s
         result.m_second = words[2];
         break;
     case kRotate:
-        if (words.size() != 2 || !orientations().count(words[1])) {
+        if (words.size() != 2 || UIInterfaceOrientationNamed(words[1]) == UIInterfaceOrientationUnknown) {
             *error = "rotate needs portrait, portrait-upside-down, landscape-left or landscape-right";
             return false;
         }
@@ -563,7 +552,7 @@ UIScriptCommand::Result UIScriptCommand::run(unsigned long framesWaited) const
         return Result();
     }
     case kRotate:
-        app->deviceRotated(orientations().at(m_text));
+        app->deviceRotated(UIInterfaceOrientationNamed(m_text));
         return Result();
     case kPayResult:
         PaymentPluginSettings::setScriptedOutcome(m_text, m_second == "off" ? std::string() : m_second);
