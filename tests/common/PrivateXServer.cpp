@@ -17,8 +17,10 @@ bool PrivateXServer::start(const std::string& screen)
     {
         close(fds[0]);
         std::string fd = std::to_string(fds[1]);
+        // -noreset: an X server resets itself (keymap and all) each time its last client goes,
+        // so what a test sets up with a short-lived tool before its client connects would vanish
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-               (char*)nullptr);
+               "-noreset", (char*)nullptr);
         _exit(127);
     }
     close(fds[1]);
