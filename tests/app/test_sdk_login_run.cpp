@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/support/AppTestSupport.h"
 #include "app/support/DemoLogin.h"
 #include "app/support/DemoRun.h"
 #include "app/support/SDKLoginHost.h"
@@ -21,7 +22,6 @@
 #include "sdk/core/VXUserDefaultsTool.h"
 #include "sdk/core/vxsdk.h"
 #include "sdk/views/VXDevice.h"
-#include "tools/SampleServices.h"
 
 namespace {
 
@@ -32,14 +32,9 @@ class SDKLoginRun : public ::testing::Test
 protected:
     void SetUp() override
     {
-        tools::SampleServices::Setup setup;
         std::string error;
-        ASSERT_TRUE(tools::SampleServices::load(kSample, GC_SOURCE_DIR "/tools/sample-services", setup, error)) << error;
-        setup.accountPort = 0;
-        setup.updatePort = 0;
-        setup.gamePort = 0;
-        m_services = std::make_unique<tools::SampleServices>(setup);
-        ASSERT_TRUE(m_services->start(error)) << error;
+        m_services = apptest::startSampleServices(error);
+        ASSERT_TRUE(m_services) << error;
         // where the sample's settings would have the SDK go, at the port the system gave
         VXSDKSettings::shared()->setValue(VXSDKSettings::kTestServiceURL, m_services->accountBaseURL());
         VXSDKSettings::shared()->setValue(VXSDKSettings::kFallbackAccountServiceURL, m_services->accountBaseURL());

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "app/support/AppTestSupport.h"
 #include "app/support/DemoRun.h"
 #include "common/Files.h"
 #include "common/LogCapture.h"
 #include "common/ProgramRun.h"
 #include "common/ScratchFolder.h"
-#include "tools/SampleServices.h"
 
 namespace {
 
@@ -30,17 +30,12 @@ class WholeClient : public ::testing::Test
 protected:
     void SetUp() override
     {
-        tools::SampleServices::Setup setup;
         std::string error;
-        ASSERT_TRUE(tools::SampleServices::load(kSample, GC_SOURCE_DIR "/tools/sample-services", setup, error)) << error;
-        setup.accountPort = 0;
-        setup.updatePort = 0;
-        setup.gamePort = 0;
-        m_services = std::make_unique<tools::SampleServices>(setup, [this](const std::string& line) {
+        m_services = apptest::startSampleServices(error, [this](const std::string& line) {
             std::lock_guard<std::mutex> lock(m_logMutex);
             m_servicesLog += line + "\n";
         });
-        ASSERT_TRUE(m_services->start(error)) << error;
+        ASSERT_TRUE(m_services) << error;
         ASSERT_TRUE(m_services->writeClientPackage(kSample, m_package, error)) << error;
     }
 

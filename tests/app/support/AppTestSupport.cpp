@@ -59,4 +59,22 @@ bool makeSamplePackageWithServices(const std::string& sample, const std::string&
     return !error && gctest::writeFile(package + "/settings/sdk.json", host::NSJSONSerialization::dataWithJSONObject(settings));
 }
 
+std::unique_ptr<tools::SampleServices> startSampleServices(std::string& error, tools::SampleServices::Log log)
+{
+    tools::SampleServices::Setup setup;
+    if (!tools::SampleServices::load(GC_SOURCE_DIR "/sample", GC_SOURCE_DIR "/tools/sample-services", setup, error))
+    {
+        return nullptr;
+    }
+    setup.accountPort = 0;
+    setup.updatePort = 0;
+    setup.gamePort = 0;
+    auto services = std::make_unique<tools::SampleServices>(setup, std::move(log));
+    if (!services->start(error))
+    {
+        return nullptr;
+    }
+    return services;
+}
+
 } // namespace apptest

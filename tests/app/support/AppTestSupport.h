@@ -1,7 +1,10 @@
 #ifndef TESTS_APP_SUPPORT_APPTESTSUPPORT_H
 #define TESTS_APP_SUPPORT_APPTESTSUPPORT_H
 
+#include <memory>
 #include <string>
+
+#include "tools/SampleServices.h"
 
 // What the start-up and file-layer tests share beyond tests/common.
 namespace gctest {
@@ -24,6 +27,10 @@ bool prepareQuietClient(const gctest::ScratchFolder& scratch, int width, int hei
 // settings: those of settings/sdk.json with every service address (account, payment, test and
 // fallback) at the base address. False when it cannot be made.
 bool makeSamplePackageWithServices(const std::string& sample, const std::string& package, const std::string& baseURL);
+
+// The sample's services as the sample package and their data folder set them up, but each on a
+// port the system picks, started. Null, with the reason, when they cannot be read or started.
+std::unique_ptr<tools::SampleServices> startSampleServices(std::string& error, tools::SampleServices::Log log = nullptr);
 
 } // namespace apptest
 
