@@ -9,9 +9,7 @@
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
 
-AppDelegate::AppDelegate()
-{
-}
+AppDelegate::AppDelegate() {}
 
 AppDelegate::~AppDelegate()
 {

@@ -20,7 +20,8 @@ public:
     // The design resolution the game lays itself out in for a frame size: 1024 points wide
     // on large frames, 960 on small ones, the height in proportion. False when the frame size
     // itself is kept (widths from 481 to 1024, and frames without a width).
-    static bool designResolutionForFrame(const cocos2d::CCSize& frameSize, cocos2d::CCSize* designSize);
+    static bool designResolutionForFrame(const cocos2d::CCSize& frameSize,
+                                         cocos2d::CCSize* designSize);
 };
 
 #endif

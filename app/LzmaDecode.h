@@ -10,21 +10,24 @@ namespace QZRM {
 // Sources and sinks of the streaming decoder. Results are the LZMA SDK's codes (SZ_OK 0,
 // SZ_ERROR_MEM 2, SZ_ERROR_READ 8, SZ_ERROR_WRITE 9, SZ_ERROR_FAIL 11). The SDK's header stays out
 // of this one: it declares a C function named LzmaDecode.
-class ILzmaInStream {
+class ILzmaInStream
+{
 public:
     virtual ~ILzmaInStream() = default;
     // Copies up to sizeWanted bytes; 0 bytes delivered means the end of the data.
     virtual int Read(void* destination, size_t sizeWanted, size_t* sizeDelivered) = 0;
 };
 
-class ILzmaOutStream {
+class ILzmaOutStream
+{
 public:
     virtual ~ILzmaOutStream() = default;
     virtual int Write(const void* source, size_t size, size_t* sizeTaken) = 0;
 };
 
 // Reads from a new[] buffer that it owns.
-class LzmaByteInStream : public ILzmaInStream {
+class LzmaByteInStream : public ILzmaInStream
+{
 public:
     LzmaByteInStream() = default;
     ~LzmaByteInStream() override;
@@ -43,7 +46,8 @@ private:
 
 // Collects the output in a buffer that grows by doubling, up to a limit past which writes
 // fail with SZ_ERROR_MEM: a damaged stream must not exhaust memory.
-class LzmaByteOutStream : public ILzmaOutStream {
+class LzmaByteOutStream : public ILzmaOutStream
+{
 public:
     explicit LzmaByteOutStream(size_t limit);
     ~LzmaByteOutStream() override;
@@ -64,7 +68,8 @@ private:
 
 // Drives the SDK decoder over an LZMA-alone body: input in chunks of kInputBufferSize, output
 // in steps of at most kOutputStepSize, through the dictionary as a ring.
-class LzmaDecode {
+class LzmaDecode
+{
 public:
     static constexpr size_t kInputBufferSize = 1 << 20;
     static constexpr size_t kOutputStepSize = 4 << 20;
@@ -85,7 +90,8 @@ public:
     // The 5 property bytes of the header. With the stated unpacked size, the dictionary is
     // cut down to it (a stream cannot reach back further than its own output). Non-zero when
     // the properties are out of range, the dictionary too large, or memory short.
-    int SetDecoderProperties(const unsigned char* properties, const uint64_t* unpackedSize = nullptr);
+    int SetDecoderProperties(const unsigned char* properties,
+                             const uint64_t* unpackedSize = nullptr);
 
     // Decodes the stream to its stated size (or, without one, to its end mark).
     int Code(ILzmaInStream* input, ILzmaOutStream* output, const uint64_t* unpackedSize);
@@ -93,7 +99,8 @@ public:
     void setFinishStream(bool finish) { m_finishStream = finish; }
 
 private:
-    struct Step {
+    struct Step
+    {
         bool sdkError = false;
         bool finishedWithMark = false;
         bool reachedSize = false;
@@ -108,7 +115,7 @@ private:
     static uint32_t effectiveDictionarySize(uint32_t dictionarySize, const uint64_t* unpackedSize);
     bool ensureInputBuffer();
 
-    struct SdkState;   // the SDK decoder with its dictionary ring
+    struct SdkState; // the SDK decoder with its dictionary ring
     std::unique_ptr<SdkState> m_sdk;
     unsigned char* m_inBuffer = nullptr;
     size_t m_inAllocated = 0;

@@ -25,8 +25,7 @@ static MainGame* s_pMainGame = NULL;
 
 MainGame::MainGame()
     : m_bNetPumpEnabled(false)
-{
-}
+{}
 
 MainGame* MainGame::sharedMainGame()
 {

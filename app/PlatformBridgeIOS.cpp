@@ -82,7 +82,8 @@ void PlatformBridgeIOS::openURL(const char* url)
 void PlatformBridgeIOS::payWithInfo(const char* payInfo)
 {
     CCLog("payInfo=%s", textOrEmpty(payInfo).c_str());
-    const std::vector<std::string> items = host::NSString::componentsSeparatedByString(textOrEmpty(payInfo), ";");
+    const std::vector<std::string> items =
+        host::NSString::componentsSeparatedByString(textOrEmpty(payInfo), ";");
     if (items.size() < (size_t)kPayItemCount)
     {
         CCLog("payInfo has %d of the %d items order id;user id;goods name;price: no payment",
@@ -94,7 +95,8 @@ void PlatformBridgeIOS::payWithInfo(const char* payInfo)
     const std::string scheme = bundle->bundleIdentifier();
     CCLog("payno=%s,loginUID=%s,goodsName=%s,money=%s,packageName=%s,scheme=%s", items[0].c_str(),
           items[1].c_str(), items[2].c_str(), items[3].c_str(), gameName.c_str(), scheme.c_str());
-    vxsdk::getInstance()->payWithCpOrderId(items[0], items[1], items[2], items[3], gameName, scheme);
+    vxsdk::getInstance()->payWithCpOrderId(items[0], items[1], items[2], items[3], gameName,
+                                           scheme);
 }
 
 void PlatformBridgeIOS::enterVXPlatform()
@@ -127,7 +129,8 @@ void PlatformBridgeIOS::shareWithFriend(const char* type, const char* content)
 
 std::string PlatformBridgeIOS::getNetworkTypeName(const char* probeHost)
 {
-    switch (host::Reachability::reachabilityWithHostName(textOrEmpty(probeHost))->currentReachabilityStatus())
+    switch (host::Reachability::reachabilityWithHostName(textOrEmpty(probeHost))
+                ->currentReachabilityStatus())
     {
     case host::Reachability::NotReachable:
         return "No Net";
@@ -152,9 +155,10 @@ std::string PlatformBridgeIOS::getPlatformInfo(const char* probeHost)
     snprintf(resolution, sizeof(resolution), "%.0f*%.0f", frame.width, frame.height);
     const std::string versionCode = withoutDots(Constants::getPacketVersion());
     // the keys are spelled as the game's servers read them, the network key included
-    return "platform:IOS|memorytotal:|memoryunused:|nettpye:" + getNetworkTypeName(probeHost)
-        + "|model:" + device->machine() + "|provider:|sdk:|sdkversion:" + device->systemVersion()
-        + "|resolution:" + resolution + "|cpu:|cpumaxfreq:|cpucores:|hasSDcard:0|versionCode:" + versionCode;
+    return "platform:IOS|memorytotal:|memoryunused:|nettpye:" + getNetworkTypeName(probeHost) +
+           "|model:" + device->machine() + "|provider:|sdk:|sdkversion:" + device->systemVersion() +
+           "|resolution:" + resolution +
+           "|cpu:|cpumaxfreq:|cpucores:|hasSDcard:0|versionCode:" + versionCode;
 }
 
 std::string PlatformBridgeIOS::getSDKInfo()

@@ -69,7 +69,8 @@ int Program::main(int argc, char** argv, CCApplication& application)
     return main(argc, argv, application, host::UIApplicationDelegateFactory());
 }
 
-int Program::main(int argc, char** argv, CCApplication& application, const host::UIApplicationDelegateFactory& delegates)
+int Program::main(int argc, char** argv, CCApplication& application,
+                  const host::UIApplicationDelegateFactory& delegates)
 {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
@@ -93,10 +94,12 @@ std::string Program::findBundledPackage(const std::string& executablePath)
     };
     for (const std::string& candidate : candidates)
     {
-        if (host::NSFileManager::defaultManager()->isDirectoryAtPath(candidate) && access((candidate + "/config.plist").c_str(), R_OK) == 0)
+        if (host::NSFileManager::defaultManager()->isDirectoryAtPath(candidate) &&
+            access((candidate + "/config.plist").c_str(), R_OK) == 0)
         {
             char resolved[PATH_MAX + 1];
-            return realpath(candidate.c_str(), resolved) ? std::string(resolved) : absolute(candidate);
+            return realpath(candidate.c_str(), resolved) ? std::string(resolved)
+                                                         : absolute(candidate);
         }
     }
     return std::string();
@@ -198,8 +201,9 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
     host::UIEventLog::setFile(std::string());
     if (!base::GLSurface::shared())
     {
-        fail(1, m_options.headless ? "cannot start headless GL (EGL surfaceless platform)"
-                                   : "cannot open a window (is there a display? --headless runs without one)");
+        fail(1, m_options.headless
+                    ? "cannot start headless GL (EGL surfaceless platform)"
+                    : "cannot open a window (is there a display? --headless runs without one)");
         return m_exitCode;
     }
     if (!input.failure().empty())
@@ -212,7 +216,8 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
     }
     else if (result != 0)
     {
-        fail(result, "the application ended with code " + std::to_string(result) + " (the log above says why)");
+        fail(result, "the application ended with code " + std::to_string(result) +
+                         " (the log above says why)");
     }
 
     if (!m_options.screenshotFile.empty() && !writeScreenshot(m_options.screenshotFile))

@@ -6,7 +6,9 @@
 #include "app/ProgramOptions.h"
 #include "host/ui/UIApplicationMain.h"
 
-namespace cocos2d { class CCApplication; }
+namespace cocos2d {
+class CCApplication;
+}
 
 // The gameclient program: reads the options, sets up the file layer, the host services and the
 // scripted input, runs the application through the host's UIApplicationMain (the delegate
@@ -22,8 +24,9 @@ public:
     static int main(int argc, char** argv, cocos2d::CCApplication& application,
                     const host::UIApplicationDelegateFactory& delegates);
 
-    int run(const std::vector<std::string>& args, cocos2d::CCApplication& application,
-            const host::UIApplicationDelegateFactory& delegates = host::UIApplicationDelegateFactory());
+    int
+    run(const std::vector<std::string>& args, cocos2d::CCApplication& application,
+        const host::UIApplicationDelegateFactory& delegates = host::UIApplicationDelegateFactory());
 
     // The bundled sample package: the source tree's sample/ that the build names, else a
     // sample/ beside the executable or beside its folder. Empty when none exists.

@@ -29,9 +29,11 @@ struct Keyword
 };
 
 const Keyword kKeywords[] = {
-    {"down", ProgramInput::kDown}, {"move", ProgramInput::kMove}, {"up", ProgramInput::kUp},
-    {"cancel", ProgramInput::kCancel}, {"text", ProgramInput::kText}, {"backspace", ProgramInput::kBackspace},
-    {"return", ProgramInput::kReturn}, {"back", ProgramInput::kBack}, {"menu", ProgramInput::kMenu},
+    {"down", ProgramInput::kDown},     {"move", ProgramInput::kMove},
+    {"up", ProgramInput::kUp},         {"cancel", ProgramInput::kCancel},
+    {"text", ProgramInput::kText},     {"backspace", ProgramInput::kBackspace},
+    {"return", ProgramInput::kReturn}, {"back", ProgramInput::kBack},
+    {"menu", ProgramInput::kMenu},
 };
 
 // What separates the words of a line and what a blank line holds, as the UI kit's lines split
@@ -41,8 +43,8 @@ const char* const kBlank = " \t";
 
 bool isTouch(ProgramInput::Kind kind)
 {
-    return kind == ProgramInput::kDown || kind == ProgramInput::kMove || kind == ProgramInput::kUp
-        || kind == ProgramInput::kCancel;
+    return kind == ProgramInput::kDown || kind == ProgramInput::kMove ||
+           kind == ProgramInput::kUp || kind == ProgramInput::kCancel;
 }
 
 // strtol and strtod skip leading white space and stop at a NUL: a number is the whole word.
@@ -97,7 +99,8 @@ std::vector<std::string> wordsOf(const std::string& line)
     while (start != std::string::npos)
     {
         size_t end = line.find_first_of(kBlank, start);
-        words.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        words.push_back(
+            line.substr(start, end == std::string::npos ? std::string::npos : end - start));
         start = end == std::string::npos ? end : line.find_first_not_of(kBlank, end);
     }
     return words;
@@ -111,9 +114,15 @@ std::string shown(const std::string& word)
     {
         switch (c)
         {
-        case '\v': text += "\\v"; break;
-        case '\f': text += "\\f"; break;
-        case '\r': text += "\\r"; break;
+        case '\v':
+            text += "\\v";
+            break;
+        case '\f':
+            text += "\\f";
+            break;
+        case '\r':
+            text += "\\r";
+            break;
         default:
             if (c < 0x20 || c == 0x7f)
             {
@@ -145,7 +154,8 @@ bool ProgramInput::loadFile(const std::string& path, std::string* error)
     return parse(text.str(), path, error);
 }
 
-bool ProgramInput::parse(const std::string& script, const std::string& sourceName, std::string* error)
+bool ProgramInput::parse(const std::string& script, const std::string& sourceName,
+                         std::string* error)
 {
     std::vector<Event> events;
     std::set<int> fingersDown;
@@ -195,7 +205,8 @@ bool ProgramInput::parse(const std::string& script, const std::string& sourceNam
                 keyword = &k;
             }
         }
-        Event event = {(unsigned long)frame, relative, kUICommand, 0, 0.0f, 0.0f, std::string(), lineNumber, nullptr};
+        Event event = {(unsigned long)frame, relative,   kUICommand, 0, 0.0f, 0.0f,
+                       std::string(),        lineNumber, nullptr};
         if (!keyword)
         {
             if (!host::UIScriptCommand::isCommand(words[1]))
@@ -203,7 +214,8 @@ bool ProgramInput::parse(const std::string& script, const std::string& sourceNam
                 return fail("unknown event " + shown(words[1]));
             }
             // the rest of the line, from the command's name on
-            std::string command = line.substr(line.find(words[1], line.find(words[0]) + words[0].size()));
+            std::string command =
+                line.substr(line.find(words[1], line.find(words[0]) + words[0].size()));
             auto parsed = std::make_shared<host::UIScriptCommand>();
             std::string reason;
             if (!host::UIScriptCommand::parse(command, parsed.get(), &reason))
@@ -291,9 +303,8 @@ bool ProgramInput::parse(const std::string& script, const std::string& sourceNam
 void ProgramInput::install()
 {
     uninstall();
-    m_stageId = base::FrameLoop::sharedFrameLoop()->addStage(base::FrameLoop::kInput, "scripted input", [this] {
-        deliver(++m_frame);
-    });
+    m_stageId = base::FrameLoop::sharedFrameLoop()->addStage(
+        base::FrameLoop::kInput, "scripted input", [this] { deliver(++m_frame); });
 }
 
 void ProgramInput::uninstall()
@@ -364,8 +375,8 @@ std::string ProgramInput::unfinishedWait() const
         return std::string();
     }
     const Event& event = m_events[m_next];
-    return m_sourceName + ":" + std::to_string(event.line) + ": " + event.command->line()
-        + ": still waiting when the run ended";
+    return m_sourceName + ":" + std::to_string(event.line) + ": " + event.command->line() +
+           ": still waiting when the run ended";
 }
 
 void ProgramInput::deliverToHost(const Event& event)
@@ -378,16 +389,39 @@ void ProgramInput::deliverToHost(const Event& event)
     touch.y = event.y;
     switch (event.kind)
     {
-    case kDown: touch.type = base::WindowEvent::kTouchBegan; app->handleWindowEvent(touch); break;
-    case kMove: touch.type = base::WindowEvent::kTouchMoved; app->handleWindowEvent(touch); break;
-    case kUp: touch.type = base::WindowEvent::kTouchEnded; app->handleWindowEvent(touch); break;
-    case kCancel: touch.type = base::WindowEvent::kTouchCancelled; app->handleWindowEvent(touch); break;
-    case kText: keyboard->insertText(event.text); break;
-    case kBackspace: keyboard->deleteBackward(); break;
-    case kReturn: keyboard->returnKey(); break;
-    case kBack: keyboard->sendKey(host::EAGLViewBridge::kKeyBack); break;
-    case kMenu: keyboard->sendKey(host::EAGLViewBridge::kKeyMenu); break;
-    default: break;
+    case kDown:
+        touch.type = base::WindowEvent::kTouchBegan;
+        app->handleWindowEvent(touch);
+        break;
+    case kMove:
+        touch.type = base::WindowEvent::kTouchMoved;
+        app->handleWindowEvent(touch);
+        break;
+    case kUp:
+        touch.type = base::WindowEvent::kTouchEnded;
+        app->handleWindowEvent(touch);
+        break;
+    case kCancel:
+        touch.type = base::WindowEvent::kTouchCancelled;
+        app->handleWindowEvent(touch);
+        break;
+    case kText:
+        keyboard->insertText(event.text);
+        break;
+    case kBackspace:
+        keyboard->deleteBackward();
+        break;
+    case kReturn:
+        keyboard->returnKey();
+        break;
+    case kBack:
+        keyboard->sendKey(host::EAGLViewBridge::kKeyBack);
+        break;
+    case kMenu:
+        keyboard->sendKey(host::EAGLViewBridge::kKeyMenu);
+        break;
+    default:
+        break;
     }
 }
 
@@ -400,19 +434,24 @@ void ProgramInput::deliverEvent(const Event& event)
     switch (event.kind)
     {
     case kDown:
-        if (view) view->handleTouchesBegin(1, &id, &x, &y);
+        if (view)
+            view->handleTouchesBegin(1, &id, &x, &y);
         break;
     case kMove:
-        if (view) view->handleTouchesMove(1, &id, &x, &y);
+        if (view)
+            view->handleTouchesMove(1, &id, &x, &y);
         break;
     case kUp:
-        if (view) view->handleTouchesEnd(1, &id, &x, &y);
+        if (view)
+            view->handleTouchesEnd(1, &id, &x, &y);
         break;
     case kCancel:
-        if (view) view->handleTouchesCancel(1, &id, &x, &y);
+        if (view)
+            view->handleTouchesCancel(1, &id, &x, &y);
         break;
     case kText:
-        CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(event.text.c_str(), (int)event.text.size());
+        CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(event.text.c_str(),
+                                                                (int)event.text.size());
         break;
     case kBackspace:
         CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();

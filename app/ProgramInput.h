@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace host { class UIScriptCommand; }
+namespace host {
+class UIScriptCommand;
+}
 
 // Scripted input for headless runs (gameclient --input FILE). One event a line:
 //
@@ -40,7 +42,18 @@ namespace host { class UIScriptCommand; }
 class ProgramInput
 {
 public:
-    enum Kind { kDown, kMove, kUp, kCancel, kText, kBackspace, kReturn, kBack, kMenu, kUICommand };
+    enum Kind {
+        kDown,
+        kMove,
+        kUp,
+        kCancel,
+        kText,
+        kBackspace,
+        kReturn,
+        kBack,
+        kMenu,
+        kUICommand
+    };
 
     struct Event
     {

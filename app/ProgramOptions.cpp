@@ -62,9 +62,10 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, std::string* er
             gameOnly = true;
             continue;
         }
-        const bool takesValue = option == "--package" || option == "--documents" || option == "--size"
-            || option == "--frames" || option == "--screenshot" || option == "--input" || option == "--device"
-            || option == "--os" || option == "--ui-log";
+        const bool takesValue = option == "--package" || option == "--documents" ||
+                                option == "--size" || option == "--frames" ||
+                                option == "--screenshot" || option == "--input" ||
+                                option == "--device" || option == "--os" || option == "--ui-log";
         if (!takesValue)
         {
             *error = "unknown option " + option;
@@ -96,7 +97,8 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, std::string* er
         {
             if (!host::DeviceProfile::named(value))
             {
-                *error = "--device names one of " + host::DeviceProfile::knownNames() + ", not " + value;
+                *error =
+                    "--device names one of " + host::DeviceProfile::knownNames() + ", not " + value;
                 return false;
             }
             device = value;
@@ -131,8 +133,8 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, std::string* er
         {
             size_t x = value.find('x');
             unsigned long w = 0, h = 0;
-            if (x == std::string::npos || !parsePositive(value.substr(0, x), kMaxSide, &w)
-                || !parsePositive(value.substr(x + 1), kMaxSide, &h))
+            if (x == std::string::npos || !parsePositive(value.substr(0, x), kMaxSide, &w) ||
+                !parsePositive(value.substr(x + 1), kMaxSide, &h))
             {
                 *error = "--size needs WIDTHxHEIGHT in pixels (each 1 to 16384), not " + value;
                 return false;

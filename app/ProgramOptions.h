@@ -16,18 +16,18 @@ struct ProgramOptions
     // the largest frame side we ask GL for
     static const int kMaxSide = 16384;
 
-    std::string packageDir;     // empty: the bundled sample package
-    std::string documentsDir;   // empty: the user's data folder
+    std::string packageDir;   // empty: the bundled sample package
+    std::string documentsDir; // empty: the user's data folder
     bool headless = false;
     int width = kDefaultWidth;
     int height = kDefaultHeight;
-    bool sizeGiven = false;     // else the device profile's screen (1136x640 without one)
-    std::string device;         // a device profile name (host::DeviceProfile)
-    std::string systemVersion;  // the system version the device reports
-    std::string uiLogFile;      // the "ui:" lines also go here
-    bool animations = true;     // false: every UI animation ends at once
-    bool gameOnly = false;      // the game at once, without the shell's SDK, update and login
-    unsigned long frames = 0;   // 0: until the director ends or the window closes
+    bool sizeGiven = false;    // else the device profile's screen (1136x640 without one)
+    std::string device;        // a device profile name (host::DeviceProfile)
+    std::string systemVersion; // the system version the device reports
+    std::string uiLogFile;     // the "ui:" lines also go here
+    bool animations = true;    // false: every UI animation ends at once
+    bool gameOnly = false;     // the game at once, without the shell's SDK, update and login
+    unsigned long frames = 0;  // 0: until the director ends or the window closes
     std::string screenshotFile;
     std::string inputFile;
     bool helpWanted = false;

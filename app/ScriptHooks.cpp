@@ -19,7 +19,8 @@ CCTexture2D* createTexture(const unsigned char* bytes, int length, int format)
 {
     CCImage* image = new CCImage();
     CCTexture2D* texture = NULL;
-    if (image->initWithImageData(const_cast<unsigned char*>(bytes), length, (CCImage::EImageFormat)format, 0, 0, 8))
+    if (image->initWithImageData(const_cast<unsigned char*>(bytes), length,
+                                 (CCImage::EImageFormat)format, 0, 0, 8))
     {
         texture = new CCTexture2D();
         if (texture->initWithImage(image))

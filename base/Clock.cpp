@@ -20,7 +20,8 @@ double systemNow()
 
 double Clock::now()
 {
-    if (!s_driven.load(std::memory_order_acquire)) {
+    if (!s_driven.load(std::memory_order_acquire))
+    {
         return systemNow();
     }
     std::lock_guard<std::mutex> lock(s_mutex);
@@ -37,7 +38,8 @@ void Clock::drive(double startSeconds)
 void Clock::advance(double seconds)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
-    if (seconds > 0) {
+    if (seconds > 0)
+    {
         s_drivenNow += seconds;
     }
 }

@@ -6,7 +6,8 @@ namespace base {
 // The one time source of the program. Every time the engine, the host services and the
 // framework read goes through here, so headless runs and tests can drive time instead of
 // waiting for it. Real time by default; thread-safe.
-class Clock {
+class Clock
+{
 public:
     // Seconds since the Unix epoch (fractional).
     static double now();

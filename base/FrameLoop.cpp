@@ -42,11 +42,13 @@ void FrameLoop::runFrame()
     // order is not below the one that ran last, from the list as it is now.
     std::vector<int> ran;
     int lastOrder = std::numeric_limits<int>::min();
-    for (;;) {
+    for (;;)
+    {
         auto next = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
             return e.order >= lastOrder && std::find(ran.begin(), ran.end(), e.id) == ran.end();
         });
-        if (next == m_entries.end()) {
+        if (next == m_entries.end())
+        {
             break;
         }
         lastOrder = next->order;
@@ -60,30 +62,37 @@ void FrameLoop::runFrame()
 
 bool FrameLoop::hasStage(int id) const
 {
-    return std::any_of(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [id](const Entry& e) { return e.id == id; });
 }
 
-unsigned long FrameLoop::run(unsigned long frameLimit, const std::function<double()>& interval, bool advanceClock,
-                             const std::function<bool()>& keepGoing)
+unsigned long FrameLoop::run(unsigned long frameLimit, const std::function<double()>& interval,
+                             bool advanceClock, const std::function<bool()>& keepGoing)
 {
     const bool wasRunning = m_running;
     m_running = true;
     unsigned long frames = 0;
     double nextFrame = Clock::now();
-    while (frameLimit == 0 || frames < frameLimit) {
+    while (frameLimit == 0 || frames < frameLimit)
+    {
         double step = interval();
-        if (advanceClock) {
+        if (advanceClock)
+        {
             Clock::advance(step);
-        } else {
+        }
+        else
+        {
             double wait = nextFrame - Clock::now();
-            if (wait > 0) {
+            if (wait > 0)
+            {
                 std::this_thread::sleep_for(std::chrono::duration<double>(wait));
             }
             nextFrame = std::max(nextFrame + step, Clock::now());
         }
         runFrame();
         ++frames;
-        if (!keepGoing()) {
+        if (!keepGoing())
+        {
             break;
         }
     }

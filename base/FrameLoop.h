@@ -12,9 +12,16 @@ namespace base {
 // engine's frame and the one swap. Stages are added by whoever owns that work, so the layers
 // below the program need not know each other. run() drives frames until told to stop; whoever
 // finds the loop running (the engine started from inside a frame) adds its stage and returns.
-class FrameLoop {
+class FrameLoop
+{
 public:
-    enum Order { kInput = 100, kHostRunLoop = 200, kEngine = 300, kPresent = 350, kAfterFrame = 400 };
+    enum Order {
+        kInput = 100,
+        kHostRunLoop = 200,
+        kEngine = 300,
+        kPresent = 350,
+        kAfterFrame = 400
+    };
     using Stage = std::function<void()>;
 
     static FrameLoop* sharedFrameLoop();
@@ -35,13 +42,19 @@ public:
     // limit) have run; returns the frames run. With advanceClock each frame first moves the
     // (driven) clock by interval(), so the same input gives the same frames; otherwise frames
     // are paced to real time at interval() apart.
-    unsigned long run(unsigned long frameLimit, const std::function<double()>& interval, bool advanceClock,
-                      const std::function<bool()>& keepGoing);
+    unsigned long run(unsigned long frameLimit, const std::function<double()>& interval,
+                      bool advanceClock, const std::function<bool()>& keepGoing);
     // Whether run() is driving frames now.
     bool isRunning() const { return m_running; }
 
 private:
-    struct Entry { int id; int order; std::string name; Stage stage; };
+    struct Entry
+    {
+        int id;
+        int order;
+        std::string name;
+        Stage stage;
+    };
     std::vector<Entry> m_entries;
     int m_nextId = 1;
     unsigned long m_frames = 0;

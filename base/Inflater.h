@@ -9,14 +9,15 @@ namespace base {
 // Inflates a whole zlib or gzip stream (its header tells which) into memory. The output is
 // bounded by a limit the caller chooses, so a small hostile input cannot make the program
 // allocate without bound. Whatever follows the end of the stream is ignored.
-class Inflater {
+class Inflater
+{
 public:
     enum class Result {
         Ok,
-        Corrupt,          // not a whole stream: damaged, truncated, empty or needing a dictionary
-        TooLarge,         // the output would grow past the limit
-        OutOfMemory,      // zlib or the output buffer could not get memory
-        VersionMismatch,  // the zlib found at run time differs from the one built against
+        Corrupt,         // not a whole stream: damaged, truncated, empty or needing a dictionary
+        TooLarge,        // the output would grow past the limit
+        OutOfMemory,     // zlib or the output buffer could not get memory
+        VersionMismatch, // the zlib found at run time differs from the one built against
     };
 
     // The first output buffer when the caller has no better guess; it doubles as needed.

@@ -4,7 +4,8 @@ namespace base {
 
 LineChannel::~LineChannel()
 {
-    if (m_copy) {
+    if (m_copy)
+    {
         std::fclose(m_copy);
     }
 }
@@ -12,11 +13,13 @@ LineChannel::~LineChannel()
 void LineChannel::write(const std::string& text)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_copy) {
+    if (m_copy)
+    {
         std::fprintf(m_copy, "%s%s\n", m_prefix.c_str(), text.c_str());
         std::fflush(m_copy);
     }
-    if (m_sink) {
+    if (m_sink)
+    {
         m_sink(text);
         return;
     }
@@ -35,11 +38,13 @@ LineChannel::Sink LineChannel::setSink(Sink sink)
 bool LineChannel::setCopyFile(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_copy) {
+    if (m_copy)
+    {
         std::fclose(m_copy);
         m_copy = nullptr;
     }
-    if (path.empty()) {
+    if (path.empty())
+    {
         return true;
     }
     m_copy = std::fopen(path.c_str(), "a");

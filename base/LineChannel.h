@@ -11,11 +11,14 @@ namespace base {
 // A channel of text lines (the framework's log, the UI kit's event lines): each line goes to
 // standard error behind the channel's prefix, or to the sink installed in its place, and to a
 // copy file as well when one is set. The text is data, never a format. Thread-safe.
-class LineChannel {
+class LineChannel
+{
 public:
     using Sink = std::function<void(const std::string& line)>;
 
-    explicit LineChannel(std::string prefix) : m_prefix(std::move(prefix)) {}
+    explicit LineChannel(std::string prefix)
+        : m_prefix(std::move(prefix))
+    {}
     ~LineChannel();
 
     void write(const std::string& text);

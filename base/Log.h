@@ -8,7 +8,8 @@ namespace base {
 
 // Where framework log lines end up. By default each line goes to standard error as
 // "logInfo:<text>"; tests install a sink to read what was logged. Thread-safe.
-class Log {
+class Log
+{
 public:
     using Sink = std::function<void(const std::string& line)>;
 

@@ -13,11 +13,13 @@ namespace base {
 // not to expand entities (a reference to one reads as nothing). Nesting is capped, so a
 // hostile file cannot run a reader out of stack. The host reads them as JSON values; the
 // engine walks the elements into its own containers, keeping the order of the file.
-class PropertyList {
+class PropertyList
+{
 public:
     // One element: its name, the text directly inside it (character data and CDATA, in
     // document order) and its child elements in document order.
-    struct Element {
+    struct Element
+    {
         std::string name;
         std::string text;
         std::vector<Element> children;

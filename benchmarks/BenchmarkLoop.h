@@ -15,7 +15,8 @@ inline double secondsPerRun(double seconds, const std::function<void()>& step, l
     long runs = 0;
     const double start = base::Clock::now();
     double elapsed = 0;
-    do {
+    do
+    {
         step();
         ++runs;
         elapsed = base::Clock::now() - start;

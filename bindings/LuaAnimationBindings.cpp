@@ -30,13 +30,15 @@ int CFAnimation_create(lua_State* L)
 
 int CFAnimation_getDelayPerUnit(lua_State* L)
 {
-    return luaMethod<CFAnimation>(L, "CFAnimation", "getDelayPerUnit",
+    return luaMethod<CFAnimation>(
+        L, "CFAnimation", "getDelayPerUnit",
         [](lua_State* L, CFAnimation* self) { return luaPushNumber(L, self->getDelayPerUnit()); });
 }
 
 int CFAnimation_setDelayPerUnit(lua_State* L)
 {
-    return luaMethod<CFAnimation>(L, "CFAnimation", "setDelayPerUnit", [](LuaArgs& args) { args.number(); },
+    return luaMethod<CFAnimation>(
+        L, "CFAnimation", "setDelayPerUnit", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, CFAnimation* self) {
             self->setDelayPerUnit(luaFloatArg(L, 2));
             return 0;
@@ -45,7 +47,8 @@ int CFAnimation_setDelayPerUnit(lua_State* L)
 
 int CFAnimation_setDelayUnit(lua_State* L)
 {
-    return luaMethod<CFAnimation>(L, "CFAnimation", "setDelayUnit", [](LuaArgs& args) { args.number(); },
+    return luaMethod<CFAnimation>(
+        L, "CFAnimation", "setDelayUnit", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, CFAnimation* self) {
             self->setDelayUnit(luaFloatArg(L, 2));
             return 0;
@@ -54,7 +57,8 @@ int CFAnimation_setDelayUnit(lua_State* L)
 
 int CFAnimation_setLoops(lua_State* L)
 {
-    return luaMethod<CFAnimation>(L, "CFAnimation", "setLoops", [](LuaArgs& args) { args.number(); },
+    return luaMethod<CFAnimation>(
+        L, "CFAnimation", "setLoops", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, CFAnimation* self) {
             // a negative count becomes a very large one, as the scripts use it for "forever"
             self->setLoops((unsigned int)luaIntArg(L, 2));
@@ -65,39 +69,51 @@ int CFAnimation_setLoops(lua_State* L)
 int CFAnimation_getFrames(lua_State* L)
 {
     return luaMethod<CFAnimation>(L, "CFAnimation", "getFrames",
-        [](lua_State* L, CFAnimation* self) { return luaPushObject(L, self->getFrames(), "CCArray"); });
+                                  [](lua_State* L, CFAnimation* self) {
+                                      return luaPushObject(L, self->getFrames(), "CCArray");
+                                  });
 }
 
 int CFAnimation_getHitBox(lua_State* L)
 {
     return luaMethod<CFAnimation>(L, "CFAnimation", "getHitBox",
-        [](lua_State* L, CFAnimation* self) { return luaPushValue(L, self->getHitBox(), "CCRect"); });
+                                  [](lua_State* L, CFAnimation* self) {
+                                      return luaPushValue(L, self->getHitBox(), "CCRect");
+                                  });
 }
 
 // Any index stays inside the frames: one outside them gives the zero rectangle.
 int CFAnimation_getFrameRect(lua_State* L)
 {
-    return luaMethod<CFAnimation>(L, "CFAnimation", "getFrameRect", [](LuaArgs& args) { args.number(); },
-        [](lua_State* L, CFAnimation* self) { return luaPushValue(L, self->getFrameRect(luaIntArg(L, 2)), "CCRect"); });
+    return luaMethod<CFAnimation>(
+        L, "CFAnimation", "getFrameRect", [](LuaArgs& args) { args.number(); },
+        [](lua_State* L, CFAnimation* self) {
+            return luaPushValue(L, self->getFrameRect(luaIntArg(L, 2)), "CCRect");
+        });
 }
 
 int CFAnimation_getCutAnimation(lua_State* L)
 {
-    return luaMethod<CFAnimation>(L, "CFAnimation", "getCutAnimation", [](LuaArgs& args) { args.number().number(); },
+    return luaMethod<CFAnimation>(
+        L, "CFAnimation", "getCutAnimation", [](LuaArgs& args) { args.number().number(); },
         [](lua_State* L, CFAnimation* self) {
-            return luaPushObject(L, self->getCutAnimation(luaIntArg(L, 2), luaIntArg(L, 3)), "CFAnimation");
+            return luaPushObject(L, self->getCutAnimation(luaIntArg(L, 2), luaIntArg(L, 3)),
+                                 "CFAnimation");
         });
 }
 
 int CFAnimation_getOffPoints(lua_State* L)
 {
     return luaMethod<CFAnimation>(L, "CFAnimation", "getOffPoints",
-        [](lua_State* L, CFAnimation* self) { return luaPushObject(L, self->getOffPoints(), "CCPointArray"); });
+                                  [](lua_State* L, CFAnimation* self) {
+                                      return luaPushObject(L, self->getOffPoints(), "CCPointArray");
+                                  });
 }
 
 int CFAnimation_getDuration(lua_State* L)
 {
-    return luaMethod<CFAnimation>(L, "CFAnimation", "getDuration",
+    return luaMethod<CFAnimation>(
+        L, "CFAnimation", "getDuration",
         [](lua_State* L, CFAnimation* self) { return luaPushNumber(L, self->getDuration()); });
 }
 
@@ -198,7 +214,12 @@ int CFAnimationCache_keyShare(lua_State* L)
 int CFAnimationCache_merge(lua_State* L)
 {
     LuaArgs args(L);
-    if (!args.classTable("CFAnimationCache").object("CFAnimation").object("CFAnimation").ownedText().end().ok())
+    if (!args.classTable("CFAnimationCache")
+             .object("CFAnimation")
+             .object("CFAnimation")
+             .ownedText()
+             .end()
+             .ok())
     {
         return luaArgumentError(L, "CFAnimationCache_merge", args);
     }
@@ -233,7 +254,8 @@ int CFAnimationCache_removeAllAnimations(lua_State* L)
 
 int CFAnimationCache_removeAllAnimationsForever(lua_State* L)
 {
-    cacheSelf(L, "CFAnimationCache_remove_forever", "removeAllAnimationsForever")->removeAllAnimations(true);
+    cacheSelf(L, "CFAnimationCache_remove_forever", "removeAllAnimationsForever")
+        ->removeAllAnimations(true);
     return 0;
 }
 
@@ -277,7 +299,8 @@ int CFAnimate_reverse(lua_State* L)
 
 int CFAnimate_registerScriptFrameEventHandler(lua_State* L)
 {
-    return luaMethod<CFAnimate>(L, "CFAnimate", "registerScriptFrameEventHandler", [](LuaArgs& args) { args.function(); },
+    return luaMethod<CFAnimate>(
+        L, "CFAnimate", "registerScriptFrameEventHandler", [](LuaArgs& args) { args.function(); },
         [](lua_State* L, CFAnimate* self) {
             self->registerScriptFrameEventHandler(toluafix_ref_function(L, 2, 0));
             return 0;
@@ -303,7 +326,8 @@ int QZCameraMoveByZ_create(lua_State* L)
     {
         return luaArgumentError(L, "create", args);
     }
-    return luaPushObject(L, QZCameraMoveByZ::create(luaFloatArg(L, 2), luaFloatArg(L, 3)), "QZCameraMoveByZ");
+    return luaPushObject(L, QZCameraMoveByZ::create(luaFloatArg(L, 2), luaFloatArg(L, 3)),
+                         "QZCameraMoveByZ");
 }
 
 } // namespace

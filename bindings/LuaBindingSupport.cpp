@@ -30,8 +30,10 @@ LuaArgs& LuaArgs::object(const char* type)
 
 LuaArgs& LuaArgs::value(const char* type)
 {
-    if (!m_ok) return *this;
-    return check(!tolua_isvaluenil(m_L, m_index, &m_error) && tolua_isusertype(m_L, m_index, type, 0, &m_error));
+    if (!m_ok)
+        return *this;
+    return check(!tolua_isvaluenil(m_L, m_index, &m_error) &&
+                 tolua_isusertype(m_L, m_index, type, 0, &m_error));
 }
 
 LuaArgs& LuaArgs::number()
@@ -46,8 +48,10 @@ LuaArgs& LuaArgs::text()
 
 LuaArgs& LuaArgs::ownedText()
 {
-    if (!m_ok) return *this;
-    return check(!tolua_isvaluenil(m_L, m_index, &m_error) && tolua_isstring(m_L, m_index, 0, &m_error));
+    if (!m_ok)
+        return *this;
+    return check(!tolua_isvaluenil(m_L, m_index, &m_error) &&
+                 tolua_isstring(m_L, m_index, 0, &m_error));
 }
 
 LuaArgs& LuaArgs::boolean()
@@ -57,9 +61,10 @@ LuaArgs& LuaArgs::boolean()
 
 LuaArgs& LuaArgs::function()
 {
-    if (!m_ok) return *this;
-    return check(!tolua_isvaluenil(m_L, m_index, &m_error)
-                 && toluafix_isfunction(m_L, m_index, "LUA_FUNCTION", 0, &m_error));
+    if (!m_ok)
+        return *this;
+    return check(!tolua_isvaluenil(m_L, m_index, &m_error) &&
+                 toluafix_isfunction(m_L, m_index, "LUA_FUNCTION", 0, &m_error));
 }
 
 LuaArgs& LuaArgs::end()
@@ -130,8 +135,10 @@ float luaToFloat(lua_Number value)
         return (float)value;
     }
     const lua_Number highest = std::numeric_limits<float>::max();
-    if (value > highest) return std::numeric_limits<float>::max();
-    if (value < -highest) return -std::numeric_limits<float>::max();
+    if (value > highest)
+        return std::numeric_limits<float>::max();
+    if (value < -highest)
+        return -std::numeric_limits<float>::max();
     return (float)value;
 }
 

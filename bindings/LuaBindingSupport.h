@@ -18,7 +18,11 @@ namespace QZRM {
 class LuaArgs
 {
 public:
-    explicit LuaArgs(lua_State* L) : m_L(L), m_index(1), m_ok(true) {}
+    explicit LuaArgs(lua_State* L)
+        : m_L(L)
+        , m_index(1)
+        , m_ok(true)
+    {}
 
     // Argument 1: an instance of the class (or a Lua subclass).
     LuaArgs& self(const char* type);
@@ -66,10 +70,22 @@ int64_t luaToInt64(lua_Number value);
 float luaToFloat(lua_Number value);
 
 // The argument at index, converted as above.
-inline int luaIntArg(lua_State* L, int index) { return luaToInt(tolua_tonumber(L, index, 0)); }
-inline unsigned int luaUnsignedArg(lua_State* L, int index) { return luaToUnsigned(tolua_tonumber(L, index, 0)); }
-inline int64_t luaInt64Arg(lua_State* L, int index) { return luaToInt64(tolua_tonumber(L, index, 0)); }
-inline float luaFloatArg(lua_State* L, int index) { return luaToFloat(tolua_tonumber(L, index, 0)); }
+inline int luaIntArg(lua_State* L, int index)
+{
+    return luaToInt(tolua_tonumber(L, index, 0));
+}
+inline unsigned int luaUnsignedArg(lua_State* L, int index)
+{
+    return luaToUnsigned(tolua_tonumber(L, index, 0));
+}
+inline int64_t luaInt64Arg(lua_State* L, int index)
+{
+    return luaToInt64(tolua_tonumber(L, index, 0));
+}
+inline float luaFloatArg(lua_State* L, int index)
+{
+    return luaToFloat(tolua_tonumber(L, index, 0));
+}
 
 // The object held by the box at index; null when the engine has destroyed and cleared it.
 template <class T>
@@ -165,7 +181,8 @@ int luaMethod(lua_State* L, const char* type, const char* functionName, Checks c
 template <class T, class Call>
 int luaMethod(lua_State* L, const char* type, const char* functionName, Call call)
 {
-    return luaMethod<T>(L, type, functionName, [](LuaArgs&) {}, call);
+    return luaMethod<T>(
+        L, type, functionName, [](LuaArgs&) {}, call);
 }
 
 // One class: its table under the global module, its Lua base ("" for none), no collector

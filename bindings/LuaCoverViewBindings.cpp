@@ -19,8 +19,8 @@ int CoverView_create(lua_State* L)
     {
         return luaArgumentError(L, "create", args);
     }
-    CoverView* view = CoverView::create(luaValueArg<CCRect>(L, 2), luaValueArg<CCSize>(L, 3), luaFloatArg(L, 4),
-                                        luaFloatArg(L, 5));
+    CoverView* view = CoverView::create(luaValueArg<CCRect>(L, 2), luaValueArg<CCSize>(L, 3),
+                                        luaFloatArg(L, 4), luaFloatArg(L, 5));
     // tracked, unlike the other shared-nothing pushes: a script holding a destroyed view gets
     // the self error, not a dangling object
     return luaPushObject(L, view, kCoverView);
@@ -28,18 +28,21 @@ int CoverView_create(lua_State* L)
 
 int CoverView_init(lua_State* L)
 {
-    return luaMethod<CoverView>(L, kCoverView, "init",
+    return luaMethod<CoverView>(
+        L, kCoverView, "init",
         [](LuaArgs& args) { args.value("CCRect").value("CCSize").number().number(); },
         [](lua_State* L, CoverView* self) {
-            return luaPushBoolean(L, self->init(luaValueArg<CCRect>(L, 2), luaValueArg<CCSize>(L, 3),
-                                                luaFloatArg(L, 4), luaFloatArg(L, 5)));
+            return luaPushBoolean(L,
+                                  self->init(luaValueArg<CCRect>(L, 2), luaValueArg<CCSize>(L, 3),
+                                             luaFloatArg(L, 4), luaFloatArg(L, 5)));
         });
 }
 
 // The first registration of getCurCardIndex: the one that raises the argument error.
 int CoverView_getCurCardIndex00(lua_State* L)
 {
-    return luaMethod<CoverView>(L, kCoverView, "getCurCardIndex",
+    return luaMethod<CoverView>(
+        L, kCoverView, "getCurCardIndex",
         [](lua_State* L, CoverView* self) { return luaPushNumber(L, self->getCurCardIndex()); });
 }
 
@@ -56,7 +59,8 @@ int CoverView_getCurCardIndex01(lua_State* L)
 // addCard(card): the last of the overloads to try, which raises the argument error.
 int CoverView_addCard00(lua_State* L)
 {
-    return luaMethod<CoverView>(L, kCoverView, "addCard", [](LuaArgs& args) { args.object("CCNode"); },
+    return luaMethod<CoverView>(
+        L, kCoverView, "addCard", [](LuaArgs& args) { args.object("CCNode"); },
         [](lua_State* L, CoverView* self) {
             self->addCard(luaObjectArg<CCNode>(L, 2));
             return 0;
@@ -83,13 +87,15 @@ int CoverView_addCard02(lua_State* L)
     {
         return luaOverloadFallBack(L, CoverView_addCard01);
     }
-    luaSelfArg<CoverView>(L, "addCard")->addCard(luaObjectArg<CCNode>(L, 2), luaIntArg(L, 3), luaIntArg(L, 4));
+    luaSelfArg<CoverView>(L, "addCard")
+        ->addCard(luaObjectArg<CCNode>(L, 2), luaIntArg(L, 3), luaIntArg(L, 4));
     return 0;
 }
 
 int CoverView_setCurCardIndex(lua_State* L)
 {
-    return luaMethod<CoverView>(L, kCoverView, "setCurCardIndex", [](LuaArgs& args) { args.number(); },
+    return luaMethod<CoverView>(
+        L, kCoverView, "setCurCardIndex", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, CoverView* self) {
             self->setCurCardIndex(luaIntArg(L, 2));
             return 0;
@@ -98,7 +104,8 @@ int CoverView_setCurCardIndex(lua_State* L)
 
 int CoverView_setOffsetPosition(lua_State* L)
 {
-    return luaMethod<CoverView>(L, kCoverView, "setOffsetPosition", [](LuaArgs& args) { args.value("CCPoint"); },
+    return luaMethod<CoverView>(
+        L, kCoverView, "setOffsetPosition", [](LuaArgs& args) { args.value("CCPoint"); },
         [](lua_State* L, CoverView* self) {
             self->setOffsetPosition(luaValueArg<CCPoint>(L, 2));
             return 0;
@@ -107,7 +114,8 @@ int CoverView_setOffsetPosition(lua_State* L)
 
 int CoverView_setDisDistance(lua_State* L)
 {
-    return luaMethod<CoverView>(L, kCoverView, "setDisDistance", [](LuaArgs& args) { args.number(); },
+    return luaMethod<CoverView>(
+        L, kCoverView, "setDisDistance", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, CoverView* self) {
             self->setDisDistance(luaFloatArg(L, 2));
             return 0;
@@ -116,7 +124,8 @@ int CoverView_setDisDistance(lua_State* L)
 
 int CoverView_setDisScale(lua_State* L)
 {
-    return luaMethod<CoverView>(L, kCoverView, "setDisScale", [](LuaArgs& args) { args.number(); },
+    return luaMethod<CoverView>(
+        L, kCoverView, "setDisScale", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, CoverView* self) {
             self->setDisScale(luaFloatArg(L, 2));
             return 0;
@@ -125,7 +134,8 @@ int CoverView_setDisScale(lua_State* L)
 
 int CoverView_scrollToIndex(lua_State* L)
 {
-    return luaMethod<CoverView>(L, kCoverView, "scrollToIndex", [](LuaArgs& args) { args.number(); },
+    return luaMethod<CoverView>(
+        L, kCoverView, "scrollToIndex", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, CoverView* self) {
             self->scrollToIndex(luaIntArg(L, 2));
             return 0;
@@ -134,7 +144,8 @@ int CoverView_scrollToIndex(lua_State* L)
 
 int CoverView_setCallBack(lua_State* L)
 {
-    return luaMethod<CoverView>(L, kCoverView, "setCallBack", [](LuaArgs& args) { args.function(); },
+    return luaMethod<CoverView>(
+        L, kCoverView, "setCallBack", [](LuaArgs& args) { args.function(); },
         [](lua_State* L, CoverView* self) {
             self->setCallBack(toluafix_ref_function(L, 2, 0));
             return 0;

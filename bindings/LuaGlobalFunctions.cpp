@@ -97,7 +97,8 @@ int transformToCCC3(lua_State* L)
         return luaArgumentError(L, "transformToCCC3", args);
     }
     const unsigned int rgb = luaUnsignedArg(L, 1);
-    return luaPushValue(L, ccc3((GLubyte)(rgb >> 16), (GLubyte)(rgb >> 8), (GLubyte)rgb), "ccColor3B");
+    return luaPushValue(L, ccc3((GLubyte)(rgb >> 16), (GLubyte)(rgb >> 8), (GLubyte)rgb),
+                        "ccColor3B");
 }
 
 // Whether the name stays inside the documents folder, where the capture is written: no
@@ -139,8 +140,9 @@ int captureScreen(lua_State* L)
     const char* name = tolua_tostring(L, 1, 0);
     if (!name || !staysInsideDocuments(name))
     {
-        CCLog("captureScreen: refused the file name \"%s\": it must stay inside the documents folder",
-              name ? name : "");
+        CCLog(
+            "captureScreen: refused the file name \"%s\": it must stay inside the documents folder",
+            name ? name : "");
         return luaPushBoolean(L, false);
     }
     CCEGLView* view = CCEGLView::existingOpenGLView();

@@ -66,10 +66,14 @@ int unpackSized(lua_State* L, const char* functionName, int size)
     // the low bytes of the widened value, read again as a signed number of that width
     switch (size)
     {
-    case 1: return luaPushNumber(L, (int8_t)value);
-    case 2: return luaPushNumber(L, (int16_t)value);
-    case 4: return luaPushNumber(L, (int32_t)value);
-    default: return luaPushNumber(L, (lua_Number)value);
+    case 1:
+        return luaPushNumber(L, (int8_t)value);
+    case 2:
+        return luaPushNumber(L, (int16_t)value);
+    case 4:
+        return luaPushNumber(L, (int32_t)value);
+    default:
+        return luaPushNumber(L, (lua_Number)value);
     }
 }
 
@@ -85,12 +89,14 @@ int ConnectionManager_unregisterScriptExecHandler(lua_State* L)
 
 int ConnectionManager_registerScriptPacketIdHandler(lua_State* L)
 {
-    return registerHandler(L, "registerScriptPacketIdHandler", &Manager::registerScriptPacketIdHandler);
+    return registerHandler(L, "registerScriptPacketIdHandler",
+                           &Manager::registerScriptPacketIdHandler);
 }
 
 int ConnectionManager_unregisterScriptPacketIdHandler(lua_State* L)
 {
-    return runAction(L, "unregisterScriptPacketIdHandler", &Manager::unregisterScriptPacketIdHandler);
+    return runAction(L, "unregisterScriptPacketIdHandler",
+                     &Manager::unregisterScriptPacketIdHandler);
 }
 
 int ConnectionManager_registerConnStateHandler(lua_State* L)
@@ -227,7 +233,8 @@ int ConnectionManager_ConnectToHost(lua_State* L)
         return luaArgumentError(L, "ConnectToHost", args);
     }
     Manager* self = luaSelfArg<Manager>(L, "ConnectToHost");
-    return luaPushNumber(L, self->ConnectToHost(tolua_tostring(L, 2, NULL), luaIntArg(L, 3), tolua_tostring(L, 4, NULL)));
+    return luaPushNumber(L, self->ConnectToHost(tolua_tostring(L, 2, NULL), luaIntArg(L, 3),
+                                                tolua_tostring(L, 4, NULL)));
 }
 
 int ConnectionManager_closeSession(lua_State* L)

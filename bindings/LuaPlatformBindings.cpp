@@ -93,7 +93,8 @@ int PlatformInvoke_scriptInvokePlatform(lua_State* L)
         return luaArgumentError(L, "scriptInvokePlatform", args);
     }
     PlatformInvoke* self = luaSelfArg<PlatformInvoke>(L, "scriptInvokePlatform");
-    self->scriptInvokePlatform(luaIntArg(L, 2), tolua_tostring(L, 3, NULL), tolua_tostring(L, 4, NULL));
+    self->scriptInvokePlatform(luaIntArg(L, 2), tolua_tostring(L, 3, NULL),
+                               tolua_tostring(L, 4, NULL));
     return 0;
 }
 

@@ -34,11 +34,15 @@ CFSprite* spriteWith(lua_State* L, const char* functionName, Check check, const 
     return luaSelfArg<CFSprite>(L, functionName, what);
 }
 
-LuaArgs& nothingMore(LuaArgs& args) { return args; }
+LuaArgs& nothingMore(LuaArgs& args)
+{
+    return args;
+}
 
 int CFSprite_setColor(lua_State* L)
 {
-    CFSprite* self = spriteWith(L, "setColor", [](LuaArgs& a) -> LuaArgs& { return a.value("ccColor3B"); });
+    CFSprite* self =
+        spriteWith(L, "setColor", [](LuaArgs& a) -> LuaArgs& { return a.value("ccColor3B"); });
     self->setColor(luaValueArg<ccColor3B>(L, 2));
     return 0;
 }
@@ -52,14 +56,16 @@ int CFSprite_setOpacity(lua_State* L)
 
 int CFSprite_setTurnOver(lua_State* L)
 {
-    CFSprite* self = spriteWith(L, "setTurnOver", [](LuaArgs& a) -> LuaArgs& { return a.boolean(); });
+    CFSprite* self =
+        spriteWith(L, "setTurnOver", [](LuaArgs& a) -> LuaArgs& { return a.boolean(); });
     self->setTurnOver(tolua_toboolean(L, 2, 0) != 0);
     return 0;
 }
 
 int CFSprite_isContainerPoint(lua_State* L)
 {
-    CFSprite* self = spriteWith(L, "isContainerPoint", [](LuaArgs& a) -> LuaArgs& { return a.value("CCPoint"); });
+    CFSprite* self = spriteWith(L, "isContainerPoint",
+                                [](LuaArgs& a) -> LuaArgs& { return a.value("CCPoint"); });
     return luaPushBoolean(L, self->isContainerPoint(luaValueArg<CCPoint>(L, 2)));
 }
 
@@ -73,13 +79,15 @@ int CFSprite_registerScriptFrameChangeHandler(lua_State* L)
 
 int CFSprite_unregisterScriptFrameChangeHandler(lua_State* L)
 {
-    spriteWith(L, "unregisterScriptFrameChangeHandler", nothingMore)->unregisterScriptFrameChangeHandler();
+    spriteWith(L, "unregisterScriptFrameChangeHandler", nothingMore)
+        ->unregisterScriptFrameChangeHandler();
     return 0;
 }
 
 int CFSprite_setBlendFunc(lua_State* L)
 {
-    CFSprite* self = spriteWith(L, "setBlendFunc", [](LuaArgs& a) -> LuaArgs& { return a.value("ccBlendFunc"); });
+    CFSprite* self = spriteWith(L, "setBlendFunc",
+                                [](LuaArgs& a) -> LuaArgs& { return a.value("ccBlendFunc"); });
     const ccBlendFunc blend = luaValueArg<ccBlendFunc>(L, 2);
     self->setBlendFunc(blend.src, blend.dst);
     return 0;
@@ -92,7 +100,8 @@ int CFSprite_getFrameHeight(lua_State* L)
 
 int CFSprite_setHeight(lua_State* L)
 {
-    CFSprite* self = spriteWith(L, "setHeight", [](LuaArgs& a) -> LuaArgs& { return a.number(); }, "cfsprite");
+    CFSprite* self = spriteWith(
+        L, "setHeight", [](LuaArgs& a) -> LuaArgs& { return a.number(); }, "cfsprite");
     self->setHeight(luaFloatArg(L, 2));
     return 0;
 }
@@ -104,12 +113,14 @@ int CFSprite_getHeight(lua_State* L)
 
 int CFSprite_getShaderProgram(lua_State* L)
 {
-    return luaPushPlain(L, spriteWith(L, "getShaderProgram", nothingMore)->getShaderProgram(), "CCGLProgram");
+    return luaPushPlain(L, spriteWith(L, "getShaderProgram", nothingMore)->getShaderProgram(),
+                        "CCGLProgram");
 }
 
 int CFSprite_setShaderProgram(lua_State* L)
 {
-    CFSprite* self = spriteWith(L, "setShaderProgram", [](LuaArgs& a) -> LuaArgs& { return a.object("CCGLProgram"); });
+    CFSprite* self = spriteWith(L, "setShaderProgram",
+                                [](LuaArgs& a) -> LuaArgs& { return a.object("CCGLProgram"); });
     self->setShaderProgram(luaObjectArg<CCGLProgram>(L, 2));
     return 0;
 }
@@ -123,7 +134,8 @@ int CFNode_create(lua_State* L)
     {
         return luaArgumentError(L, "create", args);
     }
-    return luaPushObject(L, CFNode::create(luaValueArg<CCPoint>(L, 2), luaObjectArg<CCNode>(L, 3)), "CFNode");
+    return luaPushObject(L, CFNode::create(luaValueArg<CCPoint>(L, 2), luaObjectArg<CCNode>(L, 3)),
+                         "CFNode");
 }
 
 template <class Check>
@@ -139,7 +151,8 @@ CFNode* nodeWith(lua_State* L, const char* functionName, Check check)
 
 int CFNode_setFAnchor(lua_State* L)
 {
-    CFNode* self = nodeWith(L, "setFAnchor", [](LuaArgs& a) -> LuaArgs& { return a.value("CCPoint"); });
+    CFNode* self =
+        nodeWith(L, "setFAnchor", [](LuaArgs& a) -> LuaArgs& { return a.value("CCPoint"); });
     self->setFAnchor(luaValueArg<CCPoint>(L, 2));
     return 0;
 }
@@ -151,7 +164,8 @@ int CFNode_getFAnchor(lua_State* L)
 
 int CFNode_setFNode(lua_State* L)
 {
-    CFNode* self = nodeWith(L, "setFNode", [](LuaArgs& a) -> LuaArgs& { return a.object("CCNode"); });
+    CFNode* self =
+        nodeWith(L, "setFNode", [](LuaArgs& a) -> LuaArgs& { return a.object("CCNode"); });
     self->setFNode(luaObjectArg<CCNode>(L, 2));
     return 0;
 }
@@ -187,12 +201,9 @@ void registerCFSpriteBindings(lua_State* L)
 void registerCFNodeBindings(lua_State* L)
 {
     static const luaL_Reg functions[] = {
-        {"create", CFNode_create},
-        {"setFAnchor", CFNode_setFAnchor},
-        {"getFAnchor", CFNode_getFAnchor},
-        {"setFNode", CFNode_setFNode},
-        {"getFNode", CFNode_getFNode},
-        {NULL, NULL},
+        {"create", CFNode_create},         {"setFAnchor", CFNode_setFAnchor},
+        {"getFAnchor", CFNode_getFAnchor}, {"setFNode", CFNode_setFNode},
+        {"getFNode", CFNode_getFNode},     {NULL, NULL},
     };
     luaRegisterClass(L, "CFNode", "CCNode", functions);
 }

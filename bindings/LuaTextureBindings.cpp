@@ -42,7 +42,8 @@ int registerMutiThreadAddTextureScriptHandler(lua_State* L)
     {
         return luaArgumentError(L, "registerMutiThreadAddTextureScriptHandler00", args);
     }
-    CCTextureCache::sharedTextureCache()->registerMutiThreadAddTextureScriptHandler(toluafix_ref_function(L, 1, 0));
+    CCTextureCache::sharedTextureCache()->registerMutiThreadAddTextureScriptHandler(
+        toluafix_ref_function(L, 1, 0));
     return 0;
 }
 
@@ -101,7 +102,8 @@ void registerTextureLoadingFunctions(lua_State* L)
 {
     tolua_function(L, "GetTexturesTotalBytes", GetTexturesTotalBytes);
     tolua_function(L, "addImageByMutiThread", addImageByMutiThread);
-    tolua_function(L, "registerMutiThreadAddTextureScriptHandler", registerMutiThreadAddTextureScriptHandler);
+    tolua_function(L, "registerMutiThreadAddTextureScriptHandler",
+                   registerMutiThreadAddTextureScriptHandler);
 }
 
 } // namespace QZRM

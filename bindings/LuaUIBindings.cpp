@@ -26,13 +26,15 @@ int UIWindow_create(lua_State* L)
 
 int UIWindow_getUIId(lua_State* L)
 {
-    return luaMethod<UIWindow>(L, kUIWindow, "getUIId",
-        [](lua_State* L, UIWindow* self) { return luaPushNumber(L, self->getUIId()); });
+    return luaMethod<UIWindow>(L, kUIWindow, "getUIId", [](lua_State* L, UIWindow* self) {
+        return luaPushNumber(L, self->getUIId());
+    });
 }
 
 int UIWindow_registerUIScriptHandler(lua_State* L)
 {
-    return luaMethod<UIWindow>(L, kUIWindow, "registerUIScriptHandler", [](LuaArgs& args) { args.function(); },
+    return luaMethod<UIWindow>(
+        L, kUIWindow, "registerUIScriptHandler", [](LuaArgs& args) { args.function(); },
         [](lua_State* L, UIWindow* self) {
             self->registerUIScriptHandler(toluafix_ref_function(L, 2, 0));
             return 0;
@@ -41,16 +43,17 @@ int UIWindow_registerUIScriptHandler(lua_State* L)
 
 int UIWindow_unregisterUIScriptHandler(lua_State* L)
 {
-    return luaMethod<UIWindow>(L, kUIWindow, "unregisterUIScriptHandler", [](lua_State*, UIWindow* self) {
-        self->unregisterUIScriptHandler();
-        return 0;
-    });
+    return luaMethod<UIWindow>(L, kUIWindow, "unregisterUIScriptHandler",
+                               [](lua_State*, UIWindow* self) {
+                                   self->unregisterUIScriptHandler();
+                                   return 0;
+                               });
 }
 
 int UIWindow_registerScriptKeyBoardEventHandler(lua_State* L)
 {
-    return luaMethod<UIWindow>(L, kUIWindow, "registerScriptKeyBoardEventHandler",
-        [](LuaArgs& args) { args.function(); },
+    return luaMethod<UIWindow>(
+        L, kUIWindow, "registerScriptKeyBoardEventHandler", [](LuaArgs& args) { args.function(); },
         [](lua_State* L, UIWindow* self) {
             self->registerScriptKeyBoardEventHandler(toluafix_ref_function(L, 2, 0));
             return 0;
@@ -71,7 +74,8 @@ int UILayer_sharedUILayer(lua_State* L)
 
 int UILayer_addGameUI(lua_State* L)
 {
-    return luaMethod<UILayer>(L, kUILayer, "addGameUI", [](LuaArgs& args) { args.object(kUIWindow); },
+    return luaMethod<UILayer>(
+        L, kUILayer, "addGameUI", [](LuaArgs& args) { args.object(kUIWindow); },
         [](lua_State* L, UILayer* self) {
             self->addGameUI(luaObjectArg<UIWindow>(L, 2));
             return 0;
@@ -88,8 +92,9 @@ int UILayer_closeGameUI(lua_State* L)
 
 int UILayer_getUICount(lua_State* L)
 {
-    return luaMethod<UILayer>(L, kUILayer, "getUICount",
-        [](lua_State* L, UILayer* self) { return luaPushNumber(L, self->getUICount()); });
+    return luaMethod<UILayer>(L, kUILayer, "getUICount", [](lua_State* L, UILayer* self) {
+        return luaPushNumber(L, self->getUICount());
+    });
 }
 
 int UILayer_closeAllUIs(lua_State* L)
@@ -102,7 +107,8 @@ int UILayer_closeAllUIs(lua_State* L)
 
 int UILayer_changeGameUI(lua_State* L)
 {
-    return luaMethod<UILayer>(L, kUILayer, "changeGameUI", [](LuaArgs& args) { args.object(kUIWindow); },
+    return luaMethod<UILayer>(
+        L, kUILayer, "changeGameUI", [](LuaArgs& args) { args.object(kUIWindow); },
         [](lua_State* L, UILayer* self) {
             self->changeGameUI(luaObjectArg<UIWindow>(L, 2));
             return 0;
@@ -111,31 +117,38 @@ int UILayer_changeGameUI(lua_State* L)
 
 int UILayer_isContainerUIById(lua_State* L)
 {
-    return luaMethod<UILayer>(L, kUILayer, "isContainerUIById", [](LuaArgs& args) { args.number(); },
-        [](lua_State* L, UILayer* self) { return luaPushBoolean(L, self->isContainerUIById(luaIntArg(L, 2))); });
+    return luaMethod<UILayer>(
+        L, kUILayer, "isContainerUIById", [](LuaArgs& args) { args.number(); },
+        [](lua_State* L, UILayer* self) {
+            return luaPushBoolean(L, self->isContainerUIById(luaIntArg(L, 2)));
+        });
 }
 
 int UILayer_getCurrentUI(lua_State* L)
 {
-    return luaMethod<UILayer>(L, kUILayer, "getCurrentUI",
-        [](lua_State* L, UILayer* self) { return luaPushObject(L, self->getCurrentUI(), kUIWindow); });
+    return luaMethod<UILayer>(L, kUILayer, "getCurrentUI", [](lua_State* L, UILayer* self) {
+        return luaPushObject(L, self->getCurrentUI(), kUIWindow);
+    });
 }
 
 int UILayer_getFaceConver(lua_State* L)
 {
-    return luaMethod<UILayer>(L, kUILayer, "getFaceConver",
-        [](lua_State* L, UILayer* self) { return luaPushObject(L, self->getFaceConver(), "CCNode"); });
+    return luaMethod<UILayer>(L, kUILayer, "getFaceConver", [](lua_State* L, UILayer* self) {
+        return luaPushObject(L, self->getFaceConver(), "CCNode");
+    });
 }
 
 int UILayer_getGameGuideLayer(lua_State* L)
 {
-    return luaMethod<UILayer>(L, kUILayer, "getGameGuideLayer",
-        [](lua_State* L, UILayer* self) { return luaPushObject(L, self->getGameGuideLayer(), "CCNode"); });
+    return luaMethod<UILayer>(L, kUILayer, "getGameGuideLayer", [](lua_State* L, UILayer* self) {
+        return luaPushObject(L, self->getGameGuideLayer(), "CCNode");
+    });
 }
 
 int UILayer_registerUIGuideScriptHandler(lua_State* L)
 {
-    return luaMethod<UILayer>(L, kUILayer, "registerUIGuideScriptHandler", [](LuaArgs& args) { args.function(); },
+    return luaMethod<UILayer>(
+        L, kUILayer, "registerUIGuideScriptHandler", [](LuaArgs& args) { args.function(); },
         [](lua_State* L, UILayer* self) {
             self->registerUIGuideScriptHandler(toluafix_ref_function(L, 2, 0));
             return 0;
@@ -144,15 +157,17 @@ int UILayer_registerUIGuideScriptHandler(lua_State* L)
 
 int UILayer_unregisterUIGuideScriptHandler(lua_State* L)
 {
-    return luaMethod<UILayer>(L, kUILayer, "unregisterUIGuideScriptHandler", [](lua_State*, UILayer* self) {
-        self->unregisterUIGuideScriptHandler();
-        return 0;
-    });
+    return luaMethod<UILayer>(L, kUILayer, "unregisterUIGuideScriptHandler",
+                              [](lua_State*, UILayer* self) {
+                                  self->unregisterUIGuideScriptHandler();
+                                  return 0;
+                              });
 }
 
 int UILayer_registerAndroidBackKeyHandler(lua_State* L)
 {
-    return luaMethod<UILayer>(L, kUILayer, "registerAndroidBackKeyHandler", [](LuaArgs& args) { args.function(); },
+    return luaMethod<UILayer>(
+        L, kUILayer, "registerAndroidBackKeyHandler", [](LuaArgs& args) { args.function(); },
         [](lua_State* L, UILayer* self) {
             self->registerAndroidBackKeyHandler(toluafix_ref_function(L, 2, 0));
             return 0;

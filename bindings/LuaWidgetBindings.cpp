@@ -80,7 +80,8 @@ int pushAsOwnClass(lua_State* L, GameUI* widget)
 
 int UISkin_setColor(lua_State* L)
 {
-    return luaMethod<UISkin>(L, kUISkin, "setColor", [](LuaArgs& args) { args.value("ccColor3B"); },
+    return luaMethod<UISkin>(
+        L, kUISkin, "setColor", [](LuaArgs& args) { args.value("ccColor3B"); },
         [](lua_State* L, UISkin* self) {
             self->setColor(luaValueArg<ccColor3B>(L, 2));
             return 0;
@@ -101,13 +102,15 @@ int GameUI_createWithFile(lua_State* L)
 
 int GameUI_isEnable(lua_State* L)
 {
-    return luaMethod<GameUI>(L, kGameUI, "isEnable",
-        [](lua_State* L, GameUI* self) { return luaPushBoolean(L, self->isEnable()); });
+    return luaMethod<GameUI>(L, kGameUI, "isEnable", [](lua_State* L, GameUI* self) {
+        return luaPushBoolean(L, self->isEnable());
+    });
 }
 
 int GameUI_isTouchInside(lua_State* L)
 {
-    return luaMethod<GameUI>(L, kGameUI, "isTouchInside", [](LuaArgs& args) { args.value("CCPoint"); },
+    return luaMethod<GameUI>(
+        L, kGameUI, "isTouchInside", [](LuaArgs& args) { args.value("CCPoint"); },
         [](lua_State* L, GameUI* self) {
             return luaPushBoolean(L, self->isTouchInside(luaValueArg<CCPoint>(L, 2), true));
         });
@@ -125,7 +128,8 @@ int GameUI_UI(lua_State* L)
 
 int GameUI_reSize(lua_State* L)
 {
-    return luaMethod<GameUI>(L, kGameUI, "reSize", [](LuaArgs& args) { args.value("CCSize"); },
+    return luaMethod<GameUI>(
+        L, kGameUI, "reSize", [](LuaArgs& args) { args.value("CCSize"); },
         [](lua_State* L, GameUI* self) {
             self->reSize(luaValueArg<CCSize>(L, 2));
             return 0;
@@ -134,7 +138,8 @@ int GameUI_reSize(lua_State* L)
 
 int GameUI_setSkinAnchorPoint(lua_State* L)
 {
-    return luaMethod<GameUI>(L, kGameUI, "setSkinAnchorPoint", [](LuaArgs& args) { args.value("CCPoint"); },
+    return luaMethod<GameUI>(
+        L, kGameUI, "setSkinAnchorPoint", [](LuaArgs& args) { args.value("CCPoint"); },
         [](lua_State* L, GameUI* self) {
             self->setSkinAnchorPoint(luaValueArg<CCPoint>(L, 2));
             return 0;
@@ -143,7 +148,8 @@ int GameUI_setSkinAnchorPoint(lua_State* L)
 
 int GameUI_setEnable(lua_State* L)
 {
-    return luaMethod<GameUI>(L, kGameUI, "setEnable", [](LuaArgs& args) { args.boolean(); },
+    return luaMethod<GameUI>(
+        L, kGameUI, "setEnable", [](LuaArgs& args) { args.boolean(); },
         [](lua_State* L, GameUI* self) {
             self->setEnable(tolua_toboolean(L, 2, 0) != 0);
             return 0;
@@ -152,7 +158,8 @@ int GameUI_setEnable(lua_State* L)
 
 int GameUI_setUISkinByUI(lua_State* L)
 {
-    return luaMethod<GameUI>(L, kGameUI, "setUISkinByUI", [](LuaArgs& args) { args.object(kGameUI); },
+    return luaMethod<GameUI>(
+        L, kGameUI, "setUISkinByUI", [](LuaArgs& args) { args.object(kGameUI); },
         [](lua_State* L, GameUI* self) {
             self->setUISkinByUI(luaObjectArg<GameUI>(L, 2));
             return 0;
@@ -161,13 +168,15 @@ int GameUI_setUISkinByUI(lua_State* L)
 
 int GameUI_getUISkin(lua_State* L)
 {
-    return luaMethod<GameUI>(L, kGameUI, "getUISkin",
-        [](lua_State* L, GameUI* self) { return luaPushObject(L, self->getUISkin(), kUISkin); });
+    return luaMethod<GameUI>(L, kGameUI, "getUISkin", [](lua_State* L, GameUI* self) {
+        return luaPushObject(L, self->getUISkin(), kUISkin);
+    });
 }
 
 int GameUI_setUIToGray(lua_State* L)
 {
-    return luaMethod<GameUI>(L, kGameUI, "setUIToGray", [](LuaArgs& args) { args.boolean(); },
+    return luaMethod<GameUI>(
+        L, kGameUI, "setUIToGray", [](LuaArgs& args) { args.boolean(); },
         [](lua_State* L, GameUI* self) {
             self->setUIToGray(tolua_toboolean(L, 2, 0) != 0);
             return 0;
@@ -209,7 +218,8 @@ int GameTouchLabel_registerScriptTapHandler(lua_State* L)
 
 int GameButton_registerScriptTapHandler(lua_State* L)
 {
-    return luaMethod<GameButton>(L, kGameButton, "registerScriptTapHandler", [](LuaArgs& args) { args.function(); },
+    return luaMethod<GameButton>(
+        L, kGameButton, "registerScriptTapHandler", [](LuaArgs& args) { args.function(); },
         [](lua_State* L, GameButton* self) {
             self->registerScriptTapHandler(toluafix_ref_function(L, 2, 0));
             return 0;
@@ -218,15 +228,17 @@ int GameButton_registerScriptTapHandler(lua_State* L)
 
 int GameButton_unregisterScriptTapHandler(lua_State* L)
 {
-    return luaMethod<GameButton>(L, kGameButton, "unregisterScriptTapHandler", [](lua_State*, GameButton* self) {
-        self->unregisterScriptTapHandler();
-        return 0;
-    });
+    return luaMethod<GameButton>(L, kGameButton, "unregisterScriptTapHandler",
+                                 [](lua_State*, GameButton* self) {
+                                     self->unregisterScriptTapHandler();
+                                     return 0;
+                                 });
 }
 
 int GameButton_setText(lua_State* L)
 {
-    return luaMethod<GameButton>(L, kGameButton, "setText", [](LuaArgs& args) { args.text(); },
+    return luaMethod<GameButton>(
+        L, kGameButton, "setText", [](LuaArgs& args) { args.text(); },
         [](lua_State* L, GameButton* self) {
             self->setText(tolua_tostring(L, 2, NULL));
             return 0;
@@ -235,13 +247,15 @@ int GameButton_setText(lua_State* L)
 
 int GameButton_getText(lua_State* L)
 {
-    return luaMethod<GameButton>(L, kGameButton, "getText",
-        [](lua_State* L, GameButton* self) { return luaPushText(L, self->getText()); });
+    return luaMethod<GameButton>(L, kGameButton, "getText", [](lua_State* L, GameButton* self) {
+        return luaPushText(L, self->getText());
+    });
 }
 
 int GameButton_setClickFrequency(lua_State* L)
 {
-    return luaMethod<GameButton>(L, kGameButton, "setClickFrequency", [](LuaArgs& args) { args.number(); },
+    return luaMethod<GameButton>(
+        L, kGameButton, "setClickFrequency", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, GameButton* self) {
             self->setClickFrequency((unsigned int)luaIntArg(L, 2));
             return 0;
@@ -252,8 +266,8 @@ int GameButton_setClickFrequency(lua_State* L)
 
 int GameLabel_setText(lua_State* L)
 {
-    return luaMethod<GameLabel>(L, kGameLabel, "setText",
-        [](LuaArgs& args) { args.ownedText().number().number(); },
+    return luaMethod<GameLabel>(
+        L, kGameLabel, "setText", [](LuaArgs& args) { args.ownedText().number().number(); },
         [](lua_State* L, GameLabel* self) {
             self->setText(tolua_tostring(L, 2, NULL), luaUnsignedArg(L, 3), luaUnsignedArg(L, 4));
             return 0;
@@ -262,13 +276,15 @@ int GameLabel_setText(lua_State* L)
 
 int GameLabel_getText(lua_State* L)
 {
-    return luaMethod<GameLabel>(L, kGameLabel, "getText",
-        [](lua_State* L, GameLabel* self) { return luaPushText(L, self->getText()); });
+    return luaMethod<GameLabel>(L, kGameLabel, "getText", [](lua_State* L, GameLabel* self) {
+        return luaPushText(L, self->getText());
+    });
 }
 
 int GameLabel_setOpacity(lua_State* L)
 {
-    return luaMethod<GameLabel>(L, kGameLabel, "setOpacity", [](LuaArgs& args) { args.number(); },
+    return luaMethod<GameLabel>(
+        L, kGameLabel, "setOpacity", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, GameLabel* self) {
             self->setOpacity((GLubyte)luaIntArg(L, 2));
             return 0;
@@ -277,24 +293,38 @@ int GameLabel_setOpacity(lua_State* L)
 
 int GameLabel_getSpecialSignLen(lua_State* L)
 {
-    return luaMethod<GameLabel>(L, kGameLabel, "getSpecialSignLen",
-        [](LuaArgs& args) { args.ownedText().number(); },
+    return luaMethod<GameLabel>(
+        L, kGameLabel, "getSpecialSignLen", [](LuaArgs& args) { args.ownedText().number(); },
         [](lua_State* L, GameLabel*) {
-            return luaPushNumber(L, GameLabel::getSpecialSignLen(tolua_tostring(L, 2, NULL), (int)luaUnsignedArg(L, 3)));
+            return luaPushNumber(L, GameLabel::getSpecialSignLen(tolua_tostring(L, 2, NULL),
+                                                                 (int)luaUnsignedArg(L, 3)));
         });
 }
 
 // -- the child methods of the panels, each checking self as its own class
 
-struct PanelClass { static constexpr const char* name = "GamePanel"; };
-struct AdjustPanelClass { static constexpr const char* name = "GameAdjustPanel"; };
-struct SlidePanelClass { static constexpr const char* name = "GameSlidePanel"; };
-struct ElasticPanelClass { static constexpr const char* name = "GameElasticPanel"; };
+struct PanelClass
+{
+    static constexpr const char* name = "GamePanel";
+};
+struct AdjustPanelClass
+{
+    static constexpr const char* name = "GameAdjustPanel";
+};
+struct SlidePanelClass
+{
+    static constexpr const char* name = "GameSlidePanel";
+};
+struct ElasticPanelClass
+{
+    static constexpr const char* name = "GameElasticPanel";
+};
 
 template <class Class>
 int Panel_addChildUI(lua_State* L)
 {
-    return luaMethod<GamePanel>(L, Class::name, "addChildUI", [](LuaArgs& args) { args.text().object(kGameUI); },
+    return luaMethod<GamePanel>(
+        L, Class::name, "addChildUI", [](LuaArgs& args) { args.text().object(kGameUI); },
         [](lua_State* L, GamePanel* self) {
             self->addChildUI(tolua_tostring(L, 2, NULL), luaObjectArg<GameUI>(L, 3));
             return 0;
@@ -304,7 +334,8 @@ int Panel_addChildUI(lua_State* L)
 template <class Class>
 int Panel_removeChildUIByName(lua_State* L)
 {
-    return luaMethod<GamePanel>(L, Class::name, "removeChildUIByName", [](LuaArgs& args) { args.text(); },
+    return luaMethod<GamePanel>(
+        L, Class::name, "removeChildUIByName", [](LuaArgs& args) { args.text(); },
         [](lua_State* L, GamePanel* self) {
             self->removeChildUIByName(tolua_tostring(L, 2, NULL));
             return 0;
@@ -314,16 +345,18 @@ int Panel_removeChildUIByName(lua_State* L)
 template <class Class>
 int Panel_removeAllChildUI(lua_State* L)
 {
-    return luaMethod<GamePanel>(L, Class::name, "removeAllChildUI", [](lua_State*, GamePanel* self) {
-        self->removeAllChildUI();
-        return 0;
-    });
+    return luaMethod<GamePanel>(L, Class::name, "removeAllChildUI",
+                                [](lua_State*, GamePanel* self) {
+                                    self->removeAllChildUI();
+                                    return 0;
+                                });
 }
 
 template <class Class>
 int Panel_getChildUIByName(lua_State* L)
 {
-    return luaMethod<GamePanel>(L, Class::name, "getChildUIByName", [](LuaArgs& args) { args.text(); },
+    return luaMethod<GamePanel>(
+        L, Class::name, "getChildUIByName", [](LuaArgs& args) { args.text(); },
         [](lua_State* L, GamePanel* self) {
             return luaPushObject(L, self->getChildUIByName(tolua_tostring(L, 2, NULL)), kGameUI);
         });
@@ -331,8 +364,8 @@ int Panel_getChildUIByName(lua_State* L)
 
 int GamePanel_registerScriptCheckedHandler(lua_State* L)
 {
-    return luaMethod<GamePanel>(L, PanelClass::name, "registerScriptCheckedHandler",
-        [](LuaArgs& args) { args.function(); },
+    return luaMethod<GamePanel>(
+        L, PanelClass::name, "registerScriptCheckedHandler", [](LuaArgs& args) { args.function(); },
         [](lua_State* L, GamePanel* self) {
             self->registerScriptCheckedHandler(toluafix_ref_function(L, 2, 0));
             return 0;
@@ -343,18 +376,20 @@ int GamePanel_registerScriptCheckedHandler(lua_State* L)
 
 int GameAdjustPanel_setAdjustStyle(lua_State* L)
 {
-    return luaMethod<GameAdjustPanel>(L, AdjustPanelClass::name, "setAdjustStyle",
+    return luaMethod<GameAdjustPanel>(
+        L, AdjustPanelClass::name, "setAdjustStyle",
         [](LuaArgs& args) { args.number().number().number().number(); },
         [](lua_State* L, GameAdjustPanel* self) {
-            self->setAdjustStyle(luaUnsignedArg(L, 2), luaUnsignedArg(L, 3), luaUnsignedArg(L, 4), luaUnsignedArg(L, 5));
+            self->setAdjustStyle(luaUnsignedArg(L, 2), luaUnsignedArg(L, 3), luaUnsignedArg(L, 4),
+                                 luaUnsignedArg(L, 5));
             return 0;
         });
 }
 
 int GameAdjustPanel_setScrollable(lua_State* L)
 {
-    return luaMethod<GameAdjustPanel>(L, AdjustPanelClass::name, "setScrollable",
-        [](LuaArgs& args) { args.boolean(); },
+    return luaMethod<GameAdjustPanel>(
+        L, AdjustPanelClass::name, "setScrollable", [](LuaArgs& args) { args.boolean(); },
         [](lua_State* L, GameAdjustPanel* self) {
             self->setScrollable(tolua_toboolean(L, 2, 0) != 0);
             return 0;
@@ -363,8 +398,8 @@ int GameAdjustPanel_setScrollable(lua_State* L)
 
 int GameAdjustPanel_setShowScrollBar(lua_State* L)
 {
-    return luaMethod<GameAdjustPanel>(L, AdjustPanelClass::name, "setShowScrollBar",
-        [](LuaArgs& args) { args.boolean(); },
+    return luaMethod<GameAdjustPanel>(
+        L, AdjustPanelClass::name, "setShowScrollBar", [](LuaArgs& args) { args.boolean(); },
         [](lua_State* L, GameAdjustPanel* self) {
             self->setShowScrollBar(tolua_toboolean(L, 2, 0) != 0);
             return 0;
@@ -373,7 +408,8 @@ int GameAdjustPanel_setShowScrollBar(lua_State* L)
 
 int GameAdjustPanel_scrollToPos(lua_State* L)
 {
-    return luaMethod<GameAdjustPanel>(L, AdjustPanelClass::name, "scrollToPos", [](LuaArgs& args) { args.number(); },
+    return luaMethod<GameAdjustPanel>(
+        L, AdjustPanelClass::name, "scrollToPos", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, GameAdjustPanel* self) {
             self->scrollToPos(luaFloatArg(L, 2));
             return 0;
@@ -384,7 +420,8 @@ int GameAdjustPanel_scrollToPos(lua_State* L)
 
 int GameSlidePanel_toNextPage(lua_State* L)
 {
-    return luaMethod<GameSlidePanel>(L, SlidePanelClass::name, "toNextPage", [](LuaArgs& args) { args.boolean(); },
+    return luaMethod<GameSlidePanel>(
+        L, SlidePanelClass::name, "toNextPage", [](LuaArgs& args) { args.boolean(); },
         [](lua_State* L, GameSlidePanel* self) {
             self->toNextPage(tolua_toboolean(L, 2, 0) != 0);
             return 0;
@@ -393,19 +430,22 @@ int GameSlidePanel_toNextPage(lua_State* L)
 
 int GameSlidePanel_getCurrPage(lua_State* L)
 {
-    return luaMethod<GameSlidePanel>(L, SlidePanelClass::name, "getCurrPage",
+    return luaMethod<GameSlidePanel>(
+        L, SlidePanelClass::name, "getCurrPage",
         [](lua_State* L, GameSlidePanel* self) { return luaPushNumber(L, self->getCurrPage()); });
 }
 
 int GameSlidePanel_getMaxPage(lua_State* L)
 {
-    return luaMethod<GameSlidePanel>(L, SlidePanelClass::name, "getMaxPage",
+    return luaMethod<GameSlidePanel>(
+        L, SlidePanelClass::name, "getMaxPage",
         [](lua_State* L, GameSlidePanel* self) { return luaPushNumber(L, self->getMaxPage()); });
 }
 
 int GameSlidePanel_setPage(lua_State* L)
 {
-    return luaMethod<GameSlidePanel>(L, SlidePanelClass::name, "setPage", [](LuaArgs& args) { args.number(); },
+    return luaMethod<GameSlidePanel>(
+        L, SlidePanelClass::name, "setPage", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, GameSlidePanel* self) {
             self->setPage(luaIntArg(L, 2));
             return 0;
@@ -414,7 +454,8 @@ int GameSlidePanel_setPage(lua_State* L)
 
 int GameSlidePanel_setSlideType(lua_State* L)
 {
-    return luaMethod<GameSlidePanel>(L, SlidePanelClass::name, "setSlideType", [](LuaArgs& args) { args.number(); },
+    return luaMethod<GameSlidePanel>(
+        L, SlidePanelClass::name, "setSlideType", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, GameSlidePanel* self) {
             self->setSlideType(luaIntArg(L, 2));
             return 0;
@@ -423,7 +464,8 @@ int GameSlidePanel_setSlideType(lua_State* L)
 
 int GameSlidePanel_registerScriptPageChangeHandler(lua_State* L)
 {
-    return luaMethod<GameSlidePanel>(L, SlidePanelClass::name, "registerScriptPageChangeHandler",
+    return luaMethod<GameSlidePanel>(
+        L, SlidePanelClass::name, "registerScriptPageChangeHandler",
         [](LuaArgs& args) { args.function(); },
         [](lua_State* L, GameSlidePanel* self) {
             self->registerScriptPageChangeHandler(toluafix_ref_function(L, 2, 0));
@@ -447,13 +489,15 @@ int GameGraySprite_create(lua_State* L)
 
 int GameRadioPanel_isChecked(lua_State* L)
 {
-    return luaMethod<GameRadioPanel>(L, kGameRadioPanel, "isChecked",
+    return luaMethod<GameRadioPanel>(
+        L, kGameRadioPanel, "isChecked",
         [](lua_State* L, GameRadioPanel* self) { return luaPushBoolean(L, self->isChecked()); });
 }
 
 int GameRadioPanel_setChecked(lua_State* L)
 {
-    return luaMethod<GameRadioPanel>(L, kGameRadioPanel, "setChecked", [](LuaArgs& args) { args.boolean(); },
+    return luaMethod<GameRadioPanel>(
+        L, kGameRadioPanel, "setChecked", [](LuaArgs& args) { args.boolean(); },
         [](lua_State* L, GameRadioPanel* self) {
             self->setChecked(tolua_toboolean(L, 2, 0) != 0);
             return 0;
@@ -464,8 +508,8 @@ int GameRadioPanel_setChecked(lua_State* L)
 
 int GameTextBox_setText(lua_State* L)
 {
-    return luaMethod<GameTextBox>(L, kGameTextBox, "setText",
-        [](LuaArgs& args) { args.ownedText().number().number(); },
+    return luaMethod<GameTextBox>(
+        L, kGameTextBox, "setText", [](LuaArgs& args) { args.ownedText().number().number(); },
         [](lua_State* L, GameTextBox* self) {
             self->setText(tolua_tostring(L, 2, NULL), luaUnsignedArg(L, 3), luaUnsignedArg(L, 4));
             return 0;
@@ -474,7 +518,8 @@ int GameTextBox_setText(lua_State* L)
 
 int GameTextBox_setAutoDown(lua_State* L)
 {
-    return luaMethod<GameTextBox>(L, kGameTextBox, "setAutoDown", [](LuaArgs& args) { args.boolean(); },
+    return luaMethod<GameTextBox>(
+        L, kGameTextBox, "setAutoDown", [](LuaArgs& args) { args.boolean(); },
         [](lua_State* L, GameTextBox* self) {
             self->setAutoDown(tolua_toboolean(L, 2, 0) != 0);
             return 0;
@@ -483,7 +528,8 @@ int GameTextBox_setAutoDown(lua_State* L)
 
 int GameTextBox_setScroll(lua_State* L)
 {
-    return luaMethod<GameTextBox>(L, kGameTextBox, "setScroll", [](LuaArgs& args) { args.boolean(); },
+    return luaMethod<GameTextBox>(
+        L, kGameTextBox, "setScroll", [](LuaArgs& args) { args.boolean(); },
         [](lua_State* L, GameTextBox* self) {
             self->setScroll(tolua_toboolean(L, 2, 0) != 0);
             return 0;
@@ -492,7 +538,8 @@ int GameTextBox_setScroll(lua_State* L)
 
 int GameTextBox_setAnchorPointType(lua_State* L)
 {
-    return luaMethod<GameTextBox>(L, kGameTextBox, "setAnchorPointType", [](LuaArgs& args) { args.number(); },
+    return luaMethod<GameTextBox>(
+        L, kGameTextBox, "setAnchorPointType", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, GameTextBox* self) {
             self->setAnchorPointType((int)luaUnsignedArg(L, 2));
             return 0;
@@ -501,7 +548,8 @@ int GameTextBox_setAnchorPointType(lua_State* L)
 
 int GameTextBox_setType(lua_State* L)
 {
-    return luaMethod<GameTextBox>(L, kGameTextBox, "setType", [](LuaArgs& args) { args.number(); },
+    return luaMethod<GameTextBox>(
+        L, kGameTextBox, "setType", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, GameTextBox* self) {
             self->setType((int)luaUnsignedArg(L, 2));
             return 0;
@@ -510,10 +558,11 @@ int GameTextBox_setType(lua_State* L)
 
 int GameTextBox_getSpecialSignLen(lua_State* L)
 {
-    return luaMethod<GameTextBox>(L, kGameTextBox, "getSpecialSignLen",
-        [](LuaArgs& args) { args.ownedText().number(); },
+    return luaMethod<GameTextBox>(
+        L, kGameTextBox, "getSpecialSignLen", [](LuaArgs& args) { args.ownedText().number(); },
         [](lua_State* L, GameTextBox*) {
-            const int length = GameTextBox::getSpecialSignLen(tolua_tostring(L, 2, NULL), (int)luaUnsignedArg(L, 3));
+            const int length = GameTextBox::getSpecialSignLen(tolua_tostring(L, 2, NULL),
+                                                              (int)luaUnsignedArg(L, 3));
             CCLog("tolua_ret");
             return luaPushNumber(L, length);
         });
@@ -521,7 +570,8 @@ int GameTextBox_getSpecialSignLen(lua_State* L)
 
 int GameTextBox_setShowScrollBar(lua_State* L)
 {
-    return luaMethod<GameTextBox>(L, kGameTextBox, "setShowScrollBar", [](LuaArgs& args) { args.boolean(); },
+    return luaMethod<GameTextBox>(
+        L, kGameTextBox, "setShowScrollBar", [](LuaArgs& args) { args.boolean(); },
         [](lua_State* L, GameTextBox* self) {
             self->setShowScrollBar(tolua_toboolean(L, 2, 0) != 0);
             return 0;
@@ -532,33 +582,38 @@ int GameTextBox_setShowScrollBar(lua_State* L)
 
 int GameScrollStrip_appendText(lua_State* L)
 {
-    return luaMethod<GameScrollStrip>(L, kGameScrollStrip, "appendText",
+    return luaMethod<GameScrollStrip>(
+        L, kGameScrollStrip, "appendText",
         [](LuaArgs& args) { args.ownedText().number().number(); },
         [](lua_State* L, GameScrollStrip* self) {
-            self->appendText(tolua_tostring(L, 2, NULL), luaUnsignedArg(L, 3), luaUnsignedArg(L, 4));
+            self->appendText(tolua_tostring(L, 2, NULL), luaUnsignedArg(L, 3),
+                             luaUnsignedArg(L, 4));
             return 0;
         });
 }
 
 int GameScrollStrip_resetSchedule(lua_State* L)
 {
-    return luaMethod<GameScrollStrip>(L, kGameScrollStrip, "resetSchedule", [](lua_State*, GameScrollStrip* self) {
-        self->resetSchedule();
-        return 0;
-    });
+    return luaMethod<GameScrollStrip>(L, kGameScrollStrip, "resetSchedule",
+                                      [](lua_State*, GameScrollStrip* self) {
+                                          self->resetSchedule();
+                                          return 0;
+                                      });
 }
 
 // -- GameTextField
 
 int GameTextField_getText(lua_State* L)
 {
-    return luaMethod<GameTextField>(L, kGameTextField, "getText",
+    return luaMethod<GameTextField>(
+        L, kGameTextField, "getText",
         [](lua_State* L, GameTextField* self) { return luaPushText(L, self->getText()); });
 }
 
 int GameTextField_setText(lua_State* L)
 {
-    return luaMethod<GameTextField>(L, kGameTextField, "setText", [](LuaArgs& args) { args.text(); },
+    return luaMethod<GameTextField>(
+        L, kGameTextField, "setText", [](LuaArgs& args) { args.text(); },
         [](lua_State* L, GameTextField* self) {
             self->setText(tolua_tostring(L, 2, NULL));
             return 0;
@@ -567,7 +622,8 @@ int GameTextField_setText(lua_State* L)
 
 int GameTextField_setDefaultText(lua_State* L)
 {
-    return luaMethod<GameTextField>(L, kGameTextField, "setDefaultText", [](LuaArgs& args) { args.text(); },
+    return luaMethod<GameTextField>(
+        L, kGameTextField, "setDefaultText", [](LuaArgs& args) { args.text(); },
         [](lua_State* L, GameTextField* self) {
             self->setDefaultText(tolua_tostring(L, 2, NULL));
             return 0;
@@ -576,7 +632,8 @@ int GameTextField_setDefaultText(lua_State* L)
 
 int GameTextField_setTyped(lua_State* L)
 {
-    return luaMethod<GameTextField>(L, kGameTextField, "setTyped", [](LuaArgs& args) { args.number(); },
+    return luaMethod<GameTextField>(
+        L, kGameTextField, "setTyped", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, GameTextField* self) {
             self->setTyped(luaIntArg(L, 2));
             return 0;
@@ -585,19 +642,20 @@ int GameTextField_setTyped(lua_State* L)
 
 int GameTextField_setProperty(lua_State* L)
 {
-    return luaMethod<GameTextField>(L, kGameTextField, "setProperty",
+    return luaMethod<GameTextField>(
+        L, kGameTextField, "setProperty",
         [](LuaArgs& args) { args.text().number().number().number().number(); },
         [](lua_State* L, GameTextField* self) {
-            self->setProperty(tolua_tostring(L, 2, NULL), luaIntArg(L, 3), luaIntArg(L, 4), luaIntArg(L, 5),
-                              luaIntArg(L, 6));
+            self->setProperty(tolua_tostring(L, 2, NULL), luaIntArg(L, 3), luaIntArg(L, 4),
+                              luaIntArg(L, 5), luaIntArg(L, 6));
             return 0;
         });
 }
 
 int GameTextField_registerScriptInputHandler(lua_State* L)
 {
-    return luaMethod<GameTextField>(L, kGameTextField, "registerScriptInputHandler",
-        [](LuaArgs& args) { args.function(); },
+    return luaMethod<GameTextField>(
+        L, kGameTextField, "registerScriptInputHandler", [](LuaArgs& args) { args.function(); },
         [](lua_State* L, GameTextField* self) {
             self->registerScriptInputHandler(toluafix_ref_function(L, 2, 0));
             return 0;
@@ -607,17 +665,18 @@ int GameTextField_registerScriptInputHandler(lua_State* L)
 int GameTextField_unregisterScriptInputHandler(lua_State* L)
 {
     return luaMethod<GameTextField>(L, kGameTextField, "unregisterScriptInputHandler",
-        [](lua_State*, GameTextField* self) {
-            self->unregisterScriptInputHandler();
-            return 0;
-        });
+                                    [](lua_State*, GameTextField* self) {
+                                        self->unregisterScriptInputHandler();
+                                        return 0;
+                                    });
 }
 
 // -- GameElasticPanel
 
 int GameElasticPanel_setAutoDown(lua_State* L)
 {
-    return luaMethod<GameElasticPanel>(L, ElasticPanelClass::name, "setAutoDown", [](LuaArgs& args) { args.number(); },
+    return luaMethod<GameElasticPanel>(
+        L, ElasticPanelClass::name, "setAutoDown", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, GameElasticPanel* self) {
             CCLog("iAutoDown");
             self->setAutoDown(luaIntArg(L, 2));
@@ -627,8 +686,8 @@ int GameElasticPanel_setAutoDown(lua_State* L)
 
 int GameElasticPanel_setScrolled(lua_State* L)
 {
-    return luaMethod<GameElasticPanel>(L, ElasticPanelClass::name, "setScrolled",
-        [](LuaArgs& args) { args.boolean(); },
+    return luaMethod<GameElasticPanel>(
+        L, ElasticPanelClass::name, "setScrolled", [](LuaArgs& args) { args.boolean(); },
         [](lua_State* L, GameElasticPanel* self) {
             self->setScrolled(tolua_toboolean(L, 2, 0) != 0);
             return 0;
@@ -637,8 +696,8 @@ int GameElasticPanel_setScrolled(lua_State* L)
 
 int GameElasticPanel_setShowScrollBar(lua_State* L)
 {
-    return luaMethod<GameElasticPanel>(L, ElasticPanelClass::name, "setShowScrollBar",
-        [](LuaArgs& args) { args.boolean(); },
+    return luaMethod<GameElasticPanel>(
+        L, ElasticPanelClass::name, "setShowScrollBar", [](LuaArgs& args) { args.boolean(); },
         [](lua_State* L, GameElasticPanel* self) {
             self->setShowScrollBar(tolua_toboolean(L, 2, 0) != 0);
             return 0;
@@ -648,16 +707,16 @@ int GameElasticPanel_setShowScrollBar(lua_State* L)
 int GameElasticPanel_resetChildPosition(lua_State* L)
 {
     return luaMethod<GameElasticPanel>(L, ElasticPanelClass::name, "resetChildPosition",
-        [](lua_State*, GameElasticPanel* self) {
-            self->resetChildPosition();
-            return 0;
-        });
+                                       [](lua_State*, GameElasticPanel* self) {
+                                           self->resetChildPosition();
+                                           return 0;
+                                       });
 }
 
 int GameElasticPanel_scrollToPos(lua_State* L)
 {
-    return luaMethod<GameElasticPanel>(L, ElasticPanelClass::name, "scrollToPos",
-        [](LuaArgs& args) { args.number(); },
+    return luaMethod<GameElasticPanel>(
+        L, ElasticPanelClass::name, "scrollToPos", [](LuaArgs& args) { args.number(); },
         [](lua_State* L, GameElasticPanel* self) {
             self->scrollToPos(luaFloatArg(L, 2));
             return 0;

@@ -45,10 +45,22 @@ MapLayer* layerWithArgument(lua_State* L, const char* functionName, Check check)
     return luaSelfArg<MapLayer>(L, functionName);
 }
 
-LuaArgs& aMapObject(LuaArgs& args) { return args.object("MapObject"); }
-LuaArgs& aPoint(LuaArgs& args) { return args.value("CCPoint"); }
-LuaArgs& aNumber(LuaArgs& args) { return args.number(); }
-LuaArgs& aFunction(LuaArgs& args) { return args.function(); }
+LuaArgs& aMapObject(LuaArgs& args)
+{
+    return args.object("MapObject");
+}
+LuaArgs& aPoint(LuaArgs& args)
+{
+    return args.value("CCPoint");
+}
+LuaArgs& aNumber(LuaArgs& args)
+{
+    return args.number();
+}
+LuaArgs& aFunction(LuaArgs& args)
+{
+    return args.function();
+}
 
 int MapLayer_setPlayer(lua_State* L)
 {
@@ -79,13 +91,15 @@ int MapLayer_setCameraView(lua_State* L)
     {
         return luaArgumentError(L, "setCameraView", args);
     }
-    luaSelfArg<MapLayer>(L, "setCameraView")->setCameraView(luaValueArg<CCPoint>(L, 2), luaValueArg<CCPoint>(L, 3));
+    luaSelfArg<MapLayer>(L, "setCameraView")
+        ->setCameraView(luaValueArg<CCPoint>(L, 2), luaValueArg<CCPoint>(L, 3));
     return 0;
 }
 
 int MapLayer_isBlock(lua_State* L)
 {
-    return luaPushBoolean(L, layerWithArgument(L, "isBlock", aPoint)->isBlock(luaValueArg<CCPoint>(L, 2)));
+    return luaPushBoolean(
+        L, layerWithArgument(L, "isBlock", aPoint)->isBlock(luaValueArg<CCPoint>(L, 2)));
 }
 
 int MapLayer_transMapAt(lua_State* L)
@@ -151,8 +165,10 @@ int MapLayer_getProperPointByExpectPoint(lua_State* L)
         return luaArgumentError(L, "getProperPointByExpectPoint", args);
     }
     MapLayer* self = luaSelfArg<MapLayer>(L, "getProperPointByExpectPoint", "mapLayer");
-    return luaPushValue(L, self->getProperPointByExpectPoint(luaValueArg<CCPoint>(L, 2), luaValueArg<CCPoint>(L, 3)),
-                        "CCPoint");
+    return luaPushValue(
+        L,
+        self->getProperPointByExpectPoint(luaValueArg<CCPoint>(L, 2), luaValueArg<CCPoint>(L, 3)),
+        "CCPoint");
 }
 
 int MapLayer_getAllMapObjectsOnMap(lua_State* L)
@@ -187,7 +203,8 @@ int MapLayer_registerMapObjectChangeScriptHandler(lua_State* L)
 
 int MapLayer_unregisterMapObjectChangeScriptHandler(lua_State* L)
 {
-    layerWithoutArguments(L, "unregisterMapObjectChangeScriptHandler")->unregisterMapObjectChangeScriptHandler();
+    layerWithoutArguments(L, "unregisterMapObjectChangeScriptHandler")
+        ->unregisterMapObjectChangeScriptHandler();
     return 0;
 }
 
@@ -221,7 +238,8 @@ int MapLayer_changeMapColor(lua_State* L)
     {
         return luaArgumentError(L, "changeMapColor", args);
     }
-    luaSelfArg<MapLayer>(L, "changeMapColor")->changeMapColor(luaIntArg(L, 2), luaValueArg<ccColor3B>(L, 3));
+    luaSelfArg<MapLayer>(L, "changeMapColor")
+        ->changeMapColor(luaIntArg(L, 2), luaValueArg<ccColor3B>(L, 3));
     return 0;
 }
 
@@ -291,7 +309,8 @@ int MapObject_registerScriptPositionChangeHandler(lua_State* L)
 
 int MapObject_unregisterScriptPositionChangeHandler(lua_State* L)
 {
-    objectWithoutArguments(L, "unregisterScriptPositionChangeHandler")->unregisterScriptPositionChangeHandler();
+    objectWithoutArguments(L, "unregisterScriptPositionChangeHandler")
+        ->unregisterScriptPositionChangeHandler();
     return 0;
 }
 

@@ -25,11 +25,13 @@ namespace loopback {
 // reply; unscripted, the payment paths from the payment book (PaymentBook: signed orders,
 // card payments), the others from the account book once it holds an account, else with the
 // protocol's success. Every request is recorded with its verdict.
-class AccountService {
+class AccountService
+{
 public:
     static constexpr const char* kRefused = "VXTEST_REFUSED";
 
-    struct Reply {
+    struct Reply
+    {
         std::string status;
         std::string msg;
         // Further members of the reply object ("sid", "account", "showSMZ", ...).
@@ -46,7 +48,8 @@ public:
         static Reply withStatus(const std::string& status, const std::string& msg = "");
     };
 
-    struct Request {
+    struct Request
+    {
         std::string method;
         std::string path;
         std::string contentType;
@@ -92,7 +95,8 @@ public:
     bool passwordIs(const std::string& account, const std::string& password) const;
     // The phone number an account's SMS codes go to and the address its reset mails go to
     // (empty: none). "/retrievePwd/a" shows the phone with its middle four digits hidden.
-    void bindContacts(const std::string& account, const std::string& phone, const std::string& email);
+    void bindContacts(const std::string& account, const std::string& phone,
+                      const std::string& email);
 
     // The SMS codes: four digits, the same sequence in every run of a service, or one code for
     // every message once set (the sample's, which a person running it types). A code holds

@@ -18,7 +18,8 @@
 
 namespace loopback {
 
-struct GamePeer::Connection {
+struct GamePeer::Connection
+{
     GamePeer* peer = nullptr;
     int fd = -1;
     struct event* readEvent = nullptr;
@@ -35,26 +36,31 @@ namespace {
 
 uint8_t outboundAddend(uint64_t j)
 {
-    return static_cast<uint8_t>(((j + WireSettings::kOutboundOffsetA) * (j + WireSettings::kOutboundOffsetB))
-                                % WireSettings::kOutboundModulus);
+    return static_cast<uint8_t>(
+        ((j + WireSettings::kOutboundOffsetA) * (j + WireSettings::kOutboundOffsetB)) %
+        WireSettings::kOutboundModulus);
 }
 
 int inboundAddend(uint64_t i)
 {
     uint64_t p = i + 1;
-    if (p % WireSettings::kInboundFirstModulus == 0) {
+    if (p % WireSettings::kInboundFirstModulus == 0)
+    {
         return WireSettings::kInboundFirstAddend;
     }
-    if (p % WireSettings::kInboundSecondModulus == 0) {
+    if (p % WireSettings::kInboundSecondModulus == 0)
+    {
         return WireSettings::kInboundSecondAddend;
     }
-    return -static_cast<int>((WireSettings::kInboundMultiplier * p) % WireSettings::kInboundModulus);
+    return -static_cast<int>((WireSettings::kInboundMultiplier * p) %
+                             WireSettings::kInboundModulus);
 }
 
 std::string bigEndian(uint64_t value, int size)
 {
     std::string bytes;
-    for (int shift = (size - 1) * 8; shift >= 0; shift -= 8) {
+    for (int shift = (size - 1) * 8; shift >= 0; shift -= 8)
+    {
         bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
     }
     return bytes;
@@ -64,8 +70,7 @@ std::string bigEndian(uint64_t value, int size)
 
 GamePeer::GamePeer()
     : m_builder(&GamePeer::echoReply)
-{
-}
+{}
 
 GamePeer::~GamePeer()
 {
@@ -74,11 +79,13 @@ GamePeer::~GamePeer()
 
 bool GamePeer::start(int port)
 {
-    if (port < 0 || port > 65535) {
+    if (port < 0 || port > 65535)
+    {
         return false;
     }
     m_base = event_base_new();
-    if (!m_base) {
+    if (!m_base)
+    {
         return false;
     }
     sockaddr_in address;
@@ -88,25 +95,30 @@ bool GamePeer::start(int port)
     address.sin_port = htons(static_cast<uint16_t>(port));
     // Reusable, so the sample services can start again at once on the port they just left.
     m_listener = evconnlistener_new_bind(m_base, &GamePeer::onAccept, this,
-                                         LEV_OPT_CLOSE_ON_FREE | LEV_OPT_REUSEABLE | LEV_OPT_LEAVE_SOCKETS_BLOCKING, -1,
-                                         reinterpret_cast<sockaddr*>(&address), sizeof address);
-    if (!m_listener) {
+                                         LEV_OPT_CLOSE_ON_FREE | LEV_OPT_REUSEABLE |
+                                             LEV_OPT_LEAVE_SOCKETS_BLOCKING,
+                                         -1, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (!m_listener)
+    {
         return false;
     }
     sockaddr_in bound;
     socklen_t boundLength = sizeof bound;
-    getsockname(evconnlistener_get_fd(m_listener), reinterpret_cast<sockaddr*>(&bound), &boundLength);
+    getsockname(evconnlistener_get_fd(m_listener), reinterpret_cast<sockaddr*>(&bound),
+                &boundLength);
     m_port = ntohs(bound.sin_port);
 
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+    {
         return false;
     }
     m_stopRead = fds[0];
     m_stopWrite = fds[1];
-    m_stopEvent = event_new(m_base, m_stopRead, EV_READ, [](int, short, void* base) {
-        event_base_loopbreak(static_cast<event_base*>(base));
-    }, m_base);
+    m_stopEvent = event_new(
+        m_base, m_stopRead, EV_READ,
+        [](int, short, void* base) { event_base_loopbreak(static_cast<event_base*>(base)); },
+        m_base);
     event_add(m_stopEvent, nullptr);
     m_thread = std::thread([this]() { event_base_dispatch(m_base); });
     return true;
@@ -114,30 +126,37 @@ bool GamePeer::start(int port)
 
 void GamePeer::stop()
 {
-    if (m_thread.joinable()) {
+    if (m_thread.joinable())
+    {
         char byte = 1;
         ssize_t written = write(m_stopWrite, &byte, 1);
         (void)written;
         m_thread.join();
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto& connection : m_connections) {
+    for (auto& connection : m_connections)
+    {
         closeConnection(*connection);
     }
-    if (m_stopEvent) {
+    if (m_stopEvent)
+    {
         event_free(m_stopEvent);
         m_stopEvent = nullptr;
     }
-    if (m_listener) {
+    if (m_listener)
+    {
         evconnlistener_free(m_listener);
         m_listener = nullptr;
     }
-    if (m_base) {
+    if (m_base)
+    {
         event_base_free(m_base);
         m_base = nullptr;
     }
-    for (int* fd : {&m_stopRead, &m_stopWrite}) {
-        if (*fd >= 0) {
+    for (int* fd : {&m_stopRead, &m_stopWrite})
+    {
+        if (*fd >= 0)
+        {
             close(*fd);
             *fd = -1;
         }
@@ -179,11 +198,13 @@ void GamePeer::push(const std::string& bytes)
     int fd = -1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_connections.empty() && m_connections.back()->open) {
+        if (!m_connections.empty() && m_connections.back()->open)
+        {
             fd = m_connections.back()->fd;
         }
     }
-    if (fd >= 0) {
+    if (fd >= 0)
+    {
         writeAll(fd, bytes);
     }
 }
@@ -191,8 +212,10 @@ void GamePeer::push(const std::string& bytes)
 void GamePeer::closeConnections()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto& connection : m_connections) {
-        if (connection->open) {
+    for (auto& connection : m_connections)
+    {
+        if (connection->open)
+        {
             // The socket itself is closed by the peer's loop when it reads the end.
             shutdown(connection->fd, SHUT_RDWR);
         }
@@ -209,7 +232,8 @@ int GamePeer::openConnectionCount()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     int count = 0;
-    for (auto& connection : m_connections) {
+    for (auto& connection : m_connections)
+    {
         count += connection->open ? 1 : 0;
     }
     return count;
@@ -224,7 +248,8 @@ std::vector<std::string> GamePeer::requests()
 std::string GamePeer::rawReceived(int connection)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (connection < 0 || connection >= static_cast<int>(m_connections.size())) {
+    if (connection < 0 || connection >= static_cast<int>(m_connections.size()))
+    {
         return std::string();
     }
     return m_connections[static_cast<size_t>(connection)]->raw;
@@ -233,22 +258,26 @@ std::string GamePeer::rawReceived(int connection)
 std::string GamePeer::proxyReceived(int connection)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (connection < 0 || connection >= static_cast<int>(m_connections.size())) {
+    if (connection < 0 || connection >= static_cast<int>(m_connections.size()))
+    {
         return std::string();
     }
     return m_connections[static_cast<size_t>(connection)]->proxy;
 }
 
-void GamePeer::onAccept(evconnlistener* listener, int fd, struct sockaddr* address, int length, void* self)
+void GamePeer::onAccept(evconnlistener* listener, int fd, struct sockaddr* address, int length,
+                        void* self)
 {
     GamePeer* peer = static_cast<GamePeer*>(self);
     std::unique_ptr<Connection> connection(new Connection());
     connection->peer = peer;
     connection->fd = fd;
-    connection->readEvent = event_new(peer->m_base, fd, EV_READ | EV_PERSIST, &GamePeer::onReadable, connection.get());
+    connection->readEvent =
+        event_new(peer->m_base, fd, EV_READ | EV_PERSIST, &GamePeer::onReadable, connection.get());
     event_add(connection->readEvent, nullptr);
     std::lock_guard<std::mutex> lock(peer->m_mutex);
-    if (!peer->m_greeting.empty()) {
+    if (!peer->m_greeting.empty())
+    {
         peer->writeAll(fd, peer->m_greeting);
     }
     peer->m_connections.push_back(std::move(connection));
@@ -261,7 +290,8 @@ void GamePeer::onReadable(int fd, short what, void* self)
     char buffer[16384];
     ssize_t got = recv(fd, buffer, sizeof buffer, 0);
     std::lock_guard<std::mutex> lock(peer->m_mutex);
-    if (got <= 0) {
+    if (got <= 0)
+    {
         peer->closeConnection(*connection);
         return;
     }
@@ -271,8 +301,11 @@ void GamePeer::onReadable(int fd, short what, void* self)
 void GamePeer::onData(Connection& connection, const char* data, size_t length)
 {
     connection.raw.append(data, length);
-    for (size_t i = 0; i < length; ++i) {
-        if (!connection.framesStarted && static_cast<unsigned char>(data[i]) != WireSettings::kFrameHead) {
+    for (size_t i = 0; i < length; ++i)
+    {
+        if (!connection.framesStarted &&
+            static_cast<unsigned char>(data[i]) != WireSettings::kFrameHead)
+        {
             connection.proxy.push_back(data[i]);
             continue;
         }
@@ -280,25 +313,32 @@ void GamePeer::onData(Connection& connection, const char* data, size_t length)
         connection.pending.append(data + i, length - i);
         break;
     }
-    while (connection.parseable && connection.open && connection.pending.size() >= WireSettings::kFrameOverhead) {
+    while (connection.parseable && connection.open &&
+           connection.pending.size() >= WireSettings::kFrameOverhead)
+    {
         const std::string& p = connection.pending;
-        uint32_t bodyLength = (static_cast<uint32_t>(static_cast<unsigned char>(p[1])) << 24)
-            | (static_cast<uint32_t>(static_cast<unsigned char>(p[2])) << 16)
-            | (static_cast<uint32_t>(static_cast<unsigned char>(p[3])) << 8)
-            | static_cast<uint32_t>(static_cast<unsigned char>(p[4]));
-        if (static_cast<unsigned char>(p[0]) != WireSettings::kFrameHead || bodyLength == 0
-            || bodyLength > WireSettings::kMaxBodyLength) {
-            connection.parseable = false;  // unfinished frames: only the raw bytes are kept
+        uint32_t bodyLength = (static_cast<uint32_t>(static_cast<unsigned char>(p[1])) << 24) |
+                              (static_cast<uint32_t>(static_cast<unsigned char>(p[2])) << 16) |
+                              (static_cast<uint32_t>(static_cast<unsigned char>(p[3])) << 8) |
+                              static_cast<uint32_t>(static_cast<unsigned char>(p[4]));
+        if (static_cast<unsigned char>(p[0]) != WireSettings::kFrameHead || bodyLength == 0 ||
+            bodyLength > WireSettings::kMaxBodyLength)
+        {
+            connection.parseable = false; // unfinished frames: only the raw bytes are kept
             break;
         }
-        if (p.size() < bodyLength + WireSettings::kFrameOverhead) {
+        if (p.size() < bodyLength + WireSettings::kFrameOverhead)
+        {
             break;
         }
-        if (static_cast<unsigned char>(p[WireSettings::kFrameHeaderLength + bodyLength]) != WireSettings::kFrameTail) {
+        if (static_cast<unsigned char>(p[WireSettings::kFrameHeaderLength + bodyLength]) !=
+            WireSettings::kFrameTail)
+        {
             connection.parseable = false;
             break;
         }
-        std::string request = decodeRequestBody(p.substr(WireSettings::kFrameHeaderLength, bodyLength));
+        std::string request =
+            decodeRequestBody(p.substr(WireSettings::kFrameHeaderLength, bodyLength));
         connection.pending.erase(0, bodyLength + WireSettings::kFrameOverhead);
         m_requests.push_back(request);
         answer(connection, request);
@@ -308,11 +348,13 @@ void GamePeer::onData(Connection& connection, const char* data, size_t length)
 void GamePeer::answer(Connection& connection, const std::string& request)
 {
     const std::string packet = m_builder ? m_builder(request) : echoReply(request);
-    if (packet.empty()) {
+    if (packet.empty())
+    {
         return;
     }
     std::string reply = replyFrame(packet, m_packing);
-    switch (m_reply) {
+    switch (m_reply)
+    {
     case Reply::Echo:
         writeAll(connection.fd, reply);
         break;
@@ -326,13 +368,15 @@ void GamePeer::answer(Connection& connection, const std::string& request)
         reply[reply.size() - 1] = 0x00;
         writeAll(connection.fd, reply);
         break;
-    case Reply::TooLong: {
-        std::string head = std::string(1, static_cast<char>(WireSettings::kFrameHead))
-            + bigEndian(WireSettings::kMaxBodyLength + 1, 4) + std::string(8, '\x02');
+    case Reply::TooLong:
+    {
+        std::string head = std::string(1, static_cast<char>(WireSettings::kFrameHead)) +
+                           bigEndian(WireSettings::kMaxBodyLength + 1, 4) + std::string(8, '\x02');
         writeAll(connection.fd, head);
         break;
     }
-    case Reply::SplitFrame: {
+    case Reply::SplitFrame:
+    {
         size_t half = reply.size() / 2;
         writeAll(connection.fd, reply.substr(0, half));
         connection.secondHalf = reply.substr(half);
@@ -340,9 +384,11 @@ void GamePeer::answer(Connection& connection, const std::string& request)
         event_base_once(m_base, -1, EV_TIMEOUT, &GamePeer::onSecondHalf, &connection, &later);
         break;
     }
-    case Reply::ManyFrames: {
+    case Reply::ManyFrames:
+    {
         std::string burst;
-        for (int i = 0; i < m_manyFrameCount; ++i) {
+        for (int i = 0; i < m_manyFrameCount; ++i)
+        {
             burst += reply;
         }
         writeAll(connection.fd, burst);
@@ -352,9 +398,11 @@ void GamePeer::answer(Connection& connection, const std::string& request)
         writeAll(connection.fd, reply.substr(0, reply.size() / 2));
         closeConnection(connection);
         break;
-    case Reply::Flood: {
+    case Reply::Flood:
+    {
         std::string packet = echoReply(request);
-        flood(connection, (static_cast<unsigned char>(packet[0]) << 8) | static_cast<unsigned char>(packet[1]));
+        flood(connection,
+              (static_cast<unsigned char>(packet[0]) << 8) | static_cast<unsigned char>(packet[1]));
         break;
     }
     }
@@ -367,9 +415,11 @@ void GamePeer::flood(Connection& connection, int replyId)
     // machine running out of memory.
     const uint64_t limit = 4 * WireSettings::kMaxQueuedReceiveBytes;
     uint64_t written = 0;
-    for (uint32_t count = 0; written < limit; ++count) {
+    for (uint32_t count = 0; written < limit; ++count)
+    {
         std::string reply = replyFrame(floodPacket(replyId, count), m_packing);
-        if (!writeAll(connection.fd, reply)) {
+        if (!writeAll(connection.fd, reply))
+        {
             return;
         }
         written += reply.size();
@@ -380,7 +430,8 @@ void GamePeer::onSecondHalf(int fd, short what, void* self)
 {
     Connection* connection = static_cast<Connection*>(self);
     std::lock_guard<std::mutex> lock(connection->peer->m_mutex);
-    if (connection->open) {
+    if (connection->open)
+    {
         connection->peer->writeAll(connection->fd, connection->secondHalf);
     }
 }
@@ -388,12 +439,15 @@ void GamePeer::onSecondHalf(int fd, short what, void* self)
 bool GamePeer::writeAll(int fd, const std::string& bytes)
 {
     size_t done = 0;
-    while (done < bytes.size()) {
+    while (done < bytes.size())
+    {
         ssize_t written = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR) {
+        if (written < 0 && errno == EINTR)
+        {
             continue;
         }
-        if (written <= 0) {
+        if (written <= 0)
+        {
             return false;
         }
         done += static_cast<size_t>(written);
@@ -403,11 +457,13 @@ bool GamePeer::writeAll(int fd, const std::string& bytes)
 
 void GamePeer::closeConnection(Connection& connection)
 {
-    if (!connection.open) {
+    if (!connection.open)
+    {
         return;
     }
     connection.open = false;
-    if (connection.readEvent) {
+    if (connection.readEvent)
+    {
         event_free(connection.readEvent);
         connection.readEvent = nullptr;
     }
@@ -416,14 +472,16 @@ void GamePeer::closeConnection(Connection& connection)
 
 std::string GamePeer::frame(const std::string& body)
 {
-    return std::string(1, static_cast<char>(WireSettings::kFrameHead)) + bigEndian(body.size(), 4) + body
-        + std::string(1, static_cast<char>(WireSettings::kFrameTail));
+    return std::string(1, static_cast<char>(WireSettings::kFrameHead)) + bigEndian(body.size(), 4) +
+           body + std::string(1, static_cast<char>(WireSettings::kFrameTail));
 }
 
 std::string GamePeer::serverBody(const std::string& packet, Packing packing)
 {
-    std::string payload = packing == Packing::Plain ? packet : deflate(packet, packing == Packing::Gzip);
-    for (size_t i = 0; i < payload.size(); ++i) {
+    std::string payload =
+        packing == Packing::Plain ? packet : deflate(packet, packing == Packing::Gzip);
+    for (size_t i = 0; i < payload.size(); ++i)
+    {
         payload[i] = static_cast<char>(static_cast<unsigned char>(payload[i]) - inboundAddend(i));
     }
     char flag = packing == Packing::Plain ? static_cast<char>(WireSettings::kFlagPlain) : 1;
@@ -439,13 +497,14 @@ std::string GamePeer::floodPacket(int replyId, uint32_t count)
 {
     // Flag byte + id + count + text length + filler = the protocol's largest body.
     const size_t filler = WireSettings::kMaxBodyLength - 1 - 2 - 4 - 2;
-    return bigEndian(static_cast<uint64_t>(replyId), 2) + bigEndian(count, 4) + bigEndian(filler, 2)
-        + std::string(filler, 'f');
+    return bigEndian(static_cast<uint64_t>(replyId), 2) + bigEndian(count, 4) +
+           bigEndian(filler, 2) + std::string(filler, 'f');
 }
 
 std::string GamePeer::echoReply(const std::string& request)
 {
-    if (request.size() < 2) {
+    if (request.size() < 2)
+    {
         return std::string(2, '\0');
     }
     int id = (static_cast<unsigned char>(request[0]) << 8) | static_cast<unsigned char>(request[1]);
@@ -455,7 +514,8 @@ std::string GamePeer::echoReply(const std::string& request)
 std::string GamePeer::decodeRequestBody(const std::string& body)
 {
     std::string packet = body;
-    for (size_t j = 0; j < packet.size(); ++j) {
+    for (size_t j = 0; j < packet.size(); ++j)
+    {
         packet[j] = static_cast<char>(static_cast<unsigned char>(packet[j]) - outboundAddend(j));
     }
     return packet;
@@ -463,7 +523,8 @@ std::string GamePeer::decodeRequestBody(const std::string& body)
 
 std::string GamePeer::deflate(const std::string& bytes, bool gzip)
 {
-    return base::Deflater::deflate(bytes, gzip ? base::Deflater::Framing::Gzip : base::Deflater::Framing::Zlib);
+    return base::Deflater::deflate(bytes, gzip ? base::Deflater::Framing::Gzip
+                                               : base::Deflater::Framing::Zlib);
 }
 
 ServerPacket& ServerPacket::number(int64_t value, int size)

@@ -21,7 +21,8 @@ namespace loopback {
 // survive. It encodes with its own copy of the wire rules, from the shared wire settings.
 // The network tests run it on an ephemeral port; the sample services answer the sample's
 // packets through it.
-class GamePeer {
+class GamePeer
+{
 public:
     enum class Reply {
         Echo,          // a well-formed reply per request
@@ -32,9 +33,13 @@ public:
         SplitFrame,    // a reply written in two parts, the second a little later
         ManyFrames,    // many replies in one write
         CloseMidFrame, // half a reply, then the connection is closed
-        Flood          // numbered full-size replies without pause until the client stops taking them
+        Flood // numbered full-size replies without pause until the client stops taking them
     };
-    enum class Packing { Plain, Zlib, Gzip };
+    enum class Packing {
+        Plain,
+        Zlib,
+        Gzip
+    };
     // Reply packet (id and fields) for one request packet; an empty one sends nothing.
     using Builder = std::function<std::string(const std::string& request)>;
 
@@ -79,7 +84,8 @@ public:
 private:
     struct Connection;
 
-    static void onAccept(evconnlistener* listener, int fd, struct sockaddr* address, int length, void* self);
+    static void onAccept(evconnlistener* listener, int fd, struct sockaddr* address, int length,
+                         void* self);
     static void onReadable(int fd, short what, void* self);
     static void onSecondHalf(int fd, short what, void* self);
     void onData(Connection& connection, const char* data, size_t length);
@@ -108,7 +114,8 @@ private:
 };
 
 // Builds a packet field by field, as the server lays it out.
-class ServerPacket {
+class ServerPacket
+{
 public:
     explicit ServerPacket(int packetId) { number(packetId, 2); }
     ServerPacket& number(int64_t value, int size);

@@ -15,19 +15,29 @@ namespace loopback {
 namespace {
 const char* methodName(evhttp_cmd_type type)
 {
-    switch (type) {
-    case EVHTTP_REQ_GET: return "GET";
-    case EVHTTP_REQ_POST: return "POST";
-    case EVHTTP_REQ_HEAD: return "HEAD";
-    case EVHTTP_REQ_PUT: return "PUT";
-    case EVHTTP_REQ_DELETE: return "DELETE";
-    case EVHTTP_REQ_OPTIONS: return "OPTIONS";
-    case EVHTTP_REQ_PATCH: return "PATCH";
-    default: return "OTHER";
+    switch (type)
+    {
+    case EVHTTP_REQ_GET:
+        return "GET";
+    case EVHTTP_REQ_POST:
+        return "POST";
+    case EVHTTP_REQ_HEAD:
+        return "HEAD";
+    case EVHTTP_REQ_PUT:
+        return "PUT";
+    case EVHTTP_REQ_DELETE:
+        return "DELETE";
+    case EVHTTP_REQ_OPTIONS:
+        return "OPTIONS";
+    case EVHTTP_REQ_PATCH:
+        return "PATCH";
+    default:
+        return "OTHER";
     }
 }
 
-struct DelayedReply {
+struct DelayedReply
+{
     evhttp_request* request;
     HTTPServer::Route route;
     event* timer;
@@ -36,7 +46,8 @@ struct DelayedReply {
 void sendReply(evhttp_request* request, const HTTPServer::Route& route)
 {
     evkeyvalq* out = evhttp_request_get_output_headers(request);
-    for (const auto& header : route.headers) {
+    for (const auto& header : route.headers)
+    {
         evhttp_add_header(out, header.first.c_str(), header.second.c_str());
     }
     evbuffer* body = evbuffer_new();
@@ -45,7 +56,8 @@ void sendReply(evhttp_request* request, const HTTPServer::Route& route)
     evbuffer_free(body);
 }
 
-struct CutReply {
+struct CutReply
+{
     evhttp_connection* connection;
     event* timer;
 };
@@ -63,13 +75,15 @@ void onCutFlushed(evutil_socket_t, short, void* context)
 void sendCutReply(event_base* base, evhttp_request* request, const HTTPServer::Route& route)
 {
     evkeyvalq* out = evhttp_request_get_output_headers(request);
-    for (const auto& header : route.headers) {
+    for (const auto& header : route.headers)
+    {
         evhttp_add_header(out, header.first.c_str(), header.second.c_str());
     }
     evhttp_add_header(out, "Content-Length", std::to_string(route.body.size()).c_str());
     evhttp_send_reply_start(request, route.status, "Scripted");
     evbuffer* part = evbuffer_new();
-    std::size_t length = std::min<std::size_t>(route.body.size(), static_cast<std::size_t>(route.cutAfterBytes));
+    std::size_t length =
+        std::min<std::size_t>(route.body.size(), static_cast<std::size_t>(route.cutAfterBytes));
     evbuffer_add(part, route.body.data(), length);
     evhttp_send_reply_chunk(request, part);
     evbuffer_free(part);
@@ -87,9 +101,12 @@ void onStop(evutil_socket_t, short, void* context)
 void onDelayElapsed(evutil_socket_t, short, void* context)
 {
     DelayedReply* delayed = static_cast<DelayedReply*>(context);
-    if (delayed->route.drop) {
+    if (delayed->route.drop)
+    {
         evhttp_connection_free(evhttp_request_get_connection(delayed->request));
-    } else {
+    }
+    else
+    {
         sendReply(delayed->request, delayed->route);
     }
     event_free(delayed->timer);
@@ -99,8 +116,10 @@ void onDelayElapsed(evutil_socket_t, short, void* context)
 
 std::string HTTPServer::RecordedRequest::header(const std::string& name) const
 {
-    for (const auto& entry : headers) {
-        if (strcasecmp(entry.first.c_str(), name.c_str()) == 0) {
+    for (const auto& entry : headers)
+    {
+        if (strcasecmp(entry.first.c_str(), name.c_str()) == 0)
+        {
             return entry.second;
         }
     }
@@ -120,19 +139,23 @@ HTTPServer::~HTTPServer()
 
 bool HTTPServer::start(int port)
 {
-    if (port < 0 || port > 65535) {
+    if (port < 0 || port > 65535)
+    {
         return false;
     }
     m_base = event_base_new();
-    if (!m_base) {
+    if (!m_base)
+    {
         return false;
     }
     m_http = evhttp_new(m_base);
-    evhttp_set_allowed_methods(m_http, EVHTTP_REQ_GET | EVHTTP_REQ_POST | EVHTTP_REQ_HEAD | EVHTTP_REQ_PUT
-                                           | EVHTTP_REQ_DELETE);
+    evhttp_set_allowed_methods(m_http, EVHTTP_REQ_GET | EVHTTP_REQ_POST | EVHTTP_REQ_HEAD |
+                                           EVHTTP_REQ_PUT | EVHTTP_REQ_DELETE);
     evhttp_set_gencb(m_http, &HTTPServer::onRequest, this);
-    evhttp_bound_socket* socket = evhttp_bind_socket_with_handle(m_http, "127.0.0.1", static_cast<ev_uint16_t>(port));
-    if (!socket) {
+    evhttp_bound_socket* socket =
+        evhttp_bind_socket_with_handle(m_http, "127.0.0.1", static_cast<ev_uint16_t>(port));
+    if (!socket)
+    {
         stop();
         return false;
     }
@@ -147,21 +170,25 @@ bool HTTPServer::start(int port)
 
 void HTTPServer::stop()
 {
-    if (m_base && m_thread.joinable()) {
+    if (m_base && m_thread.joinable())
+    {
         // An activated event, unlike a loop break, is not forgotten by a loop that has not
         // started yet.
         event_active(m_stopEvent, EV_READ, 0);
         m_thread.join();
     }
-    if (m_stopEvent) {
+    if (m_stopEvent)
+    {
         event_free(m_stopEvent);
         m_stopEvent = nullptr;
     }
-    if (m_http) {
+    if (m_http)
+    {
         evhttp_free(m_http);
         m_http = nullptr;
     }
-    if (m_base) {
+    if (m_base)
+    {
         event_base_free(m_base);
         m_base = nullptr;
     }
@@ -233,13 +260,15 @@ void HTTPServer::handle(evhttp_request* request)
     recorded.path = path && *path ? path : "/";
     recorded.query = query ? query : "";
     evkeyvalq* in = evhttp_request_get_input_headers(request);
-    for (evkeyval* header = in->tqh_first; header; header = header->next.tqe_next) {
+    for (evkeyval* header = in->tqh_first; header; header = header->next.tqe_next)
+    {
         recorded.headers.emplace_back(header->key, header->value);
     }
     evbuffer* body = evhttp_request_get_input_buffer(request);
     std::size_t length = evbuffer_get_length(body);
     recorded.body.resize(length);
-    if (length > 0) {
+    if (length > 0)
+    {
         evbuffer_copyout(body, &recorded.body[0], length);
     }
 
@@ -251,7 +280,8 @@ void HTTPServer::handle(evhttp_request* request)
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_hits[recorded.path];
         auto found = m_routes.find(recorded.path);
-        if (found != m_routes.end()) {
+        if (found != m_routes.end())
+        {
             route = found->second;
             scripted = true;
         }
@@ -259,34 +289,42 @@ void HTTPServer::handle(evhttp_request* request)
         observer = m_observer;
         m_requests.push_back(recorded);
     }
-    if (responder) {
+    if (responder)
+    {
         route = responder(recorded);
         scripted = true;
     }
-    if (!scripted) {
+    if (!scripted)
+    {
         route.status = 404;
         route.body = "no route";
     }
-    if (observer) {
+    if (observer)
+    {
         observer(recorded, route.drop || route.hang ? 0 : route.status);
     }
-    if (route.hang) {
+    if (route.hang)
+    {
         m_hanging.push_back(request);
         return;
     }
-    if (route.delaySeconds > 0) {
+    if (route.delaySeconds > 0)
+    {
         DelayedReply* delayed = new DelayedReply{request, route, nullptr};
         delayed->timer = evtimer_new(m_base, onDelayElapsed, delayed);
         timeval wait{static_cast<time_t>(route.delaySeconds),
-                     static_cast<suseconds_t>((route.delaySeconds - static_cast<long>(route.delaySeconds)) * 1e6)};
+                     static_cast<suseconds_t>(
+                         (route.delaySeconds - static_cast<long>(route.delaySeconds)) * 1e6)};
         evtimer_add(delayed->timer, &wait);
         return;
     }
-    if (route.drop) {
+    if (route.drop)
+    {
         evhttp_connection_free(evhttp_request_get_connection(request));
         return;
     }
-    if (route.cutAfterBytes >= 0) {
+    if (route.cutAfterBytes >= 0)
+    {
         sendCutReply(m_base, request, route);
         return;
     }

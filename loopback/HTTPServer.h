@@ -20,9 +20,11 @@ namespace loopback {
 // own thread. Each path answers as scripted; unscripted paths answer 404. The account and
 // update services answer through it, in the tests (on an ephemeral port) and in the sample
 // services (on the ports the sample package names).
-class HTTPServer {
+class HTTPServer
+{
 public:
-    struct Route {
+    struct Route
+    {
         int status = 200;
         std::string body;
         std::vector<std::pair<std::string, std::string>> headers;
@@ -37,9 +39,10 @@ public:
         long long cutAfterBytes = -1;
     };
 
-    struct RecordedRequest {
+    struct RecordedRequest
+    {
         std::string method;
-        std::string path;   // without the query
+        std::string path; // without the query
         std::string query;
         std::vector<std::pair<std::string, std::string>> headers;
         std::string body;

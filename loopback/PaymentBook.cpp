@@ -19,7 +19,9 @@ constexpr const char* kAlipayNotifyURL = "http://127.0.0.1/pay/notify/alipay";
 // A whole number of at most nine digits, else -1 (the protocol's checks let only digits by).
 int wholeNumber(const std::string& text)
 {
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+    {
         return -1;
     }
     return std::stoi(text);
@@ -48,13 +50,16 @@ const std::vector<int>& PaymentBook::faceValues()
 
 PaymentBook::Channel PaymentBook::channelOfPath(const std::string& path)
 {
-    if (path == "/pay/sign/unionpay") {
+    if (path == "/pay/sign/unionpay")
+    {
         return Channel::kUnionPay;
     }
-    if (path == "/pay/sign/weixinpay") {
+    if (path == "/pay/sign/weixinpay")
+    {
         return Channel::kWeixin;
     }
-    if (path == "/pay/sign/szf") {
+    if (path == "/pay/sign/szf")
+    {
         return Channel::kCard;
     }
     return Channel::kAlipay;
@@ -62,13 +67,14 @@ PaymentBook::Channel PaymentBook::channelOfPath(const std::string& path)
 
 bool PaymentBook::isPaymentPath(const std::string& path)
 {
-    return path == "/pay/sign/alipay" || path == "/pay/sign/unionpay" || path == "/pay/sign/weixinpay"
-        || path == "/pay/sign/szf";
+    return path == "/pay/sign/alipay" || path == "/pay/sign/unionpay" ||
+           path == "/pay/sign/weixinpay" || path == "/pay/sign/szf";
 }
 
-PaymentBook::PaymentBook(std::string appId, std::string appKey) : m_appId(std::move(appId)), m_appKey(std::move(appKey))
-{
-}
+PaymentBook::PaymentBook(std::string appId, std::string appKey)
+    : m_appId(std::move(appId))
+    , m_appKey(std::move(appKey))
+{}
 
 void PaymentBook::addOrder(const std::string& cpOrderId, int price)
 {
@@ -88,7 +94,8 @@ std::vector<PaymentBook::Order> PaymentBook::orders() const
     return m_orders;
 }
 
-PaymentBook::Answer PaymentBook::answer(const std::string& path, const Json::Value& body, const std::string& cardInfo)
+PaymentBook::Answer PaymentBook::answer(const std::string& path, const Json::Value& body,
+                                        const std::string& cardInfo)
 {
     const Channel channel = channelOfPath(path);
     return channel == Channel::kCard ? takeCard(body, cardInfo) : signOrder(channel, body);
@@ -106,13 +113,17 @@ std::string PaymentBook::tradeNumber(int serial)
     return text;
 }
 
-std::string PaymentBook::alipayOrderString(int serial, const std::string& goodsName, int price) const
+std::string PaymentBook::alipayOrderString(int serial, const std::string& goodsName,
+                                           int price) const
 {
     const std::string goods = orderValue(goodsName);
-    const std::string order = std::string("partner=\"") + kAlipayPartner + "\"&seller_id=\"" + kAlipaySeller
-        + "\"&out_trade_no=\"" + tradeNumber(serial) + "\"&subject=\"" + goods + "\"&body=\"" + goods
-        + "\"&total_fee=\"" + host::PaymentOrderText::yuanOfFen(std::to_string(price)) + "\"&notify_url=\"" + kAlipayNotifyURL
-        + "\"&service=\"mobile.securitypay.pay\"&payment_type=\"1\"&_input_charset=\"utf-8\"&it_b_pay=\"30m\"";
+    const std::string order = std::string("partner=\"") + kAlipayPartner + "\"&seller_id=\"" +
+                              kAlipaySeller + "\"&out_trade_no=\"" + tradeNumber(serial) +
+                              "\"&subject=\"" + goods + "\"&body=\"" + goods + "\"&total_fee=\"" +
+                              host::PaymentOrderText::yuanOfFen(std::to_string(price)) +
+                              "\"&notify_url=\"" + kAlipayNotifyURL +
+                              "\"&service=\"mobile.securitypay.pay\"&payment_type=\"1\"&_input_"
+                              "charset=\"utf-8\"&it_b_pay=\"30m\"";
     return order + "&sign=\"" + signOf(order) + "\"&sign_type=\"MD5\"";
 }
 
@@ -126,26 +137,32 @@ std::string PaymentBook::unionPayTransactionNumber(int serial)
 std::string PaymentBook::ipaynowPayData(int serial, const std::string& goodsName, int price) const
 {
     const std::string goods = orderValue(goodsName);
-    const std::string data = "appId=" + m_appId + "&mhtOrderNo=" + tradeNumber(serial) + "&mhtOrderName=" + goods
-        + "&mhtOrderType=01&mhtCurrencyType=156&mhtOrderAmt=" + std::to_string(price) + "&mhtOrderDetail=" + goods
-        + "&mhtCharset=UTF-8&payChannelType=13";
+    const std::string data =
+        "appId=" + m_appId + "&mhtOrderNo=" + tradeNumber(serial) + "&mhtOrderName=" + goods +
+        "&mhtOrderType=01&mhtCurrencyType=156&mhtOrderAmt=" + std::to_string(price) +
+        "&mhtOrderDetail=" + goods + "&mhtCharset=UTF-8&payChannelType=13";
     return data + "&mhtSignType=MD5&mhtSignature=" + signOf(data);
 }
 
 PaymentBook::Answer PaymentBook::orderRefusal(const Order& order) const
 {
-    if (order.cpOrderId.empty()) {
+    if (order.cpOrderId.empty())
+    {
         return {kNoOrderId, "订单号不能为空"};
     }
-    if (order.price <= 0) {
+    if (order.price <= 0)
+    {
         return {kBadPrice, "订单金额有误"};
     }
-    if (!m_prices.empty()) {
+    if (!m_prices.empty())
+    {
         auto known = m_prices.find(order.cpOrderId);
-        if (known == m_prices.end()) {
+        if (known == m_prices.end())
+        {
             return {kUnknownOrder, "订单不存在"};
         }
-        if (known->second != order.price) {
+        if (known->second != order.price)
+        {
             return {kBadPrice, "订单金额与订单不符"};
         }
     }
@@ -162,13 +179,16 @@ PaymentBook::Answer PaymentBook::signOrder(Channel channel, const Json::Value& b
     order.price = wholeNumber(textOf(body, "price"));
     std::lock_guard<std::mutex> lock(m_mutex);
     const Answer refusal = orderRefusal(order);
-    if (!refusal.status.empty()) {
+    if (!refusal.status.empty())
+    {
         return refusal;
     }
     order.serial = (int)m_orders.size() + 1;
-    order.signedText = channel == Channel::kAlipay ? alipayOrderString(order.serial, order.goodsName, order.price)
-        : channel == Channel::kUnionPay          ? unionPayTransactionNumber(order.serial)
-                                                 : ipaynowPayData(order.serial, order.goodsName, order.price);
+    order.signedText = channel == Channel::kAlipay
+                           ? alipayOrderString(order.serial, order.goodsName, order.price)
+                       : channel == Channel::kUnionPay
+                           ? unionPayTransactionNumber(order.serial)
+                           : ipaynowPayData(order.serial, order.goodsName, order.price);
     m_orders.push_back(order);
     return {kSigned, order.signedText};
 }
@@ -178,9 +198,11 @@ PaymentBook::Answer PaymentBook::takeCard(const Json::Value& body, const std::st
     // "price|cardPrice|cardNo|cardPassword": the password is the rest, bars and all
     std::vector<std::string> parts;
     size_t start = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         const size_t bar = cardInfo.find('|', start);
-        if (bar == std::string::npos) {
+        if (bar == std::string::npos)
+        {
             return {kBadCardData, "充值卡信息有误"};
         }
         parts.push_back(cardInfo.substr(start, bar - start));
@@ -198,21 +220,27 @@ PaymentBook::Answer PaymentBook::takeCard(const Json::Value& body, const std::st
     const std::vector<int>& values = faceValues();
     std::lock_guard<std::mutex> lock(m_mutex);
     const Answer refusal = orderRefusal(order);
-    if (!refusal.status.empty()) {
+    if (!refusal.status.empty())
+    {
         return refusal;
     }
-    if (std::find(values.begin(), values.end(), order.cardPrice) == values.end()) {
+    if (std::find(values.begin(), values.end(), order.cardPrice) == values.end())
+    {
         return {kBadCardData, "充值卡面额有误"};
     }
-    if (order.cardNo.empty() || password.empty()) {
+    if (order.cardNo.empty() || password.empty())
+    {
         return {kBadCardData, "充值卡信息不完整"};
     }
-    if (!m_cards.empty()) {
+    if (!m_cards.empty())
+    {
         auto card = m_cards.find(order.cardNo);
-        if (card == m_cards.end() || card->second.password != password) {
+        if (card == m_cards.end() || card->second.password != password)
+        {
             return {kUnknownCard, "充值卡序列号或密码错误"};
         }
-        if (card->second.faceValue != order.cardPrice) {
+        if (card->second.faceValue != order.cardPrice)
+        {
             return {kWrongFaceValue, "支付金额必须和卡面额一致"};
         }
     }

@@ -18,7 +18,8 @@ namespace loopback {
 // only once it holds something: with orders in it, only a known order at its own price is
 // signed; with cards in it, only a known card with its password and face value is taken.
 // A refusal has its own "VXZFQM_" status and a text to show. Thread-safe.
-class PaymentBook {
+class PaymentBook
+{
 public:
     // Answers of the payment paths.
     static constexpr const char* kSigned = "VXZFQM_000";
@@ -32,26 +33,33 @@ public:
     // The face values of the cards the service takes, in yuan.
     static const std::vector<int>& faceValues();
 
-    enum class Channel { kAlipay, kUnionPay, kWeixin, kCard };
+    enum class Channel {
+        kAlipay,
+        kUnionPay,
+        kWeixin,
+        kCard
+    };
     static Channel channelOfPath(const std::string& path);
     static bool isPaymentPath(const std::string& path);
 
-    struct Answer {
+    struct Answer
+    {
         std::string status;
         std::string msg;
     };
 
     // An order the service signed or a card payment it took.
-    struct Order {
+    struct Order
+    {
         int serial = 0;
         Channel channel = Channel::kAlipay;
         std::string cpOrderId;
         std::string uid;
-        int price = 0;           // fen
-        std::string goodsName;   // not sent with card payments
-        std::string signedText;  // what went back as "msg"
-        std::string cardNo;      // card payments only; the password is never kept
-        int cardPrice = 0;       // yuan, card payments only
+        int price = 0;          // fen
+        std::string goodsName;  // not sent with card payments
+        std::string signedText; // what went back as "msg"
+        std::string cardNo;     // card payments only; the password is never kept
+        int cardPrice = 0;      // yuan, card payments only
     };
 
     PaymentBook(std::string appId, std::string appKey);
@@ -83,7 +91,8 @@ private:
     std::string m_appKey;
     mutable std::mutex m_mutex;
     std::map<std::string, int> m_prices;
-    struct Card {
+    struct Card
+    {
         std::string password;
         int faceValue = 0;
     };

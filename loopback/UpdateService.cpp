@@ -11,7 +11,8 @@ bool startsWith(const std::string& text, const std::string& prefix)
 
 bool endsWith(const std::string& text, const std::string& suffix)
 {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 unsigned littleEndian16(const std::string& bytes, std::size_t at)
@@ -67,12 +68,15 @@ void UpdateService::setConfiguration(const std::string& text)
 }
 
 std::string UpdateService::configurationFor(const std::string& version, const std::string& flag,
-                                            const std::vector<std::string>& archives, bool withBackups) const
+                                            const std::vector<std::string>& archives,
+                                            bool withBackups) const
 {
     std::string text = "v=" + version + ";x;f=" + flag + ";";
-    for (const std::string& name : archives) {
+    for (const std::string& name : archives)
+    {
         text += archiveURL(name, Address::Main);
-        if (withBackups) {
+        if (withBackups)
+        {
             text += "#" + archiveURL(name, Address::Backup);
         }
         text += ";";
@@ -113,23 +117,29 @@ std::vector<std::string> UpdateService::configurationVersions() const
 
 bool UpdateService::identify(const std::string& path, std::string& file, Address& address)
 {
-    if (path == kNoticePath || path == kNoticeBackupPath) {
+    if (path == kNoticePath || path == kNoticeBackupPath)
+    {
         file = kNotice;
         address = path == kNoticePath ? Address::Main : Address::Backup;
         return true;
     }
-    for (const std::string base : {kUpdatePath, kUpdateBackupPath}) {
-        if (startsWith(path, base) && endsWith(path, std::string("/") + kConfiguration)) {
+    for (const std::string base : {kUpdatePath, kUpdateBackupPath})
+    {
+        if (startsWith(path, base) && endsWith(path, std::string("/") + kConfiguration))
+        {
             // base RELEASE/CHANNEL/INSTALLED/NewVersion.conf
-            std::string rest = path.substr(base.size(), path.size() - base.size() - std::string(kConfiguration).size() - 1);
+            std::string rest = path.substr(base.size(), path.size() - base.size() -
+                                                            std::string(kConfiguration).size() - 1);
             m_configurationVersions.push_back(rest.substr(rest.rfind('/') + 1));
             file = kConfiguration;
             address = base == kUpdatePath ? Address::Main : Address::Backup;
             return true;
         }
     }
-    for (const std::string base : {kArchivePath, kArchiveBackupPath}) {
-        if (startsWith(path, base)) {
+    for (const std::string base : {kArchivePath, kArchiveBackupPath})
+    {
+        if (startsWith(path, base))
+        {
             file = path.substr(base.size());
             address = base == kArchivePath ? Address::Main : Address::Backup;
             return true;
@@ -146,25 +156,33 @@ HTTPServer::Route UpdateService::respond(const HTTPServer::RecordedRequest& requ
     route.body = "not served";
     std::string file;
     Address address = Address::Main;
-    if (!identify(request.path, file, address)) {
+    if (!identify(request.path, file, address))
+    {
         return route;
     }
     const int hit = ++m_hits[{file, address}];
-    if (file == kNotice) {
-        if (m_hasNotice) {
+    if (file == kNotice)
+    {
+        if (m_hasNotice)
+        {
             route.status = 200;
             route.body = m_notice;
         }
-    } else if (file == kConfiguration) {
+    }
+    else if (file == kConfiguration)
+    {
         route.status = 200;
         route.body = m_configuration;
-    } else if (m_archives.count(file)) {
+    }
+    else if (m_archives.count(file))
+    {
         route.status = 200;
         route.body = m_archives[file];
         route.headers = {{"Content-Type", "application/zip"}};
     }
     auto fault = m_faults.find({file, address});
-    if (fault != m_faults.end() && (fault->second.times < 0 || hit <= fault->second.times)) {
+    if (fault != m_faults.end() && (fault->second.times < 0 || hit <= fault->second.times))
+    {
         applyFault(fault->second.fault, route);
     }
     return route;
@@ -172,7 +190,8 @@ HTTPServer::Route UpdateService::respond(const HTTPServer::RecordedRequest& requ
 
 void UpdateService::applyFault(Fault fault, HTTPServer::Route& route) const
 {
-    switch (fault) {
+    switch (fault)
+    {
     case Fault::None:
         break;
     case Fault::NotFound:
@@ -206,12 +225,14 @@ std::string UpdateService::damaged(const std::string& archive)
 {
     // A local file header: 30 bytes, the name, the extra field, then the entry's data.
     const std::size_t kHeader = 30;
-    if (archive.size() < kHeader) {
+    if (archive.size() < kHeader)
+    {
         return archive;
     }
     const std::size_t data = kHeader + littleEndian16(archive, 26) + littleEndian16(archive, 28);
     std::string bytes = archive;
-    if (data + 2 < bytes.size()) {
+    if (data + 2 < bytes.size())
+    {
         bytes[data + 2] = static_cast<char>(bytes[data + 2] ^ 0x5A);
     }
     return bytes;

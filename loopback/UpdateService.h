@@ -17,18 +17,22 @@ namespace loopback {
 // services serve the sample's notice, configuration and archive from it. Written from the
 // service's side: it knows the address layout and the configuration format, not the
 // client's code.
-class UpdateService {
+class UpdateService
+{
 public:
-    enum class Address { Main, Backup };
+    enum class Address {
+        Main,
+        Backup
+    };
     enum class Fault {
         None,
-        NotFound,     // 404
-        ServerError,  // 500 with a text body
-        Drop,         // the connection closed without a reply
-        CutShort,     // the whole length announced, half the body sent, the connection closed
-        Hang,         // no reply at all
-        Damaged,      // a 200 reply whose archive has one byte of its first entry's data flipped
-        Empty,        // a 200 reply without a body
+        NotFound,    // 404
+        ServerError, // 500 with a text body
+        Drop,        // the connection closed without a reply
+        CutShort,    // the whole length announced, half the body sent, the connection closed
+        Hang,        // no reply at all
+        Damaged,     // a 200 reply whose archive has one byte of its first entry's data flipped
+        Empty,       // a 200 reply without a body
     };
     // The names of the two small files in fault scripts; archives go by their file names.
     static constexpr const char* kNotice = "notice";
@@ -65,7 +69,8 @@ public:
     void setConfiguration(const std::string& text);
     // "v=VERSION;x;f=FLAG;" and one "main#backup" item (or main alone) per archive, then ";".
     std::string configurationFor(const std::string& version, const std::string& flag,
-                                 const std::vector<std::string>& archives, bool withBackups = true) const;
+                                 const std::vector<std::string>& archives,
+                                 bool withBackups = true) const;
     void addArchive(const std::string& name, const std::string& bytes);
 
     // Misbehaves for the first `times` requests of that file at that address (-1: always).
@@ -81,7 +86,8 @@ public:
     static std::string damaged(const std::string& archive);
 
 private:
-    struct Script {
+    struct Script
+    {
         Fault fault = Fault::None;
         int times = -1;
     };

@@ -25,14 +25,16 @@ size_t roundUp(size_t value, size_t alignment)
 
 BlockArena* BlockArena::create(size_t blockSize)
 {
-    if (blockSize < sizeof(Large)) {
+    if (blockSize < sizeof(Large))
+    {
         blockSize = sizeof(Large);
     }
     BlockArena* arena = new BlockArena();
     arena->m_blockSize = roundUp(blockSize + sizeof(Block), kBlockAlignment);
     arena->m_maxFromBlocks = blockSize;
     arena->m_first = arena->newBlock();
-    if (!arena->m_first) {
+    if (!arena->m_first)
+    {
         delete arena;
         return nullptr;
     }
@@ -42,15 +44,18 @@ BlockArena* BlockArena::create(size_t blockSize)
 
 void BlockArena::destroy(BlockArena* arena)
 {
-    if (!arena) {
+    if (!arena)
+    {
         return;
     }
-    for (Large* large = arena->m_large; large; large = large->next) {
+    for (Large* large = arena->m_large; large; large = large->next)
+    {
         std::free(large->memory);
         large->memory = nullptr;
     }
     Block* block = arena->m_first;
-    while (block) {
+    while (block)
+    {
         Block* next = block->nextBlock;
         std::free(block);
         block = next;
@@ -61,7 +66,8 @@ void BlockArena::destroy(BlockArena* arena)
 BlockArena::Block* BlockArena::newBlock()
 {
     void* memory = std::aligned_alloc(kBlockAlignment, m_blockSize);
-    if (!memory) {
+    if (!memory)
+    {
         return nullptr;
     }
     Block* block = static_cast<Block*>(memory);
@@ -75,7 +81,8 @@ BlockArena::Block* BlockArena::newBlock()
 
 void* BlockArena::alloc(size_t size)
 {
-    if (size > m_maxFromBlocks) {
+    if (size > m_maxFromBlocks)
+    {
         return allocLarge(size);
     }
     return allocFromBlocks(size);
@@ -83,23 +90,28 @@ void* BlockArena::alloc(size_t size)
 
 void* BlockArena::allocFromBlocks(size_t size)
 {
-    for (Block* block = m_current; block; block = block->nextBlock) {
+    for (Block* block = m_current; block; block = block->nextBlock)
+    {
         unsigned char* start = alignUp(block->next, kAllocAlignment);
-        if (static_cast<size_t>(block->end - start) >= size) {
+        if (static_cast<size_t>(block->end - start) >= size)
+        {
             block->next = start + size;
             return start;
         }
     }
     Block* fresh = newBlock();
-    if (!fresh) {
+    if (!fresh)
+    {
         return nullptr;
     }
     unsigned char* start = fresh->next;
     fresh->next = start + size;
     // Blocks that keep failing to serve are no longer searched first.
     Block* last = m_current;
-    for (Block* block = m_current; block->nextBlock; block = block->nextBlock) {
-        if (block->failures++ > 4 && block->nextBlock) {
+    for (Block* block = m_current; block->nextBlock; block = block->nextBlock)
+    {
+        if (block->failures++ > 4 && block->nextBlock)
+        {
             m_current = block->nextBlock;
         }
         last = block->nextBlock;
@@ -111,18 +123,22 @@ void* BlockArena::allocFromBlocks(size_t size)
 void* BlockArena::allocLarge(size_t size)
 {
     void* memory = std::malloc(size);
-    if (!memory) {
+    if (!memory)
+    {
         return nullptr;
     }
     int looked = 0;
-    for (Large* large = m_large; large && looked < 5; large = large->next, ++looked) {
-        if (!large->memory) {
+    for (Large* large = m_large; large && looked < 5; large = large->next, ++looked)
+    {
+        if (!large->memory)
+        {
             large->memory = memory;
             return memory;
         }
     }
     Large* entry = static_cast<Large*>(allocFromBlocks(sizeof(Large)));
-    if (!entry) {
+    if (!entry)
+    {
         std::free(memory);
         return nullptr;
     }
@@ -135,7 +151,8 @@ void* BlockArena::allocLarge(size_t size)
 size_t BlockArena::blockCount() const
 {
     size_t count = 0;
-    for (Block* block = m_first; block; block = block->nextBlock) {
+    for (Block* block = m_first; block; block = block->nextBlock)
+    {
         ++count;
     }
     return count;
@@ -144,7 +161,8 @@ size_t BlockArena::blockCount() const
 size_t BlockArena::largeCount() const
 {
     size_t count = 0;
-    for (Large* large = m_large; large; large = large->next) {
+    for (Large* large = m_large; large; large = large->next)
+    {
         count += large->memory ? 1 : 0;
     }
     return count;

@@ -5,7 +5,8 @@
 
 // Memory that lives until the arena is destroyed: requests are cut from fixed-size blocks,
 // larger ones come from the heap and are tracked. There is no single free.
-class BlockArena {
+class BlockArena
+{
 public:
     static BlockArena* create(size_t blockSize);
     static void destroy(BlockArena* arena);
@@ -16,13 +17,15 @@ public:
     size_t largeCount() const;
 
 private:
-    struct Block {
+    struct Block
+    {
         unsigned char* next;
         unsigned char* end;
         Block* nextBlock;
         unsigned failures;
     };
-    struct Large {
+    struct Large
+    {
         Large* next;
         void* memory;
     };

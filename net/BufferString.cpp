@@ -5,7 +5,8 @@
 
 BufferString& BufferString::append(const char* text)
 {
-    if (text) {
+    if (text)
+    {
         m_text += text;
     }
     return *this;

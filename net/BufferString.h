@@ -5,7 +5,8 @@
 #include <string>
 
 // The runtime's small string builder for its diagnostic lines.
-class BufferString {
+class BufferString
+{
 public:
     virtual ~BufferString() {}
 

@@ -3,14 +3,17 @@
 #include <cstring>
 
 CByteArrayInputStream::CByteArrayInputStream(const unsigned char* data, int length)
-    : m_data(nullptr), m_position(0), m_end(0)
+    : m_data(nullptr)
+    , m_position(0)
+    , m_end(0)
 {
     setBuffer(data, length);
 }
 
 void CByteArrayInputStream::setBuffer(const unsigned char* data, int length)
 {
-    if (!data) {
+    if (!data)
+    {
         return;
     }
     m_data = data;
@@ -32,7 +35,8 @@ void CByteArrayInputStream::reset()
 
 int CByteArrayInputStream::read()
 {
-    if (!m_data || atEnd()) {
+    if (!m_data || atEnd())
+    {
         return -1;
     }
     return m_data[m_position++];
@@ -47,7 +51,8 @@ int CByteArrayInputStream::readShort()
 {
     int high = read();
     int low = read();
-    if (high < 0 || low < 0) {
+    if (high < 0 || low < 0)
+    {
         return 0;
     }
     return static_cast<int16_t>((high << 8) | low);
@@ -57,7 +62,8 @@ int CByteArrayInputStream::readShortLE()
 {
     int low = read();
     int high = read();
-    if (high < 0 || low < 0) {
+    if (high < 0 || low < 0)
+    {
         return -1;
     }
     return static_cast<int16_t>((high << 8) | low);
@@ -67,7 +73,8 @@ int CByteArrayInputStream::readInt()
 {
     uint32_t value = 0;
     bool missing = false;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         int byte = read();
         missing = missing || byte < 0;
         value = (value << 8) | static_cast<uint32_t>(byte & 0xFF);
@@ -77,11 +84,13 @@ int CByteArrayInputStream::readInt()
 
 int64_t CByteArrayInputStream::readLong()
 {
-    if (!m_data) {
+    if (!m_data)
+    {
         return -1;
     }
     uint64_t value = 0;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8; ++i)
+    {
         value = (value << 8) | static_cast<uint64_t>(read() & 0xFF);
     }
     return static_cast<int64_t>(value);
@@ -89,13 +98,16 @@ int64_t CByteArrayInputStream::readLong()
 
 int CByteArrayInputStream::read(unsigned char* array, int count)
 {
-    if (!array || count < 0 || !m_data || atEnd()) {
+    if (!array || count < 0 || !m_data || atEnd())
+    {
         return -1;
     }
-    if (count > m_end - m_position) {
+    if (count > m_end - m_position)
+    {
         count = m_end - m_position;
     }
-    if (count == 0) {
+    if (count == 0)
+    {
         return 0;
     }
     std::memcpy(array, m_data + m_position, static_cast<size_t>(count));

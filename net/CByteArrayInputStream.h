@@ -5,7 +5,8 @@
 
 // Reads big-endian values from a byte array it borrows: the caller keeps the bytes alive
 // while the stream is read.
-class CByteArrayInputStream : public CInputStream {
+class CByteArrayInputStream : public CInputStream
+{
 public:
     CByteArrayInputStream(const unsigned char* data = nullptr, int length = 0);
 

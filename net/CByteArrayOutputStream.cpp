@@ -4,13 +4,13 @@
 
 CByteArrayOutputStream::CByteArrayOutputStream()
     : CByteArrayOutputStream(32)
-{
-}
+{}
 
 CByteArrayOutputStream::CByteArrayOutputStream(uint32_t capacity)
-    : m_buffer(new unsigned char[capacity]), m_capacity(capacity), m_size(0)
-{
-}
+    : m_buffer(new unsigned char[capacity])
+    , m_capacity(capacity)
+    , m_size(0)
+{}
 
 CByteArrayOutputStream::~CByteArrayOutputStream()
 {
@@ -20,13 +20,15 @@ CByteArrayOutputStream::~CByteArrayOutputStream()
 void CByteArrayOutputStream::reserveFor(uint32_t count)
 {
     uint64_t needed = static_cast<uint64_t>(m_size) + count;
-    if (needed <= m_capacity) {
+    if (needed <= m_capacity)
+    {
         return;
     }
     uint64_t doubled = static_cast<uint64_t>(m_capacity) * 2;
     uint32_t capacity = static_cast<uint32_t>(doubled > needed ? doubled : needed);
     unsigned char* grown = new unsigned char[capacity];
-    if (m_size > 0) {
+    if (m_size > 0)
+    {
         std::memcpy(grown, m_buffer, static_cast<size_t>(m_size));
     }
     delete[] m_buffer;
@@ -56,7 +58,8 @@ void CByteArrayOutputStream::writeInt(int value)
 {
     reserveFor(4);
     uint32_t bits = static_cast<uint32_t>(value);
-    for (int shift = 24; shift >= 0; shift -= 8) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+    {
         m_buffer[m_size++] = static_cast<unsigned char>((bits >> shift) & 0xFF);
     }
 }
@@ -68,12 +71,14 @@ void CByteArrayOutputStream::writeLong(int64_t value)
     writeInt(static_cast<int>(static_cast<uint32_t>(bits & 0xFFFFFFFFu)));
 }
 
-void CByteArrayOutputStream::writeBytes(const unsigned char* source, int sourceLength, int offset, int count)
+void CByteArrayOutputStream::writeBytes(const unsigned char* source, int sourceLength, int offset,
+                                        int count)
 {
     uint32_t length = static_cast<uint32_t>(sourceLength);
     uint32_t start = static_cast<uint32_t>(offset);
     uint32_t n = static_cast<uint32_t>(count);
-    if (!source || n == 0 || start > length || start + n > length || start + n < start) {
+    if (!source || n == 0 || start > length || start + n > length || start + n < start)
+    {
         return;
     }
     reserveFor(n);
@@ -83,7 +88,8 @@ void CByteArrayOutputStream::writeBytes(const unsigned char* source, int sourceL
 
 void CByteArrayOutputStream::writeString(const char* text, int length)
 {
-    if (length < 0) {
+    if (length < 0)
+    {
         return;
     }
     writeShort(length);

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 // Appends big-endian values to a byte array that it owns and grows.
-class CByteArrayOutputStream {
+class CByteArrayOutputStream
+{
 public:
     CByteArrayOutputStream();
     explicit CByteArrayOutputStream(uint32_t capacity);

@@ -5,7 +5,8 @@
 
 // A source of big-endian values. Reads past the end give the documented "missing" values
 // instead of failing, so packet readers never need to check lengths field by field.
-class CInputStream {
+class CInputStream
+{
 public:
     virtual ~CInputStream() {}
 

@@ -57,7 +57,8 @@ void ConnectionManager::setScriptBridge(const ScriptBridge& bridge)
 
 ConnectionManager* ConnectionManager::sharedConnectionManager()
 {
-    if (!s_shared) {
+    if (!s_shared)
+    {
         s_shared = new ConnectionManager();
     }
     return s_shared;
@@ -70,13 +71,13 @@ void ConnectionManager::purgeConnectionManager()
 }
 
 ConnectionManager::ConnectionManager()
-    : m_receiveQueueBytes(0),
-      m_port(0),
-      m_mode(kModeTxProxy),
-      m_gameDecoder(new GameDecoder()),
-      m_execHandler(0),
-      m_stateHandler(0),
-      m_packetIdHandler(0)
+    : m_receiveQueueBytes(0)
+    , m_port(0)
+    , m_mode(kModeTxProxy)
+    , m_gameDecoder(new GameDecoder())
+    , m_execHandler(0)
+    , m_stateHandler(0)
+    , m_packetIdHandler(0)
 {
     m_decoders[kModeGame] = m_gameDecoder.get();
     m_decoders[kModeTxProxy] = m_gameDecoder.get();
@@ -95,12 +96,14 @@ ConnectionManager::~ConnectionManager()
     releaseHandler(m_stateHandler);
     m_writer.reset();
     m_reader.reset();
-    for (PooledBuffer* buffer : m_receiveQueue) {
+    for (PooledBuffer* buffer : m_receiveQueue)
+    {
         recycleReceived(buffer);
     }
     m_receiveQueue.clear();
     m_receiveQueueBytes = 0;
-    for (PooledBuffer* buffer : m_sendQueue) {
+    for (PooledBuffer* buffer : m_sendQueue)
+    {
         m_sendPool->put(buffer);
     }
     m_sendQueue.clear();
@@ -112,20 +115,24 @@ ConnectionManager::~ConnectionManager()
 
 int ConnectionManager::StartNet()
 {
-    if (m_reader) {
+    if (m_reader)
+    {
         m_reader->close();
     }
     m_host.clear();
     m_port = 0;
     // The pools are made once: buffers of the queues may still belong to them.
-    if (!m_receivePool) {
+    if (!m_receivePool)
+    {
         m_receivePool.reset(new CyclePool(kReceivePoolCount, kReceivePoolSize));
     }
-    if (!m_sendPool) {
+    if (!m_sendPool)
+    {
         m_sendPool.reset(new CyclePool(kSendPoolCount, kSendPoolSize));
     }
     initNet(this, 1);
-    if (!m_writer) {
+    if (!m_writer)
+    {
         m_writer.reset(new PacketWriter(kOutputCapacity));
     }
     m_writer->reset();
@@ -146,13 +153,15 @@ bool ConnectionManager::isConnected() const
 
 int ConnectionManager::ConnectToHost(const char* host, int port, const char* mode)
 {
-    if (!host || port < 1) {
+    if (!host || port < 1)
+    {
         return 0;
     }
     m_host = host;
     m_port = port;
     Session session = currentSession();
-    if (session && session->isConnected()) {
+    if (session && session->isConnected())
+    {
         {
             std::lock_guard<std::mutex> lock(m_stateMutex);
             m_stateQueue.clear();
@@ -173,7 +182,8 @@ void ConnectionManager::closeSession()
 {
     base::Log::write("Client close");
     Session session = currentSession();
-    if (session && session->isConnected()) {
+    if (session && session->isConnected())
+    {
         session->close();
         base::Log::write("Client Close connect");
     }
@@ -181,31 +191,36 @@ void ConnectionManager::closeSession()
 
 void ConnectionManager::PacketPrepare(int packetId)
 {
-    if (m_writer) {
+    if (m_writer)
+    {
         m_writer->prepare(packetId);
     }
 }
 
 void ConnectionManager::PacketAddNum(int64_t value, int size)
 {
-    if (m_writer) {
+    if (m_writer)
+    {
         m_writer->addNumber(value, size);
     }
 }
 
 void ConnectionManager::PacketAddString(const char* text, int length)
 {
-    if (m_writer) {
+    if (m_writer)
+    {
         m_writer->addString(text, length);
     }
 }
 
 void ConnectionManager::SendPacket()
 {
-    if (!m_writer) {
+    if (!m_writer)
+    {
         return;
     }
-    if (m_packetIdHandler != 0 && s_bridge.executePacketIdHandler) {
+    if (m_packetIdHandler != 0 && s_bridge.executePacketIdHandler)
+    {
         s_bridge.executePacketIdHandler(m_packetIdHandler);
     }
     // in DECODER_VX_PROXY mode a frame goes out as built: zero length, no tail, no transform
@@ -214,14 +229,17 @@ void ConnectionManager::SendPacket()
     int size = m_writer->size();
     Session session = currentSession();
     bool connected = session && session->isConnected();
-    if (connected && m_sendQueue.empty()) {
+    if (connected && m_sendQueue.empty())
+    {
         sendData(frame, size, true);
         return;
     }
-    if (!connected) {
+    if (!connected)
+    {
         queueState(CONN_STATE_EXCEPTION, true);
     }
-    if (!m_sendPool || size <= 0) {
+    if (!m_sendPool || size <= 0)
+    {
         return;
     }
     // A frame larger than the pool's buffers gets one of its own rather than being lost.
@@ -233,21 +251,26 @@ void ConnectionManager::SendPacket()
 
 void ConnectionManager::queueState(int code, bool lock)
 {
-    if (lock) {
+    if (lock)
+    {
         std::lock_guard<std::mutex> guard(m_stateMutex);
         m_stateQueue.push_back(code);
-    } else {
+    }
+    else
+    {
         m_stateQueue.push_back(code);
     }
 }
 
 void ConnectionManager::sendData(const unsigned char* bytes, int length, bool lock)
 {
-    if (!bytes || length == 0) {
+    if (!bytes || length == 0)
+    {
         return;
     }
     Session session = currentSession();
-    if (!session || !session->isConnected()) {
+    if (!session || !session->isConnected())
+    {
         queueState(CONN_STATE_EXCEPTION, lock);
         return;
     }
@@ -269,7 +292,8 @@ cocos2d::CCTexture2D* ConnectionManager::UnpackImage()
 {
     int format = 0;
     std::vector<unsigned char> bytes;
-    if (!m_reader || !m_reader->readImage(format, bytes) || !s_bridge.createTexture) {
+    if (!m_reader || !m_reader->readImage(format, bytes) || !s_bridge.createTexture)
+    {
         return nullptr;
     }
     return s_bridge.createTexture(bytes.data(), static_cast<int>(bytes.size()), format);
@@ -283,7 +307,8 @@ uint32_t ConnectionManager::getCurFlux()
 std::string ConnectionManager::GetHostIP(const char* name)
 {
     std::string address = HostLookup::firstIPv4Address(name);
-    if (!address.empty()) {
+    if (!address.empty())
+    {
         base::Log::write("host ip is " + address);
     }
     return address;
@@ -297,7 +322,8 @@ void ConnectionManager::setProxyStr(const char* text)
 
 void ConnectionManager::releaseHandler(int& handler)
 {
-    if (handler != 0 && s_bridge.removeScriptHandler) {
+    if (handler != 0 && s_bridge.removeScriptHandler)
+    {
         s_bridge.removeScriptHandler(handler);
     }
     handler = 0;
@@ -345,7 +371,8 @@ void ConnectionManager::updateConnection()
 
 void ConnectionManager::sendQueuedPacket()
 {
-    if (m_sendQueue.empty() || !isConnected()) {
+    if (m_sendQueue.empty() || !isConnected())
+    {
         return;
     }
     PooledBuffer* buffer = m_sendQueue.front();
@@ -360,20 +387,24 @@ void ConnectionManager::processReceivedPacket()
     PooledBuffer* body = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_receiveMutex);
-        if (!m_receiveQueue.empty()) {
+        if (!m_receiveQueue.empty())
+        {
             body = m_receiveQueue.front();
             m_receiveQueue.pop_front();
             m_receiveQueueBytes -= queuedCost(body);
         }
     }
     int packetId = 0;
-    if (body) {
-        if (!m_reader) {
+    if (body)
+    {
+        if (!m_reader)
+        {
             m_reader.reset(new PacketReader());
         }
         s_flux += static_cast<uint32_t>(body->used) + WireSettings::kFrameHeaderLength;
         packetId = m_reader->open(body->data, static_cast<uint32_t>(body->used));
-        if (m_execHandler != 0 && s_bridge.executeNetPacketHandler) {
+        if (m_execHandler != 0 && s_bridge.executeNetPacketHandler)
+        {
             s_bridge.executeNetPacketHandler(m_execHandler, packetId);
         }
         // the packet can no longer be read once its handler has run
@@ -381,9 +412,12 @@ void ConnectionManager::processReceivedPacket()
         recycleReceived(body);
     }
     long elapsed = nowMilliseconds() - started;
-    if (elapsed >= kSlowPacketMilliseconds) {
+    if (elapsed >= kSlowPacketMilliseconds)
+    {
         char line[128];
-        std::snprintf(line, sizeof line, "connect manager exe pack const time: %ld milliSecond,packet=%d", elapsed, packetId);
+        std::snprintf(line, sizeof line,
+                      "connect manager exe pack const time: %ld milliSecond,packet=%d", elapsed,
+                      packetId);
         base::Log::write(line);
     }
 }
@@ -393,13 +427,15 @@ void ConnectionManager::processConnState()
     int code = 0;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
-        if (m_stateQueue.empty()) {
+        if (m_stateQueue.empty())
+        {
             return;
         }
         code = m_stateQueue.front();
         m_stateQueue.pop_front();
     }
-    if (m_stateHandler != 0 && s_bridge.executeConnStateHandler) {
+    if (m_stateHandler != 0 && s_bridge.executeConnStateHandler)
+    {
         s_bridge.executeConnStateHandler(m_stateHandler, code);
     }
 }
@@ -424,9 +460,12 @@ size_t ConnectionManager::pendingStateCount()
 
 void ConnectionManager::recycleReceived(PooledBuffer* buffer)
 {
-    if (m_receivePool) {
+    if (m_receivePool)
+    {
         m_receivePool->put(buffer);
-    } else {
+    }
+    else
+    {
         CyclePool::freeUnpooled(buffer);
     }
 }
@@ -438,7 +477,8 @@ void ConnectionManager::onSessionAccept(const Session& session)
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_stateQueue.clear();
         auto found = m_decoders.find(m_mode);
-        if (found != m_decoders.end()) {
+        if (found != m_decoders.end())
+        {
             {
                 std::lock_guard<std::mutex> sessionLock(m_sessionMutex);
                 m_session = session;
@@ -446,15 +486,21 @@ void ConnectionManager::onSessionAccept(const Session& session)
             session->setDecoder(found->second);
             base::Log::write("session Accepted OK:" + session->getName());
             m_stateQueue.push_back(CONN_STATE_SESSION_ACCEPT);
-            if (m_mode == kModeTxProxy && !m_proxy.empty()) {
-                sendData(reinterpret_cast<const unsigned char*>(m_proxy.data()), static_cast<int>(m_proxy.size()), false);
+            if (m_mode == kModeTxProxy && !m_proxy.empty())
+            {
+                sendData(reinterpret_cast<const unsigned char*>(m_proxy.data()),
+                         static_cast<int>(m_proxy.size()), false);
             }
-        } else {
-            base::Log::write("session Accepted ERROR,NO DECODER:" + session->getName() + "," + m_mode);
+        }
+        else
+        {
+            base::Log::write("session Accepted ERROR,NO DECODER:" + session->getName() + "," +
+                             m_mode);
             refused = true;
         }
     }
-    if (refused) {
+    if (refused)
+    {
         session->close();
     }
 }
@@ -479,7 +525,8 @@ void ConnectionManager::onSessionException(const Session& session)
 
 void ConnectionManager::onPacket(const Session& session, const unsigned char* data, int length)
 {
-    if (!data || length <= 0 || !m_receivePool) {
+    if (!data || length <= 0 || !m_receivePool)
+    {
         return;
     }
     // Bodies up to the protocol's limit are legal, so one larger than the pool's buffers
@@ -494,7 +541,8 @@ void ConnectionManager::onPacket(const Session& session, const unsigned char* da
         m_receiveQueueBytes += queuedCost(buffer);
         pastBound = m_receiveQueueBytes > WireSettings::kMaxQueuedReceiveBytes;
     }
-    if (pastBound) {
+    if (pastBound)
+    {
         endFloodingSession(session);
     }
 }
@@ -503,8 +551,9 @@ void ConnectionManager::endFloodingSession(const Session& session)
 {
     // Nothing already queued is dropped: the scripts still get every packet, and the
     // session that sent them faster than they are handled ends as a broken one does.
-    base::Log::write("received packets past " + std::to_string(WireSettings::kMaxQueuedReceiveBytes)
-                     + " bytes wait unhandled, session ended:" + session->getName());
+    base::Log::write("received packets past " +
+                     std::to_string(WireSettings::kMaxQueuedReceiveBytes) +
+                     " bytes wait unhandled, session ended:" + session->getName());
     queueState(CONN_STATE_EXCEPTION, true);
     // On this event thread the close is carried out at once, and the session reads no more.
     session->close();

@@ -38,12 +38,14 @@ enum ConnState {
 // per-frame step hands the scripts at most one packet and one state code per frame. The
 // frames are built by a PacketWriter and read by a PacketReader; this class keeps the queues,
 // the handlers and the session.
-class ConnectionManager : public SessionAcceptorHandler {
+class ConnectionManager : public SessionAcceptorHandler
+{
 public:
     // Where every script event of the connection goes. The application wires these to the
     // Lua engine's game-event operations; an empty member drops that event, as when no Lua
     // engine is running.
-    struct ScriptBridge {
+    struct ScriptBridge
+    {
         // CCLuaEngine::executeNetPacketHandler(handler, packet id).
         std::function<int(int handler, int packetId)> executeNetPacketHandler;
         // CCLuaEngine::executeConnStateHandler(handler, code).
@@ -54,7 +56,8 @@ public:
         std::function<void(int handler)> removeScriptHandler;
         // CCImage::initWithImageData(bytes, length, format, 0, 0, 8), then
         // CCTexture2D::initWithImage; the texture autoreleased, or null when either fails.
-        std::function<cocos2d::CCTexture2D*(const unsigned char* bytes, int length, int format)> createTexture;
+        std::function<cocos2d::CCTexture2D*(const unsigned char* bytes, int length, int format)>
+            createTexture;
     };
     static void setScriptBridge(const ScriptBridge& bridge);
 

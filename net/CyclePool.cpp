@@ -13,13 +13,17 @@ std::atomic<uint64_t> s_bytesEverMade{0};
 }
 
 CyclePool::CyclePool(int count, uint32_t size)
-    : m_arena(nullptr), m_count(count < 0 ? 0 : count), m_size(size)
+    : m_arena(nullptr)
+    , m_count(count < 0 ? 0 : count)
+    , m_size(size)
 {
     size_t total = static_cast<size_t>(m_count) * size;
     m_arena = BlockArena::create(total > 0 ? total : 1);
-    for (int list = 0; list < 2; ++list) {
+    for (int list = 0; list < 2; ++list)
+    {
         std::list<PooledBuffer*>& target = list == 0 ? m_return : m_take;
-        for (int i = 0; i < m_count; ++i) {
+        for (int i = 0; i < m_count; ++i)
+        {
             PooledBuffer* buffer = new PooledBuffer();
             buffer->data = static_cast<unsigned char*>(m_arena->alloc(size));
             buffer->capacity = size;
@@ -36,8 +40,10 @@ CyclePool::CyclePool(int count, uint32_t size)
 CyclePool::~CyclePool()
 {
     s_pools -= 1;
-    for (std::list<PooledBuffer*>* list : {&m_take, &m_return}) {
-        for (PooledBuffer* buffer : *list) {
+    for (std::list<PooledBuffer*>* list : {&m_take, &m_return})
+    {
+        for (PooledBuffer* buffer : *list)
+        {
             s_buffers -= 1;
             delete buffer;
         }
@@ -49,11 +55,13 @@ CyclePool::~CyclePool()
 PooledBuffer* CyclePool::get(uint32_t length)
 {
     std::lock_guard<std::mutex> takeLock(m_takeMutex);
-    if (m_take.empty()) {
+    if (m_take.empty())
+    {
         std::lock_guard<std::mutex> returnLock(m_returnMutex);
         m_take.splice(m_take.end(), m_return);
     }
-    if (m_take.empty()) {
+    if (m_take.empty())
+    {
         return makeUnpooled(length);
     }
     PooledBuffer* buffer = m_take.front();
@@ -65,7 +73,8 @@ PooledBuffer* CyclePool::get(uint32_t length)
 PooledBuffer* CyclePool::getAtLeast(uint32_t length)
 {
     PooledBuffer* buffer = get(length);
-    if (buffer->capacity >= length) {
+    if (buffer->capacity >= length)
+    {
         return buffer;
     }
     put(buffer);
@@ -74,10 +83,12 @@ PooledBuffer* CyclePool::getAtLeast(uint32_t length)
 
 void CyclePool::put(PooledBuffer* buffer)
 {
-    if (!buffer) {
+    if (!buffer)
+    {
         return;
     }
-    if (!buffer->pooled) {
+    if (!buffer->pooled)
+    {
         freeUnpooled(buffer);
         return;
     }

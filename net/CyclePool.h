@@ -12,7 +12,8 @@ class BlockArena;
 // A recycling set of equal buffers shared by a producer and a consumer thread: `get` takes
 // from the take list and refills it from the return list when it runs dry; `put` only
 // touches the return list, so the two sides rarely meet on a mutex.
-class CyclePool {
+class CyclePool
+{
 public:
     CyclePool(int count, uint32_t size);
     virtual ~CyclePool();

@@ -15,9 +15,10 @@
 #include <cstring>
 
 EventThread::EventThread(SessionAcceptorHandler* handler)
-    : m_base(nullptr), m_handler(handler), m_started(false)
-{
-}
+    : m_base(nullptr)
+    , m_handler(handler)
+    , m_started(false)
+{}
 
 EventThread::~EventThread()
 {
@@ -26,12 +27,14 @@ EventThread::~EventThread()
 
 bool EventThread::start()
 {
-    if (!initEvent()) {
+    if (!initEvent())
+    {
         base::Log::write("EventThread:initEvent error!");
         return false;
     }
     m_packetPool.reset(new CyclePool(kPacketPoolCount, WireSettings::kMaxBodyLength));
-    if (!startThread()) {
+    if (!startThread())
+    {
         base::Log::write("Can't create event thread!");
         return false;
     }
@@ -42,14 +45,17 @@ bool EventThread::start()
 bool EventThread::initEvent()
 {
     m_base = event_base_new();
-    if (!m_base) {
+    if (!m_base)
+    {
         return false;
     }
-    if (!m_connNotify.open(m_base, [this]() { onConnNotify(); })) {
+    if (!m_connNotify.open(m_base, [this]() { onConnNotify(); }))
+    {
         base::Log::write("EventThread:Can't create conn notify pipe");
         return false;
     }
-    if (!m_packetNotify.open(m_base, [this]() { onPacketNotify(); })) {
+    if (!m_packetNotify.open(m_base, [this]() { onPacketNotify(); }))
+    {
         base::Log::write("EventThread::initEvent:Can't create packet notify pipe");
         return false;
     }
@@ -67,7 +73,8 @@ void EventThread::run()
 
 void EventThread::stop()
 {
-    if (m_started) {
+    if (m_started)
+    {
         Request request = {};
         request.kind = Request::kStop;
         queueRequest(request);
@@ -76,7 +83,8 @@ void EventThread::stop()
     }
     // The loop has ended (or never ran): this thread owns everything now. Sessions go
     // first, since their bufferevents belong to the event base.
-    for (auto& entry : m_sessions) {
+    for (auto& entry : m_sessions)
+    {
         static_cast<SocketSession*>(entry.second.get())->dropConnection();
     }
     m_sessions.clear();
@@ -87,14 +95,16 @@ void EventThread::stop()
     }
     {
         std::lock_guard<std::mutex> lock(m_packetMutex);
-        for (OutgoingPacket& packet : m_packets) {
+        for (OutgoingPacket& packet : m_packets)
+        {
             recycle(packet);
         }
         m_packets.clear();
     }
     m_connNotify.close();
     m_packetNotify.close();
-    if (m_base) {
+    if (m_base)
+    {
         event_base_free(m_base);
         m_base = nullptr;
     }
@@ -132,25 +142,30 @@ void EventThread::onConnNotify()
     Request request = {};
     {
         std::lock_guard<std::mutex> lock(m_requestMutex);
-        if (m_requests.empty()) {
+        if (m_requests.empty())
+        {
             return;
         }
         request = std::move(m_requests.front());
         m_requests.pop_front();
     }
-    switch (request.kind) {
+    switch (request.kind)
+    {
     case Request::kStop:
         event_base_loopbreak(m_base);
         break;
     case Request::kClose:
         closeSession(static_cast<SocketSession*>(request.session.get()));
         break;
-    case Request::kConnect: {
-        if (!m_handler) {
+    case Request::kConnect:
+    {
+        if (!m_handler)
+        {
             break;
         }
         bufferevent* connection = bufferevent_socket_new(m_base, -1, BEV_OPT_CLOSE_ON_FREE);
-        if (!connection) {
+        if (!connection)
+        {
             m_handler->onConnectError("socket connect error");
             break;
         }
@@ -164,7 +179,8 @@ void EventThread::createRemoteSession(bufferevent* connection, const Request& re
 {
     SocketSession* socketSession = new SocketSession(this, connection);
     Session session(socketSession);
-    bufferevent_setcb(connection, &EventThread::onReadCallback, nullptr, &EventThread::onEventCallback, socketSession);
+    bufferevent_setcb(connection, &EventThread::onReadCallback, nullptr,
+                      &EventThread::onEventCallback, socketSession);
     bufferevent_enable(connection, EV_READ | EV_WRITE);
     timeval timeout = {kTimeoutSeconds, 0};
     bufferevent_set_timeouts(connection, &timeout, &timeout);
@@ -175,11 +191,14 @@ void EventThread::createRemoteSession(bufferevent* connection, const Request& re
     // reports while starting it is handled like any later failure.
     m_sessions[connection] = session;
     socketSession->setName(request.host + ":" + std::to_string(request.port));
-    int started = bufferevent_socket_connect_hostname(connection, nullptr, AF_INET, request.host.c_str(), request.port);
-    if (started < 0) {
+    int started = bufferevent_socket_connect_hostname(connection, nullptr, AF_INET,
+                                                      request.host.c_str(), request.port);
+    if (started < 0)
+    {
         base::Log::write("CreateRemoteSession,error:" + socketSession->getName());
         auto found = m_sessions.find(connection);
-        if (found != m_sessions.end()) {
+        if (found != m_sessions.end())
+        {
             m_sessions.erase(found);
             socketSession->markDisconnected();
             socketSession->dropConnection();
@@ -197,10 +216,12 @@ void EventThread::onEventCallback(bufferevent* connection, short events, void* s
 {
     SocketSession* socketSession = static_cast<SocketSession*>(session);
     EventThread* self = socketSession->owner();
-    if (!self) {
+    if (!self)
+    {
         return;
     }
-    if (events & BEV_EVENT_CONNECTED) {
+    if (events & BEV_EVENT_CONNECTED)
+    {
         self->onSessionConnected(connection);
         return;
     }
@@ -211,7 +232,8 @@ void EventThread::onEventCallback(bufferevent* connection, short events, void* s
 void EventThread::onSessionConnected(bufferevent* connection)
 {
     auto found = m_sessions.find(connection);
-    if (found != m_sessions.end() && m_handler) {
+    if (found != m_sessions.end() && m_handler)
+    {
         Session session = found->second;
         m_handler->onSessionAccept(session);
         // Bytes may have arrived with the connect; the decoder is there now.
@@ -223,11 +245,13 @@ void EventThread::onSessionConnected(bufferevent* connection)
 void EventThread::onSessionError(bufferevent* connection)
 {
     auto found = m_sessions.find(connection);
-    if (found == m_sessions.end()) {
+    if (found == m_sessions.end())
+    {
         return;
     }
     Session session = found->second;
-    if (m_handler) {
+    if (m_handler)
+    {
         m_handler->onSessionException(session);
     }
     removeSession(connection);
@@ -235,11 +259,13 @@ void EventThread::onSessionError(bufferevent* connection)
 
 void EventThread::closeSession(SocketSession* session)
 {
-    if (!session) {
+    if (!session)
+    {
         return;
     }
     session->markDisconnected();
-    if (session->connection()) {
+    if (session->connection())
+    {
         removeSession(session->connection());
     }
     session->dropConnection();
@@ -248,11 +274,13 @@ void EventThread::closeSession(SocketSession* session)
 void EventThread::removeSession(bufferevent* connection)
 {
     auto found = m_sessions.find(connection);
-    if (found == m_sessions.end()) {
+    if (found == m_sessions.end())
+    {
         return;
     }
     Session session = found->second;
-    if (m_handler) {
+    if (m_handler)
+    {
         m_handler->onSessionClose(session);
     }
     {
@@ -277,11 +305,15 @@ void EventThread::freeDeadSessions()
 
 void EventThread::sendPacket(SocketSession* session, const unsigned char* data, int length)
 {
-    if (!data || !session || length <= 0 || static_cast<uint32_t>(length) > WireSettings::kMaxBodyLength) {
+    if (!data || !session || length <= 0 ||
+        static_cast<uint32_t>(length) > WireSettings::kMaxBodyLength)
+    {
         return;
     }
-    if (isCurrentThread()) {
-        if (session->connection()) {
+    if (isCurrentThread())
+    {
+        if (session->connection())
+        {
             bufferevent_write(session->connection(), data, static_cast<size_t>(length));
         }
         return;
@@ -307,10 +339,13 @@ void EventThread::onPacketNotify()
         std::lock_guard<std::mutex> lock(m_packetMutex);
         packets.swap(m_packets);
     }
-    for (OutgoingPacket& packet : packets) {
+    for (OutgoingPacket& packet : packets)
+    {
         SocketSession* session = static_cast<SocketSession*>(packet.session.get());
-        if (session->connection() && m_sessions.count(session->connection())) {
-            bufferevent_write(session->connection(), packet.buffer->data, static_cast<size_t>(packet.length));
+        if (session->connection() && m_sessions.count(session->connection()))
+        {
+            bufferevent_write(session->connection(), packet.buffer->data,
+                              static_cast<size_t>(packet.length));
         }
         recycle(packet);
     }
@@ -318,9 +353,12 @@ void EventThread::onPacketNotify()
 
 void EventThread::recycle(OutgoingPacket& packet)
 {
-    if (m_packetPool) {
+    if (m_packetPool)
+    {
         m_packetPool->put(packet.buffer);
-    } else if (packet.buffer) {
+    }
+    else if (packet.buffer)
+    {
         CyclePool::freeUnpooled(packet.buffer);
     }
     packet.buffer = nullptr;
@@ -329,7 +367,8 @@ void EventThread::recycle(OutgoingPacket& packet)
 
 void EventThread::deliverPacket(const Session& session, const unsigned char* data, int length)
 {
-    if (m_handler) {
+    if (m_handler)
+    {
         m_handler->onPacket(session, data, length);
     }
 }

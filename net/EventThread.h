@@ -24,7 +24,8 @@ struct event_base;
 // bufferevents, its session map and its sessions' receive state are touched only by its
 // own thread; other threads reach it through two request lists, each followed by one byte
 // on its wake pipe.
-class EventThread : public Thread {
+class EventThread : public Thread
+{
 public:
     // Buffers for the packets other threads hand over (each up to the protocol's frame limit).
     static constexpr int kPacketPoolCount = 50;
@@ -50,14 +51,20 @@ public:
     void deliverPacket(const Session& session, const unsigned char* data, int length);
 
 private:
-    struct Request {
-        enum Kind { kConnect, kClose, kStop };
+    struct Request
+    {
+        enum Kind {
+            kConnect,
+            kClose,
+            kStop
+        };
         Kind kind;
         std::string host;
         int port;
         Session session;
     };
-    struct OutgoingPacket {
+    struct OutgoingPacket
+    {
         PooledBuffer* buffer;
         int length;
         Session session;

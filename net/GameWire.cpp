@@ -9,7 +9,8 @@ void GameWire::finishFrame(CByteArrayOutputStream& frame)
 {
     frame.write(WireSettings::kFrameTail);
     uint32_t size = static_cast<uint32_t>(frame.size());
-    if (size < WireSettings::kFrameOverhead) {
+    if (size < WireSettings::kFrameOverhead)
+    {
         return;
     }
     uint32_t bodyLength = size - WireSettings::kFrameOverhead;
@@ -25,7 +26,8 @@ namespace {
 
 uint64_t greatestCommonDivisor(uint64_t a, uint64_t b)
 {
-    while (b != 0) {
+    while (b != 0)
+    {
         uint64_t rest = a % b;
         a = b;
         b = rest;
@@ -48,7 +50,8 @@ const std::vector<unsigned char>& outboundAddends()
         const uint64_t b = WireSettings::kOutboundOffsetB;
         const uint64_t m = WireSettings::kOutboundModulus;
         std::vector<unsigned char> addends(m);
-        for (uint64_t j = 0; j < m; ++j) {
+        for (uint64_t j = 0; j < m; ++j)
+        {
             addends[j] = static_cast<unsigned char>(((j + a) * (j + b)) % m);
         }
         return addends;
@@ -58,23 +61,28 @@ const std::vector<unsigned char>& outboundAddends()
 
 int inboundAddend(uint64_t p)
 {
-    if (p % WireSettings::kInboundFirstModulus == 0) {
+    if (p % WireSettings::kInboundFirstModulus == 0)
+    {
         return WireSettings::kInboundFirstAddend;
     }
-    if (p % WireSettings::kInboundSecondModulus == 0) {
+    if (p % WireSettings::kInboundSecondModulus == 0)
+    {
         return WireSettings::kInboundSecondAddend;
     }
-    return -static_cast<int>((WireSettings::kInboundMultiplier * p) % WireSettings::kInboundModulus);
+    return -static_cast<int>((WireSettings::kInboundMultiplier * p) %
+                             WireSettings::kInboundModulus);
 }
 
 const std::vector<unsigned char>& inboundAddends()
 {
     static const std::vector<unsigned char> table = []() {
-        uint64_t period = leastCommonMultiple(
-            leastCommonMultiple(WireSettings::kInboundFirstModulus, WireSettings::kInboundSecondModulus),
-            WireSettings::kInboundModulus);
+        uint64_t period =
+            leastCommonMultiple(leastCommonMultiple(WireSettings::kInboundFirstModulus,
+                                                    WireSettings::kInboundSecondModulus),
+                                WireSettings::kInboundModulus);
         std::vector<unsigned char> addends(period);
-        for (uint64_t i = 0; i < period; ++i) {
+        for (uint64_t i = 0; i < period; ++i)
+        {
             addends[i] = static_cast<unsigned char>(inboundAddend(i + 1));
         }
         return addends;
@@ -86,11 +94,13 @@ void addPeriodic(unsigned char* bytes, uint32_t length, const std::vector<unsign
 {
     const size_t period = addends.size();
     const unsigned char* addend = addends.data();
-    for (size_t start = 0; start < length; start += period) {
+    for (size_t start = 0; start < length; start += period)
+    {
         size_t count = length - start < period ? length - start : period;
         unsigned char* chunk = bytes + start;
         // One period at a time, so the compiler can add many bytes per instruction.
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < count; ++i)
+        {
             chunk[i] = static_cast<unsigned char>(chunk[i] + addend[i]);
         }
     }

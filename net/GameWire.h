@@ -8,7 +8,8 @@ class CByteArrayOutputStream;
 
 // The byte rules of the game protocol that both directions share: finishing an outgoing
 // frame, the two position-dependent body transforms and inflating compressed payloads.
-class GameWire {
+class GameWire
+{
 public:
     // Appends the tail, writes the body length into the head and transforms the body.
     static void finishFrame(CByteArrayOutputStream& frame);
@@ -20,7 +21,8 @@ public:
 
     // Inflates a zlib or gzip stream into out. False (and out empty) for a corrupt stream or
     // one whose packet would exceed the inflate limit of the wire settings.
-    static bool inflate(const unsigned char* data, uint32_t length, std::vector<unsigned char>& out);
+    static bool inflate(const unsigned char* data, uint32_t length,
+                        std::vector<unsigned char>& out);
 };
 
 #endif

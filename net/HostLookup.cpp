@@ -6,7 +6,8 @@
 
 std::string HostLookup::firstIPv4Address(const char* name)
 {
-    if (!name) {
+    if (!name)
+    {
         return std::string();
     }
     addrinfo hints;
@@ -14,7 +15,8 @@ std::string HostLookup::firstIPv4Address(const char* name)
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(name, nullptr, &hints, &found) != 0 || !found) {
+    if (::getaddrinfo(name, nullptr, &hints, &found) != 0 || !found)
+    {
         return std::string();
     }
     char dotted[INET_ADDRSTRLEN] = "";

@@ -18,11 +18,13 @@ int s_runningThreads = 0;
 // Round robin over the event threads; the caller holds the net mutex.
 EventThread* nextThread(int& counter)
 {
-    if (s_eventThreads.empty()) {
+    if (s_eventThreads.empty())
+    {
         return nullptr;
     }
     int index = counter < 0 ? 0 : counter;
-    if (index >= static_cast<int>(s_eventThreads.size())) {
+    if (index >= static_cast<int>(s_eventThreads.size()))
+    {
         index = 0;
     }
     counter = index + 1;
@@ -34,19 +36,25 @@ EventThread* nextThread(int& counter)
 int initNet(SessionAcceptorHandler* handler, int eventThreadCount)
 {
     std::lock_guard<std::mutex> lock(s_netMutex);
-    if (s_started) {
+    if (s_started)
+    {
         return 0;
     }
-    for (int i = 0; i < eventThreadCount; ++i) {
+    for (int i = 0; i < eventThreadCount; ++i)
+    {
         EventThread* thread = new EventThread(handler);
-        if (thread->start()) {
+        if (thread->start())
+        {
             s_eventThreads.push_back(thread);
-        } else {
+        }
+        else
+        {
             base::Log::write("Init EventThread :ERROR.");
             delete thread;
         }
     }
-    if (s_eventThreads.empty()) {
+    if (s_eventThreads.empty())
+    {
         base::Log::write("Init Net:EventWorkder==0.");
         return 0;
     }
@@ -58,11 +66,13 @@ int initNet(SessionAcceptorHandler* handler, int eventThreadCount)
 int connectRemote(const char* host, int port)
 {
     std::lock_guard<std::mutex> lock(s_netMutex);
-    if (!s_started) {
+    if (!s_started)
+    {
         return 0;
     }
     EventThread* thread = nextThread(s_connectIndex);
-    if (!thread) {
+    if (!thread)
+    {
         return 0;
     }
     thread->queueConnect(host, port);
@@ -77,7 +87,8 @@ void shutdownNet()
         s_started = false;
         eventThreads.swap(s_eventThreads);
     }
-    for (EventThread* thread : eventThreads) {
+    for (EventThread* thread : eventThreads)
+    {
         delete thread;
     }
 }

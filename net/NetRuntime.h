@@ -13,7 +13,8 @@ int connectRemote(const char* host, int port);
 void shutdownNet();
 
 // The runtime's bookkeeping, used by its own threads.
-struct NetRuntime {
+struct NetRuntime
+{
     static bool isStarted();
     static int runningThreadCount();
     static void threadEntered();

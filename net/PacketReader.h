@@ -10,7 +10,8 @@
 // The received packet that the scripts read while its handler runs. Opening a body undoes the
 // inbound transform in place and inflates the payload unless its flag says it is plain; the
 // fields are then read in order, and nothing once the packet is closed or exhausted.
-class PacketReader {
+class PacketReader
+{
 public:
     // Opens the body (flag byte and payload) and reads the packet id: 0 when the payload
     // cannot be inflated. The body must outlive the packet.

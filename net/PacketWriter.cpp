@@ -7,9 +7,10 @@
 
 #include <string>
 
-PacketWriter::PacketWriter(uint32_t capacity) : m_frame(capacity), m_finished(false)
-{
-}
+PacketWriter::PacketWriter(uint32_t capacity)
+    : m_frame(capacity)
+    , m_finished(false)
+{}
 
 void PacketWriter::reset()
 {
@@ -28,7 +29,8 @@ void PacketWriter::prepare(int packetId)
 
 void PacketWriter::addNumber(int64_t value, int size)
 {
-    switch (size) {
+    switch (size)
+    {
     case 1:
         m_frame.writeByte(static_cast<int>(value));
         break;
@@ -48,13 +50,16 @@ void PacketWriter::addNumber(int64_t value, int size)
 
 void PacketWriter::addString(const char* text, int length)
 {
-    if (!text || length < 0) {
+    if (!text || length < 0)
+    {
         return;
     }
-    if (length > WireSettings::kMaxTextLength) {
+    if (length > WireSettings::kMaxTextLength)
+    {
         // a cut length field would make the reader take the rest of the text as fields
-        base::Log::write("ConnectionManager::PacketAddString refused " + std::to_string(length)
-                         + " bytes: the length field holds at most " + std::to_string(WireSettings::kMaxTextLength));
+        base::Log::write("ConnectionManager::PacketAddString refused " + std::to_string(length) +
+                         " bytes: the length field holds at most " +
+                         std::to_string(WireSettings::kMaxTextLength));
         return;
     }
     m_frame.writeString(text, length);
@@ -62,11 +67,13 @@ void PacketWriter::addString(const char* text, int length)
 
 void PacketWriter::finish(bool framed)
 {
-    if (m_finished) {
+    if (m_finished)
+    {
         return;
     }
     m_finished = true;
-    if (framed) {
+    if (framed)
+    {
         GameWire::finishFrame(m_frame);
     }
 }

@@ -8,7 +8,8 @@
 // Builds the game connection's outgoing frame, one at a time: the frame head with the packet
 // id, the fields in order, then the finish (tail, length, transform). A frame is finished once,
 // however often it is sent; the next prepare starts a new one.
-class PacketWriter {
+class PacketWriter
+{
 public:
     explicit PacketWriter(uint32_t capacity);
 

@@ -5,7 +5,8 @@
 
 // A buffer handed out by a CyclePool. A pooled buffer's data belongs to the pool and goes
 // back with CyclePool::put; one made to measure (pooled 0) belongs to its record.
-struct PooledBuffer {
+struct PooledBuffer
+{
     unsigned char* data;
     uint32_t capacity;
     int used;

@@ -14,7 +14,8 @@ void RCObject::release()
         --m_count;
         last = m_count < 1;
     }
-    if (last) {
+    if (last)
+    {
         delete this;
     }
 }

@@ -5,9 +5,12 @@
 
 // Reference counting by hand for objects shared between the event thread and the main
 // thread. The count starts at 0; the release that takes it below 1 deletes the object.
-class RCObject {
+class RCObject
+{
 public:
-    RCObject() : m_count(0) {}
+    RCObject()
+        : m_count(0)
+    {}
     virtual ~RCObject() {}
 
     RCObject(const RCObject&) = delete;

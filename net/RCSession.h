@@ -10,7 +10,8 @@ class SessionListener;
 
 // One connection as the rest of the client sees it. `send` and `close` may be called from
 // any thread; the session's own event thread carries them out.
-class RCSession : public RCObject {
+class RCSession : public RCObject
+{
 public:
     virtual void setListener(SessionListener* listener) = 0;
     virtual void setDecoder(RequestDecoder* decoder) = 0;

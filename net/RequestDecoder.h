@@ -6,7 +6,8 @@
 class Session;
 
 // Finds one complete frame at the start of a session's received bytes.
-class RequestDecoder {
+class RequestDecoder
+{
 public:
     virtual ~RequestDecoder() {}
 

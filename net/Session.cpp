@@ -5,27 +5,30 @@
 Session::Session(RCSession* session)
     : m_session(session)
 {
-    if (m_session) {
+    if (m_session)
+    {
         m_session->retain();
     }
 }
 
 Session::Session(const Session& other)
     : Session(other.m_session)
-{
-}
+{}
 
 Session& Session::operator=(const Session& other)
 {
-    if (other.m_session == m_session) {
+    if (other.m_session == m_session)
+    {
         return *this;
     }
     RCSession* previous = m_session;
     m_session = other.m_session;
-    if (m_session) {
+    if (m_session)
+    {
         m_session->retain();
     }
-    if (previous) {
+    if (previous)
+    {
         previous->release();
     }
     return *this;
@@ -40,7 +43,8 @@ void Session::reset()
 {
     RCSession* previous = m_session;
     m_session = nullptr;
-    if (previous) {
+    if (previous)
+    {
         previous->release();
     }
 }

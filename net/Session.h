@@ -4,9 +4,12 @@
 class RCSession;
 
 // A value handle on a reference-counted session: copies retain, destruction releases.
-class Session {
+class Session
+{
 public:
-    Session() : m_session(nullptr) {}
+    Session()
+        : m_session(nullptr)
+    {}
     explicit Session(RCSession* session);
     Session(const Session& other);
     Session& operator=(const Session& other);

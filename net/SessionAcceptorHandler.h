@@ -5,7 +5,8 @@ class Session;
 
 // Receives the socket runtime's session events. Every operation runs on the event thread
 // of the session; the handler guards whatever it shares with other threads.
-class SessionAcceptorHandler {
+class SessionAcceptorHandler
+{
 public:
     virtual ~SessionAcceptorHandler() {}
 

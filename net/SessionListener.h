@@ -5,7 +5,8 @@ class RCSession;
 
 // Per-session observer that a session may carry beside the runtime's handler. The game
 // connection sets none; an unset listener is never called.
-class SessionListener {
+class SessionListener
+{
 public:
     virtual ~SessionListener() {}
     virtual void onSessionEvent(RCSession* session, int event) = 0;

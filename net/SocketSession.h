@@ -15,7 +15,8 @@ struct bufferevent;
 // buffer from which its decoder cuts frames. The receive state, the connection and the
 // arena are touched only on the owner thread; `send`, `close` and the flags may be used
 // from any thread.
-class SocketSession : public RCSession {
+class SocketSession : public RCSession
+{
 public:
     static constexpr uint32_t kReceiveBufferSize = 65536;
 
@@ -43,7 +44,10 @@ public:
     void dropConnection();
 
 private:
-    enum DecodeStep { kStop, kContinue };
+    enum DecodeStep {
+        kStop,
+        kContinue
+    };
     DecodeStep decodePacket();
 
     std::atomic<bool> m_connected;

@@ -5,16 +5,20 @@
 Thread::~Thread()
 {
     // A derived class joins in its own destructor; this only guards against a leak.
-    if (m_thread.joinable()) {
+    if (m_thread.joinable())
+    {
         m_thread.join();
     }
 }
 
 bool Thread::startThread()
 {
-    try {
+    try
+    {
         m_thread = std::thread([this]() { run(); });
-    } catch (const std::system_error&) {
+    }
+    catch (const std::system_error&)
+    {
         return false;
     }
     return true;
@@ -22,7 +26,8 @@ bool Thread::startThread()
 
 void Thread::joinThread()
 {
-    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) {
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+    {
         m_thread.join();
     }
 }

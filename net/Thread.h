@@ -6,9 +6,12 @@
 
 // A worker thread whose body is `run`. Stopped from construction until the body starts
 // and again once it has returned.
-class Thread {
+class Thread
+{
 public:
-    Thread() : m_stopped(true) {}
+    Thread()
+        : m_stopped(true)
+    {}
     virtual ~Thread();
 
     Thread(const Thread&) = delete;

@@ -14,7 +14,8 @@ WakePipe::~WakePipe()
 bool WakePipe::open(event_base* base, Handler handler)
 {
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) {
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+    {
         return false;
     }
     m_readFd = fds[0];
@@ -23,7 +24,8 @@ bool WakePipe::open(event_base* base, Handler handler)
     ::fcntl(m_readFd, F_SETFL, ::fcntl(m_readFd, F_GETFL) | O_NONBLOCK);
     m_handler = std::move(handler);
     m_event = event_new(base, m_readFd, EV_READ | EV_PERSIST, &WakePipe::onReadable, this);
-    if (!m_event || event_add(m_event, nullptr) != 0) {
+    if (!m_event || event_add(m_event, nullptr) != 0)
+    {
         close();
         return false;
     }
@@ -32,15 +34,18 @@ bool WakePipe::open(event_base* base, Handler handler)
 
 void WakePipe::close()
 {
-    if (m_event) {
+    if (m_event)
+    {
         event_free(m_event);
         m_event = nullptr;
     }
-    if (m_readFd >= 0) {
+    if (m_readFd >= 0)
+    {
         ::close(m_readFd);
         m_readFd = -1;
     }
-    if (m_writeFd >= 0) {
+    if (m_writeFd >= 0)
+    {
         ::close(m_writeFd);
         m_writeFd = -1;
     }
@@ -48,12 +53,14 @@ void WakePipe::close()
 
 bool WakePipe::notify()
 {
-    if (m_writeFd < 0) {
+    if (m_writeFd < 0)
+    {
         return false;
     }
     const char byte = 1;
     ssize_t written;
-    do {
+    do
+    {
         written = ::write(m_writeFd, &byte, 1);
     } while (written < 0 && errno == EINTR);
     return written == 1;
@@ -63,10 +70,12 @@ void WakePipe::onReadable(int fd, short what, void* self)
 {
     WakePipe* pipe = static_cast<WakePipe*>(self);
     char byte;
-    if (::read(fd, &byte, 1) != 1) {
+    if (::read(fd, &byte, 1) != 1)
+    {
         return;
     }
-    if (pipe->m_handler) {
+    if (pipe->m_handler)
+    {
         pipe->m_handler();
     }
 }

@@ -9,7 +9,8 @@ struct event_base;
 // A pipe whose read end is watched by an event loop: any thread writes one byte to wake
 // the loop, and the loop's thread runs the handler once per byte. This is the only way
 // other threads reach an event loop, since the loops run without libevent's locking.
-class WakePipe {
+class WakePipe
+{
 public:
     using Handler = std::function<void()>;
 

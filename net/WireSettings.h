@@ -6,7 +6,8 @@
 // The constants of the game wire protocol. The transform constants are shared with the
 // game server: change them only together with the server (the loopback test peer reads
 // them from here too).
-struct WireSettings {
+struct WireSettings
+{
     // Frame: head byte, 4-byte big-endian body length, body, tail byte.
     static constexpr unsigned char kFrameHead = 0xAE;
     static constexpr unsigned char kFrameTail = 0xAF;

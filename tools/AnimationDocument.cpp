@@ -10,7 +10,8 @@ namespace {
 Json::Value rectValue(const int rect[4])
 {
     Json::Value value(Json::arrayValue);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         value.append(rect[i]);
     }
     return value;
@@ -22,13 +23,20 @@ Json::Value clipValue(const AnimationDocument::Clip& clip)
     value["rect"] = rectValue(clip.rect);
     value["x"] = clip.x;
     value["y"] = clip.y;
-    if (clip.zorder != 0) value["zorder"] = clip.zorder;
-    if (clip.scaleX != 1) value["scaleX"] = clip.scaleX;
-    if (clip.scaleY != 1) value["scaleY"] = clip.scaleY;
-    if (clip.rotate != 0) value["rotate"] = clip.rotate;
-    if (clip.opacity != 255) value["opacity"] = clip.opacity;
-    if (clip.flipX) value["flipX"] = true;
-    if (clip.flipY) value["flipY"] = true;
+    if (clip.zorder != 0)
+        value["zorder"] = clip.zorder;
+    if (clip.scaleX != 1)
+        value["scaleX"] = clip.scaleX;
+    if (clip.scaleY != 1)
+        value["scaleY"] = clip.scaleY;
+    if (clip.rotate != 0)
+        value["rotate"] = clip.rotate;
+    if (clip.opacity != 255)
+        value["opacity"] = clip.opacity;
+    if (clip.flipX)
+        value["flipX"] = true;
+    if (clip.flipY)
+        value["flipY"] = true;
     return value;
 }
 
@@ -37,8 +45,10 @@ Json::Value frameValue(const AnimationDocument::Frame& frame)
     Json::Value value(Json::objectValue);
     value["image_file"] = frame.image;
     value["delay"] = frame.delay;
-    if (frame.drawMode != 0) value["buffTag"] = frame.drawMode;
-    if (frame.cutup) value["cutup"] = 1;
+    if (frame.drawMode != 0)
+        value["buffTag"] = frame.drawMode;
+    if (frame.cutup)
+        value["cutup"] = 1;
     return value;
 }
 
@@ -59,23 +69,29 @@ std::string AnimationDocument::json() const
     // and compare the frames
     std::ostringstream out;
     out << "{\n  \"frames\": [";
-    for (size_t i = 0; i < frames.size(); ++i) {
+    for (size_t i = 0; i < frames.size(); ++i)
+    {
         Json::Value head = frameValue(frames[i]);
         head.removeMember("clips");
         std::string members = compact(head);
-        out << (i ? "," : "") << "\n    " << members.substr(0, members.size() - 1) << ", \"clips\": [";
-        for (size_t j = 0; j < frames[i].clips.size(); ++j) {
+        out << (i ? "," : "") << "\n    " << members.substr(0, members.size() - 1)
+            << ", \"clips\": [";
+        for (size_t j = 0; j < frames[i].clips.size(); ++j)
+        {
             out << (j ? "," : "") << "\n      " << compact(clipValue(frames[i].clips[j]));
         }
         out << "\n    ]}";
     }
     out << "\n  ]";
-    if (hasData) {
+    if (hasData)
+    {
         Json::Value data(Json::objectValue);
         data["hurtRect"] = rectValue(hurtRect);
-        if (!offsetPoints.empty()) {
+        if (!offsetPoints.empty())
+        {
             Json::Value points(Json::arrayValue);
-            for (const Point& point : offsetPoints) {
+            for (const Point& point : offsetPoints)
+            {
                 Json::Value entry(Json::objectValue);
                 entry["x"] = point.x;
                 entry["y"] = point.y;

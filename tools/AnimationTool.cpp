@@ -16,7 +16,8 @@ constexpr int kBadArguments = 2;
 
 bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes, std::ostream& err)
 {
-    if (bytes.empty() || !cocos2d::ResourceFile::writeAll(path, bytes.data(), bytes.size())) {
+    if (bytes.empty() || !cocos2d::ResourceFile::writeAll(path, bytes.data(), bytes.size()))
+    {
         err << "gcanimation: cannot write " << path << "\n";
         return false;
     }
@@ -25,16 +26,19 @@ bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes,
 
 int writeSamples(const std::string& folder, bool scramble, std::ostream& out, std::ostream& err)
 {
-    for (const SampleAnimation& animation : sampleAnimations()) {
+    for (const SampleAnimation& animation : sampleAnimations())
+    {
         std::vector<unsigned char> picture = animation.picture.png();
         // the client unscrambles pictures while its scramble flag is on, as it is in the game
-        if (scramble) {
+        if (scramble)
+        {
             cocos2d::ResourceScramble::scramble(picture.data(), picture.size());
         }
         const std::string text = animation.document.json();
         const std::string base = folder + "/" + animation.name;
         if (!writeFile(base + ".png", picture, err) ||
-            !writeFile(base + ".amj", std::vector<unsigned char>(text.begin(), text.end()), err)) {
+            !writeFile(base + ".amj", std::vector<unsigned char>(text.begin(), text.end()), err))
+        {
             return kFailed;
         }
         out << animation.name << ": " << animation.document.frames.size() << " frames\n";
@@ -55,14 +59,19 @@ int AnimationTool::run(const std::vector<std::string>& args, std::ostream& out, 
 {
     bool plain = false;
     std::vector<std::string> operands;
-    for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--plain") {
+    for (size_t i = 1; i < args.size(); ++i)
+    {
+        if (args[i] == "--plain")
+        {
             plain = true;
-        } else {
+        }
+        else
+        {
             operands.push_back(args[i]);
         }
     }
-    if (args.empty() || args[0] != "samples" || operands.size() != 1) {
+    if (args.empty() || args[0] != "samples" || operands.size() != 1)
+    {
         err << usage();
         return kBadArguments;
     }

@@ -9,7 +9,8 @@ namespace tools {
 
 // The commands of gcanimation: the sample package's animations (see SampleAnimations.h),
 // written as the client reads them, the pictures under the resource scramble.
-class AnimationTool {
+class AnimationTool
+{
 public:
     // args without the program name. 0 on success; 2 with the usage text for bad arguments;
     // 1 when writing fails.

@@ -12,12 +12,19 @@ namespace tools {
 
 namespace {
 
-void* sdkAlloc(void*, size_t size) { return size ? std::malloc(size) : nullptr; }
-void sdkFree(void*, void* address) { std::free(address); }
+void* sdkAlloc(void*, size_t size)
+{
+    return size ? std::malloc(size) : nullptr;
+}
+void sdkFree(void*, void* address)
+{
+    std::free(address);
+}
 ISzAlloc g_allocator = {sdkAlloc, sdkFree};
 
 // The SDK's stream interfaces are C structs whose first member is the function table.
-struct MemoryInStream {
+struct MemoryInStream
+{
     ISeqInStream vtable;
     const unsigned char* data;
     size_t size;
@@ -27,7 +34,8 @@ struct MemoryInStream {
     {
         auto* stream = static_cast<MemoryInStream*>(self);
         const size_t count = std::min(*size, stream->size - stream->position);
-        if (count) {
+        if (count)
+        {
             std::memcpy(buffer, stream->data + stream->position, count);
         }
         stream->position += count;
@@ -36,7 +44,8 @@ struct MemoryInStream {
     }
 };
 
-struct VectorOutStream {
+struct VectorOutStream
+{
     ISeqOutStream vtable;
     std::vector<unsigned char>* out;
 
@@ -49,11 +58,13 @@ struct VectorOutStream {
     }
 };
 
-struct EncoderHandle {
+struct EncoderHandle
+{
     CLzmaEncHandle handle = LzmaEnc_Create(&g_allocator);
     ~EncoderHandle()
     {
-        if (handle) {
+        if (handle)
+        {
             LzmaEnc_Destroy(handle, &g_allocator, &g_allocator);
         }
     }
@@ -65,52 +76,61 @@ bool LzmaAloneWriter::encode(const unsigned char* data, size_t size, const Optio
                              std::vector<unsigned char>& stream, std::string& error)
 {
     stream.clear();
-    if (options.level < 0 || options.level > 9) {
+    if (options.level < 0 || options.level > 9)
+    {
         error = "the LZMA level is 0 to 9";
         return false;
     }
     EncoderHandle encoder;
-    if (!encoder.handle) {
+    if (!encoder.handle)
+    {
         error = "out of memory";
         return false;
     }
     CLzmaEncProps properties;
     LzmaEncProps_Init(&properties);
     properties.level = options.level;
-    if (options.dictionarySize) {
+    if (options.dictionarySize)
+    {
         properties.dictSize = options.dictionarySize;
     }
     properties.writeEndMark = (!options.stateSize || options.endMark) ? 1 : 0;
-    if (LzmaEnc_SetProps(encoder.handle, &properties) != SZ_OK) {
+    if (LzmaEnc_SetProps(encoder.handle, &properties) != SZ_OK)
+    {
         error = "the LZMA encoder refused its settings";
         return false;
     }
 
     unsigned char header[LZMA_PROPS_SIZE + 8];
     SizeT propertiesSize = LZMA_PROPS_SIZE;
-    if (LzmaEnc_WriteProperties(encoder.handle, header, &propertiesSize) != SZ_OK) {
+    if (LzmaEnc_WriteProperties(encoder.handle, header, &propertiesSize) != SZ_OK)
+    {
         error = "the LZMA encoder wrote no properties";
         return false;
     }
     const uint64_t stated = options.stateSize ? uint64_t(size) : ~uint64_t(0);
-    const uint32_t dictionary = uint32_t(header[1]) | uint32_t(header[2]) << 8 | uint32_t(header[3]) << 16 |
-                                uint32_t(header[4]) << 24;
+    const uint32_t dictionary = uint32_t(header[1]) | uint32_t(header[2]) << 8 |
+                                uint32_t(header[3]) << 16 | uint32_t(header[4]) << 24;
     // A stream the client's decoder would refuse is no resource.
     if (!QZRM::LzmaDecode::withinLimits(dictionary, options.stateSize ? &stated : nullptr) ||
-        uint64_t(size) > QZRM::LzmaDecode::kMaxUnpackedSize) {
+        uint64_t(size) > QZRM::LzmaDecode::kMaxUnpackedSize)
+    {
         error = "the client unpacks at most " + std::to_string(QZRM::LzmaDecode::kMaxUnpackedSize) +
-                " bytes with a dictionary of at most " + std::to_string(QZRM::LzmaDecode::kMaxDictionarySize) +
-                " bytes";
+                " bytes with a dictionary of at most " +
+                std::to_string(QZRM::LzmaDecode::kMaxDictionarySize) + " bytes";
         return false;
     }
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8; ++i)
+    {
         header[LZMA_PROPS_SIZE + i] = static_cast<unsigned char>(stated >> (8 * i));
     }
     stream.assign(header, header + sizeof header);
 
     MemoryInStream input = {{MemoryInStream::read}, data, size, 0};
     VectorOutStream output = {{VectorOutStream::write}, &stream};
-    if (LzmaEnc_Encode(encoder.handle, &output.vtable, &input.vtable, nullptr, &g_allocator, &g_allocator) != SZ_OK) {
+    if (LzmaEnc_Encode(encoder.handle, &output.vtable, &input.vtable, nullptr, &g_allocator,
+                       &g_allocator) != SZ_OK)
+    {
         stream.clear();
         error = "LZMA encoding failed";
         return false;

@@ -13,11 +13,13 @@ namespace tools {
 // like the file, the records of QZRM::MapFile) and its tile pictures beside it, cut from one
 // picture of the whole map. Cells come from a text grid or a cell picture, masks from a mask
 // picture.
-class MapWriter {
+class MapWriter
+{
 public:
     using Picture = TextureWriter::Picture;
 
-    struct Options {
+    struct Options
+    {
         unsigned tileWidth = 256;
         unsigned tileHeight = 256;
         bool jpegTiles = true;
@@ -31,7 +33,8 @@ public:
     static bool cellsFromText(const std::string& text, QZRM::MapFile& map, std::string& error);
     // Cells of the given grid from a picture laid over it (any size): a cell is blocked when the
     // pixel under its centre is opaque and dark.
-    static void cellsFromPicture(const Picture& picture, unsigned rows, unsigned columns, QZRM::MapFile& map);
+    static void cellsFromPicture(const Picture& picture, unsigned rows, unsigned columns,
+                                 QZRM::MapFile& map);
     // One mask for each region of touching opaque pixels of a picture of the map's size.
     static std::vector<QZRM::MapMaskRecord> masksFromPicture(const Picture& picture);
 
@@ -39,8 +42,9 @@ public:
     // then "_<index>.jpg" or ".png"), the map's size and tile size taken from the scenery and
     // the options; map holds the cell size, the cells and the masks. The files written are
     // listed in written.
-    static bool write(const std::string& mapPath, const Picture& scenery, QZRM::MapFile map, const Options& options,
-                      std::vector<std::string>& written, std::string& error);
+    static bool write(const std::string& mapPath, const Picture& scenery, QZRM::MapFile map,
+                      const Options& options, std::vector<std::string>& written,
+                      std::string& error);
 
     // The area of a picture at (left, top), padded with transparent black where it lies outside.
     static Picture cut(const Picture& picture, int left, int top, int width, int height);

@@ -10,10 +10,12 @@ namespace tools {
 // A picture the tools draw sample resources into: RGBA pixels, rows top first, painted by
 // shading functions with supersampling, and written as PNG (straight alpha, as image files
 // hold it) or JPEG.
-class Picture {
+class Picture
+{
 public:
-    struct Colour {
-        float r, g, b, a;  // 0..1, straight alpha
+    struct Colour
+    {
+        float r, g, b, a; // 0..1, straight alpha
     };
     // The colour at a point, in pixels from the centre of the area painted (y down).
     using Shader = std::function<Colour(float x, float y)>;

@@ -9,7 +9,8 @@ namespace tools {
 
 // The commands of gcresource: every resource format of the client, written with the
 // client's own codecs and settings (engine_changes/resource/ResourceFormat.h).
-class ResourceTool {
+class ResourceTool
+{
 public:
     // args without the program name. 0 on success; 2 with the usage text for bad arguments;
     // 1 when reading, converting or writing fails.

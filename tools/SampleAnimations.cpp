@@ -21,7 +21,7 @@ constexpr float kPi = 3.14159265f;
 constexpr int kCoinCell = 40;
 constexpr float kCoinRadius = 18;
 constexpr float kCoinThickness = 4;
-constexpr int kCoinViews = 5;          // face-on to edge-on, a sixteenth of a turn apart
+constexpr int kCoinViews = 5; // face-on to edge-on, a sixteenth of a turn apart
 constexpr double kCoinFrameDelay = 0.08;
 
 const Colour kGold = {0.96f, 0.76f, 0.20f, 1};
@@ -35,11 +35,16 @@ Colour coinFace(float u, float v)
     const float angle = std::atan2(v, u) + kPi / 2;
     const float starRadius = 0.40f * (0.62f + 0.38f * std::cos(5 * angle));
     Colour c = kGold;
-    if (r > 0.84f) {
+    if (r > 0.84f)
+    {
         c = kDeepGold;
-    } else if (r > 0.62f && r < 0.69f) {
+    }
+    else if (r > 0.62f && r < 0.69f)
+    {
         c = scaled(kGold, 0.78f);
-    } else if (r < starRadius) {
+    }
+    else if (r < starRadius)
+    {
         c = kPaleGold;
     }
     // light from the top left, and a soft shine there
@@ -64,17 +69,20 @@ Picture::Shader coinView(int k)
     const float rx = std::max(kCoinRadius * width, 0.01f);
     return [=](float x, float y) -> Colour {
         const float v = y / kCoinRadius;
-        if (v * v > 1) {
+        if (v * v > 1)
+        {
             return {0, 0, 0, 0};
         }
         // the face sits left of the middle, the edge shows right of it
         const float faceCentre = -side / 2;
         const float u = (x - faceCentre) / rx;
-        if (u * u + v * v <= 1) {
+        if (u * u + v * v <= 1)
+        {
             return coinFace(u, v);
         }
         const float halfChord = rx * std::sqrt(1 - v * v);
-        if (x > faceCentre && x <= faceCentre + halfChord + side) {
+        if (x > faceCentre && x <= faceCentre + halfChord + side)
+        {
             return coinEdge(y);
         }
         return {0, 0, 0, 0};
@@ -84,12 +92,14 @@ Picture::Shader coinView(int k)
 SampleAnimation coin()
 {
     SampleAnimation animation{"coin", {}, Picture(kCoinCell * kCoinViews, kCoinCell)};
-    for (int k = 0; k < kCoinViews; ++k) {
+    for (int k = 0; k < kCoinViews; ++k)
+    {
         animation.picture.paint(k * kCoinCell, 0, kCoinCell, kCoinCell, coinView(k));
     }
     // a whole turn in eight frames: views 0 to 4 and back, the far half mirrored
     const int views[8] = {0, 1, 2, 3, 4, 3, 2, 1};
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8; ++i)
+    {
         Frame frame;
         frame.image = "animate/coin.png";
         frame.delay = kCoinFrameDelay;
@@ -138,7 +148,8 @@ SampleAnimation spark()
     SampleAnimation animation{"spark", {}, Picture(kGlowCell + kStarCell, kGlowCell)};
     animation.picture.paint(0, 0, kGlowCell, kGlowCell, glow);
     animation.picture.paint(kGlowCell, 0, kStarCell, kStarCell, sparkle);
-    for (int i = 0; i < kSparkFrames; ++i) {
+    for (int i = 0; i < kSparkFrames; ++i)
+    {
         const float phase = 2 * kPi * i / kSparkFrames;
         Frame frame;
         frame.image = "animate/spark.png";
@@ -150,7 +161,8 @@ SampleAnimation spark()
         core.scaleX = core.scaleY = std::round((1.0 + 0.15 * std::sin(phase)) * 100) / 100;
         core.opacity = (int)std::lround(215 + 40 * std::sin(phase));
         frame.clips.push_back(core);
-        for (int j = 0; j < 3; ++j) {
+        for (int j = 0; j < 3; ++j)
+        {
             const float angle = phase / 3 + j * 2 * kPi / 3;
             Clip star;
             star.rect[0] = kGlowCell;
@@ -160,7 +172,8 @@ SampleAnimation spark()
             star.y = kSparkCentreY + (int)std::lround(kOrbit * std::sin(angle));
             star.zorder = 1;
             star.rotate = 20.0 * i;
-            star.scaleX = star.scaleY = std::round((0.75 + 0.25 * std::sin(phase + j * 2 * kPi / 3)) * 100) / 100;
+            star.scaleX = star.scaleY =
+                std::round((0.75 + 0.25 * std::sin(phase + j * 2 * kPi / 3)) * 100) / 100;
             frame.clips.push_back(star);
         }
         animation.document.frames.push_back(frame);

@@ -14,7 +14,8 @@ namespace tools {
 // and "spark", a pulsing glow with three sparkles circling it (four clips a frame, faded,
 // scaled and turned). Each animation is one picture and one document that cuts it up; the
 // document names the picture as "animate/<name>.png".
-struct SampleAnimation {
+struct SampleAnimation
+{
     std::string name;
     AnimationDocument document;
     Picture picture;

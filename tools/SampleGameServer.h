@@ -13,9 +13,11 @@ namespace tools {
 // sample package's "script/tour/protocol.lua"). It greets every connection, echoes a ping's
 // fields, tells a player who asks to enter a map which map and where, and echoes chat. What
 // is not in the protocol, or does not parse, gets no answer and a line in the log.
-class SampleGameServer {
+class SampleGameServer
+{
 public:
-    struct World {
+    struct World
+    {
         std::string serverName = "示例服务器";
         std::string welcome = "欢迎来到示例世界";
         // The map to enter, by its path in the package, and the player's point on it: the

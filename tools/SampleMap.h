@@ -14,13 +14,14 @@ namespace tools {
 // cells; the tree tops are masks, drawn over whoever walks behind them. Beside it, the walking
 // hero the sample's player shows (a sheet of frames side by side, facing right) and the ring
 // that marks where it walks to.
-struct SampleMap {
+struct SampleMap
+{
     Picture scenery;
-    Picture masks;            // the tree tops, opaque, on a transparent picture of the map's size
-    QZRM::MapFile cells;      // cell size, rows, columns and cells (the writer adds the rest)
+    Picture masks;       // the tree tops, opaque, on a transparent picture of the map's size
+    QZRM::MapFile cells; // cell size, rows, columns and cells (the writer adds the rest)
     Picture hero;
     int heroFrameWidth;
-    Picture marker;           // the ring that marks where the player walks to
+    Picture marker; // the ring that marks where the player walks to
 };
 
 SampleMap sampleMap();

@@ -8,7 +8,8 @@ namespace tools {
 // The packet ids of the sample game protocol, read from the sample package's Lua module
 // "script/tour/protocol.lua", the one place that names them and lays out their fields, so the
 // sample game server and the sample scripts cannot disagree.
-struct SampleProtocol {
+struct SampleProtocol
+{
     static constexpr const char* kModulePath = "script/tour/protocol.lua";
 
     int ping = 0;

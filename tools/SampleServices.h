@@ -32,13 +32,15 @@ namespace tools {
 // every SMS carries, the prepaid cards the payment service takes, the update's version, force
 // flag, notice and archive folders, the game world), beside the notice text and the folders the
 // archives are packed from.
-class SampleServices {
+class SampleServices
+{
 public:
     static constexpr const char* kDataFile = "services.json";
     // Below the data folder: one folder per archive, packed as NAME.zip.
     static constexpr const char* kArchiveFolder = "update";
 
-    struct Setup {
+    struct Setup
+    {
         // From the package.
         Json::Value clientConfiguration{Json::objectValue};
         std::string appId;
@@ -50,7 +52,8 @@ public:
         // From the data folder.
         std::vector<std::pair<std::string, std::string>> accounts;
         // The phone and address bound to an account (either may be empty).
-        struct Contacts {
+        struct Contacts
+        {
             std::string account;
             std::string phone;
             std::string email;
@@ -59,7 +62,8 @@ public:
         // The code every SMS carries; empty: the service's own sequence.
         std::string smsCode;
         // Prepaid cards the payment service takes (none: it takes any card).
-        struct Card {
+        struct Card
+        {
             std::string number;
             std::string password;
             int faceValue = 0;
@@ -67,8 +71,8 @@ public:
         std::vector<Card> cards;
         std::string version;
         std::string forceFlag;
-        std::string notice;  // as served: GB18030; empty for none
-        std::vector<std::pair<std::string, std::string>> archives;  // file name, bytes
+        std::string notice; // as served: GB18030; empty for none
+        std::vector<std::pair<std::string, std::string>> archives; // file name, bytes
         SampleGameServer::World world;
         // What the package names that these services do not serve.
         std::vector<std::string> warnings;
@@ -79,7 +83,8 @@ public:
 
     // False, with the reason, when the package or the data folder cannot be read or names
     // something the services cannot serve.
-    static bool load(const std::string& packageDir, const std::string& dataDir, Setup& setup, std::string& error);
+    static bool load(const std::string& packageDir, const std::string& dataDir, Setup& setup,
+                     std::string& error);
 
     using Log = std::function<void(const std::string& line)>;
     // The log hears of every request (never of a body) and every game packet answered, on the
@@ -110,7 +115,8 @@ public:
     // its "config.plist" and "settings/sdk.json" pointed at the running services, so a client
     // run on it talks to them wherever they listen. False, with the reason, when it cannot be
     // written; nothing that was in `target` before is ever replaced.
-    bool writeClientPackage(const std::string& packageDir, const std::string& target, std::string& error) const;
+    bool writeClientPackage(const std::string& packageDir, const std::string& target,
+                            std::string& error) const;
 
 private:
     void log(const std::string& line) const;

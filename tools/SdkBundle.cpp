@@ -43,9 +43,10 @@ Colour paintIf(bool inside, unsigned rgb)
 float polylineDistance(float x, float y, const std::vector<std::pair<float, float>>& points)
 {
     float nearest = 1e9f;
-    for (size_t i = 1; i < points.size(); ++i) {
-        nearest = std::min(nearest, segmentDistance(x, y, points[i - 1].first, points[i - 1].second, points[i].first,
-                                                    points[i].second));
+    for (size_t i = 1; i < points.size(); ++i)
+    {
+        nearest = std::min(nearest, segmentDistance(x, y, points[i - 1].first, points[i - 1].second,
+                                                    points[i].first, points[i].second));
     }
     return nearest;
 }
@@ -55,28 +56,33 @@ bool inPerson(float x, float y, float left, float top, float size)
 {
     const float s = size / 48;
     const bool head = distance(x, y, left + 24 * s, top + 15 * s) < 9.5f * s;
-    const bool body = roundRectDistance(x, y, left + 8 * s, top + 28 * s, left + 40 * s, top + 56 * s, 13 * s) < 0
-        && y < top + 44 * s;
+    const bool body = roundRectDistance(x, y, left + 8 * s, top + 28 * s, left + 40 * s,
+                                        top + 56 * s, 13 * s) < 0 &&
+                      y < top + 44 * s;
     return head || body;
 }
 
 Colour logo(float x, float y)
 {
     const float d = roundRectDistance(x, y, 8, 8, 232, 232, 52);
-    if (d > 0) {
+    if (d > 0)
+    {
         return kClear;
     }
     Colour body = Picture::mix(hex(0x56A6F2), hex(0x2A66C2), (y - 8) / 224);
     // a soft light over the upper part
-    if (roundRectDistance(x, y, 20, 16, 220, 120, 44) < 0) {
+    if (roundRectDistance(x, y, 20, 16, 220, 120, 44) < 0)
+    {
         body = over(hex(0xFFFFFF, 0.10f), body);
     }
     const float v = polylineDistance(x, y, {{62, 70}, {120, 178}, {178, 70}});
-    if (v < 15) {
+    if (v < 15)
+    {
         return hex(0xFFFFFF);
     }
     // the orange spark of the SMS buttons' accent above the V
-    if (distance(x, y, 120, 64) < 13) {
+    if (distance(x, y, 120, 64) < 13)
+    {
         return hex(0xFF6600);
     }
     return body;
@@ -92,7 +98,8 @@ Colour passwordIcon(float x, float y)
     const bool shackle = std::fabs(distance(x, y, 19, 16) - 9) < 2.2f && y < 16;
     const bool stems = (std::fabs(x - 10) < 2.2f || std::fabs(x - 28) < 2.2f) && y >= 16 && y < 22;
     const bool body = roundRectDistance(x, y, 4, 20, 34, 42, 5) < 0;
-    const bool keyhole = distance(x, y, 19, 29) < 3.6f || (std::fabs(x - 19) < 1.6f && y > 29 && y < 36);
+    const bool keyhole =
+        distance(x, y, 19, 29) < 3.6f || (std::fabs(x - 19) < 1.6f && y > 29 && y < 36);
     return paintIf(shackle || stems || (body && !keyhole), kIconGrey);
 }
 
@@ -118,9 +125,11 @@ Colour phoneIcon(float x, float y)
 Colour newAccountIcon(float x, float y)
 {
     const bool person = inPerson(x, y, 0, 2, 40);
-    const bool plus = (std::fabs(x - 39) < 2 && std::fabs(y - 35) < 8) || (std::fabs(y - 35) < 2 && std::fabs(x - 39) < 8);
+    const bool plus = (std::fabs(x - 39) < 2 && std::fabs(y - 35) < 8) ||
+                      (std::fabs(y - 35) < 2 && std::fabs(x - 39) < 8);
     const bool ring = distance(x, y, 39, 35) < 11;
-    if (plus) {
+    if (plus)
+    {
         return hex(kButtonBlue);
     }
     return ring ? kClear : paintIf(person, kButtonBlue);
@@ -138,9 +147,10 @@ Colour guestIcon(float x, float y)
 
 Colour backspaceKey(float x, float y)
 {
-    const bool outline = polylineDistance(x, y, {{3, 17}, {14, 4}, {41, 4}, {41, 30}, {14, 30}, {3, 17}}) < 1.6f;
-    const bool cross = segmentDistance(x, y, 21.5f, 11.5f, 32.5f, 22.5f) < 1.6f
-        || segmentDistance(x, y, 32.5f, 11.5f, 21.5f, 22.5f) < 1.6f;
+    const bool outline =
+        polylineDistance(x, y, {{3, 17}, {14, 4}, {41, 4}, {41, 30}, {14, 30}, {3, 17}}) < 1.6f;
+    const bool cross = segmentDistance(x, y, 21.5f, 11.5f, 32.5f, 22.5f) < 1.6f ||
+                       segmentDistance(x, y, 32.5f, 11.5f, 21.5f, 22.5f) < 1.6f;
     return paintIf(outline || cross, kKeyGrey);
 }
 
@@ -149,11 +159,13 @@ Colour refreshIcon(float x, float y)
     const float pi = 3.14159265f;
     const float cx = 32.5f, cy = 32.5f, radius = 20;
     float angle = std::atan2(y - cy, x - cx); // 0 to the right, clockwise on screen
-    if (angle < 0) {
+    if (angle < 0)
+    {
         angle += 2 * pi;
     }
     // the ring leaves a gap from the top to the right, where the arrow head points on
-    const bool ring = std::fabs(distance(x, y, cx, cy) - radius) < 3.2f && !(angle > 1.5f * pi && angle < 1.85f * pi);
+    const bool ring = std::fabs(distance(x, y, cx, cy) - radius) < 3.2f &&
+                      !(angle > 1.5f * pi && angle < 1.85f * pi);
     // a triangle at the gap's end, pointing along the ring (clockwise)
     const float tipX = cx + radius * std::cos(1.5f * pi), tipY = cy + radius * std::sin(1.5f * pi);
     const float u = x - (tipX - 2), v = y - tipY;
@@ -165,13 +177,16 @@ Colour refreshIcon(float x, float y)
 Colour agreementBox(float x, float y, bool ticked)
 {
     const float d = roundRectDistance(x, y, 3, 3, 37, 37, 7);
-    if (d > 0) {
+    if (d > 0)
+    {
         return kClear;
     }
-    if (!ticked) {
+    if (!ticked)
+    {
         return d > -2.5f ? hex(kLineGrey) : hex(0xFFFFFF);
     }
-    if (polylineDistance(x, y, {{11, 20.5f}, {17.5f, 27}, {29, 13.5f}}) < 2.8f) {
+    if (polylineDistance(x, y, {{11, 20.5f}, {17.5f, 27}, {29, 13.5f}}) < 2.8f)
+    {
         return hex(0xFFFFFF);
     }
     return hex(kButtonBlue);
@@ -191,10 +206,12 @@ Colour checkedBox(float x, float y)
 Colour radio(float x, float y, bool chosen)
 {
     const float r = distance(x, y, 20, 20);
-    if (r > 17) {
+    if (r > 17)
+    {
         return kClear;
     }
-    if (r > 14) {
+    if (r > 14)
+    {
         return hex(chosen ? kButtonBlue : kLineGrey);
     }
     return chosen && r < 8 ? hex(kButtonBlue) : hex(0xFFFFFF);
@@ -225,7 +242,8 @@ Colour codeFieldIcon(float x, float y)
 {
     const float d = roundRectDistance(x, y, 2, 2, 38, 22, 5);
     const bool frame = d < 0 && d > -3;
-    const bool dots = distance(x, y, 12, 12) < 2.6f || distance(x, y, 20, 12) < 2.6f || distance(x, y, 28, 12) < 2.6f;
+    const bool dots = distance(x, y, 12, 12) < 2.6f || distance(x, y, 20, 12) < 2.6f ||
+                      distance(x, y, 28, 12) < 2.6f;
     return paintIf(frame || dots, kIconGrey);
 }
 
@@ -244,18 +262,20 @@ bool inYuanSign(float x, float y, float left, float top, float size, float halfW
 {
     auto at = [&](float u, float v) { return std::make_pair(left + u * size, top + v * size); };
     const auto a = at(0.22f, 0.12f), b = at(0.5f, 0.48f), c = at(0.78f, 0.12f), d = at(0.5f, 0.9f);
-    const auto e = at(0.27f, 0.55f), f = at(0.73f, 0.55f), g = at(0.27f, 0.73f), h = at(0.73f, 0.73f);
-    return segmentDistance(x, y, a.first, a.second, b.first, b.second) < halfWidth
-        || segmentDistance(x, y, c.first, c.second, b.first, b.second) < halfWidth
-        || segmentDistance(x, y, b.first, b.second, d.first, d.second) < halfWidth
-        || segmentDistance(x, y, e.first, e.second, f.first, f.second) < halfWidth
-        || segmentDistance(x, y, g.first, g.second, h.first, h.second) < halfWidth;
+    const auto e = at(0.27f, 0.55f), f = at(0.73f, 0.55f), g = at(0.27f, 0.73f),
+               h = at(0.73f, 0.73f);
+    return segmentDistance(x, y, a.first, a.second, b.first, b.second) < halfWidth ||
+           segmentDistance(x, y, c.first, c.second, b.first, b.second) < halfWidth ||
+           segmentDistance(x, y, b.first, b.second, d.first, d.second) < halfWidth ||
+           segmentDistance(x, y, e.first, e.second, f.first, f.second) < halfWidth ||
+           segmentDistance(x, y, g.first, g.second, h.first, h.second) < halfWidth;
 }
 
 // The channels' marks: a rounded square of the channel's colour, lighter at the top.
 Colour markSquare(float x, float y, unsigned top, unsigned bottom)
 {
-    if (roundRectDistance(x, y, 4, 4, 216, 216, 46) > 0) {
+    if (roundRectDistance(x, y, 4, 4, 216, 216, 46) > 0)
+    {
         return kClear;
     }
     return Picture::mix(hex(top), hex(bottom), (y - 4) / 212);
@@ -266,15 +286,17 @@ Colour billIcon(float x, float y)
 {
     const float d = roundRectDistance(x, y, 14, 6, 66, 74, 7);
     const bool outline = d < 0 && d > -5;
-    const bool lines = (std::fabs(y - 27) < 2.5f && x > 25 && x < 55) || (std::fabs(y - 39) < 2.5f && x > 25 && x < 55)
-        || (std::fabs(y - 51) < 2.5f && x > 25 && x < 44);
+    const bool lines = (std::fabs(y - 27) < 2.5f && x > 25 && x < 55) ||
+                       (std::fabs(y - 39) < 2.5f && x > 25 && x < 55) ||
+                       (std::fabs(y - 51) < 2.5f && x > 25 && x < 44);
     return paintIf(outline || lines, kButtonBlue);
 }
 
 // "支付方式" and the card form's title: a payment card.
 Colour cardIcon(float x, float y)
 {
-    if (roundRectDistance(x, y, 4, 14, 76, 66, 8) > 0) {
+    if (roundRectDistance(x, y, 4, 14, 76, 66, 8) > 0)
+    {
         return kClear;
     }
     const bool stripe = y > 24 && y < 34;
@@ -285,7 +307,8 @@ Colour cardIcon(float x, float y)
 Colour closeIcon(float x, float y)
 {
     const bool ring = inRing(x, y, 54, 54, 44, 3.5f);
-    const bool cross = segmentDistance(x, y, 38, 38, 70, 70) < 3.5f || segmentDistance(x, y, 70, 38, 38, 70) < 3.5f;
+    const bool cross = segmentDistance(x, y, 38, 38, 70, 70) < 3.5f ||
+                       segmentDistance(x, y, 70, 38, 38, 70) < 3.5f;
     return paintIf(ring || cross, kCloseGrey);
 }
 
@@ -293,7 +316,8 @@ Colour closeIcon(float x, float y)
 Colour alipayMark(float x, float y)
 {
     const Colour square = markSquare(x, y, 0x1AAEF0, 0x0091DA);
-    if (square.a == 0) {
+    if (square.a == 0)
+    {
         return square;
     }
     return inYuanSign(x, y, 46, 40, 128, 10) ? hex(0xFFFFFF) : square;
@@ -303,7 +327,8 @@ Colour alipayMark(float x, float y)
 Colour weixinMark(float x, float y)
 {
     const Colour square = markSquare(x, y, 0x2DC100, 0x1AAD19);
-    if (square.a == 0) {
+    if (square.a == 0)
+    {
         return square;
     }
     auto inEllipse = [&](float cx, float cy, float rx, float ry, float grow) {
@@ -317,18 +342,23 @@ Colour weixinMark(float x, float y)
         const float d3 = (x - ax) * (cy - ay) - (cx - ax) * (y - ay);
         return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
     };
-    const bool smallBubble = inEllipse(140, 132, 52, 42, 0) || inTriangle(150, 168, 172, 162, 178, 186);
-    const bool smallRim = inEllipse(140, 132, 52, 42, 7) || inTriangle(144, 170, 178, 158, 186, 194);
+    const bool smallBubble =
+        inEllipse(140, 132, 52, 42, 0) || inTriangle(150, 168, 172, 162, 178, 186);
+    const bool smallRim =
+        inEllipse(140, 132, 52, 42, 7) || inTriangle(144, 170, 178, 158, 186, 194);
     const bool bigBubble = inEllipse(92, 94, 62, 50, 0) || inTriangle(58, 128, 84, 138, 50, 160);
     const bool bigEyes = distance(x, y, 72, 82) < 8 || distance(x, y, 112, 82) < 8;
     const bool smallEyes = distance(x, y, 124, 124) < 6.5f || distance(x, y, 156, 124) < 6.5f;
-    if (smallBubble) {
+    if (smallBubble)
+    {
         return smallEyes ? square : hex(0xFFFFFF);
     }
-    if (smallRim) {
+    if (smallRim)
+    {
         return square;
     }
-    if (bigBubble) {
+    if (bigBubble)
+    {
         return bigEyes ? square : hex(0xFFFFFF);
     }
     return square;
@@ -339,11 +369,13 @@ Colour unionPayMark(float x, float y)
 {
     const unsigned colours[] = {0xE60012, 0x005BAC, 0x00908C};
     Colour painted = kClear;
-    for (int band = 0; band < 3; ++band) {
+    for (int band = 0; band < 3; ++band)
+    {
         // slanted: the band leans right as it rises
         const float u = x + (y - 110) * 0.2f;
         const float left = 30 + band * 52.0f;
-        if (roundRectDistance(u, y, left, 36, left + 62, 184, 12) < 0) {
+        if (roundRectDistance(u, y, left, 36, left + 62, 184, 12) < 0)
+        {
             painted = over(hex(colours[band], band == 0 ? 1.0f : 0.92f), painted);
         }
     }
@@ -354,16 +386,20 @@ Colour unionPayMark(float x, float y)
 Colour prepaidCardMark(float x, float y)
 {
     const Colour square = markSquare(x, y, 0xFF9A2E, 0xF57C00);
-    if (square.a == 0) {
+    if (square.a == 0)
+    {
         return square;
     }
-    if (roundRectDistance(x, y, 40, 58, 180, 162, 12) > 0) {
+    if (roundRectDistance(x, y, 40, 58, 180, 162, 12) > 0)
+    {
         return square;
     }
-    if (y > 76 && y < 94) {
+    if (y > 76 && y < 94)
+    {
         return hex(0xF57C00);
     }
-    if (roundRectDistance(x, y, 58, 112, 92, 140, 5) < 0) {
+    if (roundRectDistance(x, y, 58, 112, 92, 140, 5) < 0)
+    {
         return hex(0xF5B82E);
     }
     return hex(0xFFFFFF);
@@ -372,7 +408,8 @@ Colour prepaidCardMark(float x, float y)
 // "其他支付方式": a coin with the yuan sign.
 Colour otherChannelsIcon(float x, float y)
 {
-    if (distance(x, y, 32, 32) > 29) {
+    if (distance(x, y, 32, 32) > 29)
+    {
         return kClear;
     }
     return inYuanSign(x, y, 14, 13, 36, 3.2f) ? hex(0xFFFFFF) : hex(kLinkBlue);
@@ -384,7 +421,8 @@ Colour otherChannelsIcon(float x, float y)
 Colour faceValueButton(float x, float y)
 {
     const float d = roundRectDistance(x, y, 2, 2, 178, 98, 8);
-    if (d > 0) {
+    if (d > 0)
+    {
         return kClear;
     }
     return d > -2 ? hex(kLineGrey) : hex(0xFFFFFF);
@@ -392,17 +430,20 @@ Colour faceValueButton(float x, float y)
 
 Colour chosenFaceValueButton(float x, float y)
 {
-    if (x < 5 || y < 5 || x > 175 || y > 95) {
+    if (x < 5 || y < 5 || x > 175 || y > 95)
+    {
         return hex(kButtonBlue);
     }
-    if (x + y > 232) {
+    if (x + y > 232)
+    {
         const bool tick = polylineDistance(x, y, {{150, 82}, {158, 89}, {170, 74}}) < 3;
         return tick ? hex(0xFFFFFF) : hex(kButtonBlue);
     }
     return hex(0xFFFFFF);
 }
 
-struct Drawn {
+struct Drawn
+{
     SdkBundle::Image image;
     Painter painter;
 };
@@ -443,7 +484,8 @@ const std::vector<Drawn>& drawings()
 bool makeFolderOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
+    if (slash == std::string::npos)
+    {
         return true;
     }
     const std::string folder = path.substr(0, slash);
@@ -456,7 +498,8 @@ const std::vector<SdkBundle::Image>& SdkBundle::images()
 {
     static const std::vector<Image> s_images = [] {
         std::vector<Image> all;
-        for (const Drawn& drawn : drawings()) {
+        for (const Drawn& drawn : drawings())
+        {
             all.push_back(drawn.image);
         }
         return all;
@@ -466,7 +509,8 @@ const std::vector<SdkBundle::Image>& SdkBundle::images()
 
 bool SdkBundle::write(const std::string& packageFolder)
 {
-    for (const Drawn& drawn : drawings()) {
+    for (const Drawn& drawn : drawings())
+    {
         const Image& image = drawn.image;
         Picture picture(image.width, image.height);
         picture.paint(0, 0, image.width, image.height, [&](float x, float y) {
@@ -474,7 +518,9 @@ bool SdkBundle::write(const std::string& packageFolder)
         });
         const std::string path = packageFolder + "/" + image.path;
         const std::vector<unsigned char> png = picture.png();
-        if (png.empty() || !makeFolderOf(path) || !cocos2d::ResourceFile::writeAll(path, png.data(), png.size())) {
+        if (png.empty() || !makeFolderOf(path) ||
+            !cocos2d::ResourceFile::writeAll(path, png.data(), png.size()))
+        {
             std::fprintf(stderr, "gcsdkbundle: cannot write %s\n", path.c_str());
             return false;
         }

@@ -10,9 +10,11 @@ namespace tools {
 // (crisp on a retina screen, fitted down elsewhere): the SDK bundle's "vxsdk.bundle/*.png"
 // and the application's own "refresh_65.png" that the captcha shows. Plain PNG files, as the
 // host's views read them.
-class SdkBundle {
+class SdkBundle
+{
 public:
-    struct Image {
+    struct Image
+    {
         // relative to the package folder ("vxsdk.bundle/back.png")
         std::string path;
         int width;

@@ -22,7 +22,8 @@ constexpr int kStopped = 0;
 constexpr int kFailed = 1;
 constexpr int kBadArguments = 2;
 
-struct Options {
+struct Options
+{
     std::string packageDir = GC_BUNDLED_SAMPLE_DIR;
     std::string dataDir = GC_SAMPLE_SERVICES_DIR;
     // Where the package's ports are not wanted.
@@ -38,43 +39,62 @@ struct Options {
 
 bool parse(const std::vector<std::string>& args, Options& options, std::string& error)
 {
-    for (size_t i = 0; i < args.size(); ++i) {
+    for (size_t i = 0; i < args.size(); ++i)
+    {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
+        if (arg == "--help" || arg == "-h")
+        {
             options.help = true;
             continue;
         }
-        if (arg == "--stop-with-parent") {
+        if (arg == "--stop-with-parent")
+        {
             options.stopWithParent = true;
             continue;
         }
-        const bool valued = arg == "--package" || arg == "--data" || arg == "--game-port" || arg == "--update-port"
-            || arg == "--account-port" || arg == "--ports-file" || arg == "--client-config" || arg == "--client-package";
-        if (!valued) {
+        const bool valued = arg == "--package" || arg == "--data" || arg == "--game-port" ||
+                            arg == "--update-port" || arg == "--account-port" ||
+                            arg == "--ports-file" || arg == "--client-config" ||
+                            arg == "--client-package";
+        if (!valued)
+        {
             error = "unknown argument " + arg;
             return false;
         }
-        if (i + 1 >= args.size()) {
+        if (i + 1 >= args.size())
+        {
             error = arg + " needs a value";
             return false;
         }
         const std::string& value = args[++i];
-        if (arg == "--package") {
+        if (arg == "--package")
+        {
             options.packageDir = value;
-        } else if (arg == "--data") {
+        }
+        else if (arg == "--data")
+        {
             options.dataDir = value;
-        } else if (arg == "--ports-file") {
+        }
+        else if (arg == "--ports-file")
+        {
             options.portsFile = value;
-        } else if (arg == "--client-config") {
+        }
+        else if (arg == "--client-config")
+        {
             options.clientConfig = value;
-        } else if (arg == "--client-package") {
+        }
+        else if (arg == "--client-package")
+        {
             options.clientPackage = value;
-        } else {
-            std::optional<int>& port = arg == "--game-port" ? options.gamePort
-                : arg == "--update-port"                      ? options.updatePort
-                                                              : options.accountPort;
+        }
+        else
+        {
+            std::optional<int>& port = arg == "--game-port"     ? options.gamePort
+                                       : arg == "--update-port" ? options.updatePort
+                                                                : options.accountPort;
             port = SampleServices::portNumber(value);
-            if (!port) {
+            if (!port)
+            {
                 error = arg + " takes a port from 0 (any free one) to 65535";
                 return false;
             }
@@ -89,14 +109,16 @@ bool writeAtomically(const std::string& path, const std::string& text)
     namespace fs = std::filesystem;
     std::error_code code;
     const fs::path target(path);
-    if (target.has_parent_path()) {
+    if (target.has_parent_path())
+    {
         fs::create_directories(target.parent_path(), code);
     }
     const std::string scratch = path + ".writing";
     {
         std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
         out << text;
-        if (!out.flush()) {
+        if (!out.flush())
+        {
             fs::remove(scratch, code);
             return false;
         }
@@ -112,16 +134,20 @@ bool writeClientConfiguration(const std::string& path, const SampleServices& ser
 {
     Json::Value config = setup.clientConfiguration;
     std::error_code code;
-    if (std::filesystem::exists(path, code)) {
+    if (std::filesystem::exists(path, code))
+    {
         std::string reason;
-        if (!host::NSPropertyListSerialization::propertyListWithContentsOfFile(path, config, &reason)
-            || !config.isObject()) {
+        if (!host::NSPropertyListSerialization::propertyListWithContentsOfFile(path, config,
+                                                                               &reason) ||
+            !config.isObject())
+        {
             error = path + " is not a property list of a configuration: " + reason;
             return false;
         }
     }
     if (!writeAtomically(path, host::NSPropertyListSerialization::dataWithPropertyList(
-                                   services.clientConfiguration(config)))) {
+                                   services.clientConfiguration(config))))
+    {
         error = "cannot write " + path;
         return false;
     }
@@ -130,30 +156,39 @@ bool writeClientConfiguration(const std::string& path, const SampleServices& ser
 
 std::string portsText(const SampleServices& services)
 {
-    return "game=" + std::to_string(services.gamePort()) + "\nupdate=" + std::to_string(services.updatePort())
-        + "\naccount=" + std::to_string(services.accountPort()) + "\npid=" + std::to_string(getpid()) + "\n";
+    return "game=" + std::to_string(services.gamePort()) +
+           "\nupdate=" + std::to_string(services.updatePort()) +
+           "\naccount=" + std::to_string(services.accountPort()) +
+           "\npid=" + std::to_string(getpid()) + "\n";
 }
 
 void describe(const SampleServices& services, const SampleServices::Setup& setup, std::ostream& out)
 {
     std::string accounts;
-    for (const auto& account : setup.accounts) {
+    for (const auto& account : setup.accounts)
+    {
         accounts += (accounts.empty() ? "" : ", ") + account.first;
     }
     std::string archives;
-    for (const auto& archive : setup.archives) {
+    for (const auto& archive : setup.archives)
+    {
         archives += ", " + archive.first;
     }
     std::string cards;
-    for (const auto& card : setup.cards) {
+    for (const auto& card : setup.cards)
+    {
         cards += (cards.empty() ? "" : ", ") + std::to_string(card.faceValue);
     }
-    out << "gcservices: account and payment service at " << services.accountBaseURL() << " (accounts " << accounts
-        << (cards.empty() ? std::string("; any prepaid card") : "; prepaid cards of " + cards + " yuan") << ")\n"
-        << "gcservices: update service at " << services.updateBaseURL() << " (version " << setup.version
-        << (setup.forceFlag == "1" ? ", forced" : ", optional") << archives << ")\n"
-        << "gcservices: game server at 127.0.0.1:" << services.gamePort() << " (map " << setup.world.mapPath
+    out << "gcservices: account and payment service at " << services.accountBaseURL()
+        << " (accounts " << accounts
+        << (cards.empty() ? std::string("; any prepaid card")
+                          : "; prepaid cards of " + cards + " yuan")
         << ")\n"
+        << "gcservices: update service at " << services.updateBaseURL() << " (version "
+        << setup.version << (setup.forceFlag == "1" ? ", forced" : ", optional") << archives
+        << ")\n"
+        << "gcservices: game server at 127.0.0.1:" << services.gamePort() << " (map "
+        << setup.world.mapPath << ")\n"
         << "gcservices: ready; Ctrl-C stops it" << std::endl;
 }
 
@@ -198,20 +233,24 @@ int ServicesTool::run(const std::vector<std::string>& args, std::ostream& out, s
 {
     Options options;
     std::string error;
-    if (!parse(args, options, error)) {
+    if (!parse(args, options, error))
+    {
         err << "gcservices: " << error << "\n" << usage();
         return kBadArguments;
     }
-    if (options.help) {
+    if (options.help)
+    {
         out << usage();
         return kStopped;
     }
 
     const pid_t parent = getppid();
-    if (options.stopWithParent) {
+    if (options.stopWithParent)
+    {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         // The parent may have gone before the request was made.
-        if (getppid() != parent) {
+        if (getppid() != parent)
+        {
             return kStopped;
         }
     }
@@ -221,11 +260,13 @@ int ServicesTool::run(const std::vector<std::string>& args, std::ostream& out, s
     std::signal(SIGPIPE, SIG_IGN);
 
     SampleServices::Setup setup;
-    if (!SampleServices::load(options.packageDir, options.dataDir, setup, error)) {
+    if (!SampleServices::load(options.packageDir, options.dataDir, setup, error))
+    {
         err << "gcservices: " << error << std::endl;
         return kFailed;
     }
-    for (const std::string& warning : setup.warnings) {
+    for (const std::string& warning : setup.warnings)
+    {
         err << "gcservices: " << warning << std::endl;
     }
     setup.gamePort = options.gamePort.value_or(setup.gamePort);
@@ -237,19 +278,25 @@ int ServicesTool::run(const std::vector<std::string>& args, std::ostream& out, s
         std::lock_guard<std::mutex> lock(outMutex);
         out << "gcservices: " << line << std::endl;
     });
-    if (!services.start(error)) {
+    if (!services.start(error))
+    {
         err << "gcservices: " << error << std::endl;
         return kFailed;
     }
-    if (!options.clientConfig.empty() && !writeClientConfiguration(options.clientConfig, services, setup, error)) {
+    if (!options.clientConfig.empty() &&
+        !writeClientConfiguration(options.clientConfig, services, setup, error))
+    {
         err << "gcservices: " << error << std::endl;
         return kFailed;
     }
-    if (!options.clientPackage.empty() && !services.writeClientPackage(options.packageDir, options.clientPackage, error)) {
+    if (!options.clientPackage.empty() &&
+        !services.writeClientPackage(options.packageDir, options.clientPackage, error))
+    {
         err << "gcservices: " << error << std::endl;
         return kFailed;
     }
-    if (!options.portsFile.empty() && !writeAtomically(options.portsFile, portsText(services))) {
+    if (!options.portsFile.empty() && !writeAtomically(options.portsFile, portsText(services)))
+    {
         err << "gcservices: cannot write " << options.portsFile << std::endl;
         return kFailed;
     }
@@ -261,7 +308,8 @@ int ServicesTool::run(const std::vector<std::string>& args, std::ostream& out, s
     int received = 0;
     sigwait(&signals, &received);
     services.stop();
-    if (!options.portsFile.empty()) {
+    if (!options.portsFile.empty())
+    {
         std::error_code code;
         std::filesystem::remove(options.portsFile, code);
     }

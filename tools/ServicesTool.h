@@ -9,7 +9,8 @@ namespace tools {
 
 // The program gcservices: the sample services (SampleServices) on 127.0.0.1 until SIGINT,
 // SIGTERM or SIGHUP, or, with --stop-with-parent, until the process that started it ends.
-class ServicesTool {
+class ServicesTool
+{
 public:
     // args without the program name. 0 once stopped; 2 with the usage text for bad
     // arguments; 1 when the services cannot read their setup or listen.

@@ -9,7 +9,8 @@ namespace shading {
 
 Colour hex(unsigned rgb, float alpha)
 {
-    return Colour{((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
+    return Colour{((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f,
+                  (rgb & 0xff) / 255.0f, alpha};
 }
 
 Colour scaled(Colour c, float factor)
@@ -20,10 +21,12 @@ Colour scaled(Colour c, float factor)
 Colour over(Colour top, Colour base)
 {
     const float a = top.a + base.a * (1 - top.a);
-    if (a <= 0) {
+    if (a <= 0)
+    {
         return Colour{0, 0, 0, 0};
     }
-    return Colour{(top.r * top.a + base.r * base.a * (1 - top.a)) / a, (top.g * top.a + base.g * base.a * (1 - top.a)) / a,
+    return Colour{(top.r * top.a + base.r * base.a * (1 - top.a)) / a,
+                  (top.g * top.a + base.g * base.a * (1 - top.a)) / a,
                   (top.b * top.a + base.b * base.a * (1 - top.a)) / a, a};
 }
 
@@ -58,15 +61,18 @@ float distance(float x, float y, float cx, float cy)
 float segmentDistance(float x, float y, float x0, float y0, float x1, float y1)
 {
     const float dx = x1 - x0, dy = y1 - y0;
-    const float t = std::min(1.0f, std::max(0.0f, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)));
+    const float t =
+        std::min(1.0f, std::max(0.0f, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)));
     return distance(x, y, x0 + t * dx, y0 + t * dy);
 }
 
-float roundRectDistance(float x, float y, float left, float top, float right, float bottom, float radius)
+float roundRectDistance(float x, float y, float left, float top, float right, float bottom,
+                        float radius)
 {
     const float qx = std::fabs(x - (left + right) / 2) - ((right - left) / 2 - radius);
     const float qy = std::fabs(y - (top + bottom) / 2) - ((bottom - top) / 2 - radius);
-    const float outside = std::sqrt(std::max(qx, 0.0f) * std::max(qx, 0.0f) + std::max(qy, 0.0f) * std::max(qy, 0.0f));
+    const float outside = std::sqrt(std::max(qx, 0.0f) * std::max(qx, 0.0f) +
+                                    std::max(qy, 0.0f) * std::max(qy, 0.0f));
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 

@@ -29,7 +29,8 @@ float noise(float x, float y);
 float distance(float x, float y, float cx, float cy);
 float segmentDistance(float x, float y, float x0, float y0, float x1, float y1);
 // From a rectangle with rounded corners.
-float roundRectDistance(float x, float y, float left, float top, float right, float bottom, float radius);
+float roundRectDistance(float x, float y, float left, float top, float right, float bottom,
+                        float radius);
 
 } // namespace shading
 } // namespace tools

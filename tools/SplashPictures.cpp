@@ -35,14 +35,17 @@ Picture painted(int width, int height, const PixelShader& shader)
     const int bands = (int)std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     const int rows = (height + bands - 1) / bands;
     std::vector<std::thread> painters;
-    for (int top = 0; top < height; top += rows) {
+    for (int top = 0; top < height; top += rows)
+    {
         const int band = std::min(rows, height - top);
         painters.emplace_back([&picture, &shader, width, top, band]() {
-            picture.paint(0, top, width, band,
-                          [&](float x, float y) { return shader(x + width / 2.0f, y + top + band / 2.0f); });
+            picture.paint(0, top, width, band, [&](float x, float y) {
+                return shader(x + width / 2.0f, y + top + band / 2.0f);
+            });
         });
     }
-    for (std::thread& painter : painters) {
+    for (std::thread& painter : painters)
+    {
         painter.join();
     }
     return picture;
@@ -57,7 +60,8 @@ Colour mix(Colour a, Colour b, float t)
 float fractal(float x, float y, int octaves)
 {
     float sum = 0, weight = 0, amplitude = 1, frequency = 1;
-    for (int i = 0; i < octaves; ++i) {
+    for (int i = 0; i < octaves; ++i)
+    {
         sum += noise(x * frequency, y * frequency) * amplitude;
         weight += amplitude;
         amplitude *= 0.5f;
@@ -81,9 +85,12 @@ Colour skyAt(float u, float v)
     // stars, fewer towards the horizon
     const float starU = u * 140, starV = v * 140;
     const int cellU = (int)std::floor(starU), cellV = (int)std::floor(starV);
-    if (hash(cellU, cellV) > 0.975f) {
-        const float cx = cellU + 0.2f + 0.6f * hash(cellV, cellU), cy = cellV + 0.2f + 0.6f * hash(cellU + 7, cellV);
-        const float glow = smooth(0.45f, 0.05f, distance(starU, starV, cx, cy)) * (1 - smooth(0.15f, 0.48f, v));
+    if (hash(cellU, cellV) > 0.975f)
+    {
+        const float cx = cellU + 0.2f + 0.6f * hash(cellV, cellU),
+                    cy = cellV + 0.2f + 0.6f * hash(cellU + 7, cellV);
+        const float glow =
+            smooth(0.45f, 0.05f, distance(starU, starV, cx, cy)) * (1 - smooth(0.15f, 0.48f, v));
         c = mix(c, hex(0xFFFFFF), glow * (0.5f + 0.5f * hash(cellU + 3, cellV + 5)));
     }
     // streaks of cloud lit from below
@@ -111,10 +118,12 @@ float hillTop(float u)
 
 bool inTower(float u, float v, float left, float right, float top, float roof)
 {
-    if (u < left || u > right) {
+    if (u < left || u > right)
+    {
         return false;
     }
-    if (v >= top) {
+    if (v >= top)
+    {
         return true;
     }
     // a pointed roof up to `roof`
@@ -126,27 +135,35 @@ bool inTower(float u, float v, float left, float right, float top, float roof)
 bool inCastle(float u, float v)
 {
     const float ground = hillTop(0.36f) + 0.01f;
-    if (v > ground) {
+    if (v > ground)
+    {
         return false;
     }
     // the curtain wall with its battlements
-    if (u > 0.27f && u < 0.45f && v > 0.575f) {
+    if (u > 0.27f && u < 0.45f && v > 0.575f)
+    {
         const bool merlon = std::fmod((u - 0.27f) / 0.012f, 2.0f) < 1.0f;
         return v > 0.585f || merlon;
     }
-    return inTower(u, v, 0.325f, 0.385f, 0.515f, 0.455f) || inTower(u, v, 0.26f, 0.29f, 0.555f, 0.505f)
-           || inTower(u, v, 0.43f, 0.46f, 0.545f, 0.50f) || inTower(u, v, 0.395f, 0.415f, 0.54f, 0.505f);
+    return inTower(u, v, 0.325f, 0.385f, 0.515f, 0.455f) ||
+           inTower(u, v, 0.26f, 0.29f, 0.555f, 0.505f) ||
+           inTower(u, v, 0.43f, 0.46f, 0.545f, 0.50f) ||
+           inTower(u, v, 0.395f, 0.415f, 0.54f, 0.505f);
 }
 
 bool inWindow(float u, float v)
 {
-    struct Pane {
+    struct Pane
+    {
         float u, v;
     };
-    static const Pane panes[] = {{0.345f, 0.53f}, {0.365f, 0.53f}, {0.355f, 0.56f}, {0.275f, 0.575f},
-                                 {0.445f, 0.565f}, {0.405f, 0.555f}, {0.30f, 0.60f},  {0.42f, 0.60f}};
-    for (const Pane& pane : panes) {
-        if (std::fabs(u - pane.u) < 0.0035f && std::fabs(v - pane.v) < 0.0065f) {
+    static const Pane panes[] = {{0.345f, 0.53f},  {0.365f, 0.53f},  {0.355f, 0.56f},
+                                 {0.275f, 0.575f}, {0.445f, 0.565f}, {0.405f, 0.555f},
+                                 {0.30f, 0.60f},   {0.42f, 0.60f}};
+    for (const Pane& pane : panes)
+    {
+        if (std::fabs(u - pane.u) < 0.0035f && std::fabs(v - pane.v) < 0.0065f)
+        {
             return true;
         }
     }
@@ -157,7 +174,8 @@ bool inWindow(float u, float v)
 bool inPine(float u, float v, float baseU, float baseV, float height)
 {
     const float t = (v - (baseV - height)) / height;
-    if (t < 0 || t > 1.05f) {
+    if (t < 0 || t > 1.05f)
+    {
         return false;
     }
     const float layer = std::fmod(t * 4, 1.0f);
@@ -182,7 +200,8 @@ bool inStar(float x, float y, float cx, float cy, float outer, float inner)
     const float a0 = corner * step, a1 = a0 + step;
     const float r0 = corner % 2 == 0 ? outer : inner, r1 = corner % 2 == 0 ? inner : outer;
     // the edge from corner a0 (radius r0) to corner a1 (radius r1), and the ray at `angle`
-    const float x0 = r0 * std::sin(a0), y0 = r0 * std::cos(a0), x1 = r1 * std::sin(a1), y1 = r1 * std::cos(a1);
+    const float x0 = r0 * std::sin(a0), y0 = r0 * std::cos(a0), x1 = r1 * std::sin(a1),
+                y1 = r1 * std::cos(a1);
     const float dx = std::sin(angle), dy = std::cos(angle);
     const float t = (x0 * (y1 - y0) - y0 * (x1 - x0)) / (dx * (y1 - y0) - dy * (x1 - x0));
     return distance(x, y, cx, cy) < t;
@@ -193,14 +212,17 @@ Colour crest(float u, float v, Colour base)
 {
     const float r = distance(u, v, 0, 0.21f);
     Colour c = mix(base, hex(0xFFE6A8), 0.35f * std::exp(-r * r / 0.012f));
-    if (r > 0.105f) {
+    if (r > 0.105f)
+    {
         return c;
     }
-    if (r > 0.09f) {
+    if (r > 0.09f)
+    {
         const Colour gold = mix(hex(0xFBE08A), hex(0xB07A24), (v - 0.11f) / 0.2f);
         return r > 0.101f || r < 0.094f ? scaled(gold, 0.7f) : gold;
     }
-    if (inStar(u, v, 0, 0.214f, 0.066f, 0.027f)) {
+    if (inStar(u, v, 0, 0.214f, 0.066f, 0.027f))
+    {
         return mix(hex(0xFFFFFF), hex(0xFFE7A0), (v - 0.15f) / 0.12f);
     }
     return mix(hex(0x3F74D8), hex(0x14205A), r / 0.09f);
@@ -210,31 +232,40 @@ Colour landscapeAt(float u, float v)
 {
     Colour c = skyAt(u, v);
     const float haze = smooth(0.50f, 0.62f, v);
-    if (v > farRidge(u)) {
+    if (v > farRidge(u))
+    {
         c = mix(hex(0x6A3F78), hex(0x4A2E66), haze);
     }
-    if (v > nearRidge(u)) {
+    if (v > nearRidge(u))
+    {
         c = mix(hex(0x34264F), hex(0x251B3D), smooth(0.6f, 0.75f, v));
     }
-    if (v > hillTop(u)) {
+    if (v > hillTop(u))
+    {
         c = mix(hex(0x1E1733), hex(0x150F26), smooth(0.64f, 0.78f, v));
     }
-    if (inCastle(u, v)) {
+    if (inCastle(u, v))
+    {
         // a rim of sunlight on the side that faces the sun
         c = inCastle(u - 0.004f, v) ? hex(0x1A1430) : hex(0x8A4A55);
-        if (inWindow(u, v)) {
+        if (inWindow(u, v))
+        {
             c = hex(0xFFC861);
         }
     }
-    static const float pines[][3] = {{-0.80f, 0.79f, 0.10f}, {-0.74f, 0.78f, 0.13f}, {-0.66f, 0.80f, 0.08f},
-                                     {-0.58f, 0.79f, 0.11f}, {0.62f, 0.78f, 0.12f},  {0.70f, 0.79f, 0.09f},
-                                     {0.77f, 0.785f, 0.14f}, {-0.95f, 0.80f, 0.12f}, {0.90f, 0.79f, 0.11f}};
-    for (const auto& pine : pines) {
-        if (inPine(u, v, pine[0], pine[1], pine[2])) {
+    static const float pines[][3] = {
+        {-0.80f, 0.79f, 0.10f}, {-0.74f, 0.78f, 0.13f}, {-0.66f, 0.80f, 0.08f},
+        {-0.58f, 0.79f, 0.11f}, {0.62f, 0.78f, 0.12f},  {0.70f, 0.79f, 0.09f},
+        {0.77f, 0.785f, 0.14f}, {-0.95f, 0.80f, 0.12f}, {0.90f, 0.79f, 0.11f}};
+    for (const auto& pine : pines)
+    {
+        if (inPine(u, v, pine[0], pine[1], pine[2]))
+        {
             c = hex(0x0E0B1C);
         }
     }
-    if (v > foreground(u)) {
+    if (v > foreground(u))
+    {
         c = mix(hex(0x110D22), hex(0x06050E), smooth(0.78f, 1.0f, v));
     }
     return crest(u, v, c);
@@ -256,20 +287,27 @@ PixelShader landscape(int width, int height)
 Colour barGround(float x, float y)
 {
     const float outer = roundRectDistance(x, y, 1, 1, 639, 33, 16);
-    if (outer > 0) {
+    if (outer > 0)
+    {
         return kClear;
     }
     Colour c = mix(hex(0x2E2B47), hex(0x17162A), (y - 1) / 32);
-    if (outer > -1.6f) {
+    if (outer > -1.6f)
+    {
         c = mix(hex(0xE9CB7F), hex(0x9C7434), (y - 1) / 32);
-    } else if (outer > -2.6f) {
+    }
+    else if (outer > -2.6f)
+    {
         c = hex(0x0C0B16);
     }
     const float trough = roundRectDistance(x, y, 22, 10, 618, 24, 7);
-    if (trough < 0) {
+    if (trough < 0)
+    {
         // dark, with a shadow along its top edge
         c = mix(hex(0x020207), hex(0x0D0C18), smooth(10, 18, y));
-    } else if (trough < 1.2f) {
+    }
+    else if (trough < 1.2f)
+    {
         c = mix(c, hex(0x6A6588), 0.6f * (1 - trough / 1.2f) * smooth(15, 24, y));
     }
     return c;
@@ -278,13 +316,15 @@ Colour barGround(float x, float y)
 Colour barFilling(float x, float y)
 {
     const float d = roundRectDistance(x, y, 0, 0, 622, 12, 6);
-    if (d > 0) {
+    if (d > 0)
+    {
         return kClear;
     }
     // the middle is the same in every column, so the stretch between the caps keeps it
     Colour c = mix(hex(0xFFF1A6), hex(0xFFB22E), smooth(0, 6, y));
     c = mix(c, hex(0xD36A12), smooth(6, 12, y));
-    if (y > 1.5f && y < 4) {
+    if (y > 1.5f && y < 4)
+    {
         c = mix(c, hex(0xFFFFFF), 0.45f);
     }
     return c;
@@ -309,24 +349,31 @@ PixelShader noticeFrame(const std::function<Colour(float x, float y)>& inside)
 {
     return [inside](float x, float y) {
         const float outer = roundRectDistance(x, y, 8, 8, 752, 472, 26);
-        if (outer > 0) {
+        if (outer > 0)
+        {
             // a soft shadow round the frame
             return hex(0x000000, 0.45f * (1 - smooth(0, 8, outer)));
         }
-        if (outer > -6) {
+        if (outer > -6)
+        {
             const Colour gold = mix(hex(0xF8DC86), hex(0xA8711F), (y - 8) / 464);
             return outer > -1.2f || outer < -4.8f ? scaled(gold, 0.72f) : gold;
         }
-        if (outer > -7.5f) {
+        if (outer > -7.5f)
+        {
             return hex(0x0A0F20);
         }
         Colour c = inside(x, y);
         // corner jewels
-        for (const float cx : {36.0f, 724.0f}) {
-            for (const float cy : {36.0f, 444.0f}) {
+        for (const float cx : {36.0f, 724.0f})
+        {
+            for (const float cy : {36.0f, 444.0f})
+            {
                 const float d = std::fabs(x - cx) + std::fabs(y - cy);
-                if (d < 9) {
-                    c = d > 7 ? hex(0x8A5A1C) : mix(hex(0xFFF0B8), hex(0xD9A441), (y - cy + 9) / 18);
+                if (d < 9)
+                {
+                    c = d > 7 ? hex(0x8A5A1C)
+                              : mix(hex(0xFFF0B8), hex(0xD9A441), (y - cy + 9) / 18);
                 }
             }
         }
@@ -337,11 +384,13 @@ PixelShader noticeFrame(const std::function<Colour(float x, float y)>& inside)
 Colour plainNoticeField(float x, float y)
 {
     Colour c = mix(hex(0x1D2C55), hex(0x0F1834), smooth(60, 470, y));
-    if (y > 62 && y < 124) {
+    if (y > 62 && y < 124)
+    {
         c = mix(c, hex(0x2B4178), 0.55f * (1 - smooth(62, 124, y) * 0.6f));
     }
     // the gold rule under the title, fading towards its ends
-    if (y > 122 && y < 125) {
+    if (y > 122 && y < 125)
+    {
         c = mix(c, hex(0xE6C36E), 1 - smooth(260, 330, std::fabs(x - 380)));
     }
     return c;
@@ -353,7 +402,8 @@ Colour eventNoticeField(float x, float y)
     const Colour scene = landscapeAt((x - 380) / 480 * 1.1f, y / 480 * 0.72f + 0.3f);
     const Colour veil = mix(hex(0x0A1230, 0.55f), hex(0x0A1230, 0.8f), smooth(100, 300, y));
     Colour c = over(veil, scene);
-    if (y > 122 && y < 125) {
+    if (y > 122 && y < 125)
+    {
         c = mix(c, hex(0xE6C36E), 1 - smooth(260, 330, std::fabs(x - 380)));
     }
     return c;
@@ -362,15 +412,18 @@ Colour eventNoticeField(float x, float y)
 Colour enterButton(float x, float y)
 {
     const float d = roundRectDistance(x, y, 3, 3, 217, 69, 30);
-    if (d > 0) {
+    if (d > 0)
+    {
         return hex(0x000000, 0.35f * (1 - smooth(0, 3, d)));
     }
-    if (d > -3) {
+    if (d > -3)
+    {
         return mix(hex(0xA5702A), hex(0x6E4412), (y - 3) / 66);
     }
     Colour c = mix(hex(0xFFF3CC), hex(0xEDB84E), smooth(6, 66, y));
     // a gloss over the upper half
-    if (roundRectDistance(x, y, 10, 7, 210, 36, 22) < 0) {
+    if (roundRectDistance(x, y, 10, 7, 210, 36, 22) < 0)
+    {
         c = over(hex(0xFFFFFF, 0.38f * (1 - (y - 7) / 29)), c);
     }
     return c;
@@ -393,7 +446,8 @@ std::vector<SplashPicture> splashPictures()
     pictures.push_back({"loading_bar.png", painted(622, 12, barFilling), false});
     pictures.push_back({"ground.jpg", painted(1136, 640, noticeGround), true});
     pictures.push_back({"notice.png", painted(760, 480, noticeFrame(plainNoticeField)), false});
-    pictures.push_back({"notice_event.png", painted(760, 480, noticeFrame(eventNoticeField)), false});
+    pictures.push_back(
+        {"notice_event.png", painted(760, 480, noticeFrame(eventNoticeField)), false});
     pictures.push_back({"common_button.png", painted(220, 72, enterButton), false});
     return pictures;
 }

@@ -22,7 +22,8 @@ namespace tools {
 //   "common_button.png" (220 x 72)         the "进入游戏" button
 // The bar pictures are sized so that the filling ends as far inside the trough as it starts,
 // on a phone (half their pixels) and on an iPad alike.
-struct SplashPicture {
+struct SplashPicture
+{
     std::string name;
     Picture picture;
     bool jpeg = false;

@@ -5,5 +5,6 @@
 
 int main(int argc, char** argv)
 {
-    return tools::MapTool::run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return tools::MapTool::run(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                               std::cerr);
 }

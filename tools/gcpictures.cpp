@@ -41,7 +41,8 @@ bool writePicture(const std::string& path, int width, int height, const Shader& 
         return shader((x + width / 2.0f) / width, (y + height / 2.0f) / height);
     });
     const std::vector<unsigned char> png = picture.png();
-    if (png.empty() || !cocos2d::ResourceFile::writeAll(path, png.data(), png.size())) {
+    if (png.empty() || !cocos2d::ResourceFile::writeAll(path, png.data(), png.size()))
+    {
         std::fprintf(stderr, "gcpictures: cannot write %s\n", path.c_str());
         return false;
     }
@@ -56,7 +57,8 @@ bool inStar(float x, float y, float cx, float cy, float outer, float inner)
     float r = distance(x, y, cx, cy);
     float sector = 2 * pi / 5;
     float t = std::fmod(angle + 2 * pi, sector) / sector; // 0 at a point, 0.5 between two
-    float edge = t < 0.5f ? outer + (inner - outer) * (t * 2) : inner + (outer - inner) * ((t - 0.5f) * 2);
+    float edge =
+        t < 0.5f ? outer + (inner - outer) * (t * 2) : inner + (outer - inner) * ((t - 0.5f) * 2);
     // the straight edges of the star lie inside the linear blend of the radii
     return r < edge * (1 - 0.18f * std::sin(pi * std::fmod(t * 2, 1.0f)));
 }
@@ -64,14 +66,17 @@ bool inStar(float x, float y, float cx, float cy, float outer, float inner)
 Colour emblem(float x, float y)
 {
     float r = distance(x, y, 0.5f, 0.5f);
-    if (r > 0.48f) {
+    if (r > 0.48f)
+    {
         return kClear;
     }
-    if (r > 0.40f) {
+    if (r > 0.40f)
+    {
         Colour gold = mix(hex(0xF8DA7A), hex(0xB8801F), y);
         return r > 0.465f || r < 0.415f ? mix(gold, hex(0x7A4E10), 0.45f) : gold;
     }
-    if (inStar(x, y, 0.5f, 0.52f, 0.29f, 0.12f)) {
+    if (inStar(x, y, 0.5f, 0.52f, 0.29f, 0.12f))
+    {
         return mix(hex(0xFFFFFF), hex(0xFFE9A8), y * 1.4f - 0.3f);
     }
     return mix(hex(0x4F86F0), hex(0x15245E), r / 0.40f);
@@ -81,15 +86,18 @@ Colour landscape(float x, float y)
 {
     float farHill = 0.60f + 0.06f * std::sin(6.5f * x + 1.2f) + 0.02f * std::sin(17 * x);
     float nearHill = 0.74f + 0.05f * std::sin(9.0f * x + 4.0f);
-    if (y > nearHill) {
+    if (y > nearHill)
+    {
         return mix(hex(0x4E8F3A), hex(0x2C5A25), (y - nearHill) * 4);
     }
-    if (y > farHill) {
+    if (y > farHill)
+    {
         return mix(hex(0x8DBB6F), hex(0x5E8F4E), (y - farHill) * 6);
     }
     float sun = distance(x, y * 0.7f, 0.72f, 0.22f);
     Colour sky = mix(hex(0x5EA4EE), hex(0xFCE2B0), y / 0.65f);
-    if (sun < 0.07f) {
+    if (sun < 0.07f)
+    {
         return hex(0xFFF4B8);
     }
     return mix(hex(0xFFF0A0), sky, (sun - 0.07f) * 9);
@@ -100,14 +108,17 @@ Colour crystal(float x, float y)
     float dx = (x - 0.5f) / 0.36f;
     float dy = (y - 0.5f) / 0.47f;
     float d = std::fabs(dx) + std::fabs(dy);
-    if (d > 1) {
+    if (d > 1)
+    {
         return kClear;
     }
-    if (d > 0.93f) {
+    if (d > 0.93f)
+    {
         return hex(0xE8F8FF);
     }
     // four facets, lit from the top left
-    Colour facet = dx < 0 ? (dy < 0 ? hex(0x7FE3F0) : hex(0x2A8FB8)) : (dy < 0 ? hex(0x45B7DC) : hex(0x1B5E8C));
+    Colour facet = dx < 0 ? (dy < 0 ? hex(0x7FE3F0) : hex(0x2A8FB8))
+                          : (dy < 0 ? hex(0x45B7DC) : hex(0x1B5E8C));
     float shine = std::max(0.0f, 1 - distance(x, y, 0.38f, 0.30f) / 0.16f);
     return mix(facet, hex(0xFFFFFF), shine * 0.8f);
 }
@@ -122,7 +133,8 @@ Colour tiles(float x, float y)
     // a rounded square in each cell
     float ex = std::max(0.0f, std::fabs(fx - 0.5f) - 0.30f);
     float ey = std::max(0.0f, std::fabs(fy - 0.5f) - 0.30f);
-    if (std::sqrt(ex * ex + ey * ey) > 0.13f) {
+    if (std::sqrt(ex * ex + ey * ey) > 0.13f)
+    {
         return kClear;
     }
     return mix(hex(colours[(row + col) % 4]), hex(0xFFFFFF), 0.25f * (1 - fy));
@@ -131,7 +143,8 @@ Colour tiles(float x, float y)
 Colour rings(float x, float y)
 {
     float r = distance(x, y, 0.5f, 0.5f);
-    if (r > 0.47f) {
+    if (r > 0.47f)
+    {
         return kClear;
     }
     int band = (int)(r / 0.094f);
@@ -143,7 +156,8 @@ Colour rings(float x, float y)
 Colour frames(float x, float y)
 {
     bool centreFrame = x >= 1 / 3.0f && x < 2 / 3.0f && y >= 1 / 3.0f && y < 2 / 3.0f;
-    if (!centreFrame) {
+    if (!centreFrame)
+    {
         return hex(0x00BCD4);
     }
     bool middle = std::fabs(x - 0.5f) < 1 / 12.0f && std::fabs(y - 0.5f) < 1 / 12.0f;
@@ -154,20 +168,23 @@ Colour frames(float x, float y)
 
 // A framed surface of w x h pixels: a body in a top-to-bottom gradient with rounded corners,
 // an outline of the border width, a faint light inside it and a gloss over the upper half.
-Shader framedSurface(int w, int h, float radius, unsigned top, unsigned bottom, unsigned border, float borderWidth,
-                     float gloss)
+Shader framedSurface(int w, int h, float radius, unsigned top, unsigned bottom, unsigned border,
+                     float borderWidth, float gloss)
 {
     return [=](float ux, float uy) {
         const float x = ux * w, y = uy * h;
         const float d = roundRectDistance(x, y, 1, 1, w - 1.0f, h - 1.0f, radius);
-        if (d > 0) {
+        if (d > 0)
+        {
             return kClear;
         }
         Colour c = mix(hex(top), hex(bottom), (y - 1) / (h - 2));
-        if (gloss > 0 && roundRectDistance(x, y, 4, 3, w - 4.0f, h * 0.5f, radius - 3) < 0) {
+        if (gloss > 0 && roundRectDistance(x, y, 4, 3, w - 4.0f, h * 0.5f, radius - 3) < 0)
+        {
             c = over(hex(0xFFFFFF, gloss * (1 - (y - 3) / (h * 0.5f - 3))), c);
         }
-        if (d > -borderWidth) {
+        if (d > -borderWidth)
+        {
             return hex(border);
         }
         return d > -borderWidth - 1 ? over(hex(0xFFFFFF, 0.10f), c) : c;
@@ -180,13 +197,16 @@ Shader closeButton(unsigned top, unsigned bottom)
     return [=](float ux, float uy) {
         const float x = ux * 44, y = uy * 44;
         const float r = distance(x, y, 22, 22);
-        if (r > 20) {
+        if (r > 20)
+        {
             return kClear;
         }
-        if (segmentDistance(x, y, 15, 15, 29, 29) < 2 || segmentDistance(x, y, 29, 15, 15, 29) < 2) {
+        if (segmentDistance(x, y, 15, 15, 29, 29) < 2 || segmentDistance(x, y, 29, 15, 15, 29) < 2)
+        {
             return hex(0xFFFFFF);
         }
-        if (r > 18) {
+        if (r > 18)
+        {
             return hex(0x7A1F1F);
         }
         Colour c = mix(hex(top), hex(bottom), (y - 2) / 40);
@@ -199,10 +219,12 @@ Colour coin(float ux, float uy)
 {
     const float x = ux * 32, y = uy * 32;
     const float r = distance(x, y, 16, 16);
-    if (r > 14) {
+    if (r > 14)
+    {
         return kClear;
     }
-    if (r > 12.5f || (r > 7.5f && r < 9)) {
+    if (r > 12.5f || (r > 7.5f && r < 9))
+    {
         return hex(r > 12.5f ? 0xA8700F : 0xC08A1C);
     }
     const Colour gold = mix(hex(0xFFE38F), hex(0xDDA020), (y - 2) / 28);
@@ -215,34 +237,42 @@ Colour gem(float ux, float uy)
     const float x = ux * 32, y = uy * 32;
     // a cut stone: a shallow crown over a deep pavilion, its girdle at y 13
     const float half = y < 13 ? 13 * (y - 3) / 10 : 13 * (29 - y) / 16;
-    if (y < 3 || y > 29 || std::fabs(x - 16) > half) {
+    if (y < 3 || y > 29 || std::fabs(x - 16) > half)
+    {
         return kClear;
     }
-    if (std::fabs(y - 13) < 0.6f) {
+    if (std::fabs(y - 13) < 0.6f)
+    {
         return hex(0x177FA6);
     }
     const Colour stone = mix(hex(0xA6F6FF), hex(0x1F9CC9), (y - 3) / 26);
-    return y < 13 && std::fabs(x - 16) < 6 * (y - 3) / 10 ? over(hex(0xFFFFFF, 0.40f), stone) : stone;
+    return y < 13 && std::fabs(x - 16) < 6 * (y - 3) / 10 ? over(hex(0xFFFFFF, 0.40f), stone)
+                                                          : stone;
 }
 
 // A red potion: a round flask with a neck, a cork and a light on the glass.
 Colour potion(float ux, float uy)
 {
     const float x = ux * 32, y = uy * 32;
-    if (std::fabs(x - 16) < 3.5f && y > 3 && y < 7) {
+    if (std::fabs(x - 16) < 3.5f && y > 3 && y < 7)
+    {
         return hex(0xB07A45);
     }
-    if (std::fabs(x - 16) < 3 && y >= 7 && y < 13) {
+    if (std::fabs(x - 16) < 3 && y >= 7 && y < 13)
+    {
         return hex(0xCFE6F2, 0.85f);
     }
     const float r = distance(x, y, 16, 20);
-    if (r > 10) {
+    if (r > 10)
+    {
         return kClear;
     }
-    if (r > 8.8f) {
+    if (r > 8.8f)
+    {
         return hex(0xDDEEF6);
     }
-    const Colour liquid = y > 16 ? mix(hex(0xFF5A6A), hex(0xB3132B), (y - 16) / 14) : hex(0xCFE6F2, 0.6f);
+    const Colour liquid =
+        y > 16 ? mix(hex(0xFF5A6A), hex(0xB3132B), (y - 16) / 14) : hex(0xCFE6F2, 0.6f);
     const float light = distance(x, y, 12.5f, 17);
     return light < 2.5f ? over(hex(0xFFFFFF, 0.7f), liquid) : liquid;
 }
@@ -251,17 +281,22 @@ Colour potion(float ux, float uy)
 Colour sword(float ux, float uy)
 {
     const float x = ux * 32, y = uy * 32;
-    if (y >= 3 && y < 21) {
+    if (y >= 3 && y < 21)
+    {
         const float half = y < 7 ? 2.5f * (y - 3) / 4 : 2.5f;
-        if (std::fabs(x - 16) <= half) {
-            return std::fabs(x - 16) < 0.6f ? hex(0xFFFFFF) : mix(hex(0xE8EEF5), hex(0x8FA0B4), (x - 13.5f) / 5);
+        if (std::fabs(x - 16) <= half)
+        {
+            return std::fabs(x - 16) < 0.6f ? hex(0xFFFFFF)
+                                            : mix(hex(0xE8EEF5), hex(0x8FA0B4), (x - 13.5f) / 5);
         }
         return kClear;
     }
-    if (y >= 21 && y < 24 && std::fabs(x - 16) < 8) {
+    if (y >= 21 && y < 24 && std::fabs(x - 16) < 8)
+    {
         return mix(hex(0xFFE38F), hex(0xC08A1C), (y - 21) / 3);
     }
-    if (y >= 24 && y < 29 && std::fabs(x - 16) < 1.8f) {
+    if (y >= 24 && y < 29 && std::fabs(x - 16) < 1.8f)
+    {
         return hex(0x7A4A26);
     }
     return distance(x, y, 16, 29.5f) < 2.2f ? hex(0xDDA020) : kClear;
@@ -272,17 +307,21 @@ Colour shield(float ux, float uy)
 {
     const float x = ux * 32, y = uy * 32;
     const float r = distance(x, y, 16, 16);
-    if (r > 14) {
+    if (r > 14)
+    {
         return kClear;
     }
-    if (r > 12) {
+    if (r > 12)
+    {
         return mix(hex(0xFFE38F), hex(0xB37A14), (y - 2) / 28);
     }
-    if (r < 3.5f) {
+    if (r < 3.5f)
+    {
         return distance(x, y, 15, 15) < 1.5f ? hex(0xFFF3C4) : hex(0xDDA020);
     }
     const Colour field = mix(hex(0x5B8DEF), hex(0x1F3F8F), (y - 4) / 24);
-    return std::fabs(x - 16) < 1.2f || std::fabs(y - 16) < 1.2f ? over(hex(0xFFFFFF, 0.25f), field) : field;
+    return std::fabs(x - 16) < 1.2f || std::fabs(y - 16) < 1.2f ? over(hex(0xFFFFFF, 0.25f), field)
+                                                                : field;
 }
 
 // A page arrow pointing left or right in a round button.
@@ -291,14 +330,17 @@ Shader arrowButton(bool right)
     return [=](float ux, float uy) {
         const float x = ux * 36, y = uy * 36;
         const float r = distance(x, y, 18, 18);
-        if (r > 16) {
+        if (r > 16)
+        {
             return kClear;
         }
         const float ax = right ? x : 36 - x;
-        if (ax > 13 && ax < 24 && std::fabs(y - 18) < (24 - ax) * 0.8f) {
+        if (ax > 13 && ax < 24 && std::fabs(y - 18) < (24 - ax) * 0.8f)
+        {
             return hex(0xFFFFFF);
         }
-        if (r > 14.5f) {
+        if (r > 14.5f)
+        {
             return hex(0x9DB8EC);
         }
         return mix(hex(0x4D74C6), hex(0x2C4788), (y - 2) / 32);
@@ -328,20 +370,23 @@ Colour lightBar(float ux, float uy)
 // width, y over its height; distances are taken in heights.
 Colour clouds(float x, float y)
 {
-    struct Puff {
+    struct Puff
+    {
         float x, y, r;
     };
     static const Puff puffs[] = {
-        {0.020f, 0.66f, 0.30f}, {0.055f, 0.50f, 0.40f}, {0.095f, 0.56f, 0.34f}, {0.125f, 0.70f, 0.24f},
-        {0.280f, 0.42f, 0.24f}, {0.310f, 0.30f, 0.32f}, {0.345f, 0.36f, 0.28f}, {0.375f, 0.46f, 0.20f},
-        {0.520f, 0.72f, 0.26f}, {0.560f, 0.58f, 0.38f}, {0.600f, 0.62f, 0.32f}, {0.640f, 0.74f, 0.22f},
+        {0.020f, 0.66f, 0.30f}, {0.055f, 0.50f, 0.40f}, {0.095f, 0.56f, 0.34f},
+        {0.125f, 0.70f, 0.24f}, {0.280f, 0.42f, 0.24f}, {0.310f, 0.30f, 0.32f},
+        {0.345f, 0.36f, 0.28f}, {0.375f, 0.46f, 0.20f}, {0.520f, 0.72f, 0.26f},
+        {0.560f, 0.58f, 0.38f}, {0.600f, 0.62f, 0.32f}, {0.640f, 0.74f, 0.22f},
         {0.780f, 0.40f, 0.26f}, {0.815f, 0.30f, 0.34f}, {0.855f, 0.38f, 0.26f},
         {0.960f, 0.68f, 0.22f},
     };
     // puffs a little wider than tall, their undersides flattened
     const float aspect = 1024.0f / 64.0f / 1.4f;
     float cover = 0;
-    for (const Puff& p : puffs) {
+    for (const Puff& p : puffs)
+    {
         float dx = std::fabs(x - p.x);
         dx = std::min(dx, 1 - dx) * aspect;
         const float dy = y > p.y ? (y - p.y) * 1.8f : y - p.y;
@@ -355,10 +400,12 @@ Colour clouds(float x, float y)
 
 bool writeSplashPictures(const std::string& folder)
 {
-    for (const tools::SplashPicture& picture : tools::splashPictures()) {
+    for (const tools::SplashPicture& picture : tools::splashPictures())
+    {
         const std::string path = folder + "/" + picture.name;
         const std::vector<unsigned char> bytes = picture.fileBytes();
-        if (bytes.empty() || !cocos2d::ResourceFile::writeAll(path, bytes.data(), bytes.size())) {
+        if (bytes.empty() || !cocos2d::ResourceFile::writeAll(path, bytes.data(), bytes.size()))
+        {
             std::fprintf(stderr, "gcpictures: cannot write %s\n", path.c_str());
             return false;
         }
@@ -371,46 +418,65 @@ bool writeSplashPictures(const std::string& folder)
 int main(int argc, char** argv)
 {
     const bool splash = argc == 3 && std::string(argv[1]) == "--splash";
-    if (argc != 2 && !splash) {
+    if (argc != 2 && !splash)
+    {
         std::fprintf(stderr, "usage: gcpictures [--splash] OUTPUT_FOLDER\n");
         return 2;
     }
     const std::string folder = argv[argc - 1];
-    if (splash) {
+    if (splash)
+    {
         return writeSplashPictures(folder) ? 0 : 1;
     }
-    struct Picture {
+    struct Picture
+    {
         const char* name;
         int width, height;
         Shader shader;
     } pictures[] = {
-        {"emblem.png", 128, 128, emblem},   {"landscape.png", 160, 112, landscape},
-        {"crystal.png", 128, 128, crystal}, {"tiles.png", 128, 128, tiles},
-        {"rings.png", 128, 128, rings},     {"frames.png", 24, 24, frames},
+        {"emblem.png", 128, 128, emblem},
+        {"landscape.png", 160, 112, landscape},
+        {"crystal.png", 128, 128, crystal},
+        {"tiles.png", 128, 128, tiles},
+        {"rings.png", 128, 128, rings},
+        {"frames.png", 24, 24, frames},
         {"ui-panel.png", 64, 64, framedSurface(64, 64, 14, 0x2A3B60, 0x172036, 0x7D9BD1, 2, 0)},
-        {"ui-title.png", 64, 44, framedSurface(64, 44, 10, 0x4D74C6, 0x2C4788, 0x9DB8EC, 1.5f, 0.18f)},
-        {"ui-button_green.png", 96, 44, framedSurface(96, 44, 12, 0x72D47F, 0x3A9B49, 0x276A32, 1.5f, 0.28f)},
-        {"ui-button_green_down.png", 96, 44, framedSurface(96, 44, 12, 0x4FA95B, 0x2C7A39, 0x1E5227, 1.5f, 0.12f)},
-        {"ui-button_gray.png", 96, 44, framedSurface(96, 44, 12, 0x8E9BB5, 0x5D6A85, 0x434D64, 1.5f, 0.25f)},
-        {"ui-button_gray_down.png", 96, 44, framedSurface(96, 44, 12, 0x6D7992, 0x48536B, 0x333B4E, 1.5f, 0.10f)},
+        {"ui-title.png", 64, 44,
+         framedSurface(64, 44, 10, 0x4D74C6, 0x2C4788, 0x9DB8EC, 1.5f, 0.18f)},
+        {"ui-button_green.png", 96, 44,
+         framedSurface(96, 44, 12, 0x72D47F, 0x3A9B49, 0x276A32, 1.5f, 0.28f)},
+        {"ui-button_green_down.png", 96, 44,
+         framedSurface(96, 44, 12, 0x4FA95B, 0x2C7A39, 0x1E5227, 1.5f, 0.12f)},
+        {"ui-button_gray.png", 96, 44,
+         framedSurface(96, 44, 12, 0x8E9BB5, 0x5D6A85, 0x434D64, 1.5f, 0.25f)},
+        {"ui-button_gray_down.png", 96, 44,
+         framedSurface(96, 44, 12, 0x6D7992, 0x48536B, 0x333B4E, 1.5f, 0.10f)},
         {"ui-tab.png", 80, 40, framedSurface(80, 40, 10, 0x35486F, 0x26335A, 0x5A70A0, 1.5f, 0)},
-        {"ui-tab_checked.png", 80, 40, framedSurface(80, 40, 10, 0xF7D274, 0xD99D36, 0xA5741F, 1.5f, 0.2f)},
+        {"ui-tab_checked.png", 80, 40,
+         framedSurface(80, 40, 10, 0xF7D274, 0xD99D36, 0xA5741F, 1.5f, 0.2f)},
         {"ui-inset.png", 48, 48, framedSurface(48, 48, 8, 0x0C1322, 0x111B30, 0x3A4F7A, 1.5f, 0)},
         {"ui-close.png", 44, 44, closeButton(0xEC6F6F, 0xB93A3A)},
         {"ui-close_down.png", 44, 44, closeButton(0xC25454, 0x8F2A2A)},
-        {"ui-coin.png", 32, 32, coin},      {"ui-gem.png", 32, 32, gem},
-        {"ui-potion.png", 32, 32, potion},  {"ui-sword.png", 32, 32, sword},
+        {"ui-coin.png", 32, 32, coin},
+        {"ui-gem.png", 32, 32, gem},
+        {"ui-potion.png", 32, 32, potion},
+        {"ui-sword.png", 32, 32, sword},
         {"ui-shield.png", 32, 32, shield},
-        {"ui-slot.png", 48, 48, framedSurface(48, 48, 8, 0x26365A, 0x1A2643, 0x5A70A0, 1.5f, 0.08f)},
-        {"ui-card.png", 64, 64, framedSurface(64, 64, 10, 0x4A3B78, 0x2A2150, 0x9C8BD8, 1.5f, 0.12f)},
+        {"ui-slot.png", 48, 48,
+         framedSurface(48, 48, 8, 0x26365A, 0x1A2643, 0x5A70A0, 1.5f, 0.08f)},
+        {"ui-card.png", 64, 64,
+         framedSurface(64, 64, 10, 0x4A3B78, 0x2A2150, 0x9C8BD8, 1.5f, 0.12f)},
         {"ui-arrow_left.png", 36, 36, arrowButton(false)},
         {"ui-arrow_right.png", 36, 36, arrowButton(true)},
         // the toolkit's own pictures, which every package brings under image/system/
-        {"system-slip_01.png", 8, 32, scrollTrack}, {"system-downbar02.png", 4, 24, lightBar},
+        {"system-slip_01.png", 8, 32, scrollTrack},
+        {"system-downbar02.png", 4, 24, lightBar},
         {"clouds.png", 512, 64, clouds},
     };
-    for (const Picture& p : pictures) {
-        if (!writePicture(folder + "/" + p.name, p.width, p.height, p.shader)) {
+    for (const Picture& p : pictures)
+    {
+        if (!writePicture(folder + "/" + p.name, p.width, p.height, p.shader))
+        {
             return 1;
         }
     }

@@ -51,8 +51,7 @@ CoverView::CoverView()
     , m_pScrollView(NULL)
     , m_pTouchedCard(NULL)
     , m_nCallBackHandler(0)
-{
-}
+{}
 
 CoverView::~CoverView()
 {
@@ -60,7 +59,8 @@ CoverView::~CoverView()
     CC_SAFE_RELEASE(m_pCards);
 }
 
-CoverView* CoverView::create(const CCRect& viewRect, const CCSize& cardSize, float disDistance, float disScale)
+CoverView* CoverView::create(const CCRect& viewRect, const CCSize& cardSize, float disDistance,
+                             float disScale)
 {
     CoverView* view = new CoverView();
     if (!view->init(viewRect, cardSize, disDistance, disScale))
@@ -76,8 +76,8 @@ CoverView* CoverView::createCopyOf(GameUI* source)
 {
     CoverView* view = new CoverView();
     const CCSize size = source->getContentSize();
-    view->init(CCRect(0, 0, size.width, size.height), CCDirector::sharedDirector()->getWinSize(), kCopyDistance,
-               kCopyScale);
+    view->init(CCRect(0, 0, size.width, size.height), CCDirector::sharedDirector()->getWinSize(),
+               kCopyDistance, kCopyScale);
     return view;
 }
 
@@ -94,7 +94,8 @@ void CoverView::removeStrip()
     m_nCardCount = 0;
 }
 
-bool CoverView::init(const CCRect& viewRect, const CCSize& cardSize, float disDistance, float disScale)
+bool CoverView::init(const CCRect& viewRect, const CCSize& cardSize, float disDistance,
+                     float disScale)
 {
     if (!(disDistance > 0))
     {
@@ -173,7 +174,8 @@ int CoverView::depthAt(float distance)
 
 void CoverView::placeCard(CCNode* card)
 {
-    card->setPosition(ccp(m_offsetPosition.x + m_nCardCount * m_fDisDistance, getContentSize().height * 0.5f));
+    card->setPosition(
+        ccp(m_offsetPosition.x + m_nCardCount * m_fDisDistance, getContentSize().height * 0.5f));
 }
 
 void CoverView::addCard(CCNode* card, int zOrder, int tag)
@@ -271,13 +273,12 @@ void CoverView::snap()
         card->runAction(CCScaleTo::create(kSnapSeconds, scaleAt(distance)));
         m_pContainer->reorderChild(card, depthAt(distance));
     }
-    m_pContainer->runAction(CCSequence::create(CCMoveBy::create(kSnapSeconds, ccp(best, 0)),
-                                               CCCallFunc::create(this, callfunc_selector(CoverView::snapDone)), NULL));
+    m_pContainer->runAction(
+        CCSequence::create(CCMoveBy::create(kSnapSeconds, ccp(best, 0)),
+                           CCCallFunc::create(this, callfunc_selector(CoverView::snapDone)), NULL));
 }
 
-void CoverView::snapDone()
-{
-}
+void CoverView::snapDone() {}
 
 void CoverView::scrollToIndex(int index)
 {
@@ -296,9 +297,11 @@ void CoverView::scrollToIndex(int index)
         }
         return;
     }
-    CCActionInterval* scroll = CoverViewScrollAction::create(kScrollSeconds, (int)((current - index) * m_fDisDistance));
+    CCActionInterval* scroll =
+        CoverViewScrollAction::create(kScrollSeconds, (int)((current - index) * m_fDisDistance));
     runAction(CCSequence::create(CCEaseOut::create(scroll, kScrollEaseRate),
-                                 CCCallFunc::create(this, callfunc_selector(CoverView::snap)), NULL));
+                                 CCCallFunc::create(this, callfunc_selector(CoverView::snap)),
+                                 NULL));
 }
 
 void CoverView::setCurCardIndex(int index)
@@ -353,7 +356,8 @@ bool CoverView::ccTouchBegan(CCTouch* touch, CCEvent* event)
     CCARRAY_FOREACH(m_pCards, object)
     {
         CCNode* card = (CCNode*)object;
-        if (hits(card, touch) && (!m_pTouchedCard || card->getZOrder() > m_pTouchedCard->getZOrder()))
+        if (hits(card, touch) &&
+            (!m_pTouchedCard || card->getZOrder() > m_pTouchedCard->getZOrder()))
         {
             m_pTouchedCard = card;
         }

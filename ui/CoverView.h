@@ -4,7 +4,9 @@
 #include "CCScrollView.h"
 #include "ui/GameUI.h"
 
-namespace cocos2d { class CCArray; }
+namespace cocos2d {
+class CCArray;
+}
 
 namespace QZRM {
 
@@ -26,15 +28,15 @@ public:
     virtual ~CoverView();
 
     // Null when the layout is refused (see init).
-    static CoverView* create(const cocos2d::CCRect& viewRect, const cocos2d::CCSize& cardSize, float disDistance,
-                             float disScale);
+    static CoverView* create(const cocos2d::CCRect& viewRect, const cocos2d::CCSize& cardSize,
+                             float disDistance, float disScale);
     // The copy the widget copy protocol makes of a view: a strip over the source's box.
     static CoverView* createCopyOf(GameUI* source);
 
     // Builds the strip in the view rectangle (a view built before loses its old strip and
     // cards). A spacing that is not positive is refused; a negative scale step counts as 0.
-    virtual bool init(const cocos2d::CCRect& viewRect, const cocos2d::CCSize& cardSize, float disDistance,
-                      float disScale);
+    virtual bool init(const cocos2d::CCRect& viewRect, const cocos2d::CCSize& cardSize,
+                      float disDistance, float disScale);
     virtual void scrollViewDidScroll(cocos2d::extension::CCScrollView* view) {}
     virtual void scrollViewDidZoom(cocos2d::extension::CCScrollView* view) {}
 

@@ -10,8 +10,7 @@ namespace QZRM {
 CoverViewScrollAction::CoverViewScrollAction()
     : m_nDistance(0)
     , m_fLastProgress(0)
-{
-}
+{}
 
 CoverViewScrollAction* CoverViewScrollAction::create(float duration, int distance)
 {

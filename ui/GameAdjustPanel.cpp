@@ -66,7 +66,8 @@ void GameAdjustPanel::copyPropertiesTo(GameUI* target)
     panel->setAdjustStyle(m_cellCol, m_cellRow, m_cellSpaceX, m_cellSpaceY);
 }
 
-void GameAdjustPanel::setAdjustStyle(unsigned int cellCol, unsigned int cellRow, unsigned int cellSpaceX, unsigned int cellSpaceY)
+void GameAdjustPanel::setAdjustStyle(unsigned int cellCol, unsigned int cellRow,
+                                     unsigned int cellSpaceX, unsigned int cellSpaceY)
 {
     m_cellCol = (uint8_t)cellCol;
     m_cellRow = (uint8_t)cellRow;
@@ -128,7 +129,8 @@ void GameAdjustPanel::placeCell(GameUI* child, unsigned int index)
     const CCSize container = m_pContainer->getContentSize();
     if (m_pScrollView && (container.width < neededWidth || container.height < neededHeight))
     {
-        m_pScrollView->setContainerSize(CCSize(std::max(container.width, neededWidth), std::max(container.height, neededHeight)));
+        m_pScrollView->setContainerSize(CCSize(std::max(container.width, neededWidth),
+                                               std::max(container.height, neededHeight)));
     }
     child->setPosition(ccp((float)cellX, (float)cellY));
 }
@@ -165,7 +167,8 @@ void GameAdjustPanel::addChildUI(const char* name, GameUI* child)
     const CCSize size = child->getContentSize();
     if (size.width > m_cellSize.width || size.height > m_cellSize.height)
     {
-        m_cellSize = CCSize(std::max(m_cellSize.width, size.width), std::max(m_cellSize.height, size.height));
+        m_cellSize = CCSize(std::max(m_cellSize.width, size.width),
+                            std::max(m_cellSize.height, size.height));
         m_pContainer->addChild(child);
         placeAllCells();
     }

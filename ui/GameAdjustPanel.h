@@ -30,7 +30,8 @@ public:
     virtual bool isClipChildren() { return true; }
 
     // The grid of the cells added from now on; no columns scrolls the grid horizontally.
-    void setAdjustStyle(unsigned int cellCol, unsigned int cellRow, unsigned int cellSpaceX, unsigned int cellSpaceY);
+    void setAdjustStyle(unsigned int cellCol, unsigned int cellRow, unsigned int cellSpaceX,
+                        unsigned int cellSpaceY);
     void setScrollable(bool scrollable);
     void setShowScrollBar(bool show);
     void scrollToPos(float position);

@@ -29,8 +29,7 @@ GameButton::GameButton()
     , m_nLastClickTime(0)
     , m_fSavedScaleX(1)
     , m_fSavedScaleY(1)
-{
-}
+{}
 
 GameButton::~GameButton()
 {
@@ -68,7 +67,8 @@ bool GameButton::initWithJson(const Json::Value& element)
     m_caption.setKind(this, kind);
 
     const CCSize box = getContentSize();
-    const CCPoint position((int)(box.width * 0.5f), (1 - getAnchorPoint().y) * box.height + (int)(-box.height * 0.5f));
+    const CCPoint position((int)(box.width * 0.5f),
+                           (1 - getAnchorPoint().y) * box.height + (int)(-box.height * 0.5f));
     m_caption.layout(ccp(0.5f, 0.5f), position, size);
     if (colour)
     {
@@ -153,7 +153,8 @@ bool GameButton::ccTouchBegan(CCTouch* touch, CCEvent* event)
     {
         return false;
     }
-    if (!containsTouch(touch) || !isEnable() || !CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents())
+    if (!containsTouch(touch) || !isEnable() ||
+        !CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents())
     {
         return false;
     }
@@ -184,9 +185,7 @@ bool GameButton::ccTouchBegan(CCTouch* touch, CCEvent* event)
     return true;
 }
 
-void GameButton::ccTouchMoved(CCTouch* touch, CCEvent* event)
-{
-}
+void GameButton::ccTouchMoved(CCTouch* touch, CCEvent* event) {}
 
 void GameButton::endPress()
 {

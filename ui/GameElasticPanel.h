@@ -3,7 +3,9 @@
 
 #include "ui/GamePanel.h"
 
-namespace cocos2d { class CCArray; }
+namespace cocos2d {
+class CCArray;
+}
 
 namespace QZRM {
 
@@ -19,8 +21,17 @@ class GameScrollView;
 class GameElasticPanel : public GamePanel
 {
 public:
-    enum Dock { kDockNone = 0, kDockTop = 1, kDockBottom = 2, kDockLeft = 3, kDockRight = 4 };
-    enum Change { kAddition, kRemoval };
+    enum Dock {
+        kDockNone = 0,
+        kDockTop = 1,
+        kDockBottom = 2,
+        kDockLeft = 3,
+        kDockRight = 4
+    };
+    enum Change {
+        kAddition,
+        kRemoval
+    };
 
     GameElasticPanel();
     virtual ~GameElasticPanel();

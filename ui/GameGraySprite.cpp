@@ -28,7 +28,8 @@ bool GameGraySprite::initWithTexture(CCTexture2D* texture, const CCRect& rect)
     ccBlendFunc blend = {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
     setBlendFunc(blend);
     // without the gray program the picture keeps the normal one rather than drawing nothing
-    if (CCGLProgram* gray = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColorgray))
+    if (CCGLProgram* gray =
+            CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColorgray))
     {
         setShaderProgram(gray);
     }

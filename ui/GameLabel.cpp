@@ -15,8 +15,7 @@ static const float kLeftMargin = 4;
 
 GameLabel::GameLabel()
     : m_caption(UICaption::kLabel)
-{
-}
+{}
 
 bool GameLabel::initWithJson(const Json::Value& element)
 {
@@ -43,23 +42,49 @@ bool GameLabel::initWithJson(const Json::Value& element)
     float anchorX = 0, x = textX;
     switch (dock & 3)
     {
-    case 0: anchorX = 0; x = textX; break;
-    case 1: anchorX = 0; x = kLeftMargin; break;
-    case 2: anchorX = 0.5f; x = (int)(box.width * 0.5f); break;
-    case 3: anchorX = 1; x = (int)box.width; break;
+    case 0:
+        anchorX = 0;
+        x = textX;
+        break;
+    case 1:
+        anchorX = 0;
+        x = kLeftMargin;
+        break;
+    case 2:
+        anchorX = 0.5f;
+        x = (int)(box.width * 0.5f);
+        break;
+    case 3:
+        anchorX = 1;
+        x = (int)box.width;
+        break;
     }
     float anchorY = 0, offset = 0;
     switch (dock >> 2)
     {
-    case 0: anchorY = 1; offset = -textY; break;
-    case 1: anchorY = 1; offset = 0; break;
-    case 2: anchorY = 0.5f; offset = (int)(-box.height * 0.5f); break;
-    case 3: anchorY = 0; offset = (int)(-box.height); break;
-    default: break;
+    case 0:
+        anchorY = 1;
+        offset = -textY;
+        break;
+    case 1:
+        anchorY = 1;
+        offset = 0;
+        break;
+    case 2:
+        anchorY = 0.5f;
+        offset = (int)(-box.height * 0.5f);
+        break;
+    case 3:
+        anchorY = 0;
+        offset = (int)(-box.height);
+        break;
+    default:
+        break;
     }
 
     m_caption.setKind(this, kind);
-    m_caption.layout(ccp(anchorX, anchorY), ccp(x, (1 - getAnchorPoint().y) * box.height + offset), size);
+    m_caption.layout(ccp(anchorX, anchorY), ccp(x, (1 - getAnchorPoint().y) * box.height + offset),
+                     size);
     setText(textValue.isNull() ? NULL : text.c_str(), size, colour);
     return true;
 }

@@ -14,8 +14,7 @@ namespace QZRM {
 GamePanel::GamePanel()
     : m_pChildTable(NULL)
     , m_nCheckedHandler(0)
-{
-}
+{}
 
 GamePanel::~GamePanel()
 {
@@ -201,7 +200,8 @@ void GamePanel::setCheckedChild(Checkable* child)
     {
         // the handler may close the window that holds this panel
         retain();
-        engine->executePanelCheckedEvent(m_nCheckedHandler, dynamic_cast<CCNode*>(child), previous == child);
+        engine->executePanelCheckedEvent(m_nCheckedHandler, dynamic_cast<CCNode*>(child),
+                                         previous == child);
         release();
     }
 }

@@ -6,7 +6,9 @@
 #include "ui/GameUI.h"
 #include "ui/UIParent.h"
 
-namespace cocos2d { class CCDictionary; }
+namespace cocos2d {
+class CCDictionary;
+}
 
 namespace QZRM {
 

@@ -20,8 +20,7 @@ GameRadioPanel::GameRadioPanel()
     , m_touchStart(CCPointZero)
     , m_bPressed(false)
     , m_bChecked(false)
-{
-}
+{}
 
 GameRadioPanel::~GameRadioPanel()
 {
@@ -126,7 +125,8 @@ void GameRadioPanel::registerWithTouchDispatcher()
 
 bool GameRadioPanel::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {
-    if (!containsTouch(touch) || !isEnable() || !CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents())
+    if (!containsTouch(touch) || !isEnable() ||
+        !CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents())
     {
         return false;
     }

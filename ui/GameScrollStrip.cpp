@@ -102,7 +102,8 @@ bool GameScrollStrip::enterNextLine(float lastRight)
 {
     const float width = getContentSize().width;
     // an empty line would wait for ever and hold back the lines behind it
-    while (m_pWaitingLines->count() > 0 && lineWidth((TypesetUI*)m_pWaitingLines->objectAtIndex(0)) <= 0)
+    while (m_pWaitingLines->count() > 0 &&
+           lineWidth((TypesetUI*)m_pWaitingLines->objectAtIndex(0)) <= 0)
     {
         m_pWaitingLines->removeObjectAtIndex(0);
     }

@@ -3,7 +3,9 @@
 
 #include "ui/GameUI.h"
 
-namespace cocos2d { class CCArray; }
+namespace cocos2d {
+class CCArray;
+}
 
 namespace QZRM {
 

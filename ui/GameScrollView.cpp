@@ -25,8 +25,7 @@ GameScrollView::GameScrollView()
     , m_lastTouch(CCPointZero)
     , m_velocity(CCPointZero)
     , m_bDragging(false)
-{
-}
+{}
 
 GameScrollView* GameScrollView::create(const CCSize& size, CCNode* container)
 {
@@ -86,7 +85,8 @@ void GameScrollView::layoutScrollBar()
         return;
     }
     m_pTrack->setPreferredSize(CCSize(UISettings::kScrollBarWidth, view.height));
-    m_pThumb->setPreferredSize(CCSize(UISettings::kScrollBarWidth, view.height * view.height / contentHeight));
+    m_pThumb->setPreferredSize(
+        CCSize(UISettings::kScrollBarWidth, view.height * view.height / contentHeight));
     m_pTrack->setAnchorPoint(ccp(1, 0));
     m_pTrack->setPosition(ccp(view.width, 0));
     m_pThumb->setAnchorPoint(CCPointZero);
@@ -113,7 +113,8 @@ void GameScrollView::visit()
 bool GameScrollView::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {
     // content that is not shown cannot be dragged
-    if (!CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents() || !isShown() || !isTouchInView(touch))
+    if (!CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents() || !isShown() ||
+        !isTouchInView(touch))
     {
         return false;
     }

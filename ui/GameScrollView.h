@@ -3,7 +3,11 @@
 
 #include "ui/UIViewport.h"
 
-namespace cocos2d { namespace extension { class CCScale9Sprite; } }
+namespace cocos2d {
+namespace extension {
+class CCScale9Sprite;
+}
+}
 
 namespace QZRM {
 
@@ -18,7 +22,11 @@ namespace QZRM {
 class GameScrollView : public UIViewport
 {
 public:
-    enum Direction { kNone = 0, kHorizontal = 1, kVertical = 2 };
+    enum Direction {
+        kNone = 0,
+        kHorizontal = 1,
+        kVertical = 2
+    };
 
     GameScrollView();
 

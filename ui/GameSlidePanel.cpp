@@ -78,13 +78,16 @@ void GameSlidePanel::updatePages()
     const CCSize size = getContentSize();
     if (m_cellSize.width > 0 && m_cellSize.height > 0)
     {
-        m_pageColumns = (uint16_t)(int)((size.width + m_cellSpaceX) / (m_cellSize.width + m_cellSpaceX));
-        m_pageRows = (uint16_t)(int)((size.height + m_cellSpaceY) / (m_cellSize.height + m_cellSpaceY));
+        m_pageColumns =
+            (uint16_t)(int)((size.width + m_cellSpaceX) / (m_cellSize.width + m_cellSpaceX));
+        m_pageRows =
+            (uint16_t)(int)((size.height + m_cellSpaceY) / (m_cellSize.height + m_cellSpaceY));
         if (m_pageColumns != 0 && m_pageRows != 0)
         {
             const unsigned int perPage = (unsigned int)m_pageColumns * m_pageRows;
             const unsigned int cells = m_pContainer->getChildrenCount();
-            const unsigned int pages = cells / perPage + ((cells == 0 || cells % perPage != 0) ? 1 : 0);
+            const unsigned int pages =
+                cells / perPage + ((cells == 0 || cells % perPage != 0) ? 1 : 0);
             m_pSlideView->setMaxPage((uint16_t)std::min(pages, 0xFFFFu));
         }
         else
@@ -105,7 +108,8 @@ void GameSlidePanel::placeCell(CCNode* cell, unsigned int index)
     if (columns == 0 || rows == 0)
     {
         // no grid yet (no cell size): the cell stays where it is
-        CCLog("GameSlidePanel: no grid for cell %u (cell size %gx%g)", index, m_cellSize.width, m_cellSize.height);
+        CCLog("GameSlidePanel: no grid for cell %u (cell size %gx%g)", index, m_cellSize.width,
+              m_cellSize.height);
         return;
     }
     const CCSize size = getContentSize();
@@ -161,7 +165,8 @@ void GameSlidePanel::addChildUI(const char* name, GameUI* widget)
     const CCSize size = widget->getContentSize();
     if (size.width > m_cellSize.width || size.height > m_cellSize.height)
     {
-        m_cellSize = CCSize(std::max(m_cellSize.width, size.width), std::max(m_cellSize.height, size.height));
+        m_cellSize = CCSize(std::max(m_cellSize.width, size.width),
+                            std::max(m_cellSize.height, size.height));
         m_pContainer->addChild(widget);
         updatePages();
         placeAllCells();

@@ -83,12 +83,12 @@ void GameSlideView::raisePageChange()
     release();
 }
 
-
 bool GameSlideView::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {
     // a page that is not shown, in a panel or a window that is not shown, cannot be swiped
-    if (!getParent() || !isShown() || !CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents()
-        || !isTouchInView(touch))
+    if (!getParent() || !isShown() ||
+        !CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents() ||
+        !isTouchInView(touch))
     {
         return false;
     }
@@ -136,7 +136,8 @@ bool GameSlideView::isFlip(int length, float viewLength)
 {
     cc_timeval now;
     CCTime::gettimeofdayCocos2d(&now, NULL);
-    long milliseconds = (now.tv_sec - m_beginTime.tv_sec) * 1000 + (now.tv_usec - m_beginTime.tv_usec) / 1000;
+    long milliseconds =
+        (now.tv_sec - m_beginTime.tv_sec) * 1000 + (now.tv_usec - m_beginTime.tv_usec) / 1000;
     if (milliseconds == 0)
     {
         milliseconds = 1;

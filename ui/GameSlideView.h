@@ -17,7 +17,10 @@ namespace QZRM {
 class GameSlideView : public UIViewport
 {
 public:
-    enum SlideType { kHorizontal = 1, kVertical = 2 };
+    enum SlideType {
+        kHorizontal = 1,
+        kVertical = 2
+    };
     // A swipe shorter than this never flips a page.
     static const int kShortestFlip = 31;
 

@@ -28,8 +28,7 @@ GameTextBox::GameTextBox()
     , m_bAutoDown(false)
     , m_nAnchorType(0)
     , m_textType(0)
-{
-}
+{}
 
 bool GameTextBox::initWithJson(const Json::Value& element)
 {
@@ -92,7 +91,8 @@ float GameTextBox::indentFor(unsigned int fontSize)
     {
         return 0;
     }
-    const float scaled = fontSize * CCDirector::sharedDirector()->getWinSize().width / UISettings::kDesignWidth;
+    const float scaled =
+        fontSize * CCDirector::sharedDirector()->getWinSize().width / UISettings::kDesignWidth;
     CCLabelTTF* sample = CCLabelTTF::create(kIndentSample, UISettings::fontName(), scaled);
     return sample ? 1.5f * sample->getContentSize().width : 0;
 }
@@ -166,7 +166,8 @@ void GameTextBox::growBy(float dy)
 void GameTextBox::centreBlock(const CCSize& text)
 {
     const CCSize size = getContentSize();
-    m_pScrollView->setPosition(ccp((size.width - text.width) * 0.5f, (size.height - text.height) * -0.5f));
+    m_pScrollView->setPosition(
+        ccp((size.width - text.width) * 0.5f, (size.height - text.height) * -0.5f));
 }
 
 } // namespace QZRM

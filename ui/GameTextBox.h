@@ -17,9 +17,15 @@ class GameTextBox : public GameUI
 {
 public:
     // Bits of setAnchorPointType.
-    enum AnchorBits { kLinesMiddle = 1, kBlockCentred = 2 };
+    enum AnchorBits {
+        kLinesMiddle = 1,
+        kBlockCentred = 2
+    };
     // Bits of setType.
-    enum TypeBits { kFirstLineIndent = 1, kShrinkToText = 2 };
+    enum TypeBits {
+        kFirstLineIndent = 1,
+        kShrinkToText = 2
+    };
 
     GameTextBox();
 

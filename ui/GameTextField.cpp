@@ -122,7 +122,8 @@ bool GameTextField::isKeyboardShown()
 
 float GameTextField::fontSize()
 {
-    return UISettings::kTextFieldFontSize * CCDirector::sharedDirector()->getWinSize().width / UISettings::kDesignWidth;
+    return UISettings::kTextFieldFontSize * CCDirector::sharedDirector()->getWinSize().width /
+           UISettings::kDesignWidth;
 }
 
 CCLabelTTF* GameTextField::measuringLabel(const char* text)
@@ -170,7 +171,8 @@ void GameTextField::buildParts(const char* placeholder, float cursorLineHeight)
     m_pTypeset->setAnchorPoint(ccp(0, 0.5f));
     m_pTypeset->setPosition(ccp(0, size.height * 0.5f));
 
-    m_pTextField = CCTextFieldTTF::textFieldWithPlaceHolder("", size, kCCTextAlignmentLeft, UISettings::fontName(), fontSize());
+    m_pTextField = CCTextFieldTTF::textFieldWithPlaceHolder("", size, kCCTextAlignmentLeft,
+                                                            UISettings::fontName(), fontSize());
     if (m_pTextField)
     {
         m_pTextField->retain();
@@ -404,7 +406,8 @@ void GameTextField::keyboardWillShow(CCIMEKeyboardNotificationInfo& info)
     }
     s_keyboardShown = true;
     const CCSize size = m_pTextField->getContentSize();
-    const CCPoint origin = ccpSub(m_pTextField->getPosition(), ccp(size.width * 0.5f, size.height * 0.5f));
+    const CCPoint origin =
+        ccpSub(m_pTextField->getPosition(), ccp(size.width * 0.5f, size.height * 0.5f));
     if (!CCRect(origin.x, origin.y, size.width, size.height).intersectsRect(info.end))
     {
         return;
@@ -415,7 +418,9 @@ void GameTextField::keyboardWillShow(CCIMEKeyboardNotificationInfo& info)
     {
         return;
     }
-    const float raise = m_inputMode < sizeof(kKeyboardRaise) / sizeof(kKeyboardRaise[0]) ? kKeyboardRaise[m_inputMode] : 0;
+    const float raise = m_inputMode < sizeof(kKeyboardRaise) / sizeof(kKeyboardRaise[0])
+                            ? kKeyboardRaise[m_inputMode]
+                            : 0;
     window->runAction(CCMoveTo::create(info.duration, ccp(0, raise)));
 }
 
@@ -614,7 +619,8 @@ void GameTextField::onTextFieldInserted(CCTextFieldTTF* sender)
     }
     if (m_inputMode == kMultiLine)
     {
-        const float margin = CCDirector::sharedDirector()->getWinSize().width * kWrapMargin / UISettings::kDesignWidth;
+        const float margin = CCDirector::sharedDirector()->getWinSize().width * kWrapMargin /
+                             UISettings::kDesignWidth;
         CCLabelTTF* line = measuringLabel(sender->getString());
         if (line && line->getContentSize().width + margin >= size.width)
         {

@@ -7,7 +7,12 @@
 #include "CCTextFieldTTF.h"
 #include "ui/GameUI.h"
 
-namespace cocos2d { class CCAction; class CCArray; class CCLabelTTF; class CCSprite; }
+namespace cocos2d {
+class CCAction;
+class CCArray;
+class CCLabelTTF;
+class CCSprite;
+}
 
 namespace QZRM {
 
@@ -29,10 +34,16 @@ class TypesetUI;
 //   3, 4 single line without a limit.
 // When the on-screen keyboard shows over the attached field, the current window moves up by
 // the mode's raise (280, 100, 0, 330, 280 points) and back when it hides.
-class GameTextField : public GameUI, public cocos2d::CCIMEDelegate, public cocos2d::CCTextFieldDelegate
+class GameTextField : public GameUI,
+                      public cocos2d::CCIMEDelegate,
+                      public cocos2d::CCTextFieldDelegate
 {
 public:
-    enum InputMode { kChatLine = 0, kSingleLine = 1, kMultiLine = 2 };
+    enum InputMode {
+        kChatLine = 0,
+        kSingleLine = 1,
+        kMultiLine = 2
+    };
     // The chat modes hold at most this many characters, whatever maxChars says.
     static const int kChatCharacterCap = 1000;
 
@@ -81,8 +92,10 @@ public:
     // The engine field's steps.
     virtual bool onTextFieldAttachWithIME(cocos2d::CCTextFieldTTF* sender);
     virtual bool onTextFieldDetachWithIME(cocos2d::CCTextFieldTTF* sender);
-    virtual bool onTextFieldInsertText(cocos2d::CCTextFieldTTF* sender, const char* text, int length);
-    virtual bool onTextFieldDeleteBackward(cocos2d::CCTextFieldTTF* sender, const char* text, int length);
+    virtual bool onTextFieldInsertText(cocos2d::CCTextFieldTTF* sender, const char* text,
+                                       int length);
+    virtual bool onTextFieldDeleteBackward(cocos2d::CCTextFieldTTF* sender, const char* text,
+                                           int length);
     virtual bool onDraw(cocos2d::CCTextFieldTTF* sender);
     virtual void onTextFieldDeleted(cocos2d::CCTextFieldTTF* sender);
     virtual void onTextFieldInserted(cocos2d::CCTextFieldTTF* sender);

@@ -17,8 +17,7 @@ static int s_tapHandler = 0;
 GameTouchLabel::GameTouchLabel()
     : m_pLabel(NULL)
     , m_bPressed(false)
-{
-}
+{}
 
 GameTouchLabel::~GameTouchLabel()
 {
@@ -101,9 +100,7 @@ bool GameTouchLabel::ccTouchBegan(CCTouch* touch, CCEvent* event)
     return true;
 }
 
-void GameTouchLabel::ccTouchMoved(CCTouch* touch, CCEvent* event)
-{
-}
+void GameTouchLabel::ccTouchMoved(CCTouch* touch, CCEvent* event) {}
 
 void GameTouchLabel::ccTouchEnded(CCTouch* touch, CCEvent* event)
 {
@@ -118,7 +115,8 @@ void GameTouchLabel::ccTouchEnded(CCTouch* touch, CCEvent* event)
     {
         // the handler may close the window that shows this link
         retain();
-        engine->executeTouchLabelTapEvent(s_tapHandler, this, UISettings::kTapEvent, m_linkString.c_str());
+        engine->executeTouchLabelTapEvent(s_tapHandler, this, UISettings::kTapEvent,
+                                          m_linkString.c_str());
         release();
     }
 }

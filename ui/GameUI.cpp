@@ -24,7 +24,6 @@ USING_NS_CC;
 
 namespace QZRM {
 
-
 namespace {
 
 template <class Widget>
@@ -97,8 +96,7 @@ GameUI::GameUI()
     , m_color(ccWHITE)
     , m_opacity(255)
     , m_opacityModifyRGB(false)
-{
-}
+{}
 
 GameUI::~GameUI()
 {
@@ -169,20 +167,40 @@ bool GameUI::initWithJson(const Json::Value& element)
     float w = 0, h = 0;
     switch (sizeType)
     {
-    case 0: w = layoutW; h = layoutH; break;
-    case 1: w = layoutW * reference.width; h = layoutH * reference.height; break;
-    case 2: w = layoutW * reference.width; h = layoutH * w; break;
-    case 3: h = layoutH * reference.height; w = layoutW * h; break;
-    default: break;
+    case 0:
+        w = layoutW;
+        h = layoutH;
+        break;
+    case 1:
+        w = layoutW * reference.width;
+        h = layoutH * reference.height;
+        break;
+    case 2:
+        w = layoutW * reference.width;
+        h = layoutH * w;
+        break;
+    case 3:
+        h = layoutH * reference.height;
+        w = layoutW * h;
+        break;
+    default:
+        break;
     }
     setContentSize(CCSize(w, h));
 
     float x = 0, y = 0;
     switch (pointType)
     {
-    case 0: x = layoutX; y = window.height - layoutY; break;
-    case 1: x = layoutX * reference.width; y = (1 - layoutY) * reference.height - h; break;
-    default: break;
+    case 0:
+        x = layoutX;
+        y = window.height - layoutY;
+        break;
+    case 1:
+        x = layoutX * reference.width;
+        y = (1 - layoutY) * reference.height - h;
+        break;
+    default:
+        break;
     }
     setPosition(ccp(x - anchorX * w, y + anchorY * h));
     setRotation(rotation);
@@ -332,11 +350,13 @@ void GameUI::setUIToGray(bool gray)
 
 void GameUI::setGrayPrograms(bool gray)
 {
-    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(gray ? kCCShader_PositionTextureColorgray : kCCShader_PositionTextureColor);
+    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(
+        gray ? kCCShader_PositionTextureColorgray : kCCShader_PositionTextureColor);
     if (!program)
     {
         // a node without a program could not draw at all
-        CCLog("GameUI: no shader program %s", gray ? kCCShader_PositionTextureColorgray : kCCShader_PositionTextureColor);
+        CCLog("GameUI: no shader program %s",
+              gray ? kCCShader_PositionTextureColorgray : kCCShader_PositionTextureColor);
         return;
     }
     CCObject* child = NULL;

@@ -6,7 +6,9 @@
 #include "CCLayer.h"
 #include "CCProtocols.h"
 
-namespace cocos2d { class CCTouch; }
+namespace cocos2d {
+class CCTouch;
+}
 
 namespace QZRM {
 

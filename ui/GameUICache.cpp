@@ -32,8 +32,7 @@ void GameUICache::purgeGameUICache()
 
 GameUICache::GameUICache()
     : m_pPrototypes(new CCDictionary())
-{
-}
+{}
 
 GameUICache::~GameUICache()
 {

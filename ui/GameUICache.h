@@ -3,7 +3,9 @@
 
 #include "CCObject.h"
 
-namespace cocos2d { class CCDictionary; }
+namespace cocos2d {
+class CCDictionary;
+}
 
 namespace QZRM {
 

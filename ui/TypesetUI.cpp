@@ -26,7 +26,11 @@ const char* const kMeasuringText = "\xe4\xb8\xad\xe6\x96\x87"; // 中文
 unsigned int s_colours[TypesetUI::kColourCount] = {0};
 CCLabelTTF* s_measuringLabel = NULL;
 
-enum State { kPlain, kPicture, kRun };
+enum State {
+    kPlain,
+    kPicture,
+    kRun
+};
 
 bool isContinuationByte(unsigned char byte)
 {
@@ -99,7 +103,8 @@ CCLabelTTF* TypesetUI::measuringLabel()
 
 int TypesetUI::screenScale()
 {
-    return std::min((int)CCDirector::sharedDirector()->getWinSize().width, UISettings::kRichTextMaxWidth);
+    return std::min((int)CCDirector::sharedDirector()->getWinSize().width,
+                    UISettings::kRichTextMaxWidth);
 }
 
 void TypesetUI::setMyColor(const char* list)
@@ -121,7 +126,8 @@ unsigned int TypesetUI::getMyColor(int index)
     return index >= 0 && index < kColourCount ? s_colours[index] : 0;
 }
 
-void TypesetUI::splitString(const std::string& text, const std::string& separator, std::vector<std::string>* fields)
+void TypesetUI::splitString(const std::string& text, const std::string& separator,
+                            std::vector<std::string>* fields)
 {
     fields->clear();
     if (separator.empty())
@@ -130,7 +136,8 @@ void TypesetUI::splitString(const std::string& text, const std::string& separato
         return;
     }
     std::string rest = text;
-    if (rest.size() < separator.size() || rest.compare(rest.size() - separator.size(), separator.size(), separator) != 0)
+    if (rest.size() < separator.size() ||
+        rest.compare(rest.size() - separator.size(), separator.size(), separator) != 0)
     {
         rest += separator;
     }
@@ -324,7 +331,8 @@ void TypesetUI::placeRun(const std::string& content, const Style& outer)
     // a size that draws nothing stands for the text's own, as -1 does
     run.fontSize = fontSize > 0 ? fontSize : outer.fontSize;
     // an index outside the table stands for the text's colour, as -1 does
-    run.colour = colourIndex >= 0 && colourIndex < kColourCount ? s_colours[colourIndex] : outer.colour;
+    run.colour =
+        colourIndex >= 0 && colourIndex < kColourCount ? s_colours[colourIndex] : outer.colour;
     run.link = fields.size() >= 4 ? fields[3].c_str() : NULL;
     run.nested = true;
     typesetText(fields[2], run);
@@ -387,8 +395,9 @@ void TypesetUI::flush(std::string* pending, const Style& style, bool asLink)
 
 CCLabelTTF* TypesetUI::createTextLabel(const std::string& text, const Style& style)
 {
-    CCLabelTTF* label = CCLabelTTF::create(text.c_str(), UISettings::fontName(),
-                                           style.fontSize * screenScale() / UISettings::kDesignWidth);
+    CCLabelTTF* label =
+        CCLabelTTF::create(text.c_str(), UISettings::fontName(),
+                           style.fontSize * screenScale() / UISettings::kDesignWidth);
     label->setPosition(ccp(m_penX, m_penY));
     label->setAnchorPoint(m_labelAnchor);
     label->setColor(UICaption::colourOf(style.colour));
@@ -407,7 +416,8 @@ CCNode* TypesetUI::createLinkLabel(const std::string& text, const Style& style)
     }
     link->setLabel(label);
     const CCSize size = label->getContentSize();
-    link->setPosition(ccp(m_penX - size.width * m_labelAnchor.x, m_penY - size.height * m_labelAnchor.y));
+    link->setPosition(
+        ccp(m_penX - size.width * m_labelAnchor.x, m_penY - size.height * m_labelAnchor.y));
     link->setLinkString(style.link);
     return link;
 }

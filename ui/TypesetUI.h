@@ -6,7 +6,9 @@
 
 #include "CCNode.h"
 
-namespace cocos2d { class CCLabelTTF; }
+namespace cocos2d {
+class CCLabelTTF;
+}
 
 namespace QZRM {
 
@@ -54,7 +56,8 @@ public:
     static unsigned int getMyColor(int index);
 
     // Splits at every separator; empty fields are kept, a trailing separator adds none.
-    static void splitString(const std::string& text, const std::string& separator, std::vector<std::string>* fields);
+    static void splitString(const std::string& text, const std::string& separator,
+                            std::vector<std::string>* fields);
 
 private:
     struct Style

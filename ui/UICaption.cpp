@@ -27,8 +27,7 @@ UICaption::UICaption(Owner owner)
     , m_nFontSize(kDefaultFontSize)
     , m_nTextColor(0)
     , m_nKind(kTrueType)
-{
-}
+{}
 
 ccColor3B UICaption::colourOf(unsigned int rgb)
 {
@@ -133,7 +132,8 @@ void UICaption::writeText(const char* text, unsigned int fontSize, unsigned int 
     }
     if (CCLabelBMFont* label = dynamic_cast<CCLabelBMFont*>(m_pCaption))
     {
-        label->setScale(m_owner == kButton ? fontSize * windowScale() / kBitmapFontButtonSize : windowScale());
+        label->setScale(m_owner == kButton ? fontSize * windowScale() / kBitmapFontButtonSize
+                                           : windowScale());
         if (text)
         {
             label->setString(text);

@@ -6,7 +6,10 @@
 #include "CCGeometry.h"
 #include "ccTypes.h"
 
-namespace cocos2d { class CCLabelTTF; class CCNode; }
+namespace cocos2d {
+class CCLabelTTF;
+class CCNode;
+}
 
 namespace QZRM {
 
@@ -18,10 +21,17 @@ namespace QZRM {
 class UICaption
 {
 public:
-    enum Kind { kTrueType = 0, kBitmapFont = 1, kShadowed = 2 };
+    enum Kind {
+        kTrueType = 0,
+        kBitmapFont = 1,
+        kShadowed = 2
+    };
     // Buttons and labels differ in where the caption sits among the children and in how a
     // bitmap font is scaled.
-    enum Owner { kButton, kLabel };
+    enum Owner {
+        kButton,
+        kLabel
+    };
 
     explicit UICaption(Owner owner);
 
@@ -29,7 +39,8 @@ public:
     // widget has a caption of that kind's label class already).
     void setKind(cocos2d::CCNode* widget, unsigned int kind);
     // Stores where the caption goes and its size, and places it.
-    void layout(const cocos2d::CCPoint& anchor, const cocos2d::CCPoint& position, unsigned int fontSize);
+    void layout(const cocos2d::CCPoint& anchor, const cocos2d::CCPoint& position,
+                unsigned int fontSize);
     // Writes the text (null keeps the current text) in the size and colour, rendered once.
     void writeText(const char* text, unsigned int fontSize, unsigned int colour);
     // The caption's text; "" without a caption.

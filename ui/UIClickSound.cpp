@@ -20,7 +20,8 @@ void UIClickSound::play()
     {
         return;
     }
-    const char* path = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(UISettings::kClickSound);
+    const char* path =
+        CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(UISettings::kClickSound);
     CocosDenshion::SimpleAudioEngine::sharedEngine()->playEffect(path, false);
 }
 

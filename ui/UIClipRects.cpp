@@ -36,7 +36,8 @@ static void applyClipRects()
     }
     else
     {
-        glScissor((GLint)clip.getMinX(), (GLint)clip.getMinY(), (GLsizei)clip.size.width, (GLsizei)clip.size.height);
+        glScissor((GLint)clip.getMinX(), (GLint)clip.getMinY(), (GLsizei)clip.size.width,
+                  (GLsizei)clip.size.height);
     }
 }
 

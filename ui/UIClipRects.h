@@ -3,7 +3,9 @@
 
 #include "CCGeometry.h"
 
-namespace cocos2d { class CCNode; }
+namespace cocos2d {
+class CCNode;
+}
 
 // The clip-rect stack: clipping widgets push their visible box before they draw their children
 // and pop it afterwards; the scissor test always clips to the intersection of every box on the

@@ -22,8 +22,7 @@ UILayer::UILayer()
     , m_pGuideLayer(NULL)
     , m_nGuideHandler(0)
     , m_nBackKeyHandler(0)
-{
-}
+{}
 
 UILayer::~UILayer()
 {
@@ -293,7 +292,8 @@ CCSprite* UILayer::renderLowerWindows()
         return NULL;
     }
     const CCSize window = CCDirector::sharedDirector()->getWinSize();
-    CCRenderTexture* target = CCRenderTexture::create((int)window.width, (int)window.height, kCCTexture2DPixelFormat_RGBA8888);
+    CCRenderTexture* target = CCRenderTexture::create((int)window.width, (int)window.height,
+                                                      kCCTexture2DPixelFormat_RGBA8888);
     if (!target)
     {
         return NULL;

@@ -3,7 +3,10 @@
 
 #include "CCLayer.h"
 
-namespace cocos2d { class CCArray; class CCSprite; }
+namespace cocos2d {
+class CCArray;
+class CCSprite;
+}
 
 namespace QZRM {
 

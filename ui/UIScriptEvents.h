@@ -3,7 +3,9 @@
 
 #include "CCScriptSupport.h"
 
-namespace cocos2d { class CCLuaEngine; }
+namespace cocos2d {
+class CCLuaEngine;
+}
 
 namespace QZRM {
 

@@ -20,14 +20,14 @@ UISkin::ImageDrawer::ImageDrawer()
     , m_dock(0)
     , m_percentW(0)
     , m_percentH(0)
-{
-}
+{}
 
 UISkin::ImageDrawer* UISkin::ImageDrawer::create(const char* file)
 {
     ImageDrawer* drawer = new ImageDrawer();
     // a picture without area could only be scaled to infinity
-    if (drawer->initWithFile(file) && drawer->getContentSize().width > 0 && drawer->getContentSize().height > 0)
+    if (drawer->initWithFile(file) && drawer->getContentSize().width > 0 &&
+        drawer->getContentSize().height > 0)
     {
         drawer->autorelease();
         return drawer;
@@ -69,18 +69,38 @@ void UISkin::ImageDrawer::dockInside(const CCSize& skinSize)
     float x = 0, anchorX = 0;
     switch (m_dock & 3)
     {
-    case 0: x = m_drawPoint.x; break;
-    case 1: x = 0; break;
-    case 2: x = skinSize.width * 0.5f; anchorX = 0.5f; break;
-    case 3: x = skinSize.width; anchorX = 1; break;
+    case 0:
+        x = m_drawPoint.x;
+        break;
+    case 1:
+        x = 0;
+        break;
+    case 2:
+        x = skinSize.width * 0.5f;
+        anchorX = 0.5f;
+        break;
+    case 3:
+        x = skinSize.width;
+        anchorX = 1;
+        break;
     }
     float y = 0, anchorY = 0;
     switch (m_dock >> 2)
     {
-    case 0: y = m_drawPoint.y; break;
-    case 1: y = skinSize.height; anchorY = 1; break;
-    case 2: y = skinSize.height * 0.5f; anchorY = 0.5f; break;
-    default: y = 0; break;
+    case 0:
+        y = m_drawPoint.y;
+        break;
+    case 1:
+        y = skinSize.height;
+        anchorY = 1;
+        break;
+    case 2:
+        y = skinSize.height * 0.5f;
+        anchorY = 0.5f;
+        break;
+    default:
+        y = 0;
+        break;
     }
     setPosition(ccp((int)x, (int)y));
     setAnchorPoint(ccp(anchorX, anchorY));
@@ -95,7 +115,8 @@ bool UISkin::ImageDrawer::cropCentre(float width, float height)
     {
         return false;
     }
-    m_cropRect = CCRect((picture.width - width) * 0.5f, (picture.height - height) * 0.5f, width, height);
+    m_cropRect =
+        CCRect((picture.width - width) * 0.5f, (picture.height - height) * 0.5f, width, height);
     setTextureRect(m_cropRect);
     return true;
 }
@@ -128,7 +149,8 @@ CCObject* UISkin::ImageDrawer::copyWithZone(CCZone* zone)
 
 // -- NinePatchDrawer
 
-UISkin::NinePatchDrawer* UISkin::NinePatchDrawer::create(const char* file, const CCRect& rect, const CCRect& capInsets)
+UISkin::NinePatchDrawer* UISkin::NinePatchDrawer::create(const char* file, const CCRect& rect,
+                                                         const CCRect& capInsets)
 {
     NinePatchDrawer* drawer = new NinePatchDrawer();
     if (drawer->initWithFile(file, rect, capInsets))
@@ -170,8 +192,7 @@ UISkin::UISkin()
     : m_color(ccWHITE)
     , m_opacity(255)
     , m_opacityModifyRGB(false)
-{
-}
+{}
 
 UISkin* UISkin::create(const Json::Value& skins)
 {
@@ -243,9 +264,10 @@ CCNode* UISkin::drawerFromJson(const Json::Value& entry)
     case ImageDrawer::kNinePatch:
     {
         const Json::Value& cut = entry["cutRect"];
-        const int left = cut[0].asInt(), top = cut[1].asInt(), right = cut[2].asInt(), bottom = cut[3].asInt();
-        NinePatchDrawer* drawer = NinePatchDrawer::create(image.c_str(), CCRectZero,
-                                                          CCRect(left, top, right - left, bottom - top));
+        const int left = cut[0].asInt(), top = cut[1].asInt(), right = cut[2].asInt(),
+                  bottom = cut[3].asInt();
+        NinePatchDrawer* drawer = NinePatchDrawer::create(
+            image.c_str(), CCRectZero, CCRect(left, top, right - left, bottom - top));
         if (drawer)
         {
             drawer->setAnchorPoint(CCPointZero);
@@ -267,7 +289,8 @@ CCNode* UISkin::drawerFromJson(const Json::Value& entry)
         drawer->setLayout(layout);
         if (!drawer->cropCentre(crop[0].asInt(), crop[1].asInt()))
         {
-            CCLog("skin image %s: crop size %d x %d leaves nothing to show", image.c_str(), crop[0].asInt(), crop[1].asInt());
+            CCLog("skin image %s: crop size %d x %d leaves nothing to show", image.c_str(),
+                  crop[0].asInt(), crop[1].asInt());
             return NULL;
         }
         drawer->setAnchorPoint(CCPointZero);
@@ -330,7 +353,8 @@ void UISkin::setOpacity(GLubyte opacity)
 void UISkin::setOpacityModifyRGB(bool value)
 {
     m_opacityModifyRGB = value;
-    passToDrawers(getChildren(), [&](CCRGBAProtocol* drawer) { drawer->setOpacityModifyRGB(value); });
+    passToDrawers(getChildren(),
+                  [&](CCRGBAProtocol* drawer) { drawer->setOpacityModifyRGB(value); });
 }
 
 bool UISkin::isOpacityModifyRGB()

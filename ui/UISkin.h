@@ -36,7 +36,13 @@ public:
     class ImageDrawer : public cocos2d::CCSprite, public SkinDrawer
     {
     public:
-        enum Layout { kDocked = 0, kStretched = 1, kNinePatch = 2, kPercentage = 3, kCropped = 4 };
+        enum Layout {
+            kDocked = 0,
+            kStretched = 1,
+            kNinePatch = 2,
+            kPercentage = 3,
+            kCropped = 4
+        };
 
         ImageDrawer();
 
@@ -80,7 +86,8 @@ public:
     {
     public:
         // Null when the picture cannot be loaded.
-        static NinePatchDrawer* create(const char* file, const cocos2d::CCRect& rect, const cocos2d::CCRect& capInsets);
+        static NinePatchDrawer* create(const char* file, const cocos2d::CCRect& rect,
+                                       const cocos2d::CCRect& capInsets);
 
         virtual void resize(const cocos2d::CCSize& skinSize);
         // The patches draw through their batch, so the program goes there.

@@ -11,8 +11,7 @@ namespace QZRM {
 
 UIViewport::UIViewport()
     : m_pContainer(NULL)
-{
-}
+{}
 
 bool UIViewport::initWithContainer(const CCSize& size, CCNode* container)
 {

@@ -11,8 +11,7 @@ UIWindow::UIWindow(int uiId)
     : m_nUIId(uiId)
     , m_nUIHandler(0)
     , m_nKeyboardHandler(0)
-{
-}
+{}
 
 UIWindow* UIWindow::create(int uiId)
 {

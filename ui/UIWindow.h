@@ -11,7 +11,11 @@ namespace QZRM {
 class UIWindow : public cocos2d::CCLayer
 {
 public:
-    enum Event { kClosed = 0, kOnTopAgain = 1, kCovered = 2 };
+    enum Event {
+        kClosed = 0,
+        kOnTopAgain = 1,
+        kCovered = 2
+    };
     static const int kFirstChildTag = 10;
 
     // A window with that id and no handlers; it has no size of its own.

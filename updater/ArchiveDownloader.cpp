@@ -23,9 +23,11 @@ std::string pathOfURL(const std::string& url)
 {
     std::size_t start = 0;
     std::size_t scheme = url.find("://");
-    if (scheme != std::string::npos) {
+    if (scheme != std::string::npos)
+    {
         start = url.find('/', scheme + 3);
-        if (start == std::string::npos) {
+        if (start == std::string::npos)
+        {
             return "";
         }
     }
@@ -42,7 +44,8 @@ std::shared_ptr<ArchiveDownloader> ArchiveDownloader::create(ArchiveDownloaderDe
 
 ArchiveDownloader::~ArchiveDownloader()
 {
-    if (m_downLoadQueue) {
+    if (m_downLoadQueue)
+    {
         m_downLoadQueue->reset();
     }
 }
@@ -50,9 +53,10 @@ ArchiveDownloader::~ArchiveDownloader()
 std::string ArchiveDownloader::downloadFileName(const std::string& url, const std::string& fallback)
 {
     const std::string path = pathOfURL(url);
-    const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    const bool plain = NoticeText::isPlainFileName(name) && name[0] != '.' && name != Constants::kOverrideFolder
-        && !Constants::isStoreFileName(name);
+    const std::string name =
+        path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    const bool plain = NoticeText::isPlainFileName(name) && name[0] != '.' &&
+                       name != Constants::kOverrideFolder && !Constants::isStoreFileName(name);
     return plain ? name : fallback;
 }
 
@@ -64,14 +68,17 @@ std::string ArchiveDownloader::filePathFor(const std::string& url, std::size_t i
     // Two archives of one name would overwrite each other before either is unpacked; nor may
     // a download take the place of a folder.
     auto taken = [this, &path]() {
-        for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes) {
-            if (record->filePath == path) {
+        for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes)
+        {
+            if (record->filePath == path)
+            {
                 return true;
             }
         }
         return host::NSFileManager::defaultManager()->isDirectoryAtPath(path);
     };
-    if (taken()) {
+    if (taken())
+    {
         path = host::NSFileManager::joinPath(documents, std::to_string(index + 1) + "-" + name);
     }
     return path;
@@ -79,7 +86,8 @@ std::string ArchiveDownloader::filePathFor(const std::string& url, std::size_t i
 
 void ArchiveDownloader::addArchives(const std::vector<VersionConfiguration::Archive>& archives)
 {
-    for (const VersionConfiguration::Archive& archive : archives) {
+    for (const VersionConfiguration::Archive& archive : archives)
+    {
         std::shared_ptr<DownLoadObj> record = DownLoadObj::object();
         record->mainURL = archive.mainURL;
         record->backupURL = archive.backupURL;
@@ -92,29 +100,34 @@ void ArchiveDownloader::addArchives(const std::vector<VersionConfiguration::Arch
 
 void ArchiveDownloader::prepareQueue()
 {
-    if (!m_downLoadQueue) {
+    if (!m_downLoadQueue)
+    {
         m_downLoadQueue = host::HTTPRequestQueue::create();
     }
     m_downLoadQueue->reset();
     std::weak_ptr<ArchiveDownloader> weak = shared_from_this();
     m_downLoadQueue->setRequestDidFinish([weak](host::HTTPRequest& request) {
-        if (std::shared_ptr<ArchiveDownloader> self = weak.lock()) {
+        if (std::shared_ptr<ArchiveDownloader> self = weak.lock())
+        {
             self->requestDidFinish(request);
         }
     });
     m_downLoadQueue->setRequestDidFail([weak](host::HTTPRequest& request) {
-        if (std::shared_ptr<ArchiveDownloader> self = weak.lock()) {
+        if (std::shared_ptr<ArchiveDownloader> self = weak.lock())
+        {
             self->requestDidfail(request);
         }
     });
     m_downLoadQueue->setQueueDidFinish([weak](host::HTTPRequestQueue& queue) {
-        if (std::shared_ptr<ArchiveDownloader> self = weak.lock()) {
+        if (std::shared_ptr<ArchiveDownloader> self = weak.lock())
+        {
             self->downloadComplete(&queue);
         }
     });
     m_downLoadQueue->setDownloadProgress([weak](float fraction) {
         std::shared_ptr<ArchiveDownloader> self = weak.lock();
-        if (self && self->m_delegate) {
+        if (self && self->m_delegate)
+        {
             self->m_delegate->downloaderProgress(std::clamp(fraction, 0.0f, 1.0f));
         }
     });
@@ -122,7 +135,8 @@ void ArchiveDownloader::prepareQueue()
     m_downLoadQueue->setShowAccurateProgress(true);
 }
 
-void ArchiveDownloader::queueRequest(const std::shared_ptr<DownLoadObj>& request, const std::string& filePath)
+void ArchiveDownloader::queueRequest(const std::shared_ptr<DownLoadObj>& request,
+                                     const std::string& filePath)
 {
     request->setDownloadDestinationPath(filePath);
     request->setTimeOutSeconds(UpdaterSettings::requestTimeout());
@@ -132,7 +146,8 @@ void ArchiveDownloader::queueRequest(const std::shared_ptr<DownLoadObj>& request
 
 bool ArchiveDownloader::queueMain(DownLoadObj& record)
 {
-    if (record.rmainRequst->isSucess) {
+    if (record.rmainRequst->isSucess)
+    {
         record.isSucess = true;
         return false;
     }
@@ -142,15 +157,18 @@ bool ArchiveDownloader::queueMain(DownLoadObj& record)
 
 bool ArchiveDownloader::queueBackup(DownLoadObj& record)
 {
-    if (record.rmainRequst->isSucess || record.rbackupRequst->isSucess) {
+    if (record.rmainRequst->isSucess || record.rbackupRequst->isSucess)
+    {
         record.isSucess = true;
         return false;
     }
-    if (record.backupURL.empty() || record.backupDownloadCount > DownLoadObj::kLastBackupTry) {
+    if (record.backupURL.empty() || record.backupDownloadCount > DownLoadObj::kLastBackupTry)
+    {
         return false;
     }
     ++record.backupDownloadCount;
-    if (record.rbackupRequst->hasStarted()) {
+    if (record.rbackupRequst->hasStarted())
+    {
         record.rbackupRequst = DownLoadObj::requestWithURL(record.backupURL);
     }
     queueRequest(record.rbackupRequst, record.filePath);
@@ -159,23 +177,32 @@ bool ArchiveDownloader::queueBackup(DownLoadObj& record)
 
 void ArchiveDownloader::downLoadResource(bool isBackup)
 {
-    if (isBusy()) {
+    if (isBusy())
+    {
         return;
     }
-    if (m_delegate) {
+    if (m_delegate)
+    {
         m_delegate->downloaderWillDownload();
     }
     prepareQueue();
-    for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes) {
-        if (isBackup) {
+    for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes)
+    {
+        if (isBackup)
+        {
             queueBackup(*record);
-        } else {
+        }
+        else
+        {
             queueMain(*record);
         }
     }
-    if (m_downLoadQueue->requestsCount() == 0) {
+    if (m_downLoadQueue->requestsCount() == 0)
+    {
         downloadComplete(nullptr);
-    } else {
+    }
+    else
+    {
         m_downLoadQueue->go();
     }
 }
@@ -183,10 +210,12 @@ void ArchiveDownloader::downLoadResource(bool isBackup)
 void ArchiveDownloader::requestDidFinish(host::HTTPRequest& request)
 {
     DownLoadObj* download = dynamic_cast<DownLoadObj*>(&request);
-    if (!download) {
+    if (!download)
+    {
         return;
     }
-    if (request.responseStatusCode() == kNotFound) {
+    if (request.responseStatusCode() == kNotFound)
+    {
         download->isSucess = false;
         return;
     }
@@ -196,20 +225,27 @@ void ArchiveDownloader::requestDidFinish(host::HTTPRequest& request)
 
 void ArchiveDownloader::requestDidfail(host::HTTPRequest& request)
 {
-    if (DownLoadObj* download = dynamic_cast<DownLoadObj*>(&request)) {
+    if (DownLoadObj* download = dynamic_cast<DownLoadObj*>(&request))
+    {
         download->isSucess = false;
     }
-    base::Log::write("updater: download of " + request.url() + " failed: "
-                     + (request.error() ? request.error()->localizedDescription() : std::string("no reply")));
+    base::Log::write(
+        "updater: download of " + request.url() + " failed: " +
+        (request.error() ? request.error()->localizedDescription() : std::string("no reply")));
 }
 
 void ArchiveDownloader::downloadComplete(host::HTTPRequestQueue* queue)
 {
-    if (m_linkSucess == static_cast<int>(m_downloadRes.size())) {
+    if (m_linkSucess == static_cast<int>(m_downloadRes.size()))
+    {
         unpackAll();
-    } else if (queue) {
+    }
+    else if (queue)
+    {
         downLoadResource(true);
-    } else if (m_delegate) {
+    }
+    else if (m_delegate)
+    {
         m_delegate->downloaderNeedsRestart("the archives could not all be downloaded");
     }
 }
@@ -219,7 +255,8 @@ void ArchiveDownloader::unpackAll()
     m_unpacking = true;
     std::weak_ptr<ArchiveDownloader> weak = shared_from_this();
     std::vector<std::string> files;
-    for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes) {
+    for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes)
+    {
         files.push_back(record->filePath);
     }
     const std::string documents = Constants::getDocumentPath();
@@ -227,10 +264,14 @@ void ArchiveDownloader::unpackAll()
     // Unpacking takes a while for big archives; the frame loop keeps drawing meanwhile.
     host::GlobalQueue::shared()->async([weak, files, documents, generation]() {
         std::string failure;
-        for (const std::string& file : files) {
-            if (ResourceArchive::unZipPath(file, documents)) {
+        for (const std::string& file : files)
+        {
+            if (ResourceArchive::unZipPath(file, documents))
+            {
                 Constants::removeDownloadFile(file);
-            } else if (host::NSFileManager::defaultManager()->fileExistsAtPath(file)) {
+            }
+            else if (host::NSFileManager::defaultManager()->fileExistsAtPath(file))
+            {
                 base::Log::write("===========unzip fail");
                 failure = host::NSFileManager::lastPathComponent(file) + " did not unpack";
                 break;
@@ -238,16 +279,21 @@ void ArchiveDownloader::unpackAll()
         }
         host::MainQueue::shared()->async([weak, failure, generation]() {
             std::shared_ptr<ArchiveDownloader> self = weak.lock();
-            if (!self || self->m_generation != generation) {
+            if (!self || self->m_generation != generation)
+            {
                 return;
             }
             self->m_unpacking = false;
-            if (!self->m_delegate) {
+            if (!self->m_delegate)
+            {
                 return;
             }
-            if (failure.empty()) {
+            if (failure.empty())
+            {
                 self->m_delegate->downloaderDidFinish();
-            } else {
+            }
+            else
+            {
                 self->m_delegate->downloaderNeedsRestart(failure);
             }
         });
@@ -263,12 +309,15 @@ void ArchiveDownloader::reset()
 {
     ++m_generation;
     m_unpacking = false;
-    if (m_downLoadQueue) {
+    if (m_downLoadQueue)
+    {
         m_downLoadQueue->reset();
     }
     // Replies that were saved but never unpacked (error pages, halves) are of no further use.
-    for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes) {
-        if (host::NSFileManager::defaultManager()->fileExistsAtPath(record->filePath)) {
+    for (const std::shared_ptr<DownLoadObj>& record : m_downloadRes)
+    {
+        if (host::NSFileManager::defaultManager()->fileExistsAtPath(record->filePath))
+        {
             Constants::removeDownloadFile(record->filePath);
         }
     }

@@ -67,7 +67,9 @@ public:
     static std::string downloadFileName(const std::string& url, const std::string& fallback);
 
 private:
-    explicit ArchiveDownloader(ArchiveDownloaderDelegate* delegate) : m_delegate(delegate) {}
+    explicit ArchiveDownloader(ArchiveDownloaderDelegate* delegate)
+        : m_delegate(delegate)
+    {}
     void prepareQueue();
     bool queueMain(DownLoadObj& record);
     bool queueBackup(DownLoadObj& record);

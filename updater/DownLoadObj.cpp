@@ -10,6 +10,6 @@ std::shared_ptr<DownLoadObj> DownLoadObj::requestWithURL(const std::string& url)
     return std::make_shared<DownLoadObj>(url);
 }
 
-DownLoadObj::DownLoadObj(const std::string& url) : host::HTTPRequest(url)
-{
-}
+DownLoadObj::DownLoadObj(const std::string& url)
+    : host::HTTPRequest(url)
+{}

@@ -14,13 +14,14 @@
 class MCProgressBarView : public host::UIView
 {
 public:
-    static std::shared_ptr<MCProgressBarView> create(const host::CGRect& frame,
-                                                     const std::shared_ptr<host::UIImage>& backgroundImage,
-                                                     const std::shared_ptr<host::UIImage>& foregroundImage);
+    static std::shared_ptr<MCProgressBarView>
+    create(const host::CGRect& frame, const std::shared_ptr<host::UIImage>& backgroundImage,
+           const std::shared_ptr<host::UIImage>& foregroundImage);
 
     using host::UIView::initWithFrame;
     // Builds the bar at progress 0.
-    void initWithFrame(const host::CGRect& frame, const std::shared_ptr<host::UIImage>& backgroundImage,
+    void initWithFrame(const host::CGRect& frame,
+                       const std::shared_ptr<host::UIImage>& backgroundImage,
                        const std::shared_ptr<host::UIImage>& foregroundImage);
 
     // 0 to 1 (not clamped: the callers give nothing else); the filling's width is rounded to

@@ -41,8 +41,10 @@ float floatOf(const std::string& text)
 
 void setPictureName(const std::string& name)
 {
-    if (!NoticeText::isPlainFileName(name)) {
-        base::Log::write("updater: the notice picture \"" + name + "\" is not a plain file name; ignored");
+    if (!NoticeText::isPlainFileName(name))
+    {
+        base::Log::write("updater: the notice picture \"" + name +
+                         "\" is not a plain file name; ignored");
         return;
     }
     std::lock_guard<std::mutex> lock(s_pictureMutex);
@@ -53,26 +55,34 @@ class MarkupReader
 {
 public:
     MarkupReader(const std::string& text, float defaultFont)
-        : m_text(host::NSString::stringByReplacingOccurrencesOfString(text, kLineTag, "\n")), m_defaultFont(defaultFont)
-    {
-    }
+        : m_text(host::NSString::stringByReplacingOccurrencesOfString(text, kLineTag, "\n"))
+        , m_defaultFont(defaultFont)
+    {}
 
     std::vector<NoticeText::Run> read()
     {
         std::size_t at = 0;
-        while (at < m_text.size()) {
+        while (at < m_text.size())
+        {
             at = step(at);
         }
-        if (m_mode == Mode::Colour) {
+        if (m_mode == Mode::Colour)
+        {
             appendColouredRun(m_text.substr(m_pending));
-        } else {
+        }
+        else
+        {
             appendPlainRun(m_text.substr(m_pending));
         }
         return m_runs;
     }
 
 private:
-    enum class Mode { Plain, Colour, Picture };
+    enum class Mode {
+        Plain,
+        Colour,
+        Picture
+    };
 
     bool tagAt(std::size_t at, const std::string& tag) const
     {
@@ -82,24 +92,28 @@ private:
     // Reads what stands at `at`; returns where the scan goes on.
     std::size_t step(std::size_t at)
     {
-        if (m_mode == Mode::Colour && tagAt(at, kColourTag)) {
+        if (m_mode == Mode::Colour && tagAt(at, kColourTag))
+        {
             appendColouredRun(m_text.substr(m_pending, at - m_pending));
             m_pending = at + kTagLength;
             m_mode = Mode::Plain;
             return at + kTagLength;
         }
-        if (m_mode == Mode::Picture && tagAt(at, kPictureTag)) {
+        if (m_mode == Mode::Picture && tagAt(at, kPictureTag))
+        {
             setPictureName(m_text.substr(m_pictureStart, at - m_pictureStart));
             m_mode = Mode::Plain;
             return at + kTagLength;
         }
-        if (m_mode == Mode::Plain && tagAt(at, kColourTag)) {
+        if (m_mode == Mode::Plain && tagAt(at, kColourTag))
+        {
             appendPlainRun(m_text.substr(m_pending, at - m_pending));
             m_pending = at + kTagLength;
             m_mode = Mode::Colour;
             return at + kTagLength;
         }
-        if (m_mode == Mode::Plain && tagAt(at, kPictureTag)) {
+        if (m_mode == Mode::Plain && tagAt(at, kPictureTag))
+        {
             // The pending plain text keeps the tag and the name: a picture inside a title or
             // a body shows as written.
             m_pictureStart = at + kTagLength;
@@ -111,14 +125,16 @@ private:
 
     void appendPlainRun(const std::string& text)
     {
-        if (!text.empty()) {
+        if (!text.empty())
+        {
             m_runs.push_back({text, NoticeText::defaultColour(), m_defaultFont, false});
         }
     }
 
     float runSize(float size) const
     {
-        if (!(size >= 0)) {
+        if (!(size >= 0))
+        {
             return m_defaultFont;
         }
         return std::min(size, NoticeText::kLargestFontSize);
@@ -126,11 +142,14 @@ private:
 
     void appendColouredRun(const std::string& markup)
     {
-        const std::vector<std::string> fields = host::NSString::componentsSeparatedByString(markup, "^");
-        if (fields.size() < 3) {
+        const std::vector<std::string> fields =
+            host::NSString::componentsSeparatedByString(markup, "^");
+        if (fields.size() < 3)
+        {
             return;
         }
-        m_runs.push_back({fields[2], NoticeText::noticeColour(integerOf(fields[0])), runSize(floatOf(fields[1])), true});
+        m_runs.push_back({fields[2], NoticeText::noticeColour(integerOf(fields[0])),
+                          runSize(floatOf(fields[1])), true});
     }
 
     const std::string m_text;
@@ -161,7 +180,8 @@ std::vector<NoticeText::Run> NoticeText::ParaseAdText(const std::string& section
 std::string NoticeText::plainText(const std::vector<Run>& runs)
 {
     std::string text;
-    for (const Run& run : runs) {
+    for (const Run& run : runs)
+    {
         text += run.text;
     }
     return text;
@@ -170,7 +190,8 @@ std::string NoticeText::plainText(const std::vector<Run>& runs)
 NoticeText::Colour NoticeText::noticeColour(long long index)
 {
     const unsigned rgb = index >= 0 && index < kColourCount ? kColourTable[index] : kColourTable[0];
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
+            1.0f};
 }
 
 std::string NoticeText::pictureName()
@@ -181,11 +202,14 @@ std::string NoticeText::pictureName()
 
 bool NoticeText::isPlainFileName(const std::string& name)
 {
-    if (name.empty() || name == "." || name == ".." || name.size() > 255) {
+    if (name.empty() || name == "." || name == ".." || name.size() > 255)
+    {
         return false;
     }
-    for (char c : name) {
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) {
+    for (char c : name)
+    {
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+        {
             return false;
         }
     }

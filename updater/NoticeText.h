@@ -21,18 +21,21 @@ public:
     // panel lay out glyphs bigger than any screen (memory for them grows with the square).
     static constexpr float kLargestFontSize = 200;
 
-    struct Colour {
+    struct Colour
+    {
         float red, green, blue, alpha;
         bool operator==(const Colour& other) const
         {
-            return red == other.red && green == other.green && blue == other.blue && alpha == other.alpha;
+            return red == other.red && green == other.green && blue == other.blue &&
+                   alpha == other.alpha;
         }
     };
-    struct Run {
-        std::string text;   // UTF-8
+    struct Run
+    {
+        std::string text; // UTF-8
         Colour colour;
         float fontSize;
-        bool coloured;      // from a "<c>" run (else plain)
+        bool coloured; // from a "<c>" run (else plain)
     };
 
     static std::vector<std::string> sections(const std::string& notice);

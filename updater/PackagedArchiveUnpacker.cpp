@@ -25,7 +25,8 @@ std::shared_ptr<PackagedArchiveUnpackingPace>& installedPace()
 
 } // namespace
 
-std::shared_ptr<PackagedArchiveUnpacker> PackagedArchiveUnpacker::create(PackagedArchiveUnpackerDelegate* delegate)
+std::shared_ptr<PackagedArchiveUnpacker>
+PackagedArchiveUnpacker::create(PackagedArchiveUnpackerDelegate* delegate)
 {
     return std::shared_ptr<PackagedArchiveUnpacker>(new PackagedArchiveUnpacker(delegate));
 }
@@ -50,7 +51,8 @@ std::string PackagedArchiveUnpacker::packageConfigDigest()
     // Always the package's own copy: a downloaded one must not hide a changed package.
     std::string bytes;
     const std::string path = host::NSBundle::mainBundle()->pathForResource("config", "plist");
-    if (!path.empty()) {
+    if (!path.empty())
+    {
         host::NSFileManager::defaultManager()->contentsAtPath(path, bytes);
     }
     return md5WithData(bytes);
@@ -59,17 +61,20 @@ std::string PackagedArchiveUnpacker::packageConfigDigest()
 bool PackagedArchiveUnpacker::markersMatch(const std::string& digest)
 {
     host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
-    return checkUnzipAssets() && defaults->stringForKey(kUnpackedKey) == std::string(kUnpackedValue)
-        && defaults->stringForKey(kConfigDigestKey) == digest;
+    return checkUnzipAssets() &&
+           defaults->stringForKey(kUnpackedKey) == std::string(kUnpackedValue) &&
+           defaults->stringForKey(kConfigDigestKey) == digest;
 }
 
 bool PackagedArchiveUnpacker::unZipAssets()
 {
-    if (m_running) {
+    if (m_running)
+    {
         return true;
     }
     const std::string digest = packageConfigDigest();
-    if (markersMatch(digest)) {
+    if (markersMatch(digest))
+    {
         return false;
     }
     resetOverrideDirectory();
@@ -80,11 +85,13 @@ bool PackagedArchiveUnpacker::unZipAssets()
     base::Log::write("executablePath=" + bundle->executablePath());
     const std::vector<std::string> archives = bundle->pathsForResourcesOfType("zip");
     std::string list;
-    for (const std::string& archive : archives) {
+    for (const std::string& archive : archives)
+    {
         list += (list.empty() ? "" : ", ") + archive;
     }
     base::Log::write("zipFileList=(" + list + ")");
-    if (m_delegate) {
+    if (m_delegate)
+    {
         m_delegate->unpackerWillUnpack();
     }
     m_running = true;
@@ -98,17 +105,21 @@ void PackagedArchiveUnpacker::resetOverrideDirectory()
     host::NSFileManager* files = host::NSFileManager::defaultManager();
     const std::string overridePath = Constants::getOverridePath();
     std::string error;
-    if (!files->createDirectoryAtPath(overridePath, true, &error)) {
+    if (!files->createDirectoryAtPath(overridePath, true, &error))
+    {
         base::Log::write("updater: cannot create " + overridePath + ": " + error);
     }
 }
 
-void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives, const std::string& digest)
+void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives,
+                                        const std::string& digest)
 {
     long long total = 0;
     std::vector<long long> sizes;
-    for (const std::string& archive : archives) {
-        sizes.push_back(std::max(0LL, host::NSFileManager::defaultManager()->fileSizeAtPath(archive)));
+    for (const std::string& archive : archives)
+    {
+        sizes.push_back(
+            std::max(0LL, host::NSFileManager::defaultManager()->fileSizeAtPath(archive)));
         total += sizes.back();
     }
     {
@@ -123,27 +134,36 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
     std::shared_ptr<PackagedArchiveUnpacker> self = shared_from_this();
     const std::string target = Constants::getOverridePath() + "/";
     std::shared_ptr<host::DispatchGroup> group = host::DispatchGroup::create();
-    for (std::size_t i = 0; i < archives.size(); ++i) {
+    for (std::size_t i = 0; i < archives.size(); ++i)
+    {
         const std::string path = archives[i];
         const long long size = sizes[i];
-        base::Log::write("zipFilePath=" + host::NSFileManager::lastPathComponent(path) + ",fileSize=" + std::to_string(size));
-        group->async(host::GlobalQueue::shared(host::GlobalQueue::kPriorityDefault), [self, path, size, target]() {
-            if (self->m_pace) {
-                self->m_pace->jobDidStart();
-            }
-            if (ResourceArchive::unZipPath(path, target, self.get())) {
-                host::MainQueue::shared()->async([path, size]() {
-                    base::Log::write("zipFileName=" + host::NSFileManager::lastPathComponent(path)
-                                     + ",zipFileSize=" + std::to_string(size));
-                });
-            } else {
-                std::lock_guard<std::mutex> lock(self->m_lock);
-                self->m_failed.push_back(host::NSFileManager::lastPathComponent(path));
-            }
-            if (self->m_pace) {
-                self->m_pace->jobDidEnd();
-            }
-        });
+        base::Log::write("zipFilePath=" + host::NSFileManager::lastPathComponent(path) +
+                         ",fileSize=" + std::to_string(size));
+        group->async(host::GlobalQueue::shared(host::GlobalQueue::kPriorityDefault),
+                     [self, path, size, target]() {
+                         if (self->m_pace)
+                         {
+                             self->m_pace->jobDidStart();
+                         }
+                         if (ResourceArchive::unZipPath(path, target, self.get()))
+                         {
+                             host::MainQueue::shared()->async([path, size]() {
+                                 base::Log::write(
+                                     "zipFileName=" + host::NSFileManager::lastPathComponent(path) +
+                                     ",zipFileSize=" + std::to_string(size));
+                             });
+                         }
+                         else
+                         {
+                             std::lock_guard<std::mutex> lock(self->m_lock);
+                             self->m_failed.push_back(host::NSFileManager::lastPathComponent(path));
+                         }
+                         if (self->m_pace)
+                         {
+                             self->m_pace->jobDidEnd();
+                         }
+                     });
     }
     group->notify(host::MainQueue::shared(), [self, digest]() { self->finish(digest); });
 }
@@ -151,7 +171,8 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
 void PackagedArchiveUnpacker::unZipProcess(long long compressedBytes)
 {
     countEntry(compressedBytes);
-    if (m_pace) {
+    if (m_pace)
+    {
         m_pace->entryCounted();
     }
 }
@@ -160,16 +181,19 @@ void PackagedArchiveUnpacker::countEntry(long long compressedBytes)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_process += compressedBytes > 0 ? compressedBytes : 0;
-    if (m_totalSize < 1) {
+    if (m_totalSize < 1)
+    {
         m_totalSize = 1;
     }
-    if (m_reportQueued) {
+    if (m_reportQueued)
+    {
         return;
     }
     m_reportQueued = true;
     std::weak_ptr<PackagedArchiveUnpacker> weak = shared_from_this();
     host::MainQueue::shared()->async([weak]() {
-        if (std::shared_ptr<PackagedArchiveUnpacker> self = weak.lock()) {
+        if (std::shared_ptr<PackagedArchiveUnpacker> self = weak.lock())
+        {
             self->reportProgress();
         }
     });
@@ -185,7 +209,8 @@ void PackagedArchiveUnpacker::reportProgress()
         process = m_process;
         total = m_totalSize;
     }
-    if (m_delegate && total > 0) {
+    if (m_delegate && total > 0)
+    {
         m_delegate->unpackerProgress(process, total);
     }
 }
@@ -201,20 +226,25 @@ void PackagedArchiveUnpacker::finish(const std::string& digest)
         m_process = 0;
         m_totalSize = 0;
     }
-    if (failed.empty()) {
+    if (failed.empty())
+    {
         host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
         defaults->setString(kUnpackedKey, kUnpackedValue);
         defaults->setString(kConfigDigestKey, digest);
         defaults->synchronize();
-    } else {
+    }
+    else
+    {
         std::string names;
-        for (const std::string& name : failed) {
+        for (const std::string& name : failed)
+        {
             names += (names.empty() ? "" : ", ") + name;
         }
-        base::Log::write("updater: the packaged archives " + names
-                         + " did not unpack whole; they are unpacked again at the next start");
+        base::Log::write("updater: the packaged archives " + names +
+                         " did not unpack whole; they are unpacked again at the next start");
     }
-    if (m_delegate) {
+    if (m_delegate)
+    {
         m_delegate->unpackerDidFinish(failed.empty());
     }
 }

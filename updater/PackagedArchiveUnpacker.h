@@ -51,7 +51,8 @@ public:
     static constexpr const char* kConfigDigestKey = "CONFIG_PLIST_MDF";
     static constexpr const char* kUnpackedValue = "YES";
 
-    static std::shared_ptr<PackagedArchiveUnpacker> create(PackagedArchiveUnpackerDelegate* delegate);
+    static std::shared_ptr<PackagedArchiveUnpacker>
+    create(PackagedArchiveUnpackerDelegate* delegate);
     // The delegate is going: the running jobs end unheard. Main thread.
     void detach() { m_delegate = nullptr; }
 
@@ -72,7 +73,9 @@ public:
     long long totalSize() const;
 
 private:
-    explicit PackagedArchiveUnpacker(PackagedArchiveUnpackerDelegate* delegate) : m_delegate(delegate) {}
+    explicit PackagedArchiveUnpacker(PackagedArchiveUnpackerDelegate* delegate)
+        : m_delegate(delegate)
+    {}
     static std::string packageConfigDigest();
     // The markers name this digest and the override directory is there.
     static bool markersMatch(const std::string& digest);

@@ -8,13 +8,15 @@ bool ResourceArchive::unZipPath(const std::string& zipPath, const std::string& f
                                 host::ZipArchiveDelegate* delegate)
 {
     bool isFolder = false;
-    if (!host::NSFileManager::defaultManager()->fileExistsAtPath(zipPath, &isFolder) || isFolder) {
+    if (!host::NSFileManager::defaultManager()->fileExistsAtPath(zipPath, &isFolder) || isFolder)
+    {
         return false;
     }
     host::ZipArchive zip;
     zip.setDelegate(delegate);
     zip.setProtectedPaths(Constants::storeFilePaths());
-    if (!zip.unzipOpenFile(zipPath)) {
+    if (!zip.unzipOpenFile(zipPath))
+    {
         return false;
     }
     const bool unpacked = zip.unzipFileTo(folder, true);

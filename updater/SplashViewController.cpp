@@ -34,7 +34,8 @@ const double kNoticeRaise = 20;
 // The screen as the splash screen's layout reads it. W x H are the main screen's bounds: the
 // landscape size from system version 8 on, the portrait size below it (so H is the long side
 // there); L x M is the landscape size either way.
-struct SplashScreen {
+struct SplashScreen
+{
     bool pad = false;
     bool fromEight = true;
     bool fromSix = true;
@@ -86,7 +87,8 @@ std::shared_ptr<host::UIImage> replaceablePicture(const std::string& name)
 
 CGSize pictureSize(const std::shared_ptr<host::UIImage>& picture, double divisor)
 {
-    if (!picture) {
+    if (!picture)
+    {
         return CGSize();
     }
     return CGSize{picture->size().width / divisor, picture->size().height / divisor};
@@ -102,7 +104,8 @@ host::UIColor colourOf(const NoticeText::Colour& colour)
 host::NSAttributedString attributedRuns(const std::vector<NoticeText::Run>& runs)
 {
     host::NSAttributedString text;
-    for (const NoticeText::Run& run : runs) {
+    for (const NoticeText::Run& run : runs)
+    {
         host::NSAttributedString piece(run.text);
         const host::NSRange all = host::NSRange::make(0, piece.length());
         piece.addFont(host::UIFont::fontWithName(NoticeText::kFontName, run.fontSize), all);
@@ -114,7 +117,8 @@ host::NSAttributedString attributedRuns(const std::vector<NoticeText::Run>& runs
 
 // Below system version 6 the title and the body show their styled text through a label
 // placed inside them.
-std::shared_ptr<host::UILabel> attributedLabel(const CGRect& frame, const host::NSAttributedString& text)
+std::shared_ptr<host::UILabel> attributedLabel(const CGRect& frame,
+                                               const host::NSAttributedString& text)
 {
     std::shared_ptr<host::UILabel> label = host::UILabel::create(frame);
     label->setLineBreakMode(host::NSLineBreakByCharWrapping);
@@ -125,20 +129,27 @@ std::shared_ptr<host::UILabel> attributedLabel(const CGRect& frame, const host::
 }
 
 // The status label and the bar near the bottom; g is the width of the bar's ground picture.
-void placeStatusAndBar(const SplashScreen& screen, double g, host::UILabel* label, host::UIView* bar)
+void placeStatusAndBar(const SplashScreen& screen, double g, host::UILabel* label,
+                       host::UIView* bar)
 {
     const double W = screen.W, H = screen.H;
-    if (screen.fromEight) {
+    if (screen.fromEight)
+    {
         bar->setCenter(host::CGPoint{W / 2, 0.9 * H});
         label->setCenter(host::CGPoint{W / 2, 0.82 * H});
         label->setFont(host::UIFont::systemFontOfSize(screen.pad ? 28 : 15));
         return;
     }
-    if (screen.pad) {
+    if (screen.pad)
+    {
         bar->setCenter(host::CGPoint{W / 2 + H / 2 - g / 2 - 50, H / 2 + 160});
-    } else if (screen.tallPhoneMode()) {
+    }
+    else if (screen.tallPhoneMode())
+    {
         bar->setCenter(host::CGPoint{W + H / 2 - g / 2, H / 2});
-    } else {
+    }
+    else
+    {
         bar->setCenter(host::CGPoint{W + H / 2 - g / 2, H / 2 + 60});
     }
     label->setFrame(CGRectMake(0, 0.77 * W, H, 0.1 * W));
@@ -146,10 +157,11 @@ void placeStatusAndBar(const SplashScreen& screen, double g, host::UILabel* labe
 }
 
 // The notice panel's button: hidden until the update has finished.
-std::shared_ptr<host::UIButton> enterButton(const CGRect& frame, const std::shared_ptr<host::UIImage>& background,
-                                            int fontSize)
+std::shared_ptr<host::UIButton>
+enterButton(const CGRect& frame, const std::shared_ptr<host::UIImage>& background, int fontSize)
 {
-    std::shared_ptr<host::UIButton> button = host::UIButton::buttonWithType(host::UIButtonTypeCustom);
+    std::shared_ptr<host::UIButton> button =
+        host::UIButton::buttonWithType(host::UIButtonTypeCustom);
     button->setFrame(frame);
     button->setTitle(UpdaterTexts::kEnterGame, host::UIControlStateNormal);
     button->setTitleColor(host::UIColor::redColor(), host::UIControlStateNormal);
@@ -160,8 +172,8 @@ std::shared_ptr<host::UIButton> enterButton(const CGRect& frame, const std::shar
 }
 
 // Section 0 of the notice as the title, section 1 as the body, in their markup's styles.
-void showNoticeTexts(const std::vector<std::string>& sections, int defaultFont, bool fromSix, host::UILabel* title,
-                     host::UITextView* body)
+void showNoticeTexts(const std::vector<std::string>& sections, int defaultFont, bool fromSix,
+                     host::UILabel* title, host::UITextView* body)
 {
     const std::vector<NoticeText::Run> titleRuns =
         NoticeText::ParaseAdText(sections.size() > 0 ? sections[0] : std::string(), defaultFont);
@@ -169,7 +181,8 @@ void showNoticeTexts(const std::vector<std::string>& sections, int defaultFont, 
         NoticeText::ParaseAdText(sections.size() > 1 ? sections[1] : std::string(), defaultFont);
     base::Log::write("title=" + oneLine(NoticeText::plainText(titleRuns)));
     base::Log::write("context=" + oneLine(NoticeText::plainText(bodyRuns)));
-    if (fromSix) {
+    if (fromSix)
+    {
         title->setAttributedText(attributedRuns(titleRuns));
         body->setAttributedText(attributedRuns(bodyRuns));
         return;
@@ -183,24 +196,28 @@ void showNoticeTexts(const std::vector<std::string>& sections, int defaultFont, 
     measure->setLineBreakMode(host::NSLineBreakByCharWrapping);
     const CGSize room = body->bounds().size;
     const CGSize fits = measure->sizeThatFits(room);
-    body->addSubview(attributedLabel(CGRectMake(0, 0, std::min(fits.width, room.width), std::min(fits.height, room.height)),
-                                     attributedRuns(bodyRuns)));
+    body->addSubview(attributedLabel(
+        CGRectMake(0, 0, std::min(fits.width, room.width), std::min(fits.height, room.height)),
+        attributedRuns(bodyRuns)));
 }
 
 // The picture over the whole frame when the notice has a picture section and a picture was
 // named (by it or by an earlier notice); none otherwise.
-std::shared_ptr<host::UIImageView> noticePicture(const std::vector<std::string>& sections, int defaultFont,
-                                                 const CGSize& frame)
+std::shared_ptr<host::UIImageView> noticePicture(const std::vector<std::string>& sections,
+                                                 int defaultFont, const CGSize& frame)
 {
-    if (sections.size() <= 2) {
+    if (sections.size() <= 2)
+    {
         return nullptr;
     }
     NoticeText::ParaseAdText(sections[2], defaultFont);
     const std::string name = NoticeText::pictureName();
-    if (name.empty()) {
+    if (name.empty())
+    {
         return nullptr;
     }
-    std::shared_ptr<host::UIImageView> picture = host::UIImageView::create(CGRectMake(0, 0, frame.width, frame.height));
+    std::shared_ptr<host::UIImageView> picture =
+        host::UIImageView::create(CGRectMake(0, 0, frame.width, frame.height));
     picture->setImage(replaceablePicture(name));
     return picture;
 }
@@ -211,7 +228,8 @@ void registerInterfaceFile()
 {
     // The interface file supplies only the controller's root view; the screen is built in code.
     std::call_once(s_interfaceFileOnce, []() {
-        host::UINib::registerNib(SplashViewController::kNibName, []() { return host::UIView::create(); });
+        host::UINib::registerNib(SplashViewController::kNibName,
+                                 []() { return host::UIView::create(); });
     });
 }
 
@@ -248,11 +266,15 @@ void SplashViewController::buildSplashScreen()
     host::UIView* root = view();
     root->setBackgroundColor(host::UIColor::blackColor());
     root->setFrame(CGRectMake(0, 0, screen.mode.height, screen.mode.width));
-    root->setAutoresizingMask(host::UIViewAutoresizingFlexibleWidth | host::UIViewAutoresizingFlexibleHeight);
+    root->setAutoresizingMask(host::UIViewAutoresizingFlexibleWidth |
+                              host::UIViewAutoresizingFlexibleHeight);
 
-    const char* background = screen.pad ? kPadBackground : screen.tallPhoneMode() ? kTallPhoneBackground : kBackground;
-    m_splashImageView = host::UIImageView::create(screen.fromEight ? CGRectMake(0, 0, screen.W, screen.H)
-                                                                   : CGRectMake(0, 0, screen.H, screen.W));
+    const char* background = screen.pad               ? kPadBackground
+                             : screen.tallPhoneMode() ? kTallPhoneBackground
+                                                      : kBackground;
+    m_splashImageView =
+        host::UIImageView::create(screen.fromEight ? CGRectMake(0, 0, screen.W, screen.H)
+                                                   : CGRectMake(0, 0, screen.H, screen.W));
     m_splashImageView->setImage(replaceablePicture(background));
     root->addSubview(m_splashImageView);
 
@@ -266,33 +288,37 @@ void SplashViewController::buildSplashScreen()
 
     std::shared_ptr<host::UIImage> ground = host::UIImage::imageNamed(kBarGround);
     std::shared_ptr<host::UIImage> filling = host::UIImage::imageNamed(kBarFilling);
-    if (filling) {
+    if (filling)
+    {
         filling = filling->resizableImageWithCapInsets(host::UIEdgeInsets::make(0, 10, 0, 10));
     }
-    m_progressView = MCProgressBarView::create(screen.pad ? CGRectMake(0, 0, 672, 36) : CGRectMake(0, 0, 376, 20),
-                                               ground, filling);
-    placeStatusAndBar(screen, ground ? ground->size().width : 0, m_updateInfo.get(), m_progressView.get());
+    m_progressView = MCProgressBarView::create(
+        screen.pad ? CGRectMake(0, 0, 672, 36) : CGRectMake(0, 0, 376, 20), ground, filling);
+    placeStatusAndBar(screen, ground ? ground->size().width : 0, m_updateInfo.get(),
+                      m_progressView.get());
     m_progressView->setTag(kProgressBarTag);
     m_progressView->setHidden(true);
     root->addSubview(m_progressView);
 
     root->setUserInteractionEnabled(true);
-    root->addGestureRecognizer(host::UITapGestureRecognizer::create(retained<SplashViewController>(),
-                                                                    &SplashViewController::tappedScreen));
+    root->addGestureRecognizer(host::UITapGestureRecognizer::create(
+        retained<SplashViewController>(), &SplashViewController::tappedScreen));
 }
 
 void SplashViewController::viewDidAppear(bool animated)
 {
     host::UIViewController::viewDidAppear(animated);
     // The road runs once, however often the view comes and goes.
-    if (m_roadStarted) {
+    if (m_roadStarted)
+    {
         return;
     }
     m_roadStarted = true;
     m_flow->viewDidAppear();
 }
 
-bool SplashViewController::shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const
+bool SplashViewController::shouldAutorotateToInterfaceOrientation(
+    host::UIInterfaceOrientation orientation) const
 {
     return orientation == host::UIInterfaceOrientationPortrait;
 }
@@ -319,7 +345,8 @@ void SplashViewController::setNeedAddNoticeUI(bool need)
 
 void SplashViewController::tappedScreen(host::UIGestureRecognizer*)
 {
-    if (m_flow->retryNow()) {
+    if (m_flow->retryNow())
+    {
         base::Log::write("updater: the player tries again");
     }
 }
@@ -330,24 +357,26 @@ void SplashViewController::addNewNoticeView(const std::string& noticeText)
     const double R = screen.noticeDivisor();
     updateFlowClosesNotice();
 
-    std::shared_ptr<host::UIImageView> panel = host::UIImageView::create(CGRectMake(0, 0, screen.L, screen.M));
+    std::shared_ptr<host::UIImageView> panel =
+        host::UIImageView::create(CGRectMake(0, 0, screen.L, screen.M));
     panel->setImage(host::UIImage::imageNamed(kNoticeGround));
     panel->setUserInteractionEnabled(true);
 
     std::shared_ptr<host::UIImage> framePicture = host::UIImage::imageNamed(kNoticeFrame);
     const CGSize N = pictureSize(framePicture, R);
-    std::shared_ptr<host::UIImageView> noticeFrame = host::UIImageView::create(
-        CGRectMake((screen.L - N.width) / 2, (screen.M - N.height) / 2 - kNoticeRaise, N.width, N.height));
+    std::shared_ptr<host::UIImageView> noticeFrame = host::UIImageView::create(CGRectMake(
+        (screen.L - N.width) / 2, (screen.M - N.height) / 2 - kNoticeRaise, N.width, N.height));
     noticeFrame->setImage(framePicture);
     noticeFrame->setUserInteractionEnabled(true);
 
     std::shared_ptr<host::UIImage> buttonPicture = host::UIImage::imageNamed(kButtonBackground);
     const CGSize button = pictureSize(buttonPicture, R);
-    std::shared_ptr<host::UIView> buttonRow =
-        host::UIView::create(CGRectMake(0, noticeFrame->frame().origin.y + N.height, screen.L, button.height));
+    std::shared_ptr<host::UIView> buttonRow = host::UIView::create(
+        CGRectMake(0, noticeFrame->frame().origin.y + N.height, screen.L, button.height));
     buttonRow->setBackgroundColor(host::UIColor::clearColor());
-    m_enterGameBtn = enterButton(CGRectMake((screen.L - button.width) / 2, 0, button.width, button.height),
-                                 buttonPicture, m_defaultFont);
+    m_enterGameBtn =
+        enterButton(CGRectMake((screen.L - button.width) / 2, 0, button.width, button.height),
+                    buttonPicture, m_defaultFont);
     m_enterGameBtn->addTarget(retained<SplashViewController>(), &SplashViewController::enterGame,
                               host::UIControlEventTouchUpInside);
     buttonRow->addSubview(m_enterGameBtn);
@@ -357,18 +386,20 @@ void SplashViewController::addNewNoticeView(const std::string& noticeText)
     const double titleHeight = kNoticeTitleHeight / R;
     const double textX = (N.width - textWidth) / 2;
     const double titleY = (N.height - (titleHeight + kNoticeBodyHeight / R)) / 2;
-    std::shared_ptr<host::UILabel> title = host::UILabel::create(CGRectMake(textX, titleY, textWidth, titleHeight));
+    std::shared_ptr<host::UILabel> title =
+        host::UILabel::create(CGRectMake(textX, titleY, textWidth, titleHeight));
     title->setBackgroundColor(host::UIColor::clearColor());
     title->setTextAlignment(host::NSTextAlignmentCenter);
-    std::shared_ptr<host::UITextView> body =
-        host::UITextView::create(CGRectMake(textX, titleY + titleHeight, textWidth, kNoticeBodyHeight / R));
+    std::shared_ptr<host::UITextView> body = host::UITextView::create(
+        CGRectMake(textX, titleY + titleHeight, textWidth, kNoticeBodyHeight / R));
     body->setBackgroundColor(host::UIColor::clearColor());
     body->setEditable(true);
     body->setDelegate(weakAs<host::UITextViewDelegate>());
 
     const std::vector<std::string> sections = NoticeText::sections(noticeText);
     showNoticeTexts(sections, m_defaultFont, screen.fromSix, title.get(), body.get());
-    if (std::shared_ptr<host::UIImageView> picture = noticePicture(sections, m_defaultFont, N)) {
+    if (std::shared_ptr<host::UIImageView> picture = noticePicture(sections, m_defaultFont, N))
+    {
         noticeFrame->addSubview(picture);
     }
     noticeFrame->addSubview(title);
@@ -377,9 +408,12 @@ void SplashViewController::addNewNoticeView(const std::string& noticeText)
     panel->addSubview(buttonRow);
     panel->addSubview(noticeFrame);
     panel->setTag(kNoticePanelTag);
-    if (m_progressView->superview() == view()) {
+    if (m_progressView->superview() == view())
+    {
         view()->insertSubviewBelowSubview(panel, m_progressView.get());
-    } else {
+    }
+    else
+    {
         view()->addSubview(panel);
     }
 }
@@ -397,7 +431,8 @@ void SplashViewController::updateFlowShowsStatus(const std::string& text)
 void SplashViewController::updateFlowShowsProgressBar(bool visible)
 {
     // The bar has gone once the update has finished.
-    if (std::shared_ptr<host::UIView> bar = view()->viewWithTag(kProgressBarTag)) {
+    if (std::shared_ptr<host::UIView> bar = view()->viewWithTag(kProgressBarTag))
+    {
         bar->setHidden(!visible);
     }
 }
@@ -409,16 +444,18 @@ void SplashViewController::updateFlowSetsProgress(float fraction)
 
 void SplashViewController::updateFlowAsksForOptionalUpdate()
 {
-    host::UIAlertView::create(UpdaterTexts::kAlertTitle, std::string(UpdaterTexts::kAskOptionalUpdate),
-                              weakAs<host::UIAlertViewDelegate>(), std::string(UpdaterTexts::kAcceptUpdate),
-                              {UpdaterTexts::kDeclineUpdate})
+    host::UIAlertView::create(
+        UpdaterTexts::kAlertTitle, std::string(UpdaterTexts::kAskOptionalUpdate),
+        weakAs<host::UIAlertViewDelegate>(), std::string(UpdaterTexts::kAcceptUpdate),
+        {UpdaterTexts::kDeclineUpdate})
         ->show();
 }
 
 void SplashViewController::updateFlowShowsNoNetworkAlert()
 {
     host::UIAlertView::create(UpdaterTexts::kAlertTitle, std::string(UpdaterTexts::kNoNetwork),
-                              std::weak_ptr<host::UIAlertViewDelegate>(), std::string(UpdaterTexts::kAlertOK))
+                              std::weak_ptr<host::UIAlertViewDelegate>(),
+                              std::string(UpdaterTexts::kAlertOK))
         ->show();
 }
 
@@ -434,7 +471,8 @@ void SplashViewController::updateFlowOpensNotice(const std::string& noticeText)
 
 void SplashViewController::updateFlowClosesNotice()
 {
-    if (std::shared_ptr<host::UIView> panel = view()->viewWithTag(kNoticePanelTag)) {
+    if (std::shared_ptr<host::UIView> panel = view()->viewWithTag(kNoticePanelTag))
+    {
         panel->removeFromSuperview();
     }
 }
@@ -447,7 +485,8 @@ void SplashViewController::updateFlowDidFinish()
 
 bool SplashViewController::updateFlowShowsEnterButton()
 {
-    if (!m_enterGameBtn || !view()->viewWithTag(kNoticePanelTag)) {
+    if (!m_enterGameBtn || !view()->viewWithTag(kNoticePanelTag))
+    {
         return false;
     }
     m_enterGameBtn->setHidden(false);

@@ -68,7 +68,8 @@ public:
     void viewDidAppear(bool animated) override;
     // The platform's answer for this controller: portrait only (its view lives inside the
     // landscape root's, so nothing asks).
-    bool shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const override;
+    bool
+    shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const override;
 
     // -- what the shell calls
     // Not owned; hears platformLogin("otherChannel") once the update has finished.

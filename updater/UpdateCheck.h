@@ -18,14 +18,15 @@ class UpdateCheck
 {
 public:
     enum class Outcome {
-        NoNetwork,             // the probe host cannot be reached
-        NoConfiguration,       // the configuration came from neither address
-        ConfigurationRefused,  // it came, but cannot be read
-        UpToDate,              // the announced version is not newer
-        NewVersion,            // a newer version, with its archives
+        NoNetwork,            // the probe host cannot be reached
+        NoConfiguration,      // the configuration came from neither address
+        ConfigurationRefused, // it came, but cannot be read
+        UpToDate,             // the announced version is not newer
+        NewVersion,           // a newer version, with its archives
     };
 
-    struct Result {
+    struct Result
+    {
         Outcome outcome = Outcome::NoConfiguration;
         // The bytes last fetched (none when neither address gave them).
         std::optional<std::string> noticeData;

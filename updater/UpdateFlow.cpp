@@ -27,7 +27,8 @@ std::string localized(const char* text)
 // The share of the total, 0 to 1, in single precision as the screen shows it.
 float fractionOf(long long process, long long totalSize)
 {
-    const double quotient = totalSize > 0 ? static_cast<double>(process) / static_cast<double>(totalSize) : 0;
+    const double quotient =
+        totalSize > 0 ? static_cast<double>(process) / static_cast<double>(totalSize) : 0;
     return std::clamp(static_cast<float>(quotient), 0.0f, 1.0f);
 }
 
@@ -51,7 +52,8 @@ UpdateFlow::~UpdateFlow()
 
 void UpdateFlow::cancelTimer(host::MainQueue::TimerId& timer)
 {
-    if (timer != 0) {
+    if (timer != 0)
+    {
         host::MainQueue::shared()->cancelPerform(timer);
         timer = 0;
     }
@@ -59,7 +61,8 @@ void UpdateFlow::cancelTimer(host::MainQueue::TimerId& timer)
 
 void UpdateFlow::viewDidAppear()
 {
-    if (!m_unpacker->unZipAssets()) {
+    if (!m_unpacker->unZipAssets())
+    {
         doCheckUpdate();
     }
 }
@@ -67,7 +70,8 @@ void UpdateFlow::viewDidAppear()
 void UpdateFlow::doCheckUpdate()
 {
     // One check at a time, and none while a download, an unpacking or a question runs.
-    if (m_checking || m_handedOver || m_asking || m_downloader->isBusy()) {
+    if (m_checking || m_handedOver || m_asking || m_downloader->isBusy())
+    {
         return;
     }
     cancelTimer(m_restartTimer);
@@ -78,7 +82,8 @@ void UpdateFlow::doCheckUpdate()
         UpdateCheck::Result result = UpdateCheck::run();
         host::MainQueue::shared()->async([weak, result]() {
             std::shared_ptr<UpdateFlow> self = weak.lock();
-            if (!self) {
+            if (!self)
+            {
                 return;
             }
             self->m_checking = false;
@@ -91,9 +96,12 @@ void UpdateFlow::doCheckUpdate()
 bool UpdateFlow::checkUpdate()
 {
     UpdateCheck::Result result = UpdateCheck::run();
-    if (host::MainQueue::shared()->isMainThread()) {
+    if (host::MainQueue::shared()->isMainThread())
+    {
         applyCheck(result);
-    } else {
+    }
+    else
+    {
         host::MainQueue::shared()->sync([this, &result]() { applyCheck(result); });
     }
     return m_hasUpdateFile;
@@ -102,7 +110,8 @@ bool UpdateFlow::checkUpdate()
 void UpdateFlow::applyCheck(const UpdateCheck::Result& result)
 {
     m_hasUpdateFile = false;
-    if (result.outcome == UpdateCheck::Outcome::NoNetwork) {
+    if (result.outcome == UpdateCheck::Outcome::NoNetwork)
+    {
         base::Log::write("updater: " + result.problem);
         m_view->updateFlowShowsNoNetworkAlert();
         m_view->updateFlowShowsStatus(UpdaterTexts::kNoNetwork);
@@ -112,23 +121,29 @@ void UpdateFlow::applyCheck(const UpdateCheck::Result& result)
     m_error.clear();
     m_noticeData = result.noticeData;
     m_resData = result.resData;
-    if (result.forceFlag) {
+    if (result.forceFlag)
+    {
         m_isForceUpdate = *result.forceFlag;
     }
-    if (!result.problem.empty()) {
+    if (!result.problem.empty())
+    {
         base::Log::write("updater: " + result.problem);
     }
-    if (result.noticeRefused()) {
+    if (result.noticeRefused())
+    {
         base::Log::write("updater: the notice has no title and body; it is not shown");
         m_view->updateFlowShowsStatus(UpdaterTexts::kNoticeRefused);
     }
-    if (result.outcome == UpdateCheck::Outcome::ConfigurationRefused) {
+    if (result.outcome == UpdateCheck::Outcome::ConfigurationRefused)
+    {
         m_view->updateFlowShowsStatus(UpdaterTexts::kConfigurationRefused);
     }
-    if (result.outcome != UpdateCheck::Outcome::NewVersion) {
+    if (result.outcome != UpdateCheck::Outcome::NewVersion)
+    {
         return;
     }
-    if (result.hasUsableNotice() && m_needAddNoticeUI) {
+    if (result.hasUsableNotice() && m_needAddNoticeUI)
+    {
         m_hasCloseAdUI = false;
         m_view->updateFlowOpensNotice(*result.noticeText);
     }
@@ -140,30 +155,39 @@ void UpdateFlow::applyCheck(const UpdateCheck::Result& result)
 
 void UpdateFlow::actOnCheck()
 {
-    if (m_hasUpdateFile) {
-        if (m_isForceUpdate == kForced) {
+    if (m_hasUpdateFile)
+    {
+        if (m_isForceUpdate == kForced)
+        {
             downLoadResource(false);
-        } else {
+        }
+        else
+        {
             // "0", and any flag the service may add, leave the choice to the player.
             m_asking = true;
             m_view->updateFlowAsksForOptionalUpdate();
         }
         return;
     }
-    if (m_error.empty()) {
+    if (m_error.empty())
+    {
         checkUpdateFinish();
     }
 }
 
 void UpdateFlow::alertViewClickedButtonAtIndex(int index)
 {
-    if (!m_asking) {
+    if (!m_asking)
+    {
         return;
     }
     m_asking = false;
-    if (index == 0) {
+    if (index == 0)
+    {
         downLoadResource(false);
-    } else {
+    }
+    else
+    {
         checkUpdateFinish();
     }
 }
@@ -179,12 +203,13 @@ void UpdateFlow::restartDownload()
     m_downloader->reset();
     ++m_restartCount;
     const double delay = UpdaterSettings::restartDelay(m_restartCount);
-    base::Log::write("updater: restart " + std::to_string(m_restartCount) + " of the update in "
-                     + std::to_string(delay) + " s");
+    base::Log::write("updater: restart " + std::to_string(m_restartCount) + " of the update in " +
+                     std::to_string(delay) + " s");
     cancelTimer(m_restartTimer);
     std::weak_ptr<UpdateFlow> weak = shared_from_this();
     m_restartTimer = host::MainQueue::shared()->performAfterDelay(delay, [weak]() {
-        if (std::shared_ptr<UpdateFlow> self = weak.lock()) {
+        if (std::shared_ptr<UpdateFlow> self = weak.lock())
+        {
             self->m_restartTimer = 0;
             self->doCheckUpdate();
         }
@@ -193,7 +218,8 @@ void UpdateFlow::restartDownload()
 
 bool UpdateFlow::retryNow()
 {
-    if (m_restartTimer == 0 && m_error.empty()) {
+    if (m_restartTimer == 0 && m_error.empty())
+    {
         return false;
     }
     cancelTimer(m_restartTimer);
@@ -204,12 +230,14 @@ bool UpdateFlow::retryNow()
 
 void UpdateFlow::checkUpdateFinish()
 {
-    if (m_handedOver) {
+    if (m_handedOver)
+    {
         return;
     }
     m_hasUpdateFinish = true;
     m_view->updateFlowDidFinish();
-    if (!m_hasCloseAdUI && m_view->updateFlowShowsEnterButton()) {
+    if (!m_hasCloseAdUI && m_view->updateFlowShowsEnterButton())
+    {
         return;
     }
     handOver();
@@ -218,7 +246,8 @@ void UpdateFlow::checkUpdateFinish()
 void UpdateFlow::enterGame()
 {
     // The button shows only once the update has finished; the hand-over never cuts it short.
-    if (!m_hasUpdateFinish) {
+    if (!m_hasUpdateFinish)
+    {
         return;
     }
     m_view->updateFlowClosesNotice();
@@ -229,7 +258,8 @@ void UpdateFlow::enterGame()
 void UpdateFlow::handOver()
 {
     m_handedOver = true;
-    if (m_delegate) {
+    if (m_delegate)
+    {
         m_delegate->platformLogin(UpdaterTexts::kLoginChannel);
     }
 }
@@ -250,14 +280,16 @@ void UpdateFlow::downloaderDidFinish()
     m_view->updateFlowShowsStatus(UpdaterTexts::kUpdateDone);
     std::optional<std::string> version =
         host::NSUserDefaults::standardUserDefaults()->stringForKey(Constants::kNewVersionKey);
-    if (version) {
+    if (version)
+    {
         Constants::setAppVersion(*version);
     }
     m_restartCount = 0;
     cancelTimer(m_finishTimer);
     std::weak_ptr<UpdateFlow> weak = shared_from_this();
     m_finishTimer = host::MainQueue::shared()->performAfterDelay(kFinishDelay, [weak]() {
-        if (std::shared_ptr<UpdateFlow> self = weak.lock()) {
+        if (std::shared_ptr<UpdateFlow> self = weak.lock())
+        {
             self->m_finishTimer = 0;
             self->checkUpdateFinish();
         }
@@ -275,7 +307,8 @@ std::string UpdateFlow::unpackingText(long long process, long long totalSize)
     const float percent = fractionOf(process, totalSize) * 100.0f;
     char number[32];
     std::snprintf(number, sizeof(number), "%2.2f", static_cast<double>(percent));
-    return localized(UpdaterTexts::kUnpacking) + " (" + number + localized(UpdaterTexts::kPercent) + ")";
+    return localized(UpdaterTexts::kUnpacking) + " (" + number + localized(UpdaterTexts::kPercent) +
+           ")";
 }
 
 void UpdateFlow::unpackerWillUnpack()

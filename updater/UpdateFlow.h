@@ -99,7 +99,9 @@ public:
     static std::string unpackingText(long long process, long long totalSize);
 
 private:
-    explicit UpdateFlow(UpdateFlowDelegate* view) : m_view(view) {}
+    explicit UpdateFlow(UpdateFlowDelegate* view)
+        : m_view(view)
+    {}
     void applyCheck(const UpdateCheck::Result& result);
     void actOnCheck();
     void handOver();

@@ -13,8 +13,10 @@ host::Settings* UpdaterSettings::shared()
 
 bool UpdaterSettings::loadFromPackage()
 {
-    const std::string path = host::NSFileManager::joinPath(host::NSBundle::mainBundle()->bundlePath(), kFileName);
-    if (!host::NSFileManager::defaultManager()->fileExistsAtPath(path)) {
+    const std::string path =
+        host::NSFileManager::joinPath(host::NSBundle::mainBundle()->bundlePath(), kFileName);
+    if (!host::NSFileManager::defaultManager()->fileExistsAtPath(path))
+    {
         return false;
     }
     return shared()->loadFile(path);
@@ -36,7 +38,8 @@ double UpdaterSettings::restartDelay(int restart)
     const double first = std::max(0.0, shared()->numberForKey(kFirstRestartDelay, 2));
     const double longest = std::max(first, shared()->numberForKey(kLongestRestartDelay, 60));
     double delay = first;
-    for (int i = 1; i < restart && delay < longest; ++i) {
+    for (int i = 1; i < restart && delay < longest; ++i)
+    {
         delay *= 2;
     }
     return std::min(delay, longest);

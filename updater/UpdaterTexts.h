@@ -2,8 +2,7 @@
 #define UPDATER_UPDATERTEXTS_H
 
 // What the updater tells the player, in the status label and its alerts.
-namespace UpdaterTexts
-{
+namespace UpdaterTexts {
 constexpr const char* kReading = "正在读取资源...";
 constexpr const char* kNoNetwork = "请开启网络";
 constexpr const char* kNoNetworkError = "开启网络";

@@ -5,7 +5,6 @@
 
 #include "base/Log.h"
 
-
 namespace {
 
 std::vector<std::string> split(const std::string& text, char separator)
@@ -28,37 +27,45 @@ VersionConfiguration VersionConfiguration::parse(const std::string& text)
 {
     VersionConfiguration configuration;
     const std::vector<std::string> items = split(withoutLineBreaks(text), ';');
-    if (items.size() < 3) {
+    if (items.size() < 3)
+    {
         configuration.m_problem = Problem::TooFewItems;
         return configuration;
     }
     const std::vector<std::string> version = split(items[0], '=');
-    if (version.size() < 2) {
+    if (version.size() < 2)
+    {
         configuration.m_problem = Problem::NoVersion;
         return configuration;
     }
     configuration.m_problem = Problem::None;
     configuration.m_version = version[1];
     const std::vector<std::string> force = split(items[2], '=');
-    if (force.size() >= 2) {
+    if (force.size() >= 2)
+    {
         configuration.m_forceFlag = force[1];
     }
-    for (std::size_t i = 3; i + 1 < items.size(); ++i) {
+    for (std::size_t i = 3; i + 1 < items.size(); ++i)
+    {
         // An empty item names no archive that could ever arrive; it would only restart the
         // update for ever.
-        if (host::NSString::stringByTrimmingWhitespaceAndNewlines(items[i]).empty()) {
-            base::Log::write("updater: the version configuration's item " + std::to_string(i) + " is empty; skipped");
+        if (host::NSString::stringByTrimmingWhitespaceAndNewlines(items[i]).empty())
+        {
+            base::Log::write("updater: the version configuration's item " + std::to_string(i) +
+                             " is empty; skipped");
             continue;
         }
         const std::vector<std::string> addresses = split(items[i], '#');
-        configuration.m_archives.push_back({addresses[0], addresses.size() > 1 ? addresses[1] : std::string()});
+        configuration.m_archives.push_back(
+            {addresses[0], addresses.size() > 1 ? addresses[1] : std::string()});
     }
     return configuration;
 }
 
 std::string VersionConfiguration::describeProblem() const
 {
-    switch (m_problem) {
+    switch (m_problem)
+    {
     case Problem::None:
         return "readable";
     case Problem::TooFewItems:

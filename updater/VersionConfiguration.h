@@ -16,11 +16,16 @@
 class VersionConfiguration
 {
 public:
-    struct Archive {
+    struct Archive
+    {
         std::string mainURL;
-        std::string backupURL;  // "" when there is none
+        std::string backupURL; // "" when there is none
     };
-    enum class Problem { None, TooFewItems, NoVersion };
+    enum class Problem {
+        None,
+        TooFewItems,
+        NoVersion
+    };
 
     static VersionConfiguration parse(const std::string& text);
 

@@ -49,9 +49,13 @@ void MapLayer::setAltitude(int altitude)
 }
 
 MapLayer::MapLayer()
-    : m_pMap(NULL), m_pObjects(NULL), m_pPlayer(NULL), m_pBlocks(NULL), m_nChangeHandler(0), m_fOffY(0)
-{
-}
+    : m_pMap(NULL)
+    , m_pObjects(NULL)
+    , m_pPlayer(NULL)
+    , m_pBlocks(NULL)
+    , m_nChangeHandler(0)
+    , m_fOffY(0)
+{}
 
 MapLayer::~MapLayer()
 {

@@ -61,7 +61,8 @@ public:
     void removeBlock(int key);
 
     // Near the expected point, a point that can be walked to; else the current point.
-    cocos2d::CCPoint getProperPointByExpectPoint(const cocos2d::CCPoint& current, const cocos2d::CCPoint& expect);
+    cocos2d::CCPoint getProperPointByExpectPoint(const cocos2d::CCPoint& current,
+                                                 const cocos2d::CCPoint& expect);
 
     void setMapTranType(int mode);
     cocos2d::CCArray* getMapMasks();

@@ -8,9 +8,13 @@ USING_NS_CC;
 
 namespace QZRM {
 
-MapObject::MapObject(int id) : m_nId(id), m_bCover(true), m_nAltitude(0), m_nReleaseHandler(0), m_nPositionHandler(0)
-{
-}
+MapObject::MapObject(int id)
+    : m_nId(id)
+    , m_bCover(true)
+    , m_nAltitude(0)
+    , m_nReleaseHandler(0)
+    , m_nPositionHandler(0)
+{}
 
 MapObject* MapObject::create(int id)
 {

@@ -22,7 +22,8 @@ std::set<std::string> s_downloads;
 
 std::string valueAsText(const Json::Value& value)
 {
-    if (value.isString() || value.isNumeric() || value.isBool()) {
+    if (value.isString() || value.isNumeric() || value.isBool())
+    {
         return value.asString();
     }
     return "";
@@ -32,17 +33,19 @@ std::string configurationAddress(const char* baseKey, const std::string& version
 {
     const Json::Value config = Constants::getConfigInfo();
     const std::string base = valueAsText(config[baseKey]);
-    if (base.empty()) {
+    if (base.empty())
+    {
         return "";
     }
-    return base + valueAsText(config["releaseVersion"]) + "/" + valueAsText(config["subChannel"]) + "/" + version
-        + "/" + Constants::kVersionConfigurationFile;
+    return base + valueAsText(config["releaseVersion"]) + "/" + valueAsText(config["subChannel"]) +
+           "/" + version + "/" + Constants::kVersionConfigurationFile;
 }
 
 std::optional<std::string> optionalConfigValue(const char* key)
 {
     const Json::Value value = Constants::getConfigInfo()[key];
-    if (value.isNull()) {
+    if (value.isNull())
+    {
         return std::nullopt;
     }
     return valueAsText(value);
@@ -64,7 +67,8 @@ std::string Constants::getAppVersion()
 {
     host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
     std::optional<std::string> stored = defaults->stringForKey(kAppVersionKey);
-    if (stored) {
+    if (stored)
+    {
         return *stored;
     }
     const std::string version = getPacketVersion();
@@ -88,25 +92,31 @@ void Constants::setAppVersion(const std::string& version)
 long long Constants::versionNumber(const std::string& version)
 {
     std::string digits;
-    for (char c : version) {
-        if (c != '.') {
+    for (char c : version)
+    {
+        if (c != '.')
+        {
             digits += c;
         }
     }
     std::size_t at = 0;
-    while (at < digits.size() && std::isspace(static_cast<unsigned char>(digits[at]))) {
+    while (at < digits.size() && std::isspace(static_cast<unsigned char>(digits[at])))
+    {
         ++at;
     }
     bool negative = false;
-    if (at < digits.size() && (digits[at] == '+' || digits[at] == '-')) {
+    if (at < digits.size() && (digits[at] == '+' || digits[at] == '-'))
+    {
         negative = digits[at] == '-';
         ++at;
     }
     // Saturates instead of wrapping, so an absurdly long version stays the largest.
     long long value = 0;
-    for (; at < digits.size() && std::isdigit(static_cast<unsigned char>(digits[at])); ++at) {
+    for (; at < digits.size() && std::isdigit(static_cast<unsigned char>(digits[at])); ++at)
+    {
         const int digit = digits[at] - '0';
-        if (value > (LLONG_MAX - digit) / 10) {
+        if (value > (LLONG_MAX - digit) / 10)
+        {
             return negative ? LLONG_MIN : LLONG_MAX;
         }
         value = value * 10 + digit;
@@ -137,7 +147,8 @@ std::optional<std::string> Constants::getBackupNoticeUrl()
 std::optional<std::string> Constants::isExistUpdatePath(const std::string& name)
 {
     const std::string path = host::NSFileManager::joinPath(getOverridePath(), name);
-    if (host::NSFileManager::defaultManager()->fileExistsAtPath(path)) {
+    if (host::NSFileManager::defaultManager()->fileExistsAtPath(path))
+    {
         return path;
     }
     return std::nullopt;
@@ -146,7 +157,8 @@ std::optional<std::string> Constants::isExistUpdatePath(const std::string& name)
 std::string Constants::getRightFullpath(const std::string& name)
 {
     std::optional<std::string> downloaded = isExistUpdatePath(name);
-    if (downloaded) {
+    if (downloaded)
+    {
         return *downloaded;
     }
     return host::NSFileManager::joinPath(host::NSBundle::mainBundle()->resourcePath(), name);
@@ -154,7 +166,8 @@ std::string Constants::getRightFullpath(const std::string& name)
 
 Json::Value Constants::getConfigInfo()
 {
-    Json::Value config = host::NSPropertyListSerialization::dictionaryWithContentsOfFile(getRightFullpath(kConfigFile));
+    Json::Value config = host::NSPropertyListSerialization::dictionaryWithContentsOfFile(
+        getRightFullpath(kConfigFile));
     return config.isObject() ? config : Json::Value(Json::objectValue);
 }
 
@@ -181,7 +194,8 @@ void Constants::resetDownloadedResources()
 {
     host::NSFileManager* files = host::NSFileManager::defaultManager();
     const std::string overridePath = getOverridePath();
-    if (files->fileExistsAtPath(overridePath)) {
+    if (files->fileExistsAtPath(overridePath))
+    {
         files->removeItemAtPath(overridePath);
     }
     host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
@@ -194,7 +208,8 @@ void Constants::resetDownloadedResources()
 void Constants::stopOtherBackgroundMusic()
 {
     host::AVAudioSession* session = host::AVAudioSession::sharedInstance();
-    if (session->isOtherAudioPlaying()) {
+    if (session->isOtherAudioPlaying())
+    {
         session->setActive(true);
     }
 }
@@ -209,13 +224,16 @@ bool Constants::removeDownloadFile(const std::string& path)
 {
     {
         std::lock_guard<std::mutex> lock(s_downloadsMutex);
-        if (s_downloads.erase(path) == 0) {
+        if (s_downloads.erase(path) == 0)
+        {
             base::Log::write("Constants: " + path + " was not downloaded here; it stays");
             return false;
         }
     }
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    struct stat info
+    {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    {
         return false;
     }
     return host::NSFileManager::defaultManager()->removeItemAtPath(path);
@@ -233,8 +251,10 @@ std::vector<std::string> Constants::storeFilePaths()
 
 bool Constants::isStoreFileName(const std::string& name)
 {
-    for (const std::string& path : storeFilePaths()) {
-        if (!path.empty() && host::NSFileManager::lastPathComponent(path) == name) {
+    for (const std::string& path : storeFilePaths())
+    {
+        if (!path.empty() && host::NSFileManager::lastPathComponent(path) == name)
+        {
             return true;
         }
     }

@@ -28,15 +28,17 @@ CCIMEKeyboardNotificationInfo keyboardInfo(const host::CGRect& end, double durat
     float frameHeight = view ? view->getFrameSize().height : 0.0f;
     const CCRect& port = view ? view->getViewPortRect() : CCRectZero;
     float x = (float)(end.origin.x * scale - port.origin.x) / scaleX;
-    float y = (float)(frameHeight - (end.origin.y + end.size.height) * scale - port.origin.y) / scaleY;
-    info.end = CCRectMake(x, y, (float)(end.size.width * scale) / scaleX, (float)(end.size.height * scale) / scaleY);
+    float y =
+        (float)(frameHeight - (end.origin.y + end.size.height) * scale - port.origin.y) / scaleY;
+    info.end = CCRectMake(x, y, (float)(end.size.width * scale) / scaleX,
+                          (float)(end.size.height * scale) / scaleY);
     info.begin = CCRectMake(x, y - info.end.size.height, info.end.size.width, info.end.size.height);
     info.duration = (float)duration;
     return info;
 }
 
-void dispatchKeyboard(void (CCIMEDispatcher::*dispatch)(CCIMEKeyboardNotificationInfo&), const host::CGRect& end,
-                      double duration)
+void dispatchKeyboard(void (CCIMEDispatcher::*dispatch)(CCIMEKeyboardNotificationInfo&),
+                      const host::CGRect& end, double duration)
 {
     CCIMEKeyboardNotificationInfo info = keyboardInfo(end, duration);
     (CCIMEDispatcher::sharedDispatcher()->*dispatch)(info);
@@ -73,22 +75,26 @@ std::shared_ptr<host::EAGLView> EngineViewBridge::makeGLView(const host::CGRect&
 
 void EngineViewBridge::touchBegan(int identifier, float x, float y)
 {
-    if (CCEGLView* view = engineView()) view->handleTouchesBegin(1, &identifier, &x, &y);
+    if (CCEGLView* view = engineView())
+        view->handleTouchesBegin(1, &identifier, &x, &y);
 }
 
 void EngineViewBridge::touchMoved(int identifier, float x, float y)
 {
-    if (CCEGLView* view = engineView()) view->handleTouchesMove(1, &identifier, &x, &y);
+    if (CCEGLView* view = engineView())
+        view->handleTouchesMove(1, &identifier, &x, &y);
 }
 
 void EngineViewBridge::touchEnded(int identifier, float x, float y)
 {
-    if (CCEGLView* view = engineView()) view->handleTouchesEnd(1, &identifier, &x, &y);
+    if (CCEGLView* view = engineView())
+        view->handleTouchesEnd(1, &identifier, &x, &y);
 }
 
 void EngineViewBridge::touchCancelled(int identifier, float x, float y)
 {
-    if (CCEGLView* view = engineView()) view->handleTouchesCancel(1, &identifier, &x, &y);
+    if (CCEGLView* view = engineView())
+        view->handleTouchesCancel(1, &identifier, &x, &y);
 }
 
 void EngineViewBridge::insertText(const std::string& text)
@@ -109,8 +115,8 @@ bool EngineViewBridge::hasText() const
 
 void EngineViewBridge::keyPressed(Key key)
 {
-    CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(key == kKeyMenu ? kTypeMenuClicked
-                                                                                           : kTypeBackClicked);
+    CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(
+        key == kKeyMenu ? kTypeMenuClicked : kTypeBackClicked);
 }
 
 void EngineViewBridge::keyboardWillShow(const host::CGRect& endFrame, double duration)

@@ -22,9 +22,9 @@ int s_endWatch = 0;
 
 } // namespace
 
-GameHostDelegate::GameHostDelegate(CCApplication& application) : m_application(application)
-{
-}
+GameHostDelegate::GameHostDelegate(CCApplication& application)
+    : m_application(application)
+{}
 
 GameHostDelegate::~GameHostDelegate()
 {
@@ -43,12 +43,15 @@ bool GameHostDelegate::startEngine(CCApplication& application, host::UIWindow* w
         return false;
     }
     // the engine's view takes over the surface the host opened
-    const ccEGLViewBackendKind backend = surface->isHeadless() ? kCCEGLViewHeadless : kCCEGLViewWindow;
+    const ccEGLViewBackendKind backend =
+        surface->isHeadless() ? kCCEGLViewHeadless : kCCEGLViewWindow;
     CCEGLView* view = CCEGLView::existingOpenGLView();
-    if (!view || view->getBackend() != backend || !view->isOpenGLReady()
-        || view->getFrameSize().width != surface->width() || view->getFrameSize().height != surface->height())
+    if (!view || view->getBackend() != backend || !view->isOpenGLReady() ||
+        view->getFrameSize().width != surface->width() ||
+        view->getFrameSize().height != surface->height())
     {
-        if (!CCEGLView::createSharedOpenGLView(backend, surface->width(), surface->height(), "gameclient"))
+        if (!CCEGLView::createSharedOpenGLView(backend, surface->width(), surface->height(),
+                                               "gameclient"))
         {
             return false;
         }
@@ -61,7 +64,8 @@ bool GameHostDelegate::startEngine(CCApplication& application, host::UIWindow* w
     if (window)
     {
         host::UIViewController* root = window->rootViewController();
-        host::EAGLView* gl = root && root->isViewLoaded() ? dynamic_cast<host::EAGLView*>(root->view()) : nullptr;
+        host::EAGLView* gl =
+            root && root->isViewLoaded() ? dynamic_cast<host::EAGLView*>(root->view()) : nullptr;
         if (EngineViewBridge* bridge = gl ? dynamic_cast<EngineViewBridge*>(gl->bridge()) : nullptr)
         {
             bridge->setReady(true);
@@ -70,13 +74,14 @@ bool GameHostDelegate::startEngine(CCApplication& application, host::UIWindow* w
     if (!s_endWatch)
     {
         // the director's end (or a script's) ends the run as it did before the host drove it
-        s_endWatch = base::FrameLoop::sharedFrameLoop()->addStage(base::FrameLoop::kAfterFrame, "engine end", [] {
-            CCEGLView* current = CCEGLView::existingOpenGLView();
-            if (current && current->isEndRequested())
-            {
-                host::UIApplication::sharedApplication()->requestQuit();
-            }
-        });
+        s_endWatch = base::FrameLoop::sharedFrameLoop()->addStage(
+            base::FrameLoop::kAfterFrame, "engine end", [] {
+                CCEGLView* current = CCEGLView::existingOpenGLView();
+                if (current && current->isEndRequested())
+                {
+                    host::UIApplication::sharedApplication()->requestQuit();
+                }
+            });
     }
     return true;
 }
@@ -89,8 +94,8 @@ void GameHostDelegate::configureAccountSDK()
     sdk->setAppKey(settings->appKey());
     sdk->setIsRelease(settings->isRelease());
     const Json::Value config = Constants::getConfigInfo();
-    sdk->setExt((config.isObject() ? config["channelId"].asString() : std::string()) + "|"
-                + (config.isObject() ? config["subChannel"].asString() : std::string()));
+    sdk->setExt((config.isObject() ? config["channelId"].asString() : std::string()) + "|" +
+                (config.isObject() ? config["subChannel"].asString() : std::string()));
 }
 
 void GameHostDelegate::relayWillEnterForegroundToSDK()
@@ -98,21 +103,26 @@ void GameHostDelegate::relayWillEnterForegroundToSDK()
     vxsdk::getInstance()->weiXinPayWillEnterForeground();
 }
 
-void GameHostDelegate::relayOpenURLToSDK(const std::string& url, const std::string& sourceApplication)
+void GameHostDelegate::relayOpenURLToSDK(const std::string& url,
+                                         const std::string& sourceApplication)
 {
     vxsdk::getInstance()->parseAlipayResultWithApplication(url, sourceApplication);
 }
 
 std::shared_ptr<host::UIWindow> GameHostDelegate::makeGameWindow(host::UIApplication* application)
 {
-    std::shared_ptr<host::UIWindow> window = host::UIWindow::create(host::UIScreen::mainScreen()->interfaceBounds());
+    std::shared_ptr<host::UIWindow> window =
+        host::UIWindow::create(host::UIScreen::mainScreen()->interfaceBounds());
     // the engine's view exists before the GL view that hands it touches
     base::GLSurface* surface = base::GLSurface::shared();
     CCEGLView* engineView = CCEGLView::existingOpenGLView();
-    const ccEGLViewBackendKind backend = surface && surface->isHeadless() ? kCCEGLViewHeadless : kCCEGLViewWindow;
-    if (surface && (!engineView || engineView->getBackend() != backend || !engineView->isOpenGLReady()))
+    const ccEGLViewBackendKind backend =
+        surface && surface->isHeadless() ? kCCEGLViewHeadless : kCCEGLViewWindow;
+    if (surface &&
+        (!engineView || engineView->getBackend() != backend || !engineView->isOpenGLReady()))
     {
-        CCEGLView::createSharedOpenGLView(backend, surface->width(), surface->height(), "gameclient");
+        CCEGLView::createSharedOpenGLView(backend, surface->width(), surface->height(),
+                                          "gameclient");
         base::GLSurface::shared()->setComposited(true);
     }
     std::shared_ptr<RootViewController> root = host::alloc<RootViewController>();
@@ -129,7 +139,8 @@ std::shared_ptr<host::UIWindow> GameHostDelegate::makeGameWindow(host::UIApplica
     return window;
 }
 
-bool GameHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value&)
+bool GameHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplication* application,
+                                                                const Json::Value&)
 {
     configureAccountSDK();
     m_window = makeGameWindow(application);

@@ -5,8 +5,12 @@
 
 #include "host/ui/UIApplication.h"
 
-namespace cocos2d { class CCApplication; }
-namespace host { class UIWindow; }
+namespace cocos2d {
+class CCApplication;
+}
+namespace host {
+class UIWindow;
+}
 class RootViewController;
 
 // The game alone, without the shell's road before it (gameclient --game-only, and the
@@ -23,15 +27,18 @@ public:
     explicit GameHostDelegate(cocos2d::CCApplication& application);
     ~GameHostDelegate() override;
 
-    bool applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value& options) override;
+    bool applicationDidFinishLaunchingWithOptions(host::UIApplication* application,
+                                                  const Json::Value& options) override;
     void applicationDidBecomeActive(host::UIApplication* application) override;
     void applicationWillResignActive(host::UIApplication* application) override;
     void applicationDidEnterBackground(host::UIApplication* application) override;
     void applicationWillEnterForeground(host::UIApplication* application) override;
     void applicationDidReceiveMemoryWarning(host::UIApplication* application) override;
     bool applicationOpenURL(host::UIApplication* application, const std::string& url,
-                            const std::string& sourceApplication, const Json::Value& annotation) override;
-    bool applicationHandleOpenURL(host::UIApplication* application, const std::string& url) override;
+                            const std::string& sourceApplication,
+                            const Json::Value& annotation) override;
+    bool applicationHandleOpenURL(host::UIApplication* application,
+                                  const std::string& url) override;
 
     // Whether the engine's launch succeeded.
     bool engineStarted() const { return m_started; }

@@ -106,8 +106,7 @@ ChartletEffect::ChartletEffect()
     : m_pBatch(NULL)
     , m_nSpeedX(1)
     , m_nSpeedY(1)
-{
-}
+{}
 
 ChartletEffect* ChartletEffect::create(const char* settingsFile)
 {
@@ -123,9 +122,11 @@ ChartletEffect* ChartletEffect::create(const char* settingsFile)
 
 bool ChartletEffect::initWithFile(const char* settingsFile)
 {
-    m_strSettingsFile = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(settingsFile ? settingsFile : "");
+    m_strSettingsFile =
+        CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(settingsFile ? settingsFile : "");
     // a file that cannot be read or parsed gives an empty dictionary: every value reads as 0
-    CCDictionary* settings = CCDictionary::createWithContentsOfFileThreadSafe(m_strSettingsFile.c_str());
+    CCDictionary* settings =
+        CCDictionary::createWithContentsOfFileThreadSafe(m_strSettingsFile.c_str());
     if (!settings)
     {
         settings = new CCDictionary();
@@ -157,12 +158,13 @@ void ChartletEffect::initWithDictionary(CCDictionary* settings)
     }
     else
     {
-        const char* texturePath =
-            CCFileUtils::sharedFileUtils()->fullPathFromRelativeFile(textureName.c_str(), m_strSettingsFile.c_str());
+        const char* texturePath = CCFileUtils::sharedFileUtils()->fullPathFromRelativeFile(
+            textureName.c_str(), m_strSettingsFile.c_str());
         m_pBatch = CCSpriteBatchNode::create(texturePath, kTileCapacity);
         if (!m_pBatch)
         {
-            CCLog("ChartletEffect: cannot load the picture \"%s\" of %s", textureName.c_str(), m_strSettingsFile.c_str());
+            CCLog("ChartletEffect: cannot load the picture \"%s\" of %s", textureName.c_str(),
+                  m_strSettingsFile.c_str());
         }
     }
     if (m_pBatch)

@@ -12,8 +12,7 @@ namespace QZRM {
 class MD5FileUtil
 {
 public:
-    enum PathType
-    {
+    enum PathType {
         kPathFolder = 1,
         kPathFile = 2,
     };

@@ -75,8 +75,7 @@ void Persistent::purge()
 
 Persistent::Persistent()
     : m_passwordStaysInFile(false)
-{
-}
+{}
 
 std::string Persistent::filePath()
 {
@@ -151,13 +150,15 @@ void Persistent::keepDamagedFile(const std::string& reason)
     const std::string path = filePath();
     std::string aside;
     std::string error;
-    if (host::NSFileManager::defaultManager()->keepItemAsideAtPath(path, kDamagedSuffix, &aside, &error))
+    if (host::NSFileManager::defaultManager()->keepItemAsideAtPath(path, kDamagedSuffix, &aside,
+                                                                   &error))
     {
         CCLog("Persistent file is damaged: %s; kept as %s", reason.c_str(), aside.c_str());
     }
     else
     {
-        CCLog("Persistent file is damaged: %s; could not keep it aside (%s)", reason.c_str(), error.c_str());
+        CCLog("Persistent file is damaged: %s; could not keep it aside (%s)", reason.c_str(),
+              error.c_str());
     }
 }
 
@@ -169,7 +170,8 @@ void Persistent::persistendData()
         m_passwordStaysInFile = false;
     }
     Json::Value root(Json::nullValue);
-    for (std::map<std::string, std::string>::const_iterator it = m_entries.begin(); it != m_entries.end(); ++it)
+    for (std::map<std::string, std::string>::const_iterator it = m_entries.begin();
+         it != m_entries.end(); ++it)
     {
         root[it->first] = it->second;
     }

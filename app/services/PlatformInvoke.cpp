@@ -23,8 +23,7 @@ const char* const kAlternativeAnimationFolder = "animate2/";
 
 PlatformInvoke::PlatformInvoke()
     : m_nScriptHandler(0)
-{
-}
+{}
 
 PlatformInvoke::~PlatformInvoke()
 {
@@ -110,7 +109,8 @@ std::string PlatformInvoke::getPlatformInfo()
     {
         return std::string();
     }
-    return s_pPlatformBridge->getPlatformInfo(PlatformSettings::shared()->networkProbeHost().c_str());
+    return s_pPlatformBridge->getPlatformInfo(
+        PlatformSettings::shared()->networkProbeHost().c_str());
 }
 
 std::string PlatformInvoke::getSDKInfo()
@@ -140,7 +140,8 @@ void PlatformInvoke::dispatchPendingEvents()
         CCLuaEngine* engine = CCLuaEngine::installedEngine();
         if (engine)
         {
-            engine->executePlatformEvent(m_nScriptHandler, batch[i].code, batch[i].text.c_str(), batch[i].data.c_str());
+            engine->executePlatformEvent(m_nScriptHandler, batch[i].code, batch[i].text.c_str(),
+                                         batch[i].data.c_str());
         }
     }
 }

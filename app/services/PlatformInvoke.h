@@ -28,8 +28,7 @@ class PlatformInvoke : public cocos2d::CCNode
 {
 public:
     // Codes of scriptInvokePlatform.
-    enum InvokeCode
-    {
+    enum InvokeCode {
         kOpenURL = 1,
         kPay = 3,
         kLogin = 4,
@@ -37,8 +36,7 @@ public:
         kAnimationFolder = 2001,
     };
     // Codes of the platform events.
-    enum EventCode
-    {
+    enum EventCode {
         kChatMessageDeleteEvent = 8,
         kLogoutEvent = 888,
     };

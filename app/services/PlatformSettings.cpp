@@ -18,7 +18,8 @@ void PlatformSettings::purge()
 
 bool PlatformSettings::loadFromPackage()
 {
-    const std::string path = host::NSFileManager::joinPath(host::NSBundle::mainBundle()->bundlePath(), kFileName);
+    const std::string path =
+        host::NSFileManager::joinPath(host::NSBundle::mainBundle()->bundlePath(), kFileName);
     if (!host::NSFileManager::defaultManager()->fileExistsAtPath(path))
     {
         return false;

@@ -38,8 +38,10 @@ host::UILocalNotification notificationFromLaunchOptions(const Json::Value& optio
     const Json::Value& launching = options[host::UIApplicationLaunchOptionsLocalNotificationKey];
     if (launching.isObject())
     {
-        notification.identifier = launching["identifier"].isInt() ? launching["identifier"].asInt() : 0;
-        notification.alertBody = launching["alertBody"].isString() ? launching["alertBody"].asString() : "";
+        notification.identifier =
+            launching["identifier"].isInt() ? launching["identifier"].asInt() : 0;
+        notification.alertBody =
+            launching["alertBody"].isString() ? launching["alertBody"].asString() : "";
         notification.userInfo = launching["userInfo"];
     }
     return notification;
@@ -47,9 +49,9 @@ host::UILocalNotification notificationFromLaunchOptions(const Json::Value& optio
 
 } // namespace
 
-AppController::AppController(CCApplication& application) : m_application(application)
-{
-}
+AppController::AppController(CCApplication& application)
+    : m_application(application)
+{}
 
 AppController::~AppController()
 {
@@ -60,7 +62,8 @@ AppController::~AppController()
     }
 }
 
-bool AppController::installedResourcesAreOlder(const std::string& installedVersion, const std::string& packageVersion)
+bool AppController::installedResourcesAreOlder(const std::string& installedVersion,
+                                               const std::string& packageVersion)
 {
     return Constants::versionNumber(installedVersion) < Constants::versionNumber(packageVersion);
 }
@@ -72,7 +75,8 @@ RootViewController* AppController::viewController() const
 
 // ---- launch
 
-bool AppController::applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value& options)
+bool AppController::applicationDidFinishLaunchingWithOptions(host::UIApplication* application,
+                                                             const Json::Value& options)
 {
     logCall("AppController::applicationDidFinishLaunchingWithOptions");
     // the window, the GL view in the landscape root controller, no status bar
@@ -98,7 +102,8 @@ void AppController::resetDownloadedResourcesWhenOlder()
     {
         return;
     }
-    CCLog("AppController: the package %s is newer than the installed resources %s: the downloaded ones go",
+    CCLog("AppController: the package %s is newer than the installed resources %s: the downloaded "
+          "ones go",
           package.c_str(), installed.c_str());
     Constants::resetDownloadedResources();
 }
@@ -108,24 +113,27 @@ void AppController::setPlatformAppIdAndKey(const std::string&)
     GameHostDelegate::configureAccountSDK();
     host::NSNotificationCenter* center = host::NSNotificationCenter::defaultCenter();
     // heard before the initialisation starts, so no answer can come first
-    center->addObserver(this, vxsdk::kInitResultNotification, [this](const host::NSNotification& notification) {
-        if (std::shared_ptr<const VXResult> result = VXResult::fromNotification(notification))
-        {
-            onSdkInitResult(*result);
-        }
-    });
-    center->addObserver(this, vxsdk::kLoginResultNotification, [this](const host::NSNotification& notification) {
-        if (std::shared_ptr<const VXResult> result = VXResult::fromNotification(notification))
-        {
-            onSdkLoginResult(*result);
-        }
-    });
-    center->addObserver(this, vxsdk::kLogoutResultNotification, [this](const host::NSNotification& notification) {
-        if (std::shared_ptr<const VXResult> result = VXResult::fromNotification(notification))
-        {
-            onLogout(*result);
-        }
-    });
+    center->addObserver(
+        this, vxsdk::kInitResultNotification, [this](const host::NSNotification& notification) {
+            if (std::shared_ptr<const VXResult> result = VXResult::fromNotification(notification))
+            {
+                onSdkInitResult(*result);
+            }
+        });
+    center->addObserver(
+        this, vxsdk::kLoginResultNotification, [this](const host::NSNotification& notification) {
+            if (std::shared_ptr<const VXResult> result = VXResult::fromNotification(notification))
+            {
+                onSdkLoginResult(*result);
+            }
+        });
+    center->addObserver(
+        this, vxsdk::kLogoutResultNotification, [this](const host::NSNotification& notification) {
+            if (std::shared_ptr<const VXResult> result = VXResult::fromNotification(notification))
+            {
+                onLogout(*result);
+            }
+        });
     vxsdk* sdk = vxsdk::getInstance();
     if (!sdk->isInit())
     {
@@ -139,7 +147,8 @@ void AppController::onSdkInitResult(const VXResult& result)
     logCall("AppController::onSdkInitResult");
     if (!result.isSuccess)
     {
-        showEndingAlert(kAlertTitle, result.msg, "the account SDK's initialisation failed: " + result.msg);
+        showEndingAlert(kAlertTitle, result.msg,
+                        "the account SDK's initialisation failed: " + result.msg);
         return;
     }
     bugCheckUpdateInit();
@@ -183,7 +192,9 @@ void AppController::onSdkLoginResult(const VXResult& result)
         showEndingAlert(kAlertTitle, result.msg, "the account SDK's login failed: " + result.msg);
         return;
     }
-    const std::string sid = result.data.isObject() && result.data["sid"].isString() ? result.data["sid"].asString() : "";
+    const std::string sid = result.data.isObject() && result.data["sid"].isString()
+                                ? result.data["sid"].asString()
+                                : "";
     Constants::saveLoginInfo(kUserId, sid + kSessionSuffix);
     if (!m_hasRunMainGame)
     {
@@ -234,7 +245,8 @@ void AppController::doUpdate()
 
 // ---- the shell's alerts
 
-void AppController::showEndingAlert(const std::string& title, const std::string& message, const std::string& reason)
+void AppController::showEndingAlert(const std::string& title, const std::string& message,
+                                    const std::string& reason)
 {
     if (!m_endingReason.empty())
     {
@@ -243,7 +255,9 @@ void AppController::showEndingAlert(const std::string& title, const std::string&
     }
     m_endingReason = reason;
     CCLog("AppController: %s; the alert's button ends the application", reason.c_str());
-    host::UIAlertView::create(title, message, weakAs<host::UIAlertViewDelegate>(), std::nullopt, {kAlertButton})->show();
+    host::UIAlertView::create(title, message, weakAs<host::UIAlertViewDelegate>(), std::nullopt,
+                              {kAlertButton})
+        ->show();
 }
 
 void AppController::alertViewClickedButtonAtIndex(host::UIAlertView*, int)
@@ -272,7 +286,8 @@ void AppController::applicationDidBecomeActive(host::UIApplication*)
         sdk->initSDK();
     }
     host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
-    const bool noNetworkBefore = defaults->stringForKey(Constants::kNoNetKey) == std::string(Constants::kNoNetKey);
+    const bool noNetworkBefore =
+        defaults->stringForKey(Constants::kNoNetKey) == std::string(Constants::kNoNetKey);
     if (noNetworkBefore)
     {
         defaults->removeObjectForKey(Constants::kNoNetKey);
@@ -304,7 +319,8 @@ void AppController::applicationDidBecomeActive(host::UIApplication*)
 bool AppController::gameRuns() const
 {
     RootViewController* root = viewController();
-    const host::EAGLView* view = root && root->isViewLoaded() ? dynamic_cast<host::EAGLView*>(root->view()) : nullptr;
+    const host::EAGLView* view =
+        root && root->isViewLoaded() ? dynamic_cast<host::EAGLView*>(root->view()) : nullptr;
     // a player back from a payment plug-in is still paying: the SDK's container is up
     return m_hasRunMainGame && view && view->isReady() && !vxsdk::getInstance()->isDisplay();
 }
@@ -333,8 +349,9 @@ void AppController::recheckResources()
             self->m_rechecking = false;
             if (newer && self->gameRuns())
             {
-                self->showEndingAlert(kNewResourcesTitle, kNewResourcesMessage,
-                                      "newer resources are on the update service; they download at the next start");
+                self->showEndingAlert(
+                    kNewResourcesTitle, kNewResourcesMessage,
+                    "newer resources are on the update service; they download at the next start");
             }
         });
     });
@@ -361,10 +378,11 @@ void AppController::applicationDidReceiveMemoryWarning(host::UIApplication*)
 
 // ---- URLs and notifications
 
-bool AppController::applicationOpenURL(host::UIApplication*, const std::string& url, const std::string& sourceApplication,
-                                       const Json::Value&)
+bool AppController::applicationOpenURL(host::UIApplication*, const std::string& url,
+                                       const std::string& sourceApplication, const Json::Value&)
 {
-    CCLog("application:%s,url=%s,sourceApplication=%s", "UIApplication", url.c_str(), sourceApplication.c_str());
+    CCLog("application:%s,url=%s,sourceApplication=%s", "UIApplication", url.c_str(),
+          sourceApplication.c_str());
     GameHostDelegate::relayOpenURLToSDK(url, sourceApplication);
     return true;
 }
@@ -374,8 +392,8 @@ bool AppController::applicationHandleOpenURL(host::UIApplication*, const std::st
     return true;
 }
 
-void AppController::applicationDidReceiveLocalNotification(host::UIApplication* application,
-                                                           const host::UILocalNotification& notification)
+void AppController::applicationDidReceiveLocalNotification(
+    host::UIApplication* application, const host::UILocalNotification& notification)
 {
     logCall("AppController::applicationDidReceiveLocalNotification");
     // while the player plays, a notification shows nothing; opened by the player, it leads on

@@ -9,8 +9,12 @@
 #include "host/ui/UIApplication.h"
 #include "updater/runMainGameDelegate.h"
 
-namespace cocos2d { class CCApplication; }
-namespace host { class UIWindow; }
+namespace cocos2d {
+class CCApplication;
+}
+namespace host {
+class UIWindow;
+}
 class RootViewController;
 class SplashViewController;
 struct VXResult;
@@ -40,7 +44,8 @@ public:
     static constexpr const char* kAlertTitle = "温馨提示";
     static constexpr const char* kAlertButton = "确定";
     static constexpr const char* kNewResourcesTitle = "发现有新资源";
-    static constexpr const char* kNewResourcesMessage = "游戏将会退出\n请您重新打开游戏进行资源优化";
+    static constexpr const char* kNewResourcesMessage =
+        "游戏将会退出\n请您重新打开游戏进行资源优化";
     // Seconds between becoming active and the update's retry after "NONET".
     static constexpr double kRetryDelay = 0.8;
     // The local notification's user information member that carries the user centre's address.
@@ -56,7 +61,8 @@ public:
     ~AppController() override;
 
     // -- the application's life
-    bool applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value& options) override;
+    bool applicationDidFinishLaunchingWithOptions(host::UIApplication* application,
+                                                  const Json::Value& options) override;
     void applicationWillResignActive(host::UIApplication* application) override;
     void applicationDidBecomeActive(host::UIApplication* application) override;
     void applicationDidEnterBackground(host::UIApplication* application) override;
@@ -64,10 +70,13 @@ public:
     void applicationWillTerminate(host::UIApplication* application) override {}
     void applicationDidReceiveMemoryWarning(host::UIApplication* application) override;
     bool applicationOpenURL(host::UIApplication* application, const std::string& url,
-                            const std::string& sourceApplication, const Json::Value& annotation) override;
-    bool applicationHandleOpenURL(host::UIApplication* application, const std::string& url) override;
-    void applicationDidReceiveLocalNotification(host::UIApplication* application,
-                                                const host::UILocalNotification& notification) override;
+                            const std::string& sourceApplication,
+                            const Json::Value& annotation) override;
+    bool applicationHandleOpenURL(host::UIApplication* application,
+                                  const std::string& url) override;
+    void
+    applicationDidReceiveLocalNotification(host::UIApplication* application,
+                                           const host::UILocalNotification& notification) override;
 
     // -- the road to the game
     // Configures the SDK (the platform tag is not used), starts its initialisation unless it
@@ -99,14 +108,16 @@ public:
     // Whether resources of the installed version are older than the package's version:
     // both read by Constants::versionNumber, the digits without their dots as one integer, so
     // "1.10" (110) counts as older than "1.9.9" (199). Stored versions are written for it.
-    static bool installedResourcesAreOlder(const std::string& installedVersion, const std::string& packageVersion);
+    static bool installedResourcesAreOlder(const std::string& installedVersion,
+                                           const std::string& packageVersion);
 
 private:
     void resetDownloadedResourcesWhenOlder();
     void openUserCenter(const host::UILocalNotification& notification);
     bool gameRuns() const;
     void recheckResources();
-    void showEndingAlert(const std::string& title, const std::string& message, const std::string& reason);
+    void showEndingAlert(const std::string& title, const std::string& message,
+                         const std::string& reason);
 
     cocos2d::CCApplication& m_application;
     std::shared_ptr<host::UIWindow> m_window;

@@ -38,7 +38,8 @@ host::UIInterfaceOrientationMask RootViewController::supportedInterfaceOrientati
     return host::UIInterfaceOrientationMaskLandscape;
 }
 
-bool RootViewController::shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const
+bool RootViewController::shouldAutorotateToInterfaceOrientation(
+    host::UIInterfaceOrientation orientation) const
 {
     return host::UIInterfaceOrientationIsLandscape(orientation);
 }

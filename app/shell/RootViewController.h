@@ -16,7 +16,8 @@ public:
     void viewWillDisappear(bool animated) override;
     host::UIInterfaceOrientationMask supportedInterfaceOrientations() const override;
     bool shouldAutorotate() const override { return true; }
-    bool shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const override;
+    bool
+    shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const override;
 };
 
 #endif

@@ -22,12 +22,15 @@ unsigned int GLSurface::contextGeneration()
 
 GLSurface* GLSurface::open(Kind kind, int width, int height, const std::string& title)
 {
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0)
+    {
         return nullptr;
     }
-    if (s_shared && s_shared->kind() == kind) {
+    if (s_shared && s_shared->kind() == kind)
+    {
         // a fresh frame of the new size in the same context
-        if (!s_shared->resize(width, height)) {
+        if (!s_shared->resize(width, height))
+        {
             close();
             return nullptr;
         }
@@ -35,12 +38,16 @@ GLSurface* GLSurface::open(Kind kind, int width, int height, const std::string& 
     }
     close();
     std::unique_ptr<GLSurface> surface;
-    if (kind == kWindow) {
+    if (kind == kWindow)
+    {
         surface.reset(new WindowGLSurface());
-    } else {
+    }
+    else
+    {
         surface.reset(new HeadlessGLSurface());
     }
-    if (!surface->init(width, height, title)) {
+    if (!surface->init(width, height, title))
+    {
         return nullptr;
     }
     surface->m_width = width;
@@ -63,7 +70,8 @@ void GLSurface::close()
 
 bool GLSurface::resize(int width, int height)
 {
-    if (width <= 0 || height <= 0 || !resizeTo(width, height)) {
+    if (width <= 0 || height <= 0 || !resizeTo(width, height))
+    {
         return false;
     }
     m_width = width;
@@ -76,7 +84,8 @@ bool GLSurface::resize(int width, int height)
 
 void GLSurface::swapBuffers()
 {
-    if (m_composited) {
+    if (m_composited)
+    {
         m_frameDrawn = true;
         return;
     }
@@ -85,7 +94,8 @@ void GLSurface::swapBuffers()
 
 void GLSurface::presentFrame()
 {
-    if (m_keepsLastFrame && m_kind == kWindow) {
+    if (m_keepsLastFrame && m_kind == kWindow)
+    {
         // a window's back buffer is gone after the swap
         readCurrentFrame(m_keptFrame, m_keptWidth, m_keptHeight);
     }
@@ -109,7 +119,8 @@ bool GLSurface::takeDrawnFrame()
 void GLSurface::setKeepsLastFrame(bool keep)
 {
     m_keepsLastFrame = keep;
-    if (!keep) {
+    if (!keep)
+    {
         m_keptFrame.clear();
         m_keptWidth = m_keptHeight = 0;
     }
@@ -119,19 +130,22 @@ bool GLSurface::readCurrentFrame(std::vector<unsigned char>& rgba, int& width, i
 {
     width = m_width;
     height = m_height;
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0)
+    {
         return false;
     }
     const size_t rowBytes = (size_t)width * 4;
     rgba.resize(rowBytes * (size_t)height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, &rgba[0]);
-    if (glGetError() != GL_NO_ERROR) {
+    if (glGetError() != GL_NO_ERROR)
+    {
         return false;
     }
     // GL's rows run bottom to top; pictures run top to bottom.
     std::vector<unsigned char> row(rowBytes);
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+    {
         unsigned char* a = &rgba[(size_t)top * rowBytes];
         unsigned char* b = &rgba[(size_t)bottom * rowBytes];
         std::copy(a, a + rowBytes, row.begin());
@@ -143,10 +157,12 @@ bool GLSurface::readCurrentFrame(std::vector<unsigned char>& rgba, int& width, i
 
 bool GLSurface::readFramePixels(std::vector<unsigned char>& rgba, int& width, int& height)
 {
-    if (!makeCurrent()) {
+    if (!makeCurrent())
+    {
         return false;
     }
-    if (m_kind == kWindow && m_keepsLastFrame && !m_keptFrame.empty()) {
+    if (m_kind == kWindow && m_keepsLastFrame && !m_keptFrame.empty())
+    {
         rgba = m_keptFrame;
         width = m_keptWidth;
         height = m_keptHeight;

@@ -16,9 +16,13 @@ namespace base {
 // Presenting: swapBuffers() shows the frame at once, unless a compositor took the frame over
 // (setComposited): then a swap only marks the frame as drawn, and the compositor draws over it
 // and presents it with presentFrame(), so a frame that two layers draw is swapped once.
-class GLSurface {
+class GLSurface
+{
 public:
-    enum Kind { kHeadless, kWindow };
+    enum Kind {
+        kHeadless,
+        kWindow
+    };
 
     // The shared surface of this kind and size. An open surface of the same kind is resized
     // and kept (with its context and the GL objects made in it); one of another kind is
@@ -69,7 +73,9 @@ public:
     virtual void setClipboardText(const std::string& text) {}
 
 protected:
-    explicit GLSurface(Kind kind) : m_kind(kind) {}
+    explicit GLSurface(Kind kind)
+        : m_kind(kind)
+    {}
 
     virtual bool init(int width, int height, const std::string& title) = 0;
     virtual bool resizeTo(int width, int height) = 0;

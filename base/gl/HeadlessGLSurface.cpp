@@ -29,14 +29,17 @@ bool HeadlessGLSurface::openDisplay()
 {
     PFNEGLGETPLATFORMDISPLAYEXTPROC getPlatformDisplay =
         (PFNEGLGETPLATFORMDISPLAYEXTPROC)eglGetProcAddress("eglGetPlatformDisplayEXT");
-    if (!getPlatformDisplay) {
+    if (!getPlatformDisplay)
+    {
         Log::write("headless surface: EGL has no eglGetPlatformDisplayEXT");
         return false;
     }
     m_display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, NULL);
     EGLint major = 0, minor = 0;
-    if (m_display == EGL_NO_DISPLAY || !eglInitialize(m_display, &major, &minor)) {
-        Log::write("headless surface: cannot open the surfaceless EGL display (" + eglErrorText() + ")");
+    if (m_display == EGL_NO_DISPLAY || !eglInitialize(m_display, &major, &minor))
+    {
+        Log::write("headless surface: cannot open the surfaceless EGL display (" + eglErrorText() +
+                   ")");
         m_display = EGL_NO_DISPLAY;
         return false;
     }
@@ -47,16 +50,28 @@ bool HeadlessGLSurface::chooseConfig()
 {
     // Depth and stencil as the device's view has them; fall back to less where Mesa offers less.
     const EGLint depthStencil[][2] = {{24, 8}, {16, 0}, {0, 0}};
-    for (const EGLint* ds : depthStencil) {
-        const EGLint attribs[] = {
-            EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-            EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-            EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
-            EGL_DEPTH_SIZE, ds[0], EGL_STENCIL_SIZE, ds[1],
-            EGL_NONE
-        };
+    for (const EGLint* ds : depthStencil)
+    {
+        const EGLint attribs[] = {EGL_SURFACE_TYPE,
+                                  EGL_PBUFFER_BIT,
+                                  EGL_RENDERABLE_TYPE,
+                                  EGL_OPENGL_ES2_BIT,
+                                  EGL_RED_SIZE,
+                                  8,
+                                  EGL_GREEN_SIZE,
+                                  8,
+                                  EGL_BLUE_SIZE,
+                                  8,
+                                  EGL_ALPHA_SIZE,
+                                  8,
+                                  EGL_DEPTH_SIZE,
+                                  ds[0],
+                                  EGL_STENCIL_SIZE,
+                                  ds[1],
+                                  EGL_NONE};
         EGLint count = 0;
-        if (eglChooseConfig(m_display, attribs, &m_config, 1, &count) && count > 0) {
+        if (eglChooseConfig(m_display, attribs, &m_config, 1, &count) && count > 0)
+        {
             return true;
         }
     }
@@ -68,9 +83,10 @@ bool HeadlessGLSurface::createSurface(int width, int height)
 {
     const EGLint attribs[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     m_surface = eglCreatePbufferSurface(m_display, m_config, attribs);
-    if (m_surface == EGL_NO_SURFACE) {
-        Log::write("headless surface: cannot create a " + std::to_string(width) + "x" + std::to_string(height)
-                   + " pbuffer (" + eglErrorText() + ")");
+    if (m_surface == EGL_NO_SURFACE)
+    {
+        Log::write("headless surface: cannot create a " + std::to_string(width) + "x" +
+                   std::to_string(height) + " pbuffer (" + eglErrorText() + ")");
         return false;
     }
     return true;
@@ -78,13 +94,16 @@ bool HeadlessGLSurface::createSurface(int width, int height)
 
 bool HeadlessGLSurface::init(int width, int height, const std::string&)
 {
-    if (width <= 0 || height <= 0 || !openDisplay() || !chooseConfig() || !createSurface(width, height)) {
+    if (width <= 0 || height <= 0 || !openDisplay() || !chooseConfig() ||
+        !createSurface(width, height))
+    {
         destroy();
         return false;
     }
     const EGLint contextAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     m_context = eglCreateContext(m_display, m_config, EGL_NO_CONTEXT, contextAttribs);
-    if (m_context == EGL_NO_CONTEXT || !makeCurrent()) {
+    if (m_context == EGL_NO_CONTEXT || !makeCurrent())
+    {
         Log::write("headless surface: cannot create a GL ES 2 context (" + eglErrorText() + ")");
         destroy();
         return false;
@@ -94,7 +113,8 @@ bool HeadlessGLSurface::init(int width, int height, const std::string&)
 
 bool HeadlessGLSurface::makeCurrent()
 {
-    return m_display != EGL_NO_DISPLAY && eglMakeCurrent(m_display, m_surface, m_surface, m_context) == EGL_TRUE;
+    return m_display != EGL_NO_DISPLAY &&
+           eglMakeCurrent(m_display, m_surface, m_surface, m_context) == EGL_TRUE;
 }
 
 void HeadlessGLSurface::swapNow()
@@ -102,7 +122,8 @@ void HeadlessGLSurface::swapNow()
     // Swapping a pbuffer does nothing, on Mesa not even a flush: the frame's commands would
     // stay queued, drawn only by a later read-back and holding their memory meanwhile. The
     // flush has the driver draw the frame now and release what it used.
-    if (m_display != EGL_NO_DISPLAY) {
+    if (m_display != EGL_NO_DISPLAY)
+    {
         glFlush();
         eglSwapBuffers(m_display, m_surface);
     }
@@ -110,11 +131,13 @@ void HeadlessGLSurface::swapNow()
 
 bool HeadlessGLSurface::resizeTo(int width, int height)
 {
-    if (m_display == EGL_NO_DISPLAY || width <= 0 || height <= 0) {
+    if (m_display == EGL_NO_DISPLAY || width <= 0 || height <= 0)
+    {
         return false;
     }
     EGLSurface old = m_surface;
-    if (!createSurface(width, height)) {
+    if (!createSurface(width, height))
+    {
         m_surface = old;
         return false;
     }
@@ -125,14 +148,17 @@ bool HeadlessGLSurface::resizeTo(int width, int height)
 
 void HeadlessGLSurface::destroy()
 {
-    if (m_display == EGL_NO_DISPLAY) {
+    if (m_display == EGL_NO_DISPLAY)
+    {
         return;
     }
     eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    if (m_context != EGL_NO_CONTEXT) {
+    if (m_context != EGL_NO_CONTEXT)
+    {
         eglDestroyContext(m_display, m_context);
     }
-    if (m_surface != EGL_NO_SURFACE) {
+    if (m_surface != EGL_NO_SURFACE)
+    {
         eglDestroySurface(m_display, m_surface);
     }
     eglTerminate(m_display);

@@ -8,9 +8,12 @@
 namespace base {
 
 // A pbuffer on Mesa's surfaceless EGL platform: GL ES 2 rendering with no display at all.
-class HeadlessGLSurface : public GLSurface {
+class HeadlessGLSurface : public GLSurface
+{
 public:
-    HeadlessGLSurface() : GLSurface(kHeadless) {}
+    HeadlessGLSurface()
+        : GLSurface(kHeadless)
+    {}
     ~HeadlessGLSurface() override;
 
     bool makeCurrent() override;

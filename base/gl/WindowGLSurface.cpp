@@ -13,10 +13,12 @@ WindowGLSurface::~WindowGLSurface()
 
 bool WindowGLSurface::init(int width, int height, const std::string& title)
 {
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0)
+    {
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
         Log::write(std::string("window surface: SDL cannot start video: ") + SDL_GetError());
         return false;
     }
@@ -31,17 +33,21 @@ bool WindowGLSurface::init(int width, int height, const std::string& title)
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
-    m_window = SDL_CreateWindow(title.empty() ? "gameclient" : title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-    if (!m_window) {
-        Log::write("window surface: cannot open a " + std::to_string(width) + "x" + std::to_string(height)
-                   + " window: " + SDL_GetError());
+    m_window = SDL_CreateWindow(title.empty() ? "gameclient" : title.c_str(),
+                                SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    if (!m_window)
+    {
+        Log::write("window surface: cannot open a " + std::to_string(width) + "x" +
+                   std::to_string(height) + " window: " + SDL_GetError());
         destroy();
         return false;
     }
     m_context = SDL_GL_CreateContext(m_window);
-    if (!m_context) {
-        Log::write(std::string("window surface: cannot create a GL ES 2 context: ") + SDL_GetError());
+    if (!m_context)
+    {
+        Log::write(std::string("window surface: cannot create a GL ES 2 context: ") +
+                   SDL_GetError());
         destroy();
         return false;
     }
@@ -58,14 +64,16 @@ bool WindowGLSurface::makeCurrent()
 
 void WindowGLSurface::swapNow()
 {
-    if (m_window) {
+    if (m_window)
+    {
         SDL_GL_SwapWindow(m_window);
     }
 }
 
 bool WindowGLSurface::resizeTo(int width, int height)
 {
-    if (!m_window || width <= 0 || height <= 0) {
+    if (!m_window || width <= 0 || height <= 0)
+    {
         return false;
     }
     SDL_SetWindowSize(m_window, width, height);
@@ -74,9 +82,12 @@ bool WindowGLSurface::resizeTo(int width, int height)
 
 void WindowGLSurface::setTextInputActive(bool active)
 {
-    if (active) {
+    if (active)
+    {
         SDL_StartTextInput();
-    } else {
+    }
+    else
+    {
         SDL_StopTextInput();
     }
 }
@@ -122,15 +133,23 @@ WindowEvent plain(WindowEvent::Type type)
 WindowEvent::Key keyOf(const SDL_Keysym& keysym)
 {
     const bool control = (keysym.mod & KMOD_CTRL) != 0;
-    switch (keysym.sym) {
-    case SDLK_BACKSPACE: return WindowEvent::kKeyBackspace;
+    switch (keysym.sym)
+    {
+    case SDLK_BACKSPACE:
+        return WindowEvent::kKeyBackspace;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return WindowEvent::kKeyReturn;
-    case SDLK_ESCAPE: return WindowEvent::kKeyEscape;
-    case SDLK_MENU: return WindowEvent::kKeyMenu;
-    case SDLK_v: return control ? WindowEvent::kKeyPaste : WindowEvent::kKeyNone;
-    case SDLK_a: return control ? WindowEvent::kKeySelectAll : WindowEvent::kKeyNone;
-    default: return WindowEvent::kKeyNone;
+    case SDLK_KP_ENTER:
+        return WindowEvent::kKeyReturn;
+    case SDLK_ESCAPE:
+        return WindowEvent::kKeyEscape;
+    case SDLK_MENU:
+        return WindowEvent::kKeyMenu;
+    case SDLK_v:
+        return control ? WindowEvent::kKeyPaste : WindowEvent::kKeyNone;
+    case SDLK_a:
+        return control ? WindowEvent::kKeySelectAll : WindowEvent::kKeyNone;
+    default:
+        return WindowEvent::kKeyNone;
     }
 }
 
@@ -140,64 +159,90 @@ void WindowGLSurface::pollEvents(std::vector<WindowEvent>* events)
 {
     const int mouse = WindowEvent::kMouseTouchId;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
+    while (SDL_PollEvent(&event))
+    {
+        switch (event.type)
+        {
         case SDL_QUIT:
             events->push_back(plain(WindowEvent::kQuit));
             break;
         case SDL_MOUSEBUTTONDOWN:
             // touches come as finger events; SDL's mouse copies of them would count twice
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && !m_mouseDown) {
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+                !m_mouseDown)
+            {
                 m_mouseDown = true;
-                events->push_back(touch(WindowEvent::kTouchBegan, mouse, (float)event.button.x, (float)event.button.y));
+                events->push_back(touch(WindowEvent::kTouchBegan, mouse, (float)event.button.x,
+                                        (float)event.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID && m_mouseDown) {
-                events->push_back(touch(WindowEvent::kTouchMoved, mouse, (float)event.motion.x, (float)event.motion.y));
+            if (event.motion.which != SDL_TOUCH_MOUSEID && m_mouseDown)
+            {
+                events->push_back(touch(WindowEvent::kTouchMoved, mouse, (float)event.motion.x,
+                                        (float)event.motion.y));
             }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+                m_mouseDown)
+            {
                 m_mouseDown = false;
-                events->push_back(touch(WindowEvent::kTouchEnded, mouse, (float)event.button.x, (float)event.button.y));
+                events->push_back(touch(WindowEvent::kTouchEnded, mouse, (float)event.button.x,
+                                        (float)event.button.y));
             }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
+        case SDL_FINGERUP:
+        {
             // Fingers come in 0..1 of the window; ids are offset so they never meet the mouse's.
-            WindowEvent::Type type = event.type == SDL_FINGERDOWN   ? WindowEvent::kTouchBegan
+            WindowEvent::Type type = event.type == SDL_FINGERDOWN ? WindowEvent::kTouchBegan
                                      : event.type == SDL_FINGERUP ? WindowEvent::kTouchEnded
                                                                   : WindowEvent::kTouchMoved;
-            events->push_back(touch(type, 1 + (int)(event.tfinger.fingerId & 0xffff), event.tfinger.x * (float)m_width,
+            events->push_back(touch(type, 1 + (int)(event.tfinger.fingerId & 0xffff),
+                                    event.tfinger.x * (float)m_width,
                                     event.tfinger.y * (float)m_height));
             break;
         }
         case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: events->push_back(plain(WindowEvent::kMinimized)); break;
-            case SDL_WINDOWEVENT_RESTORED: events->push_back(plain(WindowEvent::kRestored)); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: events->push_back(plain(WindowEvent::kFocusGained)); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: events->push_back(plain(WindowEvent::kFocusLost)); break;
-            default: break;
+            switch (event.window.event)
+            {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                events->push_back(plain(WindowEvent::kMinimized));
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                events->push_back(plain(WindowEvent::kRestored));
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                events->push_back(plain(WindowEvent::kFocusGained));
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                events->push_back(plain(WindowEvent::kFocusLost));
+                break;
+            default:
+                break;
             }
             break;
-        case SDL_TEXTINPUT: {
+        case SDL_TEXTINPUT:
+        {
             WindowEvent text = plain(WindowEvent::kText);
             text.text = event.text.text;
             events->push_back(text);
             break;
         }
-        case SDL_TEXTEDITING: {
+        case SDL_TEXTEDITING:
+        {
             WindowEvent editing = plain(WindowEvent::kTextEditing);
             editing.text = event.edit.text;
             events->push_back(editing);
             break;
         }
-        case SDL_KEYDOWN: {
+        case SDL_KEYDOWN:
+        {
             WindowEvent::Key key = keyOf(event.key.keysym);
-            if (key != WindowEvent::kKeyNone) {
+            if (key != WindowEvent::kKeyNone)
+            {
                 WindowEvent keyEvent = plain(WindowEvent::kKey);
                 keyEvent.key = key;
                 events->push_back(keyEvent);
@@ -212,11 +257,13 @@ void WindowGLSurface::pollEvents(std::vector<WindowEvent>* events)
 
 void WindowGLSurface::destroy()
 {
-    if (m_context) {
+    if (m_context)
+    {
         SDL_GL_DeleteContext((SDL_GLContext)m_context);
         m_context = nullptr;
     }
-    if (m_window) {
+    if (m_window)
+    {
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
     }

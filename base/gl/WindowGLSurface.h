@@ -11,9 +11,12 @@ namespace base {
 // WindowEvents: the left mouse button as one finger, touch-screen fingers as themselves,
 // typed and composed text, the keys with a meaning (Backspace, Return, Escape, Menu, Ctrl+V,
 // Ctrl+A), focus, minimising and restoring, and closing.
-class WindowGLSurface : public GLSurface {
+class WindowGLSurface : public GLSurface
+{
 public:
-    WindowGLSurface() : GLSurface(kWindow) {}
+    WindowGLSurface()
+        : GLSurface(kWindow)
+    {}
     ~WindowGLSurface() override;
 
     bool makeCurrent() override;

@@ -26,7 +26,8 @@ const long long kMaxPixels = 8192LL * 8192LL;
 // 384 MB of them, and the rest is tables and row buffers.
 const long kMaxJpegMemory = (long)(kMaxPixels * 3 * 2) + 64L * 1024 * 1024;
 
-void setPixels(DecodedImage* out, unsigned char* pixels, int width, int height, int channels, bool premultiplied)
+void setPixels(DecodedImage* out, unsigned char* pixels, int width, int height, int channels,
+               bool premultiplied)
 {
     out->pixels.reset(pixels);
     out->width = width;
@@ -37,7 +38,8 @@ void setPixels(DecodedImage* out, unsigned char* pixels, int width, int height, 
 
 // ---- PNG ----
 
-struct PngSource {
+struct PngSource
+{
     const unsigned char* data;
     size_t size;
     size_t offset;
@@ -46,7 +48,8 @@ struct PngSource {
 void pngReadFromMemory(png_structp png, png_bytep out, png_size_t length)
 {
     PngSource* source = (PngSource*)png_get_io_ptr(png);
-    if (source->offset + length > source->size) {
+    if (source->offset + length > source->size)
+    {
         png_error(png, "png data truncated");
     }
     memcpy(out, source->data + source->offset, length);
@@ -56,7 +59,8 @@ void pngReadFromMemory(png_structp png, png_bytep out, png_size_t length)
 void pngWriteToFile(png_structp png, png_bytep data, png_size_t length)
 {
     FILE* file = (FILE*)png_get_io_ptr(png);
-    if (fwrite(data, 1, length, file) != length) {
+    if (fwrite(data, 1, length, file) != length)
+    {
         png_error(png, "png write failed");
     }
 }
@@ -67,21 +71,22 @@ void pngFlushFile(png_structp png)
 }
 
 // libpng's warnings would go to standard error; a damaged picture is reported by the result.
-void pngSilentWarning(png_structp, png_const_charp)
-{
-}
+void pngSilentWarning(png_structp, png_const_charp) {}
 
 bool decodePng(const unsigned char* data, size_t length, DecodedImage* out)
 {
-    if (length < 8 || png_sig_cmp((png_const_bytep)data, 0, 8) != 0) {
+    if (length < 8 || png_sig_cmp((png_const_bytep)data, 0, 8) != 0)
+    {
         return false;
     }
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, pngSilentWarning);
-    if (!png) {
+    if (!png)
+    {
         return false;
     }
     png_infop info = png_create_info_struct(png);
-    if (!info) {
+    if (!info)
+    {
         png_destroy_read_struct(&png, NULL, NULL);
         return false;
     }
@@ -89,7 +94,8 @@ bool decodePng(const unsigned char* data, size_t length, DecodedImage* out)
     // Declared before setjmp so a decoding error frees what was allocated.
     unsigned char* volatile pixels = NULL;
     png_bytep* volatile rows = NULL;
-    if (setjmp(png_jmpbuf(png))) {
+    if (setjmp(png_jmpbuf(png)))
+    {
         delete[] pixels;
         delete[] rows;
         png_destroy_read_struct(&png, &info, NULL);
@@ -102,44 +108,54 @@ bool decodePng(const unsigned char* data, size_t length, DecodedImage* out)
 
     png_uint_32 width = png_get_image_width(png, info);
     png_uint_32 height = png_get_image_height(png, info);
-    if (!ImageCodec::validSize(width, height)) {
+    if (!ImageCodec::validSize(width, height))
+    {
         png_error(png, "png size out of range");
     }
     png_byte colorType = png_get_color_type(png, info);
     png_byte bitDepth = png_get_bit_depth(png, info);
 
     // Everything becomes 8-bit RGB or RGBA.
-    if (colorType == PNG_COLOR_TYPE_PALETTE) {
+    if (colorType == PNG_COLOR_TYPE_PALETTE)
+    {
         png_set_palette_to_rgb(png);
     }
-    if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8) {
+    if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8)
+    {
         png_set_expand_gray_1_2_4_to_8(png);
     }
-    if (png_get_valid(png, info, PNG_INFO_tRNS)) {
+    if (png_get_valid(png, info, PNG_INFO_tRNS))
+    {
         png_set_tRNS_to_alpha(png);
     }
-    if (bitDepth == 16) {
+    if (bitDepth == 16)
+    {
         png_set_strip_16(png);
     }
-    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+    {
         png_set_gray_to_rgb(png);
     }
     png_read_update_info(png, info);
 
     png_byte channels = png_get_channels(png, info);
-    if (channels != 3 && channels != 4) {
+    if (channels != 3 && channels != 4)
+    {
         png_error(png, "png channel count not supported");
     }
     size_t rowBytes = png_get_rowbytes(png, info);
-    if (rowBytes != (size_t)width * channels) {
+    if (rowBytes != (size_t)width * channels)
+    {
         png_error(png, "png row layout not supported");
     }
     pixels = new (std::nothrow) unsigned char[rowBytes * height];
     rows = new (std::nothrow) png_bytep[height];
-    if (!pixels || !rows) {
+    if (!pixels || !rows)
+    {
         png_error(png, "not enough memory for the png");
     }
-    for (png_uint_32 i = 0; i < height; i++) {
+    for (png_uint_32 i = 0; i < height; i++)
+    {
         rows[i] = pixels + i * rowBytes;
     }
     png_read_image(png, rows);
@@ -148,7 +164,8 @@ bool decodePng(const unsigned char* data, size_t length, DecodedImage* out)
     delete[] rows;
 
     bool hasAlpha = channels == 4;
-    if (hasAlpha) {
+    if (hasAlpha)
+    {
         ImageCodec::premultiply(pixels, (size_t)width * height);
     }
     setPixels(out, pixels, (int)width, (int)height, channels, hasAlpha);
@@ -157,7 +174,8 @@ bool decodePng(const unsigned char* data, size_t length, DecodedImage* out)
 
 // ---- JPEG ----
 
-struct JpegError {
+struct JpegError
+{
     struct jpeg_error_mgr pub;
     jmp_buf jump;
 };
@@ -171,9 +189,7 @@ void jpegErrorExit(j_common_ptr info)
     longjmp(error->jump, 1);
 }
 
-void jpegSilentOutput(j_common_ptr)
-{
-}
+void jpegSilentOutput(j_common_ptr) {}
 
 bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
 {
@@ -184,7 +200,8 @@ bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
     error.pub.output_message = jpegSilentOutput;
 
     unsigned char* volatile pixels = NULL;
-    if (setjmp(error.jump)) {
+    if (setjmp(error.jump))
+    {
         delete[] pixels;
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -193,7 +210,8 @@ bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
     jpeg_create_decompress(&cinfo);
     cinfo.mem->max_memory_to_use = kMaxJpegMemory;
     jpeg_mem_src(&cinfo, (unsigned char*)data, (unsigned long)length);
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
+    {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -201,24 +219,28 @@ bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
     // The size is known from the frame header alone; jpeg_start_decompress already allocates
     // for the whole picture (all of its coefficients when it is progressive).
     jpeg_calc_output_dimensions(&cinfo);
-    if (!ImageCodec::validSize(cinfo.output_width, cinfo.output_height)) {
+    if (!ImageCodec::validSize(cinfo.output_width, cinfo.output_height))
+    {
         Log::write("image: jpeg size out of range: " + std::to_string(cinfo.output_width) + " x " +
                    std::to_string(cinfo.output_height));
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    if (cinfo.output_components != 3) {
+    if (cinfo.output_components != 3)
+    {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
     jpeg_start_decompress(&cinfo);
     size_t rowBytes = (size_t)cinfo.output_width * 3;
     pixels = new (std::nothrow) unsigned char[rowBytes * cinfo.output_height];
-    if (!pixels) {
+    if (!pixels)
+    {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    while (cinfo.output_scanline < cinfo.output_height) {
+    while (cinfo.output_scanline < cinfo.output_height)
+    {
         JSAMPROW row = pixels + cinfo.output_scanline * rowBytes;
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
@@ -233,7 +255,8 @@ bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
 
 // ---- TIFF, read from memory ----
 
-struct TiffSource {
+struct TiffSource
+{
     const unsigned char* data;
     toff_t size;
     toff_t offset;
@@ -242,7 +265,8 @@ struct TiffSource {
 tsize_t tiffRead(thandle_t handle, tdata_t buffer, tsize_t size)
 {
     TiffSource* source = (TiffSource*)handle;
-    if (size <= 0 || source->offset >= source->size) {
+    if (size <= 0 || source->offset >= source->size)
+    {
         return 0;
     }
     toff_t available = source->size - source->offset;
@@ -262,7 +286,8 @@ toff_t tiffSeek(thandle_t handle, toff_t offset, int whence)
     TiffSource* source = (TiffSource*)handle;
     toff_t start = whence == SEEK_CUR ? source->offset : whence == SEEK_END ? source->size : 0;
     toff_t target = start + offset;
-    if (target > source->size) {
+    if (target > source->size)
+    {
         return (toff_t)-1;
     }
     source->offset = target;
@@ -284,9 +309,7 @@ int tiffMap(thandle_t, tdata_t*, toff_t*)
     return 0;
 }
 
-void tiffUnmap(thandle_t, tdata_t, toff_t)
-{
-}
+void tiffUnmap(thandle_t, tdata_t, toff_t) {}
 
 // libtiff's errors and warnings about a picture: a damaged picture is reported by the result.
 int tiffSilentMessage(TIFF*, void*, const char*, const char*, va_list)
@@ -299,13 +322,14 @@ int tiffSilentMessage(TIFF*, void*, const char*, const char*, va_list)
 TIFF* openTiff(TiffSource* source)
 {
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    if (!options) {
+    if (!options)
+    {
         return NULL;
     }
     TIFFOpenOptionsSetErrorHandlerExtR(options, tiffSilentMessage, NULL);
     TIFFOpenOptionsSetWarningHandlerExtR(options, tiffSilentMessage, NULL);
-    TIFF* tif = TIFFClientOpenExt("memory", "r", (thandle_t)source, tiffRead, tiffWrite, tiffSeek, tiffClose,
-                                  tiffSize, tiffMap, tiffUnmap, options);
+    TIFF* tif = TIFFClientOpenExt("memory", "r", (thandle_t)source, tiffRead, tiffWrite, tiffSeek,
+                                  tiffClose, tiffSize, tiffMap, tiffUnmap, options);
     TIFFOpenOptionsFree(options);
     return tif;
 }
@@ -315,7 +339,8 @@ bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
     TiffSource source = {data, (toff_t)length, 0};
     TIFF* tif = openTiff(&source);
     bool ok = false;
-    if (tif) {
+    if (tif)
+    {
         uint32_t width = 0;
         uint32_t height = 0;
         uint16_t extraSamples = 0;
@@ -323,33 +348,44 @@ bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
         TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
         TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
         TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraSamples, &sampleInfo);
-        if (ImageCodec::validSize(width, height)) {
+        if (ImageCodec::validSize(width, height))
+        {
             size_t count = (size_t)width * height;
             uint32_t* raster = (uint32_t*)_TIFFmalloc(count * sizeof(uint32_t));
             // Rows top first; libtiff associates (premultiplies) unassociated alpha itself.
             unsigned char* pixels = raster ? new (std::nothrow) unsigned char[count * 4] : NULL;
-            if (pixels && TIFFReadRGBAImageOriented(tif, width, height, raster, ORIENTATION_TOPLEFT, 0)) {
-                for (size_t i = 0; i < count; i++) {
+            if (pixels &&
+                TIFFReadRGBAImageOriented(tif, width, height, raster, ORIENTATION_TOPLEFT, 0))
+            {
+                for (size_t i = 0; i < count; i++)
+                {
                     uint32_t p = raster[i];
                     pixels[i * 4 + 0] = (unsigned char)TIFFGetR(p);
                     pixels[i * 4 + 1] = (unsigned char)TIFFGetG(p);
                     pixels[i * 4 + 2] = (unsigned char)TIFFGetB(p);
                     pixels[i * 4 + 3] = (unsigned char)TIFFGetA(p);
                 }
-                if (extraSamples == 0) {
+                if (extraSamples == 0)
+                {
                     // An opaque picture is kept as RGB, so its layout matches "no alpha".
-                    for (size_t i = 0; i < count; i++) {
+                    for (size_t i = 0; i < count; i++)
+                    {
                         memmove(pixels + i * 3, pixels + i * 4, 3);
                     }
                     setPixels(out, pixels, (int)width, (int)height, 3, false);
-                } else {
+                }
+                else
+                {
                     setPixels(out, pixels, (int)width, (int)height, 4, true);
                 }
                 ok = true;
-            } else {
+            }
+            else
+            {
                 delete[] pixels;
             }
-            if (raster) {
+            if (raster)
+            {
                 _TIFFfree(raster);
             }
         }
@@ -368,7 +404,8 @@ bool ImageCodec::validSize(long width, long height)
 
 void ImageCodec::premultiply(unsigned char* pixels, size_t count)
 {
-    for (size_t i = 0; i < count; i++) {
+    for (size_t i = 0; i < count; i++)
+    {
         unsigned char* p = pixels + i * 4;
         unsigned int a = p[3];
         p[0] = (unsigned char)((p[0] * a + 127) / 255);
@@ -380,17 +417,21 @@ void ImageCodec::premultiply(unsigned char* pixels, size_t count)
 ImageCodec::Format ImageCodec::detectFormat(const unsigned char* data, size_t length)
 {
     static const unsigned char pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!data) {
+    if (!data)
+    {
         return kUnknown;
     }
-    if (length >= 8 && memcmp(data, pngSignature, 8) == 0) {
+    if (length >= 8 && memcmp(data, pngSignature, 8) == 0)
+    {
         return kPng;
     }
-    if (length >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+    if (length >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+    {
         return kJpeg;
     }
     if (length >= 4 && ((data[0] == 'I' && data[1] == 'I' && data[2] == 42 && data[3] == 0) ||
-                        (data[0] == 'M' && data[1] == 'M' && data[2] == 0 && data[3] == 42))) {
+                        (data[0] == 'M' && data[1] == 'M' && data[2] == 0 && data[3] == 42)))
+    {
         return kTiff;
     }
     return kUnknown;
@@ -398,13 +439,16 @@ ImageCodec::Format ImageCodec::detectFormat(const unsigned char* data, size_t le
 
 bool ImageCodec::decode(const unsigned char* data, size_t length, Format format, DecodedImage* out)
 {
-    if (!data || length == 0 || !out) {
+    if (!data || length == 0 || !out)
+    {
         return false;
     }
-    if (format == kUnknown) {
+    if (format == kUnknown)
+    {
         format = detectFormat(data, length);
     }
-    switch (format) {
+    switch (format)
+    {
     case kPng:
         return decodePng(data, length, out);
     case kJpeg:
@@ -419,32 +463,37 @@ bool ImageCodec::decode(const unsigned char* data, size_t length, Format format,
 bool ImageCodec::decodeFile(const std::string& path, DecodedImage* out)
 {
     FILE* file = fopen(path.c_str(), "rb");
-    if (!file) {
+    if (!file)
+    {
         return false;
     }
     std::vector<unsigned char> bytes;
     unsigned char buffer[65536];
     size_t got;
-    while ((got = fread(buffer, 1, sizeof(buffer), file)) > 0) {
+    while ((got = fread(buffer, 1, sizeof(buffer), file)) > 0)
+    {
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
     fclose(file);
     return !bytes.empty() && decode(bytes.data(), bytes.size(), kUnknown, out);
 }
 
-bool ImageCodec::writePng(const std::string& path, const unsigned char* pixels, int width, int height, int channels,
-                          bool writeAlpha)
+bool ImageCodec::writePng(const std::string& path, const unsigned char* pixels, int width,
+                          int height, int channels, bool writeAlpha)
 {
-    if (!pixels || !validSize(width, height) || (channels != 3 && channels != 4)) {
+    if (!pixels || !validSize(width, height) || (channels != 3 && channels != 4))
+    {
         return false;
     }
     FILE* file = fopen(path.c_str(), "wb");
-    if (!file) {
+    if (!file)
+    {
         return false;
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, NULL);
     png_infop info = png ? png_create_info_struct(png) : NULL;
-    if (!png || !info) {
+    if (!png || !info)
+    {
         png_destroy_write_struct(&png, NULL);
         fclose(file);
         remove(path.c_str());
@@ -455,19 +504,23 @@ bool ImageCodec::writePng(const std::string& path, const unsigned char* pixels, 
     int outChannels = writeAlpha ? 4 : 3;
     std::vector<unsigned char> row((size_t)width * outChannels);
 
-    if (setjmp(png_jmpbuf(png))) {
+    if (setjmp(png_jmpbuf(png)))
+    {
         png_destroy_write_struct(&png, &info);
         fclose(file);
         remove(path.c_str());
         return false;
     }
     png_set_write_fn(png, file, pngWriteToFile, pngFlushFile);
-    png_set_IHDR(png, info, width, height, 8, writeAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_IHDR(png, info, width, height, 8,
+                 writeAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
-    for (int y = 0; y < height; y++) {
+    for (int y = 0; y < height; y++)
+    {
         const unsigned char* in = pixels + (size_t)y * width * channels;
-        for (int x = 0; x < width; x++) {
+        for (int x = 0; x < width; x++)
+        {
             memcpy(&row[(size_t)x * outChannels], in + (size_t)x * channels, outChannels);
         }
         png_write_row(png, &row[0]);
@@ -475,20 +528,23 @@ bool ImageCodec::writePng(const std::string& path, const unsigned char* pixels, 
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     bool ok = fclose(file) == 0;
-    if (!ok) {
+    if (!ok)
+    {
         remove(path.c_str());
     }
     return ok;
 }
 
-bool ImageCodec::writeJpeg(const std::string& path, const unsigned char* pixels, int width, int height, int channels,
-                           int quality)
+bool ImageCodec::writeJpeg(const std::string& path, const unsigned char* pixels, int width,
+                           int height, int channels, int quality)
 {
-    if (!pixels || !validSize(width, height) || (channels != 3 && channels != 4)) {
+    if (!pixels || !validSize(width, height) || (channels != 3 && channels != 4))
+    {
         return false;
     }
     FILE* file = fopen(path.c_str(), "wb");
-    if (!file) {
+    if (!file)
+    {
         return false;
     }
     struct jpeg_compress_struct cinfo;
@@ -496,7 +552,8 @@ bool ImageCodec::writeJpeg(const std::string& path, const unsigned char* pixels,
     cinfo.err = jpeg_std_error(&error.pub);
     error.pub.error_exit = jpegErrorExit;
     error.pub.output_message = jpegSilentOutput;
-    if (setjmp(error.jump)) {
+    if (setjmp(error.jump))
+    {
         jpeg_destroy_compress(&cinfo);
         fclose(file);
         remove(path.c_str());
@@ -513,9 +570,11 @@ bool ImageCodec::writeJpeg(const std::string& path, const unsigned char* pixels,
     jpeg_start_compress(&cinfo, TRUE);
 
     std::vector<unsigned char> row((size_t)width * 3);
-    while (cinfo.next_scanline < cinfo.image_height) {
+    while (cinfo.next_scanline < cinfo.image_height)
+    {
         const unsigned char* in = pixels + (size_t)cinfo.next_scanline * width * channels;
-        for (int x = 0; x < width; x++) {
+        for (int x = 0; x < width; x++)
+        {
             memcpy(&row[(size_t)x * 3], in + (size_t)x * channels, 3);
         }
         JSAMPROW rowPointer = &row[0];
@@ -524,7 +583,8 @@ bool ImageCodec::writeJpeg(const std::string& path, const unsigned char* pixels,
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     bool ok = fclose(file) == 0;
-    if (!ok) {
+    if (!ok)
+    {
         remove(path.c_str());
     }
     return ok;

@@ -9,7 +9,8 @@ namespace base {
 
 // Pixels of a decoded picture: 8-bit RGBA (4 channels) or RGB (3), rows top first, tightly
 // packed.
-struct DecodedImage {
+struct DecodedImage
+{
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -25,9 +26,15 @@ struct DecodedImage {
 // plain files, PNG and JPEG to files. The engine's images and the host's views both decode
 // here. Sizes are bounded before anything is allocated, so a file that claims a huge picture
 // is refused instead of exhausting memory. Thread-safe.
-class ImageCodec {
+class ImageCodec
+{
 public:
-    enum Format { kPng, kJpeg, kTiff, kUnknown };
+    enum Format {
+        kPng,
+        kJpeg,
+        kTiff,
+        kUnknown
+    };
 
     // Sides fit in 16 bits (as the engine's image keeps them); at most 8192 x 8192 pixels.
     static bool validSize(long width, long height);
@@ -43,10 +50,10 @@ public:
 
     // Writes width x height pixels of `channels` (3 or 4) bytes each. A PNG keeps the alpha
     // channel only when writeAlpha is set; a JPEG never has one. A failed write leaves no file.
-    static bool writePng(const std::string& path, const unsigned char* pixels, int width, int height, int channels,
-                         bool writeAlpha);
-    static bool writeJpeg(const std::string& path, const unsigned char* pixels, int width, int height, int channels,
-                          int quality = 90);
+    static bool writePng(const std::string& path, const unsigned char* pixels, int width,
+                         int height, int channels, bool writeAlpha);
+    static bool writeJpeg(const std::string& path, const unsigned char* pixels, int width,
+                          int height, int channels, int quality = 90);
 
     static void premultiply(unsigned char* rgba, size_t pixelCount);
 };

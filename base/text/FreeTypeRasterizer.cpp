@@ -25,7 +25,8 @@ const char* const kDefaultFamily = "sans-serif";
 
 // Family names the game's text asks for that fontconfig does not know on this platform,
 // and the installed family that stands in for them.
-struct FamilyAlias {
+struct FamilyAlias
+{
     const char* requested;
     const char* installed;
 };
@@ -41,8 +42,10 @@ const FamilyAlias kFamilyAliases[] = {
 
 const char* installedFamily(const char* requested)
 {
-    for (size_t i = 0; i < sizeof(kFamilyAliases) / sizeof(kFamilyAliases[0]); i++) {
-        if (strcmp(kFamilyAliases[i].requested, requested) == 0) {
+    for (size_t i = 0; i < sizeof(kFamilyAliases) / sizeof(kFamilyAliases[0]); i++)
+    {
+        if (strcmp(kFamilyAliases[i].requested, requested) == 0)
+        {
             return kFamilyAliases[i].installed;
         }
     }
@@ -56,11 +59,14 @@ bool matchFont(FcPattern* pattern, std::string* file, int* index)
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(NULL, pattern, &result);
     bool found = false;
-    if (match) {
+    if (match)
+    {
         FcChar8* path = NULL;
         int faceIndex = 0;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
-            if (FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex) != FcResultMatch) {
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+        {
+            if (FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex) != FcResultMatch)
+            {
                 faceIndex = 0;
             }
             *file = (const char*)path;
@@ -75,11 +81,13 @@ bool matchFont(FcPattern* pattern, std::string* file, int* index)
 bool isFontFileName(const std::string& name)
 {
     size_t dot = name.rfind('.');
-    if (dot == std::string::npos) {
+    if (dot == std::string::npos)
+    {
         return false;
     }
     std::string ext = name.substr(dot);
-    for (size_t i = 0; i < ext.size(); i++) {
+    for (size_t i = 0; i < ext.size(); i++)
+    {
         ext[i] = (char)tolower((unsigned char)ext[i]);
     }
     return ext == ".ttf" || ext == ".ttc" || ext == ".otf";
@@ -87,7 +95,8 @@ bool isFontFileName(const std::string& name)
 
 } // namespace
 
-struct FreeTypeRasterizer::Face {
+struct FreeTypeRasterizer::Face
+{
     FT_Face face;
     int pixelSize;
     // a face without a bold design of its own gets its bold by emboldening the outlines
@@ -98,7 +107,8 @@ FreeTypeRasterizer* FreeTypeRasterizer::shared()
 {
     static std::mutex creation;
     std::lock_guard<std::mutex> lock(creation);
-    if (!s_shared) {
+    if (!s_shared)
+    {
         s_shared = new FreeTypeRasterizer();
     }
     return s_shared;
@@ -114,9 +124,12 @@ FreeTypeRasterizer::FreeTypeRasterizer()
     : m_library(NULL)
 {
     FT_Library library = NULL;
-    if (FT_Init_FreeType(&library) == 0) {
+    if (FT_Init_FreeType(&library) == 0)
+    {
         m_library = library;
-    } else {
+    }
+    else
+    {
         Log::write("text: FreeType could not be initialised");
     }
     FcInit();
@@ -124,13 +137,16 @@ FreeTypeRasterizer::FreeTypeRasterizer()
 
 FreeTypeRasterizer::~FreeTypeRasterizer()
 {
-    for (std::map<std::string, Face*>::iterator it = m_faces.begin(); it != m_faces.end(); ++it) {
-        if (it->second) {
+    for (std::map<std::string, Face*>::iterator it = m_faces.begin(); it != m_faces.end(); ++it)
+    {
+        if (it->second)
+        {
             FT_Done_Face(it->second->face);
             delete it->second;
         }
     }
-    if (m_library) {
+    if (m_library)
+    {
         FT_Done_FreeType((FT_Library)m_library);
     }
 }
@@ -138,22 +154,27 @@ FreeTypeRasterizer::~FreeTypeRasterizer()
 bool FreeTypeRasterizer::resolveFont(const char* fontName, std::string* file, int* index)
 {
     std::string name = fontName ? fontName : "";
-    if (!name.empty() && (isFontFileName(name) || name.find('/') != std::string::npos)) {
+    if (!name.empty() && (isFontFileName(name) || name.find('/') != std::string::npos))
+    {
         struct stat info;
-        if (stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        if (stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        {
             *file = name;
             *index = 0;
             return true;
         }
     }
     // A font file name that is not there stands for its family ("Arial.ttf" -> "Arial").
-    if (isFontFileName(name)) {
+    if (isFontFileName(name))
+    {
         size_t slash = name.rfind('/');
         name = name.substr(slash == std::string::npos ? 0 : slash + 1);
         name = name.substr(0, name.rfind('.'));
     }
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, (const FcChar8*)(name.empty() ? kDefaultFamily : installedFamily(name.c_str())));
+    FcPatternAddString(
+        pattern, FC_FAMILY,
+        (const FcChar8*)(name.empty() ? kDefaultFamily : installedFamily(name.c_str())));
     bool found = matchFont(pattern, file, index);
     FcPatternDestroy(pattern);
     return found;
@@ -173,16 +194,20 @@ FreeTypeRasterizer::Face* FreeTypeRasterizer::faceForFile(const std::string& fil
     snprintf(suffix, sizeof(suffix), "#%d", faceIndex);
     std::string key = file + suffix;
     std::map<std::string, Face*>::iterator it = m_faces.find(key);
-    if (it != m_faces.end()) {
+    if (it != m_faces.end())
+    {
         return it->second;
     }
     Face* result = NULL;
     FT_Face face = NULL;
-    if (m_library && FT_New_Face((FT_Library)m_library, file.c_str(), faceIndex, &face) == 0) {
+    if (m_library && FT_New_Face((FT_Library)m_library, file.c_str(), faceIndex, &face) == 0)
+    {
         result = new Face();
         result->face = face;
         result->pixelSize = 0;
-    } else {
+    }
+    else
+    {
         Log::write("text: cannot load font file " + file);
     }
     m_faces[key] = result;
@@ -193,17 +218,20 @@ FreeTypeRasterizer::Face* FreeTypeRasterizer::faceForName(const char* fontName)
 {
     std::string name = fontName ? fontName : "";
     std::map<std::string, Face*>::iterator it = m_facesByName.find(name);
-    if (it != m_facesByName.end()) {
+    if (it != m_facesByName.end())
+    {
         return it->second;
     }
     Face* face = NULL;
     std::string file;
     int index = 0;
-    if (resolveFont(fontName, &file, &index)) {
+    if (resolveFont(fontName, &file, &index))
+    {
         face = faceForFile(file, index);
     }
     // A font that cannot be loaded falls back to the default one.
-    if (!face && !name.empty()) {
+    if (!face && !name.empty())
+    {
         face = faceForName(NULL);
     }
     m_facesByName[name] = face;
@@ -213,7 +241,8 @@ FreeTypeRasterizer::Face* FreeTypeRasterizer::faceForName(const char* fontName)
 FreeTypeRasterizer::Face* FreeTypeRasterizer::fallbackFaceFor(unsigned int codepoint)
 {
     std::map<unsigned int, Face*>::iterator it = m_fallbacks.find(codepoint);
-    if (it != m_fallbacks.end()) {
+    if (it != m_fallbacks.end())
+    {
         return it->second;
     }
     Face* face = NULL;
@@ -223,9 +252,11 @@ FreeTypeRasterizer::Face* FreeTypeRasterizer::fallbackFaceFor(unsigned int codep
     FcPatternAddCharSet(pattern, FC_CHARSET, charset);
     std::string file;
     int index = 0;
-    if (matchFont(pattern, &file, &index)) {
+    if (matchFont(pattern, &file, &index))
+    {
         face = faceForFile(file, index);
-        if (face && FT_Get_Char_Index(face->face, codepoint) == 0) {
+        if (face && FT_Get_Char_Index(face->face, codepoint) == 0)
+        {
             face = NULL;
         }
     }
@@ -237,10 +268,12 @@ FreeTypeRasterizer::Face* FreeTypeRasterizer::fallbackFaceFor(unsigned int codep
 
 bool FreeTypeRasterizer::setSize(Face* face, int pixelSize)
 {
-    if (face->pixelSize == pixelSize) {
+    if (face->pixelSize == pixelSize)
+    {
         return true;
     }
-    if (FT_Set_Pixel_Sizes(face->face, 0, pixelSize) != 0) {
+    if (FT_Set_Pixel_Sizes(face->face, 0, pixelSize) != 0)
+    {
         return false;
     }
     face->pixelSize = pixelSize;
@@ -252,24 +285,31 @@ unsigned int FreeTypeRasterizer::glyphIndex(Face* face, unsigned int codepoint)
     return face ? FT_Get_Char_Index(face->face, codepoint) : 0;
 }
 
-bool FreeTypeRasterizer::loadGlyph(Face* face, unsigned int glyph, int pixelSize, bool bold, bool render)
+bool FreeTypeRasterizer::loadGlyph(Face* face, unsigned int glyph, int pixelSize, bool bold,
+                                   bool render)
 {
-    if (!face || !setSize(face, pixelSize) || FT_Load_Glyph(face->face, glyph, FT_LOAD_DEFAULT) != 0) {
+    if (!face || !setSize(face, pixelSize) ||
+        FT_Load_Glyph(face->face, glyph, FT_LOAD_DEFAULT) != 0)
+    {
         return false;
     }
     FT_GlyphSlot slot = face->face->glyph;
-    if (bold && !face->isBold() && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    if (bold && !face->isBold() && slot->format == FT_GLYPH_FORMAT_OUTLINE)
+    {
         FT_GlyphSlot_Embolden(slot);
     }
-    if (render && slot->format != FT_GLYPH_FORMAT_BITMAP) {
+    if (render && slot->format != FT_GLYPH_FORMAT_BITMAP)
+    {
         return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0;
     }
     return true;
 }
 
-bool FreeTypeRasterizer::glyphAdvance(Face* face, unsigned int glyph, int pixelSize, bool bold, int* advance)
+bool FreeTypeRasterizer::glyphAdvance(Face* face, unsigned int glyph, int pixelSize, bool bold,
+                                      int* advance)
 {
-    if (!loadGlyph(face, glyph, pixelSize, bold, false)) {
+    if (!loadGlyph(face, glyph, pixelSize, bold, false))
+    {
         return false;
     }
     *advance = (int)((face->face->glyph->advance.x + 63) >> 6);
@@ -280,46 +320,59 @@ void FreeTypeRasterizer::lineMetrics(Face* face, int pixelSize, int* ascent, int
 {
     *ascent = 0;
     *descent = 0;
-    if (face && setSize(face, pixelSize)) {
+    if (face && setSize(face, pixelSize))
+    {
         const FT_Size_Metrics& metrics = face->face->size->metrics;
         *ascent = (int)((metrics.ascender + 63) >> 6);
         *descent = (int)((-metrics.descender + 63) >> 6);
     }
-    if (*ascent + *descent <= 0) {
+    if (*ascent + *descent <= 0)
+    {
         *ascent = pixelSize;
         *descent = 0;
     }
 }
 
-void FreeTypeRasterizer::drawGlyph(Face* face, unsigned int glyph, int pixelSize, bool bold, int penX, int baseline,
-                                   const unsigned char color[4], unsigned char* rgba, int width, int height)
+void FreeTypeRasterizer::drawGlyph(Face* face, unsigned int glyph, int pixelSize, bool bold,
+                                   int penX, int baseline, const unsigned char color[4],
+                                   unsigned char* rgba, int width, int height)
 {
-    if (!loadGlyph(face, glyph, pixelSize, bold, true)) {
+    if (!loadGlyph(face, glyph, pixelSize, bold, true))
+    {
         return;
     }
     FT_GlyphSlot slot = face->face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     int left = penX + slot->bitmap_left;
     int top = baseline - slot->bitmap_top;
-    for (unsigned int row = 0; row < bitmap.rows; row++) {
+    for (unsigned int row = 0; row < bitmap.rows; row++)
+    {
         int y = top + (int)row;
-        if (y < 0 || y >= height) {
+        if (y < 0 || y >= height)
+        {
             continue;
         }
-        for (unsigned int col = 0; col < bitmap.width; col++) {
+        for (unsigned int col = 0; col < bitmap.width; col++)
+        {
             int x = left + (int)col;
-            if (x < 0 || x >= width) {
+            if (x < 0 || x >= width)
+            {
                 continue;
             }
             unsigned int coverage;
-            if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
-                coverage = (bitmap.buffer[row * bitmap.pitch + col / 8] & (0x80 >> (col % 8))) ? 255 : 0;
-            } else {
+            if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
+            {
+                coverage =
+                    (bitmap.buffer[row * bitmap.pitch + col / 8] & (0x80 >> (col % 8))) ? 255 : 0;
+            }
+            else
+            {
                 coverage = bitmap.buffer[row * bitmap.pitch + col];
             }
             unsigned int alpha = (coverage * color[3] + 127) / 255;
             unsigned char* p = &rgba[((size_t)y * width + x) * 4];
-            if (alpha > p[3]) {
+            if (alpha > p[3])
+            {
                 p[0] = (unsigned char)((color[0] * alpha + 127) / 255);
                 p[1] = (unsigned char)((color[1] * alpha + 127) / 255);
                 p[2] = (unsigned char)((color[2] * alpha + 127) / 255);
@@ -329,10 +382,11 @@ void FreeTypeRasterizer::drawGlyph(Face* face, unsigned int glyph, int pixelSize
     }
 }
 
-bool FreeTypeRasterizer::renderText(const char* utf8, int maxWidth, int maxHeight, int align, const char* fontName,
-                                    int fontSize, RenderedText* out)
+bool FreeTypeRasterizer::renderText(const char* utf8, int maxWidth, int maxHeight, int align,
+                                    const char* fontName, int fontSize, RenderedText* out)
 {
-    if (!utf8 || !*utf8 || !out) {
+    if (!utf8 || !*utf8 || !out)
+    {
         return false;
     }
     TextLayout::Style style;
@@ -344,7 +398,8 @@ bool FreeTypeRasterizer::renderText(const char* utf8, int maxWidth, int maxHeigh
     TextLayout::Options options;
     options.maxWidth = maxWidth > 0 ? maxWidth : 0;
     options.wrap = TextLayout::kWrapAtSpaces;
-    if (!text.layout(options)) {
+    if (!text.layout(options))
+    {
         Log::write(std::string("text: no font for ") + (fontName ? fontName : "(default)"));
         return false;
     }
@@ -353,9 +408,10 @@ bool FreeTypeRasterizer::renderText(const char* utf8, int maxWidth, int maxHeigh
     int textHeight = text.height();
     out->width = maxWidth > 0 ? maxWidth : (textWidth > 0 ? textWidth : 1);
     out->height = maxHeight > 0 ? maxHeight : textHeight;
-    if ((long long)out->width * out->height > kMaxTextPixels) {
-        Log::write("text: a text picture of " + std::to_string(out->width) + " x " + std::to_string(out->height)
-                   + " is too large");
+    if ((long long)out->width * out->height > kMaxTextPixels)
+    {
+        Log::write("text: a text picture of " + std::to_string(out->width) + " x " +
+                   std::to_string(out->height) + " is too large");
         return false;
     }
     out->pixels.assign((size_t)out->width * out->height * 4, 0);
@@ -363,12 +419,15 @@ bool FreeTypeRasterizer::renderText(const char* utf8, int maxWidth, int maxHeigh
     int vertical = (align >> 4) & 0x0F;
     int horizontal = align & 0x0F;
     int top = 0;
-    if (vertical == 2) {
+    if (vertical == 2)
+    {
         top = out->height - textHeight;
-    } else if (vertical == 3) {
+    }
+    else if (vertical == 3)
+    {
         top = (out->height - textHeight) / 2;
     }
-    TextLayout::Align lineAlign = horizontal == 2 ? TextLayout::kAlignRight
+    TextLayout::Align lineAlign = horizontal == 2   ? TextLayout::kAlignRight
                                   : horizontal == 3 ? TextLayout::kAlignCenter
                                                     : TextLayout::kAlignLeft;
     text.draw(&out->pixels[0], out->width, out->height, 0, top, out->width, lineAlign);

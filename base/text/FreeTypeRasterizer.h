@@ -14,9 +14,11 @@ class TextLayout;
 // Characters missing from the chosen font come from a font fontconfig names for them, so
 // Chinese text renders whatever Latin font was asked for. The engine's text pictures and the
 // host's labels both draw here (the host's through TextLayout). Thread-safe.
-class FreeTypeRasterizer {
+class FreeTypeRasterizer
+{
 public:
-    struct RenderedText {
+    struct RenderedText
+    {
         int width = 0;
         int height = 0;
         // width x height premultiplied RGBA: white, the glyph coverage as alpha.
@@ -31,8 +33,8 @@ public:
     // text. align: the high nibble is the vertical part (1 top, 2 bottom, 3 centre), the low
     // nibble the horizontal part (1 left, 2 right, 3 centre). fontName is a font file path or
     // a family name. False for an empty text or when no font could be loaded.
-    bool renderText(const char* utf8, int maxWidth, int maxHeight, int align, const char* fontName, int fontSize,
-                    RenderedText* out);
+    bool renderText(const char* utf8, int maxWidth, int maxHeight, int align, const char* fontName,
+                    int fontSize, RenderedText* out);
 
     // The font file fontName names: an existing file as it is, else fontconfig's best match
     // for the family ("Arial.ttf" that is not there stands for "Arial"). Empty when none.
@@ -63,10 +65,10 @@ private:
     bool loadGlyph(Face* face, unsigned int glyph, int pixelSize, bool bold, bool render);
 
     std::mutex m_mutex;
-    void* m_library; // FT_Library
-    std::map<std::string, Face*> m_faces;           // by "file#index"
-    std::map<std::string, Face*> m_facesByName;     // by requested font name
-    std::map<unsigned int, Face*> m_fallbacks;      // by code point; null: none has it
+    void* m_library;                            // FT_Library
+    std::map<std::string, Face*> m_faces;       // by "file#index"
+    std::map<std::string, Face*> m_facesByName; // by requested font name
+    std::map<unsigned int, Face*> m_fallbacks;  // by code point; null: none has it
 };
 
 } // namespace base

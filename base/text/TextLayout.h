@@ -12,26 +12,33 @@ namespace base {
 // number of lines, with an ellipsis at the end when asked. Layout goes by glyph advances (no
 // shaping); characters the style's font lacks come from a fallback font (through
 // FreeTypeRasterizer), so Chinese text shows whatever Latin font a style names.
-class TextLayout {
+class TextLayout
+{
 public:
-    struct Style {
-        std::string font;            // a font file or a family name; empty: the default family
+    struct Style
+    {
+        std::string font; // a font file or a family name; empty: the default family
         int pixelSize = 12;
-        bool bold = false;           // emboldened when the font has no bold face of its own
+        bool bold = false; // emboldened when the font has no bold face of its own
         unsigned char color[4] = {0, 0, 0, 255}; // straight (not premultiplied) RGBA
     };
 
     enum Wrap {
-        kWrapAtSpaces,    // after the last space of a line, else before the glyph that does not fit
-        kWrapWords,       // at spaces and between ideographs, else before the glyph that does not fit
-        kWrapCharacters,  // before any glyph that does not fit
-        kNoWrap,          // only at line feeds
+        kWrapAtSpaces, // after the last space of a line, else before the glyph that does not fit
+        kWrapWords,    // at spaces and between ideographs, else before the glyph that does not fit
+        kWrapCharacters, // before any glyph that does not fit
+        kNoWrap,         // only at line feeds
     };
-    enum Align { kAlignLeft, kAlignCenter, kAlignRight };
+    enum Align {
+        kAlignLeft,
+        kAlignCenter,
+        kAlignRight
+    };
 
-    struct Options {
-        int maxWidth = 0;          // 0: no limit
-        int maxLines = 0;          // 0: any number
+    struct Options
+    {
+        int maxWidth = 0; // 0: no limit
+        int maxLines = 0; // 0: any number
         Wrap wrap = kWrapWords;
         bool truncateTail = false; // the last line kept ends in "…" when text was cut
     };
@@ -45,8 +52,8 @@ public:
     // False when no font can be loaded for the first style.
     bool layout(const Options& options);
 
-    int width() const;                       // the widest line
-    int height() const;                      // the lines' heights together
+    int width() const;  // the widest line
+    int height() const; // the lines' heights together
     size_t lineCount() const { return m_lines.size(); }
     int lineWidth(size_t line) const;
     int lineHeight(size_t line) const;
@@ -60,29 +67,32 @@ public:
     // Draws the lines into premultiplied RGBA rows (top first) of width x height pixels, the
     // first line's top at originY, each line aligned in [originX, originX + boxWidth). A
     // pixel takes a glyph's colour where the glyph covers more of it than what is there.
-    void draw(unsigned char* rgba, int width, int height, int originX, int originY, int boxWidth, Align align) const;
+    void draw(unsigned char* rgba, int width, int height, int originX, int originY, int boxWidth,
+              Align align) const;
     // Only the lines [first, end), the first of them with its top at originY (a band of a long
     // text that scrolls).
-    void drawLines(unsigned char* rgba, int width, int height, int originX, int originY, int boxWidth, Align align,
-                   size_t first, size_t end) const;
+    void drawLines(unsigned char* rgba, int width, int height, int originX, int originY,
+                   int boxWidth, Align align, size_t first, size_t end) const;
     // The top of the line, from the first line's top.
     int lineTop(size_t line) const;
 
 private:
-    struct Glyph {
-        void* face;            // FreeTypeRasterizer::Face, valid while the rasterizer lives
+    struct Glyph
+    {
+        void* face; // FreeTypeRasterizer::Face, valid while the rasterizer lives
         unsigned int index;
         unsigned int codepoint;
         int advance;
         int style;
-        size_t source;         // index into the text
+        size_t source; // index into the text
     };
-    struct Line {
+    struct Line
+    {
         std::vector<Glyph> glyphs;
         int width = 0;
         int ascent = 0;
         int descent = 0;
-        size_t start = 0;      // index into the text of the line's first character
+        size_t start = 0; // index into the text of the line's first character
     };
 
     static bool breaksBetween(unsigned int before, unsigned int after, Wrap wrap);

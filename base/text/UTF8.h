@@ -8,14 +8,18 @@ namespace base {
 
 // The program's one UTF-8 reader and writer. Texts come from files, the server and the
 // keyboard, so a bad byte costs one character (U+FFFD) instead of the rest of the text.
-class UTF8 {
+class UTF8
+{
 public:
     static constexpr unsigned int kReplacementCharacter = 0xFFFD;
 
     // The code points of a NUL-terminated text (null reads as empty). A byte that cannot
     // start a character, or a character cut short, becomes U+FFFD.
     static std::vector<unsigned int> toCodePoints(const char* text);
-    static std::vector<unsigned int> toCodePoints(const std::string& text) { return toCodePoints(text.c_str()); }
+    static std::vector<unsigned int> toCodePoints(const std::string& text)
+    {
+        return toCodePoints(text.c_str());
+    }
 
     // Code points above U+10FFFF and surrogate halves are written as U+FFFD.
     static std::string fromCodePoints(const std::vector<unsigned int>& codePoints);

@@ -27,10 +27,12 @@ long peakKilobytesOfRun(int frames, const std::string& documents)
 {
     const std::string frameCount = std::to_string(frames);
     std::vector<std::string> args = {
-        GAMECLIENT_PATH, "--headless", "--frames", frameCount, "--package", SAMPLE_PACKAGE, "--documents", documents,
+        GAMECLIENT_PATH, "--headless",   "--frames",    frameCount,
+        "--package",     SAMPLE_PACKAGE, "--documents", documents,
     };
     std::vector<char*> argv;
-    for (std::string& arg : args) {
+    for (std::string& arg : args)
+    {
         argv.push_back(&arg[0]);
     }
     argv.push_back(nullptr);
@@ -43,15 +45,17 @@ long peakKilobytesOfRun(int frames, const std::string& documents)
     pid_t child = 0;
     int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) {
+    if (spawned != 0)
+    {
         return -1;
     }
     int status = 0;
-    rusage usage {};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    {
         return -1;
     }
-    return usage.ru_maxrss;  // KiB on Linux
+    return usage.ru_maxrss; // KiB on Linux
 }
 
 } // namespace
@@ -60,14 +64,17 @@ int main(int argc, char** argv)
 {
     const int shortFrames = argc > 2 ? std::atoi(argv[1]) : 100;
     const int longFrames = argc > 2 ? std::atoi(argv[2]) : 3000;
-    if (shortFrames <= 0 || longFrames <= 0) {
+    if (shortFrames <= 0 || longFrames <= 0)
+    {
         std::fprintf(stderr, "usage: headless_memory_bench [SHORT_FRAMES LONG_FRAMES]\n");
         return 2;
     }
 
     // a documents folder of its own, so the runs neither read nor leave the user's files
-    std::string pattern = (std::filesystem::temp_directory_path() / "headless_memory_bench.XXXXXX").string();
-    if (!mkdtemp(&pattern[0])) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "headless_memory_bench.XXXXXX").string();
+    if (!mkdtemp(&pattern[0]))
+    {
         std::perror("headless_memory_bench: mkdtemp");
         return 1;
     }
@@ -78,7 +85,8 @@ int main(int argc, char** argv)
     long longPeak = shortPeak < 0 ? -1 : peakKilobytesOfRun(longFrames, documents);
     std::error_code ignored;
     std::filesystem::remove_all(documents, ignored);
-    if (shortPeak < 0 || longPeak < 0) {
+    if (shortPeak < 0 || longPeak < 0)
+    {
         std::fprintf(stderr, "headless_memory_bench: %s did not run to its end\n", GAMECLIENT_PATH);
         return 1;
     }

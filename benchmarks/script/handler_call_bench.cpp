@@ -32,24 +32,28 @@ double threadSeconds()
 double nanosecondsPerCall(const std::function<void()>& batch)
 {
     double start = threadSeconds();
-    for (int i = 0; i < kBatchesPerRound; ++i) {
+    for (int i = 0; i < kBatchesPerRound; ++i)
+    {
         batch();
     }
     return (threadSeconds() - start) * 1e9 / (kBatchesPerRound * kCallsPerBatch);
 }
 
-void compare(const char* name, const std::function<void()>& byHandler, const std::function<void()>& direct)
+void compare(const char* name, const std::function<void()>& byHandler,
+             const std::function<void()>& direct)
 {
-    byHandler();  // warm up
+    byHandler(); // warm up
     direct();
     double bestByHandler = 1e30;
     double bestDirect = 1e30;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kRounds; ++round)
+    {
         bestByHandler = std::min(bestByHandler, nanosecondsPerCall(byHandler));
         bestDirect = std::min(bestDirect, nanosecondsPerCall(direct));
     }
-    std::printf("%-28s executeFunctionByHandler %6.1f ns   lua_rawgeti + lua_pcall %6.1f ns   ratio %.2f\n", name,
-                bestByHandler, bestDirect, bestByHandler / bestDirect);
+    std::printf(
+        "%-28s executeFunctionByHandler %6.1f ns   lua_rawgeti + lua_pcall %6.1f ns   ratio %.2f\n",
+        name, bestByHandler, bestDirect, bestByHandler / bestDirect);
 }
 
 } // namespace
@@ -63,20 +67,23 @@ int main()
     luaL_dostring(L, "return function(n) return n end");
     const int handler = toluafix_ref_function(L, -1, 0);
     const int directRef = luaL_ref(L, LUA_REGISTRYINDEX);
-    if (!handler) {
+    if (!handler)
+    {
         std::fprintf(stderr, "handler_call_bench: the handler could not be kept\n");
         return 1;
     }
 
     volatile int sink = 0;
     auto byHandler = [&]() {
-        for (int i = 0; i < kCallsPerBatch; ++i) {
+        for (int i = 0; i < kCallsPerBatch; ++i)
+        {
             engine->pushInt(i);
             sink = engine->executeFunctionByHandler(handler, 1);
         }
     };
     auto direct = [&]() {
-        for (int i = 0; i < kCallsPerBatch; ++i) {
+        for (int i = 0; i < kCallsPerBatch; ++i)
+        {
             lua_rawgeti(L, LUA_REGISTRYINDEX, directRef);
             lua_pushinteger(L, i);
             lua_pcall(L, 1, 1, 0);

@@ -38,8 +38,10 @@ std::vector<unsigned char> picturePixels()
 {
     std::vector<unsigned char> rgba((size_t)kSide * kSide * 4);
     unsigned seed = 1;
-    for (int y = 0; y < kSide; y++) {
-        for (int x = 0; x < kSide; x++) {
+    for (int y = 0; y < kSide; y++)
+    {
+        for (int x = 0; x < kSide; x++)
+        {
             seed = seed * 1664525u + 1013904223u;
             unsigned char* p = &rgba[((size_t)y * kSide + x) * 4];
             p[0] = (unsigned char)(x / 8);
@@ -74,8 +76,8 @@ void comparePicture(const char* kind, const std::string& path)
         image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtUnKnown);
     });
     cache->removeTextureForKey(path.c_str());
-    std::printf("%-5s %dx%d  addImage %8.1f ms   decode alone %8.1f ms   addImage / decode %5.2f\n", kind, kSide,
-                kSide, viaCache, decodeOnly, viaCache / decodeOnly);
+    std::printf("%-5s %dx%d  addImage %8.1f ms   decode alone %8.1f ms   addImage / decode %5.2f\n",
+                kind, kSide, kSide, viaCache, decodeOnly, viaCache / decodeOnly);
 }
 
 void compareEtc1()
@@ -84,7 +86,8 @@ void compareEtc1()
     std::vector<unsigned char> pkm(ETC_PKM_HEADER_SIZE + etc1_get_encoded_data_size(kSide, kSide));
     etc1_pkm_format_header(&pkm[0], kSide, kSide);
     unsigned seed = 7;
-    for (size_t i = ETC_PKM_HEADER_SIZE; i < pkm.size(); i++) {
+    for (size_t i = ETC_PKM_HEADER_SIZE; i < pkm.size(); i++)
+    {
         seed = seed * 1664525u + 1013904223u;
         pkm[i] = (unsigned char)(seed >> 24);
     }
@@ -101,11 +104,13 @@ void compareEtc1()
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
         glCompressedTexImage2D(GL_TEXTURE_2D, 0, ETC1_RGB8_OES, kSide, kSide, 0,
-                               (GLsizei)(pkm.size() - ETC_PKM_HEADER_SIZE), &pkm[ETC_PKM_HEADER_SIZE]);
+                               (GLsizei)(pkm.size() - ETC_PKM_HEADER_SIZE),
+                               &pkm[ETC_PKM_HEADER_SIZE]);
         glFinish();
         glDeleteTextures(1, &name);
     });
-    std::printf("ETC1  %dx%d  software decode + RGB upload %8.1f ms   compressed upload %8.1f ms   ratio %5.1f\n",
+    std::printf("ETC1  %dx%d  software decode + RGB upload %8.1f ms   compressed upload %8.1f ms   "
+                "ratio %5.1f\n",
                 kSide, kSide, software, compressed, software / compressed);
 }
 
@@ -115,12 +120,14 @@ int main()
 {
     // the software decoder announces itself on every picture
     base::Log::setSink([](const std::string&) {});
-    if (!CCEGLView::createSharedOpenGLView(kCCEGLViewHeadless, 64, 64, "texture_bench")) {
+    if (!CCEGLView::createSharedOpenGLView(kCCEGLViewHeadless, 64, 64, "texture_bench"))
+    {
         std::fprintf(stderr, "texture_bench: no headless GL\n");
         return 1;
     }
     char folder[] = "/tmp/gc-texture-bench-XXXXXX";
-    if (!mkdtemp(folder)) {
+    if (!mkdtemp(folder))
+    {
         std::perror("texture_bench");
         return 1;
     }
@@ -130,7 +137,8 @@ int main()
     std::string png = std::string(folder) + "/picture.png";
     std::string jpg = std::string(folder) + "/picture.jpg";
     bool written = picture.saveToFile(png.c_str(), true) && picture.saveToFile(jpg.c_str());
-    if (written) {
+    if (written)
+    {
         comparePicture("PNG", png);
         comparePicture("JPEG", jpg);
         compareEtc1();

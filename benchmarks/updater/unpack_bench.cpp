@@ -32,9 +32,11 @@ std::string entryBytes(int archive, int entry)
 {
     std::string bytes;
     unsigned state = static_cast<unsigned>(archive * 7919 + entry * 104729 + 1);
-    while (bytes.size() < kEntryBytes) {
+    while (bytes.size() < kEntryBytes)
+    {
         state = state * 1103515245u + 12345u;
-        bytes += "local value" + std::to_string((state >> 16) % 977) + " = widget:create(" + std::to_string(state % 31) + ")\n";
+        bytes += "local value" + std::to_string((state >> 16) % 977) + " = widget:create(" +
+                 std::to_string(state % 31) + ")\n";
     }
     bytes.resize(kEntryBytes);
     return bytes;
@@ -43,14 +45,18 @@ std::string entryBytes(int archive, int entry)
 std::vector<std::string> writeArchives(const std::string& folder)
 {
     std::vector<std::string> paths;
-    for (int a = 0; a < kArchives; ++a) {
+    for (int a = 0; a < kArchives; ++a)
+    {
         std::vector<tools::ZipWriter::Entry> entries;
-        for (int e = 0; e < kEntriesPerArchive; ++e) {
-            entries.push_back({"res" + std::to_string(a) + "/file" + std::to_string(e) + ".lua", entryBytes(a, e)});
+        for (int e = 0; e < kEntriesPerArchive; ++e)
+        {
+            entries.push_back({"res" + std::to_string(a) + "/file" + std::to_string(e) + ".lua",
+                               entryBytes(a, e)});
         }
         std::string error;
         const std::string path = folder + "/res" + std::to_string(a) + ".zip";
-        if (!tools::ZipWriter::write(path, entries, error)) {
+        if (!tools::ZipWriter::write(path, entries, error))
+        {
             std::fprintf(stderr, "unpack_bench: %s\n", error.c_str());
             return {};
         }
@@ -66,26 +72,29 @@ double unpackedMegabytes()
 
 void report(const char* way, double seconds)
 {
-    std::printf("%-36s %8.1f MB/s unpacked   (%.3f s for %d archives)\n", way, unpackedMegabytes() / seconds, seconds,
-                kArchives);
+    std::printf("%-36s %8.1f MB/s unpacked   (%.3f s for %d archives)\n", way,
+                unpackedMegabytes() / seconds, seconds, kArchives);
 }
 
 } // namespace
 
 int main()
 {
-    const fs::path root = fs::temp_directory_path() / ("gc-unpack-bench-" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("gc-unpack-bench-" + std::to_string(::getpid()));
     fs::create_directories(root);
     // The store files the unpacking guards live in the scratch folder too.
     host::NSFileManager::setDocumentsDirectory((root / "Documents").string());
     host::CredentialStore::usePrivateFile((root / "keyring" / "credentials.json").string());
     const std::vector<std::string> archives = writeArchives(root.string());
-    if (archives.empty()) {
+    if (archives.empty())
+    {
         return 1;
     }
 
     double start = base::Clock::now();
-    for (const std::string& archive : archives) {
+    for (const std::string& archive : archives)
+    {
         ResourceArchive::unZipPath(archive, (root / "one-after-another").string());
     }
     report("one after another", base::Clock::now() - start);
@@ -93,8 +102,10 @@ int main()
     start = base::Clock::now();
     std::shared_ptr<host::DispatchGroup> group = host::DispatchGroup::create();
     const std::string target = (root / "one-job-per-archive").string();
-    for (const std::string& archive : archives) {
-        group->async(host::GlobalQueue::shared(), [archive, target]() { ResourceArchive::unZipPath(archive, target); });
+    for (const std::string& archive : archives)
+    {
+        group->async(host::GlobalQueue::shared(),
+                     [archive, target]() { ResourceArchive::unZipPath(archive, target); });
     }
     group->wait(600);
     report("one job per archive (global queue)", base::Clock::now() - start);

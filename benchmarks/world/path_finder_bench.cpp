@@ -29,15 +29,25 @@ const int kPairs = 60;
 class MapPlan
 {
 public:
-    MapPlan(int side, unsigned seed) : m_side(side), m_cells(static_cast<size_t>(side) * side, 0), m_random(seed) {}
+    MapPlan(int side, unsigned seed)
+        : m_side(side)
+        , m_cells(static_cast<size_t>(side) * side, 0)
+        , m_random(seed)
+    {}
 
     void block(int column, int row)
     {
         if (column >= 0 && row >= 0 && column < m_side && row < m_side)
             m_cells[static_cast<size_t>(row) * m_side + column] = 1;
     }
-    bool blocked(int column, int row) const { return m_cells[static_cast<size_t>(row) * m_side + column] != 0; }
-    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    bool blocked(int column, int row) const
+    {
+        return m_cells[static_cast<size_t>(row) * m_side + column] != 0;
+    }
+    int uniform(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_random);
+    }
 
     // Rooms of 24 to 40 cells with a door in each wall.
     void rooms(int left, int top, int size)
@@ -94,7 +104,8 @@ public:
     {
         for (int n = 0; n < count; ++n)
         {
-            const int cx = left + uniform(0, size - 1), cy = top + uniform(0, size - 1), r = uniform(2, 9);
+            const int cx = left + uniform(0, size - 1), cy = top + uniform(0, size - 1),
+                      r = uniform(2, 9);
             for (int y = -r; y <= r; ++y)
                 for (int x = -r; x <= r; ++x)
                     if (x * x + y * y <= r * r)
@@ -105,8 +116,9 @@ public:
     QZRM::CellGrid grid() const
     {
         QZRM::CellGrid grid;
-        grid.init(kCellSize, kCellSize, static_cast<unsigned>(m_side), static_cast<unsigned>(m_side),
-                  static_cast<uint32_t>(m_side) * kCellSize, static_cast<uint32_t>(m_side) * kCellSize, m_cells.data());
+        grid.init(kCellSize, kCellSize, static_cast<unsigned>(m_side),
+                  static_cast<unsigned>(m_side), static_cast<uint32_t>(m_side) * kCellSize,
+                  static_cast<uint32_t>(m_side) * kCellSize, m_cells.data());
         return grid;
     }
 
@@ -172,7 +184,10 @@ std::vector<Pair> pairsOn(MapPlan& plan)
 class TextbookAStar
 {
 public:
-    explicit TextbookAStar(const MapPlan& plan) : m_plan(plan), m_side(plan.side()) {}
+    explicit TextbookAStar(const MapPlan& plan)
+        : m_plan(plan)
+        , m_side(plan.side())
+    {}
 
     int find(int sc, int sr, int tc, int tr)
     {
@@ -180,7 +195,7 @@ public:
         std::vector<int> g(cells, INT32_MAX);
         std::vector<int> parent(cells, -1);
         std::vector<bool> closed(cells, false);
-        typedef std::pair<int, int> Entry;  // (f, index)
+        typedef std::pair<int, int> Entry; // (f, index)
         std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
         const int start = sr * m_side + sc, goal = tr * m_side + tc;
         g[start] = 0;
@@ -223,7 +238,10 @@ public:
     }
 
 private:
-    bool free(int c, int r) const { return c >= 0 && r >= 0 && c < m_side && r < m_side && !m_plan.blocked(c, r); }
+    bool free(int c, int r) const
+    {
+        return c >= 0 && r >= 0 && c < m_side && r < m_side && !m_plan.blocked(c, r);
+    }
 
     static int estimate(int c, int r, int tc, int tr)
     {
@@ -265,9 +283,11 @@ void measure(int side)
             if (textbook.find(pair.sourceColumn, pair.sourceRow, pair.targetColumn, pair.targetRow))
                 ++textbookFound;
     });
-    std::printf("%4d x %-4d cells, %d pairs: path finder %8.1f ms (%d paths), textbook A* %8.1f ms (%d paths), "
+    std::printf("%4d x %-4d cells, %d pairs: path finder %8.1f ms (%d paths), textbook A* %8.1f ms "
+                "(%d paths), "
                 "ratio %.2f\n",
-                side, side, kPairs, ours * 1000, ourFound, plain * 1000, textbookFound, ours / plain);
+                side, side, kPairs, ours * 1000, ourFound, plain * 1000, textbookFound,
+                ours / plain);
 }
 
 } // namespace

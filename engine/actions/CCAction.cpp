@@ -15,12 +15,9 @@ CCAction::CCAction()
     : m_pOriginalTarget(NULL)
     , m_pTarget(NULL)
     , m_nTag(kCCActionTagInvalid)
-{
-}
+{}
 
-CCAction::~CCAction()
-{
-}
+CCAction::~CCAction() {}
 
 CCAction* CCAction::create()
 {

@@ -25,7 +25,8 @@ CCActionInterval* CCActionCamera::reverse()
 
 // -- CCOrbitCamera
 
-CCOrbitCamera* CCOrbitCamera::create(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX, float deltaAngleX)
+CCOrbitCamera* CCOrbitCamera::create(float t, float radius, float deltaRadius, float angleZ,
+                                     float deltaAngleZ, float angleX, float deltaAngleX)
 {
     CCOrbitCamera* pRet = new CCOrbitCamera();
     if (pRet->initWithDuration(t, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX))
@@ -41,11 +42,13 @@ CCObject* CCOrbitCamera::copyWithZone(CCZone* pZone)
 {
     CC_ACTION_COPY_BEGIN(CCOrbitCamera)
     CCActionInterval::copyWithZone(pZone);
-    pRet->initWithDuration(m_fDuration, m_fRadius, m_fDeltaRadius, m_fAngleZ, m_fDeltaAngleZ, m_fAngleX, m_fDeltaAngleX);
+    pRet->initWithDuration(m_fDuration, m_fRadius, m_fDeltaRadius, m_fAngleZ, m_fDeltaAngleZ,
+                           m_fAngleX, m_fDeltaAngleX);
     CC_ACTION_COPY_END()
 }
 
-bool CCOrbitCamera::initWithDuration(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX, float deltaAngleX)
+bool CCOrbitCamera::initWithDuration(float t, float radius, float deltaRadius, float angleZ,
+                                     float deltaAngleZ, float angleX, float deltaAngleX)
 {
     if (!CCActionInterval::initWithDuration(t))
     {
@@ -101,7 +104,7 @@ void CCOrbitCamera::update(float dt)
 void CCOrbitCamera::sphericalRadius(float* newRadius, float* zenith, float* azimuth)
 {
     float ex, ey, ez, cx, cy, cz, x, y, z;
-    float r;  // radius
+    float r; // radius
     float s;
 
     CCCamera* pCamera = m_pTarget->getCamera();

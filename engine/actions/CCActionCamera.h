@@ -12,9 +12,15 @@ class CC_DLL CCActionCamera : public CCActionInterval
 {
 public:
     CCActionCamera()
-        : m_fCenterXOrig(0), m_fCenterYOrig(0), m_fCenterZOrig(0)
-        , m_fEyeXOrig(0), m_fEyeYOrig(0), m_fEyeZOrig(0)
-        , m_fUpXOrig(0), m_fUpYOrig(0), m_fUpZOrig(0)
+        : m_fCenterXOrig(0)
+        , m_fCenterYOrig(0)
+        , m_fCenterZOrig(0)
+        , m_fEyeXOrig(0)
+        , m_fEyeYOrig(0)
+        , m_fEyeZOrig(0)
+        , m_fUpXOrig(0)
+        , m_fUpYOrig(0)
+        , m_fUpZOrig(0)
     {}
     virtual ~CCActionCamera() {}
 
@@ -40,15 +46,24 @@ class CC_DLL CCOrbitCamera : public CCActionCamera
 {
 public:
     CCOrbitCamera()
-        : m_fRadius(0.0), m_fDeltaRadius(0.0), m_fAngleZ(0.0), m_fDeltaAngleZ(0.0)
-        , m_fAngleX(0.0), m_fDeltaAngleX(0.0)
-        , m_fRadZ(0.0), m_fRadDeltaZ(0.0), m_fRadX(0.0), m_fRadDeltaX(0.0)
+        : m_fRadius(0.0)
+        , m_fDeltaRadius(0.0)
+        , m_fAngleZ(0.0)
+        , m_fDeltaAngleZ(0.0)
+        , m_fAngleX(0.0)
+        , m_fDeltaAngleX(0.0)
+        , m_fRadZ(0.0)
+        , m_fRadDeltaZ(0.0)
+        , m_fRadX(0.0)
+        , m_fRadDeltaX(0.0)
     {}
     ~CCOrbitCamera() {}
 
-    static CCOrbitCamera* create(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX, float deltaAngleX);
+    static CCOrbitCamera* create(float t, float radius, float deltaRadius, float angleZ,
+                                 float deltaAngleZ, float angleX, float deltaAngleX);
 
-    bool initWithDuration(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX, float deltaAngleX);
+    bool initWithDuration(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                          float angleX, float deltaAngleX);
     void sphericalRadius(float* r, float* zenith, float* azimuth);
 
     virtual CCObject* copyWithZone(CCZone* pZone);

@@ -5,7 +5,8 @@
 
 NS_CC_BEGIN
 
-CCPoint ccCardinalSplineAt(CCPoint& p0, CCPoint& p1, CCPoint& p2, CCPoint& p3, float tension, float t)
+CCPoint ccCardinalSplineAt(CCPoint& p0, CCPoint& p1, CCPoint& p2, CCPoint& p3, float tension,
+                           float t)
 {
     float t2 = t * t;
     float t3 = t2 * t;
@@ -40,7 +41,8 @@ CCCardinalSplineTo* CCCardinalSplineTo::create(float duration, CCPointArray* poi
 
 bool CCCardinalSplineTo::initWithDuration(float duration, CCPointArray* points, float tension)
 {
-    CCAssert(points && points->count() > 0, "Invalid configuration. It must at least have one control point");
+    CCAssert(points && points->count() > 0,
+             "Invalid configuration. It must at least have one control point");
     if (!points || points->count() == 0)
     {
         return false;
@@ -63,8 +65,7 @@ CCCardinalSplineTo::CCCardinalSplineTo()
     : m_pPoints(NULL)
     , m_fDeltaT(0.f)
     , m_fTension(0.f)
-{
-}
+{}
 
 void CCCardinalSplineTo::startWithTarget(CCNode* pTarget)
 {
@@ -139,8 +140,7 @@ CCCardinalSplineBy* CCCardinalSplineBy::create(float duration, CCPointArray* poi
 
 CCCardinalSplineBy::CCCardinalSplineBy()
     : m_startPosition(0, 0)
-{
-}
+{}
 
 void CCCardinalSplineBy::updatePosition(CCPoint& newPos)
 {

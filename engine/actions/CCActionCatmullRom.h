@@ -72,7 +72,8 @@ public:
 };
 
 /** The point at t (0..1) between p1 and p2 of the spline through p0..p3. */
-extern CC_DLL CCPoint ccCardinalSplineAt(CCPoint& p0, CCPoint& p1, CCPoint& p2, CCPoint& p3, float tension, float t);
+extern CC_DLL CCPoint ccCardinalSplineAt(CCPoint& p0, CCPoint& p1, CCPoint& p2, CCPoint& p3,
+                                         float tension, float t);
 
 NS_CC_END
 

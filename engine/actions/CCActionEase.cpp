@@ -10,8 +10,7 @@
 
 NS_CC_BEGIN
 
-namespace
-{
+namespace {
 template <typename TEase, typename... TArgs>
 TEase* createEase(CCActionInterval* pAction, TArgs... args)
 {
@@ -133,9 +132,7 @@ CCObject* CCEaseRateAction::copyWithZone(CCZone* pZone)
     CC_ACTION_COPY_END()
 }
 
-CCEaseRateAction::~CCEaseRateAction(void)
-{
-}
+CCEaseRateAction::~CCEaseRateAction(void) {}
 
 CCActionInterval* CCEaseRateAction::reverse(void)
 {
@@ -143,22 +140,22 @@ CCActionInterval* CCEaseRateAction::reverse(void)
 }
 
 // The rate easings: create, copy and reverse (with the reverse's class and rate).
-#define CC_EASE_RATE_IMPL(__NAME__, __REVERSE__, __REVERSE_RATE__) \
-__NAME__* __NAME__::create(CCActionInterval* pAction, float fRate) \
-{ \
-    return createEase<__NAME__>(pAction, fRate); \
-} \
-CCObject* __NAME__::copyWithZone(CCZone* pZone) \
-{ \
-    CC_ACTION_COPY_BEGIN(__NAME__) \
-    CCActionInterval::copyWithZone(pZone); \
-    initWithCopiedInner(pRet, m_pOther, m_fRate); \
-    CC_ACTION_COPY_END() \
-} \
-CCActionInterval* __NAME__::reverse(void) \
-{ \
-    return reverseEase<__REVERSE__>(m_pOther, __REVERSE_RATE__); \
-}
+#define CC_EASE_RATE_IMPL(__NAME__, __REVERSE__, __REVERSE_RATE__)                                 \
+    __NAME__* __NAME__::create(CCActionInterval* pAction, float fRate)                             \
+    {                                                                                              \
+        return createEase<__NAME__>(pAction, fRate);                                               \
+    }                                                                                              \
+    CCObject* __NAME__::copyWithZone(CCZone* pZone)                                                \
+    {                                                                                              \
+        CC_ACTION_COPY_BEGIN(__NAME__)                                                             \
+        CCActionInterval::copyWithZone(pZone);                                                     \
+        initWithCopiedInner(pRet, m_pOther, m_fRate);                                              \
+        CC_ACTION_COPY_END()                                                                       \
+    }                                                                                              \
+    CCActionInterval* __NAME__::reverse(void)                                                      \
+    {                                                                                              \
+        return reverseEase<__REVERSE__>(m_pOther, __REVERSE_RATE__);                               \
+    }
 
 CC_EASE_RATE_IMPL(CCEaseIn, CCEaseIn, 1 / m_fRate)
 CC_EASE_RATE_IMPL(CCEaseOut, CCEaseOut, 1 / m_fRate)
@@ -188,22 +185,22 @@ void CCEaseInOut::update(float time)
 }
 
 // The plain easings: create, copy and reverse.
-#define CC_EASE_IMPL(__BASE__, __NAME__, __REVERSE__) \
-__NAME__* __NAME__::create(CCActionInterval* pAction) \
-{ \
-    return createEase<__NAME__>(pAction); \
-} \
-CCObject* __NAME__::copyWithZone(CCZone* pZone) \
-{ \
-    CC_ACTION_COPY_BEGIN(__NAME__) \
-    CCActionInterval::copyWithZone(pZone); \
-    initWithCopiedInner(pRet, m_pOther); \
-    CC_ACTION_COPY_END() \
-} \
-CCActionInterval* __NAME__::reverse(void) \
-{ \
-    return reverseEase<__REVERSE__>(m_pOther); \
-}
+#define CC_EASE_IMPL(__BASE__, __NAME__, __REVERSE__)                                              \
+    __NAME__* __NAME__::create(CCActionInterval* pAction)                                          \
+    {                                                                                              \
+        return createEase<__NAME__>(pAction);                                                      \
+    }                                                                                              \
+    CCObject* __NAME__::copyWithZone(CCZone* pZone)                                                \
+    {                                                                                              \
+        CC_ACTION_COPY_BEGIN(__NAME__)                                                             \
+        CCActionInterval::copyWithZone(pZone);                                                     \
+        initWithCopiedInner(pRet, m_pOther);                                                       \
+        CC_ACTION_COPY_END()                                                                       \
+    }                                                                                              \
+    CCActionInterval* __NAME__::reverse(void)                                                      \
+    {                                                                                              \
+        return reverseEase<__REVERSE__>(m_pOther);                                                 \
+    }
 
 CC_EASE_IMPL(CCActionEase, CCEaseExponentialIn, CCEaseExponentialOut)
 CC_EASE_IMPL(CCActionEase, CCEaseExponentialOut, CCEaseExponentialIn)
@@ -321,26 +318,26 @@ CCActionInterval* CCEaseElastic::reverse(void)
     return NULL;
 }
 
-#define CC_EASE_ELASTIC_IMPL(__NAME__, __REVERSE__) \
-__NAME__* __NAME__::create(CCActionInterval* pAction) \
-{ \
-    return __NAME__::create(pAction, 0.3f); \
-} \
-__NAME__* __NAME__::create(CCActionInterval* pAction, float fPeriod) \
-{ \
-    return createEase<__NAME__>(pAction, fPeriod); \
-} \
-CCObject* __NAME__::copyWithZone(CCZone* pZone) \
-{ \
-    CC_ACTION_COPY_BEGIN(__NAME__) \
-    CCActionInterval::copyWithZone(pZone); \
-    initWithCopiedInner(pRet, m_pOther, m_fPeriod); \
-    CC_ACTION_COPY_END() \
-} \
-CCActionInterval* __NAME__::reverse(void) \
-{ \
-    return reverseEase<__REVERSE__>(m_pOther, m_fPeriod); \
-}
+#define CC_EASE_ELASTIC_IMPL(__NAME__, __REVERSE__)                                                \
+    __NAME__* __NAME__::create(CCActionInterval* pAction)                                          \
+    {                                                                                              \
+        return __NAME__::create(pAction, 0.3f);                                                    \
+    }                                                                                              \
+    __NAME__* __NAME__::create(CCActionInterval* pAction, float fPeriod)                           \
+    {                                                                                              \
+        return createEase<__NAME__>(pAction, fPeriod);                                             \
+    }                                                                                              \
+    CCObject* __NAME__::copyWithZone(CCZone* pZone)                                                \
+    {                                                                                              \
+        CC_ACTION_COPY_BEGIN(__NAME__)                                                             \
+        CCActionInterval::copyWithZone(pZone);                                                     \
+        initWithCopiedInner(pRet, m_pOther, m_fPeriod);                                            \
+        CC_ACTION_COPY_END()                                                                       \
+    }                                                                                              \
+    CCActionInterval* __NAME__::reverse(void)                                                      \
+    {                                                                                              \
+        return reverseEase<__REVERSE__>(m_pOther, m_fPeriod);                                      \
+    }
 
 CC_EASE_ELASTIC_IMPL(CCEaseElasticIn, CCEaseElasticOut)
 CC_EASE_ELASTIC_IMPL(CCEaseElasticOut, CCEaseElasticIn)

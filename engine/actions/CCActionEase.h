@@ -52,29 +52,29 @@ protected:
     float m_fRate;
 };
 
-#define CC_EASE_RATE_CLASS(__NAME__) \
-class CC_DLL __NAME__ : public CCEaseRateAction \
-{ \
-public: \
-    virtual void update(float time); \
-    virtual CCActionInterval* reverse(void); \
-    virtual CCObject* copyWithZone(CCZone* pZone); \
-    static __NAME__* create(CCActionInterval* pAction, float fRate); \
-};
+#define CC_EASE_RATE_CLASS(__NAME__)                                                               \
+    class CC_DLL __NAME__ : public CCEaseRateAction                                                \
+    {                                                                                              \
+    public:                                                                                        \
+        virtual void update(float time);                                                           \
+        virtual CCActionInterval* reverse(void);                                                   \
+        virtual CCObject* copyWithZone(CCZone* pZone);                                             \
+        static __NAME__* create(CCActionInterval* pAction, float fRate);                           \
+    };
 
 CC_EASE_RATE_CLASS(CCEaseIn)
 CC_EASE_RATE_CLASS(CCEaseOut)
 CC_EASE_RATE_CLASS(CCEaseInOut)
 
-#define CC_EASE_CLASS(__NAME__) \
-class CC_DLL __NAME__ : public CCActionEase \
-{ \
-public: \
-    virtual void update(float time); \
-    virtual CCActionInterval* reverse(void); \
-    virtual CCObject* copyWithZone(CCZone* pZone); \
-    static __NAME__* create(CCActionInterval* pAction); \
-};
+#define CC_EASE_CLASS(__NAME__)                                                                    \
+    class CC_DLL __NAME__ : public CCActionEase                                                    \
+    {                                                                                              \
+    public:                                                                                        \
+        virtual void update(float time);                                                           \
+        virtual CCActionInterval* reverse(void);                                                   \
+        virtual CCObject* copyWithZone(CCZone* pZone);                                             \
+        static __NAME__* create(CCActionInterval* pAction);                                        \
+    };
 
 CC_EASE_CLASS(CCEaseExponentialIn)
 CC_EASE_CLASS(CCEaseExponentialOut)
@@ -105,16 +105,16 @@ protected:
     float m_fPeriod;
 };
 
-#define CC_EASE_ELASTIC_CLASS(__NAME__) \
-class CC_DLL __NAME__ : public CCEaseElastic \
-{ \
-public: \
-    virtual void update(float time); \
-    virtual CCActionInterval* reverse(void); \
-    virtual CCObject* copyWithZone(CCZone* pZone); \
-    static __NAME__* create(CCActionInterval* pAction, float fPeriod); \
-    static __NAME__* create(CCActionInterval* pAction); \
-};
+#define CC_EASE_ELASTIC_CLASS(__NAME__)                                                            \
+    class CC_DLL __NAME__ : public CCEaseElastic                                                   \
+    {                                                                                              \
+    public:                                                                                        \
+        virtual void update(float time);                                                           \
+        virtual CCActionInterval* reverse(void);                                                   \
+        virtual CCObject* copyWithZone(CCZone* pZone);                                             \
+        static __NAME__* create(CCActionInterval* pAction, float fPeriod);                         \
+        static __NAME__* create(CCActionInterval* pAction);                                        \
+    };
 
 CC_EASE_ELASTIC_CLASS(CCEaseElasticIn)
 CC_EASE_ELASTIC_CLASS(CCEaseElasticOut)
@@ -130,15 +130,15 @@ public:
     static CCEaseBounce* create(CCActionInterval* pAction);
 };
 
-#define CC_EASE_BOUNCE_CLASS(__NAME__) \
-class CC_DLL __NAME__ : public CCEaseBounce \
-{ \
-public: \
-    virtual void update(float time); \
-    virtual CCActionInterval* reverse(void); \
-    virtual CCObject* copyWithZone(CCZone* pZone); \
-    static __NAME__* create(CCActionInterval* pAction); \
-};
+#define CC_EASE_BOUNCE_CLASS(__NAME__)                                                             \
+    class CC_DLL __NAME__ : public CCEaseBounce                                                    \
+    {                                                                                              \
+    public:                                                                                        \
+        virtual void update(float time);                                                           \
+        virtual CCActionInterval* reverse(void);                                                   \
+        virtual CCObject* copyWithZone(CCZone* pZone);                                             \
+        static __NAME__* create(CCActionInterval* pAction);                                        \
+    };
 
 CC_EASE_BOUNCE_CLASS(CCEaseBounceIn)
 CC_EASE_BOUNCE_CLASS(CCEaseBounceOut)

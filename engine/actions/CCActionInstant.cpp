@@ -7,16 +7,14 @@
 
 NS_CC_BEGIN
 
-#define CC_INSTANT_CREATE(__TYPE__) \
-    __TYPE__* pRet = new __TYPE__(); \
-    pRet->autorelease(); \
+#define CC_INSTANT_CREATE(__TYPE__)                                                                \
+    __TYPE__* pRet = new __TYPE__();                                                               \
+    pRet->autorelease();                                                                           \
     return pRet;
 
 // -- CCActionInstant
 
-CCActionInstant::CCActionInstant()
-{
-}
+CCActionInstant::CCActionInstant() {}
 
 CCObject* CCActionInstant::copyWithZone(CCZone* pZone)
 {
@@ -449,8 +447,7 @@ void CCCallFuncND::execute()
 
 CCCallFuncO::CCCallFuncO()
     : m_pObject(NULL)
-{
-}
+{}
 
 CCCallFuncO::~CCCallFuncO()
 {
@@ -465,7 +462,8 @@ void CCCallFuncO::execute()
     }
 }
 
-CCCallFuncO* CCCallFuncO::create(CCObject* pSelectorTarget, SEL_CallFuncO selector, CCObject* pObject)
+CCCallFuncO* CCCallFuncO::create(CCObject* pSelectorTarget, SEL_CallFuncO selector,
+                                 CCObject* pObject)
 {
     CCCallFuncO* pRet = new CCCallFuncO();
     if (pRet->initWithTarget(pSelectorTarget, selector, pObject))
@@ -477,7 +475,8 @@ CCCallFuncO* CCCallFuncO::create(CCObject* pSelectorTarget, SEL_CallFuncO select
     return NULL;
 }
 
-bool CCCallFuncO::initWithTarget(CCObject* pSelectorTarget, SEL_CallFuncO selector, CCObject* pObject)
+bool CCCallFuncO::initWithTarget(CCObject* pSelectorTarget, SEL_CallFuncO selector,
+                                 CCObject* pObject)
 {
     if (CCCallFunc::initWithTarget(pSelectorTarget))
     {

@@ -137,8 +137,7 @@ public:
         : m_pSelectorTarget(NULL)
         , m_nScriptHandler(0)
         , m_pCallFunc(NULL)
-    {
-    }
+    {}
     virtual ~CCCallFunc();
 
     static CCCallFunc* create(CCObject* pSelectorTarget, SEL_CallFunc selector);
@@ -212,9 +211,11 @@ public:
     CCCallFuncO();
     virtual ~CCCallFuncO();
 
-    static CCCallFuncO* create(CCObject* pSelectorTarget, SEL_CallFuncO selector, CCObject* pObject);
+    static CCCallFuncO* create(CCObject* pSelectorTarget, SEL_CallFuncO selector,
+                               CCObject* pObject);
 
-    virtual bool initWithTarget(CCObject* pSelectorTarget, SEL_CallFuncO selector, CCObject* pObject);
+    virtual bool initWithTarget(CCObject* pSelectorTarget, SEL_CallFuncO selector,
+                                CCObject* pObject);
     virtual CCObject* copyWithZone(CCZone* zone);
     virtual void execute();
 

@@ -12,18 +12,17 @@
 NS_CC_BEGIN
 
 // create() for an action with initWithDuration(args...).
-#define CC_ACTION_CREATE(__TYPE__, ...) \
-    __TYPE__* pRet = new __TYPE__(); \
-    if (pRet->initWithDuration(__VA_ARGS__)) \
-    { \
-        pRet->autorelease(); \
-        return pRet; \
-    } \
-    delete pRet; \
+#define CC_ACTION_CREATE(__TYPE__, ...)                                                            \
+    __TYPE__* pRet = new __TYPE__();                                                               \
+    if (pRet->initWithDuration(__VA_ARGS__))                                                       \
+    {                                                                                              \
+        pRet->autorelease();                                                                       \
+        return pRet;                                                                               \
+    }                                                                                              \
+    delete pRet;                                                                                   \
     return NULL;
 
-namespace
-{
+namespace {
 // A sequence or spawn of many actions is a left-leaning chain of pairs:
 // (((a, b), c), d). A list or array of one action is that action itself.
 template <typename TPair>
@@ -52,7 +51,8 @@ CCFiniteTimeAction* foldActionArray(CCArray* arrayOfActions)
     CCFiniteTimeAction* prev = (CCFiniteTimeAction*)arrayOfActions->objectAtIndex(0);
     for (unsigned int i = 1; i < arrayOfActions->count(); ++i)
     {
-        prev = TPair::createWithTwoActions(prev, (CCFiniteTimeAction*)arrayOfActions->objectAtIndex(i));
+        prev = TPair::createWithTwoActions(prev,
+                                           (CCFiniteTimeAction*)arrayOfActions->objectAtIndex(i));
     }
     return prev;
 }
@@ -135,7 +135,8 @@ CCActionInterval* CCActionInterval::reverse(void)
 
 // -- CCSequence
 
-CCSequence* CCSequence::createWithTwoActions(CCFiniteTimeAction* pActionOne, CCFiniteTimeAction* pActionTwo)
+CCSequence* CCSequence::createWithTwoActions(CCFiniteTimeAction* pActionOne,
+                                             CCFiniteTimeAction* pActionTwo)
 {
     CCSequence* pSequence = new CCSequence();
     if (pSequence->initWithTwoActions(pActionOne, pActionTwo))
@@ -349,7 +350,8 @@ void CCRepeat::update(float dt)
         // Completed rounds restart the inner action. The last round of an interval action
         // is left to the end below: the summed split times may fall short of 1 by a
         // rounding error, and finishing it here would run it once more from its end.
-        while (dt > m_fNextDt && m_uTotal < m_uTimes && (m_bActionInstant || m_uTotal + 1 < m_uTimes))
+        while (dt > m_fNextDt && m_uTotal < m_uTimes &&
+               (m_bActionInstant || m_uTotal + 1 < m_uTimes))
         {
             m_pInnerAction->update(1.0f);
             m_uTotal++;
@@ -375,7 +377,8 @@ void CCRepeat::update(float dt)
             }
             else
             {
-                m_pInnerAction->update(dt - (m_fNextDt - m_pInnerAction->getDuration() / m_fDuration));
+                m_pInnerAction->update(dt -
+                                       (m_fNextDt - m_pInnerAction->getDuration() / m_fDuration));
             }
         }
     }
@@ -729,7 +732,8 @@ void CCMoveTo::update(float time)
 {
     if (m_pTarget)
     {
-        m_pTarget->setPosition(ccp(m_startPosition.x + m_delta.x * time, m_startPosition.y + m_delta.y * time));
+        m_pTarget->setPosition(
+            ccp(m_startPosition.x + m_delta.x * time, m_startPosition.y + m_delta.y * time));
     }
 }
 
@@ -828,12 +832,15 @@ void CCSkewTo::update(float t)
 }
 
 CCSkewTo::CCSkewTo()
-    : m_fSkewX(0.0), m_fSkewY(0.0)
-    , m_fStartSkewX(0.0), m_fStartSkewY(0.0)
-    , m_fEndSkewX(0.0), m_fEndSkewY(0.0)
-    , m_fDeltaX(0.0), m_fDeltaY(0.0)
-{
-}
+    : m_fSkewX(0.0)
+    , m_fSkewY(0.0)
+    , m_fStartSkewX(0.0)
+    , m_fStartSkewY(0.0)
+    , m_fEndSkewX(0.0)
+    , m_fEndSkewY(0.0)
+    , m_fDeltaX(0.0)
+    , m_fDeltaY(0.0)
+{}
 
 // -- CCSkewBy
 
@@ -869,12 +876,14 @@ CCActionInterval* CCSkewBy::reverse()
 
 // -- CCJumpBy
 
-CCJumpBy* CCJumpBy::create(float duration, const CCPoint& position, float height, unsigned int jumps)
+CCJumpBy* CCJumpBy::create(float duration, const CCPoint& position, float height,
+                           unsigned int jumps)
 {
     CC_ACTION_CREATE(CCJumpBy, duration, position, height, jumps)
 }
 
-bool CCJumpBy::initWithDuration(float duration, const CCPoint& position, float height, unsigned int jumps)
+bool CCJumpBy::initWithDuration(float duration, const CCPoint& position, float height,
+                                unsigned int jumps)
 {
     if (CCActionInterval::initWithDuration(duration))
     {
@@ -919,10 +928,8 @@ CCActionInterval* CCJumpBy::reverse(void)
 
 // -- CCJumpTo
 
-CCJumpTo* CCJumpTo::create(float duration, const CCPoint& position, float height, int jumps)
-{
-    CC_ACTION_CREATE(CCJumpTo, duration, position, height, (unsigned int)jumps)
-}
+CCJumpTo* CCJumpTo::create(float duration, const CCPoint& position, float height, int jumps){
+    CC_ACTION_CREATE(CCJumpTo, duration, position, height, (unsigned int)jumps)}
 
 CCObject* CCJumpTo::copyWithZone(CCZone* pZone)
 {
@@ -943,7 +950,8 @@ void CCJumpTo::startWithTarget(CCNode* pTarget)
 // point t of the cubic Bezier a, b, c, d
 static inline float bezierat(float a, float b, float c, float d, float t)
 {
-    return (powf(1 - t, 3) * a + 3 * t * (powf(1 - t, 2)) * b + 3 * powf(t, 2) * (1 - t) * c + powf(t, 3) * d);
+    return (powf(1 - t, 3) * a + 3 * t * (powf(1 - t, 2)) * b + 3 * powf(t, 2) * (1 - t) * c +
+            powf(t, 3) * d);
 }
 
 CCBezierBy* CCBezierBy::create(float t, const ccBezierConfig& c)
@@ -1038,10 +1046,7 @@ void CCBezierTo::startWithTarget(CCNode* pTarget)
 
 // -- CCScaleTo
 
-CCScaleTo* CCScaleTo::create(float duration, float s)
-{
-    CC_ACTION_CREATE(CCScaleTo, duration, s)
-}
+CCScaleTo* CCScaleTo::create(float duration, float s){CC_ACTION_CREATE(CCScaleTo, duration, s)}
 
 CCScaleTo* CCScaleTo::create(float duration, float sx, float sy)
 {
@@ -1092,15 +1097,10 @@ void CCScaleTo::update(float time)
 
 // -- CCScaleBy
 
-CCScaleBy* CCScaleBy::create(float duration, float s)
-{
-    CC_ACTION_CREATE(CCScaleBy, duration, s)
-}
+CCScaleBy* CCScaleBy::create(float duration, float s){CC_ACTION_CREATE(CCScaleBy, duration, s)}
 
-CCScaleBy* CCScaleBy::create(float duration, float sx, float sy)
-{
-    CC_ACTION_CREATE(CCScaleBy, duration, sx, sy)
-}
+CCScaleBy* CCScaleBy::create(float duration, float sx,
+                             float sy){CC_ACTION_CREATE(CCScaleBy, duration, sx, sy)}
 
 CCObject* CCScaleBy::copyWithZone(CCZone* pZone)
 {
@@ -1189,10 +1189,7 @@ static CCRGBAProtocol* rgbaOf(CCNode* pTarget)
     return dynamic_cast<CCRGBAProtocol*>(pTarget);
 }
 
-CCFadeIn* CCFadeIn::create(float d)
-{
-    CC_ACTION_CREATE(CCFadeIn, d)
-}
+CCFadeIn* CCFadeIn::create(float d){CC_ACTION_CREATE(CCFadeIn, d)}
 
 CCObject* CCFadeIn::copyWithZone(CCZone* pZone)
 {
@@ -1215,10 +1212,7 @@ CCActionInterval* CCFadeIn::reverse(void)
     return CCFadeOut::create(m_fDuration);
 }
 
-CCFadeOut* CCFadeOut::create(float d)
-{
-    CC_ACTION_CREATE(CCFadeOut, d)
-}
+CCFadeOut* CCFadeOut::create(float d){CC_ACTION_CREATE(CCFadeOut, d)}
 
 CCObject* CCFadeOut::copyWithZone(CCZone* pZone)
 {
@@ -1332,7 +1326,8 @@ CCTintBy* CCTintBy::create(float duration, GLshort deltaRed, GLshort deltaGreen,
     CC_ACTION_CREATE(CCTintBy, duration, deltaRed, deltaGreen, deltaBlue)
 }
 
-bool CCTintBy::initWithDuration(float duration, GLshort deltaRed, GLshort deltaGreen, GLshort deltaBlue)
+bool CCTintBy::initWithDuration(float duration, GLshort deltaRed, GLshort deltaGreen,
+                                GLshort deltaBlue)
 {
     if (CCActionInterval::initWithDuration(duration))
     {
@@ -1383,10 +1378,7 @@ CCActionInterval* CCTintBy::reverse(void)
 
 // -- CCDelayTime
 
-CCDelayTime* CCDelayTime::create(float d)
-{
-    CC_ACTION_CREATE(CCDelayTime, d)
-}
+CCDelayTime* CCDelayTime::create(float d){CC_ACTION_CREATE(CCDelayTime, d)}
 
 CCObject* CCDelayTime::copyWithZone(CCZone* pZone)
 {
@@ -1449,8 +1441,7 @@ CCObject* CCReverseTime::copyWithZone(CCZone* pZone)
 
 CCReverseTime::CCReverseTime()
     : m_pOther(NULL)
-{
-}
+{}
 
 CCReverseTime::~CCReverseTime(void)
 {
@@ -1502,8 +1493,7 @@ CCAnimate::CCAnimate()
     , m_nNextFrame(0)
     , m_pOrigFrame(NULL)
     , m_uExecutedLoops(0)
-{
-}
+{}
 
 CCAnimate::~CCAnimate()
 {
@@ -1654,7 +1644,8 @@ CCActionInterval* CCAnimate::reverse(void)
         pCopy->release();
     }
 
-    CCAnimation* newAnim = CCAnimation::create(pNewArray, m_pAnimation->getDelayPerUnit(), m_pAnimation->getLoops());
+    CCAnimation* newAnim =
+        CCAnimation::create(pNewArray, m_pAnimation->getDelayPerUnit(), m_pAnimation->getLoops());
     newAnim->setRestoreOriginalFrame(m_pAnimation->getRestoreOriginalFrame());
     return create(newAnim);
 }
@@ -1664,8 +1655,7 @@ CCActionInterval* CCAnimate::reverse(void)
 CCTargetedAction::CCTargetedAction()
     : m_pForcedTarget(NULL)
     , m_pAction(NULL)
-{
-}
+{}
 
 CCTargetedAction::~CCTargetedAction()
 {

@@ -66,7 +66,8 @@ public:
     static CCFiniteTimeAction* create(CCFiniteTimeAction* pAction1, ...);
     static CCFiniteTimeAction* create(CCArray* arrayOfActions);
     static CCFiniteTimeAction* createWithVariableList(CCFiniteTimeAction* pAction1, va_list args);
-    static CCSequence* createWithTwoActions(CCFiniteTimeAction* pActionOne, CCFiniteTimeAction* pActionTwo);
+    static CCSequence* createWithTwoActions(CCFiniteTimeAction* pActionOne,
+                                            CCFiniteTimeAction* pActionTwo);
 
 protected:
     CCFiniteTimeAction* m_pActions[2];
@@ -172,7 +173,8 @@ public:
     static CCFiniteTimeAction* create(CCFiniteTimeAction* pAction1, ...);
     static CCFiniteTimeAction* createWithVariableList(CCFiniteTimeAction* pAction1, va_list args);
     static CCFiniteTimeAction* create(CCArray* arrayOfActions);
-    static CCSpawn* createWithTwoActions(CCFiniteTimeAction* pAction1, CCFiniteTimeAction* pAction2);
+    static CCSpawn* createWithTwoActions(CCFiniteTimeAction* pAction1,
+                                         CCFiniteTimeAction* pAction2);
 
 protected:
     CCFiniteTimeAction* m_pOne;
@@ -284,14 +286,16 @@ public:
 class CC_DLL CCJumpBy : public CCActionInterval
 {
 public:
-    bool initWithDuration(float duration, const CCPoint& position, float height, unsigned int jumps);
+    bool initWithDuration(float duration, const CCPoint& position, float height,
+                          unsigned int jumps);
 
     virtual CCObject* copyWithZone(CCZone* pZone);
     virtual void startWithTarget(CCNode* pTarget);
     virtual void update(float time);
     virtual CCActionInterval* reverse(void);
 
-    static CCJumpBy* create(float duration, const CCPoint& position, float height, unsigned int jumps);
+    static CCJumpBy* create(float duration, const CCPoint& position, float height,
+                            unsigned int jumps);
 
 protected:
     CCPoint m_startPosition;
@@ -311,7 +315,8 @@ public:
 };
 
 /** A cubic Bezier curve: the end point and two control points. */
-typedef struct _ccBezierConfig {
+typedef struct _ccBezierConfig
+{
     CCPoint endPosition;
     CCPoint controlPoint_1;
     CCPoint controlPoint_2;
@@ -471,7 +476,8 @@ public:
     virtual void update(float time);
     virtual CCActionInterval* reverse(void);
 
-    static CCTintBy* create(float duration, GLshort deltaRed, GLshort deltaGreen, GLshort deltaBlue);
+    static CCTintBy* create(float duration, GLshort deltaRed, GLshort deltaGreen,
+                            GLshort deltaBlue);
 
 protected:
     GLshort m_deltaR;

@@ -29,7 +29,8 @@ bool CCActionTween::initWithDuration(float aDuration, const char* key, float fro
 
 void CCActionTween::startWithTarget(CCNode* pTarget)
 {
-    CCAssert(dynamic_cast<CCActionTweenDelegate*>(pTarget), "target must implement CCActionTweenDelegate");
+    CCAssert(dynamic_cast<CCActionTweenDelegate*>(pTarget),
+             "target must implement CCActionTweenDelegate");
     CCActionInterval::startWithTarget(pTarget);
     m_fDelta = m_fTo - m_fFrom;
 }

@@ -30,13 +30,13 @@ MixerAudioBackend::MixerAudioBackend()
     , m_music(nullptr)
     , m_musicVolume(MIX_MAX_VOLUME)
     , m_effectsVolume(MIX_MAX_VOLUME)
-{
-}
+{}
 
 MixerAudioBackend* MixerAudioBackend::create()
 {
     MixerAudioBackend* backend = new MixerAudioBackend();
-    if (!backend->open()) {
+    if (!backend->open())
+    {
         delete backend;
         return nullptr;
     }
@@ -50,8 +50,10 @@ MixerAudioBackend::~MixerAudioBackend()
 
 bool MixerAudioBackend::open()
 {
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
+    {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        {
             cocos2d::CCLog("SimpleAudioEngine: audio init failed: %s", SDL_GetError());
             return false;
         }
@@ -59,7 +61,8 @@ bool MixerAudioBackend::open()
     }
     // Decoders that are missing only cost those formats; WAV always works.
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(kMixerFrequency, MIX_DEFAULT_FORMAT, kMixerChannels, kMixerChunkSize) != 0) {
+    if (Mix_OpenAudio(kMixerFrequency, MIX_DEFAULT_FORMAT, kMixerChannels, kMixerChunkSize) != 0)
+    {
         cocos2d::CCLog("SimpleAudioEngine: cannot open the audio device: %s", Mix_GetError());
         close();
         return false;
@@ -72,11 +75,13 @@ bool MixerAudioBackend::open()
 
 void MixerAudioBackend::close()
 {
-    if (m_opened) {
+    if (m_opened)
+    {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         freeMusic();
-        for (auto& entry : m_chunks) Mix_FreeChunk(entry.second);
+        for (auto& entry : m_chunks)
+            Mix_FreeChunk(entry.second);
         m_chunks.clear();
         m_effectChannels.clear();
         m_channelOwners.clear();
@@ -84,7 +89,8 @@ void MixerAudioBackend::close()
         m_opened = false;
     }
     Mix_Quit();
-    if (m_startedAudioSubsystem) {
+    if (m_startedAudioSubsystem)
+    {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_startedAudioSubsystem = false;
     }
@@ -93,9 +99,12 @@ void MixerAudioBackend::close()
 std::string MixerAudioBackend::resolvePath(const std::string& path)
 {
 #ifdef GC_AUDIO_HAS_FILE_UTILS
-    if (!path.empty() && path[0] != '/') {
-        std::string full(cocos2d::CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(path.c_str()));
-        if (!full.empty()) return full;
+    if (!path.empty() && path[0] != '/')
+    {
+        std::string full(
+            cocos2d::CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(path.c_str()));
+        if (!full.empty())
+            return full;
     }
 #endif
     return path;
@@ -103,7 +112,8 @@ std::string MixerAudioBackend::resolvePath(const std::string& path)
 
 void MixerAudioBackend::freeMusic()
 {
-    if (m_music) {
+    if (m_music)
+    {
         Mix_FreeMusic(m_music);
         m_music = nullptr;
     }
@@ -112,9 +122,11 @@ void MixerAudioBackend::freeMusic()
 
 Mix_Music* MixerAudioBackend::loadMusic(const std::string& path)
 {
-    if (m_music && m_musicPath == path) return m_music;
+    if (m_music && m_musicPath == path)
+        return m_music;
     Mix_Music* music = Mix_LoadMUS(resolvePath(path).c_str());
-    if (!music) {
+    if (!music)
+    {
         cocos2d::CCLog("SimpleAudioEngine: cannot load music %s: %s", path.c_str(), Mix_GetError());
         return nullptr;
     }
@@ -128,10 +140,13 @@ Mix_Music* MixerAudioBackend::loadMusic(const std::string& path)
 Mix_Chunk* MixerAudioBackend::loadChunk(const std::string& path)
 {
     auto it = m_chunks.find(path);
-    if (it != m_chunks.end()) return it->second;
+    if (it != m_chunks.end())
+        return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(resolvePath(path).c_str());
-    if (!chunk) {
-        cocos2d::CCLog("SimpleAudioEngine: cannot load effect %s: %s", path.c_str(), Mix_GetError());
+    if (!chunk)
+    {
+        cocos2d::CCLog("SimpleAudioEngine: cannot load effect %s: %s", path.c_str(),
+                       Mix_GetError());
         return nullptr;
     }
     m_chunks[path] = chunk;
@@ -140,13 +155,15 @@ Mix_Chunk* MixerAudioBackend::loadChunk(const std::string& path)
 
 void MixerAudioBackend::preloadMusic(const std::string& path)
 {
-    if (!Mix_PlayingMusic()) loadMusic(path);
+    if (!Mix_PlayingMusic())
+        loadMusic(path);
 }
 
 bool MixerAudioBackend::playMusic(const std::string& path, bool loop)
 {
     Mix_Music* music = loadMusic(path);
-    if (!music) return false;
+    if (!music)
+        return false;
     Mix_VolumeMusic(m_musicVolume);
     return Mix_PlayMusic(music, loop ? -1 : 1) == 0;
 }
@@ -154,7 +171,8 @@ bool MixerAudioBackend::playMusic(const std::string& path, bool loop)
 void MixerAudioBackend::stopMusic(bool releaseData)
 {
     Mix_HaltMusic();
-    if (releaseData) freeMusic();
+    if (releaseData)
+        freeMusic();
 }
 
 void MixerAudioBackend::pauseMusic()
@@ -169,9 +187,12 @@ void MixerAudioBackend::resumeMusic()
 
 void MixerAudioBackend::rewindMusic()
 {
-    if (!m_music) return;
-    if (Mix_PlayingMusic()) Mix_RewindMusic();
-    else Mix_PlayMusic(m_music, 1);
+    if (!m_music)
+        return;
+    if (Mix_PlayingMusic())
+        Mix_RewindMusic();
+    else
+        Mix_PlayMusic(m_music, 1);
 }
 
 bool MixerAudioBackend::isMusicPlaying()
@@ -188,11 +209,13 @@ void MixerAudioBackend::setMusicVolume(float volume)
 int MixerAudioBackend::channelOf(unsigned int soundId)
 {
     auto it = m_effectChannels.find(soundId);
-    if (it == m_effectChannels.end()) return -1;
+    if (it == m_effectChannels.end())
+        return -1;
     int channel = it->second;
     // A finished effect's channel may already carry a newer one.
-    if (channel < 0 || channel >= (int)m_channelOwners.size() || m_channelOwners[channel] != soundId
-        || !Mix_Playing(channel)) {
+    if (channel < 0 || channel >= (int)m_channelOwners.size() ||
+        m_channelOwners[channel] != soundId || !Mix_Playing(channel))
+    {
         m_effectChannels.erase(it);
         return -1;
     }
@@ -202,15 +225,19 @@ int MixerAudioBackend::channelOf(unsigned int soundId)
 bool MixerAudioBackend::playEffect(unsigned int soundId, const std::string& path, bool loop)
 {
     Mix_Chunk* chunk = loadChunk(path);
-    if (!chunk) return false;
+    if (!chunk)
+        return false;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0) {
+    if (channel < 0)
+    {
         cocos2d::CCLog("SimpleAudioEngine: no free channel for %s", path.c_str());
         return false;
     }
     Mix_Volume(channel, m_effectsVolume);
-    if (channel >= (int)m_channelOwners.size()) m_channelOwners.resize(channel + 1, 0);
-    if (unsigned int previous = m_channelOwners[channel]) m_effectChannels.erase(previous);
+    if (channel >= (int)m_channelOwners.size())
+        m_channelOwners.resize(channel + 1, 0);
+    if (unsigned int previous = m_channelOwners[channel])
+        m_effectChannels.erase(previous);
     m_channelOwners[channel] = soundId;
     m_effectChannels[soundId] = channel;
     return true;
@@ -224,19 +251,22 @@ bool MixerAudioBackend::isEffectPlaying(unsigned int soundId)
 void MixerAudioBackend::pauseEffect(unsigned int soundId)
 {
     int channel = channelOf(soundId);
-    if (channel >= 0) Mix_Pause(channel);
+    if (channel >= 0)
+        Mix_Pause(channel);
 }
 
 void MixerAudioBackend::resumeEffect(unsigned int soundId)
 {
     int channel = channelOf(soundId);
-    if (channel >= 0) Mix_Resume(channel);
+    if (channel >= 0)
+        Mix_Resume(channel);
 }
 
 void MixerAudioBackend::stopEffect(unsigned int soundId)
 {
     int channel = channelOf(soundId);
-    if (channel < 0) return;
+    if (channel < 0)
+        return;
     Mix_HaltChannel(channel);
     m_channelOwners[channel] = 0;
     m_effectChannels.erase(soundId);
@@ -267,12 +297,16 @@ void MixerAudioBackend::preloadEffect(const std::string& path)
 void MixerAudioBackend::unloadEffect(const std::string& path)
 {
     auto it = m_chunks.find(path);
-    if (it == m_chunks.end()) return;
+    if (it == m_chunks.end())
+        return;
     // A chunk must not be freed while a channel still plays it.
-    for (int channel = 0; channel < (int)m_channelOwners.size(); ++channel) {
-        if (Mix_GetChunk(channel) == it->second) {
+    for (int channel = 0; channel < (int)m_channelOwners.size(); ++channel)
+    {
+        if (Mix_GetChunk(channel) == it->second)
+        {
             Mix_HaltChannel(channel);
-            if (unsigned int owner = m_channelOwners[channel]) m_effectChannels.erase(owner);
+            if (unsigned int owner = m_channelOwners[channel])
+                m_effectChannels.erase(owner);
             m_channelOwners[channel] = 0;
         }
     }

@@ -5,8 +5,7 @@ namespace CocosDenshion {
 RecordingAudioBackend::RecordingAudioBackend()
     : m_musicPlaying(false)
     , m_musicPaused(false)
-{
-}
+{}
 
 void RecordingAudioBackend::record(const char* op, const std::string& path, bool loop,
                                    unsigned int soundId, float volume)
@@ -17,8 +16,10 @@ void RecordingAudioBackend::record(const char* op, const std::string& path, bool
 int RecordingAudioBackend::countCalls(const std::string& op, const std::string& path) const
 {
     int count = 0;
-    for (const AudioCall& call : m_calls) {
-        if (call.op == op && (path.empty() || call.path == path)) ++count;
+    for (const AudioCall& call : m_calls)
+    {
+        if (call.op == op && (path.empty() || call.path == path))
+            ++count;
     }
     return count;
 }
@@ -48,13 +49,15 @@ void RecordingAudioBackend::stopMusic(bool releaseData)
     record("stopMusic", std::string(), releaseData);
     m_musicPlaying = false;
     m_musicPaused = false;
-    if (releaseData) m_musicPath.clear();
+    if (releaseData)
+        m_musicPath.clear();
 }
 
 void RecordingAudioBackend::pauseMusic()
 {
     record("pauseMusic");
-    if (m_musicPlaying) m_musicPaused = true;
+    if (m_musicPlaying)
+        m_musicPaused = true;
 }
 
 void RecordingAudioBackend::resumeMusic()
@@ -67,7 +70,8 @@ void RecordingAudioBackend::rewindMusic()
 {
     record("rewindMusic");
     // Rewinding restarts stopped music from the top, as a player would.
-    if (!m_musicPath.empty()) {
+    if (!m_musicPath.empty())
+    {
         m_musicPlaying = true;
         m_musicPaused = false;
     }
@@ -94,14 +98,16 @@ void RecordingAudioBackend::pauseEffect(unsigned int soundId)
 {
     record("pauseEffect", std::string(), false, soundId);
     auto it = m_effects.find(soundId);
-    if (it != m_effects.end()) it->second.paused = true;
+    if (it != m_effects.end())
+        it->second.paused = true;
 }
 
 void RecordingAudioBackend::resumeEffect(unsigned int soundId)
 {
     record("resumeEffect", std::string(), false, soundId);
     auto it = m_effects.find(soundId);
-    if (it != m_effects.end()) it->second.paused = false;
+    if (it != m_effects.end())
+        it->second.paused = false;
 }
 
 void RecordingAudioBackend::stopEffect(unsigned int soundId)
@@ -113,13 +119,15 @@ void RecordingAudioBackend::stopEffect(unsigned int soundId)
 void RecordingAudioBackend::pauseAllEffects()
 {
     record("pauseAllEffects");
-    for (auto& entry : m_effects) entry.second.paused = true;
+    for (auto& entry : m_effects)
+        entry.second.paused = true;
 }
 
 void RecordingAudioBackend::resumeAllEffects()
 {
     record("resumeAllEffects");
-    for (auto& entry : m_effects) entry.second.paused = false;
+    for (auto& entry : m_effects)
+        entry.second.paused = false;
 }
 
 void RecordingAudioBackend::stopAllEffects()
@@ -136,9 +144,12 @@ void RecordingAudioBackend::preloadEffect(const std::string& path)
 void RecordingAudioBackend::unloadEffect(const std::string& path)
 {
     record("unloadEffect", path);
-    for (auto it = m_effects.begin(); it != m_effects.end();) {
-        if (it->second.path == path) it = m_effects.erase(it);
-        else ++it;
+    for (auto it = m_effects.begin(); it != m_effects.end();)
+    {
+        if (it->second.path == path)
+            it = m_effects.erase(it);
+        else
+            ++it;
     }
 }
 

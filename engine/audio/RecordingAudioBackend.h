@@ -12,7 +12,7 @@ namespace CocosDenshion {
  *  empty/0 (path ""), loop false, soundId 0, volume 0). */
 struct AudioCall
 {
-    std::string op;        // the back-end operation: "playMusic", "playEffect", "pauseAllEffects", ...
+    std::string op; // the back-end operation: "playMusic", "playEffect", "pauseAllEffects", ...
     std::string path;
     bool loop;
     unsigned int soundId;
@@ -65,7 +65,12 @@ private:
     void record(const char* op, const std::string& path = std::string(), bool loop = false,
                 unsigned int soundId = 0, float volume = 0.0f);
 
-    struct Effect { std::string path; bool loop; bool paused; };
+    struct Effect
+    {
+        std::string path;
+        bool loop;
+        bool paused;
+    };
     std::vector<AudioCall> m_calls;
     std::string m_musicPath;
     bool m_musicPlaying;

@@ -15,7 +15,8 @@ AudioBackendKind s_defaultBackend = kAudioBackendSilent;
 
 float clampVolume(float volume)
 {
-    if (!(volume >= 0.0f)) return 0.0f;  // NaN included
+    if (!(volume >= 0.0f))
+        return 0.0f; // NaN included
     return volume > 1.0f ? 1.0f : volume;
 }
 
@@ -31,17 +32,18 @@ SimpleAudioEngine::SimpleAudioEngine()
     , m_musicVolume(1.0f)
     , m_effectsVolume(1.0f)
     , m_lastSoundId(0)
-{
-}
+{}
 
 SimpleAudioEngine::~SimpleAudioEngine()
 {
-    if (s_sharedEngine == this) s_sharedEngine = nullptr;
+    if (s_sharedEngine == this)
+        s_sharedEngine = nullptr;
 }
 
 SimpleAudioEngine* SimpleAudioEngine::sharedEngine()
 {
-    if (!s_sharedEngine) s_sharedEngine = new SimpleAudioEngine();
+    if (!s_sharedEngine)
+        s_sharedEngine = new SimpleAudioEngine();
     return s_sharedEngine;
 }
 
@@ -63,8 +65,10 @@ AudioBackendKind SimpleAudioEngine::getDefaultBackend()
 
 AudioBackend* SimpleAudioEngine::createBackend(AudioBackendKind kind)
 {
-    if (kind == kAudioBackendMixer) {
-        if (AudioBackend* mixer = MixerAudioBackend::create()) return mixer;
+    if (kind == kAudioBackendMixer)
+    {
+        if (AudioBackend* mixer = MixerAudioBackend::create())
+            return mixer;
         cocos2d::CCLog("SimpleAudioEngine: no sound device, playing silently");
     }
     return new RecordingAudioBackend();
@@ -86,13 +90,15 @@ AudioBackend* SimpleAudioEngine::getBackend()
 
 void SimpleAudioEngine::preloadBackgroundMusic(const char* pszFilePath)
 {
-    if (!isUsablePath(pszFilePath)) return;
+    if (!isUsablePath(pszFilePath))
+        return;
     m_backend->preloadMusic(pszFilePath);
 }
 
 void SimpleAudioEngine::playBackgroundMusic(const char* pszFilePath, bool bLoop)
 {
-    if (!isUsablePath(pszFilePath)) {
+    if (!isUsablePath(pszFilePath))
+    {
         cocos2d::CCLog("SimpleAudioEngine: playBackgroundMusic without a file");
         return;
     }
@@ -154,13 +160,16 @@ void SimpleAudioEngine::setEffectsVolume(float volume)
 
 unsigned int SimpleAudioEngine::playEffect(const char* pszFilePath, bool bLoop)
 {
-    if (!isUsablePath(pszFilePath)) {
+    if (!isUsablePath(pszFilePath))
+    {
         cocos2d::CCLog("SimpleAudioEngine: playEffect without a file");
         return 0;
     }
     unsigned int soundId = ++m_lastSoundId;
-    if (m_lastSoundId == 0) soundId = ++m_lastSoundId;  // 0 means "no sound" to callers
-    if (!m_backend->playEffect(soundId, pszFilePath, bLoop)) {
+    if (m_lastSoundId == 0)
+        soundId = ++m_lastSoundId; // 0 means "no sound" to callers
+    if (!m_backend->playEffect(soundId, pszFilePath, bLoop))
+    {
         cocos2d::CCLog("SimpleAudioEngine: cannot play effect %s", pszFilePath);
         return 0;
     }
@@ -169,7 +178,8 @@ unsigned int SimpleAudioEngine::playEffect(const char* pszFilePath, bool bLoop)
 
 void SimpleAudioEngine::pauseEffect(unsigned int nSoundId)
 {
-    if (nSoundId) m_backend->pauseEffect(nSoundId);
+    if (nSoundId)
+        m_backend->pauseEffect(nSoundId);
 }
 
 void SimpleAudioEngine::pauseAllEffects()
@@ -179,7 +189,8 @@ void SimpleAudioEngine::pauseAllEffects()
 
 void SimpleAudioEngine::resumeEffect(unsigned int nSoundId)
 {
-    if (nSoundId) m_backend->resumeEffect(nSoundId);
+    if (nSoundId)
+        m_backend->resumeEffect(nSoundId);
 }
 
 void SimpleAudioEngine::resumeAllEffects()
@@ -189,7 +200,8 @@ void SimpleAudioEngine::resumeAllEffects()
 
 void SimpleAudioEngine::stopEffect(unsigned int nSoundId)
 {
-    if (nSoundId) m_backend->stopEffect(nSoundId);
+    if (nSoundId)
+        m_backend->stopEffect(nSoundId);
 }
 
 void SimpleAudioEngine::stopAllEffects()
@@ -199,13 +211,15 @@ void SimpleAudioEngine::stopAllEffects()
 
 void SimpleAudioEngine::preloadEffect(const char* pszFilePath)
 {
-    if (!isUsablePath(pszFilePath)) return;
+    if (!isUsablePath(pszFilePath))
+        return;
     m_backend->preloadEffect(pszFilePath);
 }
 
 void SimpleAudioEngine::unloadEffect(const char* pszFilePath)
 {
-    if (!isUsablePath(pszFilePath)) return;
+    if (!isUsablePath(pszFilePath))
+        return;
     m_backend->unloadEffect(pszFilePath);
 }
 

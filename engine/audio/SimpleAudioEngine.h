@@ -10,8 +10,7 @@ class AudioBackend;
 
 /** Which back end a newly created shared engine starts with. Tests and headless runs stay on the
  *  silent one (it records every call); a windowed program asks for the mixer. */
-typedef enum
-{
+typedef enum {
     kAudioBackendSilent = 0,
     kAudioBackendMixer
 } AudioBackendKind;

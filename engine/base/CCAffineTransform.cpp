@@ -8,7 +8,12 @@ NS_CC_BEGIN
 CCAffineTransform __CCAffineTransformMake(float a, float b, float c, float d, float tx, float ty)
 {
     CCAffineTransform t;
-    t.a = a; t.b = b; t.c = c; t.d = d; t.tx = tx; t.ty = ty;
+    t.a = a;
+    t.b = b;
+    t.c = c;
+    t.d = d;
+    t.tx = tx;
+    t.ty = ty;
     return t;
 }
 
@@ -45,7 +50,8 @@ CCRect CCRectApplyAffineTransform(const CCRect& rect, const CCAffineTransform& a
     CCPoint topLeft = CCPointApplyAffineTransform(CCPointMake(left, top), anAffineTransform);
     CCPoint topRight = CCPointApplyAffineTransform(CCPointMake(right, top), anAffineTransform);
     CCPoint bottomLeft = CCPointApplyAffineTransform(CCPointMake(left, bottom), anAffineTransform);
-    CCPoint bottomRight = CCPointApplyAffineTransform(CCPointMake(right, bottom), anAffineTransform);
+    CCPoint bottomRight =
+        CCPointApplyAffineTransform(CCPointMake(right, bottom), anAffineTransform);
 
     float minX = std::min(std::min(topLeft.x, topRight.x), std::min(bottomLeft.x, bottomRight.x));
     float maxX = std::max(std::max(topLeft.x, topRight.x), std::max(bottomLeft.x, bottomRight.x));
@@ -57,7 +63,8 @@ CCRect CCRectApplyAffineTransform(const CCRect& rect, const CCAffineTransform& a
 
 CCAffineTransform CCAffineTransformTranslate(const CCAffineTransform& t, float tx, float ty)
 {
-    return __CCAffineTransformMake(t.a, t.b, t.c, t.d, t.tx + t.a * tx + t.c * ty, t.ty + t.b * tx + t.d * ty);
+    return __CCAffineTransformMake(t.a, t.b, t.c, t.d, t.tx + t.a * tx + t.c * ty,
+                                   t.ty + t.b * tx + t.d * ty);
 }
 
 CCAffineTransform CCAffineTransformScale(const CCAffineTransform& t, float sx, float sy)
@@ -70,12 +77,8 @@ CCAffineTransform CCAffineTransformRotate(const CCAffineTransform& t, float anAn
     float fSin = sinf(anAngle);
     float fCos = cosf(anAngle);
 
-    return __CCAffineTransformMake(t.a * fCos + t.c * fSin,
-                                   t.b * fCos + t.d * fSin,
-                                   t.c * fCos - t.a * fSin,
-                                   t.d * fCos - t.b * fSin,
-                                   t.tx,
-                                   t.ty);
+    return __CCAffineTransformMake(t.a * fCos + t.c * fSin, t.b * fCos + t.d * fSin,
+                                   t.c * fCos - t.a * fSin, t.d * fCos - t.b * fSin, t.tx, t.ty);
 }
 
 CCAffineTransform CCAffineTransformConcat(const CCAffineTransform& t1, const CCAffineTransform& t2)
@@ -88,7 +91,8 @@ CCAffineTransform CCAffineTransformConcat(const CCAffineTransform& t1, const CCA
 
 bool CCAffineTransformEqualToTransform(const CCAffineTransform& t1, const CCAffineTransform& t2)
 {
-    return (t1.a == t2.a && t1.b == t2.b && t1.c == t2.c && t1.d == t2.d && t1.tx == t2.tx && t1.ty == t2.ty);
+    return (t1.a == t2.a && t1.b == t2.b && t1.c == t2.c && t1.d == t2.d && t1.tx == t2.tx &&
+            t1.ty == t2.ty);
 }
 
 CCAffineTransform CCAffineTransformInvert(const CCAffineTransform& t)
@@ -102,7 +106,8 @@ CCAffineTransform CCAffineTransformInvert(const CCAffineTransform& t)
     }
     float inv = 1 / determinant;
     return __CCAffineTransformMake(inv * t.d, -inv * t.b, -inv * t.c, inv * t.a,
-                                   inv * (t.c * t.ty - t.d * t.tx), inv * (t.b * t.tx - t.a * t.ty));
+                                   inv * (t.c * t.ty - t.d * t.tx),
+                                   inv * (t.b * t.tx - t.a * t.ty));
 }
 
 NS_CC_END

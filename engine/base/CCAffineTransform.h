@@ -5,12 +5,14 @@
 
 NS_CC_BEGIN
 
-struct CCAffineTransform {
+struct CCAffineTransform
+{
     float a, b, c, d;
     float tx, ty;
 };
 
-CC_DLL CCAffineTransform __CCAffineTransformMake(float a, float b, float c, float d, float tx, float ty);
+CC_DLL CCAffineTransform __CCAffineTransformMake(float a, float b, float c, float d, float tx,
+                                                 float ty);
 #define CCAffineTransformMake __CCAffineTransformMake
 
 CC_DLL CCPoint __CCPointApplyAffineTransform(const CCPoint& point, const CCAffineTransform& t);
@@ -20,14 +22,18 @@ CC_DLL CCSize __CCSizeApplyAffineTransform(const CCSize& size, const CCAffineTra
 #define CCSizeApplyAffineTransform __CCSizeApplyAffineTransform
 
 CC_DLL CCAffineTransform CCAffineTransformMakeIdentity();
-CC_DLL CCRect CCRectApplyAffineTransform(const CCRect& rect, const CCAffineTransform& anAffineTransform);
+CC_DLL CCRect CCRectApplyAffineTransform(const CCRect& rect,
+                                         const CCAffineTransform& anAffineTransform);
 
 CC_DLL CCAffineTransform CCAffineTransformTranslate(const CCAffineTransform& t, float tx, float ty);
-CC_DLL CCAffineTransform CCAffineTransformRotate(const CCAffineTransform& aTransform, float anAngle);
+CC_DLL CCAffineTransform CCAffineTransformRotate(const CCAffineTransform& aTransform,
+                                                 float anAngle);
 CC_DLL CCAffineTransform CCAffineTransformScale(const CCAffineTransform& t, float sx, float sy);
 /** t1 applied first, then t2. */
-CC_DLL CCAffineTransform CCAffineTransformConcat(const CCAffineTransform& t1, const CCAffineTransform& t2);
-CC_DLL bool CCAffineTransformEqualToTransform(const CCAffineTransform& t1, const CCAffineTransform& t2);
+CC_DLL CCAffineTransform CCAffineTransformConcat(const CCAffineTransform& t1,
+                                                 const CCAffineTransform& t2);
+CC_DLL bool CCAffineTransformEqualToTransform(const CCAffineTransform& t1,
+                                              const CCAffineTransform& t2);
 /** The inverse; a singular transform gives the identity rather than infinities. */
 CC_DLL CCAffineTransform CCAffineTransformInvert(const CCAffineTransform& t);
 

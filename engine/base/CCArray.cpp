@@ -370,9 +370,10 @@ void CCArray::reduceMemoryFootprint()
 // cannot copy itself is shared instead of being dropped.
 CCObject* ccCopyOrRetain(CCObject* pObj)
 {
-    if (dynamic_cast<CCString*>(pObj) || dynamic_cast<CCPoint*>(pObj) || dynamic_cast<CCSize*>(pObj)
-        || dynamic_cast<CCRect*>(pObj) || dynamic_cast<CCArray*>(pObj) || dynamic_cast<CCDictionary*>(pObj)
-        || dynamic_cast<CCPointArray*>(pObj))
+    if (dynamic_cast<CCString*>(pObj) || dynamic_cast<CCPoint*>(pObj) ||
+        dynamic_cast<CCSize*>(pObj) || dynamic_cast<CCRect*>(pObj) ||
+        dynamic_cast<CCArray*>(pObj) || dynamic_cast<CCDictionary*>(pObj) ||
+        dynamic_cast<CCPointArray*>(pObj))
     {
         CCObject* pCopy = pObj->copy();
         if (pCopy)

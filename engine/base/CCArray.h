@@ -5,51 +5,51 @@
 
 /** Iterates an array front to back; the object variable must be a CCObject*. The array
  *  must not change while iterating. */
-#define CCARRAY_FOREACH(__array__, __object__)                                                                         \
-    if ((__array__) && (__array__)->data->num > 0)                                                                     \
-    for(cocos2d::CCObject** __arr__ = (__array__)->data->arr, **__end__ = (__array__)->data->arr + (__array__)->data->num-1;    \
-    __arr__ <= __end__ && (((__object__) = *__arr__) != NULL);                                             \
-    __arr__++)
+#define CCARRAY_FOREACH(__array__, __object__)                                                     \
+    if ((__array__) && (__array__)->data->num > 0)                                                 \
+        for (cocos2d::CCObject** __arr__ = (__array__)->data->arr,                                 \
+                                 ** __end__ = (__array__)->data->arr + (__array__)->data->num - 1; \
+             __arr__ <= __end__ && (((__object__) = *__arr__) != NULL); __arr__++)
 
-#define CCARRAY_FOREACH_REVERSE(__array__, __object__)                                                                  \
-    if ((__array__) && (__array__)->data->num > 0)                                                                      \
-    for(cocos2d::CCObject** __arr__ = (__array__)->data->arr + (__array__)->data->num-1, **__end__ = (__array__)->data->arr; \
-    __arr__ >= __end__ && (((__object__) = *__arr__) != NULL);                                              \
-    __arr__--)
+#define CCARRAY_FOREACH_REVERSE(__array__, __object__)                                             \
+    if ((__array__) && (__array__)->data->num > 0)                                                 \
+        for (cocos2d::CCObject** __arr__ = (__array__)->data->arr + (__array__)->data->num - 1,    \
+                                 ** __end__ = (__array__)->data->arr;                              \
+             __arr__ >= __end__ && (((__object__) = *__arr__) != NULL); __arr__--)
 
-#define arrayMakeObjectsPerformSelector(pArray, func, elementType)    \
-do {                                                                  \
-    if(pArray && pArray->count() > 0)                                 \
-    {                                                                 \
-        cocos2d::CCObject* child;                                     \
-        CCARRAY_FOREACH(pArray, child)                                \
-        {                                                             \
-            elementType pNode = (elementType) child;                  \
-            if(pNode)                                                 \
-            {                                                         \
-                pNode->func();                                        \
-            }                                                         \
-        }                                                             \
-    }                                                                 \
-}                                                                     \
-while(false)
+#define arrayMakeObjectsPerformSelector(pArray, func, elementType)                                 \
+    do                                                                                             \
+    {                                                                                              \
+        if (pArray && pArray->count() > 0)                                                         \
+        {                                                                                          \
+            cocos2d::CCObject* child;                                                              \
+            CCARRAY_FOREACH(pArray, child)                                                         \
+            {                                                                                      \
+                elementType pNode = (elementType)child;                                            \
+                if (pNode)                                                                         \
+                {                                                                                  \
+                    pNode->func();                                                                 \
+                }                                                                                  \
+            }                                                                                      \
+        }                                                                                          \
+    } while (false)
 
-#define arrayMakeObjectsPerformSelectorWithObject(pArray, func, pObject, elementType)   \
-do {                                                                  \
-    if(pArray && pArray->count() > 0)                                 \
-    {                                                                 \
-        cocos2d::CCObject* child = NULL;                              \
-        CCARRAY_FOREACH(pArray, child)                                \
-        {                                                             \
-            elementType pNode = (elementType) child;                  \
-            if(pNode)                                                 \
-            {                                                         \
-                pNode->func(pObject);                                 \
-            }                                                         \
-        }                                                             \
-    }                                                                 \
-}                                                                     \
-while(false)
+#define arrayMakeObjectsPerformSelectorWithObject(pArray, func, pObject, elementType)              \
+    do                                                                                             \
+    {                                                                                              \
+        if (pArray && pArray->count() > 0)                                                         \
+        {                                                                                          \
+            cocos2d::CCObject* child = NULL;                                                       \
+            CCARRAY_FOREACH(pArray, child)                                                         \
+            {                                                                                      \
+                elementType pNode = (elementType)child;                                            \
+                if (pNode)                                                                         \
+                {                                                                                  \
+                    pNode->func(pObject);                                                          \
+                }                                                                                  \
+            }                                                                                      \
+        }                                                                                          \
+    } while (false)
 
 NS_CC_BEGIN
 

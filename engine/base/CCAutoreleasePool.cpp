@@ -8,9 +8,7 @@ NS_CC_BEGIN
 
 static CCPoolManager* s_pPoolManager = NULL;
 
-CCAutoreleasePool::CCAutoreleasePool(void)
-{
-}
+CCAutoreleasePool::CCAutoreleasePool(void) {}
 
 CCAutoreleasePool::~CCAutoreleasePool(void)
 {
@@ -25,7 +23,8 @@ void CCAutoreleasePool::addObject(CCObject* pObject)
 
 void CCAutoreleasePool::removeObject(CCObject* pObject)
 {
-    m_managedObjects.erase(std::remove(m_managedObjects.begin(), m_managedObjects.end(), pObject), m_managedObjects.end());
+    m_managedObjects.erase(std::remove(m_managedObjects.begin(), m_managedObjects.end(), pObject),
+                           m_managedObjects.end());
     pObject->m_bManaged = false;
 }
 
@@ -62,9 +61,7 @@ void CCPoolManager::purgePoolManager()
     CC_SAFE_DELETE(s_pPoolManager);
 }
 
-CCPoolManager::CCPoolManager()
-{
-}
+CCPoolManager::CCPoolManager() {}
 
 CCPoolManager::~CCPoolManager()
 {

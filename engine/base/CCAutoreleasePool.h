@@ -11,6 +11,7 @@ class CC_DLL CCAutoreleasePool : public CCObject
 {
     // one entry per autorelease call; each holds one reference of the object
     std::vector<CCObject*> m_managedObjects;
+
 public:
     CCAutoreleasePool(void);
     ~CCAutoreleasePool(void);
@@ -27,6 +28,7 @@ class CC_DLL CCPoolManager
     std::vector<CCAutoreleasePool*> m_releasePoolStack;
 
     CCAutoreleasePool* getCurReleasePool();
+
 public:
     CCPoolManager();
     ~CCPoolManager();

@@ -9,7 +9,8 @@ class CC_DLL CCBool : public CCObject
 {
 public:
     CCBool(bool v)
-        : m_bValue(v) {}
+        : m_bValue(v)
+    {}
     bool getValue() const { return m_bValue; }
 
     static CCBool* create(bool v)

@@ -18,8 +18,7 @@ CCDictElement::CCDictElement(const char* pszKey, CCObject* pObject)
     , m_pObject(pObject)
     , m_pPrev(NULL)
     , m_pNext(NULL)
-{
-}
+{}
 
 CCDictElement::CCDictElement(intptr_t iKey, CCObject* pObject)
     : m_bStrKey(false)
@@ -27,20 +26,16 @@ CCDictElement::CCDictElement(intptr_t iKey, CCObject* pObject)
     , m_pObject(pObject)
     , m_pPrev(NULL)
     , m_pNext(NULL)
-{
-}
+{}
 
-CCDictElement::~CCDictElement()
-{
-}
+CCDictElement::~CCDictElement() {}
 
 CCDictionary::CCDictionary()
     : m_pLastElement(NULL)
     , m_pElements(NULL)
     , m_eDictType(kCCDictUnknown)
     , m_eOldDictType(kCCDictUnknown)
-{
-}
+{}
 
 CCDictionary::~CCDictionary()
 {
@@ -142,8 +137,8 @@ const CCString* CCDictionary::valueForKey(intptr_t key)
 }
 
 template <typename TIndex, typename TKey>
-void CCDictionary::setObjectInIndex(TIndex& index, CCObject* pObject, const TKey& key, CCDictType keyType,
-                                    const char* wrongKeyType)
+void CCDictionary::setObjectInIndex(TIndex& index, CCObject* pObject, const TKey& key,
+                                    CCDictType keyType, const char* wrongKeyType)
 {
     // the first object stored fixes the key kind for good
     if (m_eOldDictType == kCCDictUnknown)
@@ -179,7 +174,8 @@ void CCDictionary::setObject(CCObject* pObject, const std::string& key)
     {
         return;
     }
-    setObjectInIndex(m_strIndex, pObject, key, kCCDictStr, "this dictionary does not use string as key.");
+    setObjectInIndex(m_strIndex, pObject, key, kCCDictStr,
+                     "this dictionary does not use string as key.");
 }
 
 void CCDictionary::setObject(CCObject* pObject, intptr_t key)
@@ -188,7 +184,8 @@ void CCDictionary::setObject(CCObject* pObject, intptr_t key)
     {
         return;
     }
-    setObjectInIndex(m_intIndex, pObject, key, kCCDictInt, "this dictionary does not use integer as key.");
+    setObjectInIndex(m_intIndex, pObject, key, kCCDictInt,
+                     "this dictionary does not use integer as key.");
 }
 
 void CCDictionary::removeObjectForKey(const std::string& key)

@@ -41,7 +41,7 @@ private:
     // Keys are kept in full, whatever their length.
     std::string m_sKey;
     bool m_bStrKey;
-    intptr_t  m_iKey;
+    intptr_t m_iKey;
     CCObject* m_pObject;
     CCDictElement* m_pPrev;
     CCDictElement* m_pNext;
@@ -50,12 +50,13 @@ private:
 };
 
 /** Iterates a dictionary in insertion order; the current element may be removed in the body. */
-#define CCDICT_FOREACH(__dict__, __el__) \
-    cocos2d::CCDictElement* pTmp##__dict__##__el__ = NULL; \
-    if (__dict__) \
-    for (__el__ = (__dict__)->m_pElements, pTmp##__dict__##__el__ = (__el__ ? __el__->getNext() : NULL); \
-         __el__ != NULL; \
-         __el__ = pTmp##__dict__##__el__, pTmp##__dict__##__el__ = (__el__ ? __el__->getNext() : NULL))
+#define CCDICT_FOREACH(__dict__, __el__)                                                           \
+    cocos2d::CCDictElement* pTmp##__dict__##__el__ = NULL;                                         \
+    if (__dict__)                                                                                  \
+        for (__el__ = (__dict__)->m_pElements,                                                     \
+            pTmp##__dict__##__el__ = (__el__ ? __el__->getNext() : NULL);                          \
+             __el__ != NULL; __el__ = pTmp##__dict__##__el__,                                      \
+            pTmp##__dict__##__el__ = (__el__ ? __el__->getNext() : NULL))
 
 /** A dictionary that retains its objects, keyed either by strings or by integers (the first
  *  key decides; a key of the other kind is refused). */
@@ -113,8 +114,7 @@ public:
     // the first entry in insertion order
     CCDictElement* m_pElements;
 
-    enum CCDictType
-    {
+    enum CCDictType {
         kCCDictUnknown = 0,
         kCCDictStr,
         kCCDictInt

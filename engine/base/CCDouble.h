@@ -9,7 +9,8 @@ class CC_DLL CCDouble : public CCObject
 {
 public:
     CCDouble(double v)
-        : m_dValue(v) {}
+        : m_dValue(v)
+    {}
     double getValue() const { return m_dValue; }
 
     static CCDouble* create(double v)

@@ -9,7 +9,8 @@ class CC_DLL CCFloat : public CCObject
 {
 public:
     CCFloat(float v)
-        : m_fValue(v) {}
+        : m_fValue(v)
+    {}
     float getValue() const { return m_fValue; }
 
     static CCFloat* create(float v)

@@ -16,21 +16,22 @@ static bool sameCoordinate(float a, float b)
 // -- CCPoint
 
 CCPoint::CCPoint(void)
-    : x(0), y(0)
-{
-}
+    : x(0)
+    , y(0)
+{}
 
 CCPoint::CCPoint(float x, float y)
-    : x(x), y(y)
-{
-}
+    : x(x)
+    , y(y)
+{}
 
 CCPoint::CCPoint(const CCPoint& other)
-    : CCObject(), x(other.x), y(other.y)
-{
-}
+    : CCObject()
+    , x(other.x)
+    , y(other.y)
+{}
 
-CCPoint& CCPoint::operator= (const CCPoint& other)
+CCPoint& CCPoint::operator=(const CCPoint& other)
 {
     setPoint(other.x, other.y);
     return *this;
@@ -92,27 +93,28 @@ bool CCPoint::CCPointEqualToPoint(const CCPoint& point1, const CCPoint& point2)
 // -- CCSize
 
 CCSize::CCSize(void)
-    : width(0), height(0)
-{
-}
+    : width(0)
+    , height(0)
+{}
 
 CCSize::CCSize(float width, float height)
-    : width(width), height(height)
-{
-}
+    : width(width)
+    , height(height)
+{}
 
 CCSize::CCSize(const CCSize& other)
-    : CCObject(), width(other.width), height(other.height)
-{
-}
+    : CCObject()
+    , width(other.width)
+    , height(other.height)
+{}
 
-CCSize& CCSize::operator= (const CCSize& other)
+CCSize& CCSize::operator=(const CCSize& other)
 {
     setSize(other.width, other.height);
     return *this;
 }
 
-CCSize& CCSize::operator= (const CCPoint& point)
+CCSize& CCSize::operator=(const CCPoint& point)
 {
     setSize(point.x, point.y);
     return *this;
@@ -179,7 +181,7 @@ CCRect::CCRect(const CCRect& other)
     setRect(other.origin.x, other.origin.y, other.size.width, other.size.height);
 }
 
-CCRect& CCRect::operator= (const CCRect& other)
+CCRect& CCRect::operator=(const CCRect& other)
 {
     // Assignment takes only rectangles of non-negative size: the framework reads boxes from
     // data files and relies on a bad one leaving the target as it was.
@@ -244,16 +246,14 @@ float CCRect::getMinY() const
 
 bool CCRect::containsPoint(const CCPoint& point) const
 {
-    return point.x >= getMinX() && point.x <= getMaxX()
-        && point.y >= getMinY() && point.y <= getMaxY();
+    return point.x >= getMinX() && point.x <= getMaxX() && point.y >= getMinY() &&
+           point.y <= getMaxY();
 }
 
 bool CCRect::intersectsRect(const CCRect& rect) const
 {
-    return !(getMaxX() < rect.getMinX() ||
-             rect.getMaxX() < getMinX() ||
-             getMaxY() < rect.getMinY() ||
-             rect.getMaxY() < getMinY());
+    return !(getMaxX() < rect.getMinX() || rect.getMaxX() < getMinX() ||
+             getMaxY() < rect.getMinY() || rect.getMaxY() < getMinY());
 }
 
 const CCPoint CCPointZero = CCPointMake(0, 0);

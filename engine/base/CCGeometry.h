@@ -16,7 +16,7 @@ public:
     CCPoint();
     CCPoint(float x, float y);
     CCPoint(const CCPoint& other);
-    CCPoint& operator= (const CCPoint& other);
+    CCPoint& operator=(const CCPoint& other);
     CCPoint operator+(const CCPoint& right) const;
     CCPoint operator-(const CCPoint& right) const;
     CCPoint operator-() const;
@@ -27,12 +27,13 @@ public:
     bool equals(const CCPoint& target) const;
     bool fuzzyEquals(const CCPoint& target, float variance) const;
 
-    float getLength() const { return sqrtf(x*x + y*y); }
-    float getLengthSq() const { return x*x + y*y; }
+    float getLength() const { return sqrtf(x * x + y * y); }
+    float getLengthSq() const { return x * x + y * y; }
     float getDistance(const CCPoint& other) const { return (*this - other).getLength(); }
     float getAngle() const { return atan2f(y, x); }
 
-    CC_DEPRECATED_ATTRIBUTE static bool CCPointEqualToPoint(const CCPoint& point1, const CCPoint& point2);
+    CC_DEPRECATED_ATTRIBUTE static bool CCPointEqualToPoint(const CCPoint& point1,
+                                                            const CCPoint& point2);
 };
 
 class CC_DLL CCSize : public CCObject
@@ -45,8 +46,8 @@ public:
     CCSize();
     CCSize(float width, float height);
     CCSize(const CCSize& other);
-    CCSize& operator= (const CCSize& other);
-    CCSize& operator= (const CCPoint& point);
+    CCSize& operator=(const CCSize& other);
+    CCSize& operator=(const CCPoint& point);
     CCSize operator+(const CCSize& right) const;
     CCSize operator-(const CCSize& right) const;
     CCSize operator*(float a) const;
@@ -62,13 +63,13 @@ class CC_DLL CCRect : public CCObject
 {
 public:
     CCPoint origin;
-    CCSize  size;
+    CCSize size;
 
 public:
     CCRect();
     CCRect(float x, float y, float width, float height);
     CCRect(const CCRect& other);
-    CCRect& operator= (const CCRect& other);
+    CCRect& operator=(const CCRect& other);
     void setRect(float x, float y, float width, float height);
     virtual CCObject* copyWithZone(CCZone* pZone);
     float getMinX() const;
@@ -81,20 +82,50 @@ public:
     bool containsPoint(const CCPoint& point) const;
     bool intersectsRect(const CCRect& rect) const;
 
-    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMinX(const CCRect& rect) { return rect.getMinX(); }
-    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMaxX(const CCRect& rect) { return rect.getMaxX(); }
-    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMidX(const CCRect& rect) { return rect.getMidX(); }
-    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMinY(const CCRect& rect) { return rect.getMinY(); }
-    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMaxY(const CCRect& rect) { return rect.getMaxY(); }
-    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMidY(const CCRect& rect) { return rect.getMidY(); }
-    CC_DEPRECATED_ATTRIBUTE static bool CCRectEqualToRect(const CCRect& rect1, const CCRect& rect2) { return rect1.equals(rect2); }
-    CC_DEPRECATED_ATTRIBUTE static bool CCRectContainsPoint(const CCRect& rect, const CCPoint& point) { return rect.containsPoint(point); }
-    CC_DEPRECATED_ATTRIBUTE static bool CCRectIntersectsRect(const CCRect& rectA, const CCRect& rectB) { return rectA.intersectsRect(rectB); }
+    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMinX(const CCRect& rect)
+    {
+        return rect.getMinX();
+    }
+    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMaxX(const CCRect& rect)
+    {
+        return rect.getMaxX();
+    }
+    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMidX(const CCRect& rect)
+    {
+        return rect.getMidX();
+    }
+    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMinY(const CCRect& rect)
+    {
+        return rect.getMinY();
+    }
+    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMaxY(const CCRect& rect)
+    {
+        return rect.getMaxY();
+    }
+    CC_DEPRECATED_ATTRIBUTE static float CCRectGetMidY(const CCRect& rect)
+    {
+        return rect.getMidY();
+    }
+    CC_DEPRECATED_ATTRIBUTE static bool CCRectEqualToRect(const CCRect& rect1, const CCRect& rect2)
+    {
+        return rect1.equals(rect2);
+    }
+    CC_DEPRECATED_ATTRIBUTE static bool CCRectContainsPoint(const CCRect& rect,
+                                                            const CCPoint& point)
+    {
+        return rect.containsPoint(point);
+    }
+    CC_DEPRECATED_ATTRIBUTE static bool CCRectIntersectsRect(const CCRect& rectA,
+                                                             const CCRect& rectB)
+    {
+        return rectA.intersectsRect(rectB);
+    }
 };
 
 #define CCPointMake(x, y) cocos2d::CCPoint((float)(x), (float)(y))
 #define CCSizeMake(width, height) cocos2d::CCSize((float)(width), (float)(height))
-#define CCRectMake(x, y, width, height) cocos2d::CCRect((float)(x), (float)(y), (float)(width), (float)(height))
+#define CCRectMake(x, y, width, height)                                                            \
+    cocos2d::CCRect((float)(x), (float)(y), (float)(width), (float)(height))
 
 extern const CCPoint CCPointZero;
 extern const CCSize CCSizeZero;

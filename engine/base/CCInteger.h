@@ -9,7 +9,8 @@ class CC_DLL CCInteger : public CCObject
 {
 public:
     CCInteger(int v)
-        : m_nValue(v) {}
+        : m_nValue(v)
+    {}
     int getValue() const { return m_nValue; }
 
     static CCInteger* create(int v)

@@ -42,7 +42,8 @@ bool splitWithForm(const char* pStr, strArray& strs)
         return false;
     }
     // only one pair of braces
-    if (content.find('{', nPosLeft + 1) != std::string::npos || content.find('}', nPosRight + 1) != std::string::npos)
+    if (content.find('{', nPosLeft + 1) != std::string::npos ||
+        content.find('}', nPosRight + 1) != std::string::npos)
     {
         return false;
     }

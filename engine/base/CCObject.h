@@ -27,10 +27,12 @@ public:
     unsigned int m_uID;
     // Lua reference id
     int m_nLuaID;
+
 protected:
     unsigned int m_uReference;
     // whether the object sits in an autorelease pool
     bool m_bManaged;
+
 public:
     CCObject(void);
     virtual ~CCObject(void);

@@ -16,8 +16,7 @@ CCPointArray* CCPointArray::create(unsigned int capacity)
 
 CCPointArray::CCPointArray()
     : m_pControlPoints(NULL)
-{
-}
+{}
 
 CCPointArray::~CCPointArray()
 {

@@ -54,7 +54,8 @@ float clampf(float value, float min_inclusive, float max_inclusive)
 
 CCPoint ccpClamp(const CCPoint& p, const CCPoint& min_inclusive, const CCPoint& max_inclusive)
 {
-    return ccp(clampf(p.x, min_inclusive.x, max_inclusive.x), clampf(p.y, min_inclusive.y, max_inclusive.y));
+    return ccp(clampf(p.x, min_inclusive.x, max_inclusive.x),
+               clampf(p.y, min_inclusive.y, max_inclusive.y));
 }
 
 bool ccpFuzzyEqual(const CCPoint& a, const CCPoint& b, float var)
@@ -94,7 +95,8 @@ CCPoint ccpRotateByAngle(const CCPoint& v, const CCPoint& pivot, float angle)
     return r;
 }
 
-bool ccpLineIntersect(const CCPoint& A, const CCPoint& B, const CCPoint& C, const CCPoint& D, float* S, float* T)
+bool ccpLineIntersect(const CCPoint& A, const CCPoint& B, const CCPoint& C, const CCPoint& D,
+                      float* S, float* T)
 {
     // degenerate lines
     if ((A.x == B.x && A.y == B.y) || (C.x == D.x && C.y == D.y))
@@ -117,15 +119,18 @@ bool ccpLineIntersect(const CCPoint& A, const CCPoint& B, const CCPoint& C, cons
         // parallel: they meet only when they lie on one line
         return s == 0 || t == 0;
     }
-    if (S) *S = s / denom;
-    if (T) *T = t / denom;
+    if (S)
+        *S = s / denom;
+    if (T)
+        *T = t / denom;
     return true;
 }
 
 bool ccpSegmentIntersect(const CCPoint& A, const CCPoint& B, const CCPoint& C, const CCPoint& D)
 {
     float S = 0, T = 0;
-    return ccpLineIntersect(A, B, C, D, &S, &T) && (S >= 0.0f && S <= 1.0f && T >= 0.0f && T <= 1.0f);
+    return ccpLineIntersect(A, B, C, D, &S, &T) &&
+           (S >= 0.0f && S <= 1.0f && T >= 0.0f && T <= 1.0f);
 }
 
 CCPoint ccpIntersectPoint(const CCPoint& A, const CCPoint& B, const CCPoint& C, const CCPoint& D)

@@ -12,11 +12,11 @@
 #include <stdint.h>
 
 #ifndef MIN
-#define MIN(x,y) (((x) > (y)) ? (y) : (x))
+#define MIN(x, y) (((x) > (y)) ? (y) : (x))
 #endif
 
 #ifndef MAX
-#define MAX(x,y) (((x) < (y)) ? (y) : (x))
+#define MAX(x, y) (((x) < (y)) ? (y) : (x))
 #endif
 
 #endif

@@ -17,30 +17,27 @@ NS_CC_BEGIN
 
 CCString::CCString()
     : m_sString("")
-{
-}
+{}
 
 CCString::CCString(const char* str)
     : m_sString(str ? str : "")
-{
-}
+{}
 
 CCString::CCString(const std::string& str)
     : m_sString(str)
-{
-}
+{}
 
 CCString::CCString(const CCString& str)
-    : CCObject(), m_sString(str.getCString())
-{
-}
+    : CCObject()
+    , m_sString(str.getCString())
+{}
 
 CCString::~CCString()
 {
     m_sString.clear();
 }
 
-CCString& CCString::operator= (const CCString& other)
+CCString& CCString::operator=(const CCString& other)
 {
     m_sString = other.m_sString;
     return *this;

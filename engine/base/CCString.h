@@ -17,7 +17,7 @@ public:
 
     virtual ~CCString();
 
-    CCString& operator= (const CCString& other);
+    CCString& operator=(const CCString& other);
 
     /** Formats like printf; output beyond the engine's format buffer is cut. */
     bool initWithFormat(const char* format, ...) CC_FORMAT_PRINTF(2, 3);
@@ -50,8 +50,10 @@ public:
     std::string m_sString;
 };
 
-struct CCStringCompare {
-    bool operator() (CCString* a, CCString* b) const {
+struct CCStringCompare
+{
+    bool operator()(CCString* a, CCString* b) const
+    {
         return strcmp(a->getCString(), b->getCString()) < 0;
     }
 };

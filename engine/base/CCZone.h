@@ -34,12 +34,12 @@ T* ccZoneCopyObject(CCZone*& pZone, CCZone*& pNewZone)
 
 // The body of a copyWithZone: BEGIN gives pRet (the object to fill) and leaves in pZone the
 // zone for the base class's copyWithZone; END frees a zone made here and returns pRet.
-#define CC_ACTION_COPY_BEGIN(__TYPE__) \
-    cocos2d::CCZone* pNewZone = NULL; \
+#define CC_ACTION_COPY_BEGIN(__TYPE__)                                                             \
+    cocos2d::CCZone* pNewZone = NULL;                                                              \
     __TYPE__* pRet = cocos2d::ccZoneCopyObject<__TYPE__>(pZone, pNewZone);
 
-#define CC_ACTION_COPY_END() \
-    CC_SAFE_DELETE(pNewZone); \
+#define CC_ACTION_COPY_END()                                                                       \
+    CC_SAFE_DELETE(pNewZone);                                                                      \
     return pRet;
 
 NS_CC_END

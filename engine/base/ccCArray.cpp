@@ -112,7 +112,8 @@ void ccArrayInsertObjectAtIndex(ccArray* arr, CCObject* object, unsigned int ind
     unsigned int remaining = arr->num - index;
     if (remaining > 0)
     {
-        memmove((void*)&arr->arr[index + 1], (void*)&arr->arr[index], sizeof(CCObject*) * remaining);
+        memmove((void*)&arr->arr[index + 1], (void*)&arr->arr[index],
+                sizeof(CCObject*) * remaining);
     }
     object->retain();
     arr->arr[index] = object;
@@ -153,7 +154,8 @@ void ccArrayRemoveObjectAtIndex(ccArray* arr, unsigned int index, bool bReleaseO
     unsigned int remaining = arr->num - index;
     if (remaining > 0)
     {
-        memmove((void*)&arr->arr[index], (void*)&arr->arr[index + 1], remaining * sizeof(CCObject*));
+        memmove((void*)&arr->arr[index], (void*)&arr->arr[index + 1],
+                remaining * sizeof(CCObject*));
     }
     if (bReleaseObj)
     {

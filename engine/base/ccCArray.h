@@ -9,7 +9,8 @@ NS_CC_BEGIN
 #define CC_INVALID_INDEX 0xffffffff
 
 /** The plain store behind CCArray: a growable array of retained objects. */
-typedef struct _ccArray {
+typedef struct _ccArray
+{
     unsigned int num, max;
     CCObject** arr;
 } ccArray;

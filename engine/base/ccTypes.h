@@ -21,15 +21,15 @@ static inline ccColor3B ccc3(const GLubyte r, const GLubyte g, const GLubyte b)
     return c;
 }
 
-static const ccColor3B ccWHITE = {255,255,255};
-static const ccColor3B ccYELLOW = {255,255,0};
-static const ccColor3B ccBLUE = {0,0,255};
-static const ccColor3B ccGREEN = {0,255,0};
-static const ccColor3B ccRED = {255,0,0};
-static const ccColor3B ccMAGENTA = {255,0,255};
-static const ccColor3B ccBLACK = {0,0,0};
-static const ccColor3B ccORANGE = {255,127,0};
-static const ccColor3B ccGRAY = {166,166,166};
+static const ccColor3B ccWHITE = {255, 255, 255};
+static const ccColor3B ccYELLOW = {255, 255, 0};
+static const ccColor3B ccBLUE = {0, 0, 255};
+static const ccColor3B ccGREEN = {0, 255, 0};
+static const ccColor3B ccRED = {255, 0, 0};
+static const ccColor3B ccMAGENTA = {255, 0, 255};
+static const ccColor3B ccBLACK = {0, 0, 0};
+static const ccColor3B ccORANGE = {255, 127, 0};
+static const ccColor3B ccGRAY = {166, 166, 166};
 
 /** RGBA color, 0-255 each. */
 typedef struct _ccColor4B
@@ -47,7 +47,8 @@ static inline ccColor4B ccc4(const GLubyte r, const GLubyte g, const GLubyte b, 
 }
 
 /** RGBA color, 0-1 each. */
-typedef struct _ccColor4F {
+typedef struct _ccColor4F
+{
     GLfloat r;
     GLfloat g;
     GLfloat b;
@@ -56,7 +57,7 @@ typedef struct _ccColor4F {
 
 static inline ccColor4F ccc4FFromccc3B(ccColor3B c)
 {
-    ccColor4F c4 = {c.r/255.f, c.g/255.f, c.b/255.f, 1.f};
+    ccColor4F c4 = {c.r / 255.f, c.g / 255.f, c.b / 255.f, 1.f};
     return c4;
 }
 
@@ -68,13 +69,14 @@ static inline ccColor4F ccc4f(const GLfloat r, const GLfloat g, const GLfloat b,
 
 static inline ccColor4F ccc4FFromccc4B(ccColor4B c)
 {
-    ccColor4F c4 = {c.r/255.f, c.g/255.f, c.b/255.f, c.a/255.f};
+    ccColor4F c4 = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
     return c4;
 }
 
 static inline ccColor4B ccc4BFromccc4F(ccColor4F c)
 {
-    ccColor4B ret = {(GLubyte)(c.r*255), (GLubyte)(c.g*255), (GLubyte)(c.b*255), (GLubyte)(c.a*255)};
+    ccColor4B ret = {(GLubyte)(c.r * 255), (GLubyte)(c.g * 255), (GLubyte)(c.b * 255),
+                     (GLubyte)(c.a * 255)};
     return ret;
 }
 
@@ -121,14 +123,15 @@ static inline ccGridSize ccg(const int x, const int y)
     return v;
 }
 
-typedef struct _ccTex2F {
-     GLfloat u;
-     GLfloat v;
+typedef struct _ccTex2F
+{
+    GLfloat u;
+    GLfloat v;
 } ccTex2F;
 
 static inline ccTex2F tex2(const float u, const float v)
 {
-    ccTex2F t = {u , v};
+    ccTex2F t = {u, v};
     return t;
 }
 
@@ -139,14 +142,16 @@ typedef struct _ccPointSprite
     GLfloat size;
 } ccPointSprite;
 
-typedef struct _ccQuad2 {
+typedef struct _ccQuad2
+{
     ccVertex2F tl;
     ccVertex2F tr;
     ccVertex2F bl;
     ccVertex2F br;
 } ccQuad2;
 
-typedef struct _ccQuad3 {
+typedef struct _ccQuad3
+{
     ccVertex3F bl;
     ccVertex3F br;
     ccVertex3F tl;
@@ -213,15 +218,13 @@ typedef struct _ccBlendFunc
 
 static const ccBlendFunc kCCBlendFuncDisable = {GL_ONE, GL_ZERO};
 
-typedef enum
-{
+typedef enum {
     kCCVerticalTextAlignmentTop,
     kCCVerticalTextAlignmentCenter,
     kCCVerticalTextAlignmentBottom,
 } CCVerticalTextAlignment;
 
-typedef enum
-{
+typedef enum {
     kCCTextAlignmentLeft,
     kCCTextAlignmentCenter,
     kCCTextAlignmentRight,

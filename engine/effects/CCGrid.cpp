@@ -32,8 +32,8 @@ unsigned long nextPOT(unsigned long x)
 // The mesh indexes its vertices with GLushort, so a grid may not have more than that many.
 bool isDrawableGridSize(const ccGridSize& gridSize)
 {
-    return gridSize.x > 0 && gridSize.y > 0
-        && (unsigned long)(gridSize.x + 1) * (unsigned long)(gridSize.y + 1) <= 65536UL;
+    return gridSize.x > 0 && gridSize.y > 0 &&
+           (unsigned long)(gridSize.x + 1) * (unsigned long)(gridSize.y + 1) <= 65536UL;
 }
 
 } // namespace
@@ -50,8 +50,7 @@ CCGridBase::CCGridBase()
     , m_bIsTextureFlipped(false)
     , m_pShaderProgram(NULL)
     , m_directorProjection(kCCDirectorProjectionDefault)
-{
-}
+{}
 
 CCGridBase::~CCGridBase(void)
 {
@@ -107,9 +106,9 @@ bool CCGridBase::initWithSize(const ccGridSize& gridSize)
     // a cleared picture, so nothing of an earlier texture shows before the first grab
     std::vector<unsigned char> pixels((size_t)potWide * potHigh * 4, 0);
     CCTexture2D* pTexture = new CCTexture2D();
-    bool ok = pTexture->initWithData(&pixels[0], kCCTexture2DPixelFormat_RGBA8888, (unsigned int)potWide,
-                                     (unsigned int)potHigh, size)
-        && initWithSize(gridSize, pTexture, false);
+    bool ok = pTexture->initWithData(&pixels[0], kCCTexture2DPixelFormat_RGBA8888,
+                                     (unsigned int)potWide, (unsigned int)potHigh, size) &&
+              initWithSize(gridSize, pTexture, false);
     pTexture->release();
     return ok;
 }
@@ -180,17 +179,11 @@ void CCGridBase::afterDraw(CCNode* pTarget)
     blit();
 }
 
-void CCGridBase::blit(void)
-{
-}
+void CCGridBase::blit(void) {}
 
-void CCGridBase::reuse(void)
-{
-}
+void CCGridBase::reuse(void) {}
 
-void CCGridBase::calculateVertexPoints(void)
-{
-}
+void CCGridBase::calculateVertexPoints(void) {}
 
 // -- CCGrid3D
 
@@ -199,8 +192,7 @@ CCGrid3D::CCGrid3D()
     , m_pVertices(NULL)
     , m_pOriginalVertices(NULL)
     , m_pIndices(NULL)
-{
-}
+{}
 
 CCGrid3D::~CCGrid3D(void)
 {
@@ -327,7 +319,8 @@ void CCGrid3D::calculateVertexPoints(void)
 
 bool CCGrid3D::isInGrid(const ccGridSize& pos)
 {
-    return m_pVertices && pos.x >= 0 && pos.y >= 0 && pos.x <= m_sGridSize.x && pos.y <= m_sGridSize.y;
+    return m_pVertices && pos.x >= 0 && pos.y >= 0 && pos.x <= m_sGridSize.x &&
+           pos.y <= m_sGridSize.y;
 }
 
 ccVertex3F CCGrid3D::vertex(const ccGridSize& pos)
@@ -347,7 +340,8 @@ ccVertex3F CCGrid3D::originalVertex(const ccGridSize& pos)
         return vertex3(0, 0, 0);
     }
     int index = (pos.x * (m_sGridSize.y + 1) + pos.y) * 3;
-    return vertex3(m_pOriginalVertices[index], m_pOriginalVertices[index + 1], m_pOriginalVertices[index + 2]);
+    return vertex3(m_pOriginalVertices[index], m_pOriginalVertices[index + 1],
+                   m_pOriginalVertices[index + 2]);
 }
 
 void CCGrid3D::setVertex(const ccGridSize& pos, const ccVertex3F& vertex)

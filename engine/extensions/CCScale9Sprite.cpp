@@ -13,8 +13,7 @@ NS_CC_EXT_BEGIN
 namespace {
 
 // Tags of the patches inside the batch node.
-enum Positions
-{
+enum Positions {
     pCentre = 0,
     pTop,
     pLeft,
@@ -63,8 +62,7 @@ CCScale9Sprite::CCScale9Sprite()
     , m_bIsOpacityModifyRGB(false)
     , m_cOpacity(255)
     , m_tColor(ccWHITE)
-{
-}
+{}
 
 CCScale9Sprite::~CCScale9Sprite()
 {
@@ -90,9 +88,11 @@ bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect
     return initWithBatchNode(batchnode, rect, false, capInsets);
 }
 
-bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets)
+bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated,
+                                       CCRect capInsets)
 {
-    if (batchnode && !updateWithBatchNode(batchnode, rect, rotated, capInsets)) return false;
+    if (batchnode && !updateWithBatchNode(batchnode, rect, rotated, capInsets))
+        return false;
     setAnchorPoint(ccp(0.5f, 0.5f));
     m_positionsAreDirty = true;
     return true;
@@ -105,13 +105,16 @@ CCSprite* CCScale9Sprite::getPatch(int row, int column) const
         {_left, _centre, _right},
         {_bottomLeft, _bottom, _bottomRight},
     };
-    if (row < 0 || row > 2 || column < 0 || column > 2) return NULL;
+    if (row < 0 || row > 2 || column < 0 || column > 2)
+        return NULL;
     return patches[row][column];
 }
 
-bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets)
+bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated,
+                                         CCRect capInsets)
 {
-    if (!batchnode || !batchnode->getTexture()) return false;
+    if (!batchnode || !batchnode->getTexture())
+        return false;
     // A batch node that already draws another nine-patch cannot take a second set of patches:
     // this one gets its own batch on the same texture.
     if (batchnode->getParent() && batchnode->getParent() != this)
@@ -121,15 +124,19 @@ bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect re
     ccColor3B color = getColor();
 
     // Drop the old patches; they may belong to another image.
-    CCSprite** patches[kPatchCount] = {&_centre, &_top, &_left, &_right, &_bottom,
+    CCSprite** patches[kPatchCount] = {&_centre,   &_top,     &_left,        &_right,     &_bottom,
                                        &_topRight, &_topLeft, &_bottomRight, &_bottomLeft};
-    for (CCSprite** patch : patches) {
-        if (*patch) (*patch)->removeFromParentAndCleanup(true);
+    for (CCSprite** patch : patches)
+    {
+        if (*patch)
+            (*patch)->removeFromParentAndCleanup(true);
         CC_SAFE_RELEASE_NULL(*patch);
     }
 
-    if (m_scale9Image != batchnode) {
-        if (m_scale9Image) removeChild(m_scale9Image, true);
+    if (m_scale9Image != batchnode)
+    {
+        if (m_scale9Image)
+            removeChild(m_scale9Image, true);
         CC_SAFE_RELEASE(m_scale9Image);
         m_scale9Image = batchnode;
         m_scale9Image->retain();
@@ -140,7 +147,8 @@ bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect re
     m_bSpriteFrameRotated = rotated;
 
     // The zero rectangle means the whole texture.
-    if (isZeroRect(rect)) {
+    if (isZeroRect(rect))
+    {
         CCSize textureSize = m_scale9Image->getTexture()->getContentSize();
         rect = CCRectMake(0, 0, textureSize.width, textureSize.height);
     }
@@ -154,7 +162,8 @@ bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect re
     float h = rect.size.height;
 
     // The zero cap insets mean "the middle third" both ways.
-    if (isZeroRect(m_capInsetsInternal)) m_capInsetsInternal = CCRectMake(w / 3, h / 3, w / 3, h / 3);
+    if (isZeroRect(m_capInsetsInternal))
+        m_capInsetsInternal = CCRectMake(w / 3, h / 3, w / 3, h / 3);
 
     float leftW = m_capInsetsInternal.origin.x;
     float centerW = m_capInsetsInternal.size.width;
@@ -180,16 +189,20 @@ bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect re
     };
 
     CCTexture2D* texture = m_scale9Image->getTexture();
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
             CCRect piece;
-            if (rotated) {
+            if (rotated)
+            {
                 // The image lies turned a quarter clockwise in the texture: a column of the image
                 // runs down the texture, a row runs leftwards from the image's bottom.
                 piece = CCRectMake(rect.origin.x + h - rowY[row] - rowH[row],
-                                   rect.origin.y + columnX[column],
-                                   columnW[column], rowH[row]);
-            } else {
+                                   rect.origin.y + columnX[column], columnW[column], rowH[row]);
+            }
+            else
+            {
                 piece = CCRectMake(rect.origin.x + columnX[column], rect.origin.y + rowY[row],
                                    columnW[column], rowH[row]);
             }
@@ -201,9 +214,11 @@ bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect re
     }
 
     setContentSize(rect.size);
-    if (!m_scale9Image->getParent()) addChild(m_scale9Image);
+    if (!m_scale9Image->getParent())
+        addChild(m_scale9Image);
 
-    if (m_bSpritesGenerated) {
+    if (m_bSpritesGenerated)
+    {
         // A new image keeps the colour and opacity the old one had.
         setOpacity(opacity);
         setColor(color);
@@ -214,12 +229,15 @@ bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect re
 
 void CCScale9Sprite::updatePositions()
 {
-    if (!(_topLeft && _topRight && _bottomRight && _bottomLeft && _centre)) return;
+    if (!(_topLeft && _topRight && _bottomRight && _bottomLeft && _centre))
+        return;
 
     CCSize size = m_obContentSize;
 
-    float sizableWidth = size.width - _topLeft->getContentSize().width - _topRight->getContentSize().width;
-    float sizableHeight = size.height - _topLeft->getContentSize().height - _bottomRight->getContentSize().height;
+    float sizableWidth =
+        size.width - _topLeft->getContentSize().width - _topRight->getContentSize().width;
+    float sizableHeight =
+        size.height - _topLeft->getContentSize().height - _bottomRight->getContentSize().height;
 
     float horizontalScale = stretchFactor(sizableWidth, _centre->getContentSize().width);
     float verticalScale = stretchFactor(sizableHeight, _centre->getContentSize().height);
@@ -234,8 +252,9 @@ void CCScale9Sprite::updatePositions()
     float bottomHeight = _bottomLeft->getContentSize().height;
 
     CCSprite* all[kPatchCount] = {_bottomLeft, _bottomRight, _topLeft, _topRight, _left,
-                                  _right, _top, _bottom, _centre};
-    for (CCSprite* patch : all) patch->setAnchorPoint(ccp(0, 0));
+                                  _right,      _top,         _bottom,  _centre};
+    for (CCSprite* patch : all)
+        patch->setAnchorPoint(ccp(0, 0));
 
     _bottomLeft->setPosition(ccp(0, 0));
     _bottomRight->setPosition(ccp(leftWidth + rescaledWidth, 0));
@@ -256,16 +275,19 @@ void CCScale9Sprite::updatePositions()
 
 bool CCScale9Sprite::initWithFile(const char* file, CCRect rect, CCRect capInsets)
 {
-    if (!file || !file[0]) return false;
+    if (!file || !file[0])
+        return false;
     CCSpriteBatchNode* batchnode = CCSpriteBatchNode::create(file, kPatchCount);
-    if (!batchnode) return false;
+    if (!batchnode)
+        return false;
     return initWithBatchNode(batchnode, rect, capInsets);
 }
 
 CCScale9Sprite* CCScale9Sprite::create(const char* file, CCRect rect, CCRect capInsets)
 {
     CCScale9Sprite* pReturn = new CCScale9Sprite();
-    if (pReturn && pReturn->initWithFile(file, rect, capInsets)) {
+    if (pReturn && pReturn->initWithFile(file, rect, capInsets))
+    {
         pReturn->autorelease();
         return pReturn;
     }
@@ -305,16 +327,21 @@ CCScale9Sprite* CCScale9Sprite::create(const char* file)
 
 bool CCScale9Sprite::initWithSpriteFrame(CCSpriteFrame* spriteFrame, CCRect capInsets)
 {
-    if (!spriteFrame || !spriteFrame->getTexture()) return false;
-    CCSpriteBatchNode* batchnode = CCSpriteBatchNode::createWithTexture(spriteFrame->getTexture(), kPatchCount);
-    if (!batchnode) return false;
-    return initWithBatchNode(batchnode, spriteFrame->getRect(), spriteFrame->isRotated(), capInsets);
+    if (!spriteFrame || !spriteFrame->getTexture())
+        return false;
+    CCSpriteBatchNode* batchnode =
+        CCSpriteBatchNode::createWithTexture(spriteFrame->getTexture(), kPatchCount);
+    if (!batchnode)
+        return false;
+    return initWithBatchNode(batchnode, spriteFrame->getRect(), spriteFrame->isRotated(),
+                             capInsets);
 }
 
 CCScale9Sprite* CCScale9Sprite::createWithSpriteFrame(CCSpriteFrame* spriteFrame, CCRect capInsets)
 {
     CCScale9Sprite* pReturn = new CCScale9Sprite();
-    if (pReturn && pReturn->initWithSpriteFrame(spriteFrame, capInsets)) {
+    if (pReturn && pReturn->initWithSpriteFrame(spriteFrame, capInsets))
+    {
         pReturn->autorelease();
         return pReturn;
     }
@@ -334,15 +361,19 @@ CCScale9Sprite* CCScale9Sprite::createWithSpriteFrame(CCSpriteFrame* spriteFrame
 
 bool CCScale9Sprite::initWithSpriteFrameName(const char* spriteFrameName, CCRect capInsets)
 {
-    if (!spriteFrameName) return false;
-    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(spriteFrameName);
+    if (!spriteFrameName)
+        return false;
+    CCSpriteFrame* frame =
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(spriteFrameName);
     return initWithSpriteFrame(frame, capInsets);
 }
 
-CCScale9Sprite* CCScale9Sprite::createWithSpriteFrameName(const char* spriteFrameName, CCRect capInsets)
+CCScale9Sprite* CCScale9Sprite::createWithSpriteFrameName(const char* spriteFrameName,
+                                                          CCRect capInsets)
 {
     CCScale9Sprite* pReturn = new CCScale9Sprite();
-    if (pReturn && pReturn->initWithSpriteFrameName(spriteFrameName, capInsets)) {
+    if (pReturn && pReturn->initWithSpriteFrameName(spriteFrameName, capInsets))
+    {
         pReturn->autorelease();
         return pReturn;
     }
@@ -362,10 +393,14 @@ CCScale9Sprite* CCScale9Sprite::createWithSpriteFrameName(const char* spriteFram
 
 CCScale9Sprite* CCScale9Sprite::resizableSpriteWithCapInsets(CCRect capInsets)
 {
-    if (!m_scale9Image) return NULL;
-    CCSpriteBatchNode* batchnode = CCSpriteBatchNode::createWithTexture(m_scale9Image->getTexture(), kPatchCount);
+    if (!m_scale9Image)
+        return NULL;
+    CCSpriteBatchNode* batchnode =
+        CCSpriteBatchNode::createWithTexture(m_scale9Image->getTexture(), kPatchCount);
     CCScale9Sprite* pReturn = new CCScale9Sprite();
-    if (pReturn && pReturn->initWithBatchNode(batchnode, m_spriteRect, m_bSpriteFrameRotated, capInsets)) {
+    if (pReturn &&
+        pReturn->initWithBatchNode(batchnode, m_spriteRect, m_bSpriteFrameRotated, capInsets))
+    {
         pReturn->autorelease();
         return pReturn;
     }
@@ -376,7 +411,8 @@ CCScale9Sprite* CCScale9Sprite::resizableSpriteWithCapInsets(CCRect capInsets)
 CCScale9Sprite* CCScale9Sprite::create()
 {
     CCScale9Sprite* pReturn = new CCScale9Sprite();
-    if (pReturn && pReturn->init()) {
+    if (pReturn && pReturn->init())
+    {
         pReturn->autorelease();
         return pReturn;
     }
@@ -392,7 +428,8 @@ void CCScale9Sprite::setContentSize(const CCSize& size)
 
 void CCScale9Sprite::visit()
 {
-    if (m_positionsAreDirty) {
+    if (m_positionsAreDirty)
+    {
         updatePositions();
         m_positionsAreDirty = false;
     }
@@ -417,7 +454,8 @@ CCRect CCScale9Sprite::getCapInsets()
 
 void CCScale9Sprite::setCapInsets(CCRect capInsets)
 {
-    if (!m_scale9Image) return;
+    if (!m_scale9Image)
+        return;
     // New patches, same size on screen.
     CCSize contentSize = m_obContentSize;
     updateWithBatchNode(m_scale9Image, m_spriteRect, m_bSpriteFrameRotated, capInsets);
@@ -427,9 +465,12 @@ void CCScale9Sprite::setCapInsets(CCRect capInsets)
 void CCScale9Sprite::updateCapInset()
 {
     CCRect insets;
-    if (m_insetLeft == 0 && m_insetTop == 0 && m_insetRight == 0 && m_insetBottom == 0) {
+    if (m_insetLeft == 0 && m_insetTop == 0 && m_insetRight == 0 && m_insetBottom == 0)
+    {
         insets = CCRectZero;
-    } else {
+    }
+    else
+    {
         insets = CCRectMake(m_insetLeft, m_insetTop,
                             m_spriteRect.size.width - m_insetLeft - m_insetRight,
                             m_spriteRect.size.height - m_insetTop - m_insetBottom);
@@ -483,8 +524,10 @@ void CCScale9Sprite::setInsetBottom(float insetBottom)
 
 void CCScale9Sprite::setSpriteFrame(CCSpriteFrame* spriteFrame)
 {
-    if (!spriteFrame || !spriteFrame->getTexture()) return;
-    CCSpriteBatchNode* batchnode = CCSpriteBatchNode::createWithTexture(spriteFrame->getTexture(), kPatchCount);
+    if (!spriteFrame || !spriteFrame->getTexture())
+        return;
+    CCSpriteBatchNode* batchnode =
+        CCSpriteBatchNode::createWithTexture(spriteFrame->getTexture(), kPatchCount);
     updateWithBatchNode(batchnode, spriteFrame->getRect(), spriteFrame->isRotated(), CCRectZero);
     // The frame brings its own default insets.
     m_insetLeft = 0;
@@ -496,10 +539,13 @@ void CCScale9Sprite::setSpriteFrame(CCSpriteFrame* spriteFrame)
 void CCScale9Sprite::setOpacityModifyRGB(bool bValue)
 {
     m_bIsOpacityModifyRGB = bValue;
-    if (!m_scale9Image) return;
+    if (!m_scale9Image)
+        return;
     CCObject* child;
-    CCARRAY_FOREACH(m_scale9Image->getChildren(), child) {
-        if (CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(child)) rgba->setOpacityModifyRGB(bValue);
+    CCARRAY_FOREACH(m_scale9Image->getChildren(), child)
+    {
+        if (CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(child))
+            rgba->setOpacityModifyRGB(bValue);
     }
 }
 
@@ -511,10 +557,13 @@ bool CCScale9Sprite::isOpacityModifyRGB()
 void CCScale9Sprite::setOpacity(GLubyte opacity)
 {
     m_cOpacity = opacity;
-    if (!m_scale9Image) return;
+    if (!m_scale9Image)
+        return;
     CCObject* child;
-    CCARRAY_FOREACH(m_scale9Image->getChildren(), child) {
-        if (CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(child)) rgba->setOpacity(opacity);
+    CCARRAY_FOREACH(m_scale9Image->getChildren(), child)
+    {
+        if (CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(child))
+            rgba->setOpacity(opacity);
     }
 }
 
@@ -526,10 +575,13 @@ GLubyte CCScale9Sprite::getOpacity()
 void CCScale9Sprite::setColor(const ccColor3B& color)
 {
     m_tColor = color;
-    if (!m_scale9Image) return;
+    if (!m_scale9Image)
+        return;
     CCObject* child;
-    CCARRAY_FOREACH(m_scale9Image->getChildren(), child) {
-        if (CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(child)) rgba->setColor(color);
+    CCARRAY_FOREACH(m_scale9Image->getChildren(), child)
+    {
+        if (CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(child))
+            rgba->setColor(color);
     }
 }
 

@@ -67,7 +67,8 @@ public:
 
     virtual bool init();
 
-    virtual bool initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets);
+    virtual bool initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated,
+                                   CCRect capInsets);
     virtual bool initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, CCRect capInsets);
 
     /** From an image file; rect is the part of the image to use (zero: all of it).
@@ -110,7 +111,8 @@ public:
     virtual const ccColor3B& getColor();
 
     /** Cuts the patches again from a batch node's texture. */
-    virtual bool updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets);
+    virtual bool updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated,
+                                     CCRect capInsets);
 
     virtual void setSpriteFrame(CCSpriteFrame* spriteFrame);
 

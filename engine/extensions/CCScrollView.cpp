@@ -52,7 +52,8 @@ CCScrollView::CCScrollView()
     , m_fZoomDuration(0.0f)
     , m_bScissorWasEnabled(false)
 {
-    m_aPreviousScissor[0] = m_aPreviousScissor[1] = m_aPreviousScissor[2] = m_aPreviousScissor[3] = 0;
+    m_aPreviousScissor[0] = m_aPreviousScissor[1] = m_aPreviousScissor[2] = m_aPreviousScissor[3] =
+        0;
 }
 
 CCScrollView::~CCScrollView()
@@ -63,7 +64,8 @@ CCScrollView::~CCScrollView()
 CCScrollView* CCScrollView::create(CCSize size, CCNode* container)
 {
     CCScrollView* pRet = new CCScrollView();
-    if (pRet && pRet->initWithViewSize(size, container)) {
+    if (pRet && pRet->initWithViewSize(size, container))
+    {
         pRet->autorelease();
         return pRet;
     }
@@ -74,7 +76,8 @@ CCScrollView* CCScrollView::create(CCSize size, CCNode* container)
 CCScrollView* CCScrollView::create()
 {
     CCScrollView* pRet = new CCScrollView();
-    if (pRet && pRet->init()) {
+    if (pRet && pRet->init())
+    {
         pRet->autorelease();
         return pRet;
     }
@@ -84,12 +87,15 @@ CCScrollView* CCScrollView::create()
 
 bool CCScrollView::initWithViewSize(CCSize size, CCNode* container)
 {
-    if (!CCLayer::init()) return false;
+    if (!CCLayer::init())
+        return false;
 
     m_pContainer = container;
-    if (!m_pContainer) {
+    if (!m_pContainer)
+    {
         m_pContainer = CCLayer::create();
-        if (!m_pContainer) return false;
+        if (!m_pContainer)
+            return false;
     }
     m_pContainer->ignoreAnchorPointForPosition(false);
     m_pContainer->setAnchorPoint(ccp(0.0f, 0.0f));
@@ -97,7 +103,8 @@ bool CCScrollView::initWithViewSize(CCSize size, CCNode* container)
     setViewSize(size);
 
     setTouchEnabled(true);
-    if (!m_pTouches) m_pTouches = new CCArray();
+    if (!m_pTouches)
+        m_pTouches = new CCArray();
     m_pTouches->removeAllObjects();
     m_pDelegate = NULL;
     m_bBounceable = true;
@@ -127,7 +134,8 @@ bool CCScrollView::isNodeVisible(CCNode* node)
     const CCPoint offset = getContentOffset();
     const CCSize size = getViewSize();
     const float scale = getZoomScale();
-    CCRect viewRect = CCRectMake(-offset.x / scale, -offset.y / scale, size.width / scale, size.height / scale);
+    CCRect viewRect =
+        CCRectMake(-offset.x / scale, -offset.y / scale, size.width / scale, size.height / scale);
     return viewRect.intersectsRect(node->boundingBox());
 }
 
@@ -135,7 +143,8 @@ void CCScrollView::pause(CCObject* sender)
 {
     m_pContainer->pauseSchedulerAndActions();
     CCObject* pObj = NULL;
-    CCARRAY_FOREACH(m_pContainer->getChildren(), pObj) {
+    CCARRAY_FOREACH(m_pContainer->getChildren(), pObj)
+    {
         static_cast<CCNode*>(pObj)->pauseSchedulerAndActions();
     }
 }
@@ -143,7 +152,8 @@ void CCScrollView::pause(CCObject* sender)
 void CCScrollView::resume(CCObject* sender)
 {
     CCObject* pObj = NULL;
-    CCARRAY_FOREACH(m_pContainer->getChildren(), pObj) {
+    CCARRAY_FOREACH(m_pContainer->getChildren(), pObj)
+    {
         static_cast<CCNode*>(pObj)->resumeSchedulerAndActions();
     }
     m_pContainer->resumeSchedulerAndActions();
@@ -152,33 +162,39 @@ void CCScrollView::resume(CCObject* sender)
 void CCScrollView::setTouchEnabled(bool e)
 {
     CCLayer::setTouchEnabled(e);
-    if (!e) {
+    if (!e)
+    {
         m_bDragging = false;
         m_bTouchMoved = false;
-        if (m_pTouches) m_pTouches->removeAllObjects();
+        if (m_pTouches)
+            m_pTouches->removeAllObjects();
     }
 }
 
 void CCScrollView::setContentOffset(CCPoint offset, bool animated)
 {
-    if (animated) {
+    if (animated)
+    {
         setContentOffsetInDuration(offset, BOUNCE_DURATION);
         return;
     }
-    if (!m_bBounceable) {
+    if (!m_bBounceable)
+    {
         const CCPoint minOffset = minContainerOffset();
         const CCPoint maxOffset = maxContainerOffset();
         offset.x = clampTo(offset.x, minOffset.x, maxOffset.x);
         offset.y = clampTo(offset.y, minOffset.y, maxOffset.y);
     }
     m_pContainer->setPosition(offset);
-    if (m_pDelegate) m_pDelegate->scrollViewDidScroll(this);
+    if (m_pDelegate)
+        m_pDelegate->scrollViewDidScroll(this);
 }
 
 void CCScrollView::setContentOffsetInDuration(CCPoint offset, float dt)
 {
     CCFiniteTimeAction* scroll = CCMoveTo::create(dt, offset);
-    CCFiniteTimeAction* expire = CCCallFuncN::create(this, callfuncN_selector(CCScrollView::stoppedAnimatedScroll));
+    CCFiniteTimeAction* expire =
+        CCCallFuncN::create(this, callfuncN_selector(CCScrollView::stoppedAnimatedScroll));
     m_pContainer->runAction(CCSequence::create(scroll, expire, NULL));
     schedule(schedule_selector(CCScrollView::performedAnimatedScroll));
 }
@@ -190,14 +206,18 @@ CCPoint CCScrollView::getContentOffset()
 
 void CCScrollView::setZoomScale(float s)
 {
-    if (m_pContainer->getScale() == s) return;
+    if (m_pContainer->getScale() == s)
+        return;
 
     // Zoom about the middle of the view, or about the fingers while pinching.
     CCPoint center;
-    if (m_fTouchLength == 0.0f) {
+    if (m_fTouchLength == 0.0f)
+    {
         center = ccp(m_tViewSize.width * 0.5f, m_tViewSize.height * 0.5f);
         center = convertToWorldSpace(center);
-    } else {
+    }
+    else
+    {
         center = m_tTouchPoint;
     }
 
@@ -206,7 +226,8 @@ void CCScrollView::setZoomScale(float s)
     CCPoint newCenter = m_pContainer->convertToWorldSpace(oldCenter);
 
     const CCPoint offset = ccpSub(center, newCenter);
-    if (m_pDelegate) m_pDelegate->scrollViewDidZoom(this);
+    if (m_pDelegate)
+        m_pDelegate->scrollViewDidZoom(this);
     setContentOffset(ccpAdd(m_pContainer->getPosition(), offset));
 }
 
@@ -217,17 +238,21 @@ float CCScrollView::getZoomScale()
 
 void CCScrollView::setZoomScale(float s, bool animated)
 {
-    if (animated) setZoomScaleInDuration(s, BOUNCE_DURATION);
-    else setZoomScale(s);
+    if (animated)
+        setZoomScaleInDuration(s, BOUNCE_DURATION);
+    else
+        setZoomScale(s);
 }
 
 void CCScrollView::setZoomScaleInDuration(float s, float dt)
 {
-    if (dt <= 0.0f) {
+    if (dt <= 0.0f)
+    {
         setZoomScale(s);
         return;
     }
-    if (m_pContainer->getScale() == s) return;
+    if (m_pContainer->getScale() == s)
+        return;
     m_fZoomFrom = m_pContainer->getScale();
     m_fZoomTo = s;
     m_fZoomElapsed = 0.0f;
@@ -240,7 +265,8 @@ void CCScrollView::performedAnimatedZoom(float dt)
     m_fZoomElapsed += dt;
     float t = MIN(1.0f, m_fZoomElapsed / m_fZoomDuration);
     setZoomScale(m_fZoomFrom + (m_fZoomTo - m_fZoomFrom) * t);
-    if (t >= 1.0f) unschedule(schedule_selector(CCScrollView::performedAnimatedZoom));
+    if (t >= 1.0f)
+        unschedule(schedule_selector(CCScrollView::performedAnimatedZoom));
 }
 
 void CCScrollView::setViewSize(CCSize size)
@@ -257,7 +283,8 @@ CCNode* CCScrollView::getContainer()
 
 void CCScrollView::setContainer(CCNode* pContainer)
 {
-    if (!pContainer) return;
+    if (!pContainer)
+        return;
     // Keep the new container alive while the old children go.
     pContainer->retain();
     removeAllChildrenWithCleanup(true);
@@ -279,12 +306,15 @@ void CCScrollView::relocateContainer(bool animated)
 
     float newX = oldPoint.x;
     float newY = oldPoint.y;
-    if (m_eDirection == kCCScrollViewDirectionBoth || m_eDirection == kCCScrollViewDirectionHorizontal)
+    if (m_eDirection == kCCScrollViewDirectionBoth ||
+        m_eDirection == kCCScrollViewDirectionHorizontal)
         newX = clampTo(newX, min.x, max.x);
-    if (m_eDirection == kCCScrollViewDirectionBoth || m_eDirection == kCCScrollViewDirectionVertical)
+    if (m_eDirection == kCCScrollViewDirectionBoth ||
+        m_eDirection == kCCScrollViewDirectionVertical)
         newY = clampTo(newY, min.y, max.y);
 
-    if (newY != oldPoint.y || newX != oldPoint.x) setContentOffset(ccp(newX, newY), animated);
+    if (newY != oldPoint.y || newX != oldPoint.x)
+        setContentOffset(ccp(newX, newY), animated);
 }
 
 CCPoint CCScrollView::maxContainerOffset()
@@ -301,7 +331,8 @@ CCPoint CCScrollView::minContainerOffset()
 
 void CCScrollView::deaccelerateScrolling(float dt)
 {
-    if (m_bDragging) {
+    if (m_bDragging)
+    {
         unschedule(schedule_selector(CCScrollView::deaccelerateScrolling));
         return;
     }
@@ -309,10 +340,13 @@ void CCScrollView::deaccelerateScrolling(float dt)
     m_pContainer->setPosition(ccpAdd(m_pContainer->getPosition(), m_tScrollDistance));
 
     CCPoint maxInset, minInset;
-    if (m_bBounceable) {
+    if (m_bBounceable)
+    {
         maxInset = m_fMaxInset;
         minInset = m_fMinInset;
-    } else {
+    }
+    else
+    {
         maxInset = maxContainerOffset();
         minInset = minContainerOffset();
     }
@@ -326,10 +360,12 @@ void CCScrollView::deaccelerateScrolling(float dt)
     m_tScrollDistance = ccpMult(m_tScrollDistance, SCROLL_DEACCEL_RATE);
     setContentOffset(ccp(newX, newY));
 
-    bool slowEnough = fabsf(m_tScrollDistance.x) <= SCROLL_DEACCEL_DIST
-                      && fabsf(m_tScrollDistance.y) <= SCROLL_DEACCEL_DIST;
-    bool atInset = newY >= maxInset.y || newY <= minInset.y || newX >= maxInset.x || newX <= minInset.x;
-    if (slowEnough || atInset) {
+    bool slowEnough = fabsf(m_tScrollDistance.x) <= SCROLL_DEACCEL_DIST &&
+                      fabsf(m_tScrollDistance.y) <= SCROLL_DEACCEL_DIST;
+    bool atInset =
+        newY >= maxInset.y || newY <= minInset.y || newX >= maxInset.x || newX <= minInset.x;
+    if (slowEnough || atInset)
+    {
         unschedule(schedule_selector(CCScrollView::deaccelerateScrolling));
         relocateContainer(true);
     }
@@ -342,11 +378,13 @@ void CCScrollView::stoppedAnimatedScroll(CCNode* node)
 
 void CCScrollView::performedAnimatedScroll(float dt)
 {
-    if (m_bDragging) {
+    if (m_bDragging)
+    {
         unschedule(schedule_selector(CCScrollView::performedAnimatedScroll));
         return;
     }
-    if (m_pDelegate) m_pDelegate->scrollViewDidScroll(this);
+    if (m_pDelegate)
+        m_pDelegate->scrollViewDidScroll(this);
 }
 
 const CCSize& CCScrollView::getContentSize()
@@ -356,14 +394,16 @@ const CCSize& CCScrollView::getContentSize()
 
 void CCScrollView::setContentSize(const CCSize& size)
 {
-    if (!getContainer()) return;
+    if (!getContainer())
+        return;
     getContainer()->setContentSize(size);
     updateInset();
 }
 
 void CCScrollView::updateInset()
 {
-    if (!getContainer()) return;
+    if (!getContainer())
+        return;
     m_fMaxInset = maxContainerOffset();
     m_fMaxInset = ccp(m_fMaxInset.x + m_tViewSize.width * INSET_RATIO,
                       m_fMaxInset.y + m_tViewSize.height * INSET_RATIO);
@@ -376,8 +416,10 @@ void CCScrollView::addChild(CCNode* child, int zOrder, int tag)
 {
     child->ignoreAnchorPointForPosition(false);
     child->setAnchorPoint(ccp(0.0f, 0.0f));
-    if (m_pContainer != child) m_pContainer->addChild(child, zOrder, tag);
-    else CCLayer::addChild(child, zOrder, tag);
+    if (m_pContainer != child)
+        m_pContainer->addChild(child, zOrder, tag);
+    else
+        CCLayer::addChild(child, zOrder, tag);
 }
 
 void CCScrollView::addChild(CCNode* child, int zOrder)
@@ -396,25 +438,30 @@ CCRect CCScrollView::getViewRect()
 
     float scaleX = getScaleX();
     float scaleY = getScaleY();
-    for (CCNode* p = getParent(); p != NULL; p = p->getParent()) {
+    for (CCNode* p = getParent(); p != NULL; p = p->getParent())
+    {
         scaleX *= p->getScaleX();
         scaleY *= p->getScaleY();
     }
 
-    return CCRectMake(screenPos.x, screenPos.y, m_tViewSize.width * scaleX, m_tViewSize.height * scaleY);
+    return CCRectMake(screenPos.x, screenPos.y, m_tViewSize.width * scaleX,
+                      m_tViewSize.height * scaleY);
 }
 
 void CCScrollView::beforeDraw()
 {
-    if (!m_bClippingToBounds) return;
+    if (!m_bClippingToBounds)
+        return;
 
     m_bScissorWasEnabled = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-    if (m_bScissorWasEnabled) glGetIntegerv(GL_SCISSOR_BOX, m_aPreviousScissor);
+    if (m_bScissorWasEnabled)
+        glGetIntegerv(GL_SCISSOR_BOX, m_aPreviousScissor);
 
     // The view's rectangle on screen, in frame pixels.
     CCRect frame = getViewRect();
     float scaleX = 1.0f, scaleY = 1.0f, originX = 0.0f, originY = 0.0f;
-    if (CCEGLView* view = CCEGLView::existingOpenGLView()) {
+    if (CCEGLView* view = CCEGLView::existingOpenGLView())
+    {
         scaleX = view->getScaleX();
         scaleY = view->getScaleY();
         originX = view->getViewPortRect().origin.x;
@@ -426,7 +473,8 @@ void CCScrollView::beforeDraw()
     float top = floorf((frame.origin.y + frame.size.height) * scaleY + originY + 0.5f);
 
     // Inside an enclosing clip the view shows only what both let through.
-    if (m_bScissorWasEnabled) {
+    if (m_bScissorWasEnabled)
+    {
         left = MAX(left, (float)m_aPreviousScissor[0]);
         bottom = MAX(bottom, (float)m_aPreviousScissor[1]);
         right = MIN(right, (float)(m_aPreviousScissor[0] + m_aPreviousScissor[2]));
@@ -434,41 +482,54 @@ void CCScrollView::beforeDraw()
     }
 
     glEnable(GL_SCISSOR_TEST);
-    glScissor((GLint)left, (GLint)bottom, (GLsizei)MAX(0.0f, right - left), (GLsizei)MAX(0.0f, top - bottom));
+    glScissor((GLint)left, (GLint)bottom, (GLsizei)MAX(0.0f, right - left),
+              (GLsizei)MAX(0.0f, top - bottom));
 }
 
 void CCScrollView::afterDraw()
 {
-    if (!m_bClippingToBounds) return;
+    if (!m_bClippingToBounds)
+        return;
     // Put the enclosing clip back, or none.
-    if (m_bScissorWasEnabled) {
-        glScissor(m_aPreviousScissor[0], m_aPreviousScissor[1], m_aPreviousScissor[2], m_aPreviousScissor[3]);
-    } else {
+    if (m_bScissorWasEnabled)
+    {
+        glScissor(m_aPreviousScissor[0], m_aPreviousScissor[1], m_aPreviousScissor[2],
+                  m_aPreviousScissor[3]);
+    }
+    else
+    {
         glDisable(GL_SCISSOR_TEST);
     }
 }
 
 void CCScrollView::visit()
 {
-    if (!isVisible()) return;
+    if (!isVisible())
+        return;
 
     kmGLPushMatrix();
     transform();
     beforeDraw();
 
     CCArray* children = getChildren();
-    if (children && children->count() > 0) {
+    if (children && children->count() > 0)
+    {
         sortAllChildren();
         unsigned int i = 0;
         unsigned int count = children->count();
-        for (; i < count; ++i) {
+        for (; i < count; ++i)
+        {
             CCNode* child = static_cast<CCNode*>(children->objectAtIndex(i));
-            if (child->getZOrder() >= 0) break;
+            if (child->getZOrder() >= 0)
+                break;
             child->visit();
         }
         draw();
-        for (; i < count; ++i) static_cast<CCNode*>(children->objectAtIndex(i))->visit();
-    } else {
+        for (; i < count; ++i)
+            static_cast<CCNode*>(children->objectAtIndex(i))->visit();
+    }
+    else
+    {
         draw();
     }
 
@@ -478,28 +539,36 @@ void CCScrollView::visit()
 
 bool CCScrollView::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {
-    if (!isVisible()) return false;
+    if (!isVisible())
+        return false;
 
     CCRect frame = getViewRect();
 
     // One or two fingers, only inside the view, and none while a drag is already moving.
-    if (m_pTouches->count() > 2 || m_bTouchMoved
-        || !frame.containsPoint(m_pContainer->convertToWorldSpace(m_pContainer->convertTouchToNodeSpace(touch)))) {
+    if (m_pTouches->count() > 2 || m_bTouchMoved ||
+        !frame.containsPoint(
+            m_pContainer->convertToWorldSpace(m_pContainer->convertTouchToNodeSpace(touch))))
+    {
         return false;
     }
 
-    if (!m_pTouches->containsObject(touch)) m_pTouches->addObject(touch);
+    if (!m_pTouches->containsObject(touch))
+        m_pTouches->addObject(touch);
 
-    if (m_pTouches->count() == 1) {
+    if (m_pTouches->count() == 1)
+    {
         m_tTouchPoint = convertTouchToNodeSpace(touch);
         m_bTouchMoved = false;
         m_bDragging = true;
         m_tScrollDistance = ccp(0.0f, 0.0f);
         m_fTouchLength = 0.0f;
-    } else if (m_pTouches->count() == 2) {
+    }
+    else if (m_pTouches->count() == 2)
+    {
         CCTouch* first = static_cast<CCTouch*>(m_pTouches->objectAtIndex(0));
         CCTouch* second = static_cast<CCTouch*>(m_pTouches->objectAtIndex(1));
-        m_tTouchPoint = ccpMidpoint(convertTouchToNodeSpace(first), convertTouchToNodeSpace(second));
+        m_tTouchPoint =
+            ccpMidpoint(convertTouchToNodeSpace(first), convertTouchToNodeSpace(second));
         m_fTouchLength = ccpDistance(m_pContainer->convertTouchToNodeSpace(first),
                                      m_pContainer->convertTouchToNodeSpace(second));
         m_bDragging = false;
@@ -509,18 +578,23 @@ bool CCScrollView::ccTouchBegan(CCTouch* touch, CCEvent* event)
 
 void CCScrollView::ccTouchMoved(CCTouch* touch, CCEvent* event)
 {
-    if (!isVisible() || !m_pTouches->containsObject(touch)) return;
+    if (!isVisible() || !m_pTouches->containsObject(touch))
+        return;
 
-    if (m_pTouches->count() == 1 && m_bDragging) {
+    if (m_pTouches->count() == 1 && m_bDragging)
+    {
         m_bTouchMoved = true;
         CCRect frame = getViewRect();
-        CCPoint newPoint = convertTouchToNodeSpace(static_cast<CCTouch*>(m_pTouches->objectAtIndex(0)));
+        CCPoint newPoint =
+            convertTouchToNodeSpace(static_cast<CCTouch*>(m_pTouches->objectAtIndex(0)));
         CCPoint moveDistance = ccpSub(newPoint, m_tTouchPoint);
         m_tTouchPoint = newPoint;
 
-        if (!frame.containsPoint(convertToWorldSpace(newPoint))) return;
+        if (!frame.containsPoint(convertToWorldSpace(newPoint)))
+            return;
 
-        switch (m_eDirection) {
+        switch (m_eDirection)
+        {
         case kCCScrollViewDirectionVertical:
             moveDistance = ccp(0.0f, moveDistance.y);
             break;
@@ -543,25 +617,31 @@ void CCScrollView::ccTouchMoved(CCTouch* touch, CCEvent* event)
 
         m_tScrollDistance = ccpSub(moveDistance, ccp(newX - position.x, newY - position.y));
         setContentOffset(ccp(newX, newY));
-    } else if (m_pTouches->count() == 2 && !m_bDragging) {
+    }
+    else if (m_pTouches->count() == 2 && !m_bDragging)
+    {
         CCTouch* first = static_cast<CCTouch*>(m_pTouches->objectAtIndex(0));
         CCTouch* second = static_cast<CCTouch*>(m_pTouches->objectAtIndex(1));
         const float len = ccpDistance(m_pContainer->convertTouchToNodeSpace(first),
                                       m_pContainer->convertTouchToNodeSpace(second));
-        if (m_fTouchLength > 0.0f) setZoomScale(getZoomScale() * len / m_fTouchLength);
+        if (m_fTouchLength > 0.0f)
+            setZoomScale(getZoomScale() * len / m_fTouchLength);
     }
 }
 
 void CCScrollView::ccTouchEnded(CCTouch* touch, CCEvent* event)
 {
-    if (!isVisible() || !m_pTouches->containsObject(touch)) return;
+    if (!isVisible() || !m_pTouches->containsObject(touch))
+        return;
 
-    if (m_pTouches->count() == 1 && m_bTouchMoved) {
+    if (m_pTouches->count() == 1 && m_bTouchMoved)
+    {
         schedule(schedule_selector(CCScrollView::deaccelerateScrolling));
     }
     m_pTouches->removeObject(touch);
 
-    if (m_pTouches->count() == 0) {
+    if (m_pTouches->count() == 0)
+    {
         m_bDragging = false;
         m_bTouchMoved = false;
     }
@@ -569,9 +649,11 @@ void CCScrollView::ccTouchEnded(CCTouch* touch, CCEvent* event)
 
 void CCScrollView::ccTouchCancelled(CCTouch* touch, CCEvent* event)
 {
-    if (!isVisible()) return;
+    if (!isVisible())
+        return;
     m_pTouches->removeObject(touch);
-    if (m_pTouches->count() == 0) {
+    if (m_pTouches->count() == 0)
+    {
         m_bDragging = false;
         m_bTouchMoved = false;
     }

@@ -12,8 +12,7 @@ NS_CC_END
 
 NS_CC_EXT_BEGIN
 
-typedef enum
-{
+typedef enum {
     kCCScrollViewDirectionNone = -1,
     kCCScrollViewDirectionHorizontal = 0,
     kCCScrollViewDirectionVertical,

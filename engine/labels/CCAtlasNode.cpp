@@ -36,7 +36,8 @@ CCAtlasNode* CCAtlasNode::create(const char* tile, unsigned int tileWidth, unsig
                                  unsigned int itemsToRender)
 {
     CCAtlasNode* node = new CCAtlasNode();
-    if (node->initWithTileFile(tile, tileWidth, tileHeight, itemsToRender)) {
+    if (node->initWithTileFile(tile, tileWidth, tileHeight, itemsToRender))
+    {
         node->autorelease();
         return node;
     }
@@ -44,13 +45,14 @@ CCAtlasNode* CCAtlasNode::create(const char* tile, unsigned int tileWidth, unsig
     return NULL;
 }
 
-bool CCAtlasNode::initWithTileFile(const char* tile, unsigned int tileWidth, unsigned int tileHeight,
-                                   unsigned int itemsToRender)
+bool CCAtlasNode::initWithTileFile(const char* tile, unsigned int tileWidth,
+                                   unsigned int tileHeight, unsigned int itemsToRender)
 {
     float scale = CC_CONTENT_SCALE_FACTOR();
     m_uItemWidth = (unsigned int)(tileWidth * scale);
     m_uItemHeight = (unsigned int)(tileHeight * scale);
-    if (m_uItemWidth == 0 || m_uItemHeight == 0) {
+    if (m_uItemWidth == 0 || m_uItemHeight == 0)
+    {
         CCLog("cocos2d: CCAtlasNode: tiles need a size");
         return false;
     }
@@ -61,7 +63,8 @@ bool CCAtlasNode::initWithTileFile(const char* tile, unsigned int tileWidth, uns
     m_tBlendFunc.dst = CC_BLEND_DST;
 
     CCTextureAtlas* atlas = tile ? CCTextureAtlas::create(tile, itemsToRender) : NULL;
-    if (!atlas) {
+    if (!atlas)
+    {
         CCLog("cocos2d: Could not initialize CCAtlasNode. Invalid Texture.");
         return false;
     }
@@ -71,8 +74,10 @@ bool CCAtlasNode::initWithTileFile(const char* tile, unsigned int tileWidth, uns
     calculateMaxItems();
     m_uQuadsToDraw = itemsToRender;
 
-    setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture_uColor));
-    m_nUniformColor = getShaderProgram() ? getShaderProgram()->getUniformLocationForName("u_color") : -1;
+    setShaderProgram(
+        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture_uColor));
+    m_nUniformColor =
+        getShaderProgram() ? getShaderProgram()->getUniformLocationForName("u_color") : -1;
     return true;
 }
 
@@ -83,18 +88,18 @@ void CCAtlasNode::calculateMaxItems()
     m_uItemsPerRow = (unsigned int)(size.width / m_uItemWidth);
 }
 
-void CCAtlasNode::updateAtlasValues()
-{
-}
+void CCAtlasNode::updateAtlasValues() {}
 
 void CCAtlasNode::draw(void)
 {
-    if (!m_pTextureAtlas || m_uQuadsToDraw == 0) {
+    if (!m_pTextureAtlas || m_uQuadsToDraw == 0)
+    {
         return;
     }
     CC_NODE_DRAW_SETUP();
     ccGLBlendFunc(m_tBlendFunc.src, m_tBlendFunc.dst);
-    GLfloat colors[4] = {m_tColor.r / 255.0f, m_tColor.g / 255.0f, m_tColor.b / 255.0f, m_cOpacity / 255.0f};
+    GLfloat colors[4] = {m_tColor.r / 255.0f, m_tColor.g / 255.0f, m_tColor.b / 255.0f,
+                         m_cOpacity / 255.0f};
     getShaderProgram()->setUniformLocationWith4fv(m_nUniformColor, colors, 1);
     m_pTextureAtlas->drawNumberOfQuads(m_uQuadsToDraw, 0);
 }
@@ -107,7 +112,8 @@ const ccColor3B& CCAtlasNode::getColor()
 void CCAtlasNode::setColor(const ccColor3B& color3)
 {
     m_tColor = m_tColorUnmodified = color3;
-    if (m_bIsOpacityModifyRGB) {
+    if (m_bIsOpacityModifyRGB)
+    {
         m_tColor.r = (GLubyte)(color3.r * m_cOpacity / 255);
         m_tColor.g = (GLubyte)(color3.g * m_cOpacity / 255);
         m_tColor.b = (GLubyte)(color3.b * m_cOpacity / 255);
@@ -123,7 +129,8 @@ void CCAtlasNode::setOpacity(GLubyte opacity)
 {
     m_cOpacity = opacity;
     // Premultiplied textures need the colour scaled with the opacity.
-    if (m_bIsOpacityModifyRGB) {
+    if (m_bIsOpacityModifyRGB)
+    {
         setColor(m_tColorUnmodified);
     }
 }
@@ -157,7 +164,8 @@ void CCAtlasNode::setBlendFunc(ccBlendFunc blendFunc)
 
 void CCAtlasNode::updateBlendFunc()
 {
-    if (!m_pTextureAtlas->getTexture()->hasPremultipliedAlpha()) {
+    if (!m_pTextureAtlas->getTexture()->hasPremultipliedAlpha())
+    {
         m_tBlendFunc.src = GL_SRC_ALPHA;
         m_tBlendFunc.dst = GL_ONE_MINUS_SRC_ALPHA;
     }
@@ -170,7 +178,8 @@ CCTexture2D* CCAtlasNode::getTexture()
 
 void CCAtlasNode::setTexture(CCTexture2D* texture)
 {
-    if (!m_pTextureAtlas) {
+    if (!m_pTextureAtlas)
+    {
         return;
     }
     m_pTextureAtlas->setTexture(texture);

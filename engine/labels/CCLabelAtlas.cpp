@@ -14,18 +14,17 @@ NS_CC_BEGIN
 
 CCLabelAtlas::CCLabelAtlas()
     : m_uMapStartChar(0)
-{
-}
+{}
 
-CCLabelAtlas::~CCLabelAtlas()
-{
-}
+CCLabelAtlas::~CCLabelAtlas() {}
 
-CCLabelAtlas* CCLabelAtlas::create(const char* label, const char* charMapFile, unsigned int itemWidth,
-                                   unsigned int itemHeight, unsigned int startCharMap)
+CCLabelAtlas* CCLabelAtlas::create(const char* label, const char* charMapFile,
+                                   unsigned int itemWidth, unsigned int itemHeight,
+                                   unsigned int startCharMap)
 {
     CCLabelAtlas* labelAtlas = new CCLabelAtlas();
-    if (labelAtlas->initWithString(label, charMapFile, itemWidth, itemHeight, startCharMap)) {
+    if (labelAtlas->initWithString(label, charMapFile, itemWidth, itemHeight, startCharMap))
+    {
         labelAtlas->autorelease();
         return labelAtlas;
     }
@@ -36,7 +35,8 @@ CCLabelAtlas* CCLabelAtlas::create(const char* label, const char* charMapFile, u
 CCLabelAtlas* CCLabelAtlas::create(const char* string, const char* fntFile)
 {
     CCLabelAtlas* labelAtlas = new CCLabelAtlas();
-    if (labelAtlas->initWithString(string, fntFile)) {
+    if (labelAtlas->initWithString(string, fntFile))
+    {
         labelAtlas->autorelease();
         return labelAtlas;
     }
@@ -44,11 +44,14 @@ CCLabelAtlas* CCLabelAtlas::create(const char* string, const char* fntFile)
     return NULL;
 }
 
-bool CCLabelAtlas::initWithString(const char* label, const char* charMapFile, unsigned int itemWidth,
-                                  unsigned int itemHeight, unsigned int startCharMap)
+bool CCLabelAtlas::initWithString(const char* label, const char* charMapFile,
+                                  unsigned int itemWidth, unsigned int itemHeight,
+                                  unsigned int startCharMap)
 {
     const char* text = label ? label : "";
-    if (!CCAtlasNode::initWithTileFile(charMapFile, itemWidth, itemHeight, (unsigned int)strlen(text))) {
+    if (!CCAtlasNode::initWithTileFile(charMapFile, itemWidth, itemHeight,
+                                       (unsigned int)strlen(text)))
+    {
         return false;
     }
     m_uMapStartChar = startCharMap;
@@ -58,12 +61,14 @@ bool CCLabelAtlas::initWithString(const char* label, const char* charMapFile, un
 
 bool CCLabelAtlas::initWithString(const char* string, const char* fntFile)
 {
-    if (!fntFile) {
+    if (!fntFile)
+    {
         return false;
     }
     std::string path = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(fntFile);
     CCDictionary* dict = CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(path);
-    if (!dict || dict->valueForKey("version")->intValue() != 1) {
+    if (!dict || dict->valueForKey("version")->intValue() != 1)
+    {
         CCLog("cocos2d: CCLabelAtlas: %s is not a character map of version 1", fntFile);
         return false;
     }
@@ -88,10 +93,12 @@ void CCLabelAtlas::updateAtlasValues()
     float itemHeight = m_uItemHeight / scale;
     ccColor4B colour = {m_tColor.r, m_tColor.g, m_tColor.b, m_cOpacity};
 
-    for (unsigned int i = 0; i < n; i++) {
+    for (unsigned int i = 0; i < n; i++)
+    {
         // Characters outside the map show its first cell rather than some other texel.
         unsigned int index = s[i] >= m_uMapStartChar ? s[i] - m_uMapStartChar : 0;
-        if (m_uItemsPerRow == 0 || index >= m_uItemsPerRow * m_uItemsPerColumn) {
+        if (m_uItemsPerRow == 0 || index >= m_uItemsPerRow * m_uItemsPerColumn)
+        {
             index = 0;
         }
         float row = (float)(index % (m_uItemsPerRow ? m_uItemsPerRow : 1));
@@ -119,7 +126,8 @@ void CCLabelAtlas::setString(const char* label)
 {
     const char* text = label ? label : "";
     unsigned int length = (unsigned int)strlen(text);
-    if (length > m_pTextureAtlas->getCapacity() && !m_pTextureAtlas->resizeCapacity(length)) {
+    if (length > m_pTextureAtlas->getCapacity() && !m_pTextureAtlas->resizeCapacity(length))
+    {
         return;
     }
     m_sString = text;

@@ -20,8 +20,8 @@ public:
     // From a plist (version 1: "textureFilename", "itemWidth", "itemHeight", "firstChar").
     static CCLabelAtlas* create(const char* string, const char* fntFile);
 
-    bool initWithString(const char* label, const char* charMapFile, unsigned int itemWidth, unsigned int itemHeight,
-                        unsigned int startCharMap);
+    bool initWithString(const char* label, const char* charMapFile, unsigned int itemWidth,
+                        unsigned int itemHeight, unsigned int startCharMap);
     bool initWithString(const char* string, const char* fntFile);
 
     virtual void updateAtlasValues();

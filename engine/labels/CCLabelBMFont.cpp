@@ -28,13 +28,16 @@ std::string valueOf(const std::string& line, const char* key)
 {
     std::string pattern = std::string(" ") + key + "=";
     size_t start = line.find(pattern);
-    if (start == std::string::npos) {
+    if (start == std::string::npos)
+    {
         return std::string();
     }
     start += pattern.size();
-    if (start < line.size() && line[start] == '"') {
+    if (start < line.size() && line[start] == '"')
+    {
         size_t end = line.find('"', start + 1);
-        return line.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+        return line.substr(start + 1,
+                           end == std::string::npos ? std::string::npos : end - start - 1);
     }
     size_t end = line.find_first_of(" \t\r\n", start);
     return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
@@ -65,7 +68,8 @@ int fontValueOf(const std::string& line, const char* key)
 bool startsWith(const std::string& line, const char* word)
 {
     size_t length = strlen(word);
-    return line.compare(0, length, word) == 0 && (line.size() == length || line[length] == ' ' || line[length] == '\t');
+    return line.compare(0, length, word) == 0 &&
+           (line.size() == length || line[length] == ' ' || line[length] == '\t');
 }
 
 unsigned long long kerningKey(unsigned int first, unsigned int second)
@@ -88,16 +92,21 @@ void setOnCharacters(CCArray* characters, TSetter setter, const TValue& value)
 
 CCBMFontConfiguration* FNTConfigLoadFile(const char* fntFile)
 {
-    if (!fntFile) {
+    if (!fntFile)
+    {
         return NULL;
     }
-    if (!s_pConfigurations) {
+    if (!s_pConfigurations)
+    {
         s_pConfigurations = new CCDictionary();
     }
-    CCBMFontConfiguration* configuration = (CCBMFontConfiguration*)s_pConfigurations->objectForKey(fntFile);
-    if (!configuration) {
+    CCBMFontConfiguration* configuration =
+        (CCBMFontConfiguration*)s_pConfigurations->objectForKey(fntFile);
+    if (!configuration)
+    {
         configuration = CCBMFontConfiguration::create(fntFile);
-        if (configuration) {
+        if (configuration)
+        {
             s_pConfigurations->setObject(configuration, fntFile);
         }
     }
@@ -106,7 +115,8 @@ CCBMFontConfiguration* FNTConfigLoadFile(const char* fntFile)
 
 void FNTConfigRemoveCache(void)
 {
-    if (s_pConfigurations) {
+    if (s_pConfigurations)
+    {
         s_pConfigurations->removeAllObjects();
         CC_SAFE_RELEASE_NULL(s_pConfigurations);
     }
@@ -117,7 +127,8 @@ void FNTConfigRemoveCache(void)
 CCBMFontConfiguration* CCBMFontConfiguration::create(const char* FNTfile)
 {
     CCBMFontConfiguration* configuration = new CCBMFontConfiguration();
-    if (configuration->initWithFNTfile(FNTfile)) {
+    if (configuration->initWithFNTfile(FNTfile))
+    {
         configuration->autorelease();
         return configuration;
     }
@@ -131,15 +142,14 @@ CCBMFontConfiguration::CCBMFontConfiguration()
     m_tPadding.left = m_tPadding.top = m_tPadding.right = m_tPadding.bottom = 0;
 }
 
-CCBMFontConfiguration::~CCBMFontConfiguration()
-{
-}
+CCBMFontConfiguration::~CCBMFontConfiguration() {}
 
 const char* CCBMFontConfiguration::description(void)
 {
     static char text[128];
     snprintf(text, sizeof(text), "<CCBMFontConfiguration | Glyphs:%d Kernings:%d | Image = %s>",
-             (int)m_pFontDefDictionary.size(), (int)m_pKerningDictionary.size(), m_sAtlasName.c_str());
+             (int)m_pFontDefDictionary.size(), (int)m_pKerningDictionary.size(),
+             m_sAtlasName.c_str());
     return text;
 }
 
@@ -158,7 +168,8 @@ const ccBMFontDef* CCBMFontConfiguration::fontDefForCharacter(unsigned int charI
 
 int CCBMFontConfiguration::kerningAmount(unsigned int first, unsigned int second) const
 {
-    std::map<unsigned long long, int>::const_iterator it = m_pKerningDictionary.find(kerningKey(first, second));
+    std::map<unsigned long long, int>::const_iterator it =
+        m_pKerningDictionary.find(kerningKey(first, second));
     return it == m_pKerningDictionary.end() ? 0 : it->second;
 }
 
@@ -166,8 +177,10 @@ bool CCBMFontConfiguration::parseConfigFile(const char* controlFile)
 {
     std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(controlFile);
     unsigned long size = 0;
-    unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(fullPath.c_str(), "rb", &size);
-    if (!data) {
+    unsigned char* data =
+        CCFileUtils::sharedFileUtils()->getFileData(fullPath.c_str(), "rb", &size);
+    if (!data)
+    {
         CCLog("cocos2d: Error parsing FNTfile %s", controlFile);
         return false;
     }
@@ -177,30 +190,43 @@ bool CCBMFontConfiguration::parseConfigFile(const char* controlFile)
     bool hasPage = false;
     std::istringstream lines(contents);
     std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line[line.size() - 1] == '\r') {
+    while (std::getline(lines, line))
+    {
+        if (!line.empty() && line[line.size() - 1] == '\r')
+        {
             line.erase(line.size() - 1);
         }
         // Keys are found as " key=": the first word gets the space too.
         std::string padded = " " + line;
-        if (startsWith(line, "info")) {
+        if (startsWith(line, "info"))
+        {
             parseInfoArguments(padded);
-        } else if (startsWith(line, "common")) {
+        }
+        else if (startsWith(line, "common"))
+        {
             parseCommonArguments(padded);
-        } else if (startsWith(line, "page")) {
-            if (!parseImageFileName(padded, fullPath.c_str())) {
+        }
+        else if (startsWith(line, "page"))
+        {
+            if (!parseImageFileName(padded, fullPath.c_str()))
+            {
                 return false;
             }
             hasPage = true;
-        } else if (startsWith(line, "char")) {
+        }
+        else if (startsWith(line, "char"))
+        {
             ccBMFontDef definition;
             parseCharacterDefinition(padded, &definition);
             m_pFontDefDictionary[definition.charID] = definition;
-        } else if (startsWith(line, "kerning")) {
+        }
+        else if (startsWith(line, "kerning"))
+        {
             parseKerningEntry(padded);
         }
     }
-    if (!hasPage) {
+    if (!hasPage)
+    {
         CCLog("cocos2d: CCBMFontConfiguration: %s names no page", controlFile);
     }
     return hasPage;
@@ -208,12 +234,14 @@ bool CCBMFontConfiguration::parseConfigFile(const char* controlFile)
 
 bool CCBMFontConfiguration::parseImageFileName(const std::string& line, const char* fntFile)
 {
-    if (intOf(line, "id") != 0) {
+    if (intOf(line, "id") != 0)
+    {
         CCLog("cocos2d: LabelBMFont file could not be found; only fonts of one page are supported");
         return false;
     }
     std::string file = valueOf(line, "file");
-    if (file.empty()) {
+    if (file.empty())
+    {
         return false;
     }
     m_sAtlasName = CCFileUtils::sharedFileUtils()->fullPathFromRelativeFile(file.c_str(), fntFile);
@@ -224,18 +252,21 @@ void CCBMFontConfiguration::parseInfoArguments(const std::string& line)
 {
     // padding=top,right,bottom,left
     std::string padding = valueOf(line, "padding");
-    sscanf(padding.c_str(), "%d,%d,%d,%d", &m_tPadding.top, &m_tPadding.right, &m_tPadding.bottom, &m_tPadding.left);
+    sscanf(padding.c_str(), "%d,%d,%d,%d", &m_tPadding.top, &m_tPadding.right, &m_tPadding.bottom,
+           &m_tPadding.left);
 }
 
 void CCBMFontConfiguration::parseCommonArguments(const std::string& line)
 {
     m_nCommonHeight = (unsigned int)boundedIntOf(line, "lineHeight", 0, kMaxFontValue);
-    if (intOf(line, "pages") > 1) {
+    if (intOf(line, "pages") > 1)
+    {
         CCLog("cocos2d: CCLabelBMFont: only fonts of one page are supported");
     }
 }
 
-void CCBMFontConfiguration::parseCharacterDefinition(const std::string& line, ccBMFontDef* definition)
+void CCBMFontConfiguration::parseCharacterDefinition(const std::string& line,
+                                                     ccBMFontDef* definition)
 {
     definition->charID = (unsigned int)strtoul(valueOf(line, "id").c_str(), NULL, 10);
     definition->rect.origin.x = (float)intOf(line, "x");
@@ -264,7 +295,8 @@ void CCLabelBMFont::purgeCachedData()
 CCLabelBMFont* CCLabelBMFont::create()
 {
     CCLabelBMFont* label = new CCLabelBMFont();
-    if (label->init()) {
+    if (label->init())
+    {
         label->autorelease();
         return label;
     }
@@ -272,11 +304,12 @@ CCLabelBMFont* CCLabelBMFont::create()
     return NULL;
 }
 
-CCLabelBMFont* CCLabelBMFont::create(const char* str, const char* fntFile, float width, CCTextAlignment alignment,
-                                     CCPoint imageOffset)
+CCLabelBMFont* CCLabelBMFont::create(const char* str, const char* fntFile, float width,
+                                     CCTextAlignment alignment, CCPoint imageOffset)
 {
     CCLabelBMFont* label = new CCLabelBMFont();
-    if (label->initWithString(str, fntFile, width, alignment, imageOffset)) {
+    if (label->initWithString(str, fntFile, width, alignment, imageOffset))
+    {
         label->autorelease();
         return label;
     }
@@ -284,7 +317,8 @@ CCLabelBMFont* CCLabelBMFont::create(const char* str, const char* fntFile, float
     return NULL;
 }
 
-CCLabelBMFont* CCLabelBMFont::create(const char* str, const char* fntFile, float width, CCTextAlignment alignment)
+CCLabelBMFont* CCLabelBMFont::create(const char* str, const char* fntFile, float width,
+                                     CCTextAlignment alignment)
 {
     return create(str, fntFile, width, alignment, CCPointZero);
 }
@@ -308,8 +342,7 @@ CCLabelBMFont::CCLabelBMFont()
     , m_cOpacity(255)
     , m_tColor(ccWHITE)
     , m_bIsOpacityModifyRGB(false)
-{
-}
+{}
 
 CCLabelBMFont::~CCLabelBMFont()
 {
@@ -325,29 +358,38 @@ bool CCLabelBMFont::initWithString(const char* theString, const char* fntFile, f
                                    CCTextAlignment alignment, CCPoint imageOffset)
 {
     CCTexture2D* texture = NULL;
-    if (fntFile) {
+    if (fntFile)
+    {
         CCBMFontConfiguration* configuration = FNTConfigLoadFile(fntFile);
-        if (!configuration) {
-            CCLog("cocos2d: CCLabelBMFont: Impossible to create font. Please check file: '%s'", fntFile);
+        if (!configuration)
+        {
+            CCLog("cocos2d: CCLabelBMFont: Impossible to create font. Please check file: '%s'",
+                  fntFile);
             return false;
         }
         texture = CCTextureCache::sharedTextureCache()->addImage(configuration->getAtlasName());
-        if (!texture) {
-            CCLog("cocos2d: CCLabelBMFont: cannot load the font's atlas %s", configuration->getAtlasName());
+        if (!texture)
+        {
+            CCLog("cocos2d: CCLabelBMFont: cannot load the font's atlas %s",
+                  configuration->getAtlasName());
             return false;
         }
         configuration->retain();
         CC_SAFE_RELEASE(m_pConfiguration);
         m_pConfiguration = configuration;
         m_sFntFile = fntFile;
-    } else {
+    }
+    else
+    {
         texture = new CCTexture2D();
         texture->autorelease();
     }
-    if (!theString) {
+    if (!theString)
+    {
         theString = "";
     }
-    if (!CCSpriteBatchNode::initWithTexture(texture, (unsigned int)strlen(theString))) {
+    if (!CCSpriteBatchNode::initWithTexture(texture, (unsigned int)strlen(theString)))
+    {
         return false;
     }
     m_pAlignment = alignment;
@@ -371,14 +413,17 @@ void CCLabelBMFont::createFontChars()
 {
     m_lineOfCharacter.assign(m_sString.size(), 0);
     m_lineWidths.assign(1, 0.0f);
-    if (!m_pConfiguration || m_sString.empty()) {
+    if (!m_pConfiguration || m_sString.empty())
+    {
         setContentSize(CCSizeZero);
         return;
     }
     const long long commonHeight = m_pConfiguration->m_nCommonHeight;
     long long quantityOfLines = 1;
-    for (size_t i = 0; i < m_sString.size(); i++) {
-        if (m_sString[i] == '\n') {
+    for (size_t i = 0; i < m_sString.size(); i++)
+    {
+        if (m_sString[i] == '\n')
+        {
             quantityOfLines++;
         }
     }
@@ -390,10 +435,12 @@ void CCLabelBMFont::createFontChars()
     int line = 0;
     unsigned int prev = (unsigned int)-1;
 
-    for (size_t i = 0; i < m_sString.size(); i++) {
+    for (size_t i = 0; i < m_sString.size(); i++)
+    {
         unsigned int c = m_sString[i];
         m_lineOfCharacter[i] = line;
-        if (c == '\n') {
+        if (c == '\n')
+        {
             nextFontPositionX = 0;
             nextFontPositionY -= commonHeight;
             prev = (unsigned int)-1;
@@ -402,8 +449,10 @@ void CCLabelBMFont::createFontChars()
             continue;
         }
         const ccBMFontDef* fontDef = m_pConfiguration->fontDefForCharacter(c);
-        if (!fontDef) {
-            CCLog("cocos2d: CCLabelBMFont: character %u is not in the font %s", c, m_sFntFile.c_str());
+        if (!fontDef)
+        {
+            CCLog("cocos2d: CCLabelBMFont: character %u is not in the font %s", c,
+                  m_sFntFile.c_str());
             continue;
         }
         int kerningAmount = kerningAmountForFirst(prev, c);
@@ -413,12 +462,15 @@ void CCLabelBMFont::createFontChars()
         rect.origin.y += m_tImageOffset.y;
 
         CCSprite* fontChar = (CCSprite*)getChildByTag((int)i);
-        if (!fontChar) {
+        if (!fontChar)
+        {
             fontChar = new CCSprite();
             fontChar->initWithTexture(m_pobTextureAtlas->getTexture(), rect);
             addChild(fontChar, 0, (int)i);
             fontChar->release();
-        } else {
+        }
+        else
+        {
             // Reused: back to the defaults in case they were changed.
             fontChar->setTextureRect(rect, false, rect.size);
             fontChar->setVisible(true);
@@ -426,8 +478,10 @@ void CCLabelBMFont::createFontChars()
         }
 
         long long yOffset = commonHeight - fontDef->yOffset;
-        CCPoint fontPos = ccp((float)nextFontPositionX + fontDef->xOffset + fontDef->rect.size.width * 0.5f + kerningAmount,
-                              (float)nextFontPositionY + yOffset - fontDef->rect.size.height * 0.5f);
+        CCPoint fontPos =
+            ccp((float)nextFontPositionX + fontDef->xOffset + fontDef->rect.size.width * 0.5f +
+                    kerningAmount,
+                (float)nextFontPositionY + yOffset - fontDef->rect.size.height * 0.5f);
         fontChar->setPosition(CC_POINT_PIXELS_TO_POINTS(fontPos));
 
         nextFontPositionX += fontDef->xAdvance + kerningAmount;
@@ -436,10 +490,12 @@ void CCLabelBMFont::createFontChars()
         fontChar->setOpacityModifyRGB(m_bIsOpacityModifyRGB);
         // The colour first: with opacity-modified colours the opacity scales it.
         fontChar->setColor(m_tColor);
-        if (m_cOpacity != 255) {
+        if (m_cOpacity != 255)
+        {
             fontChar->setOpacity(m_cOpacity);
         }
-        if (longestLine < nextFontPositionX) {
+        if (longestLine < nextFontPositionX)
+        {
             longestLine = nextFontPositionX;
         }
         m_lineWidths[line] = (float)nextFontPositionX;
@@ -461,16 +517,20 @@ void CCLabelBMFont::setString(const char* newString, bool fromUpdate)
 void CCLabelBMFont::updateString(bool fromUpdate)
 {
     m_sString = cc_utf8_to_code_points(m_sInitialStringUTF8.c_str());
-    if (m_pChildren) {
+    if (m_pChildren)
+    {
         CCObject* child = NULL;
         CCARRAY_FOREACH(m_pChildren, child)
         {
             ((CCNode*)child)->setVisible(false);
         }
     }
-    if (!fromUpdate) {
+    if (!fromUpdate)
+    {
         updateLabel();
-    } else {
+    }
+    else
+    {
         createFontChars();
     }
 }
@@ -488,7 +548,8 @@ void CCLabelBMFont::setCString(const char* label)
 std::vector<unsigned int> CCLabelBMFont::wrappedText()
 {
     std::vector<unsigned int> text = cc_utf8_to_code_points(m_sInitialStringUTF8.c_str());
-    if (m_fWidth <= 0 || !m_pConfiguration) {
+    if (m_fWidth <= 0 || !m_pConfiguration)
+    {
         return text;
     }
     float scale = CC_CONTENT_SCALE_FACTOR();
@@ -497,9 +558,11 @@ std::vector<unsigned int> CCLabelBMFont::wrappedText()
     float lineWidth = 0;
     size_t lastSpace = std::string::npos; // index in out
     unsigned int prev = (unsigned int)-1;
-    for (size_t i = 0; i < text.size(); i++) {
+    for (size_t i = 0; i < text.size(); i++)
+    {
         unsigned int c = text[i];
-        if (c == '\n') {
+        if (c == '\n')
+        {
             out.push_back(c);
             lineWidth = 0;
             lastSpace = std::string::npos;
@@ -508,19 +571,24 @@ std::vector<unsigned int> CCLabelBMFont::wrappedText()
         }
         const ccBMFontDef* def = m_pConfiguration->fontDefForCharacter(c);
         float advance = def ? (float)(def->xAdvance + kerningAmountForFirst(prev, c)) : 0;
-        if (lineWidth + advance > maxWidth && lineWidth > 0 && c != ' ') {
-            if (lastSpace != std::string::npos && !m_bLineBreakWithoutSpaces) {
+        if (lineWidth + advance > maxWidth && lineWidth > 0 && c != ' ')
+        {
+            if (lastSpace != std::string::npos && !m_bLineBreakWithoutSpaces)
+            {
                 // The word moves down whole: the space before it becomes the break.
                 out[lastSpace] = '\n';
                 lineWidth = 0;
                 prev = (unsigned int)-1;
-                for (size_t j = lastSpace + 1; j < out.size(); j++) {
+                for (size_t j = lastSpace + 1; j < out.size(); j++)
+                {
                     const ccBMFontDef* d = m_pConfiguration->fontDefForCharacter(out[j]);
                     lineWidth += d ? (float)(d->xAdvance + kerningAmountForFirst(prev, out[j])) : 0;
                     prev = out[j];
                 }
                 advance = def ? (float)(def->xAdvance + kerningAmountForFirst(prev, c)) : 0;
-            } else {
+            }
+            else
+            {
                 out.push_back('\n');
                 lineWidth = 0;
                 prev = (unsigned int)-1;
@@ -528,7 +596,8 @@ std::vector<unsigned int> CCLabelBMFont::wrappedText()
             }
             lastSpace = std::string::npos;
         }
-        if (c == ' ') {
+        if (c == ' ')
+        {
             lastSpace = out.size();
         }
         out.push_back(c);
@@ -540,18 +609,22 @@ std::vector<unsigned int> CCLabelBMFont::wrappedText()
 
 void CCLabelBMFont::alignLines()
 {
-    if (m_pAlignment == kCCTextAlignmentLeft || !m_pChildren) {
+    if (m_pAlignment == kCCTextAlignmentLeft || !m_pChildren)
+    {
         return;
     }
     float labelWidth = getContentSize().width * CC_CONTENT_SCALE_FACTOR();
     float factor = m_pAlignment == kCCTextAlignmentCenter ? 0.5f : 1.0f;
-    for (size_t i = 0; i < m_sString.size(); i++) {
+    for (size_t i = 0; i < m_sString.size(); i++)
+    {
         CCSprite* fontChar = (CCSprite*)getChildByTag((int)i);
-        if (!fontChar || !fontChar->isVisible() || m_sString[i] == '\n') {
+        if (!fontChar || !fontChar->isVisible() || m_sString[i] == '\n')
+        {
             continue;
         }
         float shift = (labelWidth - m_lineWidths[m_lineOfCharacter[i]]) * factor;
-        if (shift != 0) {
+        if (shift != 0)
+        {
             CCPoint position = fontChar->getPosition();
             fontChar->setPosition(ccp(position.x + shift / CC_CONTENT_SCALE_FACTOR(), position.y));
         }
@@ -561,7 +634,8 @@ void CCLabelBMFont::alignLines()
 void CCLabelBMFont::updateLabel()
 {
     m_sString = wrappedText();
-    if (m_pChildren) {
+    if (m_pChildren)
+    {
         CCObject* child = NULL;
         CCARRAY_FOREACH(m_pChildren, child)
         {
@@ -607,7 +681,8 @@ void CCLabelBMFont::setScaleY(float scaleY)
 
 void CCLabelBMFont::setAnchorPoint(const CCPoint& point)
 {
-    if (!point.equals(m_obAnchorPoint)) {
+    if (!point.equals(m_obAnchorPoint))
+    {
         CCSpriteBatchNode::setAnchorPoint(point);
         updateLabel();
     }
@@ -615,17 +690,23 @@ void CCLabelBMFont::setAnchorPoint(const CCPoint& point)
 
 void CCLabelBMFont::setFntFile(const char* fntFile)
 {
-    if (!fntFile || m_sFntFile == fntFile) {
+    if (!fntFile || m_sFntFile == fntFile)
+    {
         return;
     }
     CCBMFontConfiguration* configuration = FNTConfigLoadFile(fntFile);
-    if (!configuration) {
-        CCLog("cocos2d: CCLabelBMFont: Impossible to create font. Please check file: '%s'", fntFile);
+    if (!configuration)
+    {
+        CCLog("cocos2d: CCLabelBMFont: Impossible to create font. Please check file: '%s'",
+              fntFile);
         return;
     }
-    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(configuration->getAtlasName());
-    if (!texture) {
-        CCLog("cocos2d: CCLabelBMFont: cannot load the font's atlas %s", configuration->getAtlasName());
+    CCTexture2D* texture =
+        CCTextureCache::sharedTextureCache()->addImage(configuration->getAtlasName());
+    if (!texture)
+    {
+        CCLog("cocos2d: CCLabelBMFont: cannot load the font's atlas %s",
+              configuration->getAtlasName());
         return;
     }
     m_sFntFile = fntFile;

@@ -16,7 +16,8 @@ enum {
 
 // One character of a bitmap font: its rectangle in the atlas (pixels), where it sits
 // relative to the pen, and how far the pen moves after it.
-typedef struct _BMFontDef {
+typedef struct _BMFontDef
+{
     unsigned int charID;
     CCRect rect;
     short xOffset;
@@ -24,7 +25,8 @@ typedef struct _BMFontDef {
     short xAdvance;
 } ccBMFontDef;
 
-typedef struct _BMFontPadding {
+typedef struct _BMFontPadding
+{
     int left;
     int top;
     int right;
@@ -77,9 +79,10 @@ public:
     static void purgeCachedData();
 
     // Null when the font file cannot be loaded.
-    static CCLabelBMFont* create(const char* str, const char* fntFile, float width, CCTextAlignment alignment,
-                                 CCPoint imageOffset);
-    static CCLabelBMFont* create(const char* str, const char* fntFile, float width, CCTextAlignment alignment);
+    static CCLabelBMFont* create(const char* str, const char* fntFile, float width,
+                                 CCTextAlignment alignment, CCPoint imageOffset);
+    static CCLabelBMFont* create(const char* str, const char* fntFile, float width,
+                                 CCTextAlignment alignment);
     static CCLabelBMFont* create(const char* str, const char* fntFile, float width);
     static CCLabelBMFont* create(const char* str, const char* fntFile);
     // A label without font (set one with setFntFile).
@@ -87,7 +90,8 @@ public:
 
     bool init();
     bool initWithString(const char* str, const char* fntFile, float width = kCCLabelAutomaticWidth,
-                        CCTextAlignment alignment = kCCTextAlignmentLeft, CCPoint imageOffset = CCPointZero);
+                        CCTextAlignment alignment = kCCTextAlignmentLeft,
+                        CCPoint imageOffset = CCPointZero);
 
     // Lays the characters out as sprites and sets the content size.
     void createFontChars();
@@ -127,8 +131,8 @@ protected:
     void alignLines();
 
     CCBMFontConfiguration* m_pConfiguration;
-    std::vector<unsigned int> m_sString;   // what is shown, code points
-    std::string m_sInitialStringUTF8;      // what was set
+    std::vector<unsigned int> m_sString; // what is shown, code points
+    std::string m_sInitialStringUTF8;    // what was set
     CCTextAlignment m_pAlignment;
     float m_fWidth;
     bool m_bLineBreakWithoutSpaces;

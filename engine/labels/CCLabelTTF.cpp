@@ -24,8 +24,7 @@ CCLabelTTF::CCLabelTTF()
     , m_pFontName(NULL)
     , m_fFontSize(0.0f)
     , m_string("")
-{
-}
+{}
 
 CCLabelTTF::~CCLabelTTF()
 {
@@ -35,7 +34,8 @@ CCLabelTTF::~CCLabelTTF()
 CCLabelTTF* CCLabelTTF::create()
 {
     CCLabelTTF* label = new CCLabelTTF();
-    if (label->init()) {
+    if (label->init())
+    {
         label->autorelease();
         return label;
     }
@@ -45,20 +45,23 @@ CCLabelTTF* CCLabelTTF::create()
 
 CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize)
 {
-    return create(string, fontName, fontSize, CCSizeZero, kCCTextAlignmentCenter, kCCVerticalTextAlignmentTop);
+    return create(string, fontName, fontSize, CCSizeZero, kCCTextAlignmentCenter,
+                  kCCVerticalTextAlignmentTop);
 }
 
-CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize, const CCSize& dimensions,
-                               CCTextAlignment hAlignment)
+CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize,
+                               const CCSize& dimensions, CCTextAlignment hAlignment)
 {
     return create(string, fontName, fontSize, dimensions, hAlignment, kCCVerticalTextAlignmentTop);
 }
 
-CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize, const CCSize& dimensions,
-                               CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment)
+CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize,
+                               const CCSize& dimensions, CCTextAlignment hAlignment,
+                               CCVerticalTextAlignment vAlignment)
 {
     CCLabelTTF* label = new CCLabelTTF();
-    if (label->initWithString(string, fontName, fontSize, dimensions, hAlignment, vAlignment)) {
+    if (label->initWithString(string, fontName, fontSize, dimensions, hAlignment, vAlignment))
+    {
         label->autorelease();
         return label;
     }
@@ -71,24 +74,29 @@ bool CCLabelTTF::init()
     return initWithString("", kDefaultFontName, kDefaultFontSize);
 }
 
-bool CCLabelTTF::initWithString(const char* label, const char* fontName, float fontSize, const CCSize& dimensions,
-                                CCTextAlignment hAlignment)
+bool CCLabelTTF::initWithString(const char* label, const char* fontName, float fontSize,
+                                const CCSize& dimensions, CCTextAlignment hAlignment)
 {
-    return initWithString(label, fontName, fontSize, dimensions, hAlignment, kCCVerticalTextAlignmentTop);
+    return initWithString(label, fontName, fontSize, dimensions, hAlignment,
+                          kCCVerticalTextAlignmentTop);
 }
 
 bool CCLabelTTF::initWithString(const char* label, const char* fontName, float fontSize)
 {
-    return initWithString(label, fontName, fontSize, CCSizeZero, kCCTextAlignmentLeft, kCCVerticalTextAlignmentTop);
+    return initWithString(label, fontName, fontSize, CCSizeZero, kCCTextAlignmentLeft,
+                          kCCVerticalTextAlignmentTop);
 }
 
-bool CCLabelTTF::initWithString(const char* string, const char* fontName, float fontSize, const CCSize& dimensions,
-                                CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment)
+bool CCLabelTTF::initWithString(const char* string, const char* fontName, float fontSize,
+                                const CCSize& dimensions, CCTextAlignment hAlignment,
+                                CCVerticalTextAlignment vAlignment)
 {
-    if (!CCSprite::init()) {
+    if (!CCSprite::init())
+    {
         return false;
     }
-    setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
+    setShaderProgram(
+        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
     m_tDimensions = CCSizeMake(dimensions.width, dimensions.height);
     m_hAlignment = hAlignment;
     m_vAlignment = vAlignment;
@@ -96,7 +104,8 @@ bool CCLabelTTF::initWithString(const char* string, const char* fontName, float 
     m_pFontName = new std::string(fontName ? fontName : "");
     m_fFontSize = fontSize;
     m_string.clear();
-    if (string && *string) {
+    if (string && *string)
+    {
         m_string = string;
         updateTexture();
     }
@@ -105,10 +114,12 @@ bool CCLabelTTF::initWithString(const char* string, const char* fontName, float 
 
 void CCLabelTTF::setString(const char* string)
 {
-    if (!string) {
+    if (!string)
+    {
         return;
     }
-    if (m_string.compare(string) != 0) {
+    if (m_string.compare(string) != 0)
+    {
         m_string = string;
         updateTexture();
     }
@@ -134,9 +145,11 @@ CCTextAlignment CCLabelTTF::getHorizontalAlignment()
 
 void CCLabelTTF::setHorizontalAlignment(CCTextAlignment alignment)
 {
-    if (alignment != m_hAlignment) {
+    if (alignment != m_hAlignment)
+    {
         m_hAlignment = alignment;
-        if (!m_string.empty()) {
+        if (!m_string.empty())
+        {
             updateTexture();
         }
     }
@@ -149,9 +162,11 @@ CCVerticalTextAlignment CCLabelTTF::getVerticalAlignment()
 
 void CCLabelTTF::setVerticalAlignment(CCVerticalTextAlignment verticalAlignment)
 {
-    if (verticalAlignment != m_vAlignment) {
+    if (verticalAlignment != m_vAlignment)
+    {
         m_vAlignment = verticalAlignment;
-        if (!m_string.empty()) {
+        if (!m_string.empty())
+        {
             updateTexture();
         }
     }
@@ -164,9 +179,11 @@ CCSize CCLabelTTF::getDimensions()
 
 void CCLabelTTF::setDimensions(const CCSize& dim)
 {
-    if (dim.width != m_tDimensions.width || dim.height != m_tDimensions.height) {
+    if (dim.width != m_tDimensions.width || dim.height != m_tDimensions.height)
+    {
         m_tDimensions = dim;
-        if (!m_string.empty()) {
+        if (!m_string.empty())
+        {
             updateTexture();
         }
     }
@@ -179,9 +196,11 @@ float CCLabelTTF::getFontSize()
 
 void CCLabelTTF::setFontSize(float fontSize)
 {
-    if (m_fFontSize != fontSize) {
+    if (m_fFontSize != fontSize)
+    {
         m_fFontSize = fontSize;
-        if (!m_string.empty()) {
+        if (!m_string.empty())
+        {
             updateTexture();
         }
     }
@@ -194,13 +213,16 @@ const char* CCLabelTTF::getFontName()
 
 void CCLabelTTF::setFontName(const char* fontName)
 {
-    if (!fontName) {
+    if (!fontName)
+    {
         return;
     }
-    if (!m_pFontName || m_pFontName->compare(fontName) != 0) {
+    if (!m_pFontName || m_pFontName->compare(fontName) != 0)
+    {
         CC_SAFE_DELETE(m_pFontName);
         m_pFontName = new std::string(fontName);
-        if (!m_string.empty()) {
+        if (!m_string.empty())
+        {
             updateTexture();
         }
     }
@@ -208,7 +230,8 @@ void CCLabelTTF::setFontName(const char* fontName)
 
 bool CCLabelTTF::updateTexture()
 {
-    if (m_string.empty()) {
+    if (m_string.empty())
+    {
         // Nothing to show: an empty label has no size.
         setTexture(NULL);
         setTextureRect(CCRectZero);
@@ -216,9 +239,11 @@ bool CCLabelTTF::updateTexture()
     }
     CCTexture2D* texture = new CCTexture2D();
     float scale = CC_CONTENT_SCALE_FACTOR();
-    bool ok = texture->initWithString(m_string.c_str(), CC_SIZE_POINTS_TO_PIXELS(m_tDimensions), m_hAlignment,
-                                      m_vAlignment, m_pFontName ? m_pFontName->c_str() : "", m_fFontSize * scale);
-    if (!ok) {
+    bool ok = texture->initWithString(m_string.c_str(), CC_SIZE_POINTS_TO_PIXELS(m_tDimensions),
+                                      m_hAlignment, m_vAlignment,
+                                      m_pFontName ? m_pFontName->c_str() : "", m_fFontSize * scale);
+    if (!ok)
+    {
         // The label keeps the picture it had.
         CCLog("cocos2d: CCLabelTTF: cannot render \"%s\"", m_string.c_str());
         texture->release();

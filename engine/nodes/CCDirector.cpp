@@ -57,9 +57,7 @@ CCDirector* CCDirector::sharedDirector(void)
     return s_SharedDirector;
 }
 
-CCDirector::CCDirector(void)
-{
-}
+CCDirector::CCDirector(void) {}
 
 bool CCDirector::init(void)
 {
@@ -255,7 +253,8 @@ void CCDirector::setViewport()
 {
     if (m_pobOpenGLView)
     {
-        m_pobOpenGLView->setViewPortInPoints(0, 0, m_obWinSizeInPoints.width, m_obWinSizeInPoints.height);
+        m_pobOpenGLView->setViewPortInPoints(0, 0, m_obWinSizeInPoints.width,
+                                             m_obWinSizeInPoints.height);
     }
 }
 
@@ -268,40 +267,42 @@ void CCDirector::setProjection(ccDirectorProjection kProjection)
     switch (kProjection)
     {
     case kCCDirectorProjection2D:
-        {
-            kmGLMatrixMode(KM_GL_PROJECTION);
-            kmGLLoadIdentity();
-            kmMat4 orthoMatrix;
-            kmMat4OrthographicProjection(&orthoMatrix, 0, size.width, 0, size.height, -1024, 1024);
-            kmGLMultMatrix(&orthoMatrix);
-            kmGLMatrixMode(KM_GL_MODELVIEW);
-            kmGLLoadIdentity();
-        }
-        break;
+    {
+        kmGLMatrixMode(KM_GL_PROJECTION);
+        kmGLLoadIdentity();
+        kmMat4 orthoMatrix;
+        kmMat4OrthographicProjection(&orthoMatrix, 0, size.width, 0, size.height, -1024, 1024);
+        kmGLMultMatrix(&orthoMatrix);
+        kmGLMatrixMode(KM_GL_MODELVIEW);
+        kmGLLoadIdentity();
+    }
+    break;
 
     case kCCDirectorProjection3D:
-        {
-            float zeye = this->getZEye();
+    {
+        float zeye = this->getZEye();
 
-            kmMat4 matrixPerspective, matrixLookup;
+        kmMat4 matrixPerspective, matrixLookup;
 
-            kmGLMatrixMode(KM_GL_PROJECTION);
-            kmGLLoadIdentity();
+        kmGLMatrixMode(KM_GL_PROJECTION);
+        kmGLLoadIdentity();
 
-            // the eye sits where the 60 degree view shows exactly the window at z = 0
-            kmMat4PerspectiveProjection(&matrixPerspective, 60, (GLfloat)size.width / (size.height ? size.height : 1), 0.1f, zeye * 2);
-            kmGLMultMatrix(&matrixPerspective);
+        // the eye sits where the 60 degree view shows exactly the window at z = 0
+        kmMat4PerspectiveProjection(&matrixPerspective, 60,
+                                    (GLfloat)size.width / (size.height ? size.height : 1), 0.1f,
+                                    zeye * 2);
+        kmGLMultMatrix(&matrixPerspective);
 
-            kmGLMatrixMode(KM_GL_MODELVIEW);
-            kmGLLoadIdentity();
-            kmVec3 eye, center, up;
-            kmVec3Fill(&eye, size.width / 2, size.height / 2, zeye);
-            kmVec3Fill(&center, size.width / 2, size.height / 2, 0.0f);
-            kmVec3Fill(&up, 0.0f, 1.0f, 0.0f);
-            kmMat4LookAt(&matrixLookup, &eye, &center, &up);
-            kmGLMultMatrix(&matrixLookup);
-        }
-        break;
+        kmGLMatrixMode(KM_GL_MODELVIEW);
+        kmGLLoadIdentity();
+        kmVec3 eye, center, up;
+        kmVec3Fill(&eye, size.width / 2, size.height / 2, zeye);
+        kmVec3Fill(&center, size.width / 2, size.height / 2, 0.0f);
+        kmVec3Fill(&up, 0.0f, 1.0f, 0.0f);
+        kmMat4LookAt(&matrixLookup, &eye, &center, &up);
+        kmGLMultMatrix(&matrixLookup);
+    }
+    break;
 
     case kCCDirectorProjectionCustom:
         if (m_pProjectionDelegate)
@@ -386,7 +387,8 @@ CCSize CCDirector::getWinSize(void)
 
 CCSize CCDirector::getWinSizeInPixels()
 {
-    return CCSizeMake(m_obWinSizeInPoints.width * m_fContentScaleFactor, m_obWinSizeInPoints.height * m_fContentScaleFactor);
+    return CCSizeMake(m_obWinSizeInPoints.width * m_fContentScaleFactor,
+                      m_obWinSizeInPoints.height * m_fContentScaleFactor);
 }
 
 CCSize CCDirector::getVisibleSize()
@@ -411,7 +413,9 @@ CCPoint CCDirector::getVisibleOrigin()
 
 void CCDirector::runWithScene(CCScene* pScene)
 {
-    CCAssert(pScene != NULL, "This command can only be used to start the CCDirector. There is already a scene present.");
+    CCAssert(
+        pScene != NULL,
+        "This command can only be used to start the CCDirector. There is already a scene present.");
     CCAssert(m_pRunningScene == NULL, "m_pRunningScene should be null");
     if (pScene == NULL)
     {

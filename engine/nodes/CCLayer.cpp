@@ -67,7 +67,8 @@ void CCLayer::registerWithTouchDispatcher()
         }
         else
         {
-            pDispatcher->addTargetedDelegate(this, m_pScriptTouchHandlerEntry->getPriority(), m_pScriptTouchHandlerEntry->getSwallowsTouches());
+            pDispatcher->addTargetedDelegate(this, m_pScriptTouchHandlerEntry->getPriority(),
+                                             m_pScriptTouchHandlerEntry->getSwallowsTouches());
         }
         return;
     }
@@ -81,10 +82,12 @@ void CCLayer::registerWithTouchDispatcher()
     }
 }
 
-void CCLayer::registerScriptTouchHandler(int nHandler, bool bIsMultiTouches, int nPriority, bool bSwallowsTouches)
+void CCLayer::registerScriptTouchHandler(int nHandler, bool bIsMultiTouches, int nPriority,
+                                         bool bSwallowsTouches)
 {
     unregisterScriptTouchHandler();
-    m_pScriptTouchHandlerEntry = CCTouchScriptHandlerEntry::create(nHandler, bIsMultiTouches, nPriority, bSwallowsTouches);
+    m_pScriptTouchHandlerEntry =
+        CCTouchScriptHandlerEntry::create(nHandler, bIsMultiTouches, nPriority, bSwallowsTouches);
     m_pScriptTouchHandlerEntry->retain();
 }
 
@@ -362,9 +365,7 @@ CCLayerColor::CCLayerColor()
     memset(m_pSquareColors, 0, sizeof(m_pSquareColors));
 }
 
-CCLayerColor::~CCLayerColor()
-{
-}
+CCLayerColor::~CCLayerColor() {}
 
 ccBlendFunc CCLayerColor::getBlendFunc()
 {
@@ -545,7 +546,8 @@ CCLayerGradient* CCLayerGradient::create(const ccColor4B& start, const ccColor4B
     return NULL;
 }
 
-CCLayerGradient* CCLayerGradient::create(const ccColor4B& start, const ccColor4B& end, const CCPoint& v)
+CCLayerGradient* CCLayerGradient::create(const ccColor4B& start, const ccColor4B& end,
+                                         const CCPoint& v)
 {
     CCLayerGradient* pLayer = new CCLayerGradient();
     if (pLayer->initWithColor(start, end, v))
@@ -616,19 +618,11 @@ void CCLayerGradient::updateColor()
 
     float opacityf = (float)m_cOpacity / 255.0f;
 
-    ccColor4F S = {
-        m_tColor.r / 255.0f,
-        m_tColor.g / 255.0f,
-        m_tColor.b / 255.0f,
-        m_cStartOpacity * opacityf / 255.0f
-    };
+    ccColor4F S = {m_tColor.r / 255.0f, m_tColor.g / 255.0f, m_tColor.b / 255.0f,
+                   m_cStartOpacity * opacityf / 255.0f};
 
-    ccColor4F E = {
-        m_endColor.r / 255.0f,
-        m_endColor.g / 255.0f,
-        m_endColor.b / 255.0f,
-        m_cEndOpacity * opacityf / 255.0f
-    };
+    ccColor4F E = {m_endColor.r / 255.0f, m_endColor.g / 255.0f, m_endColor.b / 255.0f,
+                   m_cEndOpacity * opacityf / 255.0f};
 
     // (-1, -1)
     m_pSquareColors[0].r = E.r + (S.r - E.r) * ((c + u.x + u.y) / (2.0f * c));
@@ -722,8 +716,7 @@ void CCLayerGradient::setCompressedInterpolation(bool compress)
 CCLayerMultiplex::CCLayerMultiplex()
     : m_nEnabledLayer(0)
     , m_pLayers(NULL)
-{
-}
+{}
 
 CCLayerMultiplex::~CCLayerMultiplex()
 {

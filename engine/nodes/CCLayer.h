@@ -20,7 +20,10 @@ typedef enum {
 /** A node that fills the window and can take touches, accelerometer and keypad events.
  *  Touch, accelerometer and keypad registration happen while the layer is running
  *  (onEnter to onExit) and only when enabled. */
-class CC_DLL CCLayer : public CCNode, public CCTouchDelegate, public CCAccelerometerDelegate, public CCKeypadDelegate
+class CC_DLL CCLayer : public CCNode,
+                       public CCTouchDelegate,
+                       public CCAccelerometerDelegate,
+                       public CCKeypadDelegate
 {
 public:
     CCLayer();
@@ -50,7 +53,8 @@ public:
      *  priority 0 by default; a script handler or kCCTouchesOneByOne makes it targeted. */
     virtual void registerWithTouchDispatcher(void);
 
-    virtual void registerScriptTouchHandler(int nHandler, bool bIsMultiTouches = false, int nPriority = INT_MIN, bool bSwallowsTouches = false);
+    virtual void registerScriptTouchHandler(int nHandler, bool bIsMultiTouches = false,
+                                            int nPriority = INT_MIN, bool bSwallowsTouches = false);
     virtual void unregisterScriptTouchHandler(void);
 
     virtual bool isTouchEnabled();
@@ -69,7 +73,10 @@ public:
     virtual bool isKeypadEnabled();
     virtual void setKeypadEnabled(bool value);
 
-    inline CCTouchScriptHandlerEntry* getScriptTouchHandlerEntry() { return m_pScriptTouchHandlerEntry; }
+    inline CCTouchScriptHandlerEntry* getScriptTouchHandlerEntry()
+    {
+        return m_pScriptTouchHandlerEntry;
+    }
 
 protected:
     bool m_bTouchEnabled;
@@ -143,6 +150,7 @@ public:
 
 protected:
     bool m_bCompressedInterpolation;
+
 public:
     /** Whether a non-cardinal vector is stretched so the colors reach the corners. */
     virtual void setCompressedInterpolation(bool bCompressedInterpolation);

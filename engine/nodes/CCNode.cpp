@@ -189,7 +189,8 @@ void CCNode::setRotation(float newRotation)
 
 float CCNode::getScale(void)
 {
-    CCAssert(m_fScaleX == m_fScaleY, "CCNode#scale. ScaleX != ScaleY. Don't know which one to return");
+    CCAssert(m_fScaleX == m_fScaleY,
+             "CCNode#scale. ScaleX != ScaleY. Don't know which one to return");
     return m_fScaleX;
 }
 
@@ -234,8 +235,10 @@ void CCNode::setPosition(const CCPoint& newPosition)
 
 void CCNode::getPosition(float* x, float* y)
 {
-    if (x) *x = m_obPosition.x;
-    if (y) *y = m_obPosition.y;
+    if (x)
+        *x = m_obPosition.x;
+    if (y)
+        *y = m_obPosition.y;
 }
 
 void CCNode::setPosition(float x, float y)
@@ -319,7 +322,8 @@ void CCNode::setAnchorPoint(const CCPoint& point)
     if (!point.equals(m_obAnchorPoint))
     {
         m_obAnchorPoint = point;
-        m_obAnchorPointInPoints = ccp(m_obContentSize.width * m_obAnchorPoint.x, m_obContentSize.height * m_obAnchorPoint.y);
+        m_obAnchorPointInPoints = ccp(m_obContentSize.width * m_obAnchorPoint.x,
+                                      m_obContentSize.height * m_obAnchorPoint.y);
         m_bTransformDirty = m_bInverseDirty = true;
     }
 }
@@ -334,7 +338,8 @@ void CCNode::setContentSize(const CCSize& size)
     if (!size.equals(m_obContentSize))
     {
         m_obContentSize = size;
-        m_obAnchorPointInPoints = ccp(m_obContentSize.width * m_obAnchorPoint.x, m_obContentSize.height * m_obAnchorPoint.y);
+        m_obAnchorPointInPoints = ccp(m_obContentSize.width * m_obAnchorPoint.x,
+                                      m_obContentSize.height * m_obAnchorPoint.y);
         m_bTransformDirty = m_bInverseDirty = true;
     }
 }
@@ -672,8 +677,9 @@ void CCNode::sortAllChildren()
     {
         CCNode* tempItem = x[i];
         int j = i - 1;
-        while (j >= 0 && (tempItem->m_nZOrder < x[j]->m_nZOrder
-                          || (tempItem->m_nZOrder == x[j]->m_nZOrder && tempItem->m_uOrderOfArrival < x[j]->m_uOrderOfArrival)))
+        while (j >= 0 && (tempItem->m_nZOrder < x[j]->m_nZOrder ||
+                          (tempItem->m_nZOrder == x[j]->m_nZOrder &&
+                           tempItem->m_uOrderOfArrival < x[j]->m_uOrderOfArrival)))
         {
             x[j + 1] = x[j];
             j = j - 1;
@@ -685,9 +691,7 @@ void CCNode::sortAllChildren()
 
 // -- drawing
 
-void CCNode::draw()
-{
-}
+void CCNode::draw() {}
 
 void CCNode::visit()
 {
@@ -777,12 +781,14 @@ void CCNode::transform()
         bool translate = (m_obAnchorPointInPoints.x != 0.0f || m_obAnchorPointInPoints.y != 0.0f);
         if (translate)
         {
-            kmGLTranslatef(RENDER_IN_SUBPIXEL(m_obAnchorPointInPoints.x), RENDER_IN_SUBPIXEL(m_obAnchorPointInPoints.y), 0);
+            kmGLTranslatef(RENDER_IN_SUBPIXEL(m_obAnchorPointInPoints.x),
+                           RENDER_IN_SUBPIXEL(m_obAnchorPointInPoints.y), 0);
         }
         m_pCamera->locate();
         if (translate)
         {
-            kmGLTranslatef(RENDER_IN_SUBPIXEL(-m_obAnchorPointInPoints.x), RENDER_IN_SUBPIXEL(-m_obAnchorPointInPoints.y), 0);
+            kmGLTranslatef(RENDER_IN_SUBPIXEL(-m_obAnchorPointInPoints.x),
+                           RENDER_IN_SUBPIXEL(-m_obAnchorPointInPoints.y), 0);
         }
     }
 }
@@ -804,16 +810,16 @@ void CCNode::executeScriptEvent(int action)
 
 // Children are visited by index, read afresh each turn: a child's handler may add or remove
 // siblings, and each child is held while it runs.
-#define CC_NODE_FOR_EACH_CHILD(__call__) \
-    if (m_pChildren) \
-    { \
-        for (unsigned int __i = 0; __i < m_pChildren->count(); __i++) \
-        { \
-            CCNode* __child = (CCNode*)m_pChildren->data->arr[__i]; \
-            __child->retain(); \
-            __child->__call__(); \
-            __child->release(); \
-        } \
+#define CC_NODE_FOR_EACH_CHILD(__call__)                                                           \
+    if (m_pChildren)                                                                               \
+    {                                                                                              \
+        for (unsigned int __i = 0; __i < m_pChildren->count(); __i++)                              \
+        {                                                                                          \
+            CCNode* __child = (CCNode*)m_pChildren->data->arr[__i];                                \
+            __child->retain();                                                                     \
+            __child->__call__();                                                                   \
+            __child->release();                                                                    \
+        }                                                                                          \
     }
 
 void CCNode::onEnter()
@@ -1030,7 +1036,8 @@ void CCNode::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat
     {
         return;
     }
-    m_pScheduler->scheduleSelector(selector, this, interval < 0 ? 0 : interval, repeat, delay, !m_bRunning);
+    m_pScheduler->scheduleSelector(selector, this, interval < 0 ? 0 : interval, repeat, delay,
+                                   !m_bRunning);
 }
 
 void CCNode::scheduleOnce(SEL_SCHEDULE selector, float delay)
@@ -1096,22 +1103,26 @@ CCAffineTransform CCNode::nodeToParentTransform(void)
         // the anchor point moves the node's origin in its rotated and scaled space
         if (!needsSkewMatrix && !m_obAnchorPointInPoints.equals(CCPointZero))
         {
-            x += c * -m_obAnchorPointInPoints.x * m_fScaleX + -s * -m_obAnchorPointInPoints.y * m_fScaleY;
-            y += s * -m_obAnchorPointInPoints.x * m_fScaleX + c * -m_obAnchorPointInPoints.y * m_fScaleY;
+            x += c * -m_obAnchorPointInPoints.x * m_fScaleX +
+                 -s * -m_obAnchorPointInPoints.y * m_fScaleY;
+            y += s * -m_obAnchorPointInPoints.x * m_fScaleX +
+                 c * -m_obAnchorPointInPoints.y * m_fScaleY;
         }
 
-        m_sTransform = CCAffineTransformMake(c * m_fScaleX, s * m_fScaleX, -s * m_fScaleY, c * m_fScaleY, x, y);
+        m_sTransform = CCAffineTransformMake(c * m_fScaleX, s * m_fScaleX, -s * m_fScaleY,
+                                             c * m_fScaleY, x, y);
 
         if (needsSkewMatrix)
         {
-            CCAffineTransform skewMatrix = CCAffineTransformMake(1.0f, tanf(CC_DEGREES_TO_RADIANS(m_fSkewY)),
-                                                                 tanf(CC_DEGREES_TO_RADIANS(m_fSkewX)), 1.0f,
-                                                                 0.0f, 0.0f);
+            CCAffineTransform skewMatrix =
+                CCAffineTransformMake(1.0f, tanf(CC_DEGREES_TO_RADIANS(m_fSkewY)),
+                                      tanf(CC_DEGREES_TO_RADIANS(m_fSkewX)), 1.0f, 0.0f, 0.0f);
             m_sTransform = CCAffineTransformConcat(skewMatrix, m_sTransform);
 
             if (!m_obAnchorPointInPoints.equals(CCPointZero))
             {
-                m_sTransform = CCAffineTransformTranslate(m_sTransform, -m_obAnchorPointInPoints.x, -m_obAnchorPointInPoints.y);
+                m_sTransform = CCAffineTransformTranslate(m_sTransform, -m_obAnchorPointInPoints.x,
+                                                          -m_obAnchorPointInPoints.y);
             }
         }
 
@@ -1129,7 +1140,8 @@ CCAffineTransform CCNode::nodeToParentTransform(void)
 void CCNode::setAdditionalTransform(const CCAffineTransform& additionalTransform)
 {
     m_sAdditionalTransform = additionalTransform;
-    m_bAdditionalTransformDirty = !CCAffineTransformEqualToTransform(additionalTransform, CCAffineTransformIdentity);
+    m_bAdditionalTransformDirty =
+        !CCAffineTransformEqualToTransform(additionalTransform, CCAffineTransformIdentity);
     m_bTransformDirty = m_bInverseDirty = true;
 }
 

@@ -11,9 +11,7 @@ CCScene::CCScene()
     setAnchorPoint(ccp(0.5f, 0.5f));
 }
 
-CCScene::~CCScene()
-{
-}
+CCScene::~CCScene() {}
 
 bool CCScene::init()
 {

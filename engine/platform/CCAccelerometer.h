@@ -10,7 +10,9 @@ NS_CC_BEGIN
 class CC_DLL CCAccelerometer
 {
 public:
-    CCAccelerometer() : m_pAccelDelegate(NULL) {}
+    CCAccelerometer()
+        : m_pAccelDelegate(NULL)
+    {}
     ~CCAccelerometer() {}
 
     void setDelegate(CCAccelerometerDelegate* pDelegate) { m_pAccelDelegate = pDelegate; }

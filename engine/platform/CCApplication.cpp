@@ -59,7 +59,7 @@ TargetPlatform CCApplication::getTargetPlatform()
 
 ccLanguageType CCApplication::getCurrentLanguage()
 {
-    const char* names[] = { "LC_ALL", "LC_MESSAGES", "LANG" };
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     const char* value = NULL;
     for (const char* name : names)
     {
@@ -73,11 +73,15 @@ ccLanguageType CCApplication::getCurrentLanguage()
     {
         return kLanguageEnglish;
     }
-    struct { const char* code; ccLanguageType language; } table[] = {
-        { "zh", kLanguageChinese }, { "fr", kLanguageFrench }, { "it", kLanguageItalian },
-        { "de", kLanguageGerman }, { "es", kLanguageSpanish }, { "ru", kLanguageRussian },
-        { "ko", kLanguageKorean }, { "ja", kLanguageJapanese }, { "hu", kLanguageHungarian },
-        { "pt", kLanguagePortuguese }, { "ar", kLanguageArabic },
+    struct
+    {
+        const char* code;
+        ccLanguageType language;
+    } table[] = {
+        {"zh", kLanguageChinese},    {"fr", kLanguageFrench},   {"it", kLanguageItalian},
+        {"de", kLanguageGerman},     {"es", kLanguageSpanish},  {"ru", kLanguageRussian},
+        {"ko", kLanguageKorean},     {"ja", kLanguageJapanese}, {"hu", kLanguageHungarian},
+        {"pt", kLanguagePortuguese}, {"ar", kLanguageArabic},
     };
     for (const auto& entry : table)
     {
@@ -131,9 +135,8 @@ void CCApplication::addDirectorStage()
     base::FrameLoop* pLoop = base::FrameLoop::sharedFrameLoop();
     if (m_iDirectorStage == 0 || !pLoop->hasStage(m_iDirectorStage))
     {
-        m_iDirectorStage = pLoop->addStage(base::FrameLoop::kEngine, "director", [] {
-            CCDirector::sharedDirector()->mainLoop();
-        });
+        m_iDirectorStage = pLoop->addStage(base::FrameLoop::kEngine, "director",
+                                           [] { CCDirector::sharedDirector()->mainLoop(); });
     }
 }
 

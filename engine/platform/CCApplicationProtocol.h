@@ -6,8 +6,7 @@
 
 NS_CC_BEGIN
 
-enum TargetPlatform
-{
+enum TargetPlatform {
     kTargetWindows,
     kTargetLinux,
     kTargetMacOS,

@@ -14,8 +14,7 @@ void CC_DLL CCLog(const char* pszFormat, ...) CC_FORMAT_PRINTF(1, 2);
 /** The device has no message box to show; the call is kept so callers stay unchanged. */
 void CC_DLL CCMessageBox(const char* pszMsg, const char* pszTitle);
 
-typedef enum LanguageType
-{
+typedef enum LanguageType {
     kLanguageEnglish = 0,
     kLanguageChinese,
     kLanguageFrench,

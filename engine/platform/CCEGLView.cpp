@@ -20,8 +20,7 @@ CCEGLView::CCEGLView(ccEGLViewBackendKind backend)
     , m_bAttached(false)
     , m_bEndRequested(false)
     , m_bIMEKeyboardOpen(false)
-{
-}
+{}
 
 CCEGLView::~CCEGLView()
 {
@@ -41,7 +40,8 @@ base::GLSurface* CCEGLView::surface() const
 bool CCEGLView::attachSurface(int width, int height, const char* pszTitle)
 {
     m_bAttached = false;
-    base::GLSurface* pSurface = base::GLSurface::open(surfaceKind(m_eBackend), width, height, pszTitle);
+    base::GLSurface* pSurface =
+        base::GLSurface::open(surfaceKind(m_eBackend), width, height, pszTitle);
     if (!pSurface)
     {
         return false;
@@ -55,7 +55,8 @@ bool CCEGLView::attachSurface(int width, int height, const char* pszTitle)
     return true;
 }
 
-bool CCEGLView::createSharedOpenGLView(ccEGLViewBackendKind backend, int width, int height, const char* pszTitle)
+bool CCEGLView::createSharedOpenGLView(ccEGLViewBackendKind backend, int width, int height,
+                                       const char* pszTitle)
 {
     const char* title = pszTitle ? pszTitle : "gameclient";
     // The same kind of view at another size keeps its context (and the GL objects made in it);
@@ -180,12 +181,21 @@ void CCEGLView::handleWindowEvent(const base::WindowEvent& event)
     float y = event.y;
     switch (event.type)
     {
-    case base::WindowEvent::kTouchBegan: handleTouchesBegin(1, &id, &x, &y); break;
-    case base::WindowEvent::kTouchMoved: handleTouchesMove(1, &id, &x, &y); break;
-    case base::WindowEvent::kTouchEnded: handleTouchesEnd(1, &id, &x, &y); break;
-    case base::WindowEvent::kTouchCancelled: handleTouchesCancel(1, &id, &x, &y); break;
+    case base::WindowEvent::kTouchBegan:
+        handleTouchesBegin(1, &id, &x, &y);
+        break;
+    case base::WindowEvent::kTouchMoved:
+        handleTouchesMove(1, &id, &x, &y);
+        break;
+    case base::WindowEvent::kTouchEnded:
+        handleTouchesEnd(1, &id, &x, &y);
+        break;
+    case base::WindowEvent::kTouchCancelled:
+        handleTouchesCancel(1, &id, &x, &y);
+        break;
     case base::WindowEvent::kText:
-        CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(event.text.c_str(), (int)event.text.size());
+        CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(event.text.c_str(),
+                                                                (int)event.text.size());
         break;
     case base::WindowEvent::kKey:
         switch (event.key)
@@ -197,19 +207,28 @@ void CCEGLView::handleWindowEvent(const base::WindowEvent& event)
             CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("\n", 1);
             break;
         case base::WindowEvent::kKeyEscape:
-            CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
+            CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(
+                kTypeBackClicked);
             break;
         case base::WindowEvent::kKeyMenu:
-            CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeMenuClicked);
+            CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(
+                kTypeMenuClicked);
             break;
         default:
             break;
         }
         break;
-    case base::WindowEvent::kMinimized: sendLifeCycle(true); break;
-    case base::WindowEvent::kRestored: sendLifeCycle(false); break;
-    case base::WindowEvent::kQuit: m_bEndRequested = true; break;
-    default: break;
+    case base::WindowEvent::kMinimized:
+        sendLifeCycle(true);
+        break;
+    case base::WindowEvent::kRestored:
+        sendLifeCycle(false);
+        break;
+    case base::WindowEvent::kQuit:
+        m_bEndRequested = true;
+        break;
+    default:
+        break;
     }
 }
 

@@ -10,8 +10,7 @@
 NS_CC_BEGIN
 
 /** Which back end draws the frames (base::GLSurface is what a back end does). */
-typedef enum
-{
+typedef enum {
     // An EGL pbuffer on Mesa's surfaceless platform: no display needed (tests, --headless).
     kCCEGLViewHeadless,
     // An SDL2 window with a GLES 2 context; the mouse acts as one finger.
@@ -36,7 +35,8 @@ public:
     /** Makes the shared view; false (and no view) when the back end cannot start. A view that
      *  already exists stays the same object: at another size of the same back end it keeps its
      *  GL context, with another back end it gets a new one. */
-    static bool createSharedOpenGLView(ccEGLViewBackendKind backend, int width, int height, const char* pszTitle = "gameclient");
+    static bool createSharedOpenGLView(ccEGLViewBackendKind backend, int width, int height,
+                                       const char* pszTitle = "gameclient");
     static CCEGLView* sharedOpenGLView();
     /** The shared view if there is one, without creating it. */
     static CCEGLView* existingOpenGLView();
@@ -77,7 +77,10 @@ public:
     /** Where the engine's text fields ask for the keyboard when someone else owns it (the
      *  host's GL view becomes first responder); without a handler the window's text input is
      *  switched on and off directly. */
-    void setIMEKeyboardHandler(std::function<void(bool bOpen)> handler) { m_imeKeyboardHandler = handler; }
+    void setIMEKeyboardHandler(std::function<void(bool bOpen)> handler)
+    {
+        m_imeKeyboardHandler = handler;
+    }
 
 private:
     CCEGLView(ccEGLViewBackendKind backend);

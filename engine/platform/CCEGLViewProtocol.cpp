@@ -12,7 +12,7 @@ NS_CC_BEGIN
 
 // The touches that are down, by slot; a slot's index is the engine's touch id. The platform's
 // own ids map to slots, so a finger keeps its CCTouch from down to up.
-static CCTouch* s_pTouches[CC_MAX_TOUCHES] = { NULL };
+static CCTouch* s_pTouches[CC_MAX_TOUCHES] = {NULL};
 static unsigned int s_indexBitsUsed = 0;
 static std::map<int, int> s_touchSlotById;
 
@@ -59,11 +59,13 @@ CCEGLViewProtocol::~CCEGLViewProtocol()
     cancelAllTouches();
 }
 
-void CCEGLViewProtocol::setDesignResolutionSize(float width, float height, ResolutionPolicy resolutionPolicy)
+void CCEGLViewProtocol::setDesignResolutionSize(float width, float height,
+                                                ResolutionPolicy resolutionPolicy)
 {
     if (width <= 0.0f || height <= 0.0f || resolutionPolicy == kResolutionUnKnown)
     {
-        CCLog("setDesignResolutionSize: ignored %gx%g (policy %d)", width, height, (int)resolutionPolicy);
+        CCLog("setDesignResolutionSize: ignored %gx%g (policy %d)", width, height,
+              (int)resolutionPolicy);
         return;
     }
     m_obDesignResolutionSize.setSize(width, height);
@@ -114,8 +116,8 @@ void CCEGLViewProtocol::updateDesignResolution()
 
     float viewPortW = m_obDesignResolutionSize.width * m_fScaleX;
     float viewPortH = m_obDesignResolutionSize.height * m_fScaleY;
-    m_obViewPortRect.setRect((m_obScreenSize.width - viewPortW) / 2, (m_obScreenSize.height - viewPortH) / 2,
-                             viewPortW, viewPortH);
+    m_obViewPortRect.setRect((m_obScreenSize.width - viewPortW) / 2,
+                             (m_obScreenSize.height - viewPortH) / 2, viewPortW, viewPortH);
 }
 
 const CCSize& CCEGLViewProtocol::getDesignResolutionSize() const
@@ -180,16 +182,14 @@ void CCEGLViewProtocol::setTouchDelegate(EGLTouchDelegate* pDelegate)
 void CCEGLViewProtocol::setViewPortInPoints(float x, float y, float w, float h)
 {
     glViewport((GLint)(x * m_fScaleX + m_obViewPortRect.origin.x),
-               (GLint)(y * m_fScaleY + m_obViewPortRect.origin.y),
-               (GLsizei)(w * m_fScaleX),
+               (GLint)(y * m_fScaleY + m_obViewPortRect.origin.y), (GLsizei)(w * m_fScaleX),
                (GLsizei)(h * m_fScaleY));
 }
 
 void CCEGLViewProtocol::setScissorInPoints(float x, float y, float w, float h)
 {
     glScissor((GLint)(x * m_fScaleX + m_obViewPortRect.origin.x),
-              (GLint)(y * m_fScaleY + m_obViewPortRect.origin.y),
-              (GLsizei)(w * m_fScaleX),
+              (GLint)(y * m_fScaleY + m_obViewPortRect.origin.y), (GLsizei)(w * m_fScaleX),
               (GLsizei)(h * m_fScaleY));
 }
 
@@ -203,9 +203,7 @@ bool CCEGLViewProtocol::enableRetina()
     return false;
 }
 
-void CCEGLViewProtocol::pollInputEvents()
-{
-}
+void CCEGLViewProtocol::pollInputEvents() {}
 
 void CCEGLViewProtocol::setViewName(const char* pszViewName)
 {
@@ -278,7 +276,8 @@ void CCEGLViewProtocol::handleTouchesMove(int num, int ids[], float xs[], float 
     m_pDelegate->touchesMoved(&set, sharedTouchEvent());
 }
 
-void CCEGLViewProtocol::getSetOfTouchesEndOrCancel(CCSet& set, int num, int ids[], float xs[], float ys[])
+void CCEGLViewProtocol::getSetOfTouchesEndOrCancel(CCSet& set, int num, int ids[], float xs[],
+                                                   float ys[])
 {
     for (int i = 0; i < num; ++i)
     {
@@ -331,7 +330,8 @@ void CCEGLViewProtocol::cancelAllTouches()
     float xs[CC_MAX_TOUCHES];
     float ys[CC_MAX_TOUCHES];
     int num = 0;
-    for (std::map<int, int>::iterator it = s_touchSlotById.begin(); it != s_touchSlotById.end() && num < CC_MAX_TOUCHES; ++it)
+    for (std::map<int, int>::iterator it = s_touchSlotById.begin();
+         it != s_touchSlotById.end() && num < CC_MAX_TOUCHES; ++it)
     {
         CCTouch* pTouch = s_pTouches[it->second];
         CCPoint at = pTouch ? pTouch->getLocationInView() : CCPoint(0, 0);

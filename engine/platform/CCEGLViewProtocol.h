@@ -3,8 +3,7 @@
 
 #include "CCGeometry.h"
 
-enum ResolutionPolicy
-{
+enum ResolutionPolicy {
     // The whole design area fills the frame; width and height scale independently.
     kResolutionExactFit,
     // The design area fills the frame with one scale; whatever sticks out is cut.
@@ -17,7 +16,7 @@ enum ResolutionPolicy
 
 NS_CC_BEGIN
 
-#define CC_MAX_TOUCHES  5
+#define CC_MAX_TOUCHES 5
 
 class EGLTouchDelegate;
 class CCSet;
@@ -49,7 +48,8 @@ public:
     virtual CCPoint getVisibleOrigin() const;
 
     /** Lays scenes out at width x height points, fitted to the frame by the policy. */
-    virtual void setDesignResolutionSize(float width, float height, ResolutionPolicy resolutionPolicy);
+    virtual void setDesignResolutionSize(float width, float height,
+                                         ResolutionPolicy resolutionPolicy);
     virtual const CCSize& getDesignResolutionSize() const;
     ResolutionPolicy getResolutionPolicy() const { return m_eResolutionPolicy; }
 

@@ -76,8 +76,7 @@ static std::string defaultWriteablePath()
 
 CCFileUtils::CCFileUtils()
     : m_bPopupNotify(true)
-{
-}
+{}
 
 CCFileUtils* CCFileUtils::sharedFileUtils()
 {
@@ -138,7 +137,8 @@ const char* CCFileUtils::fullPathFromRelativePath(const char* pszRelativePath)
 
     if (!m_strResourceDirectory.empty())
     {
-        std::string inResourceDirectory = joinPath(m_strResourceRoot, joinPath(m_strResourceDirectory, folder + file));
+        std::string inResourceDirectory =
+            joinPath(m_strResourceRoot, joinPath(m_strResourceDirectory, folder + file));
         if (existsAtPath(inResourceDirectory))
         {
             return internPath(inResourceDirectory);
@@ -152,7 +152,8 @@ const char* CCFileUtils::fullPathFromRelativePath(const char* pszRelativePath)
     return internPath(path);
 }
 
-const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename, const char* pszRelativeFile)
+const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename,
+                                                  const char* pszRelativeFile)
 {
     std::string relativeFile(pszRelativeFile ? pszRelativeFile : "");
     std::string result = relativeFile.substr(0, relativeFile.rfind('/') + 1);
@@ -163,7 +164,8 @@ const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename, const
 void CCFileUtils::setResourceDirectory(const char* pszDirectoryName)
 {
     m_strResourceDirectory = pszDirectoryName ? pszDirectoryName : "";
-    if (!m_strResourceDirectory.empty() && m_strResourceDirectory[m_strResourceDirectory.size() - 1] != '/')
+    if (!m_strResourceDirectory.empty() &&
+        m_strResourceDirectory[m_strResourceDirectory.size() - 1] != '/')
     {
         m_strResourceDirectory += '/';
     }
@@ -250,7 +252,8 @@ static unsigned char* readWholeFile(const char* pszPath, const char* pszMode, un
     return pBuffer;
 }
 
-unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* pszMode, unsigned long* pSize)
+unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* pszMode,
+                                        unsigned long* pSize)
 {
     unsigned long ignored = 0;
     if (!pSize)
@@ -273,7 +276,8 @@ unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* psz
     return pBuffer;
 }
 
-unsigned char* CCFileUtils::getFileDataFromZip(const char* pszZipFilePath, const char* pszFileName, unsigned long* pSize)
+unsigned char* CCFileUtils::getFileDataFromZip(const char* pszZipFilePath, const char* pszFileName,
+                                               unsigned long* pSize)
 {
     unsigned long ignored = 0;
     if (!pSize)

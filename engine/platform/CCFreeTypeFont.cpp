@@ -43,12 +43,12 @@ std::string CCFreeTypeFont::resolvedName(const char* fontName)
     return CCFileUtils::existsAtPath(path) ? path : name;
 }
 
-bool CCFreeTypeFont::renderText(const char* utf8, int maxWidth, int maxHeight, int align, const char* fontName,
-                                int fontSize, RenderedText* out)
+bool CCFreeTypeFont::renderText(const char* utf8, int maxWidth, int maxHeight, int align,
+                                const char* fontName, int fontSize, RenderedText* out)
 {
     std::string name = resolvedName(fontName);
-    return base::FreeTypeRasterizer::shared()->renderText(utf8, maxWidth, maxHeight, align,
-                                                          fontName ? name.c_str() : NULL, fontSize, out);
+    return base::FreeTypeRasterizer::shared()->renderText(
+        utf8, maxWidth, maxHeight, align, fontName ? name.c_str() : NULL, fontSize, out);
 }
 
 std::string CCFreeTypeFont::fontFileForName(const char* fontName)

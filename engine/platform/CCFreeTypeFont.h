@@ -20,8 +20,8 @@ public:
 
     // maxWidth/maxHeight 0: the size of the text. align as CCImage::ETextAlign.
     // False for an empty text or when no font could be loaded.
-    bool renderText(const char* utf8, int maxWidth, int maxHeight, int align, const char* fontName, int fontSize,
-                    RenderedText* out);
+    bool renderText(const char* utf8, int maxWidth, int maxHeight, int align, const char* fontName,
+                    int fontSize, RenderedText* out);
 
     // The font file fontName names: an existing file path as it is (relative paths through
     // CCFileUtils), else fontconfig's best match for the family. Empty when none.

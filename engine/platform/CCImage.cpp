@@ -17,7 +17,8 @@ namespace {
 std::string lowerExtension(const char* path)
 {
     std::string lower(path);
-    for (size_t i = 0; i < lower.size(); i++) {
+    for (size_t i = 0; i < lower.size(); i++)
+    {
         lower[i] = (char)tolower((unsigned char)lower[i]);
     }
     size_t dot = lower.rfind('.');
@@ -26,11 +27,16 @@ std::string lowerExtension(const char* path)
 
 base::ImageCodec::Format codecFormat(CCImage::EImageFormat format)
 {
-    switch (format) {
-    case CCImage::kFmtPng: return base::ImageCodec::kPng;
-    case CCImage::kFmtJpg: return base::ImageCodec::kJpeg;
-    case CCImage::kFmtTiff: return base::ImageCodec::kTiff;
-    default: return base::ImageCodec::kUnknown;
+    switch (format)
+    {
+    case CCImage::kFmtPng:
+        return base::ImageCodec::kPng;
+    case CCImage::kFmtJpg:
+        return base::ImageCodec::kJpeg;
+    case CCImage::kFmtTiff:
+        return base::ImageCodec::kTiff;
+    default:
+        return base::ImageCodec::kUnknown;
     }
 }
 
@@ -43,8 +49,7 @@ CCImage::CCImage()
     , m_nWidth(0)
     , m_nHeight(0)
     , m_nBitsPerComponent(0)
-{
-}
+{}
 
 CCImage::~CCImage()
 {
@@ -64,7 +69,8 @@ void CCImage::setPixels(unsigned char* data, int width, int height, bool hasAlph
 
 bool CCImage::initWithImageFile(const char* strPath, EImageFormat eImgFmt)
 {
-    if (!strPath) {
+    if (!strPath)
+    {
         return false;
     }
     const char* fullPath = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(strPath);
@@ -73,7 +79,8 @@ bool CCImage::initWithImageFile(const char* strPath, EImageFormat eImgFmt)
 
 bool CCImage::initWithImageFileThreadSafe(const char* fullpath, EImageFormat imageType)
 {
-    if (!fullpath) {
+    if (!fullpath)
+    {
         return false;
     }
     unsigned long size = 0;
@@ -83,13 +90,15 @@ bool CCImage::initWithImageFileThreadSafe(const char* fullpath, EImageFormat ima
     return ok;
 }
 
-bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, int nWidth, int nHeight,
-                                int nBitsPerComponent)
+bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, int nWidth,
+                                int nHeight, int nBitsPerComponent)
 {
-    if (!pData || nDataLen <= 0) {
+    if (!pData || nDataLen <= 0)
+    {
         return false;
     }
-    if (eFmt == kFmtRawData) {
+    if (eFmt == kFmtRawData)
+    {
         return _initWithRawData(pData, nDataLen, nWidth, nHeight, nBitsPerComponent);
     }
     return decode(pData, nDataLen, eFmt);
@@ -98,10 +107,13 @@ bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, in
 bool CCImage::decode(void* pData, int nDataLen, EImageFormat eFmt)
 {
     base::DecodedImage decoded;
-    if (!base::ImageCodec::decode((const unsigned char*)pData, (size_t)nDataLen, codecFormat(eFmt), &decoded)) {
+    if (!base::ImageCodec::decode((const unsigned char*)pData, (size_t)nDataLen, codecFormat(eFmt),
+                                  &decoded))
+    {
         return false;
     }
-    setPixels(decoded.pixels.release(), decoded.width, decoded.height, decoded.hasAlpha(), decoded.premultiplied);
+    setPixels(decoded.pixels.release(), decoded.width, decoded.height, decoded.hasAlpha(),
+              decoded.premultiplied);
     return true;
 }
 
@@ -120,19 +132,23 @@ bool CCImage::_initWithTiffData(void* pData, int nDataLen)
     return decode(pData, nDataLen, kFmtTiff);
 }
 
-bool CCImage::_initWithRawData(void* pData, int nDatalen, int nWidth, int nHeight, int nBitsPerComponent)
+bool CCImage::_initWithRawData(void* pData, int nDatalen, int nWidth, int nHeight,
+                               int nBitsPerComponent)
 {
-    if (!base::ImageCodec::validSize(nWidth, nHeight)) {
+    if (!base::ImageCodec::validSize(nWidth, nHeight))
+    {
         return false;
     }
     // Only RGBA8888 pixels; a buffer shorter than the size claims is refused, not overread.
     size_t size = (size_t)nWidth * nHeight * 4;
-    if ((size_t)nDatalen < size) {
+    if ((size_t)nDatalen < size)
+    {
         CCLog("cocos2d: raw image data too short: %d bytes for %d x %d", nDatalen, nWidth, nHeight);
         return false;
     }
     unsigned char* pixels = new (std::nothrow) unsigned char[size];
-    if (!pixels) {
+    if (!pixels)
+    {
         return false;
     }
     memcpy(pixels, pData, size);
@@ -141,17 +157,21 @@ bool CCImage::_initWithRawData(void* pData, int nDatalen, int nWidth, int nHeigh
     return true;
 }
 
-bool CCImage::initWithString(const char* pText, int nWidth, int nHeight, ETextAlign eAlignMask, const char* pFontName,
-                             int nSize)
+bool CCImage::initWithString(const char* pText, int nWidth, int nHeight, ETextAlign eAlignMask,
+                             const char* pFontName, int nSize)
 {
-    if (!pText || !*pText) {
+    if (!pText || !*pText)
+    {
         return false;
     }
     CCFreeTypeFont::RenderedText rendered;
-    if (!CCFreeTypeFont::sharedFont()->renderText(pText, nWidth, nHeight, (int)eAlignMask, pFontName, nSize, &rendered)) {
+    if (!CCFreeTypeFont::sharedFont()->renderText(pText, nWidth, nHeight, (int)eAlignMask,
+                                                  pFontName, nSize, &rendered))
+    {
         return false;
     }
-    if (!base::ImageCodec::validSize(rendered.width, rendered.height)) {
+    if (!base::ImageCodec::validSize(rendered.width, rendered.height))
+    {
         return false;
     }
     unsigned char* pixels = new unsigned char[rendered.pixels.size()];
@@ -162,14 +182,17 @@ bool CCImage::initWithString(const char* pText, int nWidth, int nHeight, ETextAl
 
 bool CCImage::saveToFile(const char* pszFilePath, bool bIsToRGB)
 {
-    if (!pszFilePath || !m_pData) {
+    if (!pszFilePath || !m_pData)
+    {
         return false;
     }
     std::string extension = lowerExtension(pszFilePath);
-    if (extension == ".png") {
+    if (extension == ".png")
+    {
         return _saveImageToPNG(pszFilePath, bIsToRGB);
     }
-    if (extension == ".jpg" || extension == ".jpeg") {
+    if (extension == ".jpg" || extension == ".jpeg")
+    {
         return _saveImageToJPG(pszFilePath);
     }
     CCLog("cocos2d: CCImage::saveToFile: unsupported file type %s", pszFilePath);
@@ -178,13 +201,14 @@ bool CCImage::saveToFile(const char* pszFilePath, bool bIsToRGB)
 
 bool CCImage::_saveImageToPNG(const char* pszFilePath, bool bIsToRGB)
 {
-    return base::ImageCodec::writePng(pszFilePath, m_pData, m_nWidth, m_nHeight, m_bHasAlpha ? 4 : 3,
-                                      m_bHasAlpha && !bIsToRGB);
+    return base::ImageCodec::writePng(pszFilePath, m_pData, m_nWidth, m_nHeight,
+                                      m_bHasAlpha ? 4 : 3, m_bHasAlpha && !bIsToRGB);
 }
 
 bool CCImage::_saveImageToJPG(const char* pszFilePath)
 {
-    return base::ImageCodec::writeJpeg(pszFilePath, m_pData, m_nWidth, m_nHeight, m_bHasAlpha ? 4 : 3);
+    return base::ImageCodec::writeJpeg(pszFilePath, m_pData, m_nWidth, m_nHeight,
+                                       m_bHasAlpha ? 4 : 3);
 }
 
 NS_CC_END

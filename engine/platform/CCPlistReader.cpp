@@ -68,8 +68,8 @@ CCObject* readValue(const PlistNode& node)
     {
         return new CCString("0");
     }
-    if (node.name == "string" || node.name == "integer" || node.name == "real" || node.name == "date"
-        || node.name == "data")
+    if (node.name == "string" || node.name == "integer" || node.name == "real" ||
+        node.name == "date" || node.name == "data")
     {
         return new CCString(node.text);
     }

@@ -7,8 +7,8 @@ NS_CC_BEGIN
 
 struct cc_timeval
 {
-    long tv_sec;   // seconds
-    long tv_usec;  // microseconds
+    long tv_sec;  // seconds
+    long tv_usec; // microseconds
 };
 
 /** The engine's clock: reads base::Clock, so headless runs and tests drive the engine's time. */

@@ -12,8 +12,7 @@
 #include "CCCommon.h"
 #include "base/Inflater.h"
 
-namespace cocos2d
-{
+namespace cocos2d {
 
 static const unsigned int kDefaultInflateBufferSize = 256 * 1024;
 
@@ -40,8 +39,9 @@ int ZipUtils::ccInflateMemoryWithHint(unsigned char* in, unsigned int inLength, 
     *out = NULL;
     *outLength = 0;
     std::vector<unsigned char> inflated;
-    int err = zlibStatusOf(base::Inflater::inflate(in, inLength, kMaxInflatedSize, inflated,
-                                                   outLengthHint > 0 ? outLengthHint : kDefaultInflateBufferSize));
+    int err = zlibStatusOf(
+        base::Inflater::inflate(in, inLength, kMaxInflatedSize, inflated,
+                                outLengthHint > 0 ? outLengthHint : kDefaultInflateBufferSize));
     if (err != Z_OK)
     {
         return err;
@@ -61,7 +61,8 @@ int ZipUtils::ccInflateMemoryWithHint(unsigned char* in, unsigned int inLength, 
     return Z_OK;
 }
 
-int ZipUtils::ccInflateMemoryWithHint(unsigned char* in, unsigned int inLength, unsigned char** out, unsigned int outLengthHint)
+int ZipUtils::ccInflateMemoryWithHint(unsigned char* in, unsigned int inLength, unsigned char** out,
+                                      unsigned int outLengthHint)
 {
     unsigned int outLength = 0;
     int err = ccInflateMemoryWithHint(in, inLength, out, &outLength, outLengthHint);
@@ -129,7 +130,8 @@ int ZipUtils::ccInflateGZipFile(const char* path, unsigned char** out)
                 failed = true;
                 break;
             }
-            unsigned int grown = bufferSize > kMaxInflatedSize / 2 ? kMaxInflatedSize : bufferSize * 2;
+            unsigned int grown =
+                bufferSize > kMaxInflatedSize / 2 ? kMaxInflatedSize : bufferSize * 2;
             unsigned char* bigger = (unsigned char*)realloc(buffer, grown);
             if (!bigger)
             {
@@ -163,7 +165,8 @@ int ZipUtils::ccInflateGZipFile(const char* path, unsigned char** out)
 
 static unsigned int readBigEndian32(const unsigned char* p)
 {
-    return ((unsigned int)p[0] << 24) | ((unsigned int)p[1] << 16) | ((unsigned int)p[2] << 8) | (unsigned int)p[3];
+    return ((unsigned int)p[0] << 24) | ((unsigned int)p[1] << 16) | ((unsigned int)p[2] << 8) |
+           (unsigned int)p[3];
 }
 
 static unsigned short readBigEndian16(const unsigned char* p)
@@ -290,9 +293,9 @@ bool ZipFile::setFilter(const std::string& filter)
     while (err == UNZ_OK)
     {
         unz_file_pos posInfo;
-        if (unzGetFilePos(m_data->zipFile, &posInfo) == UNZ_OK
-            && unzGetCurrentFileInfo(m_data->zipFile, &fileInfo, szCurrentFileName, sizeof(szCurrentFileName) - 1,
-                                     NULL, 0, NULL, 0) == UNZ_OK)
+        if (unzGetFilePos(m_data->zipFile, &posInfo) == UNZ_OK &&
+            unzGetCurrentFileInfo(m_data->zipFile, &fileInfo, szCurrentFileName,
+                                  sizeof(szCurrentFileName) - 1, NULL, 0, NULL, 0) == UNZ_OK)
         {
             szCurrentFileName[sizeof(szCurrentFileName) - 1] = '\0';
             std::string currentFileName = szCurrentFileName;
@@ -333,7 +336,8 @@ unsigned char* ZipFile::getFileData(const std::string& fileName, unsigned long* 
         return NULL;
     }
     ZipEntryInfo& entry = it->second;
-    if (unzGoToFilePos(m_data->zipFile, &entry.pos) != UNZ_OK || unzOpenCurrentFile(m_data->zipFile) != UNZ_OK)
+    if (unzGoToFilePos(m_data->zipFile, &entry.pos) != UNZ_OK ||
+        unzOpenCurrentFile(m_data->zipFile) != UNZ_OK)
     {
         return NULL;
     }

@@ -14,13 +14,12 @@ CCCamera::CCCamera(void)
     init();
 }
 
-CCCamera::~CCCamera(void)
-{
-}
+CCCamera::~CCCamera(void) {}
 
 const char* CCCamera::description(void)
 {
-    CCString* pDescription = CCString::createWithFormat("<CCCamera | center = (%.2f,%.2f,%.2f)>", m_fCenterX, m_fCenterY, m_fCenterZ);
+    CCString* pDescription = CCString::createWithFormat("<CCCamera | center = (%.2f,%.2f,%.2f)>",
+                                                        m_fCenterX, m_fCenterY, m_fCenterZ);
     m_sDescription = pDescription->getCString();
     return m_sDescription.c_str();
 }
@@ -94,23 +93,32 @@ void CCCamera::setUpXYZ(float fUpX, float fUpY, float fUpZ)
 
 void CCCamera::getEyeXYZ(float* pEyeX, float* pEyeY, float* pEyeZ)
 {
-    if (pEyeX) *pEyeX = m_fEyeX;
-    if (pEyeY) *pEyeY = m_fEyeY;
-    if (pEyeZ) *pEyeZ = m_fEyeZ;
+    if (pEyeX)
+        *pEyeX = m_fEyeX;
+    if (pEyeY)
+        *pEyeY = m_fEyeY;
+    if (pEyeZ)
+        *pEyeZ = m_fEyeZ;
 }
 
 void CCCamera::getCenterXYZ(float* pCenterX, float* pCenterY, float* pCenterZ)
 {
-    if (pCenterX) *pCenterX = m_fCenterX;
-    if (pCenterY) *pCenterY = m_fCenterY;
-    if (pCenterZ) *pCenterZ = m_fCenterZ;
+    if (pCenterX)
+        *pCenterX = m_fCenterX;
+    if (pCenterY)
+        *pCenterY = m_fCenterY;
+    if (pCenterZ)
+        *pCenterZ = m_fCenterZ;
 }
 
 void CCCamera::getUpXYZ(float* pUpX, float* pUpY, float* pUpZ)
 {
-    if (pUpX) *pUpX = m_fUpX;
-    if (pUpY) *pUpY = m_fUpY;
-    if (pUpZ) *pUpZ = m_fUpZ;
+    if (pUpX)
+        *pUpX = m_fUpX;
+    if (pUpY)
+        *pUpY = m_fUpY;
+    if (pUpZ)
+        *pUpZ = m_fUpZ;
 }
 
 NS_CC_END

@@ -23,11 +23,13 @@ GLfloat s_fPointSize = 1.0f;
 
 void lazyInit()
 {
-    if (s_bInitialized) {
+    if (s_bInitialized)
+    {
         return;
     }
     s_pShader = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_Position_uColor);
-    if (!s_pShader) {
+    if (!s_pShader)
+    {
         return;
     }
     s_pShader->retain();
@@ -40,13 +42,15 @@ void lazyInit()
 bool prepare(const ccColor4F& color)
 {
     lazyInit();
-    if (!s_pShader) {
+    if (!s_pShader)
+    {
         return false;
     }
     s_pShader->use();
     s_pShader->setUniformForModelViewProjectionMatrix();
     s_pShader->setUniformLocationWith4fv(s_nColorLocation, (GLfloat*)&color.r, 1);
-    s_pShader->setUniformLocationWith1f(s_nPointSizeLocation, s_fPointSize * CC_CONTENT_SCALE_FACTOR());
+    s_pShader->setUniformLocationWith1f(s_nPointSizeLocation,
+                                        s_fPointSize * CC_CONTENT_SCALE_FACTOR());
     ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return true;
@@ -54,7 +58,8 @@ bool prepare(const ccColor4F& color)
 
 void drawVertices(GLenum mode, const std::vector<ccVertex2F>& vertices, const ccColor4F& color)
 {
-    if (vertices.empty() || !prepare(color)) {
+    if (vertices.empty() || !prepare(color))
+    {
         return;
     }
     glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, &vertices[0]);
@@ -65,7 +70,8 @@ void drawVertices(GLenum mode, const std::vector<ccVertex2F>& vertices, const cc
 std::vector<ccVertex2F> toVertices(const CCPoint* points, unsigned int count)
 {
     std::vector<ccVertex2F> vertices(count);
-    for (unsigned int i = 0; i < count; i++) {
+    for (unsigned int i = 0; i < count; i++)
+    {
         vertices[i] = vertex2(points[i].x, points[i].y);
     }
     return vertices;
@@ -91,7 +97,8 @@ void ccDrawPoint(const CCPoint& point)
 
 void ccDrawPoints(const CCPoint* points, unsigned int numberOfPoints)
 {
-    if (!points || numberOfPoints == 0) {
+    if (!points || numberOfPoints == 0)
+    {
         return;
     }
     drawVertices(GL_POINTS, toVertices(points, numberOfPoints), s_tColor);
@@ -105,60 +112,73 @@ void ccDrawLine(const CCPoint& origin, const CCPoint& destination)
 
 void ccDrawRect(CCPoint origin, CCPoint destination)
 {
-    CCPoint points[] = {origin, CCPointMake(destination.x, origin.y), destination, CCPointMake(origin.x, destination.y)};
+    CCPoint points[] = {origin, CCPointMake(destination.x, origin.y), destination,
+                        CCPointMake(origin.x, destination.y)};
     ccDrawPoly(points, 4, true);
 }
 
 void ccDrawSolidRect(CCPoint origin, CCPoint destination, ccColor4F color)
 {
-    CCPoint points[] = {origin, CCPointMake(destination.x, origin.y), destination, CCPointMake(origin.x, destination.y)};
+    CCPoint points[] = {origin, CCPointMake(destination.x, origin.y), destination,
+                        CCPointMake(origin.x, destination.y)};
     ccDrawSolidPoly(points, 4, color);
 }
 
 void ccDrawPoly(const CCPoint* vertices, unsigned int numOfVertices, bool closePolygon)
 {
-    if (!vertices || numOfVertices == 0) {
+    if (!vertices || numOfVertices == 0)
+    {
         return;
     }
-    drawVertices(closePolygon ? GL_LINE_LOOP : GL_LINE_STRIP, toVertices(vertices, numOfVertices), s_tColor);
+    drawVertices(closePolygon ? GL_LINE_LOOP : GL_LINE_STRIP, toVertices(vertices, numOfVertices),
+                 s_tColor);
 }
 
 void ccDrawSolidPoly(const CCPoint* poli, unsigned int numberOfPoints, ccColor4F color)
 {
-    if (!poli || numberOfPoints < 3) {
+    if (!poli || numberOfPoints < 3)
+    {
         return;
     }
     drawVertices(GL_TRIANGLE_FAN, toVertices(poli, numberOfPoints), color);
 }
 
-void ccDrawCircle(const CCPoint& center, float radius, float angle, unsigned int segments, bool drawLineToCenter)
+void ccDrawCircle(const CCPoint& center, float radius, float angle, unsigned int segments,
+                  bool drawLineToCenter)
 {
-    if (segments == 0) {
+    if (segments == 0)
+    {
         return;
     }
     std::vector<ccVertex2F> vertices;
     const float step = 2.0f * (float)M_PI / segments;
-    for (unsigned int i = 0; i <= segments; i++) {
+    for (unsigned int i = 0; i <= segments; i++)
+    {
         float a = i * step + angle;
         vertices.push_back(vertex2(radius * cosf(a) + center.x, radius * sinf(a) + center.y));
     }
-    if (drawLineToCenter) {
+    if (drawLineToCenter)
+    {
         vertices.push_back(vertex2(center.x, center.y));
     }
     drawVertices(GL_LINE_STRIP, vertices, s_tColor);
 }
 
-void ccDrawQuadBezier(const CCPoint& origin, const CCPoint& control, const CCPoint& destination, unsigned int segments)
+void ccDrawQuadBezier(const CCPoint& origin, const CCPoint& control, const CCPoint& destination,
+                      unsigned int segments)
 {
-    if (segments == 0) {
+    if (segments == 0)
+    {
         return;
     }
     std::vector<ccVertex2F> vertices;
-    for (unsigned int i = 0; i <= segments; i++) {
+    for (unsigned int i = 0; i <= segments; i++)
+    {
         float t = (float)i / segments;
         float u = 1 - t;
-        vertices.push_back(vertex2(u * u * origin.x + 2.0f * u * t * control.x + t * t * destination.x,
-                                   u * u * origin.y + 2.0f * u * t * control.y + t * t * destination.y));
+        vertices.push_back(
+            vertex2(u * u * origin.x + 2.0f * u * t * control.x + t * t * destination.x,
+                    u * u * origin.y + 2.0f * u * t * control.y + t * t * destination.y));
     }
     drawVertices(GL_LINE_STRIP, vertices, s_tColor);
 }
@@ -166,19 +186,22 @@ void ccDrawQuadBezier(const CCPoint& origin, const CCPoint& control, const CCPoi
 void ccDrawCubicBezier(const CCPoint& origin, const CCPoint& control1, const CCPoint& control2,
                        const CCPoint& destination, unsigned int segments)
 {
-    if (segments == 0) {
+    if (segments == 0)
+    {
         return;
     }
     std::vector<ccVertex2F> vertices;
-    for (unsigned int i = 0; i <= segments; i++) {
+    for (unsigned int i = 0; i <= segments; i++)
+    {
         float t = (float)i / segments;
         float u = 1 - t;
         float a = u * u * u;
         float b = 3.0f * u * u * t;
         float c = 3.0f * u * t * t;
         float d = t * t * t;
-        vertices.push_back(vertex2(a * origin.x + b * control1.x + c * control2.x + d * destination.x,
-                                   a * origin.y + b * control1.y + c * control2.y + d * destination.y));
+        vertices.push_back(
+            vertex2(a * origin.x + b * control1.x + c * control2.x + d * destination.x,
+                    a * origin.y + b * control1.y + c * control2.y + d * destination.y));
     }
     drawVertices(GL_LINE_STRIP, vertices, s_tColor);
 }
@@ -190,20 +213,25 @@ void ccDrawCatmullRom(CCPointArray* points, unsigned int segments)
 
 void ccDrawCardinalSpline(CCPointArray* config, float tension, unsigned int segments)
 {
-    if (!config || config->count() == 0 || segments == 0) {
+    if (!config || config->count() == 0 || segments == 0)
+    {
         return;
     }
     std::vector<ccVertex2F> vertices;
     unsigned int count = config->count();
     float deltaT = 1.0f / (count - 1 > 0 ? count - 1 : 1);
-    for (unsigned int i = 0; i <= segments; i++) {
+    for (unsigned int i = 0; i <= segments; i++)
+    {
         float dt = (float)i / segments;
         unsigned int p;
         float lt;
-        if (dt >= 1) {
+        if (dt >= 1)
+        {
             p = count - 1;
             lt = 1;
-        } else {
+        }
+        else
+        {
             p = (unsigned int)(dt / deltaT);
             lt = (dt - deltaT * p) / deltaT;
         }

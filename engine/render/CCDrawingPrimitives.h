@@ -25,10 +25,13 @@ void CC_DLL ccDrawSolidRect(CCPoint origin, CCPoint destination, ccColor4F color
 void CC_DLL ccDrawPoly(const CCPoint* vertices, unsigned int numOfVertices, bool closePolygon);
 void CC_DLL ccDrawSolidPoly(const CCPoint* poli, unsigned int numberOfPoints, ccColor4F color);
 // angle in radians; drawLineToCenter adds the radius at that angle.
-void CC_DLL ccDrawCircle(const CCPoint& center, float radius, float angle, unsigned int segments, bool drawLineToCenter);
-void CC_DLL ccDrawQuadBezier(const CCPoint& origin, const CCPoint& control, const CCPoint& destination, unsigned int segments);
-void CC_DLL ccDrawCubicBezier(const CCPoint& origin, const CCPoint& control1, const CCPoint& control2,
-                              const CCPoint& destination, unsigned int segments);
+void CC_DLL ccDrawCircle(const CCPoint& center, float radius, float angle, unsigned int segments,
+                         bool drawLineToCenter);
+void CC_DLL ccDrawQuadBezier(const CCPoint& origin, const CCPoint& control,
+                             const CCPoint& destination, unsigned int segments);
+void CC_DLL ccDrawCubicBezier(const CCPoint& origin, const CCPoint& control1,
+                              const CCPoint& control2, const CCPoint& destination,
+                              unsigned int segments);
 void CC_DLL ccDrawCatmullRom(CCPointArray* arrayOfControlPoints, unsigned int segments);
 void CC_DLL ccDrawCardinalSpline(CCPointArray* config, float tension, unsigned int segments);
 

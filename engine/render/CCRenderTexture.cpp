@@ -29,10 +29,12 @@ CCRenderTexture::CCRenderTexture()
 
 CCRenderTexture::~CCRenderTexture()
 {
-    if (m_uFBO) {
+    if (m_uFBO)
+    {
         glDeleteFramebuffers(1, &m_uFBO);
     }
-    if (m_uDepthRenderBufffer) {
+    if (m_uDepthRenderBufffer)
+    {
         glDeleteRenderbuffers(1, &m_uDepthRenderBufffer);
     }
     CC_SAFE_RELEASE(m_pSprite);
@@ -40,10 +42,12 @@ CCRenderTexture::~CCRenderTexture()
     CC_SAFE_RELEASE(m_pUITextureImage);
 }
 
-CCRenderTexture* CCRenderTexture::create(int w, int h, CCTexture2DPixelFormat eFormat, GLuint uDepthStencilFormat)
+CCRenderTexture* CCRenderTexture::create(int w, int h, CCTexture2DPixelFormat eFormat,
+                                         GLuint uDepthStencilFormat)
 {
     CCRenderTexture* renderTexture = new CCRenderTexture();
-    if (renderTexture->initWithWidthAndHeight(w, h, eFormat, uDepthStencilFormat)) {
+    if (renderTexture->initWithWidthAndHeight(w, h, eFormat, uDepthStencilFormat))
+    {
         renderTexture->autorelease();
         return renderTexture;
     }
@@ -66,10 +70,12 @@ bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelForma
     return initWithWidthAndHeight(w, h, eFormat, 0);
 }
 
-bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelFormat eFormat, GLuint uDepthStencilFormat)
+bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelFormat eFormat,
+                                             GLuint uDepthStencilFormat)
 {
     if (eFormat == kCCTexture2DPixelFormat_A8 || eFormat == kCCTexture2DPixelFormat_I8 ||
-        eFormat == kCCTexture2DPixelFormat_AI88) {
+        eFormat == kCCTexture2DPixelFormat_AI88)
+    {
         CCLog("cocos2d: only RGB and RGBA formats are valid for a render texture");
         return false;
     }
@@ -78,7 +84,8 @@ bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelForma
     h = (int)(h * scale);
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (w <= 0 || h <= 0 || (maxSize > 0 && (w > maxSize || h > maxSize))) {
+    if (w <= 0 || h <= 0 || (maxSize > 0 && (w > maxSize || h > maxSize)))
+    {
         CCLog("cocos2d: CCRenderTexture: invalid size %d x %d", w, h);
         return false;
     }
@@ -89,7 +96,8 @@ bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelForma
     CC_SAFE_RELEASE_NULL(m_pTexture);
     m_pTexture = new CCTexture2D();
     if (!m_pTexture->initWithData(&blank[0], eFormat, (unsigned int)w, (unsigned int)h,
-                                  CCSizeMake((float)w, (float)h))) {
+                                  CCSizeMake((float)w, (float)h)))
+    {
         CC_SAFE_RELEASE_NULL(m_pTexture);
         return false;
     }
@@ -101,27 +109,34 @@ bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelForma
 
     glGenFramebuffers(1, &m_uFBO);
     glBindFramebuffer(GL_FRAMEBUFFER, m_uFBO);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_pTexture->getName(), 0);
-    if (uDepthStencilFormat != 0) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           m_pTexture->getName(), 0);
+    if (uDepthStencilFormat != 0)
+    {
         glGenRenderbuffers(1, &m_uDepthRenderBufffer);
         glBindRenderbuffer(GL_RENDERBUFFER, m_uDepthRenderBufffer);
         glRenderbufferStorage(GL_RENDERBUFFER, uDepthStencilFormat, (GLsizei)w, (GLsizei)h);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_uDepthRenderBufffer);
-        if (uDepthStencilFormat == GL_DEPTH24_STENCIL8_OES) {
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_uDepthRenderBufffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  m_uDepthRenderBufffer);
+        if (uDepthStencilFormat == GL_DEPTH24_STENCIL8_OES)
+        {
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                      m_uDepthRenderBufffer);
         }
     }
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindRenderbuffer(GL_RENDERBUFFER, (GLuint)oldRBO);
     glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)oldFBO);
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+    {
         CCLog("cocos2d: CCRenderTexture: Could not attach texture to framebuffer (0x%04X)", status);
         return false;
     }
 
     m_pTexture->setAliasTexParameters();
     CCSprite* sprite = CCSprite::createWithTexture(m_pTexture);
-    if (!sprite) {
+    if (!sprite)
+    {
         return false;
     }
     setSprite(sprite);
@@ -135,7 +150,8 @@ bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelForma
 
 void CCRenderTexture::begin()
 {
-    if (!m_pTexture || m_bBegun) {
+    if (!m_pTexture || m_bBegun)
+    {
         return;
     }
     m_bBegun = true;
@@ -156,8 +172,8 @@ void CCRenderTexture::begin()
     float heightRatio = size.height / texSize.height;
     glViewport(0, 0, (GLsizei)texSize.width, (GLsizei)texSize.height);
     kmMat4 orthoMatrix;
-    kmMat4OrthographicProjection(&orthoMatrix, -1.0f / widthRatio, 1.0f / widthRatio, -1.0f / heightRatio,
-                                 1.0f / heightRatio, -1, 1);
+    kmMat4OrthographicProjection(&orthoMatrix, -1.0f / widthRatio, 1.0f / widthRatio,
+                                 -1.0f / heightRatio, 1.0f / heightRatio, -1, 1);
     kmGLMatrixMode(KM_GL_MODELVIEW);
     kmGLMultMatrix(&orthoMatrix);
 
@@ -175,7 +191,8 @@ void CCRenderTexture::beginWithClear(float r, float g, float b, float a, float d
     beginWithClear(r, g, b, a, depthValue, 0);
 }
 
-void CCRenderTexture::beginWithClear(float r, float g, float b, float a, float depthValue, int stencilValue)
+void CCRenderTexture::beginWithClear(float r, float g, float b, float a, float depthValue,
+                                     int stencilValue)
 {
     begin();
     GLfloat clearColor[4];
@@ -197,7 +214,8 @@ void CCRenderTexture::beginWithClear(float r, float g, float b, float a, float d
 
 void CCRenderTexture::end()
 {
-    if (!m_bBegun) {
+    if (!m_bBegun)
+    {
         return;
     }
     m_bBegun = false;
@@ -238,10 +256,12 @@ void CCRenderTexture::clearStencil(int stencilValue)
 
 CCImage* CCRenderTexture::newCCImage(bool flipImage)
 {
-    if (!m_pTexture) {
+    if (!m_pTexture)
+    {
         return NULL;
     }
-    if (m_ePixelFormat != kCCTexture2DPixelFormat_RGBA8888) {
+    if (m_ePixelFormat != kCCTexture2DPixelFormat_RGBA8888)
+    {
         CCLog("cocos2d: only RGBA8888 can be saved as image");
         return NULL;
     }
@@ -253,24 +273,30 @@ CCImage* CCRenderTexture::newCCImage(bool flipImage)
 
     // Read in the texture's own framebuffer whether or not drawing into it is under way.
     bool wasBegun = m_bBegun;
-    if (!wasBegun) {
+    if (!wasBegun)
+    {
         begin();
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[0]);
-    if (!wasBegun) {
+    if (!wasBegun)
+    {
         end();
     }
 
-    if (flipImage) {
+    if (flipImage)
+    {
         std::vector<GLubyte> flipped(pixels.size());
-        for (int row = 0; row < height; ++row) {
+        for (int row = 0; row < height; ++row)
+        {
             memcpy(&flipped[row * rowBytes], &pixels[(height - row - 1) * rowBytes], rowBytes);
         }
         pixels.swap(flipped);
     }
     CCImage* image = new CCImage();
-    if (!image->initWithImageData(&pixels[0], (int)pixels.size(), CCImage::kFmtRawData, width, height, 8)) {
+    if (!image->initWithImageData(&pixels[0], (int)pixels.size(), CCImage::kFmtRawData, width,
+                                  height, 8))
+    {
         image->release();
         return NULL;
     }
@@ -279,11 +305,13 @@ CCImage* CCRenderTexture::newCCImage(bool flipImage)
 
 bool CCRenderTexture::saveToFile(const char* szFilePath)
 {
-    if (!szFilePath) {
+    if (!szFilePath)
+    {
         return false;
     }
     CCImage* image = newCCImage(true);
-    if (!image) {
+    if (!image)
+    {
         return false;
     }
     std::string fullPath = CCFileUtils::sharedFileUtils()->getWriteablePath() + szFilePath;
@@ -294,7 +322,8 @@ bool CCRenderTexture::saveToFile(const char* szFilePath)
 
 bool CCRenderTexture::saveToFile(const char* name, tCCImageFormat format)
 {
-    if (format != kCCImageFormatJPEG && format != kCCImageFormatPNG) {
+    if (format != kCCImageFormatJPEG && format != kCCImageFormatPNG)
+    {
         CCLog("cocos2d: the image can only be saved as JPG or PNG format");
         return false;
     }

@@ -27,12 +27,14 @@ public:
     virtual ~CCRenderTexture();
 
     // Sizes in points. uDepthStencilFormat 0 or GL_DEPTH_COMPONENT16 / GL_DEPTH24_STENCIL8_OES.
-    static CCRenderTexture* create(int w, int h, CCTexture2DPixelFormat eFormat, GLuint uDepthStencilFormat);
+    static CCRenderTexture* create(int w, int h, CCTexture2DPixelFormat eFormat,
+                                   GLuint uDepthStencilFormat);
     static CCRenderTexture* create(int w, int h, CCTexture2DPixelFormat eFormat);
     static CCRenderTexture* create(int w, int h);
 
     bool initWithWidthAndHeight(int w, int h, CCTexture2DPixelFormat eFormat);
-    bool initWithWidthAndHeight(int w, int h, CCTexture2DPixelFormat eFormat, GLuint uDepthStencilFormat);
+    bool initWithWidthAndHeight(int w, int h, CCTexture2DPixelFormat eFormat,
+                                GLuint uDepthStencilFormat);
 
     // Binds the framebuffer; pairs with end(). Does not clear.
     void begin();
@@ -59,7 +61,12 @@ public:
     void listenToBackground(CCObject* obj);
 
     inline CCSprite* getSprite() { return m_pSprite; }
-    inline void setSprite(CCSprite* sprite) { CC_SAFE_RETAIN(sprite); CC_SAFE_RELEASE(m_pSprite); m_pSprite = sprite; }
+    inline void setSprite(CCSprite* sprite)
+    {
+        CC_SAFE_RETAIN(sprite);
+        CC_SAFE_RELEASE(m_pSprite);
+        m_pSprite = sprite;
+    }
 
 protected:
     GLuint m_uFBO;

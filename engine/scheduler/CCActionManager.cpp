@@ -24,8 +24,7 @@ CCActionManager::CCActionManager(void)
     : m_pCurrentTarget(NULL)
     , m_bCurrentTargetSalvaged(false)
     , m_bLocked(false)
-{
-}
+{}
 
 CCActionManager::~CCActionManager(void)
 {
@@ -209,7 +208,8 @@ void CCActionManager::removeAllActionsFromTarget(CCObject* pTarget)
     {
         return;
     }
-    if (pElement->currentAction && pElement->actions->containsObject(pElement->currentAction) && !pElement->currentActionSalvaged)
+    if (pElement->currentAction && pElement->actions->containsObject(pElement->currentAction) &&
+        !pElement->currentActionSalvaged)
     {
         pElement->currentAction->retain();
         pElement->currentActionSalvaged = true;
@@ -306,9 +306,11 @@ void CCActionManager::update(float dt)
 
         if (!pElement->paused)
         {
-            for (pElement->actionIndex = 0; pElement->actionIndex < pElement->actions->count(); ++(pElement->actionIndex))
+            for (pElement->actionIndex = 0; pElement->actionIndex < pElement->actions->count();
+                 ++(pElement->actionIndex))
             {
-                pElement->currentAction = (CCAction*)pElement->actions->data->arr[pElement->actionIndex];
+                pElement->currentAction =
+                    (CCAction*)pElement->actions->data->arr[pElement->actionIndex];
                 if (pElement->currentAction == NULL)
                 {
                     continue;

@@ -45,8 +45,7 @@ CCTimer::CCTimer()
     , m_pfnSelector(NULL)
     , m_nScriptHandler(0)
     , m_pScheduler(NULL)
-{
-}
+{}
 
 CCTimer* CCTimer::timerWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector)
 {
@@ -88,7 +87,8 @@ bool CCTimer::initWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector)
     return initWithTarget(pTarget, pfnSelector, 0, kCCRepeatForever, 0.0f);
 }
 
-bool CCTimer::initWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector, float fSeconds, unsigned int nRepeat, float fDelay)
+bool CCTimer::initWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector, float fSeconds,
+                             unsigned int nRepeat, float fDelay)
 {
     m_pTarget = pTarget;
     m_pfnSelector = pfnSelector;
@@ -164,7 +164,8 @@ void CCTimer::update(float dt)
     if (fired && !m_bRunForever && m_uTimesExecuted > m_uRepeat)
     {
         // the timer is held by the scheduler while it runs, so this is safe from inside
-        CCScheduler* pScheduler = m_pScheduler ? m_pScheduler : CCDirector::sharedDirector()->getScheduler();
+        CCScheduler* pScheduler =
+            m_pScheduler ? m_pScheduler : CCDirector::sharedDirector()->getScheduler();
         pScheduler->unscheduleSelector(m_pfnSelector, m_pTarget);
     }
 }
@@ -177,8 +178,7 @@ CCScheduler::CCScheduler(void)
     , m_bCurrentTargetSalvaged(false)
     , m_bUpdateHashLocked(false)
     , m_pScriptHandlerEntries(NULL)
-{
-}
+{}
 
 CCScheduler::~CCScheduler(void)
 {
@@ -258,17 +258,20 @@ void CCScheduler::purgeDeadEntries()
     }
 }
 
-void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, bool bPaused)
+void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval,
+                                   bool bPaused)
 {
     scheduleSelector(pfnSelector, pTarget, fInterval, kCCRepeatForever, 0.0f, bPaused);
 }
 
-void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, bool bPaused, unsigned int repeat, float delay)
+void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval,
+                                   bool bPaused, unsigned int repeat, float delay)
 {
     scheduleSelector(pfnSelector, pTarget, fInterval, repeat, delay, bPaused);
 }
 
-void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, unsigned int repeat, float delay, bool bPaused)
+void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval,
+                                   unsigned int repeat, float delay, bool bPaused)
 {
     CCAssert(pfnSelector, "Argument selector must be non-NULL");
     CCAssert(pTarget, "Argument target must be non-NULL");
@@ -301,7 +304,9 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, 
         CCTimer* timer = (CCTimer*)pElement->timers->data->arr[i];
         if (pfnSelector == timer->getSelector())
         {
-            CCLOG("CCScheduler#scheduleSelector. Selector already scheduled. Updating interval from: %.4f to %.4f", timer->getInterval(), fInterval);
+            CCLOG("CCScheduler#scheduleSelector. Selector already scheduled. Updating interval "
+                  "from: %.4f to %.4f",
+                  timer->getInterval(), fInterval);
             timer->setInterval(fInterval);
             return;
         }
@@ -389,7 +394,8 @@ void CCScheduler::scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool
     _listEntry* pExisting = findUpdateEntry(pTarget);
     if (pExisting)
     {
-        CCAssert(pExisting->markedForDeletion, "CCScheduler: the target's update is already scheduled");
+        CCAssert(pExisting->markedForDeletion,
+                 "CCScheduler: the target's update is already scheduled");
         // unscheduled earlier in this tick: it simply stays
         pExisting->markedForDeletion = false;
         return;
@@ -402,8 +408,9 @@ void CCScheduler::scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool
     pEntry->markedForDeletion = false;
 
     // after every entry of lower or equal priority
-    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), nPriority,
-                                [](int priority, const _listEntry* e) { return priority < e->priority; });
+    auto pos =
+        std::upper_bound(m_updates.begin(), m_updates.end(), nPriority,
+                         [](int priority, const _listEntry* e) { return priority < e->priority; });
     m_updates.insert(pos, pEntry);
     m_updateIndex[pTarget] = pEntry;
 }
@@ -484,7 +491,8 @@ void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority)
 
 unsigned int CCScheduler::scheduleScriptFunc(unsigned int nHandler, float fInterval, bool bPaused)
 {
-    CCSchedulerScriptHandlerEntry* pEntry = CCSchedulerScriptHandlerEntry::create(nHandler, fInterval, bPaused);
+    CCSchedulerScriptHandlerEntry* pEntry =
+        CCSchedulerScriptHandlerEntry::create(nHandler, fInterval, bPaused);
     if (!m_pScriptHandlerEntries)
     {
         m_pScriptHandlerEntries = CCArray::createWithCapacity(20);
@@ -502,7 +510,8 @@ void CCScheduler::unscheduleScriptEntry(unsigned int uScheduleScriptEntryID)
     }
     for (int i = (int)m_pScriptHandlerEntries->count() - 1; i >= 0; i--)
     {
-        CCSchedulerScriptHandlerEntry* pEntry = (CCSchedulerScriptHandlerEntry*)m_pScriptHandlerEntries->data->arr[i];
+        CCSchedulerScriptHandlerEntry* pEntry =
+            (CCSchedulerScriptHandlerEntry*)m_pScriptHandlerEntries->data->arr[i];
         if (pEntry->getEntryId() == (int)uScheduleScriptEntryID)
         {
             // removed at the next tick, so a handler may unschedule itself
@@ -641,9 +650,11 @@ void CCScheduler::update(float dt)
 
         if (!pElement->paused)
         {
-            for (pElement->timerIndex = 0; pElement->timerIndex < pElement->timers->count(); ++(pElement->timerIndex))
+            for (pElement->timerIndex = 0; pElement->timerIndex < pElement->timers->count();
+                 ++(pElement->timerIndex))
             {
-                pElement->currentTimer = (CCTimer*)pElement->timers->data->arr[pElement->timerIndex];
+                pElement->currentTimer =
+                    (CCTimer*)pElement->timers->data->arr[pElement->timerIndex];
                 pElement->currentTimerSalvaged = false;
 
                 pElement->currentTimer->update(dt);
@@ -669,7 +680,8 @@ void CCScheduler::update(float dt)
     {
         for (int i = (int)m_pScriptHandlerEntries->count() - 1; i >= 0; i--)
         {
-            CCSchedulerScriptHandlerEntry* pEntry = (CCSchedulerScriptHandlerEntry*)m_pScriptHandlerEntries->data->arr[i];
+            CCSchedulerScriptHandlerEntry* pEntry =
+                (CCSchedulerScriptHandlerEntry*)m_pScriptHandlerEntries->data->arr[i];
             if (pEntry->isMarkedForDeletion())
             {
                 m_pScriptHandlerEntries->removeObjectAtIndex(i);

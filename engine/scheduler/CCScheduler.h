@@ -33,7 +33,8 @@ public:
     inline CCObject* getTarget() const { return m_pTarget; }
 
     bool initWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector);
-    bool initWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector, float fSeconds, unsigned int nRepeat, float fDelay);
+    bool initWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector, float fSeconds,
+                        unsigned int nRepeat, float fDelay);
     /** A timer for a script function. */
     bool initWithScriptHandler(int nHandler, float fSeconds);
 
@@ -48,7 +49,6 @@ public:
     inline int getScriptHandler() { return m_nScriptHandler; }
 
 protected:
-
     void trigger(float dt);
 
     CCObject* m_pTarget;
@@ -95,10 +95,13 @@ public:
     /** Calls the selector every interval seconds (0: every frame), repeat + 1 times
      *  (kCCRepeatForever: forever) after delay seconds. Scheduling the same selector
      *  again only sets its interval. */
-    void scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, unsigned int repeat, float delay, bool bPaused);
-    void scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, bool bPaused);
+    void scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval,
+                          unsigned int repeat, float delay, bool bPaused);
+    void scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval,
+                          bool bPaused);
     /** The same, with the paused flag before the repeat count (the older argument order). */
-    void scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, bool bPaused, unsigned int repeat, float delay);
+    void scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval,
+                          bool bPaused, unsigned int repeat, float delay);
     /** Calls pTarget->update(dt) every frame; the lower the priority, the earlier.
      *  A target has one update: scheduling it again changes nothing. */
     void scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool bPaused);

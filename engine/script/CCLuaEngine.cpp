@@ -48,16 +48,19 @@ static int s_callDepth = 0;
 
 static void countSteps(lua_State* L, lua_Debug*)
 {
-    if (s_callDepth == 0 || s_stepLimit == 0) {
+    if (s_callDepth == 0 || s_stepLimit == 0)
+    {
         return;
     }
     s_stepsTaken += kStepsPerCheck;
-    if (s_stepsTaken > s_stepLimit) {
+    if (s_stepsTaken > s_stepLimit)
+    {
         // the error handler (the traceback) gets a little headroom before the next stop
         s_stepsTaken = s_stepLimit > kHeadroomSteps ? s_stepLimit - kHeadroomSteps : 0;
         // lua_pushfstring knows no %lu
         char message[96];
-        snprintf(message, sizeof(message), "script stopped: it ran longer than %lu steps", s_stepLimit);
+        snprintf(message, sizeof(message), "script stopped: it ran longer than %lu steps",
+                 s_stepLimit);
         luaL_where(L, 1);
         lua_pushstring(L, message);
         lua_concat(L, 2);
@@ -80,27 +83,35 @@ int CCLuaEngine::callProtected(int numArgs, int numResults)
     const int functionIndex = lua_gettop(m_state) - numArgs;
     lua_getglobal(m_state, "__G__TRACKBACK__");
     const bool scriptReports = lua_isfunction(m_state, -1);
-    if (scriptReports) {
+    if (scriptReports)
+    {
         lua_insert(m_state, functionIndex);
-    } else {
+    }
+    else
+    {
         lua_pop(m_state, 1);
     }
 
-    if (s_callDepth++ == 0) {
+    if (s_callDepth++ == 0)
+    {
         s_stepsTaken = 0;
         lua_sethook(m_state, countSteps, LUA_MASKCOUNT, kStepsPerCheck);
     }
     int status = lua_pcall(m_state, numArgs, numResults, scriptReports ? functionIndex : 0);
-    if (--s_callDepth == 0) {
+    if (--s_callDepth == 0)
+    {
         lua_sethook(m_state, NULL, 0, 0);
     }
 
-    if (scriptReports) {
+    if (scriptReports)
+    {
         lua_remove(m_state, functionIndex);
     }
-    if (status != 0) {
+    if (status != 0)
+    {
         // a failing "__G__TRACKBACK__" reports nothing itself
-        if (!scriptReports || status == LUA_ERRERR) {
+        if (!scriptReports || status == LUA_ERRERR)
+        {
             logLuaError(lua_tostring(m_state, -1));
         }
         lua_pop(m_state, 1);
@@ -110,7 +121,8 @@ int CCLuaEngine::callProtected(int numArgs, int numResults)
 
 CCLuaEngine* CCLuaEngine::defaultEngine(void)
 {
-    if (!s_defaultEngine) {
+    if (!s_defaultEngine)
+    {
         s_defaultEngine = new CCLuaEngine();
         s_defaultEngine->init();
     }
@@ -118,16 +130,17 @@ CCLuaEngine* CCLuaEngine::defaultEngine(void)
 }
 
 CCLuaEngine::CCLuaEngine(void)
-: m_state(NULL)
-{
-}
+    : m_state(NULL)
+{}
 
 CCLuaEngine::~CCLuaEngine(void)
 {
-    if (s_defaultEngine == this) {
+    if (s_defaultEngine == this)
+    {
         s_defaultEngine = NULL;
     }
-    if (m_state) {
+    if (m_state)
+    {
         lua_close(m_state);
         m_state = NULL;
     }
@@ -145,21 +158,24 @@ bool CCLuaEngine::init(void)
 void CCLuaEngine::removeScriptObjectByCCObject(CCObject* pObj)
 {
     // Objects may outlive the state (they are destroyed after the engine closed it).
-    if (m_state && pObj && pObj->m_nLuaID) {
+    if (m_state && pObj && pObj->m_nLuaID)
+    {
         toluafix_remove_ccobject_by_refid(m_state, pObj->m_nLuaID);
     }
 }
 
 void CCLuaEngine::removeScriptHandler(int nHandler)
 {
-    if (m_state && nHandler) {
+    if (m_state && nHandler)
+    {
         toluafix_remove_function_by_refid(m_state, nHandler);
     }
 }
 
 int CCLuaEngine::runChunk(int loadStatus)
 {
-    if (loadStatus != 0) {
+    if (loadStatus != 0)
+    {
         logLuaError(lua_tostring(m_state, -1));
         lua_pop(m_state, 1);
         return loadStatus;
@@ -169,18 +185,21 @@ int CCLuaEngine::runChunk(int loadStatus)
 
 int CCLuaEngine::executeString(const char* codes)
 {
-    if (!codes) return LUA_ERRRUN;
+    if (!codes)
+        return LUA_ERRRUN;
     return runChunk(luaL_loadstring(m_state, codes));
 }
 
 int CCLuaEngine::executeScriptFile(const char* filename)
 {
-    if (!filename) return LUA_ERRFILE;
+    if (!filename)
+        return LUA_ERRFILE;
     CCFileUtils* fileUtils = CCFileUtils::sharedFileUtils();
     const char* fullPath = fileUtils->fullPathFromRelativePath(filename);
     unsigned long size = 0;
     unsigned char* data = fileUtils->getFileData(fullPath, "rb", &size);
-    if (!data) {
+    if (!data)
+    {
         std::string message = std::string("cannot open ") + filename;
         logLuaError(message.c_str());
         return LUA_ERRFILE;
@@ -194,8 +213,10 @@ int CCLuaEngine::executeScriptFile(const char* filename)
 int CCLuaEngine::executeGlobalFunction(const char* functionName)
 {
     lua_getglobal(m_state, functionName);
-    if (!lua_isfunction(m_state, -1)) {
-        std::string message = std::string("name '") + (functionName ? functionName : "") + "' does not represent a Lua function";
+    if (!lua_isfunction(m_state, -1))
+    {
+        std::string message = std::string("name '") + (functionName ? functionName : "") +
+                              "' does not represent a Lua function";
         logLuaError(message.c_str());
         lua_pop(m_state, 1);
         return 0;
@@ -205,13 +226,20 @@ int CCLuaEngine::executeGlobalFunction(const char* functionName)
 
 static const char* nodeEventName(int nAction)
 {
-    switch (nAction) {
-        case kCCNodeOnEnter: return "enter";
-        case kCCNodeOnExit: return "exit";
-        case kCCNodeOnEnterTransitionDidFinish: return "enterTransitionFinish";
-        case kCCNodeOnExitTransitionDidStart: return "exitTransitionStart";
-        case kCCNodeOnCleanup: return "cleanup";
-        default: return NULL;
+    switch (nAction)
+    {
+    case kCCNodeOnEnter:
+        return "enter";
+    case kCCNodeOnExit:
+        return "exit";
+    case kCCNodeOnEnterTransitionDidFinish:
+        return "enterTransitionFinish";
+    case kCCNodeOnExitTransitionDidStart:
+        return "exitTransitionStart";
+    case kCCNodeOnCleanup:
+        return "cleanup";
+    default:
+        return NULL;
     }
 }
 
@@ -219,7 +247,8 @@ int CCLuaEngine::executeNodeEvent(CCNode* pNode, int nAction)
 {
     int nHandler = pNode ? pNode->getScriptHandler() : 0;
     const char* name = nodeEventName(nAction);
-    if (!nHandler || !name) return 0;
+    if (!nHandler || !name)
+        return 0;
     cleanStack();
     pushString(name);
     return executeFunctionByHandler(nHandler, 1);
@@ -229,7 +258,8 @@ int CCLuaEngine::executeMenuItemEvent(CCMenuItem* pMenuItem)
 {
 #ifdef CC_LUA_HAS_MENU_ITEM
     int nHandler = pMenuItem ? pMenuItem->getScriptTapHandler() : 0;
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushInt(pMenuItem->getTag());
     pushCCObject(pMenuItem, "CCMenuItem");
@@ -239,11 +269,13 @@ int CCLuaEngine::executeMenuItemEvent(CCMenuItem* pMenuItem)
 #endif
 }
 
-int CCLuaEngine::executeNotificationEvent(CCNotificationCenter* pNotificationCenter, const char* pszName)
+int CCLuaEngine::executeNotificationEvent(CCNotificationCenter* pNotificationCenter,
+                                          const char* pszName)
 {
 #ifdef CC_LUA_HAS_NOTIFICATION_CENTER
     int nHandler = pNotificationCenter ? pNotificationCenter->getScriptHandler() : 0;
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushString(pszName);
     return executeFunctionByHandler(nHandler, 1);
@@ -256,10 +288,12 @@ int CCLuaEngine::executeCallFuncActionEvent(CCCallFunc* pAction, CCObject* pTarg
 {
 #ifdef CC_LUA_HAS_CALL_FUNC
     int nHandler = pAction ? pAction->getScriptHandler() : 0;
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     CCNode* pNode = dynamic_cast<CCNode*>(pTarget);
-    if (pNode) {
+    if (pNode)
+    {
         pushCCObject(pNode, "CCNode");
     }
     return executeFunctionByHandler(nHandler, pNode ? 1 : 0);
@@ -275,12 +309,18 @@ int CCLuaEngine::executeSchedule(int nHandler, float dt, CCNode* pNode)
 
 static const char* touchEventName(int eventType)
 {
-    switch (eventType) {
-        case CCTOUCHBEGAN: return "began";
-        case CCTOUCHMOVED: return "moved";
-        case CCTOUCHENDED: return "ended";
-        case CCTOUCHCANCELLED: return "cancelled";
-        default: return NULL;
+    switch (eventType)
+    {
+    case CCTOUCHBEGAN:
+        return "began";
+    case CCTOUCHMOVED:
+        return "moved";
+    case CCTOUCHENDED:
+        return "ended";
+    case CCTOUCHCANCELLED:
+        return "cancelled";
+    default:
+        return NULL;
     }
 }
 
@@ -297,12 +337,14 @@ int CCLuaEngine::executeLayerTouchesEvent(CCLayer* pLayer, int eventType, CCSet*
 #ifdef CC_LUA_HAS_LAYER
     int nHandler = layerTouchHandler(pLayer);
     const char* name = touchEventName(eventType);
-    if (!nHandler || !name || !pTouches) return 0;
+    if (!nHandler || !name || !pTouches)
+        return 0;
     cleanStack();
     pushString(name);
     lua_newtable(m_state);
     int index = 1;
-    for (CCSetIterator it = pTouches->begin(); it != pTouches->end(); ++it) {
+    for (CCSetIterator it = pTouches->begin(); it != pTouches->end(); ++it)
+    {
         CCTouch* pTouch = (CCTouch*)*it;
         CCPoint location = pTouch->getLocation();
         lua_pushnumber(m_state, location.x);
@@ -323,7 +365,8 @@ int CCLuaEngine::executeLayerTouchEvent(CCLayer* pLayer, int eventType, CCTouch*
 #ifdef CC_LUA_HAS_LAYER
     int nHandler = layerTouchHandler(pLayer);
     const char* name = touchEventName(eventType);
-    if (!nHandler || !name || !pTouch) return 0;
+    if (!nHandler || !name || !pTouch)
+        return 0;
     CCPoint location = pTouch->getLocation();
     cleanStack();
     pushString(name);
@@ -347,13 +390,16 @@ void CCLuaEngine::addSearchPath(const char* path)
 
 void CCLuaEngine::addLuaLoader(lua_CFunction func)
 {
-    if (!func) return;
+    if (!func)
+        return;
     int top = lua_gettop(m_state);
     lua_getglobal(m_state, "package");
     lua_getfield(m_state, -1, "loaders");
-    if (lua_istable(m_state, -1)) {
+    if (lua_istable(m_state, -1))
+    {
         // Shift entries 2..n up by one, from the end, then put the new loader at 2.
-        for (int i = (int)lua_objlen(m_state, -1); i >= 2; --i) {
+        for (int i = (int)lua_objlen(m_state, -1); i >= 2; --i)
+        {
             lua_rawgeti(m_state, -1, i);
             lua_rawseti(m_state, -2, i + 1);
         }
@@ -385,9 +431,12 @@ void CCLuaEngine::pushBoolean(bool value)
 
 void CCLuaEngine::pushString(const char* value)
 {
-    if (value) {
+    if (value)
+    {
         lua_pushstring(m_state, value);
-    } else {
+    }
+    else
+    {
         lua_pushnil(m_state);
     }
 }
@@ -400,14 +449,17 @@ void CCLuaEngine::pushNil(void)
 int CCLuaEngine::executeFunctionByHandler(int nHandler, int numArgs)
 {
     toluafix_get_function_by_refid(m_state, nHandler);
-    if (!lua_isfunction(m_state, -1)) {
+    if (!lua_isfunction(m_state, -1))
+    {
         char message[128];
-        snprintf(message, sizeof(message), "function refid '%d' does not reference a Lua function", nHandler);
+        snprintf(message, sizeof(message), "function refid '%d' does not reference a Lua function",
+                 nHandler);
         logLuaError(message);
         lua_pop(m_state, 1 + numArgs);
         return 0;
     }
-    if (numArgs > 0) {
+    if (numArgs > 0)
+    {
         lua_insert(m_state, -(numArgs + 1));
     }
     return executeFunction(numArgs);
@@ -415,14 +467,18 @@ int CCLuaEngine::executeFunctionByHandler(int nHandler, int numArgs)
 
 int CCLuaEngine::executeFunction(int numArgs)
 {
-    if (callProtected(numArgs, 1) != 0) {
+    if (callProtected(numArgs, 1) != 0)
+    {
         return 0;
     }
     int result = 0;
     // a number, not a text that reads as one: a handler returning a string gives 0
-    if (lua_type(m_state, -1) == LUA_TNUMBER) {
+    if (lua_type(m_state, -1) == LUA_TNUMBER)
+    {
         result = (int)lua_tointeger(m_state, -1);
-    } else if (lua_isboolean(m_state, -1)) {
+    }
+    else if (lua_isboolean(m_state, -1))
+    {
         result = lua_toboolean(m_state, -1) ? 1 : 0;
     }
     lua_pop(m_state, 1);
@@ -431,7 +487,8 @@ int CCLuaEngine::executeFunction(int numArgs)
 
 int CCLuaEngine::executeFunctionWithIntegerData(int nHandler, int data)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushInt(data);
     return executeFunctionByHandler(nHandler, 1);
@@ -439,7 +496,8 @@ int CCLuaEngine::executeFunctionWithIntegerData(int nHandler, int data)
 
 int CCLuaEngine::executeFunctionWithFloatData(int nHandler, float data)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushFloat(data);
     return executeFunctionByHandler(nHandler, 1);
@@ -447,7 +505,8 @@ int CCLuaEngine::executeFunctionWithFloatData(int nHandler, float data)
 
 int CCLuaEngine::executeFunctionWithBooleanData(int nHandler, bool data)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushBoolean(data);
     return executeFunctionByHandler(nHandler, 1);
@@ -455,7 +514,8 @@ int CCLuaEngine::executeFunctionWithBooleanData(int nHandler, bool data)
 
 int CCLuaEngine::executeFunctionWithStringData(int nHandler, const char* data)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushString(data);
     return executeFunctionByHandler(nHandler, 1);
@@ -463,7 +523,8 @@ int CCLuaEngine::executeFunctionWithStringData(int nHandler, const char* data)
 
 int CCLuaEngine::executeFunctionWithCCObject(int nHandler, CCObject* pObject, const char* typeName)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushCCObject(pObject, typeName);
     return executeFunctionByHandler(nHandler, 1);

@@ -60,7 +60,8 @@ public:
     /** Calls the item's tap handler with its tag and the item. */
     virtual int executeMenuItemEvent(CCMenuItem* pMenuItem);
     /** Calls the notification center's script handler with the notification name. */
-    virtual int executeNotificationEvent(CCNotificationCenter* pNotificationCenter, const char* pszName);
+    virtual int executeNotificationEvent(CCNotificationCenter* pNotificationCenter,
+                                         const char* pszName);
     /** Calls the action's script handler, with the target node when there is one. */
     virtual int executeCallFuncActionEvent(CCCallFunc* pAction, CCObject* pTarget = NULL);
     /** Calls a scheduled script function with the delta time. */
@@ -88,7 +89,10 @@ public:
     void pushNil(void);
     /** Pushes an engine object under a Lua type name, reusing its box when it has one. */
     template <class T>
-    void pushCCObject(T* pObject, const char* typeName) { toluafix_pushusertype_object(m_state, pObject, typeName); }
+    void pushCCObject(T* pObject, const char* typeName)
+    {
+        toluafix_pushusertype_object(m_state, pObject, typeName);
+    }
 
     /** Calls the function kept under nHandler with the numArgs values on top of the stack,
      *  through the global "__G__TRACKBACK__" when the scripts define it. Returns the handler's

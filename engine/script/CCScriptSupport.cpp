@@ -33,7 +33,8 @@ CCScriptHandlerEntry::~CCScriptHandlerEntry(void)
 
 // -- CCSchedulerScriptHandlerEntry
 
-CCSchedulerScriptHandlerEntry* CCSchedulerScriptHandlerEntry::create(int nHandler, float fInterval, bool bPaused)
+CCSchedulerScriptHandlerEntry* CCSchedulerScriptHandlerEntry::create(int nHandler, float fInterval,
+                                                                     bool bPaused)
 {
     CCSchedulerScriptHandlerEntry* pEntry = new CCSchedulerScriptHandlerEntry(nHandler);
     pEntry->init(fInterval, bPaused);
@@ -46,8 +47,7 @@ CCSchedulerScriptHandlerEntry::CCSchedulerScriptHandlerEntry(int nHandler)
     , m_pTimer(NULL)
     , m_bPaused(false)
     , m_bMarkedForDeletion(false)
-{
-}
+{}
 
 bool CCSchedulerScriptHandlerEntry::init(float fInterval, bool bPaused)
 {
@@ -64,7 +64,8 @@ CCSchedulerScriptHandlerEntry::~CCSchedulerScriptHandlerEntry(void)
 
 // -- CCTouchScriptHandlerEntry
 
-CCTouchScriptHandlerEntry* CCTouchScriptHandlerEntry::create(int nHandler, bool bIsMultiTouches, int nPriority, bool bSwallowsTouches)
+CCTouchScriptHandlerEntry* CCTouchScriptHandlerEntry::create(int nHandler, bool bIsMultiTouches,
+                                                             int nPriority, bool bSwallowsTouches)
 {
     CCTouchScriptHandlerEntry* pEntry = new CCTouchScriptHandlerEntry(nHandler);
     pEntry->init(bIsMultiTouches, nPriority, bSwallowsTouches);
@@ -77,12 +78,9 @@ CCTouchScriptHandlerEntry::CCTouchScriptHandlerEntry(int nHandler)
     , m_bIsMultiTouches(false)
     , m_nPriority(0)
     , m_bSwallowsTouches(false)
-{
-}
+{}
 
-CCTouchScriptHandlerEntry::~CCTouchScriptHandlerEntry(void)
-{
-}
+CCTouchScriptHandlerEntry::~CCTouchScriptHandlerEntry(void) {}
 
 bool CCTouchScriptHandlerEntry::init(bool bIsMultiTouches, int nPriority, bool bSwallowsTouches)
 {

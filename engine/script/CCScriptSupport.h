@@ -63,7 +63,8 @@ private:
 class CC_DLL CCTouchScriptHandlerEntry : public CCScriptHandlerEntry
 {
 public:
-    static CCTouchScriptHandlerEntry* create(int nHandler, bool bIsMultiTouches, int nPriority, bool bSwallowsTouches);
+    static CCTouchScriptHandlerEntry* create(int nHandler, bool bIsMultiTouches, int nPriority,
+                                             bool bSwallowsTouches);
     ~CCTouchScriptHandlerEntry(void);
 
     bool isMultiTouches(void) { return m_bIsMultiTouches; }
@@ -101,7 +102,8 @@ public:
     /** A node event (kCCNodeOnEnter ...) for the node's handler. */
     virtual int executeNodeEvent(CCNode* pNode, int nAction) = 0;
     virtual int executeMenuItemEvent(CCMenuItem* pMenuItem) = 0;
-    virtual int executeNotificationEvent(CCNotificationCenter* pNotificationCenter, const char* pszName) = 0;
+    virtual int executeNotificationEvent(CCNotificationCenter* pNotificationCenter,
+                                         const char* pszName) = 0;
     virtual int executeCallFuncActionEvent(CCCallFunc* pAction, CCObject* pTarget = NULL) = 0;
     /** A scheduled script function, with the delta time (and the node whose update it is). */
     virtual int executeSchedule(int nHandler, float dt, CCNode* pNode = NULL) = 0;
@@ -125,7 +127,8 @@ public:
 
 private:
     CCScriptEngineManager(void)
-        : m_pScriptEngine(NULL) {}
+        : m_pScriptEngine(NULL)
+    {}
 
     CCScriptEngineProtocol* m_pScriptEngine;
 };

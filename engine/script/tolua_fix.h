@@ -19,7 +19,8 @@ TOLUA_API void toluafix_open(lua_State* L);
 // Pushes a reference-counted engine object. On its first push the object's id (uid) becomes
 // its Lua id (*p_refid), so that its box can be cleared when the object is destroyed.
 // A null ptr pushes nil.
-TOLUA_API int toluafix_pushusertype_ccobject(lua_State* L, int uid, int* p_refid, void* ptr, const char* type);
+TOLUA_API int toluafix_pushusertype_ccobject(lua_State* L, int uid, int* p_refid, void* ptr,
+                                             const char* type);
 
 // Called when the object with that Lua id is destroyed: its box (if Lua still holds one)
 // is emptied, so that a later call through it fails the 'self' check instead of crashing.
@@ -36,7 +37,8 @@ TOLUA_API void toluafix_get_function_by_refid(lua_State* L, int refid);
 TOLUA_API void toluafix_remove_function_by_refid(lua_State* L, int refid);
 
 // Argument check in tolua++'s style for the pseudo type "LUA_FUNCTION".
-TOLUA_API int toluafix_isfunction(lua_State* L, int lo, const char* type, int def, tolua_Error* err);
+TOLUA_API int toluafix_isfunction(lua_State* L, int lo, const char* type, int def,
+                                  tolua_Error* err);
 
 // Logs the stack's values, one line each (for debugging bindings).
 TOLUA_API void toluafix_stack_dump(lua_State* L, const char* label);
@@ -54,14 +56,19 @@ template <class T>
 inline int toluafix_pushusertype_object(lua_State* L, T* value, const char* type)
 {
     void* box = const_cast<void*>(static_cast<const void*>(value));
-    if constexpr (std::is_base_of<cocos2d::CCObject, typename std::remove_cv<T>::type>::value) {
-        cocos2d::CCObject* object = const_cast<cocos2d::CCObject*>(static_cast<const cocos2d::CCObject*>(value));
-        if (!object) {
+    if constexpr (std::is_base_of<cocos2d::CCObject, typename std::remove_cv<T>::type>::value)
+    {
+        cocos2d::CCObject* object =
+            const_cast<cocos2d::CCObject*>(static_cast<const cocos2d::CCObject*>(value));
+        if (!object)
+        {
             lua_pushnil(L);
             return -1;
         }
         return toluafix_pushusertype_ccobject(L, (int)object->m_uID, &object->m_nLuaID, box, type);
-    } else {
+    }
+    else
+    {
         tolua_pushusertype(L, box, type);
         return 0;
     }

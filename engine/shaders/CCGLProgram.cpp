@@ -14,49 +14,59 @@ CCGLProgram::CCGLProgram()
     , m_uVertShader(0)
     , m_uFragShader(0)
 {
-    for (int i = 0; i < kCCUniform_MAX; i++) {
+    for (int i = 0; i < kCCUniform_MAX; i++)
+    {
         m_uUniforms[i] = -1;
     }
 }
 
 CCGLProgram::~CCGLProgram()
 {
-    if (m_uVertShader) {
+    if (m_uVertShader)
+    {
         glDeleteShader(m_uVertShader);
     }
-    if (m_uFragShader) {
+    if (m_uFragShader)
+    {
         glDeleteShader(m_uFragShader);
     }
-    if (m_uProgram) {
+    if (m_uProgram)
+    {
         ccGLDeleteProgram(m_uProgram);
     }
 }
 
-bool CCGLProgram::initWithVertexShaderByteArray(const GLchar* vShaderByteArray, const GLchar* fShaderByteArray)
+bool CCGLProgram::initWithVertexShaderByteArray(const GLchar* vShaderByteArray,
+                                                const GLchar* fShaderByteArray)
 {
     m_log.clear();
     m_uniformValues.clear();
     m_uProgram = glCreateProgram();
     m_uVertShader = m_uFragShader = 0;
 
-    if (vShaderByteArray && !compileShader(&m_uVertShader, GL_VERTEX_SHADER, vShaderByteArray)) {
+    if (vShaderByteArray && !compileShader(&m_uVertShader, GL_VERTEX_SHADER, vShaderByteArray))
+    {
         CCLog("cocos2d: ERROR: Failed to compile vertex shader: %s", m_log.c_str());
         return false;
     }
-    if (fShaderByteArray && !compileShader(&m_uFragShader, GL_FRAGMENT_SHADER, fShaderByteArray)) {
+    if (fShaderByteArray && !compileShader(&m_uFragShader, GL_FRAGMENT_SHADER, fShaderByteArray))
+    {
         CCLog("cocos2d: ERROR: Failed to compile fragment shader: %s", m_log.c_str());
         return false;
     }
-    if (m_uVertShader) {
+    if (m_uVertShader)
+    {
         glAttachShader(m_uProgram, m_uVertShader);
     }
-    if (m_uFragShader) {
+    if (m_uFragShader)
+    {
         glAttachShader(m_uProgram, m_uFragShader);
     }
     return true;
 }
 
-bool CCGLProgram::initWithVertexShaderFilename(const char* vShaderFilename, const char* fShaderFilename)
+bool CCGLProgram::initWithVertexShaderFilename(const char* vShaderFilename,
+                                               const char* fShaderFilename)
 {
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     unsigned long vSize = 0;
@@ -64,12 +74,16 @@ bool CCGLProgram::initWithVertexShaderFilename(const char* vShaderFilename, cons
     unsigned char* vData = files->getFileData(vShaderFilename, "rb", &vSize);
     unsigned char* fData = files->getFileData(fShaderFilename, "rb", &fSize);
     bool ok = false;
-    if (vData && fData) {
+    if (vData && fData)
+    {
         std::string vSource((const char*)vData, vSize);
         std::string fSource((const char*)fData, fSize);
         ok = initWithVertexShaderByteArray(vSource.c_str(), fSource.c_str());
-    } else {
-        CCLog("cocos2d: ERROR: cannot read shader files %s, %s", vShaderFilename ? vShaderFilename : "(null)",
+    }
+    else
+    {
+        CCLog("cocos2d: ERROR: cannot read shader files %s, %s",
+              vShaderFilename ? vShaderFilename : "(null)",
               fShaderFilename ? fShaderFilename : "(null)");
     }
     delete[] vData;
@@ -85,7 +99,8 @@ bool CCGLProgram::compileShader(GLuint* shader, GLenum type, const GLchar* sourc
 
     GLint status = 0;
     glGetShaderiv(*shader, GL_COMPILE_STATUS, &status);
-    if (!status) {
+    if (!status)
+    {
         m_log = logForOpenGLObject(*shader, false);
         glDeleteShader(*shader);
         *shader = 0;
@@ -109,23 +124,27 @@ void CCGLProgram::updateUniforms()
 
 bool CCGLProgram::link()
 {
-    if (!m_uProgram) {
+    if (!m_uProgram)
+    {
         return false;
     }
     glLinkProgram(m_uProgram);
 
     // The stages are part of the program now; they are not needed to use it.
-    if (m_uVertShader) {
+    if (m_uVertShader)
+    {
         glDeleteShader(m_uVertShader);
     }
-    if (m_uFragShader) {
+    if (m_uFragShader)
+    {
         glDeleteShader(m_uFragShader);
     }
     m_uVertShader = m_uFragShader = 0;
 
     GLint status = GL_TRUE;
     glGetProgramiv(m_uProgram, GL_LINK_STATUS, &status);
-    if (status == GL_FALSE) {
+    if (status == GL_FALSE)
+    {
         m_log = logForOpenGLObject(m_uProgram, true);
         CCLog("cocos2d: ERROR: Failed to link program: %u %s", m_uProgram, m_log.c_str());
         ccGLDeleteProgram(m_uProgram);
@@ -143,19 +162,26 @@ void CCGLProgram::use()
 std::string CCGLProgram::logForOpenGLObject(GLuint object, bool isProgram)
 {
     GLint length = 0;
-    if (isProgram) {
+    if (isProgram)
+    {
         glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-    } else {
+    }
+    else
+    {
         glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     }
-    if (length < 1) {
+    if (length < 1)
+    {
         return std::string();
     }
     std::string text(length, '\0');
     GLsizei written = 0;
-    if (isProgram) {
+    if (isProgram)
+    {
         glGetProgramInfoLog(object, length, &written, &text[0]);
-    } else {
+    }
+    else
+    {
         glGetShaderInfoLog(object, length, &written, &text[0]);
     }
     text.resize(written > 0 ? written : 0);
@@ -182,7 +208,8 @@ const char* CCGLProgram::programLog()
 
 GLint CCGLProgram::getUniformLocationForName(const char* name)
 {
-    if (!name || !m_uProgram) {
+    if (!name || !m_uProgram)
+    {
         return -1;
     }
     return glGetUniformLocation(m_uProgram, name);
@@ -190,11 +217,13 @@ GLint CCGLProgram::getUniformLocationForName(const char* name)
 
 bool CCGLProgram::updateUniformLocation(GLint location, const GLvoid* data, unsigned int bytes)
 {
-    if (location < 0) {
+    if (location < 0)
+    {
         return false;
     }
     std::vector<unsigned char>& stored = m_uniformValues[location];
-    if (stored.size() == bytes && memcmp(&stored[0], data, bytes) == 0) {
+    if (stored.size() == bytes && memcmp(&stored[0], data, bytes) == 0)
+    {
         return false;
     }
     stored.assign((const unsigned char*)data, (const unsigned char*)data + bytes);
@@ -203,14 +232,16 @@ bool CCGLProgram::updateUniformLocation(GLint location, const GLvoid* data, unsi
 
 void CCGLProgram::setUniformLocationWith1i(GLint location, GLint i1)
 {
-    if (updateUniformLocation(location, &i1, sizeof(i1))) {
+    if (updateUniformLocation(location, &i1, sizeof(i1)))
+    {
         glUniform1i(location, i1);
     }
 }
 
 void CCGLProgram::setUniformLocationWith1f(GLint location, GLfloat f1)
 {
-    if (updateUniformLocation(location, &f1, sizeof(f1))) {
+    if (updateUniformLocation(location, &f1, sizeof(f1)))
+    {
         glUniform1f(location, f1);
     }
 }
@@ -218,7 +249,8 @@ void CCGLProgram::setUniformLocationWith1f(GLint location, GLfloat f1)
 void CCGLProgram::setUniformLocationWith2f(GLint location, GLfloat f1, GLfloat f2)
 {
     GLfloat floats[2] = {f1, f2};
-    if (updateUniformLocation(location, floats, sizeof(floats))) {
+    if (updateUniformLocation(location, floats, sizeof(floats)))
+    {
         glUniform2f(location, f1, f2);
     }
 }
@@ -226,43 +258,54 @@ void CCGLProgram::setUniformLocationWith2f(GLint location, GLfloat f1, GLfloat f
 void CCGLProgram::setUniformLocationWith3f(GLint location, GLfloat f1, GLfloat f2, GLfloat f3)
 {
     GLfloat floats[3] = {f1, f2, f3};
-    if (updateUniformLocation(location, floats, sizeof(floats))) {
+    if (updateUniformLocation(location, floats, sizeof(floats)))
+    {
         glUniform3f(location, f1, f2, f3);
     }
 }
 
-void CCGLProgram::setUniformLocationWith4f(GLint location, GLfloat f1, GLfloat f2, GLfloat f3, GLfloat f4)
+void CCGLProgram::setUniformLocationWith4f(GLint location, GLfloat f1, GLfloat f2, GLfloat f3,
+                                           GLfloat f4)
 {
     GLfloat floats[4] = {f1, f2, f3, f4};
-    if (updateUniformLocation(location, floats, sizeof(floats))) {
+    if (updateUniformLocation(location, floats, sizeof(floats)))
+    {
         glUniform4f(location, f1, f2, f3, f4);
     }
 }
 
-void CCGLProgram::setUniformLocationWith2fv(GLint location, GLfloat* floats, unsigned int numberOfArrays)
+void CCGLProgram::setUniformLocationWith2fv(GLint location, GLfloat* floats,
+                                            unsigned int numberOfArrays)
 {
-    if (updateUniformLocation(location, floats, sizeof(float) * 2 * numberOfArrays)) {
+    if (updateUniformLocation(location, floats, sizeof(float) * 2 * numberOfArrays))
+    {
         glUniform2fv(location, (GLsizei)numberOfArrays, floats);
     }
 }
 
-void CCGLProgram::setUniformLocationWith3fv(GLint location, GLfloat* floats, unsigned int numberOfArrays)
+void CCGLProgram::setUniformLocationWith3fv(GLint location, GLfloat* floats,
+                                            unsigned int numberOfArrays)
 {
-    if (updateUniformLocation(location, floats, sizeof(float) * 3 * numberOfArrays)) {
+    if (updateUniformLocation(location, floats, sizeof(float) * 3 * numberOfArrays))
+    {
         glUniform3fv(location, (GLsizei)numberOfArrays, floats);
     }
 }
 
-void CCGLProgram::setUniformLocationWith4fv(GLint location, GLfloat* floats, unsigned int numberOfArrays)
+void CCGLProgram::setUniformLocationWith4fv(GLint location, GLfloat* floats,
+                                            unsigned int numberOfArrays)
 {
-    if (updateUniformLocation(location, floats, sizeof(float) * 4 * numberOfArrays)) {
+    if (updateUniformLocation(location, floats, sizeof(float) * 4 * numberOfArrays))
+    {
         glUniform4fv(location, (GLsizei)numberOfArrays, floats);
     }
 }
 
-void CCGLProgram::setUniformLocationWithMatrix4fv(GLint location, GLfloat* matrixArray, unsigned int numberOfMatrices)
+void CCGLProgram::setUniformLocationWithMatrix4fv(GLint location, GLfloat* matrixArray,
+                                                  unsigned int numberOfMatrices)
 {
-    if (updateUniformLocation(location, matrixArray, sizeof(float) * 16 * numberOfMatrices)) {
+    if (updateUniformLocation(location, matrixArray, sizeof(float) * 16 * numberOfMatrices))
+    {
         glUniformMatrix4fv(location, (GLsizei)numberOfMatrices, GL_FALSE, matrixArray);
     }
 }
@@ -281,7 +324,8 @@ void CCGLProgram::setUniformForModelViewProjectionMatrix()
 void CCGLProgram::reset()
 {
     m_uVertShader = m_uFragShader = 0;
-    for (int i = 0; i < kCCUniform_MAX; i++) {
+    for (int i = 0; i < kCCUniform_MAX; i++)
+    {
         m_uUniforms[i] = -1;
     }
     // The GL objects died with the old context; only forget them.

@@ -51,7 +51,8 @@ public:
     virtual ~CCGLProgram();
 
     // Compiles both stages from source text. False (with the stage's log) on a compile error.
-    bool initWithVertexShaderByteArray(const GLchar* vShaderByteArray, const GLchar* fShaderByteArray);
+    bool initWithVertexShaderByteArray(const GLchar* vShaderByteArray,
+                                       const GLchar* fShaderByteArray);
     // Reads both stages through CCFileUtils and compiles them.
     bool initWithVertexShaderFilename(const char* vShaderFilename, const char* fShaderFilename);
 
@@ -72,7 +73,8 @@ public:
     void setUniformLocationWith2fv(GLint location, GLfloat* floats, unsigned int numberOfArrays);
     void setUniformLocationWith3fv(GLint location, GLfloat* floats, unsigned int numberOfArrays);
     void setUniformLocationWith4fv(GLint location, GLfloat* floats, unsigned int numberOfArrays);
-    void setUniformLocationWithMatrix4fv(GLint location, GLfloat* matrixArray, unsigned int numberOfMatrices);
+    void setUniformLocationWithMatrix4fv(GLint location, GLfloat* matrixArray,
+                                         unsigned int numberOfMatrices);
 
     // projection x modelview from the kazmath stacks, into u_MVPMatrix.
     void setUniformForModelViewProjectionMatrix();
@@ -96,7 +98,7 @@ private:
     GLuint m_uProgram;
     GLuint m_uVertShader;
     GLuint m_uFragShader;
-    std::map<GLint, std::vector<unsigned char> > m_uniformValues;
+    std::map<GLint, std::vector<unsigned char>> m_uniformValues;
     std::string m_log;
 };
 

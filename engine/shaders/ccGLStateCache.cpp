@@ -24,9 +24,12 @@ int s_eGLServerState = 0;
 
 void setBlending(GLenum sfactor, GLenum dfactor)
 {
-    if (sfactor == GL_ONE && dfactor == GL_ZERO) {
+    if (sfactor == GL_ONE && dfactor == GL_ZERO)
+    {
         glDisable(GL_BLEND);
-    } else {
+    }
+    else
+    {
         glEnable(GL_BLEND);
         glBlendFunc(sfactor, dfactor);
     }
@@ -34,12 +37,16 @@ void setBlending(GLenum sfactor, GLenum dfactor)
 
 void setVertexAttrib(bool* current, bool wanted, GLuint index)
 {
-    if (*current == wanted) {
+    if (*current == wanted)
+    {
         return;
     }
-    if (wanted) {
+    if (wanted)
+    {
         glEnableVertexAttribArray(index);
-    } else {
+    }
+    else
+    {
         glDisableVertexAttribArray(index);
     }
     *current = wanted;
@@ -54,7 +61,8 @@ void ccGLInvalidateStateCache(void)
     s_bVertexAttribColor = false;
     s_bVertexAttribTexCoords = false;
     s_uCurrentShaderProgram = (GLuint)-1;
-    for (int i = 0; i < kMaxActiveTexture; i++) {
+    for (int i = 0; i < kMaxActiveTexture; i++)
+    {
         s_uCurrentBoundTexture[i] = (GLuint)-1;
     }
     s_eBlendingSource = (GLenum)-1;
@@ -68,7 +76,8 @@ void ccGLInvalidateStateCache(void)
 
 void ccGLDeleteProgram(GLuint program)
 {
-    if (program == s_uCurrentShaderProgram) {
+    if (program == s_uCurrentShaderProgram)
+    {
         s_uCurrentShaderProgram = (GLuint)-1;
     }
     glDeleteProgram(program);
@@ -76,7 +85,8 @@ void ccGLDeleteProgram(GLuint program)
 
 void ccGLUseProgram(GLuint program)
 {
-    if (program != s_uCurrentShaderProgram) {
+    if (program != s_uCurrentShaderProgram)
+    {
         s_uCurrentShaderProgram = program;
         glUseProgram(program);
     }
@@ -84,7 +94,8 @@ void ccGLUseProgram(GLuint program)
 
 void ccGLBlendFunc(GLenum sfactor, GLenum dfactor)
 {
-    if (sfactor != s_eBlendingSource || dfactor != s_eBlendingDest) {
+    if (sfactor != s_eBlendingSource || dfactor != s_eBlendingDest)
+    {
         s_eBlendingSource = sfactor;
         s_eBlendingDest = dfactor;
         setBlending(sfactor, dfactor);
@@ -94,7 +105,8 @@ void ccGLBlendFunc(GLenum sfactor, GLenum dfactor)
 void ccGLBlendResetToCache(void)
 {
     glBlendEquation(GL_FUNC_ADD);
-    if (s_eBlendingSource == (GLenum)-1) {
+    if (s_eBlendingSource == (GLenum)-1)
+    {
         s_eBlendingSource = CC_BLEND_SRC;
         s_eBlendingDest = CC_BLEND_DST;
     }
@@ -113,11 +125,13 @@ void ccGLBindTexture2D(GLuint textureId)
 
 void ccGLBindTexture2DN(GLuint textureUnit, GLuint textureId)
 {
-    if (textureUnit >= (GLuint)kMaxActiveTexture) {
+    if (textureUnit >= (GLuint)kMaxActiveTexture)
+    {
         CCLog("ccGLBindTexture2DN: texture unit %u out of range", textureUnit);
         return;
     }
-    if (s_uCurrentBoundTexture[textureUnit] != textureId) {
+    if (s_uCurrentBoundTexture[textureUnit] != textureId)
+    {
         s_uCurrentBoundTexture[textureUnit] = textureId;
         glActiveTexture(GL_TEXTURE0 + textureUnit);
         glBindTexture(GL_TEXTURE_2D, textureId);
@@ -132,8 +146,10 @@ void ccGLDeleteTexture(GLuint textureId)
 void ccGLDeleteTextureN(GLuint textureUnit, GLuint textureId)
 {
     // GL unbinds a deleted texture from every unit; so does the cache.
-    for (int i = 0; i < kMaxActiveTexture; i++) {
-        if (s_uCurrentBoundTexture[i] == textureId) {
+    for (int i = 0; i < kMaxActiveTexture; i++)
+    {
+        if (s_uCurrentBoundTexture[i] == textureId)
+        {
             s_uCurrentBoundTexture[i] = (GLuint)-1;
         }
     }
@@ -152,9 +168,12 @@ void ccGLEnable(ccGLServerState flags)
 
 void ccGLEnableVertexAttribs(unsigned int flags)
 {
-    setVertexAttrib(&s_bVertexAttribPosition, (flags & kCCVertexAttribFlag_Position) != 0, kCCVertexAttrib_Position);
-    setVertexAttrib(&s_bVertexAttribColor, (flags & kCCVertexAttribFlag_Color) != 0, kCCVertexAttrib_Color);
-    setVertexAttrib(&s_bVertexAttribTexCoords, (flags & kCCVertexAttribFlag_TexCoords) != 0, kCCVertexAttrib_TexCoords);
+    setVertexAttrib(&s_bVertexAttribPosition, (flags & kCCVertexAttribFlag_Position) != 0,
+                    kCCVertexAttrib_Position);
+    setVertexAttrib(&s_bVertexAttribColor, (flags & kCCVertexAttribFlag_Color) != 0,
+                    kCCVertexAttrib_Color);
+    setVertexAttrib(&s_bVertexAttribTexCoords, (flags & kCCVertexAttribFlag_TexCoords) != 0,
+                    kCCVertexAttrib_TexCoords);
 }
 
 NS_CC_END

@@ -13,8 +13,7 @@ CCAnimationFrame::CCAnimationFrame()
     : m_pSpriteFrame(NULL)
     , m_fDelayUnits(0.0f)
     , m_pUserInfo(NULL)
-{
-}
+{}
 
 CCAnimationFrame::~CCAnimationFrame()
 {
@@ -22,7 +21,8 @@ CCAnimationFrame::~CCAnimationFrame()
     CC_SAFE_RELEASE(m_pUserInfo);
 }
 
-bool CCAnimationFrame::initWithSpriteFrame(CCSpriteFrame* spriteFrame, float delayUnits, CCDictionary* userInfo)
+bool CCAnimationFrame::initWithSpriteFrame(CCSpriteFrame* spriteFrame, float delayUnits,
+                                           CCDictionary* userInfo)
 {
     setSpriteFrame(spriteFrame);
     setDelayUnits(delayUnits);
@@ -71,7 +71,8 @@ CCAnimation* CCAnimation::createWithSpriteFrames(CCArray* frames, float delay)
     return animation;
 }
 
-CCAnimation* CCAnimation::create(CCArray* arrayOfAnimationFrames, float delayPerUnit, unsigned int loops)
+CCAnimation* CCAnimation::create(CCArray* arrayOfAnimationFrames, float delayPerUnit,
+                                 unsigned int loops)
 {
     CCAnimation* animation = new CCAnimation();
     animation->initWithAnimationFrames(arrayOfAnimationFrames, delayPerUnit, loops);
@@ -85,8 +86,7 @@ CCAnimation::CCAnimation()
     , m_pFrames(NULL)
     , m_bRestoreOriginalFrame(false)
     , m_uLoops(1)
-{
-}
+{}
 
 CCAnimation::~CCAnimation(void)
 {
@@ -108,19 +108,22 @@ bool CCAnimation::initWithSpriteFrames(CCArray* pFrames, float delay)
     CCARRAY_FOREACH(pFrames, object)
     {
         CCSpriteFrame* frame = dynamic_cast<CCSpriteFrame*>(object);
-        if (frame) {
+        if (frame)
+        {
             addSpriteFrame(frame);
         }
     }
     return true;
 }
 
-bool CCAnimation::initWithAnimationFrames(CCArray* arrayOfAnimationFrames, float delayPerUnit, unsigned int loops)
+bool CCAnimation::initWithAnimationFrames(CCArray* arrayOfAnimationFrames, float delayPerUnit,
+                                          unsigned int loops)
 {
     m_fDelayPerUnit = delayPerUnit;
     m_uLoops = loops;
     m_fTotalDelayUnits = 0.0f;
-    setFrames(arrayOfAnimationFrames ? CCArray::createWithArray(arrayOfAnimationFrames) : CCArray::create());
+    setFrames(arrayOfAnimationFrames ? CCArray::createWithArray(arrayOfAnimationFrames)
+                                     : CCArray::create());
     CCObject* object = NULL;
     CCARRAY_FOREACH(m_pFrames, object)
     {
@@ -138,10 +141,12 @@ void CCAnimation::setFrames(CCArray* frames)
 
 void CCAnimation::addSpriteFrame(CCSpriteFrame* pFrame)
 {
-    if (!pFrame) {
+    if (!pFrame)
+    {
         return;
     }
-    if (!m_pFrames) {
+    if (!m_pFrames)
+    {
         setFrames(CCArray::create());
     }
     CCAnimationFrame* frame = new CCAnimationFrame();
@@ -153,8 +158,10 @@ void CCAnimation::addSpriteFrame(CCSpriteFrame* pFrame)
 
 void CCAnimation::addSpriteFrameWithFileName(const char* pszFileName)
 {
-    CCTexture2D* texture = pszFileName ? CCTextureCache::sharedTextureCache()->addImage(pszFileName) : NULL;
-    if (!texture) {
+    CCTexture2D* texture =
+        pszFileName ? CCTextureCache::sharedTextureCache()->addImage(pszFileName) : NULL;
+    if (!texture)
+    {
         CCLog("cocos2d: CCAnimation: cannot load %s", pszFileName ? pszFileName : "(null)");
         return;
     }

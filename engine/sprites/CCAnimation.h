@@ -45,13 +45,16 @@ public:
 
     static CCAnimation* create(void);
     // Each frame lasts one unit.
-    static CCAnimation* createWithSpriteFrames(CCArray* arrayOfSpriteFrameNames, float delay = 0.0f);
+    static CCAnimation* createWithSpriteFrames(CCArray* arrayOfSpriteFrameNames,
+                                               float delay = 0.0f);
     // An array of CCAnimationFrame.
-    static CCAnimation* create(CCArray* arrayOfAnimationFrameNames, float delayPerUnit, unsigned int loops);
+    static CCAnimation* create(CCArray* arrayOfAnimationFrameNames, float delayPerUnit,
+                               unsigned int loops);
 
     bool init();
     bool initWithSpriteFrames(CCArray* pFrames, float delay = 0.0f);
-    bool initWithAnimationFrames(CCArray* arrayOfAnimationFrames, float delayPerUnit, unsigned int loops);
+    bool initWithAnimationFrames(CCArray* arrayOfAnimationFrames, float delayPerUnit,
+                                 unsigned int loops);
 
     virtual CCObject* copyWithZone(CCZone* pZone);
 

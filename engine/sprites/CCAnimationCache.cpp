@@ -19,7 +19,8 @@ CCAnimationCache* s_pSharedAnimationCache = NULL;
 
 CCAnimationCache* CCAnimationCache::sharedAnimationCache(void)
 {
-    if (!s_pSharedAnimationCache) {
+    if (!s_pSharedAnimationCache)
+    {
         s_pSharedAnimationCache = new CCAnimationCache();
         s_pSharedAnimationCache->init();
     }
@@ -33,8 +34,7 @@ void CCAnimationCache::purgeSharedAnimationCache(void)
 
 CCAnimationCache::CCAnimationCache()
     : m_pAnimations(NULL)
-{
-}
+{}
 
 CCAnimationCache::~CCAnimationCache()
 {
@@ -49,7 +49,8 @@ bool CCAnimationCache::init()
 
 void CCAnimationCache::addAnimation(CCAnimation* animation, const char* name)
 {
-    if (!animation || !name) {
+    if (!animation || !name)
+    {
         return;
     }
     m_pAnimations->setObject(animation, name);
@@ -57,7 +58,8 @@ void CCAnimationCache::addAnimation(CCAnimation* animation, const char* name)
 
 void CCAnimationCache::removeAnimationByName(const char* name)
 {
-    if (!name) {
+    if (!name)
+    {
         return;
     }
     m_pAnimations->removeObjectForKey(name);
@@ -65,7 +67,8 @@ void CCAnimationCache::removeAnimationByName(const char* name)
 
 CCAnimation* CCAnimationCache::animationByName(const char* name)
 {
-    if (!name) {
+    if (!name)
+    {
         return NULL;
     }
     return (CCAnimation*)m_pAnimations->objectForKey(name);
@@ -78,9 +81,12 @@ void CCAnimationCache::parseVersion1(CCDictionary* animations)
     CCDICT_FOREACH(animations, element)
     {
         CCDictionary* animationDict = dynamic_cast<CCDictionary*>(element->getObject());
-        CCArray* frameNames = animationDict ? dynamic_cast<CCArray*>(animationDict->objectForKey("frames")) : NULL;
-        if (!frameNames) {
-            CCLog("cocos2d: CCAnimationCache: Animation '%s' found in dictionary without any frames - cannot add to "
+        CCArray* frameNames =
+            animationDict ? dynamic_cast<CCArray*>(animationDict->objectForKey("frames")) : NULL;
+        if (!frameNames)
+        {
+            CCLog("cocos2d: CCAnimationCache: Animation '%s' found in dictionary without any "
+                  "frames - cannot add to "
                   "animation cache.",
                   element->getStrKey());
             continue;
@@ -91,9 +97,12 @@ void CCAnimationCache::parseVersion1(CCDictionary* animations)
         CCARRAY_FOREACH(frameNames, object)
         {
             CCString* frameName = dynamic_cast<CCString*>(object);
-            CCSpriteFrame* spriteFrame = frameName ? frameCache->spriteFrameByName(frameName->getCString()) : NULL;
-            if (!spriteFrame) {
-                CCLog("cocos2d: CCAnimationCache: Animation '%s' refers to frame '%s' which is not currently in the "
+            CCSpriteFrame* spriteFrame =
+                frameName ? frameCache->spriteFrameByName(frameName->getCString()) : NULL;
+            if (!spriteFrame)
+            {
+                CCLog("cocos2d: CCAnimationCache: Animation '%s' refers to frame '%s' which is not "
+                      "currently in the "
                       "CCSpriteFrameCache. This frame will not be added to the animation.",
                       element->getStrKey(), frameName ? frameName->getCString() : "");
                 continue;
@@ -103,15 +112,20 @@ void CCAnimationCache::parseVersion1(CCDictionary* animations)
             frames->addObject(animationFrame);
             animationFrame->release();
         }
-        if (frames->count() == 0) {
-            CCLog("cocos2d: CCAnimationCache: None of the frames for animation '%s' were found in the "
+        if (frames->count() == 0)
+        {
+            CCLog("cocos2d: CCAnimationCache: None of the frames for animation '%s' were found in "
+                  "the "
                   "CCSpriteFrameCache. Animation is not being added to the Animation Cache.",
                   element->getStrKey());
             continue;
         }
-        if (frames->count() != frameNames->count()) {
-            CCLog("cocos2d: CCAnimationCache: An animation in your dictionary refers to a frame which is not in the "
-                  "CCSpriteFrameCache. Some or all of the frames for the animation '%s' may be missing.",
+        if (frames->count() != frameNames->count())
+        {
+            CCLog("cocos2d: CCAnimationCache: An animation in your dictionary refers to a frame "
+                  "which is not in the "
+                  "CCSpriteFrameCache. Some or all of the frames for the animation '%s' may be "
+                  "missing.",
                   element->getStrKey());
         }
         addAnimation(CCAnimation::create(frames, delay, 1), element->getStrKey());
@@ -126,9 +140,12 @@ void CCAnimationCache::parseVersion2(CCDictionary* animations)
     {
         const char* name = element->getStrKey();
         CCDictionary* animationDict = dynamic_cast<CCDictionary*>(element->getObject());
-        CCArray* frameArray = animationDict ? dynamic_cast<CCArray*>(animationDict->objectForKey("frames")) : NULL;
-        if (!frameArray) {
-            CCLog("cocos2d: CCAnimationCache: Animation '%s' found in dictionary without any frames - cannot add to "
+        CCArray* frameArray =
+            animationDict ? dynamic_cast<CCArray*>(animationDict->objectForKey("frames")) : NULL;
+        if (!frameArray)
+        {
+            CCLog("cocos2d: CCAnimationCache: Animation '%s' found in dictionary without any "
+                  "frames - cannot add to "
                   "animation cache.",
                   name);
             continue;
@@ -141,19 +158,23 @@ void CCAnimationCache::parseVersion2(CCDictionary* animations)
         CCARRAY_FOREACH(frameArray, object)
         {
             CCDictionary* entry = dynamic_cast<CCDictionary*>(object);
-            if (!entry) {
+            if (!entry)
+            {
                 continue;
             }
             const char* spriteFrameName = entry->valueForKey("spriteframe")->getCString();
             CCSpriteFrame* spriteFrame = frameCache->spriteFrameByName(spriteFrameName);
-            if (!spriteFrame) {
-                CCLog("cocos2d: CCAnimationCache: Animation '%s' refers to frame '%s' which is not currently in the "
+            if (!spriteFrame)
+            {
+                CCLog("cocos2d: CCAnimationCache: Animation '%s' refers to frame '%s' which is not "
+                      "currently in the "
                       "CCSpriteFrameCache. This frame will not be added to the animation.",
                       name, spriteFrameName);
                 continue;
             }
             float delayUnits = entry->valueForKey("delayUnits")->floatValue();
-            CCDictionary* userInfo = dynamic_cast<CCDictionary*>(entry->objectForKey("notification"));
+            CCDictionary* userInfo =
+                dynamic_cast<CCDictionary*>(entry->objectForKey("notification"));
             CCAnimationFrame* animationFrame = new CCAnimationFrame();
             animationFrame->initWithSpriteFrame(spriteFrame, delayUnits, userInfo);
             frames->addObject(animationFrame);
@@ -161,7 +182,8 @@ void CCAnimationCache::parseVersion2(CCDictionary* animations)
         }
         float delayPerUnit = animationDict->valueForKey("delayPerUnit")->floatValue();
         CCAnimation* animation = new CCAnimation();
-        animation->initWithAnimationFrames(frames, delayPerUnit, loops->length() != 0 ? loops->intValue() : 1);
+        animation->initWithAnimationFrames(frames, delayPerUnit,
+                                           loops->length() != 0 ? loops->intValue() : 1);
         animation->setRestoreOriginalFrame(restoreOriginalFrame);
         addAnimation(animation, name);
         animation->release();
@@ -170,26 +192,32 @@ void CCAnimationCache::parseVersion2(CCDictionary* animations)
 
 void CCAnimationCache::addAnimationsWithDictionary(CCDictionary* dictionary)
 {
-    CCDictionary* animations = dictionary ? dynamic_cast<CCDictionary*>(dictionary->objectForKey("animations")) : NULL;
-    if (!animations) {
+    CCDictionary* animations =
+        dictionary ? dynamic_cast<CCDictionary*>(dictionary->objectForKey("animations")) : NULL;
+    if (!animations)
+    {
         CCLog("cocos2d: CCAnimationCache: No animations were found in provided dictionary.");
         return;
     }
     int version = 1;
     CCDictionary* properties = dynamic_cast<CCDictionary*>(dictionary->objectForKey("properties"));
-    if (properties) {
+    if (properties)
+    {
         version = properties->valueForKey("format")->intValue();
         CCArray* spritesheets = dynamic_cast<CCArray*>(properties->objectForKey("spritesheets"));
         CCObject* object = NULL;
         CCARRAY_FOREACH(spritesheets, object)
         {
             CCString* sheet = dynamic_cast<CCString*>(object);
-            if (sheet) {
-                CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet->getCString());
+            if (sheet)
+            {
+                CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+                    sheet->getCString());
             }
         }
     }
-    switch (version) {
+    switch (version)
+    {
     case 1:
         parseVersion1(animations);
         break;
@@ -204,13 +232,15 @@ void CCAnimationCache::addAnimationsWithDictionary(CCDictionary* dictionary)
 
 void CCAnimationCache::addAnimationsWithFile(const char* plist)
 {
-    if (!plist) {
+    if (!plist)
+    {
         CCLog("cocos2d: CCAnimationCache: Invalid texture file name");
         return;
     }
     const char* path = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(plist);
     CCDictionary* dict = CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(path);
-    if (!dict) {
+    if (!dict)
+    {
         CCLog("cocos2d: CCAnimationCache: Couldn't open file %s", plist);
         return;
     }

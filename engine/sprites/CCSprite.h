@@ -113,7 +113,10 @@ public:
     // In points.
     inline const CCRect& getTextureRect(void) { return m_obRect; }
     inline CCTextureAtlas* getTextureAtlas(void) { return m_pobTextureAtlas; }
-    inline void setTextureAtlas(CCTextureAtlas* pobTextureAtlas) { m_pobTextureAtlas = pobTextureAtlas; }
+    inline void setTextureAtlas(CCTextureAtlas* pobTextureAtlas)
+    {
+        m_pobTextureAtlas = pobTextureAtlas;
+    }
     // Offset of the trimmed rectangle inside the untrimmed frame, in points.
     inline const CCPoint& getOffsetPosition(void) { return m_obOffsetPosition; }
 

@@ -15,7 +15,8 @@ NS_CC_BEGIN
 CCSpriteBatchNode* CCSpriteBatchNode::createWithTexture(CCTexture2D* tex, unsigned int capacity)
 {
     CCSpriteBatchNode* batchNode = new CCSpriteBatchNode();
-    if (batchNode->initWithTexture(tex, capacity)) {
+    if (batchNode->initWithTexture(tex, capacity))
+    {
         batchNode->autorelease();
         return batchNode;
     }
@@ -26,7 +27,8 @@ CCSpriteBatchNode* CCSpriteBatchNode::createWithTexture(CCTexture2D* tex, unsign
 CCSpriteBatchNode* CCSpriteBatchNode::create(const char* fileImage, unsigned int capacity)
 {
     CCSpriteBatchNode* batchNode = new CCSpriteBatchNode();
-    if (batchNode->initWithFile(fileImage, capacity)) {
+    if (batchNode->initWithFile(fileImage, capacity))
+    {
         batchNode->autorelease();
         return batchNode;
     }
@@ -52,18 +54,21 @@ bool CCSpriteBatchNode::initWithTexture(CCTexture2D* tex, unsigned int capacity)
 {
     m_blendFunc.src = CC_BLEND_SRC;
     m_blendFunc.dst = CC_BLEND_DST;
-    if (capacity == 0) {
+    if (capacity == 0)
+    {
         capacity = kDefaultSpriteBatchCapacity;
     }
     CC_SAFE_RELEASE_NULL(m_pobTextureAtlas);
     m_pobTextureAtlas = new CCTextureAtlas();
-    if (!m_pobTextureAtlas->initWithTexture(tex, capacity)) {
+    if (!m_pobTextureAtlas->initWithTexture(tex, capacity))
+    {
         CC_SAFE_RELEASE_NULL(m_pobTextureAtlas);
         return false;
     }
     updateBlendFunc();
 
-    if (!m_pChildren) {
+    if (!m_pChildren)
+    {
         m_pChildren = CCArray::createWithCapacity(capacity);
         m_pChildren->retain();
     }
@@ -71,7 +76,8 @@ bool CCSpriteBatchNode::initWithTexture(CCTexture2D* tex, unsigned int capacity)
     m_pobDescendants = CCArray::createWithCapacity(capacity);
     m_pobDescendants->retain();
 
-    setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
+    setShaderProgram(
+        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
     return true;
 }
 
@@ -84,8 +90,10 @@ bool CCSpriteBatchNode::init()
 
 bool CCSpriteBatchNode::initWithFile(const char* fileImage, unsigned int capacity)
 {
-    CCTexture2D* texture = fileImage ? CCTextureCache::sharedTextureCache()->addImage(fileImage) : NULL;
-    if (!texture) {
+    CCTexture2D* texture =
+        fileImage ? CCTextureCache::sharedTextureCache()->addImage(fileImage) : NULL;
+    if (!texture)
+    {
         return false;
     }
     return initWithTexture(texture, capacity);
@@ -94,7 +102,8 @@ bool CCSpriteBatchNode::initWithFile(const char* fileImage, unsigned int capacit
 void CCSpriteBatchNode::visit(void)
 {
     // The children are not visited: draw() writes their quads and draws them all at once.
-    if (!m_bVisible) {
+    if (!m_bVisible)
+    {
         return;
     }
     kmGLPushMatrix();
@@ -118,15 +127,19 @@ void CCSpriteBatchNode::addChild(CCNode* child, int zOrder)
 void CCSpriteBatchNode::addChild(CCNode* child, int zOrder, int tag)
 {
     CCSprite* sprite = dynamic_cast<CCSprite*>(child);
-    if (!sprite) {
+    if (!sprite)
+    {
         CCLog("cocos2d: CCSpriteBatchNode only supports CCSprites as children");
         return;
     }
-    if (!sprite->getTexture() || !getTexture() || sprite->getTexture()->getName() != getTexture()->getName()) {
+    if (!sprite->getTexture() || !getTexture() ||
+        sprite->getTexture()->getName() != getTexture()->getName())
+    {
         CCLog("cocos2d: CCSprite is not using the same texture id");
         return;
     }
-    if (sprite->getParent()) {
+    if (sprite->getParent())
+    {
         CCLog("cocos2d: child already added; it can't be added again");
         return;
     }
@@ -136,7 +149,9 @@ void CCSpriteBatchNode::addChild(CCNode* child, int zOrder, int tag)
 
 void CCSpriteBatchNode::reorderChild(CCNode* child, int zOrder)
 {
-    if (!child || !m_pChildren || !m_pChildren->containsObject(child) || zOrder == child->getZOrder()) {
+    if (!child || !m_pChildren || !m_pChildren->containsObject(child) ||
+        zOrder == child->getZOrder())
+    {
         return;
     }
     // Sorted lazily in sortAllChildren.
@@ -146,7 +161,8 @@ void CCSpriteBatchNode::reorderChild(CCNode* child, int zOrder)
 void CCSpriteBatchNode::removeChild(CCNode* child, bool cleanup)
 {
     CCSprite* sprite = (CCSprite*)child;
-    if (!sprite || !m_pChildren || !m_pChildren->containsObject(sprite)) {
+    if (!sprite || !m_pChildren || !m_pChildren->containsObject(sprite))
+    {
         return;
     }
     removeSpriteFromAtlas(sprite);
@@ -155,7 +171,8 @@ void CCSpriteBatchNode::removeChild(CCNode* child, bool cleanup)
 
 void CCSpriteBatchNode::removeChildAtIndex(unsigned int index, bool doCleanup)
 {
-    if (!m_pChildren || index >= m_pChildren->count()) {
+    if (!m_pChildren || index >= m_pChildren->count())
+    {
         return;
     }
     removeChild((CCSprite*)m_pChildren->objectAtIndex(index), doCleanup);
@@ -176,11 +193,13 @@ void CCSpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup)
 
 void CCSpriteBatchNode::sortAllChildren()
 {
-    if (!m_bReorderChildDirty) {
+    if (!m_bReorderChildDirty)
+    {
         return;
     }
     CCNode::sortAllChildren();
-    if (m_pChildren && m_pChildren->count() > 0) {
+    if (m_pChildren && m_pChildren->count() > 0)
+    {
         arrayMakeObjectsPerformSelector(m_pChildren, sortAllChildren, CCSprite*);
         // New atlas indices in drawing order; descendants and quads follow.
         int index = 0;
@@ -199,17 +218,20 @@ void CCSpriteBatchNode::updateAtlasIndex(CCSprite* sprite, int* curIndex)
     unsigned int count = children ? children->count() : 0;
     bool needNewIndex = true;
 
-    if (count > 0 && ((CCSprite*)children->objectAtIndex(0))->getZOrder() < 0) {
+    if (count > 0 && ((CCSprite*)children->objectAtIndex(0))->getZOrder() < 0)
+    {
         // The children behind the parent come first.
         CCObject* object = NULL;
         CCARRAY_FOREACH(children, object)
         {
             CCSprite* child = (CCSprite*)object;
-            if (needNewIndex && child->getZOrder() >= 0) {
+            if (needNewIndex && child->getZOrder() >= 0)
+            {
                 int oldIndex = (int)sprite->getAtlasIndex();
                 sprite->setAtlasIndex(*curIndex);
                 sprite->setOrderOfArrival(0);
-                if (oldIndex != *curIndex) {
+                if (oldIndex != *curIndex)
+                {
                     swap(oldIndex, *curIndex);
                 }
                 (*curIndex)++;
@@ -218,15 +240,18 @@ void CCSpriteBatchNode::updateAtlasIndex(CCSprite* sprite, int* curIndex)
             updateAtlasIndex(child, curIndex);
         }
     }
-    if (needNewIndex) {
+    if (needNewIndex)
+    {
         int oldIndex = (int)sprite->getAtlasIndex();
         sprite->setAtlasIndex(*curIndex);
         sprite->setOrderOfArrival(0);
-        if (oldIndex != *curIndex) {
+        if (oldIndex != *curIndex)
+        {
             swap(oldIndex, *curIndex);
         }
         (*curIndex)++;
-        if (count > 0 && ((CCSprite*)children->objectAtIndex(0))->getZOrder() >= 0) {
+        if (count > 0 && ((CCSprite*)children->objectAtIndex(0))->getZOrder() >= 0)
+        {
             CCObject* object = NULL;
             CCARRAY_FOREACH(children, object)
             {
@@ -239,7 +264,9 @@ void CCSpriteBatchNode::updateAtlasIndex(CCSprite* sprite, int* curIndex)
 void CCSpriteBatchNode::swap(int oldIndex, int newIndex)
 {
     unsigned int count = m_pobDescendants->count();
-    if (oldIndex < 0 || newIndex < 0 || (unsigned int)oldIndex >= count || (unsigned int)newIndex >= count) {
+    if (oldIndex < 0 || newIndex < 0 || (unsigned int)oldIndex >= count ||
+        (unsigned int)newIndex >= count)
+    {
         return;
     }
     ccV3F_C4B_T2F_Quad* quads = m_pobTextureAtlas->getQuads();
@@ -257,7 +284,8 @@ void CCSpriteBatchNode::reorderBatch(bool reorder)
 
 void CCSpriteBatchNode::draw(void)
 {
-    if (!m_pobTextureAtlas || m_pobTextureAtlas->getTotalQuads() == 0) {
+    if (!m_pobTextureAtlas || m_pobTextureAtlas->getTotalQuads() == 0)
+    {
         return;
     }
     CC_NODE_DRAW_SETUP();
@@ -270,7 +298,8 @@ void CCSpriteBatchNode::increaseAtlasCapacity(void)
 {
     // Grows by a third, as arrays do.
     unsigned int quantity = (m_pobTextureAtlas->getCapacity() + 1) * 4 / 3;
-    if (!m_pobTextureAtlas->resizeCapacity(quantity)) {
+    if (!m_pobTextureAtlas->resizeCapacity(quantity))
+    {
         CCLog("cocos2d: WARNING: Not enough memory to resize the atlas");
     }
 }
@@ -282,18 +311,21 @@ unsigned int CCSpriteBatchNode::rebuildIndexInOrder(CCSprite* pobParent, unsigne
     CCARRAY_FOREACH(children, object)
     {
         CCSprite* child = (CCSprite*)object;
-        if (child->getZOrder() < 0) {
+        if (child->getZOrder() < 0)
+        {
             uIndex = rebuildIndexInOrder(child, uIndex);
         }
     }
-    if ((CCNode*)pobParent != (CCNode*)this) {
+    if ((CCNode*)pobParent != (CCNode*)this)
+    {
         pobParent->setAtlasIndex(uIndex);
         uIndex++;
     }
     CCARRAY_FOREACH(children, object)
     {
         CCSprite* child = (CCSprite*)object;
-        if (child->getZOrder() >= 0) {
+        if (child->getZOrder() >= 0)
+        {
             uIndex = rebuildIndexInOrder(child, uIndex);
         }
     }
@@ -303,7 +335,8 @@ unsigned int CCSpriteBatchNode::rebuildIndexInOrder(CCSprite* pobParent, unsigne
 unsigned int CCSpriteBatchNode::highestAtlasIndexInChild(CCSprite* pSprite)
 {
     CCArray* children = pSprite->getChildren();
-    if (!children || children->count() == 0) {
+    if (!children || children->count() == 0)
+    {
         return pSprite->getAtlasIndex();
     }
     return highestAtlasIndexInChild((CCSprite*)children->lastObject());
@@ -312,7 +345,8 @@ unsigned int CCSpriteBatchNode::highestAtlasIndexInChild(CCSprite* pSprite)
 unsigned int CCSpriteBatchNode::lowestAtlasIndexInChild(CCSprite* pSprite)
 {
     CCArray* children = pSprite->getChildren();
-    if (!children || children->count() == 0) {
+    if (!children || children->count() == 0)
+    {
         return pSprite->getAtlasIndex();
     }
     return lowestAtlasIndexInChild((CCSprite*)children->objectAtIndex(0));
@@ -324,18 +358,22 @@ unsigned int CCSpriteBatchNode::atlasIndexForChild(CCSprite* pobSprite, int nZ)
     unsigned int childIndex = brothers->indexOfObject(pobSprite);
     bool ignoreParent = pobSprite->getParent() == (CCNode*)this;
     CCSprite* previous = NULL;
-    if (childIndex > 0 && childIndex != CC_INVALID_INDEX) {
+    if (childIndex > 0 && childIndex != CC_INVALID_INDEX)
+    {
         previous = (CCSprite*)brothers->objectAtIndex(childIndex - 1);
     }
-    if (ignoreParent) {
+    if (ignoreParent)
+    {
         return childIndex == 0 || !previous ? 0 : highestAtlasIndexInChild(previous) + 1;
     }
     // The parent is a sprite of this batch: it sits between its negative and other children.
     CCSprite* parent = (CCSprite*)pobSprite->getParent();
-    if (childIndex == 0 || !previous) {
+    if (childIndex == 0 || !previous)
+    {
         return nZ < 0 ? parent->getAtlasIndex() : parent->getAtlasIndex() + 1;
     }
-    if ((previous->getZOrder() < 0 && nZ < 0) || (previous->getZOrder() >= 0 && nZ >= 0)) {
+    if ((previous->getZOrder() < 0 && nZ < 0) || (previous->getZOrder() >= 0 && nZ >= 0))
+    {
         return highestAtlasIndexInChild(previous) + 1;
     }
     return parent->getAtlasIndex() + 1;
@@ -343,13 +381,15 @@ unsigned int CCSpriteBatchNode::atlasIndexForChild(CCSprite* pobSprite, int nZ)
 
 void CCSpriteBatchNode::insertChild(CCSprite* pobSprite, unsigned int uIndex)
 {
-    if (uIndex > m_pobDescendants->count()) {
+    if (uIndex > m_pobDescendants->count())
+    {
         uIndex = m_pobDescendants->count();
     }
     pobSprite->setBatchNode(this);
     pobSprite->setAtlasIndex(uIndex);
     pobSprite->setDirty(true);
-    if (m_pobTextureAtlas->getTotalQuads() == m_pobTextureAtlas->getCapacity()) {
+    if (m_pobTextureAtlas->getTotalQuads() == m_pobTextureAtlas->getCapacity())
+    {
         increaseAtlasCapacity();
     }
     ccV3F_C4B_T2F_Quad quad = pobSprite->getQuad();
@@ -357,7 +397,8 @@ void CCSpriteBatchNode::insertChild(CCSprite* pobSprite, unsigned int uIndex)
     m_pobDescendants->insertObject(pobSprite, uIndex);
 
     unsigned int count = m_pobDescendants->count();
-    for (unsigned int i = uIndex + 1; i < count; i++) {
+    for (unsigned int i = uIndex + 1; i < count; i++)
+    {
         CCSprite* sprite = (CCSprite*)m_pobDescendants->objectAtIndex(i);
         sprite->setAtlasIndex(sprite->getAtlasIndex() + 1);
     }
@@ -374,7 +415,8 @@ void CCSpriteBatchNode::appendChild(CCSprite* sprite)
     m_bReorderChildDirty = true;
     sprite->setBatchNode(this);
     sprite->setDirty(true);
-    if (m_pobTextureAtlas->getTotalQuads() == m_pobTextureAtlas->getCapacity()) {
+    if (m_pobTextureAtlas->getTotalQuads() == m_pobTextureAtlas->getCapacity())
+    {
         increaseAtlasCapacity();
     }
     m_pobDescendants->addObject(sprite);
@@ -396,10 +438,12 @@ void CCSpriteBatchNode::removeSpriteFromAtlas(CCSprite* pobSprite)
     pobSprite->setBatchNode(NULL);
 
     unsigned int index = m_pobDescendants->indexOfObject(pobSprite);
-    if (index != CC_INVALID_INDEX) {
+    if (index != CC_INVALID_INDEX)
+    {
         m_pobDescendants->removeObjectAtIndex(index);
         unsigned int count = m_pobDescendants->count();
-        for (; index < count; ++index) {
+        for (; index < count; ++index)
+        {
             CCSprite* sprite = (CCSprite*)m_pobDescendants->objectAtIndex(index);
             sprite->setAtlasIndex(sprite->getAtlasIndex() - 1);
         }
@@ -414,7 +458,8 @@ void CCSpriteBatchNode::removeSpriteFromAtlas(CCSprite* pobSprite)
 void CCSpriteBatchNode::updateBlendFunc(void)
 {
     CCTexture2D* texture = m_pobTextureAtlas ? m_pobTextureAtlas->getTexture() : NULL;
-    if (!texture || !texture->hasPremultipliedAlpha()) {
+    if (!texture || !texture->hasPremultipliedAlpha())
+    {
         m_blendFunc.src = GL_SRC_ALPHA;
         m_blendFunc.dst = GL_ONE_MINUS_SRC_ALPHA;
     }
@@ -437,7 +482,8 @@ CCTexture2D* CCSpriteBatchNode::getTexture(void)
 
 void CCSpriteBatchNode::setTexture(CCTexture2D* texture)
 {
-    if (!m_pobTextureAtlas) {
+    if (!m_pobTextureAtlas)
+    {
         return;
     }
     m_pobTextureAtlas->setTexture(texture);
@@ -447,10 +493,12 @@ void CCSpriteBatchNode::setTexture(CCTexture2D* texture)
 // Grows the atlas until a quad fits at index with a free slot; false when it can grow no more.
 static bool growAtlasToHold(CCSpriteBatchNode* batch, CCTextureAtlas* atlas, unsigned int index)
 {
-    while (index >= atlas->getCapacity() || atlas->getCapacity() == atlas->getTotalQuads()) {
+    while (index >= atlas->getCapacity() || atlas->getCapacity() == atlas->getTotalQuads())
+    {
         unsigned int before = atlas->getCapacity();
         batch->increaseAtlasCapacity();
-        if (atlas->getCapacity() == before) {
+        if (atlas->getCapacity() == before)
+        {
             return false;
         }
     }
@@ -459,7 +507,8 @@ static bool growAtlasToHold(CCSpriteBatchNode* batch, CCTextureAtlas* atlas, uns
 
 void CCSpriteBatchNode::insertQuadFromSprite(CCSprite* sprite, unsigned int index)
 {
-    if (!growAtlasToHold(this, m_pobTextureAtlas, index)) {
+    if (!growAtlasToHold(this, m_pobTextureAtlas, index))
+    {
         return;
     }
     // The quad goes straight into the atlas; the sprite does not join the scene graph.
@@ -473,7 +522,8 @@ void CCSpriteBatchNode::insertQuadFromSprite(CCSprite* sprite, unsigned int inde
 
 void CCSpriteBatchNode::updateQuadFromSprite(CCSprite* sprite, unsigned int index)
 {
-    if (!growAtlasToHold(this, m_pobTextureAtlas, index)) {
+    if (!growAtlasToHold(this, m_pobTextureAtlas, index))
+    {
         return;
     }
     sprite->setBatchNode(this);
@@ -482,14 +532,16 @@ void CCSpriteBatchNode::updateQuadFromSprite(CCSprite* sprite, unsigned int inde
     sprite->updateTransform();
 }
 
-CCSpriteBatchNode* CCSpriteBatchNode::addSpriteWithoutQuad(CCSprite* child, unsigned int z, int aTag)
+CCSpriteBatchNode* CCSpriteBatchNode::addSpriteWithoutQuad(CCSprite* child, unsigned int z,
+                                                           int aTag)
 {
     child->setAtlasIndex(z);
     unsigned int i = 0;
     CCObject* object = NULL;
     CCARRAY_FOREACH(m_pobDescendants, object)
     {
-        if (((CCSprite*)object)->getAtlasIndex() >= z) {
+        if (((CCSprite*)object)->getAtlasIndex() >= z)
+        {
             break;
         }
         ++i;

@@ -22,9 +22,11 @@ public:
     CCSpriteBatchNode();
     virtual ~CCSpriteBatchNode();
 
-    static CCSpriteBatchNode* createWithTexture(CCTexture2D* tex, unsigned int capacity = kDefaultSpriteBatchCapacity);
+    static CCSpriteBatchNode*
+    createWithTexture(CCTexture2D* tex, unsigned int capacity = kDefaultSpriteBatchCapacity);
     // Null when the texture cannot be loaded.
-    static CCSpriteBatchNode* create(const char* fileImage, unsigned int capacity = kDefaultSpriteBatchCapacity);
+    static CCSpriteBatchNode* create(const char* fileImage,
+                                     unsigned int capacity = kDefaultSpriteBatchCapacity);
 
     bool initWithTexture(CCTexture2D* tex, unsigned int capacity);
     bool initWithFile(const char* fileImage, unsigned int capacity);
@@ -33,7 +35,8 @@ public:
     inline CCTextureAtlas* getTextureAtlas(void) { return m_pobTextureAtlas; }
     inline void setTextureAtlas(CCTextureAtlas* textureAtlas)
     {
-        if (textureAtlas != m_pobTextureAtlas) {
+        if (textureAtlas != m_pobTextureAtlas)
+        {
             CC_SAFE_RETAIN(textureAtlas);
             CC_SAFE_RELEASE(m_pobTextureAtlas);
             m_pobTextureAtlas = textureAtlas;

@@ -23,8 +23,9 @@ CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* pobTexture, const C
     return frame;
 }
 
-CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* pobTexture, const CCRect& rect, bool rotated,
-                                                const CCPoint& offset, const CCSize& originalSize)
+CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* pobTexture, const CCRect& rect,
+                                                bool rotated, const CCPoint& offset,
+                                                const CCSize& originalSize)
 {
     CCSpriteFrame* frame = new CCSpriteFrame();
     frame->initWithTexture(pobTexture, rect, rotated, offset, originalSize);
@@ -32,8 +33,8 @@ CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* pobTexture, const C
     return frame;
 }
 
-CCSpriteFrame* CCSpriteFrame::create(const char* filename, const CCRect& rect, bool rotated, const CCPoint& offset,
-                                     const CCSize& originalSize)
+CCSpriteFrame* CCSpriteFrame::create(const char* filename, const CCRect& rect, bool rotated,
+                                     const CCPoint& offset, const CCSize& originalSize)
 {
     CCSpriteFrame* frame = new CCSpriteFrame();
     frame->initWithTextureFilename(filename, rect, rotated, offset, originalSize);
@@ -44,8 +45,7 @@ CCSpriteFrame* CCSpriteFrame::create(const char* filename, const CCRect& rect, b
 CCSpriteFrame::CCSpriteFrame()
     : m_bRotated(false)
     , m_pobTexture(NULL)
-{
-}
+{}
 
 CCSpriteFrame::~CCSpriteFrame()
 {
@@ -64,8 +64,8 @@ bool CCSpriteFrame::initWithTextureFilename(const char* filename, const CCRect& 
     return initWithTextureFilename(filename, rectInPixels, false, CCPointZero, rectInPixels.size);
 }
 
-bool CCSpriteFrame::initWithTexture(CCTexture2D* pobTexture, const CCRect& rect, bool rotated, const CCPoint& offset,
-                                    const CCSize& originalSize)
+bool CCSpriteFrame::initWithTexture(CCTexture2D* pobTexture, const CCRect& rect, bool rotated,
+                                    const CCPoint& offset, const CCSize& originalSize)
 {
     setTexture(pobTexture);
     setGeometryInPixels(rect, rotated, offset, originalSize);
@@ -96,8 +96,8 @@ void CCSpriteFrame::setGeometryInPixels(const CCRect& rect, bool rotated, const 
 CCObject* CCSpriteFrame::copyWithZone(CCZone* pZone)
 {
     CCSpriteFrame* copy = new CCSpriteFrame();
-    copy->initWithTextureFilename(m_strTextureFilename.c_str(), m_obRectInPixels, m_bRotated, m_obOffsetInPixels,
-                                  m_obOriginalSizeInPixels);
+    copy->initWithTextureFilename(m_strTextureFilename.c_str(), m_obRectInPixels, m_bRotated,
+                                  m_obOffsetInPixels, m_obOriginalSizeInPixels);
     copy->setTexture(m_pobTexture);
     return copy;
 }
@@ -138,7 +138,8 @@ void CCSpriteFrame::setOffsetInPixels(const CCPoint& offsetInPixels)
 
 void CCSpriteFrame::setTexture(CCTexture2D* texture)
 {
-    if (m_pobTexture != texture) {
+    if (m_pobTexture != texture)
+    {
         CC_SAFE_RETAIN(texture);
         CC_SAFE_RELEASE(m_pobTexture);
         m_pobTexture = texture;
@@ -147,10 +148,12 @@ void CCSpriteFrame::setTexture(CCTexture2D* texture)
 
 CCTexture2D* CCSpriteFrame::getTexture(void)
 {
-    if (m_pobTexture) {
+    if (m_pobTexture)
+    {
         return m_pobTexture;
     }
-    if (!m_strTextureFilename.empty()) {
+    if (!m_strTextureFilename.empty())
+    {
         return CCTextureCache::sharedTextureCache()->addImage(m_strTextureFilename.c_str());
     }
     return NULL;

@@ -23,18 +23,19 @@ public:
     // rect in points; the texture is loaded through CCTextureCache on first use.
     static CCSpriteFrame* create(const char* filename, const CCRect& rect);
     // rect in pixels.
-    static CCSpriteFrame* create(const char* filename, const CCRect& rect, bool rotated, const CCPoint& offset,
-                                 const CCSize& originalSize);
+    static CCSpriteFrame* create(const char* filename, const CCRect& rect, bool rotated,
+                                 const CCPoint& offset, const CCSize& originalSize);
     static CCSpriteFrame* createWithTexture(CCTexture2D* pobTexture, const CCRect& rect);
-    static CCSpriteFrame* createWithTexture(CCTexture2D* pobTexture, const CCRect& rect, bool rotated,
-                                            const CCPoint& offset, const CCSize& originalSize);
+    static CCSpriteFrame* createWithTexture(CCTexture2D* pobTexture, const CCRect& rect,
+                                            bool rotated, const CCPoint& offset,
+                                            const CCSize& originalSize);
 
     bool initWithTexture(CCTexture2D* pobTexture, const CCRect& rect);
     bool initWithTextureFilename(const char* filename, const CCRect& rect);
-    bool initWithTexture(CCTexture2D* pobTexture, const CCRect& rect, bool rotated, const CCPoint& offset,
-                         const CCSize& originalSize);
-    bool initWithTextureFilename(const char* filename, const CCRect& rect, bool rotated, const CCPoint& offset,
-                                 const CCSize& originalSize);
+    bool initWithTexture(CCTexture2D* pobTexture, const CCRect& rect, bool rotated,
+                         const CCPoint& offset, const CCSize& originalSize);
+    bool initWithTextureFilename(const char* filename, const CCRect& rect, bool rotated,
+                                 const CCPoint& offset, const CCSize& originalSize);
 
     virtual CCObject* copyWithZone(CCZone* pZone);
 
@@ -52,7 +53,10 @@ public:
     void setOffsetInPixels(const CCPoint& offsetInPixels);
 
     inline const CCSize& getOriginalSizeInPixels() { return m_obOriginalSizeInPixels; }
-    inline void setOriginalSizeInPixels(const CCSize& sizeInPixels) { m_obOriginalSizeInPixels = sizeInPixels; }
+    inline void setOriginalSizeInPixels(const CCSize& sizeInPixels)
+    {
+        m_obOriginalSizeInPixels = sizeInPixels;
+    }
 
     inline const CCSize& getOriginalSize() { return m_obOriginalSize; }
     inline void setOriginalSize(const CCSize& sizeInPixels) { m_obOriginalSize = sizeInPixels; }
@@ -79,7 +83,8 @@ protected:
 
 private:
     // Both initialisers place the frame alike; they differ only in where its texture comes from.
-    void setGeometryInPixels(const CCRect& rect, bool rotated, const CCPoint& offset, const CCSize& originalSize);
+    void setGeometryInPixels(const CCRect& rect, bool rotated, const CCPoint& offset,
+                             const CCSize& originalSize);
 };
 
 NS_CC_END

@@ -32,7 +32,8 @@ const char* stringForKey(CCDictionary* dictionary, const char* key)
 CCSpriteFrame* newFrame(CCDictionary* frameDict, int format, CCTexture2D* texture)
 {
     CCSpriteFrame* frame = NULL;
-    if (format == 0) {
+    if (format == 0)
+    {
         float x = frameDict->valueForKey("x")->floatValue();
         float y = frameDict->valueForKey("y")->floatValue();
         float w = frameDict->valueForKey("width")->floatValue();
@@ -42,21 +43,27 @@ CCSpriteFrame* newFrame(CCDictionary* frameDict, int format, CCTexture2D* textur
         // Taken in float: the most negative int has no positive int to be.
         float ow = fabsf((float)frameDict->valueForKey("originalWidth")->intValue());
         float oh = fabsf((float)frameDict->valueForKey("originalHeight")->intValue());
-        if (!ow || !oh) {
-            CCLog("cocos2d: WARNING: originalWidth/Height not found on the CCSpriteFrame. AnchorPoint won't work as "
+        if (!ow || !oh)
+        {
+            CCLog("cocos2d: WARNING: originalWidth/Height not found on the CCSpriteFrame. "
+                  "AnchorPoint won't work as "
                   "expected. Regenerate the .plist");
         }
         frame = new CCSpriteFrame();
         frame->initWithTexture(texture, CCRectMake(x, y, w, h), false, CCPointMake(ox, oy),
                                CCSizeMake(ow, oh));
-    } else if (format == 1 || format == 2) {
+    }
+    else if (format == 1 || format == 2)
+    {
         CCRect rect = CCRectFromString(stringForKey(frameDict, "frame"));
         bool rotated = format == 2 && frameDict->valueForKey("rotated")->boolValue();
         CCPoint offset = CCPointFromString(stringForKey(frameDict, "offset"));
         CCSize sourceSize = CCSizeFromString(stringForKey(frameDict, "sourceSize"));
         frame = new CCSpriteFrame();
         frame->initWithTexture(texture, rect, rotated, offset, sourceSize);
-    } else if (format == 3) {
+    }
+    else if (format == 3)
+    {
         CCSize spriteSize = CCSizeFromString(stringForKey(frameDict, "spriteSize"));
         CCPoint spriteOffset = CCPointFromString(stringForKey(frameDict, "spriteOffset"));
         CCSize spriteSourceSize = CCSizeFromString(stringForKey(frameDict, "spriteSourceSize"));
@@ -64,7 +71,8 @@ CCSpriteFrame* newFrame(CCDictionary* frameDict, int format, CCTexture2D* textur
         bool textureRotated = frameDict->valueForKey("textureRotated")->boolValue();
         frame = new CCSpriteFrame();
         frame->initWithTexture(texture,
-                               CCRectMake(textureRect.origin.x, textureRect.origin.y, spriteSize.width, spriteSize.height),
+                               CCRectMake(textureRect.origin.x, textureRect.origin.y,
+                                          spriteSize.width, spriteSize.height),
                                textureRotated, spriteOffset, spriteSourceSize);
     }
     return frame;
@@ -74,7 +82,8 @@ CCSpriteFrame* newFrame(CCDictionary* frameDict, int format, CCTexture2D* textur
 
 CCSpriteFrameCache* CCSpriteFrameCache::sharedSpriteFrameCache(void)
 {
-    if (!s_pSharedSpriteFrameCache) {
+    if (!s_pSharedSpriteFrameCache)
+    {
         s_pSharedSpriteFrameCache = new CCSpriteFrameCache();
         s_pSharedSpriteFrameCache->init();
     }
@@ -90,8 +99,7 @@ CCSpriteFrameCache::CCSpriteFrameCache()
     : m_pSpriteFrames(NULL)
     , m_pSpriteFramesAliases(NULL)
     , m_pLoadedFileNames(NULL)
-{
-}
+{}
 
 CCSpriteFrameCache::~CCSpriteFrameCache()
 {
@@ -108,12 +116,14 @@ bool CCSpriteFrameCache::init(void)
     return true;
 }
 
-void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary, CCTexture2D* pobTexture)
+void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary,
+                                                       CCTexture2D* pobTexture)
 {
     CCDictionary* metadataDict = dictionaryForKey(dictionary, "metadata");
     CCDictionary* framesDict = dictionaryForKey(dictionary, "frames");
     int format = metadataDict ? metadataDict->valueForKey("format")->intValue() : 0;
-    if (format < 0 || format > 3) {
+    if (format < 0 || format > 3)
+    {
         CCLog("cocos2d: CCSpriteFrameCache: format %d is not supported", format);
         return;
     }
@@ -122,27 +132,33 @@ void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary,
     {
         CCDictionary* frameDict = dynamic_cast<CCDictionary*>(element->getObject());
         std::string frameName = element->getStrKey();
-        if (!frameDict || m_pSpriteFrames->objectForKey(frameName)) {
+        if (!frameDict || m_pSpriteFrames->objectForKey(frameName))
+        {
             continue;
         }
-        if (format == 3) {
+        if (format == 3)
+        {
             CCArray* aliases = dynamic_cast<CCArray*>(frameDict->objectForKey("aliases"));
             CCString* frameKey = CCString::create(frameName);
             CCObject* alias = NULL;
             CCARRAY_FOREACH(aliases, alias)
             {
                 CCString* aliasName = dynamic_cast<CCString*>(alias);
-                if (!aliasName) {
+                if (!aliasName)
+                {
                     continue;
                 }
-                if (m_pSpriteFramesAliases->objectForKey(aliasName->getCString())) {
-                    CCLog("cocos2d: WARNING: an alias with name %s already exists", aliasName->getCString());
+                if (m_pSpriteFramesAliases->objectForKey(aliasName->getCString()))
+                {
+                    CCLog("cocos2d: WARNING: an alias with name %s already exists",
+                          aliasName->getCString());
                 }
                 m_pSpriteFramesAliases->setObject(frameKey, aliasName->getCString());
             }
         }
         CCSpriteFrame* frame = newFrame(frameDict, format, pobTexture);
-        if (frame) {
+        if (frame)
+        {
             m_pSpriteFrames->setObject(frame, frameName);
             frame->release();
         }
@@ -151,12 +167,14 @@ void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary,
 
 void CCSpriteFrameCache::addSpriteFramesWithFile(const char* pszPlist, CCTexture2D* pobTexture)
 {
-    if (!pszPlist) {
+    if (!pszPlist)
+    {
         return;
     }
     const char* path = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(pszPlist);
     CCDictionary* dict = CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(path);
-    if (!dict) {
+    if (!dict)
+    {
         CCLog("cocos2d: CCSpriteFrameCache: cannot read %s", pszPlist);
         return;
     }
@@ -165,56 +183,73 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* pszPlist, CCTexture
 
 void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist, const char* textureFileName)
 {
-    if (!textureFileName) {
+    if (!textureFileName)
+    {
         return;
     }
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(textureFileName);
-    if (texture) {
+    if (texture)
+    {
         addSpriteFramesWithFile(plist, texture);
-    } else {
-        CCLog("cocos2d: CCSpriteFrameCache: couldn't load texture file. File not found %s", textureFileName);
+    }
+    else
+    {
+        CCLog("cocos2d: CCSpriteFrameCache: couldn't load texture file. File not found %s",
+              textureFileName);
     }
 }
 
 void CCSpriteFrameCache::addSpriteFramesWithFile(const char* pszPlist)
 {
-    if (!pszPlist || m_pLoadedFileNames->count(pszPlist)) {
+    if (!pszPlist || m_pLoadedFileNames->count(pszPlist))
+    {
         return;
     }
     std::string path = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(pszPlist);
     CCDictionary* dict = CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(path);
-    if (!dict) {
+    if (!dict)
+    {
         CCLog("cocos2d: CCSpriteFrameCache: cannot read %s", pszPlist);
         return;
     }
     std::string texturePath;
     CCDictionary* metadataDict = dictionaryForKey(dict, "metadata");
-    if (metadataDict) {
+    if (metadataDict)
+    {
         texturePath = stringForKey(metadataDict, "textureFileName");
     }
-    if (!texturePath.empty()) {
-        texturePath = CCFileUtils::sharedFileUtils()->fullPathFromRelativeFile(texturePath.c_str(), path.c_str());
-    } else {
+    if (!texturePath.empty())
+    {
+        texturePath = CCFileUtils::sharedFileUtils()->fullPathFromRelativeFile(texturePath.c_str(),
+                                                                               path.c_str());
+    }
+    else
+    {
         // The texture beside the plist, with the same name.
         texturePath = path;
         size_t dot = texturePath.find_last_of('.');
-        if (dot != std::string::npos) {
+        if (dot != std::string::npos)
+        {
             texturePath.erase(dot);
         }
         texturePath.append(".png");
     }
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(texturePath.c_str());
-    if (texture) {
+    if (texture)
+    {
         addSpriteFramesWithDictionary(dict, texture);
         m_pLoadedFileNames->insert(pszPlist);
-    } else {
+    }
+    else
+    {
         CCLog("cocos2d: CCSpriteFrameCache: Couldn't load texture %s", texturePath.c_str());
     }
 }
 
 void CCSpriteFrameCache::addSpriteFrame(CCSpriteFrame* pobFrame, const char* pszFrameName)
 {
-    if (!pobFrame || !pszFrameName) {
+    if (!pobFrame || !pszFrameName)
+    {
         return;
     }
     m_pSpriteFrames->setObject(pobFrame, pszFrameName);
@@ -233,29 +268,36 @@ void CCSpriteFrameCache::removeUnusedSpriteFrames(void)
     CCDictElement* element = NULL;
     CCDICT_FOREACH(m_pSpriteFrames, element)
     {
-        if (element->getObject()->retainCount() == 1) {
+        if (element->getObject()->retainCount() == 1)
+        {
             unused.push_back(element->getStrKey());
         }
     }
-    for (size_t i = 0; i < unused.size(); i++) {
+    for (size_t i = 0; i < unused.size(); i++)
+    {
         m_pSpriteFrames->removeObjectForKey(unused[i]);
     }
     // A plist whose frames went must be readable again.
-    if (!unused.empty()) {
+    if (!unused.empty())
+    {
         m_pLoadedFileNames->clear();
     }
 }
 
 void CCSpriteFrameCache::removeSpriteFrameByName(const char* pszName)
 {
-    if (!pszName) {
+    if (!pszName)
+    {
         return;
     }
     CCString* key = dynamic_cast<CCString*>(m_pSpriteFramesAliases->objectForKey(pszName));
-    if (key) {
+    if (key)
+    {
         m_pSpriteFrames->removeObjectForKey(key->getCString());
         m_pSpriteFramesAliases->removeObjectForKey(pszName);
-    } else {
+    }
+    else
+    {
         m_pSpriteFrames->removeObjectForKey(pszName);
     }
     m_pLoadedFileNames->clear();
@@ -263,12 +305,14 @@ void CCSpriteFrameCache::removeSpriteFrameByName(const char* pszName)
 
 void CCSpriteFrameCache::removeSpriteFramesFromFile(const char* plist)
 {
-    if (!plist) {
+    if (!plist)
+    {
         return;
     }
     const char* path = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(plist);
     CCDictionary* dict = CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(path);
-    if (dict) {
+    if (dict)
+    {
         removeSpriteFramesFromDictionary(dict);
     }
     m_pLoadedFileNames->erase(plist);
@@ -291,27 +335,33 @@ void CCSpriteFrameCache::removeSpriteFramesFromTexture(CCTexture2D* texture)
     CCDICT_FOREACH(m_pSpriteFrames, element)
     {
         CCSpriteFrame* frame = (CCSpriteFrame*)element->getObject();
-        if (frame->getTexture() == texture) {
+        if (frame->getTexture() == texture)
+        {
             keys.push_back(element->getStrKey());
         }
     }
-    for (size_t i = 0; i < keys.size(); i++) {
+    for (size_t i = 0; i < keys.size(); i++)
+    {
         m_pSpriteFrames->removeObjectForKey(keys[i]);
     }
 }
 
 CCSpriteFrame* CCSpriteFrameCache::spriteFrameByName(const char* pszName)
 {
-    if (!pszName) {
+    if (!pszName)
+    {
         return NULL;
     }
     CCSpriteFrame* frame = (CCSpriteFrame*)m_pSpriteFrames->objectForKey(pszName);
-    if (!frame) {
+    if (!frame)
+    {
         CCString* key = dynamic_cast<CCString*>(m_pSpriteFramesAliases->objectForKey(pszName));
-        if (key) {
+        if (key)
+        {
             frame = (CCSpriteFrame*)m_pSpriteFrames->objectForKey(key->getCString());
         }
-        if (!frame) {
+        if (!frame)
+        {
             CCLog("cocos2d: CCSpriteFrameCache: Frame '%s' not found", pszName);
         }
     }

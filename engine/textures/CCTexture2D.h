@@ -14,16 +14,16 @@ class CCGLProgram;
 
 // The formats a texture can hold; the numbers are stable (saved and compared by callers).
 typedef enum {
-    kCCTexture2DPixelFormat_RGBA8888,   // 32 bits
-    kCCTexture2DPixelFormat_RGB888,     // 24 bits
-    kCCTexture2DPixelFormat_RGB565,     // 16 bits
-    kCCTexture2DPixelFormat_A8,         // 8 bits, alpha only
-    kCCTexture2DPixelFormat_I8,         // 8 bits, luminance only
-    kCCTexture2DPixelFormat_AI88,       // 16 bits, luminance and alpha
-    kCCTexture2DPixelFormat_RGBA4444,   // 16 bits
-    kCCTexture2DPixelFormat_RGB5A1,     // 16 bits
-    kCCTexture2DPixelFormat_PVRTC4,     // compressed, 4 bits
-    kCCTexture2DPixelFormat_PVRTC2,     // compressed, 2 bits
+    kCCTexture2DPixelFormat_RGBA8888, // 32 bits
+    kCCTexture2DPixelFormat_RGB888,   // 24 bits
+    kCCTexture2DPixelFormat_RGB565,   // 16 bits
+    kCCTexture2DPixelFormat_A8,       // 8 bits, alpha only
+    kCCTexture2DPixelFormat_I8,       // 8 bits, luminance only
+    kCCTexture2DPixelFormat_AI88,     // 16 bits, luminance and alpha
+    kCCTexture2DPixelFormat_RGBA4444, // 16 bits
+    kCCTexture2DPixelFormat_RGB5A1,   // 16 bits
+    kCCTexture2DPixelFormat_PVRTC4,   // compressed, 4 bits
+    kCCTexture2DPixelFormat_PVRTC2,   // compressed, 2 bits
 
     kCCTexture2DPixelFormat_Default = kCCTexture2DPixelFormat_RGBA8888,
 
@@ -37,7 +37,8 @@ typedef enum {
     kTexture2DPixelFormat_Default = kCCTexture2DPixelFormat_Default,
 } CCTexture2DPixelFormat;
 
-typedef struct _ccTexParams {
+typedef struct _ccTexParams
+{
     GLuint minFilter;
     GLuint magFilter;
     GLuint wrapS;
@@ -111,7 +112,8 @@ public:
     void setShaderProgram(CCGLProgram* program);
 
 protected:
-    bool initPremultipliedATextureWithImage(CCImage* image, unsigned int pixelsWide, unsigned int pixelsHigh);
+    bool initPremultipliedATextureWithImage(CCImage* image, unsigned int pixelsWide,
+                                            unsigned int pixelsHigh);
     void deleteName();
 
     CCTexture2DPixelFormat m_ePixelFormat;

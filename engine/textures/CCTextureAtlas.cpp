@@ -35,17 +35,34 @@ CCTextureAtlas::~CCTextureAtlas()
 {
     free(m_pQuads);
     free(m_pIndices);
-    if (m_pBuffersVBO[0] || m_pBuffersVBO[1]) {
+    if (m_pBuffersVBO[0] || m_pBuffersVBO[1])
+    {
         glDeleteBuffers(2, m_pBuffersVBO);
     }
     CC_SAFE_RELEASE(m_pTexture);
 }
 
-unsigned int CCTextureAtlas::getTotalQuads() { return m_uTotalQuads; }
-unsigned int CCTextureAtlas::getCapacity() { return m_uCapacity; }
-CCTexture2D* CCTextureAtlas::getTexture() { return m_pTexture; }
-ccV3F_C4B_T2F_Quad* CCTextureAtlas::getQuads() { m_bDirty = true; return m_pQuads; }
-void CCTextureAtlas::setQuads(ccV3F_C4B_T2F_Quad* quads) { m_pQuads = quads; }
+unsigned int CCTextureAtlas::getTotalQuads()
+{
+    return m_uTotalQuads;
+}
+unsigned int CCTextureAtlas::getCapacity()
+{
+    return m_uCapacity;
+}
+CCTexture2D* CCTextureAtlas::getTexture()
+{
+    return m_pTexture;
+}
+ccV3F_C4B_T2F_Quad* CCTextureAtlas::getQuads()
+{
+    m_bDirty = true;
+    return m_pQuads;
+}
+void CCTextureAtlas::setQuads(ccV3F_C4B_T2F_Quad* quads)
+{
+    m_pQuads = quads;
+}
 
 void CCTextureAtlas::setTexture(CCTexture2D* texture)
 {
@@ -57,7 +74,8 @@ void CCTextureAtlas::setTexture(CCTexture2D* texture)
 CCTextureAtlas* CCTextureAtlas::create(const char* file, unsigned int capacity)
 {
     CCTextureAtlas* atlas = new CCTextureAtlas();
-    if (atlas->initWithFile(file, capacity)) {
+    if (atlas->initWithFile(file, capacity))
+    {
         atlas->autorelease();
         return atlas;
     }
@@ -68,7 +86,8 @@ CCTextureAtlas* CCTextureAtlas::create(const char* file, unsigned int capacity)
 CCTextureAtlas* CCTextureAtlas::createWithTexture(CCTexture2D* texture, unsigned int capacity)
 {
     CCTextureAtlas* atlas = new CCTextureAtlas();
-    if (atlas->initWithTexture(texture, capacity)) {
+    if (atlas->initWithTexture(texture, capacity))
+    {
         atlas->autorelease();
         return atlas;
     }
@@ -79,7 +98,8 @@ CCTextureAtlas* CCTextureAtlas::createWithTexture(CCTexture2D* texture, unsigned
 bool CCTextureAtlas::initWithFile(const char* file, unsigned int capacity)
 {
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(file);
-    if (!texture) {
+    if (!texture)
+    {
         CCLog("cocos2d: Could not open file: %s", file ? file : "(null)");
         return false;
     }
@@ -88,8 +108,10 @@ bool CCTextureAtlas::initWithFile(const char* file, unsigned int capacity)
 
 bool CCTextureAtlas::initWithTexture(CCTexture2D* texture, unsigned int capacity)
 {
-    if (capacity > kMaxQuads) {
-        CCLog("cocos2d: CCTextureAtlas: capacity %u above the most quads (%u)", capacity, kMaxQuads);
+    if (capacity > kMaxQuads)
+    {
+        CCLog("cocos2d: CCTextureAtlas: capacity %u above the most quads (%u)", capacity,
+              kMaxQuads);
         return false;
     }
     m_uCapacity = capacity;
@@ -102,7 +124,8 @@ bool CCTextureAtlas::initWithTexture(CCTexture2D* texture, unsigned int capacity
     unsigned int room = m_uCapacity > 0 ? m_uCapacity : 1;
     m_pQuads = (ccV3F_C4B_T2F_Quad*)calloc(room, sizeof(ccV3F_C4B_T2F_Quad));
     m_pIndices = (GLushort*)calloc(room * 6, sizeof(GLushort));
-    if (!m_pQuads || !m_pIndices) {
+    if (!m_pQuads || !m_pIndices)
+    {
         CCLog("cocos2d: CCTextureAtlas: not enough memory");
         free(m_pQuads);
         free(m_pIndices);
@@ -127,7 +150,8 @@ const char* CCTextureAtlas::description()
 void CCTextureAtlas::setupIndices()
 {
     // Two triangles per quad (tl, bl, tr) and (br, tr, bl).
-    for (unsigned int i = 0; i < m_uCapacity; i++) {
+    for (unsigned int i = 0; i < m_uCapacity; i++)
+    {
         m_pIndices[i * 6 + 0] = (GLushort)(i * 4 + 0);
         m_pIndices[i * 6 + 1] = (GLushort)(i * 4 + 1);
         m_pIndices[i * 6 + 2] = (GLushort)(i * 4 + 2);
@@ -139,7 +163,8 @@ void CCTextureAtlas::setupIndices()
 
 void CCTextureAtlas::initVBO()
 {
-    if (!m_pBuffersVBO[0]) {
+    if (!m_pBuffersVBO[0])
+    {
         glGenBuffers(2, m_pBuffersVBO);
     }
     mapBuffers();
@@ -153,17 +178,20 @@ void CCTextureAtlas::mapBuffers()
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_pBuffersVBO[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(m_pIndices[0]) * room * 6, m_pIndices, GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(m_pIndices[0]) * room * 6, m_pIndices,
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
 void CCTextureAtlas::updateQuad(ccV3F_C4B_T2F_Quad* quad, unsigned int index)
 {
-    if (index >= m_uCapacity) {
+    if (index >= m_uCapacity)
+    {
         CCLog("cocos2d: CCTextureAtlas::updateQuad: index %u out of range", index);
         return;
     }
-    if (index + 1 > m_uTotalQuads) {
+    if (index + 1 > m_uTotalQuads)
+    {
         m_uTotalQuads = index + 1;
     }
     m_pQuads[index] = *quad;
@@ -177,15 +205,18 @@ void CCTextureAtlas::insertQuad(ccV3F_C4B_T2F_Quad* quad, unsigned int index)
 
 void CCTextureAtlas::insertQuads(ccV3F_C4B_T2F_Quad* quads, unsigned int index, unsigned int amount)
 {
-    if (index > m_uTotalQuads) {
+    if (index > m_uTotalQuads)
+    {
         CCLog("cocos2d: CCTextureAtlas::insertQuads: index %u out of range", index);
         return;
     }
-    if (m_uTotalQuads + amount > m_uCapacity && !resizeCapacity(m_uTotalQuads + amount)) {
+    if (m_uTotalQuads + amount > m_uCapacity && !resizeCapacity(m_uTotalQuads + amount))
+    {
         return;
     }
     unsigned int remaining = m_uTotalQuads - index;
-    if (remaining > 0) {
+    if (remaining > 0)
+    {
         memmove(&m_pQuads[index + amount], &m_pQuads[index], sizeof(m_pQuads[0]) * remaining);
     }
     memcpy(&m_pQuads[index], quads, sizeof(m_pQuads[0]) * amount);
@@ -195,14 +226,20 @@ void CCTextureAtlas::insertQuads(ccV3F_C4B_T2F_Quad* quads, unsigned int index, 
 
 void CCTextureAtlas::insertQuadFromIndex(unsigned int oldIndex, unsigned int newIndex)
 {
-    if (oldIndex >= m_uTotalQuads || newIndex >= m_uTotalQuads || oldIndex == newIndex) {
+    if (oldIndex >= m_uTotalQuads || newIndex >= m_uTotalQuads || oldIndex == newIndex)
+    {
         return;
     }
     ccV3F_C4B_T2F_Quad quad = m_pQuads[oldIndex];
-    if (oldIndex < newIndex) {
-        memmove(&m_pQuads[oldIndex], &m_pQuads[oldIndex + 1], sizeof(m_pQuads[0]) * (newIndex - oldIndex));
-    } else {
-        memmove(&m_pQuads[newIndex + 1], &m_pQuads[newIndex], sizeof(m_pQuads[0]) * (oldIndex - newIndex));
+    if (oldIndex < newIndex)
+    {
+        memmove(&m_pQuads[oldIndex], &m_pQuads[oldIndex + 1],
+                sizeof(m_pQuads[0]) * (newIndex - oldIndex));
+    }
+    else
+    {
+        memmove(&m_pQuads[newIndex + 1], &m_pQuads[newIndex],
+                sizeof(m_pQuads[0]) * (oldIndex - newIndex));
     }
     m_pQuads[newIndex] = quad;
     m_bDirty = true;
@@ -215,14 +252,17 @@ void CCTextureAtlas::removeQuadAtIndex(unsigned int index)
 
 void CCTextureAtlas::removeQuadsAtIndex(unsigned int index, unsigned int amount)
 {
-    if (index >= m_uTotalQuads || amount == 0) {
+    if (index >= m_uTotalQuads || amount == 0)
+    {
         return;
     }
-    if (amount > m_uTotalQuads - index) {
+    if (amount > m_uTotalQuads - index)
+    {
         amount = m_uTotalQuads - index;
     }
     unsigned int remaining = m_uTotalQuads - (index + amount);
-    if (remaining > 0) {
+    if (remaining > 0)
+    {
         memmove(&m_pQuads[index], &m_pQuads[index + amount], sizeof(m_pQuads[0]) * remaining);
     }
     m_uTotalQuads -= amount;
@@ -236,27 +276,33 @@ void CCTextureAtlas::removeAllQuads()
 
 bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity)
 {
-    if (newCapacity == m_uCapacity) {
+    if (newCapacity == m_uCapacity)
+    {
         return true;
     }
-    if (newCapacity > kMaxQuads) {
-        CCLog("cocos2d: CCTextureAtlas: capacity %u above the most quads (%u)", newCapacity, kMaxQuads);
+    if (newCapacity > kMaxQuads)
+    {
+        CCLog("cocos2d: CCTextureAtlas: capacity %u above the most quads (%u)", newCapacity,
+              kMaxQuads);
         return false;
     }
     unsigned int room = newCapacity > 0 ? newCapacity : 1;
     ccV3F_C4B_T2F_Quad* quads = (ccV3F_C4B_T2F_Quad*)realloc(m_pQuads, sizeof(m_pQuads[0]) * room);
-    if (!quads) {
+    if (!quads)
+    {
         CCLog("cocos2d: CCTextureAtlas: not enough memory to resize the atlas");
         return false;
     }
     m_pQuads = quads;
     GLushort* indices = (GLushort*)realloc(m_pIndices, sizeof(m_pIndices[0]) * room * 6);
-    if (!indices) {
+    if (!indices)
+    {
         CCLog("cocos2d: CCTextureAtlas: not enough memory to resize the atlas");
         return false;
     }
     m_pIndices = indices;
-    if (newCapacity > m_uCapacity) {
+    if (newCapacity > m_uCapacity)
+    {
         memset(&m_pQuads[m_uCapacity], 0, sizeof(m_pQuads[0]) * (newCapacity - m_uCapacity));
     }
     m_uTotalQuads = m_uTotalQuads < newCapacity ? m_uTotalQuads : newCapacity;
@@ -272,9 +318,12 @@ void CCTextureAtlas::increaseTotalQuadsWith(unsigned int amount)
     m_uTotalQuads = m_uTotalQuads + amount <= m_uCapacity ? m_uTotalQuads + amount : m_uCapacity;
 }
 
-void CCTextureAtlas::moveQuadsFromIndex(unsigned int oldIndex, unsigned int amount, unsigned int newIndex)
+void CCTextureAtlas::moveQuadsFromIndex(unsigned int oldIndex, unsigned int amount,
+                                        unsigned int newIndex)
 {
-    if (amount == 0 || oldIndex == newIndex || oldIndex + amount > m_uTotalQuads || newIndex + amount > m_uTotalQuads) {
+    if (amount == 0 || oldIndex == newIndex || oldIndex + amount > m_uTotalQuads ||
+        newIndex + amount > m_uTotalQuads)
+    {
         return;
     }
     memmove(&m_pQuads[newIndex], &m_pQuads[oldIndex], sizeof(m_pQuads[0]) * amount);
@@ -283,11 +332,13 @@ void CCTextureAtlas::moveQuadsFromIndex(unsigned int oldIndex, unsigned int amou
 
 void CCTextureAtlas::moveQuadsFromIndex(unsigned int index, unsigned int newIndex)
 {
-    if (index > m_uTotalQuads || newIndex > m_uCapacity) {
+    if (index > m_uTotalQuads || newIndex > m_uCapacity)
+    {
         return;
     }
     unsigned int amount = m_uTotalQuads - index;
-    if (newIndex + amount > m_uCapacity) {
+    if (newIndex + amount > m_uCapacity)
+    {
         amount = m_uCapacity - newIndex;
     }
     memmove(&m_pQuads[newIndex], &m_pQuads[index], sizeof(m_pQuads[0]) * amount);
@@ -296,10 +347,12 @@ void CCTextureAtlas::moveQuadsFromIndex(unsigned int index, unsigned int newInde
 
 void CCTextureAtlas::fillWithEmptyQuadsFromIndex(unsigned int index, unsigned int amount)
 {
-    if (index >= m_uCapacity) {
+    if (index >= m_uCapacity)
+    {
         return;
     }
-    if (index + amount > m_uCapacity) {
+    if (index + amount > m_uCapacity)
+    {
         amount = m_uCapacity - index;
     }
     memset(&m_pQuads[index], 0, sizeof(m_pQuads[0]) * amount);
@@ -318,16 +371,19 @@ void CCTextureAtlas::drawNumberOfQuads(unsigned int n)
 
 void CCTextureAtlas::drawNumberOfQuads(unsigned int n, unsigned int start)
 {
-    if (n == 0 || !m_pTexture || start >= m_uTotalQuads) {
+    if (n == 0 || !m_pTexture || start >= m_uTotalQuads)
+    {
         return;
     }
-    if (start + n > m_uTotalQuads) {
+    if (start + n > m_uTotalQuads)
+    {
         n = m_uTotalQuads - start;
     }
     ccGLBindTexture2D(m_pTexture->getName());
 
     glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
-    if (m_bDirty) {
+    if (m_bDirty)
+    {
         // Every quad in use goes up: changes may lie outside the range drawn now.
         glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(m_pQuads[0]) * m_uTotalQuads, m_pQuads);
         m_bDirty = false;
@@ -343,7 +399,8 @@ void CCTextureAtlas::drawNumberOfQuads(unsigned int n, unsigned int start)
                           (GLvoid*)offsetof(ccV3F_C4B_T2F, texCoords));
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_pBuffersVBO[1]);
-    glDrawElements(GL_TRIANGLES, (GLsizei)n * 6, GL_UNSIGNED_SHORT, (GLvoid*)(start * 6 * sizeof(m_pIndices[0])));
+    glDrawElements(GL_TRIANGLES, (GLsizei)n * 6, GL_UNSIGNED_SHORT,
+                   (GLvoid*)(start * 6 * sizeof(m_pIndices[0])));
 
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

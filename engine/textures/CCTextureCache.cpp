@@ -28,7 +28,8 @@ CCTextureCache* s_pSharedTextureCache = NULL;
 std::string lowerCase(const std::string& text)
 {
     std::string lower(text);
-    for (size_t i = 0; i < lower.size(); i++) {
+    for (size_t i = 0; i < lower.size(); i++)
+    {
         lower[i] = (char)tolower((unsigned char)lower[i]);
     }
     return lower;
@@ -43,13 +44,20 @@ bool contains(const std::string& text, const char* part)
 bool imageFormatForPath(const std::string& path, CCImage::EImageFormat* format)
 {
     std::string lower = lowerCase(path);
-    if (contains(lower, ".png")) {
+    if (contains(lower, ".png"))
+    {
         *format = CCImage::kFmtPng;
-    } else if (contains(lower, ".jpg") || contains(lower, ".jpeg")) {
+    }
+    else if (contains(lower, ".jpg") || contains(lower, ".jpeg"))
+    {
         *format = CCImage::kFmtJpg;
-    } else if (contains(lower, ".tif") || contains(lower, ".tiff")) {
+    }
+    else if (contains(lower, ".tif") || contains(lower, ".tiff"))
+    {
         *format = CCImage::kFmtTiff;
-    } else {
+    }
+    else
+    {
         return false;
     }
     return true;
@@ -57,20 +65,26 @@ bool imageFormatForPath(const std::string& path, CCImage::EImageFormat* format)
 
 // The background loader: one thread reading and decoding files, queues in both
 // directions. Textures themselves are made on the main thread (GL lives there).
-struct AsyncRequest {
+struct AsyncRequest
+{
     std::string fullPath;
     CCObject* target;
     SEL_CallFuncO selector;
 };
 
-struct AsyncResult {
+struct AsyncResult
+{
     AsyncRequest request;
     CCImage* image; // null when the file could not be decoded
 };
 
-class AsyncLoader {
+class AsyncLoader
+{
 public:
-    AsyncLoader() : m_quit(false), m_pending(0) {}
+    AsyncLoader()
+        : m_quit(false)
+        , m_pending(0)
+    {}
 
     ~AsyncLoader() { stop(); }
 
@@ -78,7 +92,8 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(m_requestMutex);
-            if (!m_thread.joinable()) {
+            if (!m_thread.joinable())
+            {
                 m_quit = false;
                 m_thread = std::thread(&AsyncLoader::run, this);
             }
@@ -91,7 +106,8 @@ public:
     bool takeResult(AsyncResult* out)
     {
         std::lock_guard<std::mutex> lock(m_resultMutex);
-        if (m_results.empty()) {
+        if (m_results.empty())
+        {
             return false;
         }
         *out = m_results.front();
@@ -110,15 +126,18 @@ public:
             m_quit = true;
         }
         m_wake.notify_one();
-        if (m_thread.joinable()) {
+        if (m_thread.joinable())
+        {
             m_thread.join();
         }
         AsyncResult result;
-        while (takeResult(&result)) {
+        while (takeResult(&result))
+        {
             CC_SAFE_RELEASE(result.image);
             CC_SAFE_RELEASE(result.request.target);
         }
-        for (size_t i = 0; i < m_requests.size(); i++) {
+        for (size_t i = 0; i < m_requests.size(); i++)
+        {
             CC_SAFE_RELEASE(m_requests[i].target);
         }
         m_requests.clear();
@@ -128,12 +147,14 @@ public:
 private:
     void run()
     {
-        for (;;) {
+        for (;;)
+        {
             AsyncRequest request;
             {
                 std::unique_lock<std::mutex> lock(m_requestMutex);
                 m_wake.wait(lock, [this] { return m_quit || !m_requests.empty(); });
-                if (m_quit) {
+                if (m_quit)
+                {
                     return;
                 }
                 request = m_requests.front();
@@ -150,12 +171,14 @@ private:
     static CCImage* decode(const std::string& fullPath)
     {
         CCImage::EImageFormat format;
-        if (!imageFormatForPath(fullPath, &format)) {
+        if (!imageFormatForPath(fullPath, &format))
+        {
             CCLog("unsupported format %s", fullPath.c_str());
             return NULL;
         }
         CCImage* image = new CCImage();
-        if (!image->initWithImageFileThreadSafe(fullPath.c_str(), format)) {
+        if (!image->initWithImageFileThreadSafe(fullPath.c_str(), format))
+        {
             CCLog("can not load %s", fullPath.c_str());
             image->release();
             return NULL;
@@ -179,7 +202,8 @@ AsyncLoader* s_pAsyncLoader = NULL;
 
 CCTextureCache* CCTextureCache::sharedTextureCache()
 {
-    if (!s_pSharedTextureCache) {
+    if (!s_pSharedTextureCache)
+    {
         s_pSharedTextureCache = new CCTextureCache();
     }
     return s_pSharedTextureCache;
@@ -197,8 +221,10 @@ CCTextureCache::CCTextureCache()
 
 CCTextureCache::~CCTextureCache()
 {
-    if (s_pAsyncLoader) {
-        if (s_pAsyncLoader->pending() > 0) {
+    if (s_pAsyncLoader)
+    {
+        if (s_pAsyncLoader->pending() > 0)
+        {
             CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
                 schedule_selector(CCTextureCache::addImageAsyncCallBack), this);
         }
@@ -211,7 +237,8 @@ CCTextureCache::~CCTextureCache()
 const char* CCTextureCache::description()
 {
     static char text[100];
-    snprintf(text, sizeof(text), "<CCTextureCache | Number of textures = %u>", m_pTextures->count());
+    snprintf(text, sizeof(text), "<CCTextureCache | Number of textures = %u>",
+             m_pTextures->count());
     return text;
 }
 
@@ -229,21 +256,26 @@ CCDictionary* CCTextureCache::snapshotTextures()
 
 void CCTextureCache::addImageAsync(const char* path, CCObject* target, SEL_CallFuncO selector)
 {
-    if (!path) {
+    if (!path)
+    {
         return;
     }
     std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(path);
     CCTexture2D* texture = (CCTexture2D*)m_pTextures->objectForKey(fullPath);
-    if (texture) {
-        if (target && selector) {
+    if (texture)
+    {
+        if (target && selector)
+        {
             (target->*selector)(texture);
         }
         return;
     }
-    if (!s_pAsyncLoader) {
+    if (!s_pAsyncLoader)
+    {
         s_pAsyncLoader = new AsyncLoader();
     }
-    if (s_pAsyncLoader->pending() == 0) {
+    if (s_pAsyncLoader->pending() == 0)
+    {
         CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
             schedule_selector(CCTextureCache::addImageAsyncCallBack), this, 0, false);
     }
@@ -256,20 +288,26 @@ void CCTextureCache::addImageAsync(const char* path, CCObject* target, SEL_CallF
 void CCTextureCache::addImageAsyncCallBack(float dt)
 {
     AsyncResult result;
-    if (!s_pAsyncLoader || !s_pAsyncLoader->takeResult(&result)) {
+    if (!s_pAsyncLoader || !s_pAsyncLoader->takeResult(&result))
+    {
         return;
     }
     const std::string& key = result.request.fullPath;
     CCTexture2D* texture = NULL;
-    if (result.image) {
+    if (result.image)
+    {
         // A synchronous addImage may have loaded the same file meanwhile.
         texture = (CCTexture2D*)m_pTextures->objectForKey(key);
-        if (!texture) {
+        if (!texture)
+        {
             texture = new CCTexture2D();
-            if (texture->initWithImage(result.image)) {
+            if (texture->initWithImage(result.image))
+            {
                 m_pTextures->setObject(texture, key);
                 texture->release();
-            } else {
+            }
+            else
+            {
                 CCLog("cocos2d: Couldn't add image:%s in CCTextureCache", key.c_str());
                 texture->release();
                 texture = NULL;
@@ -279,14 +317,17 @@ void CCTextureCache::addImageAsyncCallBack(float dt)
     }
     // A failed load still completes, so its target is released and the step can end.
     CCObject* target = result.request.target;
-    if (target) {
-        if (texture && result.request.selector) {
+    if (target)
+    {
+        if (texture && result.request.selector)
+        {
             (target->*result.request.selector)(texture);
         }
         target->release();
     }
     s_pAsyncLoader->completed();
-    if (s_pAsyncLoader->pending() == 0) {
+    if (s_pAsyncLoader->pending() == 0)
+    {
         CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
             schedule_selector(CCTextureCache::addImageAsyncCallBack), this);
     }
@@ -294,37 +335,45 @@ void CCTextureCache::addImageAsyncCallBack(float dt)
 
 CCTexture2D* CCTextureCache::addImage(const char* path)
 {
-    if (!path || !*path) {
+    if (!path || !*path)
+    {
         return NULL;
     }
     std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(path);
-    if (fullPath.empty()) {
+    if (fullPath.empty())
+    {
         return NULL;
     }
     CCTexture2D* texture = (CCTexture2D*)m_pTextures->objectForKey(fullPath);
-    if (texture) {
+    if (texture)
+    {
         return texture;
     }
     std::string lower = lowerCase(path);
-    if (contains(lower, ".pvr")) {
+    if (contains(lower, ".pvr"))
+    {
         return addPVRImage(fullPath.c_str());
     }
     CCImage::EImageFormat format;
-    if (!imageFormatForPath(lower, &format)) {
+    if (!imageFormatForPath(lower, &format))
+    {
         CCLog("cocos2d: Couldn't add image:%s in CCTextureCache", path);
         return NULL;
     }
     unsigned long size = 0;
-    unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(fullPath.c_str(), "rb", &size);
+    unsigned char* data =
+        CCFileUtils::sharedFileUtils()->getFileData(fullPath.c_str(), "rb", &size);
     CCImage image;
     bool decoded = data && image.initWithImageData(data, (int)size, format);
     delete[] data;
-    if (!decoded) {
+    if (!decoded)
+    {
         CCLog("cocos2d: Couldn't add image:%s in CCTextureCache", path);
         return NULL;
     }
     texture = new CCTexture2D();
-    if (!texture->initWithImage(&image)) {
+    if (!texture->initWithImage(&image))
+    {
         CCLog("cocos2d: Couldn't add image:%s in CCTextureCache", path);
         texture->release();
         return NULL;
@@ -336,16 +385,19 @@ CCTexture2D* CCTextureCache::addImage(const char* path)
 
 CCTexture2D* CCTextureCache::addPVRImage(const char* path)
 {
-    if (!path) {
+    if (!path)
+    {
         return NULL;
     }
     std::string key = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(path);
     CCTexture2D* texture = (CCTexture2D*)m_pTextures->objectForKey(key);
-    if (texture) {
+    if (texture)
+    {
         return texture;
     }
     texture = new CCTexture2D();
-    if (!texture->initWithPVRFile(key.c_str())) {
+    if (!texture->initWithPVRFile(key.c_str()))
+    {
         CCLog("cocos2d: Couldn't add PVRImage:%s in CCTextureCache", key.c_str());
         texture->release();
         return NULL;
@@ -358,20 +410,24 @@ CCTexture2D* CCTextureCache::addPVRImage(const char* path)
 CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key)
 {
     std::string fullKey;
-    if (key) {
+    if (key)
+    {
         fullKey = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(key);
         CCTexture2D* cached = (CCTexture2D*)m_pTextures->objectForKey(fullKey);
-        if (cached) {
+        if (cached)
+        {
             return cached;
         }
     }
     CCTexture2D* texture = new CCTexture2D();
-    if (!texture->initWithImage(image)) {
+    if (!texture->initWithImage(image))
+    {
         CCLog("cocos2d: Couldn't add UIImage in CCTextureCache");
         texture->release();
         return NULL;
     }
-    if (key) {
+    if (key)
+    {
         m_pTextures->setObject(texture, fullKey);
     }
     texture->autorelease();
@@ -380,10 +436,12 @@ CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key)
 
 CCTexture2D* CCTextureCache::textureForKey(const char* key)
 {
-    if (!key) {
+    if (!key)
+    {
         return NULL;
     }
-    return (CCTexture2D*)m_pTextures->objectForKey(CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(key));
+    return (CCTexture2D*)m_pTextures->objectForKey(
+        CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(key));
 }
 
 void CCTextureCache::removeAllTextures()
@@ -397,18 +455,21 @@ void CCTextureCache::removeUnusedTextures()
     CCDictElement* element = NULL;
     CCDICT_FOREACH(m_pTextures, element)
     {
-        if (element->getObject()->retainCount() == 1) {
+        if (element->getObject()->retainCount() == 1)
+        {
             unused.push_back(element->getStrKey());
         }
     }
-    for (size_t i = 0; i < unused.size(); i++) {
+    for (size_t i = 0; i < unused.size(); i++)
+    {
         m_pTextures->removeObjectForKey(unused[i]);
     }
 }
 
 void CCTextureCache::removeTexture(CCTexture2D* texture)
 {
-    if (!texture) {
+    if (!texture)
+    {
         return;
     }
     CCArray* keys = m_pTextures->allKeysForObject(texture);
@@ -417,15 +478,15 @@ void CCTextureCache::removeTexture(CCTexture2D* texture)
 
 void CCTextureCache::removeTextureForKey(const char* textureKeyName)
 {
-    if (!textureKeyName) {
+    if (!textureKeyName)
+    {
         return;
     }
-    m_pTextures->removeObjectForKey(CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(textureKeyName));
+    m_pTextures->removeObjectForKey(
+        CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(textureKeyName));
 }
 
-void CCTextureCache::reloadAllTextures()
-{
-}
+void CCTextureCache::reloadAllTextures() {}
 
 void CCTextureCache::dumpCachedTextureInfo()
 {
@@ -436,16 +497,17 @@ void CCTextureCache::dumpCachedTextureInfo()
     {
         CCTexture2D* texture = (CCTexture2D*)element->getObject();
         unsigned int bpp = texture->bitsPerPixelForFormat();
-        unsigned long bytes = (unsigned long)texture->getPixelsWide() * texture->getPixelsHigh() * bpp / 8;
+        unsigned long bytes =
+            (unsigned long)texture->getPixelsWide() * texture->getPixelsHigh() * bpp / 8;
         totalBytes += bytes;
         count++;
         CCLog("cocos2d: \"%s\" rc=%lu id=%lu %lu x %lu @ %ld bpp => %lu KB", element->getStrKey(),
               (unsigned long)texture->retainCount(), (unsigned long)texture->getName(),
-              (unsigned long)texture->getPixelsWide(), (unsigned long)texture->getPixelsHigh(), (long)bpp,
-              bytes / 1024);
+              (unsigned long)texture->getPixelsWide(), (unsigned long)texture->getPixelsHigh(),
+              (long)bpp, bytes / 1024);
     }
-    CCLog("cocos2d: CCTextureCache dumpDebugInfo: %ld textures, for %lu KB (%.2f MB)", (long)count, totalBytes / 1024,
-          totalBytes / (1024.0 * 1024.0));
+    CCLog("cocos2d: CCTextureCache dumpDebugInfo: %ld textures, for %lu KB (%.2f MB)", (long)count,
+          totalBytes / 1024, totalBytes / (1024.0 * 1024.0));
 }
 
 NS_CC_END

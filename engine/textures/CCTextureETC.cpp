@@ -10,16 +10,14 @@ CCTextureETC::CCTextureETC()
     : m_uName(0)
     , m_uWidth(0)
     , m_uHeight(0)
-{
-}
+{}
 
-CCTextureETC::~CCTextureETC()
-{
-}
+CCTextureETC::~CCTextureETC() {}
 
 bool CCTextureETC::initWithFile(const char* file)
 {
-    if (!file) {
+    if (!file)
+    {
         return false;
     }
     unsigned long size = 0;
@@ -29,12 +27,14 @@ bool CCTextureETC::initWithFile(const char* file)
 
 bool CCTextureETC::initWithData(unsigned char* data, int length)
 {
-    if (!data || length < 1) {
+    if (!data || length < 1)
+    {
         delete[] data;
         CCLog("etc data is null");
         return false;
     }
-    if (length < ETC_PKM_HEADER_SIZE || !etc1_pkm_is_valid(data)) {
+    if (length < ETC_PKM_HEADER_SIZE || !etc1_pkm_is_valid(data))
+    {
         delete[] data;
         CCLog("etc1_pkm_is_valid");
         return false;

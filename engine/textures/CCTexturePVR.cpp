@@ -15,7 +15,8 @@ NS_CC_BEGIN
 namespace {
 
 // The version 2 ("legacy") PVR header, little-endian.
-struct PVRv2Header {
+struct PVRv2Header
+{
     unsigned int headerLength;
     unsigned int height;
     unsigned int width;
@@ -49,7 +50,8 @@ enum {
     kPVRTexturePixelTypeA_8,
 };
 
-struct PVRFormat {
+struct PVRFormat
+{
     unsigned int pvrType;
     ccPVRTexturePixelFormatInfo info;
 };
@@ -58,17 +60,24 @@ struct PVRFormat {
 // are refused with a log line.
 const PVRFormat kFormats[] = {
     {kPVRTexturePixelTypeRGBA_4444,
-     {GL_RGBA, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, 16, false, true, kCCTexture2DPixelFormat_RGBA4444}},
+     {GL_RGBA, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, 16, false, true,
+      kCCTexture2DPixelFormat_RGBA4444}},
     {kPVRTexturePixelTypeRGBA_5551,
-     {GL_RGBA, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, 16, false, true, kCCTexture2DPixelFormat_RGB5A1}},
+     {GL_RGBA, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, 16, false, true,
+      kCCTexture2DPixelFormat_RGB5A1}},
     {kPVRTexturePixelTypeRGBA_8888,
      {GL_RGBA, GL_RGBA, GL_UNSIGNED_BYTE, 32, false, true, kCCTexture2DPixelFormat_RGBA8888}},
-    {kPVRTexturePixelTypeRGB_565, {GL_RGB, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 16, false, false, kCCTexture2DPixelFormat_RGB565}},
-    {kPVRTexturePixelTypeRGB_888, {GL_RGB, GL_RGB, GL_UNSIGNED_BYTE, 24, false, false, kCCTexture2DPixelFormat_RGB888}},
-    {kPVRTexturePixelTypeA_8, {GL_ALPHA, GL_ALPHA, GL_UNSIGNED_BYTE, 8, false, false, kCCTexture2DPixelFormat_A8}},
-    {kPVRTexturePixelTypeI_8, {GL_LUMINANCE, GL_LUMINANCE, GL_UNSIGNED_BYTE, 8, false, false, kCCTexture2DPixelFormat_I8}},
+    {kPVRTexturePixelTypeRGB_565,
+     {GL_RGB, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 16, false, false, kCCTexture2DPixelFormat_RGB565}},
+    {kPVRTexturePixelTypeRGB_888,
+     {GL_RGB, GL_RGB, GL_UNSIGNED_BYTE, 24, false, false, kCCTexture2DPixelFormat_RGB888}},
+    {kPVRTexturePixelTypeA_8,
+     {GL_ALPHA, GL_ALPHA, GL_UNSIGNED_BYTE, 8, false, false, kCCTexture2DPixelFormat_A8}},
+    {kPVRTexturePixelTypeI_8,
+     {GL_LUMINANCE, GL_LUMINANCE, GL_UNSIGNED_BYTE, 8, false, false, kCCTexture2DPixelFormat_I8}},
     {kPVRTexturePixelTypeAI_88,
-     {GL_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, 16, false, true, kCCTexture2DPixelFormat_AI88}},
+     {GL_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, 16, false, true,
+      kCCTexture2DPixelFormat_AI88}},
 };
 
 const unsigned int kFormatCount = sizeof(kFormats) / sizeof(kFormats[0]);
@@ -76,7 +85,8 @@ const unsigned int kFormatCount = sizeof(kFormats) / sizeof(kFormats[0]);
 std::string lowerCase(const char* text)
 {
     std::string s(text);
-    for (size_t i = 0; i < s.size(); i++) {
+    for (size_t i = 0; i < s.size(); i++)
+    {
         s[i] = (char)tolower((unsigned char)s[i]);
     }
     return s;
@@ -99,31 +109,37 @@ CCTexturePVR::CCTexturePVR()
 
 CCTexturePVR::~CCTexturePVR()
 {
-    if (m_uName != 0 && !m_bRetainName) {
+    if (m_uName != 0 && !m_bRetainName)
+    {
         ccGLDeleteTexture(m_uName);
     }
 }
 
 bool CCTexturePVR::unpackPVRData(unsigned char* data, unsigned int len)
 {
-    if (len < sizeof(PVRv2Header)) {
+    if (len < sizeof(PVRv2Header))
+    {
         return false;
     }
     PVRv2Header header;
     memcpy(&header, data, sizeof(header));
-    if (memcmp(&header.pvrTag, kPVRTag, 4) != 0) {
+    if (memcmp(&header.pvrTag, kPVRTag, 4) != 0)
+    {
         CCLog("cocos2d: Invalid PVR file (no PVR! tag)");
         return false;
     }
     unsigned int type = header.flags & kPVRTextureFlagTypeMask;
     m_uTableFormatIndex = (unsigned int)-1;
-    for (unsigned int i = 0; i < kFormatCount; i++) {
-        if (kFormats[i].pvrType == type) {
+    for (unsigned int i = 0; i < kFormatCount; i++)
+    {
+        if (kFormats[i].pvrType == type)
+        {
             m_uTableFormatIndex = i;
             break;
         }
     }
-    if (m_uTableFormatIndex == (unsigned int)-1) {
+    if (m_uTableFormatIndex == (unsigned int)-1)
+    {
         CCLog("cocos2d: WARNING: Unsupported PVR Pixel Format: 0x%02X", type);
         return false;
     }
@@ -132,17 +148,21 @@ bool CCTexturePVR::unpackPVRData(unsigned char* data, unsigned int len)
     m_uHeight = header.height;
     m_bHasAlpha = header.bitmaskAlpha != 0 || info.alpha;
     m_eFormat = info.ccPixelFormat;
-    if (m_uWidth == 0 || m_uHeight == 0) {
+    if (m_uWidth == 0 || m_uHeight == 0)
+    {
         return false;
     }
 
     // The mipmap table: each level half the size of the one before, down to 1 x 1.
-    unsigned int headerLength = header.headerLength >= sizeof(PVRv2Header) ? header.headerLength : sizeof(PVRv2Header);
-    if (headerLength > len) {
+    unsigned int headerLength =
+        header.headerLength >= sizeof(PVRv2Header) ? header.headerLength : sizeof(PVRv2Header);
+    if (headerLength > len)
+    {
         return false;
     }
     unsigned int dataLength = header.dataLength;
-    if (dataLength > len - headerLength) {
+    if (dataLength > len - headerLength)
+    {
         CCLog("cocos2d: PVR data truncated");
         return false;
     }
@@ -151,9 +171,11 @@ bool CCTexturePVR::unpackPVRData(unsigned char* data, unsigned int len)
     unsigned int width = m_uWidth;
     unsigned int height = m_uHeight;
     m_uNumberOfMipmaps = 0;
-    while (offset < dataLength && m_uNumberOfMipmaps < CC_PVRMIPMAP_MAX) {
+    while (offset < dataLength && m_uNumberOfMipmaps < CC_PVRMIPMAP_MAX)
+    {
         unsigned long long size = (unsigned long long)width * height * info.bpp / 8;
-        if (size == 0 || size > dataLength - offset) {
+        if (size == 0 || size > dataLength - offset)
+        {
             break;
         }
         m_asMipmaps[m_uNumberOfMipmaps].address = bytes + offset;
@@ -169,16 +191,20 @@ bool CCTexturePVR::unpackPVRData(unsigned char* data, unsigned int len)
 bool CCTexturePVR::createGLTexture()
 {
     const ccPVRTexturePixelFormatInfo& info = kFormats[m_uTableFormatIndex].info;
-    if (m_uName != 0) {
+    if (m_uName != 0)
+    {
         ccGLDeleteTexture(m_uName);
         m_uName = 0;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glGenTextures(1, &m_uName);
     ccGLBindTexture2D(m_uName);
-    if (m_uNumberOfMipmaps == 1) {
+    if (m_uNumberOfMipmaps == 1)
+    {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    } else {
+    }
+    else
+    {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -187,11 +213,13 @@ bool CCTexturePVR::createGLTexture()
 
     unsigned int width = m_uWidth;
     unsigned int height = m_uHeight;
-    for (unsigned int i = 0; i < m_uNumberOfMipmaps; i++) {
-        glTexImage2D(GL_TEXTURE_2D, (GLint)i, info.internalFormat, (GLsizei)width, (GLsizei)height, 0, info.format,
-                     info.type, m_asMipmaps[i].address);
+    for (unsigned int i = 0; i < m_uNumberOfMipmaps; i++)
+    {
+        glTexImage2D(GL_TEXTURE_2D, (GLint)i, info.internalFormat, (GLsizei)width, (GLsizei)height,
+                     0, info.format, info.type, m_asMipmaps[i].address);
         GLenum error = glGetError();
-        if (error != GL_NO_ERROR) {
+        if (error != GL_NO_ERROR)
+        {
             CCLog("cocos2d: TexturePVR: Error uploading level %u: 0x%04X", i, error);
             return false;
         }
@@ -203,34 +231,44 @@ bool CCTexturePVR::createGLTexture()
 
 bool CCTexturePVR::initWithContentsOfFile(const char* path)
 {
-    if (!path) {
+    if (!path)
+    {
         return false;
     }
     std::string lower = lowerCase(path);
     unsigned char* data = NULL;
     int length = 0;
     bool mallocd = false;
-    if (lower.find(".ccz") != std::string::npos) {
+    if (lower.find(".ccz") != std::string::npos)
+    {
         length = ZipUtils::ccInflateCCZFile(path, &data);
         mallocd = true;
-    } else if (lower.find(".gz") != std::string::npos) {
+    }
+    else if (lower.find(".gz") != std::string::npos)
+    {
         length = ZipUtils::ccInflateGZipFile(path, &data);
         mallocd = true;
-    } else {
+    }
+    else
+    {
         unsigned long size = 0;
         data = CCFileUtils::sharedFileUtils()->getFileData(path, "rb", &size);
         length = (int)size;
     }
     bool ok = false;
-    if (data && length > 0) {
+    if (data && length > 0)
+    {
         m_uNumberOfMipmaps = 0;
         m_uName = 0;
         m_uWidth = m_uHeight = 0;
         ok = unpackPVRData(data, (unsigned int)length) && createGLTexture();
     }
-    if (mallocd) {
+    if (mallocd)
+    {
         free(data);
-    } else {
+    }
+    else
+    {
         delete[] data;
     }
     // The mipmap table pointed into the freed buffer.
@@ -246,7 +284,8 @@ CCTexturePVR* CCTexturePVR::pvrTextureWithContentsOfFile(const char* path)
 CCTexturePVR* CCTexturePVR::create(const char* path)
 {
     CCTexturePVR* pvr = new CCTexturePVR();
-    if (pvr->initWithContentsOfFile(path)) {
+    if (pvr->initWithContentsOfFile(path))
+    {
         pvr->autorelease();
         return pvr;
     }

@@ -9,12 +9,14 @@ NS_CC_BEGIN
 
 #define CC_PVRMIPMAP_MAX 16
 
-struct ccPVRMipmap {
+struct ccPVRMipmap
+{
     unsigned char* address;
     unsigned int len;
 };
 
-typedef struct _ccPVRTexturePixelFormatInfo {
+typedef struct _ccPVRTexturePixelFormatInfo
+{
     GLenum internalFormat;
     GLenum format;
     GLenum type;

@@ -45,13 +45,16 @@ inline void writeBigEndian16(etc1_byte* p, etc1_uint32 value)
 }
 
 // Fills the pixels of one sub-block of the 4 x 4 block.
-void decodeSubblock(etc1_byte* pOut, int r, int g, int b, const int* modifiers, etc1_uint32 low, bool flipped,
-                    bool second)
+void decodeSubblock(etc1_byte* pOut, int r, int g, int b, const int* modifiers, etc1_uint32 low,
+                    bool flipped, bool second)
 {
-    for (int y = 0; y < 4; y++) {
-        for (int x = 0; x < 4; x++) {
+    for (int y = 0; y < 4; y++)
+    {
+        for (int x = 0; x < 4; x++)
+        {
             bool inSecond = flipped ? y >= 2 : x >= 2;
-            if (inSecond != second) {
+            if (inSecond != second)
+            {
                 continue;
             }
             // Pixel indices run down the columns: bit x * 4 + y of each half of the low word.
@@ -59,7 +62,8 @@ void decodeSubblock(etc1_byte* pOut, int r, int g, int b, const int* modifiers, 
             int msb = (low >> (16 + bit)) & 1;
             int lsb = (low >> bit) & 1;
             int modifier = modifiers[lsb];
-            if (msb) {
+            if (msb)
+            {
                 modifier = -modifier;
             }
             etc1_byte* p = pOut + (y * 4 + x) * 3;
@@ -74,10 +78,13 @@ void decodeSubblock(etc1_byte* pOut, int r, int g, int b, const int* modifiers, 
 
 extern "C" void etc1_decode_block(const etc1_byte* pIn, etc1_byte* pOut)
 {
-    etc1_uint32 high = ((etc1_uint32)pIn[0] << 24) | ((etc1_uint32)pIn[1] << 16) | ((etc1_uint32)pIn[2] << 8) | pIn[3];
-    etc1_uint32 low = ((etc1_uint32)pIn[4] << 24) | ((etc1_uint32)pIn[5] << 16) | ((etc1_uint32)pIn[6] << 8) | pIn[7];
+    etc1_uint32 high = ((etc1_uint32)pIn[0] << 24) | ((etc1_uint32)pIn[1] << 16) |
+                       ((etc1_uint32)pIn[2] << 8) | pIn[3];
+    etc1_uint32 low = ((etc1_uint32)pIn[4] << 24) | ((etc1_uint32)pIn[5] << 16) |
+                      ((etc1_uint32)pIn[6] << 8) | pIn[7];
     int r1, r2, g1, g2, b1, b2;
-    if (high & 2) {
+    if (high & 2)
+    {
         // Differential: a 5-bit base and a 3-bit delta for the second colour.
         int r = (high >> 27) & 0x1f;
         int g = (high >> 19) & 0x1f;
@@ -88,7 +95,9 @@ extern "C" void etc1_decode_block(const etc1_byte* pIn, etc1_byte* pOut)
         r2 = extend5((r + delta3((high >> 24) & 7)) & 0x1f);
         g2 = extend5((g + delta3((high >> 16) & 7)) & 0x1f);
         b2 = extend5((b + delta3((high >> 8) & 7)) & 0x1f);
-    } else {
+    }
+    else
+    {
         // Individual: two 4-bit colours.
         r1 = extend4((high >> 28) & 0xf);
         r2 = extend4((high >> 24) & 0xf);
@@ -109,30 +118,38 @@ extern "C" etc1_uint32 etc1_get_encoded_data_size(etc1_uint32 width, etc1_uint32
     return (((width + 3) & ~3u) * ((height + 3) & ~3u)) >> 1;
 }
 
-extern "C" int etc1_decode_image(const etc1_byte* pIn, etc1_byte* pOut, etc1_uint32 width, etc1_uint32 height,
-                                 etc1_uint32 pixelSize, etc1_uint32 stride)
+extern "C" int etc1_decode_image(const etc1_byte* pIn, etc1_byte* pOut, etc1_uint32 width,
+                                 etc1_uint32 height, etc1_uint32 pixelSize, etc1_uint32 stride)
 {
-    if (pixelSize < 2 || pixelSize > 3 || stride < width * pixelSize) {
+    if (pixelSize < 2 || pixelSize > 3 || stride < width * pixelSize)
+    {
         return -1;
     }
     etc1_byte block[ETC1_DECODED_BLOCK_SIZE];
     etc1_uint32 blocksWide = (width + 3) >> 2;
     etc1_uint32 blocksHigh = (height + 3) >> 2;
-    for (etc1_uint32 by = 0; by < blocksHigh; by++) {
-        for (etc1_uint32 bx = 0; bx < blocksWide; bx++) {
+    for (etc1_uint32 by = 0; by < blocksHigh; by++)
+    {
+        for (etc1_uint32 bx = 0; bx < blocksWide; bx++)
+        {
             etc1_decode_block(pIn, block);
             pIn += ETC1_ENCODED_BLOCK_SIZE;
             etc1_uint32 yEnd = height - by * 4 < 4 ? height - by * 4 : 4;
             etc1_uint32 xEnd = width - bx * 4 < 4 ? width - bx * 4 : 4;
-            for (etc1_uint32 y = 0; y < yEnd; y++) {
+            for (etc1_uint32 y = 0; y < yEnd; y++)
+            {
                 etc1_byte* row = pOut + (by * 4 + y) * stride + bx * 4 * pixelSize;
                 const etc1_byte* q = block + y * 12;
-                for (etc1_uint32 x = 0; x < xEnd; x++, q += 3) {
-                    if (pixelSize == 3) {
+                for (etc1_uint32 x = 0; x < xEnd; x++, q += 3)
+                {
+                    if (pixelSize == 3)
+                    {
                         row[x * 3 + 0] = q[0];
                         row[x * 3 + 1] = q[1];
                         row[x * 3 + 2] = q[2];
-                    } else {
+                    }
+                    else
+                    {
                         etc1_uint32 pixel = ((q[0] >> 3) << 11) | ((q[1] >> 2) << 5) | (q[2] >> 3);
                         row[x * 2 + 0] = (etc1_byte)pixel;
                         row[x * 2 + 1] = (etc1_byte)(pixel >> 8);
@@ -156,7 +173,8 @@ extern "C" void etc1_pkm_format_header(etc1_byte* pHeader, etc1_uint32 width, et
 
 extern "C" etc1_bool etc1_pkm_is_valid(const etc1_byte* pHeader)
 {
-    if (memcmp(pHeader, kMagic, sizeof(kMagic)) != 0) {
+    if (memcmp(pHeader, kMagic, sizeof(kMagic)) != 0)
+    {
         return 0;
     }
     etc1_uint32 format = readBigEndian16(pHeader + 6);

@@ -9,9 +9,9 @@ NS_CC_BEGIN
  *  animation and the animation's length in seconds. */
 typedef struct
 {
-    CCRect  begin;
-    CCRect  end;
-    float   duration;
+    CCRect begin;
+    CCRect end;
+    float duration;
 } CCIMEKeyboardNotificationInfo;
 
 /** Something that can take text from the input method (the keyboard). Every delegate is known to
@@ -35,14 +35,18 @@ protected:
     virtual bool canDetachWithIME() { return false; }
     virtual void didDetachWithIME() {}
 
-    virtual void insertText(const char* text, int len) { CC_UNUSED_PARAM(text); CC_UNUSED_PARAM(len); }
+    virtual void insertText(const char* text, int len)
+    {
+        CC_UNUSED_PARAM(text);
+        CC_UNUSED_PARAM(len);
+    }
     virtual void deleteBackward() {}
     virtual const char* getContentText() { return 0; }
 
     virtual void keyboardWillShow(CCIMEKeyboardNotificationInfo& info) { CC_UNUSED_PARAM(info); }
-    virtual void keyboardDidShow(CCIMEKeyboardNotificationInfo& info)  { CC_UNUSED_PARAM(info); }
+    virtual void keyboardDidShow(CCIMEKeyboardNotificationInfo& info) { CC_UNUSED_PARAM(info); }
     virtual void keyboardWillHide(CCIMEKeyboardNotificationInfo& info) { CC_UNUSED_PARAM(info); }
-    virtual void keyboardDidHide(CCIMEKeyboardNotificationInfo& info)  { CC_UNUSED_PARAM(info); }
+    virtual void keyboardDidHide(CCIMEKeyboardNotificationInfo& info) { CC_UNUSED_PARAM(info); }
 
 protected:
     CCIMEDelegate();

@@ -37,8 +37,10 @@ public:
     void notifyAll(Notify notify)
     {
         DelegateList snapshot(m_delegates);
-        for (const Entry& entry : snapshot) {
-            if (stillRegistered(entry)) notify(entry.delegate);
+        for (const Entry& entry : snapshot)
+        {
+            if (stillRegistered(entry))
+                notify(entry.delegate);
         }
     }
 
@@ -49,8 +51,7 @@ public:
 
 CCIMEDispatcher::CCIMEDispatcher()
     : m_pImpl(new Impl())
-{
-}
+{}
 
 CCIMEDispatcher::~CCIMEDispatcher()
 {
@@ -66,20 +67,26 @@ CCIMEDispatcher* CCIMEDispatcher::sharedDispatcher()
 
 void CCIMEDispatcher::addDelegate(CCIMEDelegate* pDelegate)
 {
-    if (!pDelegate || m_pImpl->contains(pDelegate)) return;
+    if (!pDelegate || m_pImpl->contains(pDelegate))
+        return;
     m_pImpl->m_delegates.push_back(Impl::Entry{pDelegate, m_pImpl->m_nextSerial++});
 }
 
 bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* pDelegate)
 {
-    if (!pDelegate || !m_pImpl->contains(pDelegate)) return false;
+    if (!pDelegate || !m_pImpl->contains(pDelegate))
+        return false;
 
-    if (CCIMEDelegate* previous = m_pImpl->m_attached) {
+    if (CCIMEDelegate* previous = m_pImpl->m_attached)
+    {
         // Both must agree: the attached one to leave, the new one to come.
-        if (!previous->canDetachWithIME() || !pDelegate->canAttachWithIME()) return false;
+        if (!previous->canDetachWithIME() || !pDelegate->canAttachWithIME())
+            return false;
         m_pImpl->m_attached = nullptr;
         previous->didDetachWithIME();
-    } else if (!pDelegate->canAttachWithIME()) {
+    }
+    else if (!pDelegate->canAttachWithIME())
+    {
         return false;
     }
 
@@ -90,8 +97,10 @@ bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* pDelegate)
 
 bool CCIMEDispatcher::detachDelegateWithIME(CCIMEDelegate* pDelegate)
 {
-    if (!pDelegate || m_pImpl->m_attached != pDelegate) return false;
-    if (!pDelegate->canDetachWithIME()) return false;
+    if (!pDelegate || m_pImpl->m_attached != pDelegate)
+        return false;
+    if (!pDelegate->canDetachWithIME())
+        return false;
     m_pImpl->m_attached = nullptr;
     pDelegate->didDetachWithIME();
     return true;
@@ -99,22 +108,27 @@ bool CCIMEDispatcher::detachDelegateWithIME(CCIMEDelegate* pDelegate)
 
 void CCIMEDispatcher::removeDelegate(CCIMEDelegate* pDelegate)
 {
-    if (!pDelegate) return;
+    if (!pDelegate)
+        return;
     Impl::DelegateList::iterator it = m_pImpl->find(pDelegate);
-    if (it == m_pImpl->m_delegates.end()) return;
-    if (m_pImpl->m_attached == pDelegate) m_pImpl->m_attached = nullptr;
+    if (it == m_pImpl->m_delegates.end())
+        return;
+    if (m_pImpl->m_attached == pDelegate)
+        m_pImpl->m_attached = nullptr;
     m_pImpl->m_delegates.erase(it);
 }
 
 void CCIMEDispatcher::dispatchInsertText(const char* pText, int nLen)
 {
-    if (!m_pImpl->m_attached || !pText || nLen <= 0) return;
+    if (!m_pImpl->m_attached || !pText || nLen <= 0)
+        return;
     m_pImpl->m_attached->insertText(pText, nLen);
 }
 
 void CCIMEDispatcher::dispatchDeleteBackward()
 {
-    if (!m_pImpl->m_attached) return;
+    if (!m_pImpl->m_attached)
+        return;
     m_pImpl->m_attached->deleteBackward();
 }
 

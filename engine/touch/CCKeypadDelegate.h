@@ -18,7 +18,9 @@ public:
 class CC_DLL CCKeypadHandler : public CCObject
 {
 public:
-    CCKeypadHandler() : m_pDelegate(NULL) {}
+    CCKeypadHandler()
+        : m_pDelegate(NULL)
+    {}
     virtual ~CCKeypadHandler(void);
 
     CCKeypadDelegate* getDelegate();

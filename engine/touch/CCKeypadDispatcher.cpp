@@ -7,8 +7,7 @@ CCKeypadDispatcher::CCKeypadDispatcher()
     : m_bLocked(false)
     , m_bToAdd(false)
     , m_bToRemove(false)
-{
-}
+{}
 
 CCKeypadDispatcher::~CCKeypadDispatcher()
 {
@@ -85,7 +84,8 @@ void CCKeypadDispatcher::forceAddDelegate(CCKeypadDelegate* pDelegate)
 
 void CCKeypadDispatcher::forceRemoveDelegate(CCKeypadDelegate* pDelegate)
 {
-    for (std::vector<CCKeypadHandler*>::iterator it = m_delegates.begin(); it != m_delegates.end(); ++it)
+    for (std::vector<CCKeypadHandler*>::iterator it = m_delegates.begin(); it != m_delegates.end();
+         ++it)
     {
         if ((*it)->getDelegate() == pDelegate)
         {
@@ -102,11 +102,13 @@ bool CCKeypadDispatcher::dispatchKeypadMSG(ccKeypadMSGType nMsgType)
     m_bLocked = true;
 
     std::vector<CCKeypadHandler*> handlers(m_delegates);
-    for (CCKeypadHandler* pHandler : handlers) pHandler->retain();
+    for (CCKeypadHandler* pHandler : handlers)
+        pHandler->retain();
     for (CCKeypadHandler* pHandler : handlers)
     {
         CCKeypadDelegate* pDelegate = pHandler->getDelegate();
-        if (std::find(m_handlersToRemove.begin(), m_handlersToRemove.end(), pDelegate) != m_handlersToRemove.end())
+        if (std::find(m_handlersToRemove.begin(), m_handlersToRemove.end(), pDelegate) !=
+            m_handlersToRemove.end())
         {
             continue;
         }
@@ -122,7 +124,8 @@ bool CCKeypadDispatcher::dispatchKeypadMSG(ccKeypadMSGType nMsgType)
             break;
         }
     }
-    for (CCKeypadHandler* pHandler : handlers) pHandler->release();
+    for (CCKeypadHandler* pHandler : handlers)
+        pHandler->release();
 
     m_bLocked = false;
     if (m_bToRemove)

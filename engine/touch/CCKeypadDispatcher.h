@@ -7,8 +7,7 @@
 
 NS_CC_BEGIN
 
-typedef enum
-{
+typedef enum {
     // the back key was pressed
     kTypeBackClicked = 1,
     // the menu key was pressed

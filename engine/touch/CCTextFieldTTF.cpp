@@ -20,16 +20,16 @@ CCTextFieldTTF::CCTextFieldTTF()
     m_ColorSpaceHolder.r = m_ColorSpaceHolder.g = m_ColorSpaceHolder.b = 127;
 }
 
-CCTextFieldTTF::~CCTextFieldTTF()
-{
-}
+CCTextFieldTTF::~CCTextFieldTTF() {}
 
-CCTextFieldTTF* CCTextFieldTTF::textFieldWithPlaceHolder(const char* placeholder, const CCSize& dimensions,
-                                                         CCTextAlignment alignment, const char* fontName,
-                                                         float fontSize)
+CCTextFieldTTF* CCTextFieldTTF::textFieldWithPlaceHolder(const char* placeholder,
+                                                         const CCSize& dimensions,
+                                                         CCTextAlignment alignment,
+                                                         const char* fontName, float fontSize)
 {
     CCTextFieldTTF* pRet = new CCTextFieldTTF();
-    if (pRet && pRet->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize)) {
+    if (pRet && pRet->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize))
+    {
         pRet->autorelease();
         return pRet;
     }
@@ -37,11 +37,12 @@ CCTextFieldTTF* CCTextFieldTTF::textFieldWithPlaceHolder(const char* placeholder
     return NULL;
 }
 
-CCTextFieldTTF* CCTextFieldTTF::textFieldWithPlaceHolder(const char* placeholder, const char* fontName,
-                                                         float fontSize)
+CCTextFieldTTF* CCTextFieldTTF::textFieldWithPlaceHolder(const char* placeholder,
+                                                         const char* fontName, float fontSize)
 {
     CCTextFieldTTF* pRet = new CCTextFieldTTF();
-    if (pRet && pRet->initWithPlaceHolder(placeholder, fontName, fontSize)) {
+    if (pRet && pRet->initWithPlaceHolder(placeholder, fontName, fontSize))
+    {
         pRet->autorelease();
         return pRet;
     }
@@ -50,18 +51,25 @@ CCTextFieldTTF* CCTextFieldTTF::textFieldWithPlaceHolder(const char* placeholder
 }
 
 bool CCTextFieldTTF::initWithPlaceHolder(const char* placeholder, const CCSize& dimensions,
-                                         CCTextAlignment alignment, const char* fontName, float fontSize)
+                                         CCTextAlignment alignment, const char* fontName,
+                                         float fontSize)
 {
-    if (placeholder) m_placeHolder = placeholder;
-    if (!CCLabelTTF::initWithString(m_placeHolder.c_str(), fontName, fontSize, dimensions, alignment)) return false;
+    if (placeholder)
+        m_placeHolder = placeholder;
+    if (!CCLabelTTF::initWithString(m_placeHolder.c_str(), fontName, fontSize, dimensions,
+                                    alignment))
+        return false;
     startEmpty();
     return true;
 }
 
-bool CCTextFieldTTF::initWithPlaceHolder(const char* placeholder, const char* fontName, float fontSize)
+bool CCTextFieldTTF::initWithPlaceHolder(const char* placeholder, const char* fontName,
+                                         float fontSize)
 {
-    if (placeholder) m_placeHolder = placeholder;
-    if (!CCLabelTTF::initWithString(m_placeHolder.c_str(), fontName, fontSize)) return false;
+    if (placeholder)
+        m_placeHolder = placeholder;
+    if (!CCLabelTTF::initWithString(m_placeHolder.c_str(), fontName, fontSize))
+        return false;
     startEmpty();
     return true;
 }
@@ -77,30 +85,36 @@ void CCTextFieldTTF::startEmpty()
 
 int CCTextFieldTTF::countCharacters(const char* text, int len)
 {
-    if (!text) return 0;
+    if (!text)
+        return 0;
     int count = 0;
-    for (int i = 0; len < 0 ? text[i] != '\0' : i < len; ++i) {
-        if (!isContinuationByte((unsigned char)text[i])) ++count;
+    for (int i = 0; len < 0 ? text[i] != '\0' : i < len; ++i)
+    {
+        if (!isContinuationByte((unsigned char)text[i]))
+            ++count;
     }
     return count;
 }
 
 void CCTextFieldTTF::setKeyboardOpen(bool open)
 {
-    if (CCEGLView* view = CCEGLView::existingOpenGLView()) view->setIMEKeyboardState(open);
+    if (CCEGLView* view = CCEGLView::existingOpenGLView())
+        view->setIMEKeyboardState(open);
 }
 
 bool CCTextFieldTTF::attachWithIME()
 {
     bool bRet = CCIMEDelegate::attachWithIME();
-    if (bRet) setKeyboardOpen(true);
+    if (bRet)
+        setKeyboardOpen(true);
     return bRet;
 }
 
 bool CCTextFieldTTF::detachWithIME()
 {
     bool bRet = CCIMEDelegate::detachWithIME();
-    if (bRet) setKeyboardOpen(false);
+    if (bRet)
+        setKeyboardOpen(false);
     return bRet;
 }
 
@@ -121,22 +135,27 @@ void CCTextFieldTTF::insertText(const char* text, int len)
     // A newline ends the input: what comes before it is typed, what follows is dropped.
     std::string::size_type newline = sInsert.find('\n');
     bool hasNewline = newline != std::string::npos;
-    if (hasNewline) {
+    if (hasNewline)
+    {
         sInsert.erase(newline);
         len = (int)newline;
     }
 
-    if (len > 0) {
-        if (m_pDelegate && m_pDelegate->onTextFieldInsertText(this, sInsert.c_str(), len)) return;
+    if (len > 0)
+    {
+        if (m_pDelegate && m_pDelegate->onTextFieldInsertText(this, sInsert.c_str(), len))
+            return;
         std::string sText(m_inputText);
         sText.append(sInsert);
         setString(sText.c_str());
     }
 
-    if (!hasNewline) return;
+    if (!hasNewline)
+        return;
 
     // The delegate may take the newline itself; otherwise it closes the keyboard.
-    if (m_pDelegate && m_pDelegate->onTextFieldInsertText(this, "\n", 1)) return;
+    if (m_pDelegate && m_pDelegate->onTextFieldInsertText(this, "\n", 1))
+        return;
     detachWithIME();
 }
 
@@ -144,9 +163,11 @@ int CCTextFieldTTF::lastCharacterLength() const
 {
     int length = (int)m_inputText.length();
     int charLength = 0;
-    while (charLength < length) {
+    while (charLength < length)
+    {
         ++charLength;
-        if (!isContinuationByte((unsigned char)m_inputText[length - charLength])) break;
+        if (!isContinuationByte((unsigned char)m_inputText[length - charLength]))
+            break;
     }
     return charLength;
 }
@@ -154,13 +175,16 @@ int CCTextFieldTTF::lastCharacterLength() const
 void CCTextFieldTTF::deleteBackward()
 {
     int nStrLen = (int)m_inputText.length();
-    if (!nStrLen) return;
-
-    int nDeleteLen = lastCharacterLength();
-    if (m_pDelegate && m_pDelegate->onTextFieldDeleteBackward(this, m_inputText.c_str() + nStrLen - nDeleteLen, nDeleteLen))
+    if (!nStrLen)
         return;
 
-    if (nStrLen <= nDeleteLen) {
+    int nDeleteLen = lastCharacterLength();
+    if (m_pDelegate && m_pDelegate->onTextFieldDeleteBackward(
+                           this, m_inputText.c_str() + nStrLen - nDeleteLen, nDeleteLen))
+        return;
+
+    if (nStrLen <= nDeleteLen)
+    {
         m_inputText.clear();
         m_nCharCount = 0;
         updateLabelText();
@@ -178,9 +202,11 @@ const char* CCTextFieldTTF::getContentText()
 
 void CCTextFieldTTF::draw()
 {
-    if (m_pDelegate && m_pDelegate->onDraw(this)) return;
+    if (m_pDelegate && m_pDelegate->onDraw(this))
+        return;
 
-    if (!m_inputText.empty()) {
+    if (!m_inputText.empty())
+    {
         CCLabelTTF::draw();
         return;
     }
@@ -212,7 +238,8 @@ const char* CCTextFieldTTF::getString(void)
 void CCTextFieldTTF::setPlaceHolder(const char* text)
 {
     m_placeHolder = text ? text : "";
-    if (m_inputText.empty()) updateLabelText();
+    if (m_inputText.empty())
+        updateLabelText();
 }
 
 const char* CCTextFieldTTF::getPlaceHolder(void)

@@ -66,7 +66,8 @@ public:
     CCTextFieldTTF();
     virtual ~CCTextFieldTTF();
 
-    static CCTextFieldTTF* textFieldWithPlaceHolder(const char* placeholder, const CCSize& dimensions,
+    static CCTextFieldTTF* textFieldWithPlaceHolder(const char* placeholder,
+                                                    const CCSize& dimensions,
                                                     CCTextAlignment alignment, const char* fontName,
                                                     float fontSize);
     static CCTextFieldTTF* textFieldWithPlaceHolder(const char* placeholder, const char* fontName,

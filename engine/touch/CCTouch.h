@@ -13,7 +13,10 @@ NS_CC_BEGIN
 class CC_DLL CCTouch : public CCObject
 {
 public:
-    CCTouch() : m_nId(0), m_startPointCaptured(false) {}
+    CCTouch()
+        : m_nId(0)
+        , m_startPointCaptured(false)
+    {}
 
     /** Where the touch is now, in GL coordinates (origin bottom left). */
     CCPoint getLocation() const;
@@ -47,8 +50,7 @@ private:
 
 /** The event that comes with touches; it carries nothing, as on the device. */
 class CC_DLL CCEvent : public CCObject
-{
-};
+{};
 
 NS_CC_END
 

@@ -20,26 +20,57 @@ public:
     virtual ~CCTouchDelegate() {}
 
     // targeted touches
-    virtual bool ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) { CC_UNUSED_PARAM(pTouch); CC_UNUSED_PARAM(pEvent); return false; }
-    virtual void ccTouchMoved(CCTouch* pTouch, CCEvent* pEvent) { CC_UNUSED_PARAM(pTouch); CC_UNUSED_PARAM(pEvent); }
-    virtual void ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent) { CC_UNUSED_PARAM(pTouch); CC_UNUSED_PARAM(pEvent); }
-    virtual void ccTouchCancelled(CCTouch* pTouch, CCEvent* pEvent) { CC_UNUSED_PARAM(pTouch); CC_UNUSED_PARAM(pEvent); }
+    virtual bool ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
+    {
+        CC_UNUSED_PARAM(pTouch);
+        CC_UNUSED_PARAM(pEvent);
+        return false;
+    }
+    virtual void ccTouchMoved(CCTouch* pTouch, CCEvent* pEvent)
+    {
+        CC_UNUSED_PARAM(pTouch);
+        CC_UNUSED_PARAM(pEvent);
+    }
+    virtual void ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent)
+    {
+        CC_UNUSED_PARAM(pTouch);
+        CC_UNUSED_PARAM(pEvent);
+    }
+    virtual void ccTouchCancelled(CCTouch* pTouch, CCEvent* pEvent)
+    {
+        CC_UNUSED_PARAM(pTouch);
+        CC_UNUSED_PARAM(pEvent);
+    }
 
     // standard touches
-    virtual void ccTouchesBegan(CCSet* pTouches, CCEvent* pEvent) { CC_UNUSED_PARAM(pTouches); CC_UNUSED_PARAM(pEvent); }
-    virtual void ccTouchesMoved(CCSet* pTouches, CCEvent* pEvent) { CC_UNUSED_PARAM(pTouches); CC_UNUSED_PARAM(pEvent); }
-    virtual void ccTouchesEnded(CCSet* pTouches, CCEvent* pEvent) { CC_UNUSED_PARAM(pTouches); CC_UNUSED_PARAM(pEvent); }
-    virtual void ccTouchesCancelled(CCSet* pTouches, CCEvent* pEvent) { CC_UNUSED_PARAM(pTouches); CC_UNUSED_PARAM(pEvent); }
+    virtual void ccTouchesBegan(CCSet* pTouches, CCEvent* pEvent)
+    {
+        CC_UNUSED_PARAM(pTouches);
+        CC_UNUSED_PARAM(pEvent);
+    }
+    virtual void ccTouchesMoved(CCSet* pTouches, CCEvent* pEvent)
+    {
+        CC_UNUSED_PARAM(pTouches);
+        CC_UNUSED_PARAM(pEvent);
+    }
+    virtual void ccTouchesEnded(CCSet* pTouches, CCEvent* pEvent)
+    {
+        CC_UNUSED_PARAM(pTouches);
+        CC_UNUSED_PARAM(pEvent);
+    }
+    virtual void ccTouchesCancelled(CCSet* pTouches, CCEvent* pEvent)
+    {
+        CC_UNUSED_PARAM(pTouches);
+        CC_UNUSED_PARAM(pEvent);
+    }
 };
 
 /** Marker kinds, kept for code written against them. */
 class CC_DLL CCTargetedTouchDelegate : public CCTouchDelegate
-{
-};
+{};
 
 class CC_DLL CCStandardTouchDelegate : public CCTouchDelegate
-{
-};
+{};
 
 NS_CC_END
 

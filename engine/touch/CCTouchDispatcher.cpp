@@ -105,7 +105,8 @@ void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* pDelegate, int nPri
     addHandler(pHandler, m_standardHandlers);
 }
 
-void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* pDelegate, int nPriority, bool bSwallowsTouches)
+void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* pDelegate, int nPriority,
+                                            bool bSwallowsTouches)
 {
     if (!pDelegate || (!m_bLocked && findHandler(m_targetedHandlers, pDelegate)))
     {
@@ -152,7 +153,8 @@ void CCTouchDispatcher::removeDelegate(CCTouchDelegate* pDelegate)
         return;
     }
     // An add still waiting for the dispatch to end is simply dropped.
-    for (std::vector<CCTouchHandler*>::iterator it = m_handlersToAdd.begin(); it != m_handlersToAdd.end(); ++it)
+    for (std::vector<CCTouchHandler*>::iterator it = m_handlersToAdd.begin();
+         it != m_handlersToAdd.end(); ++it)
     {
         if ((*it)->getDelegate() == pDelegate)
         {
@@ -215,7 +217,8 @@ CCTouchHandler* CCTouchDispatcher::findHandler(HandlerList& handlers, CCTouchDel
 
 bool CCTouchDispatcher::isPendingRemoval(CCTouchDelegate* pDelegate) const
 {
-    return std::find(m_handlersToRemove.begin(), m_handlersToRemove.end(), pDelegate) != m_handlersToRemove.end();
+    return std::find(m_handlersToRemove.begin(), m_handlersToRemove.end(), pDelegate) !=
+           m_handlersToRemove.end();
 }
 
 void CCTouchDispatcher::rearrangeHandlers(HandlerList& handlers)
@@ -255,8 +258,10 @@ void CCTouchDispatcher::touches(CCSet* pTouches, CCEvent* pEvent, unsigned int u
     // Walk copies: a delegate may add or remove delegates (or itself) while it handles a touch.
     HandlerList targeted(m_targetedHandlers);
     HandlerList standard(m_standardHandlers);
-    for (CCTouchHandler* pHandler : targeted) pHandler->retain();
-    for (CCTouchHandler* pHandler : standard) pHandler->retain();
+    for (CCTouchHandler* pHandler : targeted)
+        pHandler->retain();
+    for (CCTouchHandler* pHandler : standard)
+        pHandler->retain();
 
     // The standard delegates get what the targeted ones did not swallow.
     CCSet* pMutableTouches = pTouches->mutableCopy();
@@ -335,8 +340,10 @@ void CCTouchDispatcher::touches(CCSet* pTouches, CCEvent* pEvent, unsigned int u
     }
 
     pMutableTouches->release();
-    for (CCTouchHandler* pHandler : targeted) pHandler->release();
-    for (CCTouchHandler* pHandler : standard) pHandler->release();
+    for (CCTouchHandler* pHandler : targeted)
+        pHandler->release();
+    for (CCTouchHandler* pHandler : standard)
+        pHandler->release();
 
     m_bLocked = false;
     applyPendingChanges();

@@ -7,17 +7,16 @@
 
 NS_CC_BEGIN
 
-typedef enum
-{
+typedef enum {
     ccTouchSelectorBeganBit = 1 << 0,
     ccTouchSelectorMovedBit = 1 << 1,
     ccTouchSelectorEndedBit = 1 << 2,
     ccTouchSelectorCancelledBit = 1 << 3,
-    ccTouchSelectorAllBits = (ccTouchSelectorBeganBit | ccTouchSelectorMovedBit | ccTouchSelectorEndedBit | ccTouchSelectorCancelledBit),
+    ccTouchSelectorAllBits = (ccTouchSelectorBeganBit | ccTouchSelectorMovedBit |
+                              ccTouchSelectorEndedBit | ccTouchSelectorCancelledBit),
 } ccTouchSelectorFlag;
 
-enum
-{
+enum {
     CCTOUCHBEGAN,
     CCTOUCHMOVED,
     CCTOUCHENDED,

@@ -112,7 +112,8 @@ bool CCStandardTouchHandler::initWithDelegate(CCTouchDelegate* pDelegate, int nP
     return CCTouchHandler::initWithDelegate(pDelegate, nPriority);
 }
 
-CCStandardTouchHandler* CCStandardTouchHandler::handlerWithDelegate(CCTouchDelegate* pDelegate, int nPriority)
+CCStandardTouchHandler* CCStandardTouchHandler::handlerWithDelegate(CCTouchDelegate* pDelegate,
+                                                                    int nPriority)
 {
     return create(pDelegate, nPriority);
 }
@@ -146,12 +147,14 @@ CCSet* CCTargetedTouchHandler::getClaimedTouches(void)
     return m_pClaimedTouches;
 }
 
-CCTargetedTouchHandler* CCTargetedTouchHandler::handlerWithDelegate(CCTouchDelegate* pDelegate, int nPriority, bool bSwallow)
+CCTargetedTouchHandler* CCTargetedTouchHandler::handlerWithDelegate(CCTouchDelegate* pDelegate,
+                                                                    int nPriority, bool bSwallow)
 {
     return create(pDelegate, nPriority, bSwallow);
 }
 
-CCTargetedTouchHandler* CCTargetedTouchHandler::create(CCTouchDelegate* pDelegate, int nPriority, bool bSwallow)
+CCTargetedTouchHandler* CCTargetedTouchHandler::create(CCTouchDelegate* pDelegate, int nPriority,
+                                                       bool bSwallow)
 {
     CCTargetedTouchHandler* pHandler = new CCTargetedTouchHandler();
     if (pHandler->initWithDelegate(pDelegate, nPriority, bSwallow))
@@ -163,7 +166,8 @@ CCTargetedTouchHandler* CCTargetedTouchHandler::create(CCTouchDelegate* pDelegat
     return NULL;
 }
 
-bool CCTargetedTouchHandler::initWithDelegate(CCTouchDelegate* pDelegate, int nPriority, bool bSwallow)
+bool CCTargetedTouchHandler::initWithDelegate(CCTouchDelegate* pDelegate, int nPriority,
+                                              bool bSwallow)
 {
     if (!CCTouchHandler::initWithDelegate(pDelegate, nPriority))
     {

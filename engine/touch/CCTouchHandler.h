@@ -14,7 +14,11 @@ class CCSet;
 class CC_DLL CCTouchHandler : public CCObject
 {
 public:
-    CCTouchHandler() : m_pDelegate(NULL), m_nPriority(0), m_nEnabledSelectors(0) {}
+    CCTouchHandler()
+        : m_pDelegate(NULL)
+        , m_nPriority(0)
+        , m_nEnabledSelectors(0)
+    {}
     virtual ~CCTouchHandler(void);
 
     CCTouchDelegate* getDelegate();
@@ -52,7 +56,10 @@ public:
 class CC_DLL CCTargetedTouchHandler : public CCTouchHandler
 {
 public:
-    CCTargetedTouchHandler() : m_bSwallowsTouches(false), m_pClaimedTouches(NULL) {}
+    CCTargetedTouchHandler()
+        : m_bSwallowsTouches(false)
+        , m_pClaimedTouches(NULL)
+    {}
     ~CCTargetedTouchHandler(void);
 
     bool isSwallowsTouches(void);
@@ -63,7 +70,8 @@ public:
 
     bool initWithDelegate(CCTouchDelegate* pDelegate, int nPriority, bool bSwallow);
 
-    static CCTargetedTouchHandler* handlerWithDelegate(CCTouchDelegate* pDelegate, int nPriority, bool bSwallow);
+    static CCTargetedTouchHandler* handlerWithDelegate(CCTouchDelegate* pDelegate, int nPriority,
+                                                       bool bSwallow);
     static CCTargetedTouchHandler* create(CCTouchDelegate* pDelegate, int nPriority, bool bSwallow);
 
 protected:

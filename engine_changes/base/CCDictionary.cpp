@@ -19,8 +19,7 @@ CCDictElement::CCDictElement(const char* pszKey, CCObject* pObject)
     , m_bKeep(false)
     , m_pPrev(NULL)
     , m_pNext(NULL)
-{
-}
+{}
 
 CCDictElement::CCDictElement(intptr_t iKey, CCObject* pObject)
     : m_bStrKey(false)
@@ -29,20 +28,16 @@ CCDictElement::CCDictElement(intptr_t iKey, CCObject* pObject)
     , m_bKeep(false)
     , m_pPrev(NULL)
     , m_pNext(NULL)
-{
-}
+{}
 
-CCDictElement::~CCDictElement()
-{
-}
+CCDictElement::~CCDictElement() {}
 
 CCDictionary::CCDictionary()
     : m_pLastElement(NULL)
     , m_pElements(NULL)
     , m_eDictType(kCCDictUnknown)
     , m_eOldDictType(kCCDictUnknown)
-{
-}
+{}
 
 CCDictionary::~CCDictionary()
 {
@@ -145,8 +140,8 @@ const CCString* CCDictionary::valueForKey(intptr_t key)
 }
 
 template <typename TIndex, typename TKey>
-void CCDictionary::setObjectInIndex(TIndex& index, CCObject* pObject, const TKey& key, CCDictType keyType,
-                                    const char* wrongKeyType, bool keep)
+void CCDictionary::setObjectInIndex(TIndex& index, CCObject* pObject, const TKey& key,
+                                    CCDictType keyType, const char* wrongKeyType, bool keep)
 {
     // the first object stored fixes the key kind for good
     if (m_eOldDictType == kCCDictUnknown)
@@ -182,7 +177,8 @@ void CCDictionary::setObject(CCObject* pObject, const std::string& key, int keep
     {
         return;
     }
-    setObjectInIndex(m_strIndex, pObject, key, kCCDictStr, "this dictionary does not use string as key.", keep == 1);
+    setObjectInIndex(m_strIndex, pObject, key, kCCDictStr,
+                     "this dictionary does not use string as key.", keep == 1);
 }
 
 void CCDictionary::setObject(CCObject* pObject, intptr_t key)
@@ -191,7 +187,8 @@ void CCDictionary::setObject(CCObject* pObject, intptr_t key)
     {
         return;
     }
-    setObjectInIndex(m_intIndex, pObject, key, kCCDictInt, "this dictionary does not use integer as key.", false);
+    setObjectInIndex(m_intIndex, pObject, key, kCCDictInt,
+                     "this dictionary does not use integer as key.", false);
 }
 
 void CCDictionary::removeObjectForKey(const std::string& key)

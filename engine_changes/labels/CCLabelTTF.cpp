@@ -25,8 +25,7 @@ CCLabelTTF::CCLabelTTF()
     , m_fFontSize(0.0f)
     , m_string("")
     , m_bUpdateDeferred(false)
-{
-}
+{}
 
 CCLabelTTF::~CCLabelTTF()
 {
@@ -36,7 +35,8 @@ CCLabelTTF::~CCLabelTTF()
 CCLabelTTF* CCLabelTTF::create()
 {
     CCLabelTTF* label = new CCLabelTTF();
-    if (label->init()) {
+    if (label->init())
+    {
         label->autorelease();
         return label;
     }
@@ -46,20 +46,23 @@ CCLabelTTF* CCLabelTTF::create()
 
 CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize)
 {
-    return create(string, fontName, fontSize, CCSizeZero, kCCTextAlignmentCenter, kCCVerticalTextAlignmentTop);
+    return create(string, fontName, fontSize, CCSizeZero, kCCTextAlignmentCenter,
+                  kCCVerticalTextAlignmentTop);
 }
 
-CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize, const CCSize& dimensions,
-                               CCTextAlignment hAlignment)
+CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize,
+                               const CCSize& dimensions, CCTextAlignment hAlignment)
 {
     return create(string, fontName, fontSize, dimensions, hAlignment, kCCVerticalTextAlignmentTop);
 }
 
-CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize, const CCSize& dimensions,
-                               CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment)
+CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize,
+                               const CCSize& dimensions, CCTextAlignment hAlignment,
+                               CCVerticalTextAlignment vAlignment)
 {
     CCLabelTTF* label = new CCLabelTTF();
-    if (label->initWithString(string, fontName, fontSize, dimensions, hAlignment, vAlignment)) {
+    if (label->initWithString(string, fontName, fontSize, dimensions, hAlignment, vAlignment))
+    {
         label->autorelease();
         return label;
     }
@@ -72,24 +75,29 @@ bool CCLabelTTF::init()
     return initWithString("", kDefaultFontName, kDefaultFontSize);
 }
 
-bool CCLabelTTF::initWithString(const char* label, const char* fontName, float fontSize, const CCSize& dimensions,
-                                CCTextAlignment hAlignment)
+bool CCLabelTTF::initWithString(const char* label, const char* fontName, float fontSize,
+                                const CCSize& dimensions, CCTextAlignment hAlignment)
 {
-    return initWithString(label, fontName, fontSize, dimensions, hAlignment, kCCVerticalTextAlignmentTop);
+    return initWithString(label, fontName, fontSize, dimensions, hAlignment,
+                          kCCVerticalTextAlignmentTop);
 }
 
 bool CCLabelTTF::initWithString(const char* label, const char* fontName, float fontSize)
 {
-    return initWithString(label, fontName, fontSize, CCSizeZero, kCCTextAlignmentLeft, kCCVerticalTextAlignmentTop);
+    return initWithString(label, fontName, fontSize, CCSizeZero, kCCTextAlignmentLeft,
+                          kCCVerticalTextAlignmentTop);
 }
 
-bool CCLabelTTF::initWithString(const char* string, const char* fontName, float fontSize, const CCSize& dimensions,
-                                CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment)
+bool CCLabelTTF::initWithString(const char* string, const char* fontName, float fontSize,
+                                const CCSize& dimensions, CCTextAlignment hAlignment,
+                                CCVerticalTextAlignment vAlignment)
 {
-    if (!CCSprite::init()) {
+    if (!CCSprite::init())
+    {
         return false;
     }
-    setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
+    setShaderProgram(
+        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
     m_tDimensions = CCSizeMake(dimensions.width, dimensions.height);
     m_hAlignment = hAlignment;
     m_vAlignment = vAlignment;
@@ -97,7 +105,8 @@ bool CCLabelTTF::initWithString(const char* string, const char* fontName, float 
     m_pFontName = new std::string(fontName ? fontName : "");
     m_fFontSize = fontSize;
     m_string.clear();
-    if (string && *string) {
+    if (string && *string)
+    {
         m_string = string;
         updateTexture();
     }
@@ -106,12 +115,15 @@ bool CCLabelTTF::initWithString(const char* string, const char* fontName, float 
 
 void CCLabelTTF::setString(const char* string)
 {
-    if (!string) {
+    if (!string)
+    {
         return;
     }
-    if (m_string.compare(string) != 0) {
+    if (m_string.compare(string) != 0)
+    {
         m_string = string;
-        if (!m_bUpdateDeferred) {
+        if (!m_bUpdateDeferred)
+        {
             updateTexture();
         }
     }
@@ -126,14 +138,16 @@ void CCLabelTTF::setUpdateDeferred(bool deferred)
 {
     m_bUpdateDeferred = deferred;
     // An emptied string renders too: the picture of the old text must not stay on screen.
-    if (!deferred) {
+    if (!deferred)
+    {
         updateTexture();
     }
 }
 
 void CCLabelTTF::settingChanged()
 {
-    if (!m_bUpdateDeferred && !m_string.empty()) {
+    if (!m_bUpdateDeferred && !m_string.empty())
+    {
         updateTexture();
     }
 }
@@ -158,7 +172,8 @@ CCTextAlignment CCLabelTTF::getHorizontalAlignment()
 
 void CCLabelTTF::setHorizontalAlignment(CCTextAlignment alignment)
 {
-    if (alignment != m_hAlignment) {
+    if (alignment != m_hAlignment)
+    {
         m_hAlignment = alignment;
         settingChanged();
     }
@@ -171,7 +186,8 @@ CCVerticalTextAlignment CCLabelTTF::getVerticalAlignment()
 
 void CCLabelTTF::setVerticalAlignment(CCVerticalTextAlignment verticalAlignment)
 {
-    if (verticalAlignment != m_vAlignment) {
+    if (verticalAlignment != m_vAlignment)
+    {
         m_vAlignment = verticalAlignment;
         settingChanged();
     }
@@ -184,7 +200,8 @@ CCSize CCLabelTTF::getDimensions()
 
 void CCLabelTTF::setDimensions(const CCSize& dim)
 {
-    if (dim.width != m_tDimensions.width || dim.height != m_tDimensions.height) {
+    if (dim.width != m_tDimensions.width || dim.height != m_tDimensions.height)
+    {
         m_tDimensions = dim;
         settingChanged();
     }
@@ -197,7 +214,8 @@ float CCLabelTTF::getFontSize()
 
 void CCLabelTTF::setFontSize(float fontSize)
 {
-    if (m_fFontSize != fontSize) {
+    if (m_fFontSize != fontSize)
+    {
         m_fFontSize = fontSize;
         settingChanged();
     }
@@ -210,10 +228,12 @@ const char* CCLabelTTF::getFontName()
 
 void CCLabelTTF::setFontName(const char* fontName)
 {
-    if (!fontName) {
+    if (!fontName)
+    {
         return;
     }
-    if (!m_pFontName || m_pFontName->compare(fontName) != 0) {
+    if (!m_pFontName || m_pFontName->compare(fontName) != 0)
+    {
         CC_SAFE_DELETE(m_pFontName);
         m_pFontName = new std::string(fontName);
         settingChanged();
@@ -222,7 +242,8 @@ void CCLabelTTF::setFontName(const char* fontName)
 
 bool CCLabelTTF::updateTexture()
 {
-    if (m_string.empty()) {
+    if (m_string.empty())
+    {
         // Nothing to show: an empty label has no size.
         setTexture(NULL);
         setTextureRect(CCRectZero);
@@ -230,9 +251,11 @@ bool CCLabelTTF::updateTexture()
     }
     CCTexture2D* texture = new CCTexture2D();
     float scale = CC_CONTENT_SCALE_FACTOR();
-    bool ok = texture->initWithString(m_string.c_str(), CC_SIZE_POINTS_TO_PIXELS(m_tDimensions), m_hAlignment,
-                                      m_vAlignment, m_pFontName ? m_pFontName->c_str() : "", m_fFontSize * scale);
-    if (!ok) {
+    bool ok = texture->initWithString(m_string.c_str(), CC_SIZE_POINTS_TO_PIXELS(m_tDimensions),
+                                      m_hAlignment, m_vAlignment,
+                                      m_pFontName ? m_pFontName->c_str() : "", m_fFontSize * scale);
+    if (!ok)
+    {
         // The label keeps the picture it had.
         CCLog("labelttf update texture fail");
         texture->release();

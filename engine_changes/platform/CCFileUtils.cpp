@@ -37,7 +37,8 @@ static bool containedResourcePath(const std::string& path, std::string* pContain
     while (start <= path.size())
     {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (part == "..")
         {
             if (parts.empty())
@@ -130,8 +131,7 @@ static std::string defaultWriteablePath()
 
 CCFileUtils::CCFileUtils()
     : m_bPopupNotify(true)
-{
-}
+{}
 
 CCFileUtils* CCFileUtils::sharedFileUtils()
 {
@@ -188,7 +188,8 @@ const char* CCFileUtils::fullPathFromRelativePath(const char* pszRelativePath)
     std::string contained;
     if (!containedResourcePath(path, &contained))
     {
-        CCLog("CCFileUtils: the resource path %s leaves the resource folders; it is not read", pszRelativePath);
+        CCLog("CCFileUtils: the resource path %s leaves the resource folders; it is not read",
+              pszRelativePath);
         return internPath("");
     }
     path = contained;
@@ -205,7 +206,8 @@ const char* CCFileUtils::fullPathFromRelativePath(const char* pszRelativePath)
 
     if (!m_strResourceDirectory.empty())
     {
-        std::string inResourceDirectory = joinPath(m_strResourceRoot, joinPath(m_strResourceDirectory, folder + file));
+        std::string inResourceDirectory =
+            joinPath(m_strResourceRoot, joinPath(m_strResourceDirectory, folder + file));
         if (existsAtPath(inResourceDirectory))
         {
             return internPath(inResourceDirectory);
@@ -219,7 +221,8 @@ const char* CCFileUtils::fullPathFromRelativePath(const char* pszRelativePath)
     return internPath(path);
 }
 
-const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename, const char* pszRelativeFile)
+const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename,
+                                                  const char* pszRelativeFile)
 {
     std::string relativeFile(pszRelativeFile ? pszRelativeFile : "");
     std::string result = relativeFile.substr(0, relativeFile.rfind('/') + 1);
@@ -230,7 +233,8 @@ const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename, const
 void CCFileUtils::setResourceDirectory(const char* pszDirectoryName)
 {
     m_strResourceDirectory = pszDirectoryName ? pszDirectoryName : "";
-    if (!m_strResourceDirectory.empty() && m_strResourceDirectory[m_strResourceDirectory.size() - 1] != '/')
+    if (!m_strResourceDirectory.empty() &&
+        m_strResourceDirectory[m_strResourceDirectory.size() - 1] != '/')
     {
         m_strResourceDirectory += '/';
     }
@@ -317,7 +321,8 @@ static unsigned char* readWholeFile(const char* pszPath, const char* pszMode, un
     return pBuffer;
 }
 
-unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* pszMode, unsigned long* pSize)
+unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* pszMode,
+                                        unsigned long* pSize)
 {
     unsigned long ignored = 0;
     if (!pSize)
@@ -340,7 +345,8 @@ unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* psz
     return pBuffer;
 }
 
-unsigned char* CCFileUtils::getFileDataFromZip(const char* pszZipFilePath, const char* pszFileName, unsigned long* pSize)
+unsigned char* CCFileUtils::getFileDataFromZip(const char* pszZipFilePath, const char* pszFileName,
+                                               unsigned long* pSize)
 {
     unsigned long ignored = 0;
     if (!pSize)
@@ -389,7 +395,8 @@ CCArray* ccFileUtils_arrayWithContentsOfFileThreadSafe(const char* pFileName)
 const char* CCFileUtils::getAssetsPath()
 {
     // resolving a path must not create the writable folder, as getWriteablePath would
-    std::string documents = m_strWriteablePath.empty() ? defaultWriteablePath() : m_strWriteablePath;
+    std::string documents =
+        m_strWriteablePath.empty() ? defaultWriteablePath() : m_strWriteablePath;
     return internPath(joinPath(documents, "assets"));
 }
 
@@ -463,7 +470,8 @@ unsigned char* CCFileUtils::getDecodedFileData(const char* pszFullPath, int* pOu
     return decoder(pData, (int)size, pOutSize);
 }
 
-static void listFolder(const std::string& folder, const std::string& prefix, std::vector<std::string>& entries)
+static void listFolder(const std::string& folder, const std::string& prefix,
+                       std::vector<std::string>& entries)
 {
     DIR* dir = opendir(folder.c_str());
     if (!dir)

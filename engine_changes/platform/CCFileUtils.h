@@ -33,7 +33,8 @@ public:
 
     /** One entry of a zip archive, in a buffer the caller frees with delete[]; NULL (and
      *  *pSize 0) when the archive or the entry cannot be read. */
-    unsigned char* getFileDataFromZip(const char* pszZipFilePath, const char* pszFileName, unsigned long* pSize);
+    unsigned char* getFileDataFromZip(const char* pszZipFilePath, const char* pszFileName,
+                                      unsigned long* pSize);
 
     /** Where a resource is: an absolute path comes back as it is; a relative one is looked for in
      *  the resource root under the resource directory, then in the resource root itself; a path

@@ -18,7 +18,8 @@ namespace {
 std::string lowerExtension(const char* path)
 {
     std::string lower(path);
-    for (size_t i = 0; i < lower.size(); i++) {
+    for (size_t i = 0; i < lower.size(); i++)
+    {
         lower[i] = (char)tolower((unsigned char)lower[i]);
     }
     size_t dot = lower.rfind('.');
@@ -27,11 +28,16 @@ std::string lowerExtension(const char* path)
 
 base::ImageCodec::Format codecFormat(CCImage::EImageFormat format)
 {
-    switch (format) {
-    case CCImage::kFmtPng: return base::ImageCodec::kPng;
-    case CCImage::kFmtJpg: return base::ImageCodec::kJpeg;
-    case CCImage::kFmtTiff: return base::ImageCodec::kTiff;
-    default: return base::ImageCodec::kUnknown;
+    switch (format)
+    {
+    case CCImage::kFmtPng:
+        return base::ImageCodec::kPng;
+    case CCImage::kFmtJpg:
+        return base::ImageCodec::kJpeg;
+    case CCImage::kFmtTiff:
+        return base::ImageCodec::kTiff;
+    default:
+        return base::ImageCodec::kUnknown;
     }
 }
 
@@ -44,8 +50,7 @@ CCImage::CCImage()
     , m_nWidth(0)
     , m_nHeight(0)
     , m_nBitsPerComponent(0)
-{
-}
+{}
 
 CCImage::~CCImage()
 {
@@ -65,7 +70,8 @@ void CCImage::setPixels(unsigned char* data, int width, int height, bool hasAlph
 
 bool CCImage::initWithImageFile(const char* strPath, EImageFormat eImgFmt)
 {
-    if (!strPath) {
+    if (!strPath)
+    {
         return false;
     }
     const char* fullPath = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(strPath);
@@ -74,7 +80,8 @@ bool CCImage::initWithImageFile(const char* strPath, EImageFormat eImgFmt)
 
 bool CCImage::initWithImageFileThreadSafe(const char* fullpath, EImageFormat imageType)
 {
-    if (!fullpath) {
+    if (!fullpath)
+    {
         return false;
     }
     unsigned long size = 0;
@@ -84,16 +91,19 @@ bool CCImage::initWithImageFileThreadSafe(const char* fullpath, EImageFormat ima
     return ok;
 }
 
-bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, int nWidth, int nHeight,
-                                int nBitsPerComponent)
+bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, int nWidth,
+                                int nHeight, int nBitsPerComponent)
 {
-    if (!pData || nDataLen <= 0) {
+    if (!pData || nDataLen <= 0)
+    {
         return false;
     }
-    if (eFmt == kFmtRawData) {
+    if (eFmt == kFmtRawData)
+    {
         return _initWithRawData(pData, nDataLen, nWidth, nHeight, nBitsPerComponent);
     }
-    if (eFmt == kFmtEtc1) {
+    if (eFmt == kFmtEtc1)
+    {
         return _initWithEtc1Data(pData, nDataLen);
     }
     return decode(pData, nDataLen, eFmt);
@@ -102,10 +112,13 @@ bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, in
 bool CCImage::decode(void* pData, int nDataLen, EImageFormat eFmt)
 {
     base::DecodedImage decoded;
-    if (!base::ImageCodec::decode((const unsigned char*)pData, (size_t)nDataLen, codecFormat(eFmt), &decoded)) {
+    if (!base::ImageCodec::decode((const unsigned char*)pData, (size_t)nDataLen, codecFormat(eFmt),
+                                  &decoded))
+    {
         return false;
     }
-    setPixels(decoded.pixels.release(), decoded.width, decoded.height, decoded.hasAlpha(), decoded.premultiplied);
+    setPixels(decoded.pixels.release(), decoded.width, decoded.height, decoded.hasAlpha(),
+              decoded.premultiplied);
     return true;
 }
 
@@ -124,19 +137,23 @@ bool CCImage::_initWithTiffData(void* pData, int nDataLen)
     return decode(pData, nDataLen, kFmtTiff);
 }
 
-bool CCImage::_initWithRawData(void* pData, int nDatalen, int nWidth, int nHeight, int nBitsPerComponent)
+bool CCImage::_initWithRawData(void* pData, int nDatalen, int nWidth, int nHeight,
+                               int nBitsPerComponent)
 {
-    if (!base::ImageCodec::validSize(nWidth, nHeight)) {
+    if (!base::ImageCodec::validSize(nWidth, nHeight))
+    {
         return false;
     }
     // Only RGBA8888 pixels; a buffer shorter than the size claims is refused, not overread.
     size_t size = (size_t)nWidth * nHeight * 4;
-    if ((size_t)nDatalen < size) {
+    if ((size_t)nDatalen < size)
+    {
         CCLog("cocos2d: raw image data too short: %d bytes for %d x %d", nDatalen, nWidth, nHeight);
         return false;
     }
     unsigned char* pixels = new (std::nothrow) unsigned char[size];
-    if (!pixels) {
+    if (!pixels)
+    {
         return false;
     }
     memcpy(pixels, pData, size);
@@ -149,27 +166,33 @@ bool CCImage::_initWithEtc1Data(void* pData, int nDatalen)
 {
     CCLog("cocos2d: Hardware ETC1 decoder not present. Using software decoder");
     const etc1_byte* header = (const etc1_byte*)pData;
-    if (nDatalen < ETC_PKM_HEADER_SIZE || !etc1_pkm_is_valid(header)) {
+    if (nDatalen < ETC_PKM_HEADER_SIZE || !etc1_pkm_is_valid(header))
+    {
         CCLog("etc1_pkm_is_valid");
         return false;
     }
     etc1_uint32 width = etc1_pkm_get_width(header);
     etc1_uint32 height = etc1_pkm_get_height(header);
-    if (!base::ImageCodec::validSize((long)width, (long)height)) {
+    if (!base::ImageCodec::validSize((long)width, (long)height))
+    {
         return false;
     }
     // The blocks must be all there: the header alone says nothing of the data behind it.
     size_t blocks = etc1_get_encoded_data_size(width, height);
-    if ((size_t)nDatalen - ETC_PKM_HEADER_SIZE < blocks) {
+    if ((size_t)nDatalen - ETC_PKM_HEADER_SIZE < blocks)
+    {
         CCLog("cocos2d: ETC1 data too short: %d bytes for %u x %u", nDatalen, width, height);
         return false;
     }
     size_t rowBytes = (size_t)width * 3;
     unsigned char* pixels = new (std::nothrow) unsigned char[rowBytes * height];
-    if (!pixels) {
+    if (!pixels)
+    {
         return false;
     }
-    if (etc1_decode_image(header + ETC_PKM_HEADER_SIZE, pixels, width, height, 3, (etc1_uint32)rowBytes) != 0) {
+    if (etc1_decode_image(header + ETC_PKM_HEADER_SIZE, pixels, width, height, 3,
+                          (etc1_uint32)rowBytes) != 0)
+    {
         delete[] pixels;
         return false;
     }
@@ -177,17 +200,21 @@ bool CCImage::_initWithEtc1Data(void* pData, int nDatalen)
     return true;
 }
 
-bool CCImage::initWithString(const char* pText, int nWidth, int nHeight, ETextAlign eAlignMask, const char* pFontName,
-                             int nSize)
+bool CCImage::initWithString(const char* pText, int nWidth, int nHeight, ETextAlign eAlignMask,
+                             const char* pFontName, int nSize)
 {
-    if (!pText || !*pText) {
+    if (!pText || !*pText)
+    {
         return false;
     }
     CCFreeTypeFont::RenderedText rendered;
-    if (!CCFreeTypeFont::sharedFont()->renderText(pText, nWidth, nHeight, (int)eAlignMask, pFontName, nSize, &rendered)) {
+    if (!CCFreeTypeFont::sharedFont()->renderText(pText, nWidth, nHeight, (int)eAlignMask,
+                                                  pFontName, nSize, &rendered))
+    {
         return false;
     }
-    if (!base::ImageCodec::validSize(rendered.width, rendered.height)) {
+    if (!base::ImageCodec::validSize(rendered.width, rendered.height))
+    {
         return false;
     }
     unsigned char* pixels = new unsigned char[rendered.pixels.size()];
@@ -198,14 +225,17 @@ bool CCImage::initWithString(const char* pText, int nWidth, int nHeight, ETextAl
 
 bool CCImage::saveToFile(const char* pszFilePath, bool bIsToRGB)
 {
-    if (!pszFilePath || !m_pData) {
+    if (!pszFilePath || !m_pData)
+    {
         return false;
     }
     std::string extension = lowerExtension(pszFilePath);
-    if (extension == ".png") {
+    if (extension == ".png")
+    {
         return _saveImageToPNG(pszFilePath, bIsToRGB);
     }
-    if (extension == ".jpg" || extension == ".jpeg") {
+    if (extension == ".jpg" || extension == ".jpeg")
+    {
         return _saveImageToJPG(pszFilePath);
     }
     CCLog("cocos2d: CCImage::saveToFile: unsupported file type %s", pszFilePath);
@@ -214,13 +244,14 @@ bool CCImage::saveToFile(const char* pszFilePath, bool bIsToRGB)
 
 bool CCImage::_saveImageToPNG(const char* pszFilePath, bool bIsToRGB)
 {
-    return base::ImageCodec::writePng(pszFilePath, m_pData, m_nWidth, m_nHeight, m_bHasAlpha ? 4 : 3,
-                                      m_bHasAlpha && !bIsToRGB);
+    return base::ImageCodec::writePng(pszFilePath, m_pData, m_nWidth, m_nHeight,
+                                      m_bHasAlpha ? 4 : 3, m_bHasAlpha && !bIsToRGB);
 }
 
 bool CCImage::_saveImageToJPG(const char* pszFilePath)
 {
-    return base::ImageCodec::writeJpeg(pszFilePath, m_pData, m_nWidth, m_nHeight, m_bHasAlpha ? 4 : 3);
+    return base::ImageCodec::writeJpeg(pszFilePath, m_pData, m_nWidth, m_nHeight,
+                                       m_bHasAlpha ? 4 : 3);
 }
 
 NS_CC_END

@@ -47,15 +47,16 @@ public:
     // Decodes nDataLen bytes; for kFmtRawData the bytes are nWidth x nHeight RGBA pixels.
     // False for null or empty data, or data that is not of the format (a PKM container whose
     // blocks do not fill its stated size included).
-    bool initWithImageData(void* pData, int nDataLen, EImageFormat eFmt = kFmtUnKnown, int nWidth = 0,
-                           int nHeight = 0, int nBitsPerComponent = 8);
+    bool initWithImageData(void* pData, int nDataLen, EImageFormat eFmt = kFmtUnKnown,
+                           int nWidth = 0, int nHeight = 0, int nBitsPerComponent = 8);
 
     // Renders text in white (premultiplied RGBA). nWidth/nHeight 0 means: as large as the
     // text; a text wider than nWidth wraps at word (or character) boundaries. pFontName is
     // a font file path or a fontconfig family name; an unknown one falls back to the
     // default font. False for an empty text or when no font can be loaded.
-    bool initWithString(const char* pText, int nWidth = 0, int nHeight = 0, ETextAlign eAlignMask = kAlignCenter,
-                        const char* pFontName = 0, int nSize = 0);
+    bool initWithString(const char* pText, int nWidth = 0, int nHeight = 0,
+                        ETextAlign eAlignMask = kAlignCenter, const char* pFontName = 0,
+                        int nSize = 0);
 
     unsigned char* getData() { return m_pData; }
     int getDataLen() { return m_nWidth * m_nHeight; }
@@ -76,7 +77,8 @@ protected:
     bool _initWithPngData(void* pData, int nDatalen);
     bool _initWithTiffData(void* pData, int nDataLen);
     bool _initWithEtc1Data(void* pData, int nDatalen);
-    bool _initWithRawData(void* pData, int nDatalen, int nWidth, int nHeight, int nBitsPerComponent);
+    bool _initWithRawData(void* pData, int nDatalen, int nWidth, int nHeight,
+                          int nBitsPerComponent);
     bool _saveImageToPNG(const char* pszFilePath, bool bIsToRGB = true);
     bool _saveImageToJPG(const char* pszFilePath);
     // Through the shared picture decoder (base::ImageCodec).

@@ -6,7 +6,8 @@
 namespace cocos2d {
 
 namespace {
-struct FileCloser {
+struct FileCloser
+{
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
@@ -16,15 +17,19 @@ unsigned char* ResourceFile::readAll(const std::string& path, unsigned long* siz
 {
     *size = 0;
     FileHandle file(std::fopen(path.c_str(), "rb"));
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) {
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+    {
         return nullptr;
     }
     const long length = std::ftell(file.get());
-    if (length < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
+    if (length < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
+    {
         return nullptr;
     }
     std::unique_ptr<unsigned char[]> data(new unsigned char[length > 0 ? length : 1]);
-    if (std::fread(data.get(), 1, static_cast<size_t>(length), file.get()) != static_cast<size_t>(length)) {
+    if (std::fread(data.get(), 1, static_cast<size_t>(length), file.get()) !=
+        static_cast<size_t>(length))
+    {
         return nullptr;
     }
     *size = static_cast<unsigned long>(length);
@@ -34,10 +39,12 @@ unsigned char* ResourceFile::readAll(const std::string& path, unsigned long* siz
 bool ResourceFile::writeAll(const std::string& path, const unsigned char* data, size_t size)
 {
     FileHandle file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
+    if (!file)
+    {
         return false;
     }
-    if (size > 0 && std::fwrite(data, 1, size, file.get()) != size) {
+    if (size > 0 && std::fwrite(data, 1, size, file.get()) != size)
+    {
         return false;
     }
     return std::fclose(file.release()) == 0;

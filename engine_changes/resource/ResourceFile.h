@@ -9,7 +9,8 @@ namespace cocos2d {
 // Whole-file reads and writes on the local disk, in the buffer convention of the file layer:
 // a read returns a new[] array that the caller owns. Used where no file layer is installed
 // (the script loader's default source, the tools).
-class ResourceFile {
+class ResourceFile
+{
 public:
     // Null when the file cannot be opened or read; *size is then 0. An empty file gives a
     // one-byte array with *size 0, so that success and failure stay apart.

@@ -16,8 +16,8 @@ constexpr unsigned kScrambleRotation = 3;
 
 // ".dt" script container header.
 constexpr unsigned kDtHeaderSize = 4;
-constexpr unsigned kDtFlagOffset = 0;     // compression flag of schemes 0 and 1
-constexpr unsigned kDtSchemeOffset = 1;   // scheme byte
+constexpr unsigned kDtFlagOffset = 0;   // compression flag of schemes 0 and 1
+constexpr unsigned kDtSchemeOffset = 1; // scheme byte
 constexpr unsigned char kDtFlagPlain = 0;
 constexpr unsigned char kDtFlagZlib = 1;
 constexpr unsigned char kDtSchemeSubtractA = 0;
@@ -30,7 +30,7 @@ constexpr unsigned char kDtSchemeKeyed = 2;
 constexpr unsigned char kDtSubtractFirst = 0x5A;
 constexpr unsigned char kDtSubtractSecond = 0xA7;
 constexpr uint32_t kDtPositionFactor = 31;
-constexpr uint32_t kDtPositionOffset = 17;   // below 4 * factor, so the value stays positive
+constexpr uint32_t kDtPositionOffset = 17; // below 4 * factor, so the value stays positive
 constexpr uint32_t kDtPositionModulus = 253;
 
 // Keyed scheme (2): payload byte k is stored minus the low byte of entry k mod 4.

@@ -12,14 +12,15 @@ namespace cocos2d {
 // bytes) and a body that is a scrambled, possibly zlib-compressed Lua chunk. Files whose
 // scheme byte is not one of the container schemes (plain Lua text, precompiled Lua) are the
 // chunk themselves. The scheme constants live in ResourceFormat.h.
-class ScriptContainer {
+class ScriptContainer
+{
 public:
     enum class Result {
         Ok,
-        TooShort,          // a container scheme, but not even its header fits
-        UnknownFlag,       // schemes 0 and 1 know only "plain" and "zlib"
-        InflateFailed,     // the compressed payload is not a whole zlib or gzip stream
-        TooLarge,          // the chunk would not fit the int sizes of the Lua host
+        TooShort,      // a container scheme, but not even its header fits
+        UnknownFlag,   // schemes 0 and 1 know only "plain" and "zlib"
+        InflateFailed, // the compressed payload is not a whole zlib or gzip stream
+        TooLarge,      // the chunk would not fit the int sizes of the Lua host
     };
 
     // Largest chunk the loader hands to Lua, compressed or not.

@@ -20,17 +20,23 @@ ScriptModuleLoader::FileSource& installedSource()
 
 void completeWithDefaults(ScriptModuleLoader::FileSource& source)
 {
-    if (!source.fullPath) {
+    if (!source.fullPath)
+    {
         source.fullPath = [](const std::string& relativeName) { return relativeName; };
     }
-    if (!source.readFile) {
+    if (!source.readFile)
+    {
         source.readFile = [](const std::string& path, unsigned long* size) {
             return ResourceFile::readAll(path, size);
         };
     }
 }
 
-enum class LoadOutcome { Loaded, NotFound, LoadError };
+enum class LoadOutcome {
+    Loaded,
+    NotFound,
+    LoadError
+};
 
 // Everything that needs C++ objects happens here, so that the Lua error raised afterwards
 // (a longjmp) skips no destructor. Leaves one value on the stack: the chunk, the module name,
@@ -42,19 +48,21 @@ LoadOutcome loadModuleChunk(lua_State* L, const char* moduleName)
 
     int size = 0;
     std::unique_ptr<unsigned char[]> chunk(readScriptFile(fullPath.c_str(), &size));
-    if (!chunk) {
+    if (!chunk)
+    {
         base::Log::write("can not get file data of " + relativeName);
         lua_pushstring(L, moduleName);
         return LoadOutcome::NotFound;
     }
-    const int status = luaL_loadbuffer(L, reinterpret_cast<const char*>(chunk.get()), static_cast<size_t>(size),
-                                       relativeName.c_str());
+    const int status = luaL_loadbuffer(L, reinterpret_cast<const char*>(chunk.get()),
+                                       static_cast<size_t>(size), relativeName.c_str());
     chunk.reset();
-    if (status != 0) {
+    if (status != 0)
+    {
         const std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
         lua_pop(L, 1);
-        lua_pushfstring(L, "error loading module %s from file %s :\n\t%s", moduleName, relativeName.c_str(),
-                        message.c_str());
+        lua_pushfstring(L, "error loading module %s from file %s :\n\t%s", moduleName,
+                        relativeName.c_str(), message.c_str());
         return LoadOutcome::LoadError;
     }
     return LoadOutcome::Loaded;
@@ -71,7 +79,8 @@ void ScriptModuleLoader::setFileSource(FileSource source)
 const ScriptModuleLoader::FileSource& ScriptModuleLoader::fileSource()
 {
     FileSource& source = installedSource();
-    if (!source.fullPath || !source.readFile) {
+    if (!source.fullPath || !source.readFile)
+    {
         completeWithDefaults(source);
     }
     return source;
@@ -80,7 +89,8 @@ const ScriptModuleLoader::FileSource& ScriptModuleLoader::fileSource()
 int scriptModuleLoader(lua_State* L)
 {
     const char* moduleName = luaL_checkstring(L, 1);
-    if (loadModuleChunk(L, moduleName) == LoadOutcome::LoadError) {
+    if (loadModuleChunk(L, moduleName) == LoadOutcome::LoadError)
+    {
         return lua_error(L);
     }
     return 1;
@@ -89,15 +99,18 @@ int scriptModuleLoader(lua_State* L)
 unsigned char* readScriptFile(const char* fullPath, int* size)
 {
     unsigned long fileSize = 0;
-    std::unique_ptr<unsigned char[]> data(ScriptModuleLoader::fileSource().readFile(fullPath, &fileSize));
-    if (!data) {
+    std::unique_ptr<unsigned char[]> data(
+        ScriptModuleLoader::fileSource().readFile(fullPath, &fileSize));
+    if (!data)
+    {
         return nullptr;
     }
     size_t chunkSize = fileSize;
     const ScriptContainer::Result result = ScriptContainer::decode(data, chunkSize);
-    if (result != ScriptContainer::Result::Ok) {
+    if (result != ScriptContainer::Result::Ok)
+    {
         base::Log::write(std::string(fullPath) + " " + ScriptContainer::describe(result));
-        *size = 0;   // the file was there but holds no chunk
+        *size = 0; // the file was there but holds no chunk
         return nullptr;
     }
     *size = static_cast<int>(chunkSize);

@@ -15,9 +15,11 @@ namespace cocos2d {
 // The loader knows the file layer only through its file source, which the engine installs at
 // start-up (main thread, before the first require). Until then it reads the relative name
 // from the local disk.
-class ScriptModuleLoader {
+class ScriptModuleLoader
+{
 public:
-    struct FileSource {
+    struct FileSource
+    {
         // The path to read for a relative resource name (the engine: the override-aware full
         // path). Empty: the name itself.
         std::function<std::string(const std::string& relativeName)> fullPath;

@@ -56,16 +56,19 @@ static int s_callDepth = 0;
 
 static void countSteps(lua_State* L, lua_Debug*)
 {
-    if (s_callDepth == 0 || s_stepLimit == 0) {
+    if (s_callDepth == 0 || s_stepLimit == 0)
+    {
         return;
     }
     s_stepsTaken += kStepsPerCheck;
-    if (s_stepsTaken > s_stepLimit) {
+    if (s_stepsTaken > s_stepLimit)
+    {
         // the error handler (the traceback) gets a little headroom before the next stop
         s_stepsTaken = s_stepLimit > kHeadroomSteps ? s_stepLimit - kHeadroomSteps : 0;
         // lua_pushfstring knows no %lu
         char message[96];
-        snprintf(message, sizeof(message), "script stopped: it ran longer than %lu steps", s_stepLimit);
+        snprintf(message, sizeof(message), "script stopped: it ran longer than %lu steps",
+                 s_stepLimit);
         luaL_where(L, 1);
         lua_pushstring(L, message);
         lua_concat(L, 2);
@@ -99,7 +102,8 @@ static inline bool pushScriptErrorHandler(lua_State* L, int nameRef)
 // stays there); it reports the error, otherwise it is logged. Pops the error.
 static inline int callWithinStepLimit(lua_State* L, int numArgs, int numResults, bool scriptReports)
 {
-    if (s_callDepth++ == 0) {
+    if (s_callDepth++ == 0)
+    {
         s_stepsTaken = 0;
         // Setting it restarts its count. It stays afterwards: outside a call from the engine
         // it does nothing, and taking it off again would only make every call dearer.
@@ -108,9 +112,11 @@ static inline int callWithinStepLimit(lua_State* L, int numArgs, int numResults,
     int status = lua_pcall(L, numArgs, numResults, scriptReports ? -(numArgs + 2) : 0);
     --s_callDepth;
 
-    if (status != 0) {
+    if (status != 0)
+    {
         // a failing "__G__TRACKBACK__" reports nothing itself
-        if (!scriptReports || status == LUA_ERRERR) {
+        if (!scriptReports || status == LUA_ERRERR)
+        {
             logLuaError(lua_tostring(L, -1));
         }
         lua_pop(L, 1);
@@ -122,23 +128,31 @@ static inline int callWithinStepLimit(lua_State* L, int numArgs, int numResults,
 // handler returning a string gives 0), or 1/0 for a boolean.
 static inline int handlerResult(lua_State* L, int index)
 {
-    switch (lua_type(L, index)) {
-        case LUA_TNUMBER: return (int)lua_tointeger(L, index);
-        case LUA_TBOOLEAN: return lua_toboolean(L, index) ? 1 : 0;
-        default: return 0;
+    switch (lua_type(L, index))
+    {
+    case LUA_TNUMBER:
+        return (int)lua_tointeger(L, index);
+    case LUA_TBOOLEAN:
+        return lua_toboolean(L, index) ? 1 : 0;
+    default:
+        return 0;
     }
 }
 
 int CCLuaEngine::callProtected(int numArgs, int numResults)
 {
     const bool scriptReports = pushScriptErrorHandler(m_state, m_errorHandlerNameRef);
-    if (scriptReports) {
+    if (scriptReports)
+    {
         lua_insert(m_state, -(numArgs + 2));
-    } else {
+    }
+    else
+    {
         lua_pop(m_state, 1);
     }
     int status = callWithinStepLimit(m_state, numArgs, numResults, scriptReports);
-    if (scriptReports) {
+    if (scriptReports)
+    {
         lua_remove(m_state, status == 0 ? -(numResults + 1) : -1);
     }
     return status;
@@ -146,7 +160,8 @@ int CCLuaEngine::callProtected(int numArgs, int numResults)
 
 CCLuaEngine* CCLuaEngine::defaultEngine(void)
 {
-    if (!s_defaultEngine) {
+    if (!s_defaultEngine)
+    {
         s_defaultEngine = new CCLuaEngine();
         s_defaultEngine->init();
     }
@@ -159,17 +174,18 @@ CCLuaEngine* CCLuaEngine::installedEngine(void)
 }
 
 CCLuaEngine::CCLuaEngine(void)
-: m_state(NULL)
-, m_errorHandlerNameRef(LUA_NOREF)
-{
-}
+    : m_state(NULL)
+    , m_errorHandlerNameRef(LUA_NOREF)
+{}
 
 CCLuaEngine::~CCLuaEngine(void)
 {
-    if (s_defaultEngine == this) {
+    if (s_defaultEngine == this)
+    {
         s_defaultEngine = NULL;
     }
-    if (m_state) {
+    if (m_state)
+    {
         lua_close(m_state);
         m_state = NULL;
     }
@@ -182,9 +198,12 @@ bool CCLuaEngine::init(void)
     // kept as a Lua string, so the calls need not make it anew each time
     lua_pushliteral(m_state, "__G__TRACKBACK__");
     m_errorHandlerNameRef = luaL_ref(m_state, LUA_REGISTRYINDEX);
-    if (s_bindingsOpener) {
+    if (s_bindingsOpener)
+    {
         s_bindingsOpener(m_state);
-    } else {
+    }
+    else
+    {
         tolua_Cocos2d_open(m_state);
     }
     toluafix_open(m_state);
@@ -196,21 +215,24 @@ bool CCLuaEngine::init(void)
 void CCLuaEngine::removeScriptObjectByCCObject(CCObject* pObj)
 {
     // Objects may outlive the state (they are destroyed after the engine closed it).
-    if (m_state && pObj && pObj->m_nLuaID) {
+    if (m_state && pObj && pObj->m_nLuaID)
+    {
         toluafix_remove_ccobject_by_refid(m_state, pObj->m_nLuaID);
     }
 }
 
 void CCLuaEngine::removeScriptHandler(int nHandler)
 {
-    if (m_state && nHandler) {
+    if (m_state && nHandler)
+    {
         toluafix_remove_function_by_refid(m_state, nHandler);
     }
 }
 
 int CCLuaEngine::runChunk(int loadStatus)
 {
-    if (loadStatus != 0) {
+    if (loadStatus != 0)
+    {
         logLuaError(lua_tostring(m_state, -1));
         lua_pop(m_state, 1);
         return loadStatus;
@@ -220,18 +242,21 @@ int CCLuaEngine::runChunk(int loadStatus)
 
 int CCLuaEngine::executeString(const char* codes)
 {
-    if (!codes) return LUA_ERRRUN;
+    if (!codes)
+        return LUA_ERRRUN;
     return runChunk(luaL_loadstring(m_state, codes));
 }
 
 int CCLuaEngine::executeScriptFile(const char* filename)
 {
-    if (!filename) return LUA_ERRFILE;
+    if (!filename)
+        return LUA_ERRFILE;
     CCFileUtils* fileUtils = CCFileUtils::sharedFileUtils();
     const char* fullPath = fileUtils->fullPathFromRelativePath(filename);
     unsigned long size = 0;
     unsigned char* data = fileUtils->getFileData(fullPath, "rb", &size);
-    if (!data) {
+    if (!data)
+    {
         std::string message = std::string("cannot open ") + filename;
         logLuaError(message.c_str());
         return LUA_ERRFILE;
@@ -245,8 +270,10 @@ int CCLuaEngine::executeScriptFile(const char* filename)
 int CCLuaEngine::executeGlobalFunction(const char* functionName)
 {
     lua_getglobal(m_state, functionName);
-    if (!lua_isfunction(m_state, -1)) {
-        std::string message = std::string("name '") + (functionName ? functionName : "") + "' does not represent a Lua function";
+    if (!lua_isfunction(m_state, -1))
+    {
+        std::string message = std::string("name '") + (functionName ? functionName : "") +
+                              "' does not represent a Lua function";
         logLuaError(message.c_str());
         lua_pop(m_state, 1);
         return 0;
@@ -256,13 +283,20 @@ int CCLuaEngine::executeGlobalFunction(const char* functionName)
 
 static const char* nodeEventName(int nAction)
 {
-    switch (nAction) {
-        case kCCNodeOnEnter: return "enter";
-        case kCCNodeOnExit: return "exit";
-        case kCCNodeOnEnterTransitionDidFinish: return "enterTransitionFinish";
-        case kCCNodeOnExitTransitionDidStart: return "exitTransitionStart";
-        case kCCNodeOnCleanup: return "cleanup";
-        default: return NULL;
+    switch (nAction)
+    {
+    case kCCNodeOnEnter:
+        return "enter";
+    case kCCNodeOnExit:
+        return "exit";
+    case kCCNodeOnEnterTransitionDidFinish:
+        return "enterTransitionFinish";
+    case kCCNodeOnExitTransitionDidStart:
+        return "exitTransitionStart";
+    case kCCNodeOnCleanup:
+        return "cleanup";
+    default:
+        return NULL;
     }
 }
 
@@ -270,7 +304,8 @@ int CCLuaEngine::executeNodeEvent(CCNode* pNode, int nAction)
 {
     int nHandler = pNode ? pNode->getScriptHandler() : 0;
     const char* name = nodeEventName(nAction);
-    if (!nHandler || !name) return 0;
+    if (!nHandler || !name)
+        return 0;
     cleanStack();
     pushString(name);
     return executeFunctionByHandler(nHandler, 1);
@@ -280,7 +315,8 @@ int CCLuaEngine::executeMenuItemEvent(CCMenuItem* pMenuItem)
 {
 #ifdef CC_LUA_HAS_MENU_ITEM
     int nHandler = pMenuItem ? pMenuItem->getScriptTapHandler() : 0;
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushInt(pMenuItem->getTag());
     pushCCObject(pMenuItem, "CCMenuItem");
@@ -290,11 +326,13 @@ int CCLuaEngine::executeMenuItemEvent(CCMenuItem* pMenuItem)
 #endif
 }
 
-int CCLuaEngine::executeNotificationEvent(CCNotificationCenter* pNotificationCenter, const char* pszName)
+int CCLuaEngine::executeNotificationEvent(CCNotificationCenter* pNotificationCenter,
+                                          const char* pszName)
 {
 #ifdef CC_LUA_HAS_NOTIFICATION_CENTER
     int nHandler = pNotificationCenter ? pNotificationCenter->getScriptHandler() : 0;
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushString(pszName);
     return executeFunctionByHandler(nHandler, 1);
@@ -307,10 +345,12 @@ int CCLuaEngine::executeCallFuncActionEvent(CCCallFunc* pAction, CCObject* pTarg
 {
 #ifdef CC_LUA_HAS_CALL_FUNC
     int nHandler = pAction ? pAction->getScriptHandler() : 0;
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     CCNode* pNode = dynamic_cast<CCNode*>(pTarget);
-    if (pNode) {
+    if (pNode)
+    {
         pushCCObject(pNode, "CCNode");
     }
     return executeFunctionByHandler(nHandler, pNode ? 1 : 0);
@@ -326,12 +366,18 @@ int CCLuaEngine::executeSchedule(int nHandler, float dt, CCNode* pNode)
 
 static const char* touchEventName(int eventType)
 {
-    switch (eventType) {
-        case CCTOUCHBEGAN: return "began";
-        case CCTOUCHMOVED: return "moved";
-        case CCTOUCHENDED: return "ended";
-        case CCTOUCHCANCELLED: return "cancelled";
-        default: return NULL;
+    switch (eventType)
+    {
+    case CCTOUCHBEGAN:
+        return "began";
+    case CCTOUCHMOVED:
+        return "moved";
+    case CCTOUCHENDED:
+        return "ended";
+    case CCTOUCHCANCELLED:
+        return "cancelled";
+    default:
+        return NULL;
     }
 }
 
@@ -348,12 +394,14 @@ int CCLuaEngine::executeLayerTouchesEvent(CCLayer* pLayer, int eventType, CCSet*
 #ifdef CC_LUA_HAS_LAYER
     int nHandler = layerTouchHandler(pLayer);
     const char* name = touchEventName(eventType);
-    if (!nHandler || !name || !pTouches) return 0;
+    if (!nHandler || !name || !pTouches)
+        return 0;
     cleanStack();
     pushString(name);
     lua_newtable(m_state);
     int index = 1;
-    for (CCSetIterator it = pTouches->begin(); it != pTouches->end(); ++it) {
+    for (CCSetIterator it = pTouches->begin(); it != pTouches->end(); ++it)
+    {
         CCTouch* pTouch = (CCTouch*)*it;
         CCPoint location = pTouch->getLocation();
         lua_pushnumber(m_state, location.x);
@@ -374,7 +422,8 @@ int CCLuaEngine::executeLayerTouchEvent(CCLayer* pLayer, int eventType, CCTouch*
 #ifdef CC_LUA_HAS_LAYER
     int nHandler = layerTouchHandler(pLayer);
     const char* name = touchEventName(eventType);
-    if (!nHandler || !name || !pTouch) return 0;
+    if (!nHandler || !name || !pTouch)
+        return 0;
     CCPoint location = pTouch->getLocation();
     cleanStack();
     pushString(name);
@@ -398,13 +447,16 @@ void CCLuaEngine::addSearchPath(const char* path)
 
 void CCLuaEngine::addLuaLoader(lua_CFunction func)
 {
-    if (!func) return;
+    if (!func)
+        return;
     int top = lua_gettop(m_state);
     lua_getglobal(m_state, "package");
     lua_getfield(m_state, -1, "loaders");
-    if (lua_istable(m_state, -1)) {
+    if (lua_istable(m_state, -1))
+    {
         // Shift entries 2..n up by one, from the end, then put the new loader at 2.
-        for (int i = (int)lua_objlen(m_state, -1); i >= 2; --i) {
+        for (int i = (int)lua_objlen(m_state, -1); i >= 2; --i)
+        {
             lua_rawgeti(m_state, -1, i);
             lua_rawseti(m_state, -2, i + 1);
         }
@@ -420,19 +472,23 @@ int CCLuaEngine::executeFunctionByHandler(int nHandler, int numArgs)
     // arguments again: the call needs nothing moved, and one drop clears it all.
     const bool scriptReports = pushScriptErrorHandler(m_state, m_errorHandlerNameRef);
     toluafix_get_function_by_refid(m_state, nHandler);
-    if (lua_type(m_state, -1) != LUA_TFUNCTION) {
+    if (lua_type(m_state, -1) != LUA_TFUNCTION)
+    {
         char message[128];
-        snprintf(message, sizeof(message), "function refid '%d' does not reference a Lua function", nHandler);
+        snprintf(message, sizeof(message), "function refid '%d' does not reference a Lua function",
+                 nHandler);
         logLuaError(message);
         lua_settop(m_state, -(numArgs + 3));
         return 0;
     }
-    for (int i = 0; i < numArgs; ++i) {
+    for (int i = 0; i < numArgs; ++i)
+    {
         lua_pushvalue(m_state, -(numArgs + 2));
     }
     int result = 0;
     const int status = callWithinStepLimit(m_state, numArgs, 1, scriptReports);
-    if (status == 0) {
+    if (status == 0)
+    {
         result = handlerResult(m_state, -1);
     }
     lua_settop(m_state, -(numArgs + (status == 0 ? 3 : 2)));
@@ -441,7 +497,8 @@ int CCLuaEngine::executeFunctionByHandler(int nHandler, int numArgs)
 
 int CCLuaEngine::executeFunction(int numArgs)
 {
-    if (callProtected(numArgs, 1) != 0) {
+    if (callProtected(numArgs, 1) != 0)
+    {
         return 0;
     }
     int result = handlerResult(m_state, -1);
@@ -451,7 +508,8 @@ int CCLuaEngine::executeFunction(int numArgs)
 
 int CCLuaEngine::executeFunctionWithIntegerData(int nHandler, int data)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushInt(data);
     return executeFunctionByHandler(nHandler, 1);
@@ -459,7 +517,8 @@ int CCLuaEngine::executeFunctionWithIntegerData(int nHandler, int data)
 
 int CCLuaEngine::executeFunctionWithFloatData(int nHandler, float data)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushFloat(data);
     return executeFunctionByHandler(nHandler, 1);
@@ -467,7 +526,8 @@ int CCLuaEngine::executeFunctionWithFloatData(int nHandler, float data)
 
 int CCLuaEngine::executeFunctionWithBooleanData(int nHandler, bool data)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushBoolean(data);
     return executeFunctionByHandler(nHandler, 1);
@@ -475,7 +535,8 @@ int CCLuaEngine::executeFunctionWithBooleanData(int nHandler, bool data)
 
 int CCLuaEngine::executeFunctionWithStringData(int nHandler, const char* data)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushString(data);
     return executeFunctionByHandler(nHandler, 1);
@@ -483,7 +544,8 @@ int CCLuaEngine::executeFunctionWithStringData(int nHandler, const char* data)
 
 int CCLuaEngine::executeFunctionWithCCObject(int nHandler, CCObject* pObject, const char* typeName)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushCCObject(pObject, typeName);
     return executeFunctionByHandler(nHandler, 1);
@@ -493,7 +555,8 @@ void CCLuaEngine::installScriptFileSource(void)
 {
     ScriptModuleLoader::FileSource source;
     source.fullPath = [](const std::string& relativeName) {
-        return std::string(CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(relativeName.c_str()));
+        return std::string(
+            CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(relativeName.c_str()));
     };
     source.readFile = [](const std::string& fullPath, unsigned long* size) {
         // a module missing here is normal: require goes on to the next loader
@@ -509,7 +572,8 @@ void CCLuaEngine::installScriptFileSource(void)
 
 int CCLuaEngine::executeUIWindowEvent(int nHandler, int nUIId, int nEvent)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushInt(nUIId);
     pushInt(nEvent);
@@ -518,14 +582,16 @@ int CCLuaEngine::executeUIWindowEvent(int nHandler, int nUIId, int nEvent)
 
 int CCLuaEngine::executeUIGuideEvent(int nHandler)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     return executeFunctionByHandler(nHandler, 0);
 }
 
 int CCLuaEngine::executeButtonTapEvent(int nHandler, CCNode* pButton, int nEvent)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushInt(pButton ? pButton->getTag() : 0);
     pushInt(nEvent);
@@ -534,7 +600,8 @@ int CCLuaEngine::executeButtonTapEvent(int nHandler, CCNode* pButton, int nEvent
 
 int CCLuaEngine::executePanelCheckedEvent(int nHandler, CCNode* pCheckedNode, bool bSame)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushInt(pCheckedNode ? pCheckedNode->getTag() : 0);
     pushBoolean(bSame);
@@ -543,16 +610,19 @@ int CCLuaEngine::executePanelCheckedEvent(int nHandler, CCNode* pCheckedNode, bo
 
 int CCLuaEngine::executePageChangeEvent(int nHandler, int nCurrentPage, int nMaxPage)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushInt(nCurrentPage);
     pushInt(nMaxPage);
     return executeFunctionByHandler(nHandler, 2);
 }
 
-int CCLuaEngine::executeTouchLabelTapEvent(int nHandler, CCNode* pLabel, int nEvent, const char* pszLink)
+int CCLuaEngine::executeTouchLabelTapEvent(int nHandler, CCNode* pLabel, int nEvent,
+                                           const char* pszLink)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushInt(pLabel ? pLabel->getTag() : 0);
     pushInt(nEvent);
@@ -560,9 +630,11 @@ int CCLuaEngine::executeTouchLabelTapEvent(int nHandler, CCNode* pLabel, int nEv
     return executeFunctionByHandler(nHandler, 3);
 }
 
-int CCLuaEngine::executePlatformEvent(int nHandler, int nCode, const char* pszText, const char* pszData)
+int CCLuaEngine::executePlatformEvent(int nHandler, int nCode, const char* pszText,
+                                      const char* pszData)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushInt(nCode);
     pushString(pszText);
@@ -577,7 +649,8 @@ int CCLuaEngine::executeTextInputEvent(int nHandler, const char* pszText)
 
 int CCLuaEngine::executeMapObjectChangeEvent(int nHandler, int nEvent, int nId)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushInt(nEvent);
     pushInt(nId);
@@ -586,7 +659,8 @@ int CCLuaEngine::executeMapObjectChangeEvent(int nHandler, int nEvent, int nId)
 
 int CCLuaEngine::executeMapObjectReleaseEvent(CCObject* pMapObject, int nHandler)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushEmptiedBox(pMapObject, "MapObject");
     return executeFunctionByHandler(nHandler, 1);
@@ -594,16 +668,20 @@ int CCLuaEngine::executeMapObjectReleaseEvent(CCObject* pMapObject, int nHandler
 
 void CCLuaEngine::pushEmptiedBox(CCObject* pObject, const char* typeName)
 {
-    if (!pObject) {
+    if (!pObject)
+    {
         lua_pushnil(m_state);
         return;
     }
     toluafix_push_ubox_table(m_state, typeName);
-    if (lua_istable(m_state, -1)) {
+    if (lua_istable(m_state, -1))
+    {
         lua_pushlightuserdata(m_state, pObject);
         lua_rawget(m_state, -2);
         lua_remove(m_state, -2);
-    } else {
+    }
+    else
+    {
         lua_pop(m_state, 1);
         lua_pushnil(m_state);
     }
@@ -611,10 +689,12 @@ void CCLuaEngine::pushEmptiedBox(CCObject* pObject, const char* typeName)
     removeScriptObjectByCCObject(pObject);
 }
 
-int CCLuaEngine::executeMapObjectPositionEvent(CCObject* pMapObject, int nHandler, const CCPoint* pPosition)
+int CCLuaEngine::executeMapObjectPositionEvent(CCObject* pMapObject, int nHandler,
+                                               const CCPoint* pPosition)
 {
     // without a position there are no coordinates to hand over
-    if (!nHandler || !pPosition) return 0;
+    if (!nHandler || !pPosition)
+        return 0;
     cleanStack();
     pushCCObject(pMapObject, "MapObject");
     pushFloat(pPosition->x);
@@ -625,7 +705,8 @@ int CCLuaEngine::executeMapObjectPositionEvent(CCObject* pMapObject, int nHandle
 int CCLuaEngine::executeFrameChangeEvent(int nHandler, const CCPoint* pPoint)
 {
     // without a point there are no values to hand over
-    if (!nHandler || !pPoint) return 0;
+    if (!nHandler || !pPoint)
+        return 0;
     cleanStack();
     pushFloat(pPoint->x);
     pushFloat(pPoint->y);
@@ -649,14 +730,16 @@ int CCLuaEngine::executeConnStateHandler(int nHandler, int nState)
 
 int CCLuaEngine::executePacketIdHandler(int nHandler)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     return executeFunctionByHandler(nHandler, 0);
 }
 
 int CCLuaEngine::executeAsyncTextureEvent(int nHandler, int nLoaded, int nPending)
 {
-    if (!nHandler) return 0;
+    if (!nHandler)
+        return 0;
     cleanStack();
     pushInt(nLoaded);
     pushInt(nPending);

@@ -65,7 +65,8 @@ public:
     /** Calls the item's tap handler with its tag and the item. */
     virtual int executeMenuItemEvent(CCMenuItem* pMenuItem);
     /** Calls the notification center's script handler with the notification name. */
-    virtual int executeNotificationEvent(CCNotificationCenter* pNotificationCenter, const char* pszName);
+    virtual int executeNotificationEvent(CCNotificationCenter* pNotificationCenter,
+                                         const char* pszName);
     /** Calls the action's script handler, with the target node when there is one. */
     virtual int executeCallFuncActionEvent(CCCallFunc* pAction, CCObject* pTarget = NULL);
     /** Calls a scheduled script function with the delta time. */
@@ -94,9 +95,11 @@ public:
     virtual int executePageChangeEvent(int nHandler, int nCurrentPage, int nMaxPage);
     /** A link of rich text was tapped, for the one handler of all links: the link label's
      *  tag, the event and its link text. */
-    virtual int executeTouchLabelTapEvent(int nHandler, CCNode* pLabel, int nEvent, const char* pszLink);
+    virtual int executeTouchLabelTapEvent(int nHandler, CCNode* pLabel, int nEvent,
+                                          const char* pszLink);
     /** A platform event (code, text, data) for the scripts' platform handler. */
-    virtual int executePlatformEvent(int nHandler, int nCode, const char* pszText, const char* pszData);
+    virtual int executePlatformEvent(int nHandler, int nCode, const char* pszText,
+                                     const char* pszData);
     virtual int executeTextInputEvent(int nHandler, const char* pszText);
     virtual int executeMapObjectChangeEvent(int nHandler, int nEvent, int nId);
     /** A map object is being destroyed: the handler gets the box the scripts know it by,
@@ -105,7 +108,8 @@ public:
      *  above the engine, so they come as the engine object they are. */
     virtual int executeMapObjectReleaseEvent(CCObject* pMapObject, int nHandler);
     /** A map object was placed: the object ("MapObject"), then the position's x and y. */
-    virtual int executeMapObjectPositionEvent(CCObject* pMapObject, int nHandler, const CCPoint* pPosition);
+    virtual int executeMapObjectPositionEvent(CCObject* pMapObject, int nHandler,
+                                              const CCPoint* pPosition);
     /** The displayed frame's point moved: its x and y. */
     virtual int executeFrameChangeEvent(int nHandler, const CCPoint* pPoint);
     virtual int executeFrameEvent(int nHandler, int nFrameIndex);
@@ -137,11 +141,20 @@ public:
     void pushFloat(float value) { lua_pushnumber(m_state, value); }
     void pushBoolean(bool value) { lua_pushboolean(m_state, value ? 1 : 0); }
     /** A null text pushes nil. */
-    void pushString(const char* value) { if (value) lua_pushstring(m_state, value); else lua_pushnil(m_state); }
+    void pushString(const char* value)
+    {
+        if (value)
+            lua_pushstring(m_state, value);
+        else
+            lua_pushnil(m_state);
+    }
     void pushNil(void) { lua_pushnil(m_state); }
     /** Pushes an engine object under a Lua type name, reusing its box when it has one. */
     template <class T>
-    void pushCCObject(T* pObject, const char* typeName) { toluafix_pushusertype_object(m_state, pObject, typeName); }
+    void pushCCObject(T* pObject, const char* typeName)
+    {
+        toluafix_pushusertype_object(m_state, pObject, typeName);
+    }
     /** Pushes the object's box (nil when it has none) after emptying it: for objects being
      *  destroyed, which must not look alive to the scripts. */
     void pushEmptiedBox(CCObject* pObject, const char* typeName);

@@ -19,7 +19,8 @@ enum AttributeSet {
 
 // One default program: its key, stages and the attributes it binds. A program is added by
 // adding a row here (keys and types stay in step: the row index is the program type).
-struct DefaultShader {
+struct DefaultShader
+{
     const char* key;
     const GLchar* const* vertex;
     const GLchar* const* fragment;
@@ -29,23 +30,25 @@ struct DefaultShader {
 const DefaultShader kDefaultShaders[] = {
     {kCCShader_PositionTextureColor, &ccPositionTextureColor_vert, &ccPositionTextureColor_frag,
      kAttribPosition | kAttribColor | kAttribTexCoord},
-    {kCCShader_PositionTextureColorAlphaTest, &ccPositionTextureColor_vert, &ccPositionTextureColorAlphaTest_frag,
-     kAttribPosition | kAttribColor | kAttribTexCoord},
-    {kCCShader_PositionColor, &ccPositionColor_vert, &ccPositionColor_frag, kAttribPosition | kAttribColor},
-    {kCCShader_PositionTexture, &ccPositionTexture_vert, &ccPositionTexture_frag, kAttribPosition | kAttribTexCoord},
-    {kCCShader_PositionTexture_uColor, &ccPositionTexture_uColor_vert, &ccPositionTexture_uColor_frag,
+    {kCCShader_PositionTextureColorAlphaTest, &ccPositionTextureColor_vert,
+     &ccPositionTextureColorAlphaTest_frag, kAttribPosition | kAttribColor | kAttribTexCoord},
+    {kCCShader_PositionColor, &ccPositionColor_vert, &ccPositionColor_frag,
+     kAttribPosition | kAttribColor},
+    {kCCShader_PositionTexture, &ccPositionTexture_vert, &ccPositionTexture_frag,
      kAttribPosition | kAttribTexCoord},
-    {kCCShader_PositionTextureA8Color, &ccPositionTextureA8Color_vert, &ccPositionTextureA8Color_frag,
-     kAttribPosition | kAttribColor | kAttribTexCoord},
+    {kCCShader_PositionTexture_uColor, &ccPositionTexture_uColor_vert,
+     &ccPositionTexture_uColor_frag, kAttribPosition | kAttribTexCoord},
+    {kCCShader_PositionTextureA8Color, &ccPositionTextureA8Color_vert,
+     &ccPositionTextureA8Color_frag, kAttribPosition | kAttribColor | kAttribTexCoord},
     {kCCShader_Position_uColor, &ccPosition_uColor_vert, &ccPosition_uColor_frag, kAttribPosition},
     {kCCShader_SpriteBatchNodeStorke, &ccPositionTextureA8Color_vert, &ccSpriteBatchNodeStorke_frag,
      kAttribPosition | kAttribColor | kAttribTexCoord},
-    {kCCShader_PositionTextureColor_etc, &ccPositionTextureColor_etc_vert, &ccPositionTextureColor_etc_frag,
-     kAttribPosition | kAttribColor | kAttribTexCoord},
-    {kCCShader_PositionTextureColortransparent, &ccPositionTextureColor_vert, &ccPositionTextureColortransparent_frag,
-     kAttribPosition | kAttribColor | kAttribTexCoord},
-    {kCCShader_PositionTextureColorgray, &ccPositionTextureColor_vert, &ccPositionTextureColorgray_frag,
-     kAttribPosition | kAttribColor | kAttribTexCoord},
+    {kCCShader_PositionTextureColor_etc, &ccPositionTextureColor_etc_vert,
+     &ccPositionTextureColor_etc_frag, kAttribPosition | kAttribColor | kAttribTexCoord},
+    {kCCShader_PositionTextureColortransparent, &ccPositionTextureColor_vert,
+     &ccPositionTextureColortransparent_frag, kAttribPosition | kAttribColor | kAttribTexCoord},
+    {kCCShader_PositionTextureColorgray, &ccPositionTextureColor_vert,
+     &ccPositionTextureColorgray_frag, kAttribPosition | kAttribColor | kAttribTexCoord},
 };
 
 static_assert(sizeof(kDefaultShaders) / sizeof(kDefaultShaders[0]) == kCCShaderType_MAX,
@@ -57,9 +60,11 @@ const int kDefaultShaderCount = (int)(sizeof(kDefaultShaders) / sizeof(kDefaultS
 
 CCShaderCache* CCShaderCache::sharedShaderCache()
 {
-    if (!s_pSharedShaderCache) {
+    if (!s_pSharedShaderCache)
+    {
         s_pSharedShaderCache = new CCShaderCache();
-        if (!s_pSharedShaderCache->init()) {
+        if (!s_pSharedShaderCache->init())
+        {
             CC_SAFE_DELETE(s_pSharedShaderCache);
         }
     }
@@ -73,8 +78,7 @@ void CCShaderCache::purgeSharedShaderCache()
 
 CCShaderCache::CCShaderCache()
     : m_pPrograms(NULL)
-{
-}
+{}
 
 CCShaderCache::~CCShaderCache()
 {
@@ -90,7 +94,8 @@ bool CCShaderCache::init()
 
 void CCShaderCache::loadDefaultShaders()
 {
-    for (int type = 0; type < kDefaultShaderCount; type++) {
+    for (int type = 0; type < kDefaultShaderCount; type++)
+    {
         CCGLProgram* program = new CCGLProgram();
         loadDefaultShader(program, type);
         m_pPrograms->setObject(program, kDefaultShaders[type].key);
@@ -100,9 +105,11 @@ void CCShaderCache::loadDefaultShaders()
 
 void CCShaderCache::reloadDefaultShaders()
 {
-    for (int type = 0; type < kDefaultShaderCount; type++) {
+    for (int type = 0; type < kDefaultShaderCount; type++)
+    {
         CCGLProgram* program = programForKey(kDefaultShaders[type].key);
-        if (!program) {
+        if (!program)
+        {
             program = new CCGLProgram();
             m_pPrograms->setObject(program, kDefaultShaders[type].key);
             program->release();
@@ -114,38 +121,46 @@ void CCShaderCache::reloadDefaultShaders()
 
 void CCShaderCache::loadDefaultShader(CCGLProgram* p, int type)
 {
-    if (type < 0 || type >= kDefaultShaderCount) {
+    if (type < 0 || type >= kDefaultShaderCount)
+    {
         // the place as the engine's builds report it, whatever this file's layout
         CCLog("cocos2d: %s:%d, error shader type", "loadDefaultShader", 330);
         return;
     }
     const DefaultShader& shader = kDefaultShaders[type];
-    if (!p->initWithVertexShaderByteArray(*shader.vertex, *shader.fragment)) {
+    if (!p->initWithVertexShaderByteArray(*shader.vertex, *shader.fragment))
+    {
         return;
     }
-    if (shader.attributes & kAttribPosition) {
+    if (shader.attributes & kAttribPosition)
+    {
         p->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
     }
-    if (shader.attributes & kAttribColor) {
+    if (shader.attributes & kAttribColor)
+    {
         p->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
     }
-    if (shader.attributes & kAttribTexCoord) {
+    if (shader.attributes & kAttribTexCoord)
+    {
         p->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
     }
-    if (!p->link()) {
+    if (!p->link())
+    {
         return;
     }
     p->updateUniforms();
 
     GLenum error = glGetError();
-    if (error != GL_NO_ERROR) {
+    if (error != GL_NO_ERROR)
+    {
         CCLog("cocos2d: OpenGL error 0x%04X in %s %s %d", error, __FILE__, __FUNCTION__, __LINE__);
     }
 }
 
 CCGLProgram* CCShaderCache::programForKey(const char* key)
 {
-    if (!key) {
+    if (!key)
+    {
         return NULL;
     }
     return (CCGLProgram*)m_pPrograms->objectForKey(key);
@@ -153,7 +168,8 @@ CCGLProgram* CCShaderCache::programForKey(const char* key)
 
 void CCShaderCache::addProgram(CCGLProgram* program, const char* key)
 {
-    if (!program || !key) {
+    if (!program || !key)
+    {
         return;
     }
     m_pPrograms->setObject(program, key);

@@ -44,7 +44,8 @@ static void setQuadColors(ccV3F_C4B_T2F_Quad& quad, const ccColor4B& color)
 CCSprite* CCSprite::createWithTexture(CCTexture2D* pTexture)
 {
     CCSprite* sprite = new CCSprite();
-    if (sprite->initWithTexture(pTexture)) {
+    if (sprite->initWithTexture(pTexture))
+    {
         sprite->autorelease();
         return sprite;
     }
@@ -55,7 +56,8 @@ CCSprite* CCSprite::createWithTexture(CCTexture2D* pTexture)
 CCSprite* CCSprite::createWithTexture(CCTexture2D* pTexture, const CCRect& rect)
 {
     CCSprite* sprite = new CCSprite();
-    if (sprite->initWithTexture(pTexture, rect)) {
+    if (sprite->initWithTexture(pTexture, rect))
+    {
         sprite->autorelease();
         return sprite;
     }
@@ -66,7 +68,8 @@ CCSprite* CCSprite::createWithTexture(CCTexture2D* pTexture, const CCRect& rect)
 CCSprite* CCSprite::create(const char* pszFileName)
 {
     CCSprite* sprite = new CCSprite();
-    if (sprite->initWithFile(pszFileName)) {
+    if (sprite->initWithFile(pszFileName))
+    {
         sprite->autorelease();
         return sprite;
     }
@@ -79,7 +82,8 @@ CCSprite* CCSprite::create(const char* pszFileName, const CCRect& rect, bool bCu
     CCSprite* sprite = new CCSprite();
     // before the texture coordinates are first computed
     sprite->m_bCutFrame = bCutFrame;
-    if (sprite->initWithFile(pszFileName, rect)) {
+    if (sprite->initWithFile(pszFileName, rect))
+    {
         sprite->autorelease();
         return sprite;
     }
@@ -90,7 +94,8 @@ CCSprite* CCSprite::create(const char* pszFileName, const CCRect& rect, bool bCu
 CCSprite* CCSprite::createWithSpriteFrame(CCSpriteFrame* pSpriteFrame)
 {
     CCSprite* sprite = new CCSprite();
-    if (sprite->initWithSpriteFrame(pSpriteFrame)) {
+    if (sprite->initWithSpriteFrame(pSpriteFrame))
+    {
         sprite->autorelease();
         return sprite;
     }
@@ -100,9 +105,12 @@ CCSprite* CCSprite::createWithSpriteFrame(CCSpriteFrame* pSpriteFrame)
 
 CCSprite* CCSprite::createWithSpriteFrameName(const char* pszSpriteFrameName)
 {
-    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(pszSpriteFrameName);
-    if (!frame) {
-        CCLog("cocos2d: Invalid spriteFrameName: %s", pszSpriteFrameName ? pszSpriteFrameName : "(null)");
+    CCSpriteFrame* frame =
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(pszSpriteFrameName);
+    if (!frame)
+    {
+        CCLog("cocos2d: Invalid spriteFrameName: %s",
+              pszSpriteFrameName ? pszSpriteFrameName : "(null)");
         return NULL;
     }
     return createWithSpriteFrame(frame);
@@ -111,7 +119,8 @@ CCSprite* CCSprite::createWithSpriteFrameName(const char* pszSpriteFrameName)
 CCSprite* CCSprite::create()
 {
     CCSprite* sprite = new CCSprite();
-    if (sprite->init()) {
+    if (sprite->init())
+    {
         sprite->autorelease();
         return sprite;
     }
@@ -176,7 +185,8 @@ bool CCSprite::initWithTexture(CCTexture2D* pTexture, const CCRect& rect, bool r
     ccColor4B white = {255, 255, 255, 255};
     setQuadColors(m_sQuad, white);
 
-    setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
+    setShaderProgram(
+        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
     setTexture(pTexture);
     setTextureRect(rect, rotated, rect.size);
     // Not batched until a batch node adopts it.
@@ -192,7 +202,8 @@ bool CCSprite::initWithTexture(CCTexture2D* pTexture, const CCRect& rect)
 bool CCSprite::initWithTexture(CCTexture2D* pTexture)
 {
     CCRect rect = CCRectZero;
-    if (pTexture) {
+    if (pTexture)
+    {
         rect.size = pTexture->getContentSize();
     }
     return initWithTexture(pTexture, rect);
@@ -200,8 +211,10 @@ bool CCSprite::initWithTexture(CCTexture2D* pTexture)
 
 bool CCSprite::initWithFile(const char* pszFilename)
 {
-    CCTexture2D* texture = pszFilename ? CCTextureCache::sharedTextureCache()->addImage(pszFilename) : NULL;
-    if (!texture) {
+    CCTexture2D* texture =
+        pszFilename ? CCTextureCache::sharedTextureCache()->addImage(pszFilename) : NULL;
+    if (!texture)
+    {
         return false;
     }
     CCRect rect = CCRectZero;
@@ -211,8 +224,10 @@ bool CCSprite::initWithFile(const char* pszFilename)
 
 bool CCSprite::initWithFile(const char* pszFilename, const CCRect& rect)
 {
-    CCTexture2D* texture = pszFilename ? CCTextureCache::sharedTextureCache()->addImage(pszFilename) : NULL;
-    if (!texture) {
+    CCTexture2D* texture =
+        pszFilename ? CCTextureCache::sharedTextureCache()->addImage(pszFilename) : NULL;
+    if (!texture)
+    {
         return false;
     }
     return initWithTexture(texture, rect);
@@ -220,7 +235,8 @@ bool CCSprite::initWithFile(const char* pszFilename, const CCRect& rect)
 
 bool CCSprite::initWithSpriteFrame(CCSpriteFrame* pSpriteFrame)
 {
-    if (!pSpriteFrame) {
+    if (!pSpriteFrame)
+    {
         return false;
     }
     bool ok = initWithTexture(pSpriteFrame->getTexture(), pSpriteFrame->getRect());
@@ -230,7 +246,8 @@ bool CCSprite::initWithSpriteFrame(CCSpriteFrame* pSpriteFrame)
 
 bool CCSprite::initWithSpriteFrameName(const char* pszSpriteFrameName)
 {
-    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(pszSpriteFrameName);
+    CCSpriteFrame* frame =
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(pszSpriteFrameName);
     return initWithSpriteFrame(frame);
 }
 
@@ -247,19 +264,24 @@ void CCSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSize& un
     setTextureCoords(rect);
 
     CCPoint relativeOffset = m_obUnflippedOffsetPositionFromCenter;
-    if (m_bFlipX) {
+    if (m_bFlipX)
+    {
         relativeOffset.x = -relativeOffset.x;
     }
-    if (m_bFlipY) {
+    if (m_bFlipY)
+    {
         relativeOffset.y = -relativeOffset.y;
     }
     m_obOffsetPosition.x = relativeOffset.x + (m_obContentSize.width - m_obRect.size.width) / 2;
     m_obOffsetPosition.y = relativeOffset.y + (m_obContentSize.height - m_obRect.size.height) / 2;
 
-    if (m_pobBatchNode) {
+    if (m_pobBatchNode)
+    {
         // The batch node writes the quad in its own space in updateTransform.
         setDirty(true);
-    } else {
+    }
+    else
+    {
         setQuadVertices(m_sQuad, m_obOffsetPosition, m_obRect.size);
     }
 }
@@ -288,7 +310,8 @@ bool CCSprite::isCutFrame(void)
 
 void CCSprite::setCutFrame(bool bCutFrame)
 {
-    if (m_bCutFrame == bCutFrame) {
+    if (m_bCutFrame == bCutFrame)
+    {
         return;
     }
     m_bCutFrame = bCutFrame;
@@ -301,7 +324,8 @@ void CCSprite::setTextureCoords(CCRect rect)
 {
     rect = CC_RECT_POINTS_TO_PIXELS(rect);
     CCTexture2D* texture = m_pobBatchNode ? m_pobTextureAtlas->getTexture() : m_pobTexture;
-    if (!texture) {
+    if (!texture)
+    {
         return;
     }
     float atlasWidth = (float)texture->getPixelsWide();
@@ -317,22 +341,29 @@ void CCSprite::setTextureCoords(CCRect rect)
     float top = (2 * rect.origin.y + k) / (2 * atlasHeight);
     float bottom = top + (2 * extentY - 2 * k) / (2 * atlasHeight);
 
-    if (m_bRectRotated) {
-        if (m_bFlipX) {
+    if (m_bRectRotated)
+    {
+        if (m_bFlipX)
+        {
             CC_SWAP(top, bottom, float);
         }
-        if (m_bFlipY) {
+        if (m_bFlipY)
+        {
             CC_SWAP(left, right, float);
         }
         m_sQuad.bl.texCoords = tex2(left, top);
         m_sQuad.br.texCoords = tex2(left, bottom);
         m_sQuad.tl.texCoords = tex2(right, top);
         m_sQuad.tr.texCoords = tex2(right, bottom);
-    } else {
-        if (m_bFlipX) {
+    }
+    else
+    {
+        if (m_bFlipX)
+        {
             CC_SWAP(left, right, float);
         }
-        if (m_bFlipY) {
+        if (m_bFlipY)
+        {
             CC_SWAP(top, bottom, float);
         }
         m_sQuad.bl.texCoords = tex2(left, bottom);
@@ -344,20 +375,31 @@ void CCSprite::setTextureCoords(CCRect rect)
 
 void CCSprite::updateTransform(void)
 {
-    if (!m_pobBatchNode) {
+    if (!m_pobBatchNode)
+    {
         return;
     }
-    if (isDirty()) {
-        CCSprite* parentSprite = (m_pParent && m_pParent != (CCNode*)m_pobBatchNode) ? (CCSprite*)m_pParent : NULL;
-        if (!m_bVisible || (parentSprite && parentSprite->m_bShouldBeHidden)) {
-            m_sQuad.br.vertices = m_sQuad.tl.vertices = m_sQuad.tr.vertices = m_sQuad.bl.vertices = vertex3(0, 0, 0);
+    if (isDirty())
+    {
+        CCSprite* parentSprite =
+            (m_pParent && m_pParent != (CCNode*)m_pobBatchNode) ? (CCSprite*)m_pParent : NULL;
+        if (!m_bVisible || (parentSprite && parentSprite->m_bShouldBeHidden))
+        {
+            m_sQuad.br.vertices = m_sQuad.tl.vertices = m_sQuad.tr.vertices = m_sQuad.bl.vertices =
+                vertex3(0, 0, 0);
             m_bShouldBeHidden = true;
-        } else {
+        }
+        else
+        {
             m_bShouldBeHidden = false;
-            if (!parentSprite) {
+            if (!parentSprite)
+            {
                 m_transformToBatch = nodeToParentTransform();
-            } else {
-                m_transformToBatch = CCAffineTransformConcat(nodeToParentTransform(), parentSprite->m_transformToBatch);
+            }
+            else
+            {
+                m_transformToBatch = CCAffineTransformConcat(nodeToParentTransform(),
+                                                             parentSprite->m_transformToBatch);
             }
 
             float x1 = m_obOffsetPosition.x;
@@ -384,20 +426,23 @@ void CCSprite::updateTransform(void)
             m_sQuad.tl.vertices = vertex3(dx, dy, m_fVertexZ);
             m_sQuad.tr.vertices = vertex3(cx, cy, m_fVertexZ);
         }
-        if (m_pobTextureAtlas && m_uAtlasIndex != CCSpriteIndexNotInitialized) {
+        if (m_pobTextureAtlas && m_uAtlasIndex != CCSpriteIndexNotInitialized)
+        {
             m_pobTextureAtlas->updateQuad(&m_sQuad, m_uAtlasIndex);
         }
         m_bRecursiveDirty = false;
         setDirty(false);
     }
-    if (m_bHasChildren) {
+    if (m_bHasChildren)
+    {
         arrayMakeObjectsPerformSelector(m_pChildren, updateTransform, CCSprite*);
     }
 }
 
 void CCSprite::draw(void)
 {
-    if (m_pobBatchNode) {
+    if (m_pobBatchNode)
+    {
         // Drawn by the batch node.
         return;
     }
@@ -432,27 +477,34 @@ void CCSprite::addChild(CCNode* pChild, int zOrder)
 
 void CCSprite::addChild(CCNode* pChild, int zOrder, int tag)
 {
-    if (!pChild) {
+    if (!pChild)
+    {
         return;
     }
-    if (m_pobBatchNode) {
+    if (m_pobBatchNode)
+    {
         // Batched children share the batch's atlas: only sprites of its texture fit.
         CCSprite* childSprite = dynamic_cast<CCSprite*>(pChild);
-        if (!childSprite) {
-            CCLog("cocos2d: CCSprite only supports CCSprites as children when using CCSpriteBatchNode");
+        if (!childSprite)
+        {
+            CCLog("cocos2d: CCSprite only supports CCSprites as children when using "
+                  "CCSpriteBatchNode");
             return;
         }
         if (!childSprite->getTexture() || !m_pobTextureAtlas->getTexture() ||
-            childSprite->getTexture()->getName() != m_pobTextureAtlas->getTexture()->getName()) {
+            childSprite->getTexture()->getName() != m_pobTextureAtlas->getTexture()->getName())
+        {
             CCLog("cocos2d: CCSprite is not using the same texture id");
             return;
         }
-        if (pChild->getParent()) {
+        if (pChild->getParent())
+        {
             CCLog("cocos2d: child already added; it can't be added again");
             return;
         }
         m_pobBatchNode->appendChild(childSprite);
-        if (!m_bReorderChildDirty) {
+        if (!m_bReorderChildDirty)
+        {
             setReorderChildDirtyRecursively();
         }
     }
@@ -462,10 +514,12 @@ void CCSprite::addChild(CCNode* pChild, int zOrder, int tag)
 
 void CCSprite::reorderChild(CCNode* pChild, int zOrder)
 {
-    if (!pChild || zOrder == pChild->getZOrder()) {
+    if (!pChild || zOrder == pChild->getZOrder())
+    {
         return;
     }
-    if (m_pobBatchNode && !m_bReorderChildDirty) {
+    if (m_pobBatchNode && !m_bReorderChildDirty)
+    {
         setReorderChildDirtyRecursively();
         m_pobBatchNode->reorderBatch(true);
     }
@@ -474,10 +528,12 @@ void CCSprite::reorderChild(CCNode* pChild, int zOrder)
 
 void CCSprite::removeChild(CCNode* pChild, bool bCleanup)
 {
-    if (!pChild || !m_pChildren || !m_pChildren->containsObject(pChild)) {
+    if (!pChild || !m_pChildren || !m_pChildren->containsObject(pChild))
+    {
         return;
     }
-    if (m_pobBatchNode) {
+    if (m_pobBatchNode)
+    {
         m_pobBatchNode->removeSpriteFromAtlas((CCSprite*)pChild);
     }
     CCNode::removeChild(pChild, bCleanup);
@@ -485,7 +541,8 @@ void CCSprite::removeChild(CCNode* pChild, bool bCleanup)
 
 void CCSprite::removeAllChildrenWithCleanup(bool bCleanup)
 {
-    if (m_pobBatchNode) {
+    if (m_pobBatchNode)
+    {
         CCObject* object = NULL;
         CCARRAY_FOREACH(m_pChildren, object)
         {
@@ -498,11 +555,13 @@ void CCSprite::removeAllChildrenWithCleanup(bool bCleanup)
 
 void CCSprite::sortAllChildren()
 {
-    if (!m_bReorderChildDirty) {
+    if (!m_bReorderChildDirty)
+    {
         return;
     }
     CCNode::sortAllChildren();
-    if (m_pobBatchNode) {
+    if (m_pobBatchNode)
+    {
         arrayMakeObjectsPerformSelector(m_pChildren, sortAllChildren, CCSprite*);
     }
     m_bReorderChildDirty = false;
@@ -510,12 +569,14 @@ void CCSprite::sortAllChildren()
 
 void CCSprite::setReorderChildDirtyRecursively(void)
 {
-    if (m_bReorderChildDirty) {
+    if (m_bReorderChildDirty)
+    {
         return;
     }
     m_bReorderChildDirty = true;
     CCNode* node = m_pParent;
-    while (node && node != (CCNode*)m_pobBatchNode) {
+    while (node && node != (CCNode*)m_pobBatchNode)
+    {
         ((CCSprite*)node)->setReorderChildDirtyRecursively();
         node = node->getParent();
     }
@@ -525,7 +586,8 @@ void CCSprite::setDirtyRecursively(bool bValue)
 {
     m_bRecursiveDirty = bValue;
     setDirty(bValue);
-    if (m_bHasChildren) {
+    if (m_bHasChildren)
+    {
         CCObject* object = NULL;
         CCARRAY_FOREACH(m_pChildren, object)
         {
@@ -536,10 +598,12 @@ void CCSprite::setDirtyRecursively(bool bValue)
 
 void CCSprite::setDirtyIfBatched()
 {
-    if (m_pobBatchNode && !m_bRecursiveDirty) {
+    if (m_pobBatchNode && !m_bRecursiveDirty)
+    {
         m_bRecursiveDirty = true;
         setDirty(true);
-        if (m_bHasChildren) {
+        if (m_bHasChildren)
+        {
             setDirtyRecursively(true);
         }
     }
@@ -601,7 +665,8 @@ void CCSprite::setAnchorPoint(const CCPoint& anchor)
 
 void CCSprite::ignoreAnchorPointForPosition(bool value)
 {
-    if (m_pobBatchNode) {
+    if (m_pobBatchNode)
+    {
         CCLog("cocos2d: ignoreAnchorPointForPosition is invalid in CCSprite");
         return;
     }
@@ -616,7 +681,8 @@ void CCSprite::setVisible(bool bVisible)
 
 void CCSprite::setFlipX(bool bFlipX)
 {
-    if (m_bFlipX != bFlipX) {
+    if (m_bFlipX != bFlipX)
+    {
         m_bFlipX = bFlipX;
         setTextureRect(m_obRect, m_bRectRotated, m_obContentSize);
     }
@@ -629,7 +695,8 @@ bool CCSprite::isFlipX(void)
 
 void CCSprite::setFlipY(bool bFlipY)
 {
-    if (m_bFlipY != bFlipY) {
+    if (m_bFlipY != bFlipY)
+    {
         m_bFlipY = bFlipY;
         setTextureRect(m_obRect, m_bRectRotated, m_obContentSize);
     }
@@ -645,10 +712,14 @@ void CCSprite::updateColor(void)
     ccColor4B color4 = {m_sColor.r, m_sColor.g, m_sColor.b, m_nOpacity};
     setQuadColors(m_sQuad, color4);
 
-    if (m_pobBatchNode) {
-        if (m_uAtlasIndex != CCSpriteIndexNotInitialized) {
+    if (m_pobBatchNode)
+    {
+        if (m_uAtlasIndex != CCSpriteIndexNotInitialized)
+        {
             m_pobTextureAtlas->updateQuad(&m_sQuad, m_uAtlasIndex);
-        } else {
+        }
+        else
+        {
             setDirty(true);
         }
     }
@@ -658,7 +729,8 @@ void CCSprite::setOpacity(GLubyte opacity)
 {
     m_nOpacity = opacity;
     // Premultiplied textures need the colour scaled with the opacity.
-    if (m_bOpacityModifyRGB) {
+    if (m_bOpacityModifyRGB)
+    {
         setColor(m_sColorUnmodified);
     }
     updateColor();
@@ -672,7 +744,8 @@ GLubyte CCSprite::getOpacity(void)
 void CCSprite::setColor(const ccColor3B& color3)
 {
     m_sColor = m_sColorUnmodified = color3;
-    if (m_bOpacityModifyRGB) {
+    if (m_bOpacityModifyRGB)
+    {
         m_sColor.r = (GLubyte)(color3.r * m_nOpacity / 255.0f);
         m_sColor.g = (GLubyte)(color3.g * m_nOpacity / 255.0f);
         m_sColor.b = (GLubyte)(color3.b * m_nOpacity / 255.0f);
@@ -687,7 +760,8 @@ const ccColor3B& CCSprite::getColor(void)
 
 void CCSprite::setOpacityModifyRGB(bool bValue)
 {
-    if (m_bOpacityModifyRGB != bValue) {
+    if (m_bOpacityModifyRGB != bValue)
+    {
         m_bOpacityModifyRGB = bValue;
         setColor(m_sColorUnmodified);
     }
@@ -700,10 +774,13 @@ bool CCSprite::isOpacityModifyRGB(void)
 
 void CCSprite::setDisplayFrameWithAnimationName(const char* animationName, int frameIndex)
 {
-    CCAnimation* animation = animationName ? CCAnimationCache::sharedAnimationCache()->animationByName(animationName) : NULL;
-    if (!animation || frameIndex < 0 || (unsigned int)frameIndex >= animation->getFrames()->count()) {
-        CCLog("cocos2d: CCSprite#setDisplayFrameWithAnimationName: no frame %d of animation %s", frameIndex,
-              animationName ? animationName : "(null)");
+    CCAnimation* animation =
+        animationName ? CCAnimationCache::sharedAnimationCache()->animationByName(animationName)
+                      : NULL;
+    if (!animation || frameIndex < 0 || (unsigned int)frameIndex >= animation->getFrames()->count())
+    {
+        CCLog("cocos2d: CCSprite#setDisplayFrameWithAnimationName: no frame %d of animation %s",
+              frameIndex, animationName ? animationName : "(null)");
         return;
     }
     CCAnimationFrame* frame = (CCAnimationFrame*)animation->getFrames()->objectAtIndex(frameIndex);
@@ -712,22 +789,26 @@ void CCSprite::setDisplayFrameWithAnimationName(const char* animationName, int f
 
 bool CCSprite::isFrameDisplayed(CCSpriteFrame* pFrame)
 {
-    if (!pFrame) {
+    if (!pFrame)
+    {
         return false;
     }
     CCRect rect = pFrame->getRect();
     CCTexture2D* texture = pFrame->getTexture();
-    return rect.equals(m_obRect) && texture && m_pobTexture && texture->getName() == m_pobTexture->getName();
+    return rect.equals(m_obRect) && texture && m_pobTexture &&
+           texture->getName() == m_pobTexture->getName();
 }
 
 void CCSprite::setDisplayFrame(CCSpriteFrame* pNewFrame)
 {
-    if (!pNewFrame) {
+    if (!pNewFrame)
+    {
         return;
     }
     m_obUnflippedOffsetPositionFromCenter = pNewFrame->getOffset();
     CCTexture2D* newTexture = pNewFrame->getTexture();
-    if (newTexture != m_pobTexture) {
+    if (newTexture != m_pobTexture)
+    {
         setTexture(newTexture);
     }
     m_bRectRotated = pNewFrame->isRotated();
@@ -736,9 +817,10 @@ void CCSprite::setDisplayFrame(CCSpriteFrame* pNewFrame)
 
 CCSpriteFrame* CCSprite::displayFrame(void)
 {
-    return CCSpriteFrame::createWithTexture(m_pobTexture, CC_RECT_POINTS_TO_PIXELS(m_obRect), m_bRectRotated,
-                                            CC_POINT_POINTS_TO_PIXELS(m_obUnflippedOffsetPositionFromCenter),
-                                            CC_SIZE_POINTS_TO_PIXELS(m_obContentSize));
+    return CCSpriteFrame::createWithTexture(
+        m_pobTexture, CC_RECT_POINTS_TO_PIXELS(m_obRect), m_bRectRotated,
+        CC_POINT_POINTS_TO_PIXELS(m_obUnflippedOffsetPositionFromCenter),
+        CC_SIZE_POINTS_TO_PIXELS(m_obContentSize));
 }
 
 CCSpriteBatchNode* CCSprite::getBatchNode(void)
@@ -750,14 +832,17 @@ void CCSprite::setBatchNode(CCSpriteBatchNode* pobSpriteBatchNode)
 {
     // Weak: the batch node owns the sprite, not the other way round.
     m_pobBatchNode = pobSpriteBatchNode;
-    if (!m_pobBatchNode) {
+    if (!m_pobBatchNode)
+    {
         m_uAtlasIndex = CCSpriteIndexNotInitialized;
         setTextureAtlas(NULL);
         m_bRecursiveDirty = false;
         setDirty(false);
 
         setQuadVertices(m_sQuad, m_obOffsetPosition, m_obRect.size);
-    } else {
+    }
+    else
+    {
         m_transformToBatch = CCAffineTransformIdentity;
         setTextureAtlas(m_pobBatchNode->getTextureAtlas());
     }
@@ -765,14 +850,18 @@ void CCSprite::setBatchNode(CCSpriteBatchNode* pobSpriteBatchNode)
 
 void CCSprite::updateBlendFunc(void)
 {
-    if (m_pobBatchNode) {
+    if (m_pobBatchNode)
+    {
         return;
     }
-    if (!m_pobTexture || !m_pobTexture->hasPremultipliedAlpha()) {
+    if (!m_pobTexture || !m_pobTexture->hasPremultipliedAlpha())
+    {
         m_sBlendFunc.src = GL_SRC_ALPHA;
         m_sBlendFunc.dst = GL_ONE_MINUS_SRC_ALPHA;
         setOpacityModifyRGB(false);
-    } else {
+    }
+    else
+    {
         m_sBlendFunc.src = CC_BLEND_SRC;
         m_sBlendFunc.dst = CC_BLEND_DST;
         setOpacityModifyRGB(true);
@@ -781,11 +870,14 @@ void CCSprite::updateBlendFunc(void)
 
 void CCSprite::setTexture(CCTexture2D* texture)
 {
-    if (m_pobBatchNode && texture != m_pobTexture) {
+    if (m_pobBatchNode && texture != m_pobTexture)
+    {
         // Drawing keeps using the batch's texture; the sprite's own is only remembered.
-        CCLog("cocos2d: CCSprite: setTexture doesn't work when the sprite is rendered using a CCSpriteBatchNode");
+        CCLog("cocos2d: CCSprite: setTexture doesn't work when the sprite is rendered using a "
+              "CCSpriteBatchNode");
     }
-    if (m_pobTexture != texture) {
+    if (m_pobTexture != texture)
+    {
         CC_SAFE_RETAIN(texture);
         CC_SAFE_RELEASE(m_pobTexture);
         m_pobTexture = texture;

@@ -20,14 +20,16 @@ namespace {
 CCTexture2DPixelFormat s_defaultAlphaPixelFormat = kCCTexture2DPixelFormat_Default;
 bool s_PVRHaveAlphaPremultiplied = false;
 
-struct GLFormat {
+struct GLFormat
+{
     GLenum format;
     GLenum type;
 };
 
 bool glFormatFor(CCTexture2DPixelFormat pixelFormat, GLFormat* out)
 {
-    switch (pixelFormat) {
+    switch (pixelFormat)
+    {
     case kCCTexture2DPixelFormat_RGBA8888:
         *out = GLFormat{GL_RGBA, GL_UNSIGNED_BYTE};
         return true;
@@ -60,7 +62,8 @@ bool glFormatFor(CCTexture2DPixelFormat pixelFormat, GLFormat* out)
 unsigned int maxTextureSize()
 {
     static GLint size = 0;
-    if (size <= 0) {
+    if (size <= 0)
+    {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     }
     return size > 0 ? (unsigned int)size : 2048u;
@@ -72,15 +75,17 @@ bool isPowerOfTwo(unsigned int v)
 }
 
 // Packs 8-bit RGBA (or RGB) pixels into the texture's format.
-std::vector<unsigned char> convertPixels(const unsigned char* in, unsigned int count, bool inHasAlpha,
-                                         CCTexture2DPixelFormat format)
+std::vector<unsigned char> convertPixels(const unsigned char* in, unsigned int count,
+                                         bool inHasAlpha, CCTexture2DPixelFormat format)
 {
     std::vector<unsigned char> out;
     const int inStride = inHasAlpha ? 4 : 3;
-    switch (format) {
+    switch (format)
+    {
     case kCCTexture2DPixelFormat_RGBA8888:
         out.resize((size_t)count * 4);
-        for (unsigned int i = 0; i < count; i++) {
+        for (unsigned int i = 0; i < count; i++)
+        {
             const unsigned char* p = in + (size_t)i * inStride;
             out[i * 4 + 0] = p[0];
             out[i * 4 + 1] = p[1];
@@ -90,37 +95,49 @@ std::vector<unsigned char> convertPixels(const unsigned char* in, unsigned int c
         break;
     case kCCTexture2DPixelFormat_RGB888:
         out.resize((size_t)count * 3);
-        for (unsigned int i = 0; i < count; i++) {
+        for (unsigned int i = 0; i < count; i++)
+        {
             memcpy(&out[i * 3], in + (size_t)i * inStride, 3);
         }
         break;
     case kCCTexture2DPixelFormat_RGB565:
     case kCCTexture2DPixelFormat_RGBA4444:
-    case kCCTexture2DPixelFormat_RGB5A1: {
+    case kCCTexture2DPixelFormat_RGB5A1:
+    {
         out.resize((size_t)count * 2);
         unsigned short* o = (unsigned short*)&out[0];
-        for (unsigned int i = 0; i < count; i++) {
+        for (unsigned int i = 0; i < count; i++)
+        {
             const unsigned char* p = in + (size_t)i * inStride;
             unsigned int a = inHasAlpha ? p[3] : 255;
-            if (format == kCCTexture2DPixelFormat_RGB565) {
+            if (format == kCCTexture2DPixelFormat_RGB565)
+            {
                 o[i] = (unsigned short)(((p[0] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[2] >> 3));
-            } else if (format == kCCTexture2DPixelFormat_RGBA4444) {
-                o[i] = (unsigned short)(((p[0] >> 4) << 12) | ((p[1] >> 4) << 8) | ((p[2] >> 4) << 4) | (a >> 4));
-            } else {
-                o[i] = (unsigned short)(((p[0] >> 3) << 11) | ((p[1] >> 3) << 6) | ((p[2] >> 3) << 1) | (a >> 7));
+            }
+            else if (format == kCCTexture2DPixelFormat_RGBA4444)
+            {
+                o[i] = (unsigned short)(((p[0] >> 4) << 12) | ((p[1] >> 4) << 8) |
+                                        ((p[2] >> 4) << 4) | (a >> 4));
+            }
+            else
+            {
+                o[i] = (unsigned short)(((p[0] >> 3) << 11) | ((p[1] >> 3) << 6) |
+                                        ((p[2] >> 3) << 1) | (a >> 7));
             }
         }
         break;
     }
     case kCCTexture2DPixelFormat_A8:
         out.resize(count);
-        for (unsigned int i = 0; i < count; i++) {
+        for (unsigned int i = 0; i < count; i++)
+        {
             out[i] = inHasAlpha ? in[(size_t)i * 4 + 3] : 255;
         }
         break;
     case kCCTexture2DPixelFormat_AI88:
         out.resize((size_t)count * 2);
-        for (unsigned int i = 0; i < count; i++) {
+        for (unsigned int i = 0; i < count; i++)
+        {
             const unsigned char* p = in + (size_t)i * inStride;
             out[i * 2] = p[0];
             out[i * 2 + 1] = inHasAlpha ? p[3] : 255;
@@ -128,7 +145,8 @@ std::vector<unsigned char> convertPixels(const unsigned char* in, unsigned int c
         break;
     case kCCTexture2DPixelFormat_I8:
         out.resize(count);
-        for (unsigned int i = 0; i < count; i++) {
+        for (unsigned int i = 0; i < count; i++)
+        {
             out[i] = in[(size_t)i * inStride];
         }
         break;
@@ -151,8 +169,7 @@ CCTexture2D::CCTexture2D()
     , m_bHasPremultipliedAlpha(false)
     , m_bHasMipmaps(false)
     , m_pShaderProgram(NULL)
-{
-}
+{}
 
 CCTexture2D::~CCTexture2D()
 {
@@ -162,24 +179,61 @@ CCTexture2D::~CCTexture2D()
 
 void CCTexture2D::deleteName()
 {
-    if (m_uName) {
+    if (m_uName)
+    {
         ccGLDeleteTexture(m_uName);
         m_uName = 0;
     }
 }
 
-CCTexture2DPixelFormat CCTexture2D::getPixelFormat() { return m_ePixelFormat; }
-unsigned int CCTexture2D::getPixelsWide() { return m_uPixelsWide; }
-unsigned int CCTexture2D::getPixelsHigh() { return m_uPixelsHigh; }
-GLuint CCTexture2D::getName() { return m_uName; }
-GLfloat CCTexture2D::getMaxS() { return m_fMaxS; }
-void CCTexture2D::setMaxS(GLfloat maxS) { m_fMaxS = maxS; }
-GLfloat CCTexture2D::getMaxT() { return m_fMaxT; }
-void CCTexture2D::setMaxT(GLfloat maxT) { m_fMaxT = maxT; }
-const CCSize& CCTexture2D::getContentSizeInPixels() { return m_tContentSize; }
-bool CCTexture2D::hasPremultipliedAlpha() { return m_bHasPremultipliedAlpha; }
-bool CCTexture2D::hasMipmaps() { return m_bHasMipmaps; }
-CCGLProgram* CCTexture2D::getShaderProgram() { return m_pShaderProgram; }
+CCTexture2DPixelFormat CCTexture2D::getPixelFormat()
+{
+    return m_ePixelFormat;
+}
+unsigned int CCTexture2D::getPixelsWide()
+{
+    return m_uPixelsWide;
+}
+unsigned int CCTexture2D::getPixelsHigh()
+{
+    return m_uPixelsHigh;
+}
+GLuint CCTexture2D::getName()
+{
+    return m_uName;
+}
+GLfloat CCTexture2D::getMaxS()
+{
+    return m_fMaxS;
+}
+void CCTexture2D::setMaxS(GLfloat maxS)
+{
+    m_fMaxS = maxS;
+}
+GLfloat CCTexture2D::getMaxT()
+{
+    return m_fMaxT;
+}
+void CCTexture2D::setMaxT(GLfloat maxT)
+{
+    m_fMaxT = maxT;
+}
+const CCSize& CCTexture2D::getContentSizeInPixels()
+{
+    return m_tContentSize;
+}
+bool CCTexture2D::hasPremultipliedAlpha()
+{
+    return m_bHasPremultipliedAlpha;
+}
+bool CCTexture2D::hasMipmaps()
+{
+    return m_bHasMipmaps;
+}
+CCGLProgram* CCTexture2D::getShaderProgram()
+{
+    return m_pShaderProgram;
+}
 
 CCSize CCTexture2D::getContentSize()
 {
@@ -205,17 +259,21 @@ void* CCTexture2D::keepData(void* data, unsigned int length)
     return data;
 }
 
-bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFormat, unsigned int pixelsWide,
-                               unsigned int pixelsHigh, const CCSize& contentSize)
+bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFormat,
+                               unsigned int pixelsWide, unsigned int pixelsHigh,
+                               const CCSize& contentSize)
 {
     GLFormat gl;
-    if (!glFormatFor(pixelFormat, &gl)) {
+    if (!glFormatFor(pixelFormat, &gl))
+    {
         CCLog("cocos2d: CCTexture2D: pixel format %d cannot be uploaded", (int)pixelFormat);
         return false;
     }
-    if (pixelsWide == 0 || pixelsHigh == 0 || pixelsWide > maxTextureSize() || pixelsHigh > maxTextureSize()) {
-        CCLog("cocos2d: WARNING: Image (%u x %u) is bigger than the supported %u x %u", pixelsWide, pixelsHigh,
-              maxTextureSize(), maxTextureSize());
+    if (pixelsWide == 0 || pixelsHigh == 0 || pixelsWide > maxTextureSize() ||
+        pixelsHigh > maxTextureSize())
+    {
+        CCLog("cocos2d: WARNING: Image (%u x %u) is bigger than the supported %u x %u", pixelsWide,
+              pixelsHigh, maxTextureSize(), maxTextureSize());
         return false;
     }
     deleteName();
@@ -228,7 +286,8 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, gl.format, (GLsizei)pixelsWide, (GLsizei)pixelsHigh, 0, gl.format, gl.type, data);
+    glTexImage2D(GL_TEXTURE_2D, 0, gl.format, (GLsizei)pixelsWide, (GLsizei)pixelsHigh, 0,
+                 gl.format, gl.type, data);
 
     m_tContentSize = contentSize;
     m_uPixelsWide = pixelsWide;
@@ -245,7 +304,8 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
 const char* CCTexture2D::description(void)
 {
     char text[128];
-    snprintf(text, sizeof(text), "<CCTexture2D | Name = %u | Dimensions = %u x %u | Coordinates = (%.2f, %.2f)>",
+    snprintf(text, sizeof(text),
+             "<CCTexture2D | Name = %u | Dimensions = %u x %u | Coordinates = (%.2f, %.2f)>",
              m_uName, m_uPixelsWide, m_uPixelsHigh, m_fMaxS, m_fMaxT);
     m_sDescription = text;
     return m_sDescription.c_str();
@@ -253,41 +313,53 @@ const char* CCTexture2D::description(void)
 
 bool CCTexture2D::initWithImage(CCImage* uiImage)
 {
-    if (!uiImage || !uiImage->getData()) {
+    if (!uiImage || !uiImage->getData())
+    {
         CCLog("cocos2d: CCTexture2D. Can't create Texture. UIImage is nil");
         return false;
     }
     unsigned int imageWidth = uiImage->getWidth();
     unsigned int imageHeight = uiImage->getHeight();
-    if (imageWidth > maxTextureSize() || imageHeight > maxTextureSize()) {
-        CCLog("cocos2d: WARNING: Image (%u x %u) is bigger than the supported %u x %u", imageWidth, imageHeight,
-              maxTextureSize(), maxTextureSize());
+    if (imageWidth > maxTextureSize() || imageHeight > maxTextureSize())
+    {
+        CCLog("cocos2d: WARNING: Image (%u x %u) is bigger than the supported %u x %u", imageWidth,
+              imageHeight, maxTextureSize(), maxTextureSize());
         return false;
     }
     return initPremultipliedATextureWithImage(uiImage, imageWidth, imageHeight);
 }
 
-bool CCTexture2D::initPremultipliedATextureWithImage(CCImage* image, unsigned int width, unsigned int height)
+bool CCTexture2D::initPremultipliedATextureWithImage(CCImage* image, unsigned int width,
+                                                     unsigned int height)
 {
     bool hasAlpha = image->hasAlpha();
     CCTexture2DPixelFormat pixelFormat;
-    if (hasAlpha) {
+    if (hasAlpha)
+    {
         pixelFormat = s_defaultAlphaPixelFormat;
-    } else {
-        pixelFormat = image->getBitsPerComponent() >= 8 ? kCCTexture2DPixelFormat_RGB888 : kCCTexture2DPixelFormat_RGB565;
+    }
+    else
+    {
+        pixelFormat = image->getBitsPerComponent() >= 8 ? kCCTexture2DPixelFormat_RGB888
+                                                        : kCCTexture2DPixelFormat_RGB565;
     }
     CCSize imageSize = CCSizeMake((float)width, (float)height);
     unsigned int count = width * height;
 
     bool ok;
     if ((hasAlpha && pixelFormat == kCCTexture2DPixelFormat_RGBA8888) ||
-        (!hasAlpha && pixelFormat == kCCTexture2DPixelFormat_RGB888)) {
+        (!hasAlpha && pixelFormat == kCCTexture2DPixelFormat_RGB888))
+    {
         ok = initWithData(image->getData(), pixelFormat, width, height, imageSize);
-    } else {
-        std::vector<unsigned char> packed = convertPixels(image->getData(), count, hasAlpha, pixelFormat);
+    }
+    else
+    {
+        std::vector<unsigned char> packed =
+            convertPixels(image->getData(), count, hasAlpha, pixelFormat);
         ok = !packed.empty() && initWithData(&packed[0], pixelFormat, width, height, imageSize);
     }
-    if (ok) {
+    if (ok)
+    {
         m_bHasPremultipliedAlpha = image->isPremultipliedAlpha();
     }
     return ok;
@@ -295,22 +367,27 @@ bool CCTexture2D::initPremultipliedATextureWithImage(CCImage* image, unsigned in
 
 bool CCTexture2D::initWithString(const char* text, const char* fontName, float fontSize)
 {
-    return initWithString(text, CCSizeMake(0, 0), kCCTextAlignmentCenter, kCCVerticalTextAlignmentTop, fontName,
-                          fontSize);
+    return initWithString(text, CCSizeMake(0, 0), kCCTextAlignmentCenter,
+                          kCCVerticalTextAlignmentTop, fontName, fontSize);
 }
 
-bool CCTexture2D::initWithString(const char* text, const CCSize& dimensions, CCTextAlignment hAlignment,
-                                 CCVerticalTextAlignment vAlignment, const char* fontName, float fontSize)
+bool CCTexture2D::initWithString(const char* text, const CCSize& dimensions,
+                                 CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment,
+                                 const char* fontName, float fontSize)
 {
     // CCImage::ETextAlign: high nibble vertical (1 top, 2 bottom, 3 centre), low nibble
     // horizontal (1 left, 2 right, 3 centre).
-    int horizontal = hAlignment == kCCTextAlignmentLeft ? 0x1 : hAlignment == kCCTextAlignmentRight ? 0x2 : 0x3;
-    int vertical = vAlignment == kCCVerticalTextAlignmentTop ? 0x10
+    int horizontal = hAlignment == kCCTextAlignmentLeft    ? 0x1
+                     : hAlignment == kCCTextAlignmentRight ? 0x2
+                                                           : 0x3;
+    int vertical = vAlignment == kCCVerticalTextAlignmentTop      ? 0x10
                    : vAlignment == kCCVerticalTextAlignmentBottom ? 0x20
                                                                   : 0x30;
     CCImage image;
     if (!image.initWithString(text, (int)dimensions.width, (int)dimensions.height,
-                              (CCImage::ETextAlign)(horizontal | vertical), fontName, (int)fontSize)) {
+                              (CCImage::ETextAlign)(horizontal | vertical), fontName,
+                              (int)fontSize))
+    {
         return false;
     }
     return initWithImage(&image);
@@ -336,9 +413,12 @@ bool CCTexture2D::initWithPVRFile(const char* file)
 {
     CCTexturePVR* pvr = new CCTexturePVR();
     bool ok = pvr->initWithContentsOfFile(file);
-    if (ok) {
+    if (ok)
+    {
         adoptPVR(pvr);
-    } else {
+    }
+    else
+    {
         CCLog("cocos2d: Couldn't load PVR image %s", file ? file : "(null)");
     }
     pvr->release();
@@ -349,9 +429,12 @@ bool CCTexture2D::initWithPvrData(unsigned char* data, int length)
 {
     CCTexturePVR* pvr = new CCTexturePVR();
     bool ok = pvr->initWithData(data, length);
-    if (ok) {
+    if (ok)
+    {
         adoptPVR(pvr);
-    } else {
+    }
+    else
+    {
         CCLog("initWithPvrData cocos2d: Couldn't load PVR image");
     }
     // released here only: a failed load does not release itself
@@ -363,7 +446,8 @@ bool CCTexture2D::initWithEtcData(unsigned char* data, int length)
 {
     CCTextureETC* etc = new CCTextureETC();
     bool ok = etc->initWithData(data, length);
-    if (ok) {
+    if (ok)
+    {
         deleteName();
         m_uName = etc->getName();
         m_fMaxS = 1.0f;
@@ -373,8 +457,11 @@ bool CCTexture2D::initWithEtcData(unsigned char* data, int length)
         m_ePixelFormat = kCCTexture2DPixelFormat_ETC;
         m_tContentSize = CCSizeMake((float)m_uPixelsWide, (float)m_uPixelsHigh);
         m_bHasPremultipliedAlpha = false;
-        setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));
-    } else {
+        setShaderProgram(
+            CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));
+    }
+    else
+    {
         CCLog("initWithEtcData cocos2d: Couldn't load ETC image ");
     }
     etc->release();
@@ -390,7 +477,8 @@ void CCTexture2D::drawAtPoint(const CCPoint& point)
 
 void CCTexture2D::drawInRect(const CCRect& rect)
 {
-    if (!m_uName || !m_pShaderProgram) {
+    if (!m_uName || !m_pShaderProgram)
+    {
         return;
     }
     GLfloat coordinates[] = {0.0f, m_fMaxT, m_fMaxS, m_fMaxT, 0.0f, 0.0f, m_fMaxS, 0.0f};
@@ -413,11 +501,13 @@ void CCTexture2D::drawInRect(const CCRect& rect)
 
 void CCTexture2D::setTexParameters(ccTexParams* texParams)
 {
-    if (!texParams || !m_uName) {
+    if (!texParams || !m_uName)
+    {
         return;
     }
     bool pot = isPowerOfTwo(m_uPixelsWide) && isPowerOfTwo(m_uPixelsHigh);
-    if (!pot && (texParams->wrapS != GL_CLAMP_TO_EDGE || texParams->wrapT != GL_CLAMP_TO_EDGE)) {
+    if (!pot && (texParams->wrapS != GL_CLAMP_TO_EDGE || texParams->wrapT != GL_CLAMP_TO_EDGE))
+    {
         CCLog("cocos2d: GL_CLAMP_TO_EDGE should be used in NPOT dimensions");
     }
     ccGLBindTexture2D(m_uName);
@@ -429,8 +519,8 @@ void CCTexture2D::setTexParameters(ccTexParams* texParams)
 
 void CCTexture2D::setAliasTexParameters()
 {
-    ccTexParams params = {(GLuint)(m_bHasMipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST), GL_NEAREST,
-                          GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE};
+    ccTexParams params = {(GLuint)(m_bHasMipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST),
+                          GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE};
     setTexParameters(&params);
 }
 
@@ -443,7 +533,8 @@ void CCTexture2D::setAntiAliasTexParameters()
 
 void CCTexture2D::generateMipmap()
 {
-    if (!m_uName || !isPowerOfTwo(m_uPixelsWide) || !isPowerOfTwo(m_uPixelsHigh)) {
+    if (!m_uName || !isPowerOfTwo(m_uPixelsWide) || !isPowerOfTwo(m_uPixelsHigh))
+    {
         CCLog("cocos2d: Mipmap texture only works in POT textures");
         return;
     }
@@ -454,7 +545,8 @@ void CCTexture2D::generateMipmap()
 
 const char* CCTexture2D::stringForFormat()
 {
-    switch (m_ePixelFormat) {
+    switch (m_ePixelFormat)
+    {
     case kCCTexture2DPixelFormat_RGBA8888:
         return "RGBA8888";
     case kCCTexture2DPixelFormat_RGB888:
@@ -489,7 +581,8 @@ unsigned int CCTexture2D::bitsPerPixelForFormat()
 
 unsigned int CCTexture2D::bitsPerPixelForFormat(CCTexture2DPixelFormat format)
 {
-    switch (format) {
+    switch (format)
+    {
     case kCCTexture2DPixelFormat_RGBA8888:
         return 32;
     case kCCTexture2DPixelFormat_RGB888:

@@ -34,14 +34,16 @@ bool contains(const std::string& text, const char* part)
 
 CCImage::EImageFormat imageFormatFor(TextureFileKind kind)
 {
-    return kind.content() == TextureFileKind::kPvr ? CCImage::kFmtUnKnown : (CCImage::EImageFormat)kind.content();
+    return kind.content() == TextureFileKind::kPvr ? CCImage::kFmtUnKnown
+                                                   : (CCImage::EImageFormat)kind.content();
 }
 
 // The background loader: one thread reading and decoding files, queues in both
 // directions. Textures themselves are made on the main thread (GL lives there). Its
 // requests wait on a condition variable of this process: a named semaphore would be
 // shared with every other client on the machine.
-struct AsyncRequest {
+struct AsyncRequest
+{
     std::string fullPath;
     CCObject* target;
     SEL_CallFuncO selector;
@@ -49,16 +51,21 @@ struct AsyncRequest {
 
 // A picture decoded into image, or the bytes of a PVR file; neither when the load failed
 // (the loader logged why).
-struct AsyncResult {
+struct AsyncResult
+{
     AsyncRequest request;
     CCImage* image;
     unsigned char* pvrData;
     int pvrLength;
 };
 
-class AsyncLoader {
+class AsyncLoader
+{
 public:
-    AsyncLoader() : m_quit(false), m_pending(0) {}
+    AsyncLoader()
+        : m_quit(false)
+        , m_pending(0)
+    {}
 
     ~AsyncLoader() { stop(); }
 
@@ -66,7 +73,8 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(m_requestMutex);
-            if (!m_thread.joinable()) {
+            if (!m_thread.joinable())
+            {
                 m_quit = false;
                 m_thread = std::thread(&AsyncLoader::run, this);
             }
@@ -79,7 +87,8 @@ public:
     bool takeResult(AsyncResult* out)
     {
         std::lock_guard<std::mutex> lock(m_resultMutex);
-        if (m_results.empty()) {
+        if (m_results.empty())
+        {
             return false;
         }
         *out = m_results.front();
@@ -98,16 +107,19 @@ public:
             m_quit = true;
         }
         m_wake.notify_one();
-        if (m_thread.joinable()) {
+        if (m_thread.joinable())
+        {
             m_thread.join();
         }
         AsyncResult result;
-        while (takeResult(&result)) {
+        while (takeResult(&result))
+        {
             CC_SAFE_RELEASE(result.image);
             delete[] result.pvrData;
             CC_SAFE_RELEASE(result.request.target);
         }
-        for (size_t i = 0; i < m_requests.size(); i++) {
+        for (size_t i = 0; i < m_requests.size(); i++)
+        {
             CC_SAFE_RELEASE(m_requests[i].target);
         }
         m_requests.clear();
@@ -117,12 +129,14 @@ public:
 private:
     void run()
     {
-        for (;;) {
+        for (;;)
+        {
             AsyncRequest request;
             {
                 std::unique_lock<std::mutex> lock(m_requestMutex);
                 m_wake.wait(lock, [this] { return m_quit || !m_requests.empty(); });
-                if (m_quit) {
+                if (m_quit)
+                {
                     return;
                 }
                 request = m_requests.front();
@@ -139,15 +153,18 @@ private:
         AsyncResult result = {request, NULL, NULL, 0};
         const char* path = request.fullPath.c_str();
         TextureFileKind kind = TextureFileKind::forPath(request.fullPath);
-        if (kind.content() == TextureFileKind::kPvr) {
+        if (kind.content() == TextureFileKind::kPvr)
+        {
             result.pvrData = CCTexturePVR::readFileData(path, &result.pvrLength);
-            if (!result.pvrData) {
+            if (!result.pvrData)
+            {
                 CCLog("%s has no data", path);
             }
             return result;
         }
         bool packed = kind.storage() == TextureFileKind::kLzma;
-        if (kind.content() == TextureFileKind::kOther && !packed) {
+        if (kind.content() == TextureFileKind::kOther && !packed)
+        {
             CCLog("unsupported format %s", path);
             return result;
         }
@@ -155,22 +172,29 @@ private:
         CCFileUtils* files = CCFileUtils::sharedFileUtils();
         int length = 0;
         unsigned char* data = NULL;
-        if (packed) {
+        if (packed)
+        {
             data = files->getDecodedFileData(path, &length);
-        } else {
+        }
+        else
+        {
             unsigned long size = 0;
             data = files->getFileData(path, "rb", &size);
             length = size > (unsigned long)INT_MAX ? 0 : (int)size;
         }
-        if (!data || length <= 0) {
+        if (!data || length <= 0)
+        {
             delete[] data;
             CCLog("%s has no data", path);
             return result;
         }
         CCImage* image = new CCImage();
-        if (image->initWithImageData(data, length, imageFormatFor(kind), 0, 0, 8)) {
+        if (image->initWithImageData(data, length, imageFormatFor(kind), 0, 0, 8))
+        {
             result.image = image;
-        } else {
+        }
+        else
+        {
             CCLog("can not load %s", path);
             image->release();
         }
@@ -191,12 +215,15 @@ private:
 AsyncLoader* s_pAsyncLoader = NULL;
 
 // The role codes of character pictures in texture keys, for the memory report.
-const char* const kCharacterCodes[] = {"zs", "gj", "nm", "yh", "xy", "zq", "fb", "xs", "lj", "longjiang", "xl", "my"};
+const char* const kCharacterCodes[] = {"zs", "gj", "nm", "yh",        "xy", "zq",
+                                       "fb", "xs", "lj", "longjiang", "xl", "my"};
 
 bool isCharacterTexture(const std::string& key)
 {
-    for (size_t i = 0; i < sizeof(kCharacterCodes) / sizeof(kCharacterCodes[0]); i++) {
-        if (contains(key, kCharacterCodes[i])) {
+    for (size_t i = 0; i < sizeof(kCharacterCodes) / sizeof(kCharacterCodes[0]); i++)
+    {
+        if (contains(key, kCharacterCodes[i]))
+        {
             return true;
         }
     }
@@ -205,14 +232,16 @@ bool isCharacterTexture(const std::string& key)
 
 unsigned long long textureBytes(CCTexture2D* texture, unsigned int bitsPerPixel)
 {
-    return (unsigned long long)bitsPerPixel * texture->getPixelsWide() * texture->getPixelsHigh() / 8;
+    return (unsigned long long)bitsPerPixel * texture->getPixelsWide() * texture->getPixelsHigh() /
+           8;
 }
 
 } // namespace
 
 CCTextureCache* CCTextureCache::sharedTextureCache()
 {
-    if (!s_pSharedTextureCache) {
+    if (!s_pSharedTextureCache)
+    {
         s_pSharedTextureCache = new CCTextureCache();
     }
     return s_pSharedTextureCache;
@@ -232,8 +261,10 @@ CCTextureCache::CCTextureCache()
 
 CCTextureCache::~CCTextureCache()
 {
-    if (s_pAsyncLoader) {
-        if (s_pAsyncLoader->pending() > 0) {
+    if (s_pAsyncLoader)
+    {
+        if (s_pAsyncLoader->pending() > 0)
+        {
             CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
                 schedule_selector(CCTextureCache::addImageAsyncCallBack), this);
         }
@@ -247,7 +278,8 @@ CCTextureCache::~CCTextureCache()
 const char* CCTextureCache::description()
 {
     static char text[100];
-    snprintf(text, sizeof(text), "<CCTextureCache | Number of textures = %u>", m_pTextures->count());
+    snprintf(text, sizeof(text), "<CCTextureCache | Number of textures = %u>",
+             m_pTextures->count());
     return text;
 }
 
@@ -265,26 +297,32 @@ CCDictionary* CCTextureCache::snapshotTextures()
 
 void CCTextureCache::addImageAsync(const char* path, CCObject* target, SEL_CallFuncO selector)
 {
-    if (!path) {
+    if (!path)
+    {
         return;
     }
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
-    if (!files->isFileExist(path)) {
+    if (!files->isFileExist(path))
+    {
         CCLog("there has not image in assets which path is %s", path);
         return;
     }
     std::string fullPath = files->fullPathFromRelativePath(path);
     CCTexture2D* texture = (CCTexture2D*)m_pTextures->objectForKey(fullPath);
-    if (texture) {
-        if (target && selector) {
+    if (texture)
+    {
+        if (target && selector)
+        {
             (target->*selector)(texture);
         }
         return;
     }
-    if (!s_pAsyncLoader) {
+    if (!s_pAsyncLoader)
+    {
         s_pAsyncLoader = new AsyncLoader();
     }
-    if (s_pAsyncLoader->pending() == 0) {
+    if (s_pAsyncLoader->pending() == 0)
+    {
         CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
             schedule_selector(CCTextureCache::addImageAsyncCallBack), this, 0, false);
     }
@@ -293,18 +331,21 @@ void CCTextureCache::addImageAsync(const char* path, CCObject* target, SEL_CallF
     s_pAsyncLoader->request(request);
 }
 
-CCTexture2D* CCTextureCache::textureForResult(const std::string& key, CCImage* image, unsigned char* pvrData,
-                                              int pvrLength)
+CCTexture2D* CCTextureCache::textureForResult(const std::string& key, CCImage* image,
+                                              unsigned char* pvrData, int pvrLength)
 {
     // A synchronous addImage may have loaded the same file meanwhile.
     CCTexture2D* texture = (CCTexture2D*)m_pTextures->objectForKey(key);
-    if (texture) {
+    if (texture)
+    {
         delete[] pvrData;
         return texture;
     }
     texture = new CCTexture2D();
-    bool ok = pvrData ? texture->initWithPvrData(pvrData, pvrLength) : texture->initWithImage(image);
-    if (!ok) {
+    bool ok =
+        pvrData ? texture->initWithPvrData(pvrData, pvrLength) : texture->initWithImage(image);
+    if (!ok)
+    {
         CCLog("init texture is fail %s", key.c_str());
         texture->release();
         return NULL;
@@ -319,17 +360,22 @@ CCTexture2D* CCTextureCache::textureForResult(const std::string& key, CCImage* i
 void CCTextureCache::addImageAsyncCallBack(float dt)
 {
     AsyncResult result;
-    if (!s_pAsyncLoader || !s_pAsyncLoader->takeResult(&result)) {
+    if (!s_pAsyncLoader || !s_pAsyncLoader->takeResult(&result))
+    {
         return;
     }
     CCTexture2D* texture = NULL;
-    if (result.image || result.pvrData) {
-        texture = textureForResult(result.request.fullPath, result.image, result.pvrData, result.pvrLength);
+    if (result.image || result.pvrData)
+    {
+        texture = textureForResult(result.request.fullPath, result.image, result.pvrData,
+                                   result.pvrLength);
     }
     CC_SAFE_RELEASE(result.image);
     CCObject* target = result.request.target;
-    if (target) {
-        if (texture && result.request.selector) {
+    if (target)
+    {
+        if (texture && result.request.selector)
+        {
             (target->*result.request.selector)(texture);
         }
         target->release();
@@ -343,12 +389,16 @@ void CCTextureCache::reportAsyncLoad()
     retain();
     m_nAsyncLoadedCount++;
     CCLuaEngine* engine = m_nAsyncScriptHandler ? CCLuaEngine::installedEngine() : NULL;
-    if (engine) {
-        engine->executeAsyncTextureEvent(m_nAsyncScriptHandler, m_nAsyncLoadedCount, s_pAsyncLoader->pending());
+    if (engine)
+    {
+        engine->executeAsyncTextureEvent(m_nAsyncScriptHandler, m_nAsyncLoadedCount,
+                                         s_pAsyncLoader->pending());
     }
-    if (s_pAsyncLoader) {
+    if (s_pAsyncLoader)
+    {
         s_pAsyncLoader->completed();
-        if (s_pAsyncLoader->pending() == 0) {
+        if (s_pAsyncLoader->pending() == 0)
+        {
             m_nAsyncLoadedCount = 0;
             CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
                 schedule_selector(CCTextureCache::addImageAsyncCallBack), this);
@@ -366,9 +416,11 @@ void CCTextureCache::registerMutiThreadAddTextureScriptHandler(int nHandler)
 void CCTextureCache::unregisterMutiThreadAddTextureScriptHandler()
 {
     m_nAsyncLoadedCount = 0;
-    if (m_nAsyncScriptHandler) {
+    if (m_nAsyncScriptHandler)
+    {
         CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-        if (engine) {
+        if (engine)
+        {
             engine->removeScriptHandler(m_nAsyncScriptHandler);
         }
         m_nAsyncScriptHandler = 0;
@@ -377,43 +429,53 @@ void CCTextureCache::unregisterMutiThreadAddTextureScriptHandler()
 
 CCTexture2D* CCTextureCache::addImage(const char* path)
 {
-    if (!path || !*path) {
+    if (!path || !*path)
+    {
         return NULL;
     }
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     std::string fullPath = files->fullPathFromRelativePath(path);
-    if (fullPath.empty()) {
+    if (fullPath.empty())
+    {
         return NULL;
     }
     CCTexture2D* texture = (CCTexture2D*)m_pTextures->objectForKey(fullPath);
-    if (texture) {
+    if (texture)
+    {
         return texture;
     }
     TextureFileKind kind = TextureFileKind::forPath(fullPath);
-    if (kind.content() == TextureFileKind::kPvr) {
+    if (kind.content() == TextureFileKind::kPvr)
+    {
         return addPVRImage(fullPath.c_str());
     }
     bool scrambled = files->isResourcesScrambled() == 1;
     int size = 0;
     unsigned char* data = NULL;
-    if (kind.storage() == TextureFileKind::kLzma && scrambled) {
+    if (kind.storage() == TextureFileKind::kLzma && scrambled)
+    {
         data = files->getDecodedFileData(fullPath.c_str(), &size);
-    } else {
+    }
+    else
+    {
         unsigned long length = 0;
         data = files->getFileData(fullPath.c_str(), "rb", &length);
         size = length > (unsigned long)INT_MAX ? 0 : (int)length;
-        if (data && kind.isScrambledPicture() && scrambled) {
+        if (data && kind.isScrambledPicture() && scrambled)
+        {
             files->unscrambleResourceData(data, size, &size);
         }
     }
     CCImage image;
     bool decoded = data && image.initWithImageData(data, size, imageFormatFor(kind), 0, 0, 8);
     delete[] data;
-    if (!decoded) {
+    if (!decoded)
+    {
         return NULL;
     }
     texture = new CCTexture2D();
-    if (!texture->initWithImage(&image)) {
+    if (!texture->initWithImage(&image))
+    {
         CCLog("cocos2d: Couldn't add image:%s in CCTextureCache", path);
         texture->release();
         return NULL;
@@ -425,16 +487,19 @@ CCTexture2D* CCTextureCache::addImage(const char* path)
 
 CCTexture2D* CCTextureCache::addPVRImage(const char* path)
 {
-    if (!path) {
+    if (!path)
+    {
         return NULL;
     }
     std::string key = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(path);
     CCTexture2D* texture = (CCTexture2D*)m_pTextures->objectForKey(key);
-    if (texture) {
+    if (texture)
+    {
         return texture;
     }
     texture = new CCTexture2D();
-    if (!texture->initWithPVRFile(key.c_str())) {
+    if (!texture->initWithPVRFile(key.c_str()))
+    {
         CCLog("cocos2d: Couldn't add PVRImage:%s in CCTextureCache", key.c_str());
         texture->release();
         return NULL;
@@ -447,20 +512,24 @@ CCTexture2D* CCTextureCache::addPVRImage(const char* path)
 CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key)
 {
     std::string fullKey;
-    if (key) {
+    if (key)
+    {
         fullKey = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(key);
         CCTexture2D* cached = (CCTexture2D*)m_pTextures->objectForKey(fullKey);
-        if (cached) {
+        if (cached)
+        {
             return cached;
         }
     }
     CCTexture2D* texture = new CCTexture2D();
-    if (!texture->initWithImage(image)) {
+    if (!texture->initWithImage(image))
+    {
         CCLog("cocos2d: Couldn't add UIImage in CCTextureCache");
         texture->release();
         return NULL;
     }
-    if (key) {
+    if (key)
+    {
         m_pTextures->setObject(texture, fullKey);
     }
     texture->autorelease();
@@ -469,10 +538,12 @@ CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key)
 
 CCTexture2D* CCTextureCache::textureForKey(const char* key)
 {
-    if (!key) {
+    if (!key)
+    {
         return NULL;
     }
-    return (CCTexture2D*)m_pTextures->objectForKey(CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(key));
+    return (CCTexture2D*)m_pTextures->objectForKey(
+        CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(key));
 }
 
 void CCTextureCache::removeAllTextures()
@@ -486,18 +557,21 @@ void CCTextureCache::removeUnusedTextures()
     CCDictElement* element = NULL;
     CCDICT_FOREACH(m_pTextures, element)
     {
-        if (element->getObject()->retainCount() == 1) {
+        if (element->getObject()->retainCount() == 1)
+        {
             unused.push_back(element->getStrKey());
         }
     }
-    for (size_t i = 0; i < unused.size(); i++) {
+    for (size_t i = 0; i < unused.size(); i++)
+    {
         m_pTextures->removeObjectForKey(unused[i]);
     }
 }
 
 void CCTextureCache::removeTexture(CCTexture2D* texture)
 {
-    if (!texture) {
+    if (!texture)
+    {
         return;
     }
     CCArray* keys = m_pTextures->allKeysForObject(texture);
@@ -506,15 +580,15 @@ void CCTextureCache::removeTexture(CCTexture2D* texture)
 
 void CCTextureCache::removeTextureForKey(const char* textureKeyName)
 {
-    if (!textureKeyName) {
+    if (!textureKeyName)
+    {
         return;
     }
-    m_pTextures->removeObjectForKey(CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(textureKeyName));
+    m_pTextures->removeObjectForKey(
+        CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(textureKeyName));
 }
 
-void CCTextureCache::reloadAllTextures()
-{
-}
+void CCTextureCache::reloadAllTextures() {}
 
 int CCTextureCache::getTexturesTotalBytes()
 {
@@ -536,7 +610,8 @@ void CCTextureCache::dumpCachedTextureInfo()
     {
         CCTexture2D* texture = (CCTexture2D*)element->getObject();
         std::string key = element->getStrKey();
-        if (!isCharacterTexture(key)) {
+        if (!isCharacterTexture(key))
+        {
             continue;
         }
         // ETC1 pictures count at their compressed size on the device, 4 bits a pixel, and JPEG
@@ -548,8 +623,8 @@ void CCTextureCache::dumpCachedTextureInfo()
         std::string name = slash == std::string::npos ? key : key.substr(slash + 1);
         CCLog("cocos2d: \"%s\" rc=%lu id=%lu %lu x %lu @ %ld bpp => %lu KB", name.c_str(),
               (unsigned long)texture->retainCount(), (unsigned long)texture->getName(),
-              (unsigned long)texture->getPixelsWide(), (unsigned long)texture->getPixelsHigh(), (long)bpp,
-              (unsigned long)(bytes / 1024));
+              (unsigned long)texture->getPixelsWide(), (unsigned long)texture->getPixelsHigh(),
+              (long)bpp, (unsigned long)(bytes / 1024));
         characterBytes += bytes;
     }
     CCLog("cocos2d:texturecache character memory======%.2f", characterBytes / 1048576.0);

@@ -74,7 +74,8 @@ public:
 protected:
     void addImageAsyncCallBack(float dt);
     // The texture a background load's result makes (cached), or null.
-    CCTexture2D* textureForResult(const std::string& key, CCImage* image, unsigned char* pvrData, int pvrLength);
+    CCTexture2D* textureForResult(const std::string& key, CCImage* image, unsigned char* pvrData,
+                                  int pvrLength);
     void reportAsyncLoad();
 
     CCDictionary* m_pTextures;

@@ -57,16 +57,10 @@ public:
     }
 
     /** A character was deleted. */
-    virtual void onTextFieldDeleted(CCTextFieldTTF* sender)
-    {
-        CC_UNUSED_PARAM(sender);
-    }
+    virtual void onTextFieldDeleted(CCTextFieldTTF* sender) { CC_UNUSED_PARAM(sender); }
 
     /** Text was inserted. */
-    virtual void onTextFieldInserted(CCTextFieldTTF* sender)
-    {
-        CC_UNUSED_PARAM(sender);
-    }
+    virtual void onTextFieldInserted(CCTextFieldTTF* sender) { CC_UNUSED_PARAM(sender); }
 
     /** Asked first on every backspace; true cancels it (the owner deleted something itself). */
     virtual bool onTextFieldWillDelete(CCTextFieldTTF* sender)
@@ -93,7 +87,8 @@ public:
     CCTextFieldTTF();
     virtual ~CCTextFieldTTF();
 
-    static CCTextFieldTTF* textFieldWithPlaceHolder(const char* placeholder, const CCSize& dimensions,
+    static CCTextFieldTTF* textFieldWithPlaceHolder(const char* placeholder,
+                                                    const CCSize& dimensions,
                                                     CCTextAlignment alignment, const char* fontName,
                                                     float fontSize);
     static CCTextFieldTTF* textFieldWithPlaceHolder(const char* placeholder, const char* fontName,

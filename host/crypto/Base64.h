@@ -7,7 +7,8 @@
 namespace host {
 
 // Base64 of RFC 4648 (standard alphabet, "=" padding, no line breaks).
-class Base64 {
+class Base64
+{
 public:
     static std::string encode(const std::string& bytes);
     // Lenient in what the SDK's stored texts may hold: white space (line breaks included) and

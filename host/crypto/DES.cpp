@@ -31,7 +31,8 @@ std::optional<std::string> DES::encryptECB(const std::string& plain, const std::
 
 std::optional<std::string> DES::decryptECB(const std::string& cipher, const std::string& key)
 {
-    if (cipher.empty() || cipher.size() % DES_BLOCK_SIZE != 0) {
+    if (cipher.empty() || cipher.size() % DES_BLOCK_SIZE != 0)
+    {
         return std::nullopt;
     }
     des_ctx context;
@@ -40,11 +41,14 @@ std::optional<std::string> DES::decryptECB(const std::string& cipher, const std:
     des_decrypt(&context, cipher.size(), reinterpret_cast<std::uint8_t*>(&plain[0]),
                 reinterpret_cast<const std::uint8_t*>(cipher.data()));
     std::size_t padding = static_cast<std::uint8_t>(plain.back());
-    if (padding == 0 || padding > DES_BLOCK_SIZE) {
+    if (padding == 0 || padding > DES_BLOCK_SIZE)
+    {
         return std::nullopt;
     }
-    for (std::size_t i = plain.size() - padding; i < plain.size(); ++i) {
-        if (static_cast<std::uint8_t>(plain[i]) != padding) {
+    for (std::size_t i = plain.size() - padding; i < plain.size(); ++i)
+    {
+        if (static_cast<std::uint8_t>(plain[i]) != padding)
+        {
             return std::nullopt;
         }
     }

@@ -10,7 +10,8 @@ namespace host {
 // card data. The key is a text of which the first 8 bytes of its UTF-8 form are the DES key
 // (a shorter text is padded with zero bytes; parity bits are ignored). DES is what the
 // stored data and the service demand, not a choice for new data.
-class DES {
+class DES
+{
 public:
     static std::optional<std::string> encryptECB(const std::string& plain, const std::string& key);
     // None when the length is not a whole number of blocks or the padding is wrong.

@@ -25,20 +25,25 @@ std::string MD5::hexDigest(const std::string& bytes)
 bool MD5::hexDigestOfFile(const std::string& path, std::string& hex)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in)
+    {
         return false;
     }
     md5_ctx context;
     md5_init(&context);
     char buffer[64 * 1024];
-    while (in) {
+    while (in)
+    {
         in.read(buffer, sizeof(buffer));
         std::streamsize got = in.gcount();
-        if (got > 0) {
-            md5_update(&context, static_cast<std::size_t>(got), reinterpret_cast<const std::uint8_t*>(buffer));
+        if (got > 0)
+        {
+            md5_update(&context, static_cast<std::size_t>(got),
+                       reinterpret_cast<const std::uint8_t*>(buffer));
         }
     }
-    if (in.bad()) {
+    if (in.bad())
+    {
         return false;
     }
     Digest out{};
@@ -52,7 +57,8 @@ std::string MD5::toHex(const std::uint8_t* bytes, std::size_t length)
     static const char digits[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(length * 2);
-    for (std::size_t i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < length; ++i)
+    {
         hex += digits[bytes[i] >> 4];
         hex += digits[bytes[i] & 0x0F];
     }

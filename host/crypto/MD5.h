@@ -9,7 +9,8 @@ namespace host {
 
 // MD5 digests (RFC 1321) of byte strings: the request signs of the account service and the
 // package digest of the updater.
-class MD5 {
+class MD5
+{
 public:
     using Digest = std::array<std::uint8_t, 16>;
 

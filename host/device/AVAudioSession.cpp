@@ -24,7 +24,8 @@ bool AVAudioSession::setActive(bool active)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_active = active;
-    if (active) {
+    if (active)
+    {
         m_otherAudioPlaying = false;
     }
     return true;

@@ -9,7 +9,8 @@ namespace host {
 // application plays in the background. A desktop mixes the sound of every program, so no other
 // program's audio counts as playing in the way unless a test says it does
 // (setOtherAudioPlaying); activating the session then stops it, as on the device.
-class AVAudioSession {
+class AVAudioSession
+{
 public:
     static AVAudioSession* sharedInstance();
 

@@ -20,26 +20,37 @@ std::string s_forcedFile;
 
 const SecretSchema* schema()
 {
-    static const SecretSchema s_schema = {
-        "org.gameclient.Password",
-        SECRET_SCHEMA_NONE,
-        {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"account", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema s_schema = {"org.gameclient.Password",
+                                          SECRET_SCHEMA_NONE,
+                                          {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                           {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                           {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                          0,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr};
     return &s_schema;
 }
 
 bool keyringRuns()
 {
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!bus || !*bus) {
+    if (!bus || !*bus)
+    {
         return false;
     }
     GError* error = nullptr;
     SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
-    if (error) {
+    if (error)
+    {
         g_error_free(error);
     }
-    if (!service) {
+    if (!service)
+    {
         return false;
     }
     g_object_unref(service);
@@ -48,8 +59,10 @@ bool keyringRuns()
 
 void logFailure(const char* what, GError* error)
 {
-    base::Log::write(std::string("host: credential store: ") + what + ": " + (error ? error->message : "failed"));
-    if (error) {
+    base::Log::write(std::string("host: credential store: ") + what + ": " +
+                     (error ? error->message : "failed"));
+    if (error)
+    {
         g_error_free(error);
     }
 }
@@ -58,11 +71,16 @@ void logFailure(const char* what, GError* error)
 CredentialStore* CredentialStore::shared()
 {
     std::lock_guard<std::mutex> lock(s_sharedMutex);
-    if (!s_shared) {
-        if (!s_forcedFile.empty()) {
+    if (!s_shared)
+    {
+        if (!s_forcedFile.empty())
+        {
             s_shared = new CredentialStore(kPrivateFile, s_forcedFile);
-        } else {
-            s_shared = new CredentialStore(keyringRuns() ? kSecretService : kPrivateFile, defaultFilePath());
+        }
+        else
+        {
+            s_shared = new CredentialStore(keyringRuns() ? kSecretService : kPrivateFile,
+                                           defaultFilePath());
         }
     }
     return s_shared;
@@ -83,51 +101,63 @@ void CredentialStore::usePrivateFile(const std::string& path)
 
 std::string CredentialStore::defaultService()
 {
-    return Settings::hostSettings()->stringForKey(Settings::kCredentialService, "org.gameclient.Persistent");
+    return Settings::hostSettings()->stringForKey(Settings::kCredentialService,
+                                                  "org.gameclient.Persistent");
 }
 
 std::string CredentialStore::defaultFilePath()
 {
     std::string configured = Settings::hostSettings()->stringForKey(Settings::kCredentialFile);
-    if (!configured.empty()) {
+    if (!configured.empty())
+    {
         return configured;
     }
-    return NSFileManager::joinPath(NSFileManager::joinPath(NSFileManager::userDataDirectory(), "keyring"),
-                                   "credentials.json");
+    return NSFileManager::joinPath(
+        NSFileManager::joinPath(NSFileManager::userDataDirectory(), "keyring"), "credentials.json");
 }
 
 CredentialStore::CredentialStore(Backend backend, std::string filePath)
-    : m_backend(backend), m_filePath(std::move(filePath))
-{
-}
+    : m_backend(backend)
+    , m_filePath(std::move(filePath))
+{}
 
-bool CredentialStore::setPassword(const std::string& service, const std::string& account, const std::string& password)
+bool CredentialStore::setPassword(const std::string& service, const std::string& account,
+                                  const std::string& password)
 {
-    if (m_backend == kSecretService) {
+    if (m_backend == kSecretService)
+    {
         GError* error = nullptr;
         std::string label = service + " (" + account + ")";
-        gboolean stored = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                                     password.c_str(), nullptr, &error, "service", service.c_str(),
-                                                     "account", account.c_str(), nullptr);
-        if (stored && !error) {
+        gboolean stored = secret_password_store_sync(
+            schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), password.c_str(), nullptr, &error,
+            "service", service.c_str(), "account", account.c_str(), nullptr);
+        if (stored && !error)
+        {
             // An older copy in the private file must not outlive the new one.
             fileSet(service, account, std::nullopt);
             return true;
         }
-        logFailure("the keyring refused to store a password; keeping it in the private file", error);
+        logFailure("the keyring refused to store a password; keeping it in the private file",
+                   error);
     }
     return fileSet(service, account, password);
 }
 
-std::optional<std::string> CredentialStore::password(const std::string& service, const std::string& account) const
+std::optional<std::string> CredentialStore::password(const std::string& service,
+                                                     const std::string& account) const
 {
-    if (m_backend == kSecretService) {
+    if (m_backend == kSecretService)
+    {
         GError* error = nullptr;
-        gchar* found = secret_password_lookup_sync(schema(), nullptr, &error, "service", service.c_str(), "account",
-                                                   account.c_str(), nullptr);
-        if (error) {
+        gchar* found =
+            secret_password_lookup_sync(schema(), nullptr, &error, "service", service.c_str(),
+                                        "account", account.c_str(), nullptr);
+        if (error)
+        {
             logFailure("the keyring could not be read", error);
-        } else if (found) {
+        }
+        else if (found)
+        {
             std::string value = found;
             secret_password_free(found);
             return value;
@@ -139,11 +169,13 @@ std::optional<std::string> CredentialStore::password(const std::string& service,
 bool CredentialStore::removePassword(const std::string& service, const std::string& account)
 {
     bool ok = true;
-    if (m_backend == kSecretService) {
+    if (m_backend == kSecretService)
+    {
         GError* error = nullptr;
-        secret_password_clear_sync(schema(), nullptr, &error, "service", service.c_str(), "account", account.c_str(),
-                                   nullptr);
-        if (error) {
+        secret_password_clear_sync(schema(), nullptr, &error, "service", service.c_str(), "account",
+                                   account.c_str(), nullptr);
+        if (error)
+        {
             logFailure("the keyring could not remove a password", error);
             ok = false;
         }
@@ -158,63 +190,85 @@ bool CredentialStore::fileSet(const std::string& service, const std::string& acc
     NSFileManager* files = NSFileManager::defaultManager();
     Json::Value entries(Json::objectValue);
     std::string text;
-    if (files->contentsAtPath(m_filePath, text)) {
+    if (files->contentsAtPath(m_filePath, text))
+    {
         Json::Value read;
-        if (NSJSONSerialization::JSONObjectWithData(text, read) && read.isObject()) {
+        if (NSJSONSerialization::JSONObjectWithData(text, read) && read.isObject())
+        {
             entries = read;
-        } else {
-            base::Log::write("host: credential store: " + m_filePath + " is damaged; starting it afresh");
         }
-    } else if (!password) {
+        else
+        {
+            base::Log::write("host: credential store: " + m_filePath +
+                             " is damaged; starting it afresh");
+        }
+    }
+    else if (!password)
+    {
         return true;
     }
-    if (entries.isMember(service) && !entries[service].isObject()) {
+    if (entries.isMember(service) && !entries[service].isObject())
+    {
         entries.removeMember(service);
     }
-    if (password) {
+    if (password)
+    {
         entries[service][account] = *password;
-    } else {
-        if (!entries.isMember(service) || !entries[service].isMember(account)) {
+    }
+    else
+    {
+        if (!entries.isMember(service) || !entries[service].isMember(account))
+        {
             return true;
         }
         entries[service].removeMember(account);
-        if (entries[service].empty()) {
+        if (entries[service].empty())
+        {
             entries.removeMember(service);
         }
     }
     std::size_t slash = m_filePath.rfind('/');
-    if (slash != std::string::npos && slash > 0) {
+    if (slash != std::string::npos && slash > 0)
+    {
         std::string folder = m_filePath.substr(0, slash);
-        if (!files->isDirectoryAtPath(folder)) {
+        if (!files->isDirectoryAtPath(folder))
+        {
             files->createDirectoryAtPath(folder, true);
             ::chmod(folder.c_str(), 0700);
         }
     }
     std::string error;
-    if (!files->writeFileAtomically(m_filePath, NSJSONSerialization::dataWithJSONObject(entries), 0600, &error)) {
+    if (!files->writeFileAtomically(m_filePath, NSJSONSerialization::dataWithJSONObject(entries),
+                                    0600, &error))
+    {
         base::Log::write("host: credential store: cannot write " + m_filePath + ": " + error);
         return false;
     }
     return true;
 }
 
-std::optional<std::string> CredentialStore::fileGet(const std::string& service, const std::string& account) const
+std::optional<std::string> CredentialStore::fileGet(const std::string& service,
+                                                    const std::string& account) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::string text;
-    if (!NSFileManager::defaultManager()->contentsAtPath(m_filePath, text)) {
+    if (!NSFileManager::defaultManager()->contentsAtPath(m_filePath, text))
+    {
         return std::nullopt;
     }
     Json::Value entries;
-    if (!NSJSONSerialization::JSONObjectWithData(text, entries) || !entries.isObject()) {
+    if (!NSJSONSerialization::JSONObjectWithData(text, entries) || !entries.isObject())
+    {
         return std::nullopt;
     }
     const Json::Value& accounts = entries[service];
-    if (!accounts.isObject() || !accounts[account].isString()) {
+    if (!accounts.isObject() || !accounts[account].isString())
+    {
         return std::nullopt;
     }
     const Json::Value& value = accounts[account];
-    if (!value.isString()) {
+    if (!value.isString())
+    {
         return std::nullopt;
     }
     return value.asString();

@@ -12,9 +12,13 @@ namespace host {
 // otherwise in a file readable by the user alone (mode 0600 in a 0700 folder) under the
 // user's data directory, away from the package and the documents folder, whose contents
 // downloads may replace. Passwords are never written to the log.
-class CredentialStore {
+class CredentialStore
+{
 public:
-    enum Backend { kSecretService, kPrivateFile };
+    enum Backend {
+        kSecretService,
+        kPrivateFile
+    };
 
     static CredentialStore* shared();
     // Drops the shared store; the next shared() chooses its backend again.
@@ -29,8 +33,10 @@ public:
     // <user data directory>/keyring/credentials.json.
     static std::string defaultFilePath();
 
-    bool setPassword(const std::string& service, const std::string& account, const std::string& password);
-    std::optional<std::string> password(const std::string& service, const std::string& account) const;
+    bool setPassword(const std::string& service, const std::string& account,
+                     const std::string& password);
+    std::optional<std::string> password(const std::string& service,
+                                        const std::string& account) const;
     bool removePassword(const std::string& service, const std::string& account);
 
     Backend backend() const { return m_backend; }
@@ -39,8 +45,10 @@ public:
 private:
     CredentialStore(Backend backend, std::string filePath);
 
-    bool fileSet(const std::string& service, const std::string& account, const std::optional<std::string>& password);
-    std::optional<std::string> fileGet(const std::string& service, const std::string& account) const;
+    bool fileSet(const std::string& service, const std::string& account,
+                 const std::optional<std::string>& password);
+    std::optional<std::string> fileGet(const std::string& service,
+                                       const std::string& account) const;
 
     mutable std::mutex m_mutex;
     Backend m_backend;

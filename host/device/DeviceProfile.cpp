@@ -58,8 +58,10 @@ const std::vector<DeviceProfile>& DeviceProfile::knownProfiles()
 
 std::optional<DeviceProfile> DeviceProfile::named(const std::string& name)
 {
-    for (const DeviceProfile& profile : knownProfiles()) {
-        if (profile.name == name) {
+    for (const DeviceProfile& profile : knownProfiles())
+    {
+        if (profile.name == name)
+        {
             return profile;
         }
     }
@@ -69,7 +71,8 @@ std::optional<DeviceProfile> DeviceProfile::named(const std::string& name)
 std::string DeviceProfile::knownNames()
 {
     std::string names;
-    for (const DeviceProfile& profile : knownProfiles()) {
+    for (const DeviceProfile& profile : knownProfiles())
+    {
         names += (names.empty() ? "" : ", ") + profile.name;
     }
     return names;
@@ -77,13 +80,15 @@ std::string DeviceProfile::knownNames()
 
 DeviceProfile DeviceProfile::forFrameSize(int width, int height)
 {
-    for (const DeviceProfile& profile : knownProfiles()) {
-        if (profile.pixelWidth() == width && profile.pixelHeight() == height) {
+    for (const DeviceProfile& profile : knownProfiles())
+    {
+        if (profile.pixelWidth() == width && profile.pixelHeight() == height)
+        {
             return profile;
         }
     }
-    DeviceProfile desktop = make("desktop", width > 1 ? width : 1136, height > 1 ? height : 640, 1, "",
-                                 UIDevice::kIdiomPhone, 162);
+    DeviceProfile desktop = make("desktop", width > 1 ? width : 1136, height > 1 ? height : 640, 1,
+                                 "", UIDevice::kIdiomPhone, 162);
     return desktop;
 }
 
@@ -97,7 +102,8 @@ void DeviceProfile::apply() const
     screen->setScale(scale);
     // the desktop profile leaves the machine's name and the configured idiom as they are
     UIDevice* device = UIDevice::currentDevice();
-    if (!machine.empty()) {
+    if (!machine.empty())
+    {
         device->setMachine(machine);
         device->setUserInterfaceIdiom(idiom);
     }

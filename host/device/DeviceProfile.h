@@ -15,7 +15,8 @@ namespace host {
 // (1136 x 640 pixels is a phone of class 5 at scale 2, 2048 x 1536 a retina pad); a frame
 // size no device has gives the "desktop" profile: points are pixels and the machine is the
 // host's own.
-struct DeviceProfile {
+struct DeviceProfile
+{
     static constexpr const char* kSettingKey = "device.profile";
 
     std::string name;

@@ -30,7 +30,9 @@ void LocalNotificationCenter::cancelLocalNotification(int identifier)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_scheduled.erase(std::remove_if(m_scheduled.begin(), m_scheduled.end(),
-                                     [identifier](const UILocalNotification& n) { return n.identifier == identifier; }),
+                                     [identifier](const UILocalNotification& n) {
+                                         return n.identifier == identifier;
+                                     }),
                       m_scheduled.end());
 }
 

@@ -9,7 +9,8 @@
 
 namespace host {
 
-struct UILocalNotification {
+struct UILocalNotification
+{
     int identifier = 0;
     // base::Clock seconds; 0 for "now".
     double fireDate = 0;
@@ -19,7 +20,8 @@ struct UILocalNotification {
 
 // Local notifications of the application. The desktop shows none: the scheduled and presented
 // ones are recorded, so the shell's launch and resume handling can be driven and checked.
-class LocalNotificationCenter {
+class LocalNotificationCenter
+{
 public:
     static LocalNotificationCenter* shared();
 

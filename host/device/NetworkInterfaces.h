@@ -8,7 +8,8 @@
 namespace host {
 
 // Addresses of the machine's network interfaces, for the SDK's request fields.
-class NetworkInterfaces {
+class NetworkInterfaces
+{
 public:
     // The dotted IPv4 address of the named interface; when it has several, the last one
     // listed; "" when it has none or the list cannot be read.

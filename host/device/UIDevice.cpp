@@ -19,17 +19,21 @@ const char* kFallbackSystemVersion = "9.0";
 std::string osReleaseVersion()
 {
     std::string text;
-    if (!NSFileManager::defaultManager()->contentsAtPath("/etc/os-release", text)) {
+    if (!NSFileManager::defaultManager()->contentsAtPath("/etc/os-release", text))
+    {
         return "";
     }
     std::size_t at = text.find("\nVERSION_ID=");
-    if (at == std::string::npos) {
+    if (at == std::string::npos)
+    {
         return "";
     }
     std::size_t start = at + 12;
     std::size_t end = text.find('\n', start);
-    std::string value = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    std::string value =
+        text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    {
         value = value.substr(1, value.size() - 2);
     }
     return value;
@@ -51,12 +55,14 @@ std::string UIDevice::systemVersion() const
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_systemVersion) {
+        if (m_systemVersion)
+        {
             return *m_systemVersion;
         }
     }
     std::string configured = Settings::hostSettings()->stringForKey(Settings::kSystemVersion);
-    if (!configured.empty()) {
+    if (!configured.empty())
+    {
         return configured;
     }
     std::string machine = osReleaseVersion();
@@ -71,22 +77,30 @@ double UIDevice::systemVersionNumber() const
 double UIDevice::decimalValueOf(const std::string& text)
 {
     std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    {
         ++i;
     }
     std::string number;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+    {
         number += text[i++];
     }
     bool point = false;
-    for (; i < text.size(); ++i) {
+    for (; i < text.size(); ++i)
+    {
         char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+        {
             number += c;
-        } else if (c == '.' && !point) {
+        }
+        else if (c == '.' && !point)
+        {
             point = true;
             number += c;
-        } else {
+        }
+        else
+        {
             break;
         }
     }
@@ -97,15 +111,19 @@ UIDevice::UserInterfaceIdiom UIDevice::userInterfaceIdiom() const
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_idiom) {
+        if (m_idiom)
+        {
             return *m_idiom;
         }
     }
-    std::string configured = Settings::hostSettings()->stringForKey(Settings::kInterfaceIdiom, "phone");
-    if (configured == "pad") {
+    std::string configured =
+        Settings::hostSettings()->stringForKey(Settings::kInterfaceIdiom, "phone");
+    if (configured == "pad")
+    {
         return kIdiomPad;
     }
-    if (configured == "none") {
+    if (configured == "none")
+    {
         return kIdiomUnspecified;
     }
     return kIdiomPhone;
@@ -120,7 +138,8 @@ std::string UIDevice::machine() const
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_machine) {
+        if (m_machine)
+        {
             return *m_machine;
         }
     }
@@ -132,7 +151,8 @@ std::string UIDevice::name() const
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_name) {
+        if (m_name)
+        {
             return *m_name;
         }
     }
@@ -143,11 +163,13 @@ std::string UIDevice::name() const
 std::string UIDevice::machineId()
 {
     std::string id;
-    if (!NSFileManager::defaultManager()->contentsAtPath("/etc/machine-id", id)
-        && !NSFileManager::defaultManager()->contentsAtPath("/var/lib/dbus/machine-id", id)) {
+    if (!NSFileManager::defaultManager()->contentsAtPath("/etc/machine-id", id) &&
+        !NSFileManager::defaultManager()->contentsAtPath("/var/lib/dbus/machine-id", id))
+    {
         return "";
     }
-    while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) {
+    while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back())))
+    {
         id.pop_back();
     }
     return id;
@@ -157,12 +179,14 @@ std::optional<std::string> UIDevice::identifierForVendor() const
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_vendorSet) {
+        if (m_vendorSet)
+        {
             return m_vendor;
         }
     }
     std::string id = machineId();
-    if (id.empty()) {
+    if (id.empty())
+    {
         return std::nullopt;
     }
     return uuidFrom("vendor:" + id + ":" + NSBundle::mainBundle()->bundleIdentifier());
@@ -172,7 +196,8 @@ std::string UIDevice::advertisingIdentifier() const
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_advertising) {
+        if (m_advertising)
+        {
             return *m_advertising;
         }
     }

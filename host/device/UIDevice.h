@@ -9,9 +9,14 @@ namespace host {
 
 // The device profile the shell and the SDK read. Every value comes from the machine (or the
 // host settings) unless a test or the program sets it.
-class UIDevice {
+class UIDevice
+{
 public:
-    enum UserInterfaceIdiom { kIdiomUnspecified = -1, kIdiomPhone = 0, kIdiomPad = 1 };
+    enum UserInterfaceIdiom {
+        kIdiomUnspecified = -1,
+        kIdiomPhone = 0,
+        kIdiomPad = 1
+    };
 
     static UIDevice* currentDevice();
 

@@ -17,7 +17,8 @@ void UIPasteboard::setString(const std::string& text)
         ++m_changes;
         sink = m_sink;
     }
-    if (sink) {
+    if (sink)
+    {
         sink(text);
     }
 }

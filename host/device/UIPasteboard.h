@@ -9,7 +9,8 @@ namespace host {
 
 // The general pasteboard. It keeps the last text; a windowed program hands each new text on
 // to the desktop's clipboard through the sink it installs.
-class UIPasteboard {
+class UIPasteboard
+{
 public:
     using Sink = std::function<void(const std::string& text)>;
 

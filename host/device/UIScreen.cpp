@@ -15,7 +15,8 @@ UIScreen* UIScreen::mainScreen()
 CGSize UIScreen::orientedSize(bool portrait) const
 {
     CGSize size = m_landscapeSize;
-    if (portrait) {
+    if (portrait)
+    {
         std::swap(size.width, size.height);
     }
     return size;
@@ -56,7 +57,8 @@ void UIScreen::setBounds(const CGRect& bounds)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     CGSize size = bounds.size;
-    if (m_portrait) {
+    if (m_portrait)
+    {
         std::swap(size.width, size.height);
     }
     m_landscapeSize = size;

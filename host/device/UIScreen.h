@@ -8,7 +8,8 @@
 namespace host {
 
 // The platform's description of a display mode: its size in pixels, portrait.
-struct UIScreenMode {
+struct UIScreenMode
+{
     CGSize size;
 };
 
@@ -18,7 +19,8 @@ struct UIScreenMode {
 // bounds() answers as the device does: from system version 8 in the interface's orientation,
 // below 8 always in portrait (the callers swap width and height themselves). The windows are
 // laid out in interfaceBounds(), which follows the interface on every version.
-class UIScreen {
+class UIScreen
+{
 public:
     static UIScreen* mainScreen();
 

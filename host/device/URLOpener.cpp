@@ -17,15 +17,19 @@ namespace {
 std::string schemeOf(const std::string& url)
 {
     std::size_t colon = url.find(':');
-    if (colon == std::string::npos || colon == 0) {
+    if (colon == std::string::npos || colon == 0)
+    {
         return "";
     }
     std::string scheme;
-    for (std::size_t i = 0; i < colon; ++i) {
+    for (std::size_t i = 0; i < colon; ++i)
+    {
         char c = url[i];
-        bool allowed = std::isalpha(static_cast<unsigned char>(c))
-            || (i > 0 && (std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'));
-        if (!allowed) {
+        bool allowed = std::isalpha(static_cast<unsigned char>(c)) ||
+                       (i > 0 && (std::isdigit(static_cast<unsigned char>(c)) || c == '+' ||
+                                  c == '-' || c == '.'));
+        if (!allowed)
+        {
             return "";
         }
         scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -42,11 +46,14 @@ URLOpener* URLOpener::shared()
 
 bool URLOpener::isValidURL(const std::string& url)
 {
-    if (schemeOf(url).empty() || url.size() <= schemeOf(url).size() + 1) {
+    if (schemeOf(url).empty() || url.size() <= schemeOf(url).size() + 1)
+    {
         return false;
     }
-    for (unsigned char c : url) {
-        if (c <= ' ' || c == 0x7F) {
+    for (unsigned char c : url)
+    {
+        if (c <= ' ' || c == 0x7F)
+        {
             return false;
         }
     }
@@ -60,7 +67,8 @@ bool URLOpener::canOpenURL(const std::string& url) const
 
 bool URLOpener::openURL(const std::string& url)
 {
-    if (!isValidURL(url)) {
+    if (!isValidURL(url))
+    {
         return false;
     }
     {
@@ -68,7 +76,8 @@ bool URLOpener::openURL(const std::string& url)
         m_opened.push_back(url);
     }
     std::string scheme = schemeOf(url);
-    if (opensOnDesktop() && (scheme == "http" || scheme == "https" || scheme == "mailto")) {
+    if (opensOnDesktop() && (scheme == "http" || scheme == "https" || scheme == "mailto"))
+    {
         handToDesktop(url);
     }
     return true;
@@ -96,7 +105,8 @@ bool URLOpener::opensOnDesktop() const
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_desktop >= 0) {
+        if (m_desktop >= 0)
+        {
             return m_desktop == 1;
         }
     }
@@ -108,7 +118,8 @@ void URLOpener::handToDesktop(const std::string& url)
     std::string program = "xdg-open";
     char* argv[] = {&program[0], const_cast<char*>(url.c_str()), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0)
+    {
         base::Log::write("host: no desktop opener for " + url);
         return;
     }

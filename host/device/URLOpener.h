@@ -10,7 +10,8 @@ namespace host {
 // Opening a URL "with the system". Every URL opened is recorded; in windowed runs (the host
 // setting "device.openURLsOnDesktop", or setOpensOnDesktop) web and mail addresses are also
 // handed to the desktop's opener, xdg-open, as a single argument without a shell.
-class URLOpener {
+class URLOpener
+{
 public:
     static URLOpener* shared();
 

@@ -4,17 +4,20 @@
 namespace host {
 
 // The platform's geometry values, in points, origin at the top left.
-struct CGPoint {
+struct CGPoint
+{
     double x = 0;
     double y = 0;
 };
 
-struct CGSize {
+struct CGSize
+{
     double width = 0;
     double height = 0;
 };
 
-struct CGRect {
+struct CGRect
+{
     CGPoint origin;
     CGSize size;
 
@@ -29,8 +32,8 @@ struct CGRect {
     }
     bool operator==(const CGRect& other) const
     {
-        return origin.x == other.origin.x && origin.y == other.origin.y && size.width == other.size.width
-            && size.height == other.size.height;
+        return origin.x == other.origin.x && origin.y == other.origin.y &&
+               size.width == other.size.width && size.height == other.size.height;
     }
 };
 

@@ -17,11 +17,13 @@ void DispatchGroup::async(DispatchQueue* queue, DispatchBlock block)
     // The block keeps the group alive until it has left it.
     std::shared_ptr<DispatchGroup> self = shared_from_this();
     queue->async([self, block = std::move(block)]() {
-        struct Leave {
+        struct Leave
+        {
             DispatchGroup* group;
             ~Leave() { group->leave(); }
         } leave{self.get()};
-        if (block) {
+        if (block)
+        {
             block();
         }
     });
@@ -36,7 +38,8 @@ void DispatchGroup::enter()
 void DispatchGroup::leave()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_count == 0) {
+    if (m_count == 0)
+    {
         base::Log::write("host: dispatch group left more often than entered");
         return;
     }
@@ -53,14 +56,16 @@ void DispatchGroup::notify(DispatchQueue* queue, DispatchBlock block)
 
 void DispatchGroup::drainIfEmpty(std::unique_lock<std::mutex>& lock)
 {
-    if (m_count != 0) {
+    if (m_count != 0)
+    {
         return;
     }
     std::vector<std::pair<DispatchQueue*, DispatchBlock>> ready;
     ready.swap(m_notifications);
     lock.unlock();
     m_empty.notify_all();
-    for (auto& entry : ready) {
+    for (auto& entry : ready)
+    {
         entry.first->async(std::move(entry.second));
     }
     lock.lock();

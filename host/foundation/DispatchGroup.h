@@ -13,7 +13,8 @@ namespace host {
 
 // Counts outstanding work; when the count falls to zero every waiting notify block is queued
 // on its queue. A group may be reused after it has drained.
-class DispatchGroup : public std::enable_shared_from_this<DispatchGroup> {
+class DispatchGroup : public std::enable_shared_from_this<DispatchGroup>
+{
 public:
     static std::shared_ptr<DispatchGroup> create();
 

@@ -9,7 +9,8 @@ using DispatchBlock = std::function<void()>;
 
 // What the main queue and the global queue have in common, so that callers can be handed
 // "the queue to call back on" without caring which one it is.
-class DispatchQueue {
+class DispatchQueue
+{
 public:
     virtual ~DispatchQueue() = default;
 

@@ -9,7 +9,9 @@ std::shared_ptr<DispatchTimer> DispatchTimer::create(DispatchQueue* queue)
     return std::shared_ptr<DispatchTimer>(new DispatchTimer(queue));
 }
 
-DispatchTimer::DispatchTimer(DispatchQueue* queue) : m_queue(queue) {}
+DispatchTimer::DispatchTimer(DispatchQueue* queue)
+    : m_queue(queue)
+{}
 
 DispatchTimer::~DispatchTimer() = default;
 
@@ -29,7 +31,8 @@ void DispatchTimer::setEventHandler(DispatchBlock handler)
 void DispatchTimer::resume()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_resumed || m_cancelled) {
+    if (m_resumed || m_cancelled)
+    {
         return;
     }
     m_resumed = true;
@@ -42,15 +45,18 @@ void DispatchTimer::resume()
 
 void DispatchTimer::tick()
 {
-    if (m_cancelled) {
+    if (m_cancelled)
+    {
         return;
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_interval <= 0) {
+        if (m_interval <= 0)
+        {
             m_timerId = 0;
         }
-        if (m_running) {
+        if (m_running)
+        {
             // The previous tick is still running: this one follows it instead of overlapping.
             m_pending = true;
             return;
@@ -64,17 +70,20 @@ void DispatchTimer::runHandler()
 {
     std::shared_ptr<DispatchTimer> self = shared_from_this();
     m_queue->async([self]() {
-        for (;;) {
+        for (;;)
+        {
             DispatchBlock handler;
             {
                 std::lock_guard<std::mutex> lock(self->m_mutex);
                 handler = self->m_handler;
             }
-            if (!self->m_cancelled && handler) {
+            if (!self->m_cancelled && handler)
+            {
                 handler();
             }
             std::lock_guard<std::mutex> lock(self->m_mutex);
-            if (!self->m_pending || self->m_cancelled) {
+            if (!self->m_pending || self->m_cancelled)
+            {
                 self->m_pending = false;
                 self->m_running = false;
                 return;
@@ -86,7 +95,8 @@ void DispatchTimer::runHandler()
 
 void DispatchTimer::cancel()
 {
-    if (m_cancelled.exchange(true)) {
+    if (m_cancelled.exchange(true))
+    {
         return;
     }
     // The run loop's entry may hold the last reference; keep this object until we return.
@@ -97,7 +107,8 @@ void DispatchTimer::cancel()
         id = m_timerId;
         m_timerId = 0;
     }
-    if (id != 0) {
+    if (id != 0)
+    {
         MainQueue::shared()->cancelTimer(id);
     }
 }

@@ -14,7 +14,8 @@ namespace host {
 // The time is kept by the main run loop on base::Clock. A tick that falls due while the
 // previous one still runs on a concurrent queue follows it, so ticks never overlap; ticks
 // missed while the loop was not pumped are skipped, as the run loop's timers do.
-class DispatchTimer : public std::enable_shared_from_this<DispatchTimer> {
+class DispatchTimer : public std::enable_shared_from_this<DispatchTimer>
+{
 public:
     static std::shared_ptr<DispatchTimer> create(DispatchQueue* queue);
     ~DispatchTimer();

@@ -19,11 +19,16 @@ const std::size_t kMinimumWorkers = 8;
 
 void runGuarded(const DispatchBlock& block)
 {
-    try {
+    try
+    {
         block();
-    } catch (const std::exception& error) {
+    }
+    catch (const std::exception& error)
+    {
         base::Log::write(std::string("host: a background block failed: ") + error.what());
-    } catch (...) {
+    }
+    catch (...)
+    {
         base::Log::write("host: a background block failed");
     }
 }
@@ -32,7 +37,8 @@ void runGuarded(const DispatchBlock& block)
 GlobalQueue* GlobalQueue::shared(Priority)
 {
     std::lock_guard<std::mutex> lock(s_sharedMutex);
-    if (!s_shared) {
+    if (!s_shared)
+    {
         std::size_t cores = std::thread::hardware_concurrency();
         s_shared = new GlobalQueue(std::max(kMinimumWorkers, cores));
     }
@@ -50,7 +56,9 @@ void GlobalQueue::purge()
     delete queue;
 }
 
-GlobalQueue::GlobalQueue(std::size_t workers) : m_maxWorkers(workers) {}
+GlobalQueue::GlobalQueue(std::size_t workers)
+    : m_maxWorkers(workers)
+{}
 
 GlobalQueue::~GlobalQueue()
 {
@@ -60,10 +68,14 @@ GlobalQueue::~GlobalQueue()
         m_blocks.clear();
     }
     m_wake.notify_all();
-    for (std::thread& worker : m_workers) {
-        if (worker.get_id() == std::this_thread::get_id()) {
+    for (std::thread& worker : m_workers)
+    {
+        if (worker.get_id() == std::this_thread::get_id())
+        {
             worker.detach();
-        } else {
+        }
+        else
+        {
             worker.join();
         }
     }
@@ -71,17 +83,20 @@ GlobalQueue::~GlobalQueue()
 
 void GlobalQueue::async(DispatchBlock block)
 {
-    if (!block) {
+    if (!block)
+    {
         return;
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stopping) {
+        if (m_stopping)
+        {
             return;
         }
         m_blocks.push_back(std::move(block));
         // Threads start on demand: one more whenever every worker is busy.
-        if (m_idle < m_blocks.size() && m_workers.size() < m_maxWorkers) {
+        if (m_idle < m_blocks.size() && m_workers.size() < m_maxWorkers)
+        {
             m_workers.emplace_back([this] { workerLoop(); });
         }
     }
@@ -90,14 +105,16 @@ void GlobalQueue::async(DispatchBlock block)
 
 void GlobalQueue::sync(DispatchBlock block)
 {
-    if (block) {
+    if (block)
+    {
         runGuarded(block);
     }
 }
 
 void GlobalQueue::after(double seconds, DispatchBlock block)
 {
-    MainQueue::shared()->after(seconds, [block = std::move(block)]() { GlobalQueue::shared()->async(block); });
+    MainQueue::shared()->after(
+        seconds, [block = std::move(block)]() { GlobalQueue::shared()->async(block); });
 }
 
 bool GlobalQueue::isIdle() const
@@ -109,8 +126,10 @@ bool GlobalQueue::isIdle() const
 bool GlobalQueue::isWorkerThread() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const std::thread& worker : m_workers) {
-        if (worker.get_id() == std::this_thread::get_id()) {
+    for (const std::thread& worker : m_workers)
+    {
+        if (worker.get_id() == std::this_thread::get_id())
+        {
             return true;
         }
     }
@@ -120,11 +139,13 @@ bool GlobalQueue::isWorkerThread() const
 void GlobalQueue::workerLoop()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    for (;;) {
+    for (;;)
+    {
         ++m_idle;
         m_wake.wait(lock, [this] { return m_stopping || !m_blocks.empty(); });
         --m_idle;
-        if (m_stopping) {
+        if (m_stopping)
+        {
             return;
         }
         DispatchBlock block = std::move(m_blocks.front());

@@ -14,9 +14,15 @@ namespace host {
 // The concurrent background queue: a pool of worker threads taking blocks in FIFO order.
 // Blocks run in parallel and may finish in any order. Priorities of the platform's global
 // queues all map to this one pool.
-class GlobalQueue : public DispatchQueue {
+class GlobalQueue : public DispatchQueue
+{
 public:
-    enum Priority { kPriorityHigh = 2, kPriorityDefault = 0, kPriorityLow = -2, kPriorityBackground = -32768 };
+    enum Priority {
+        kPriorityHigh = 2,
+        kPriorityDefault = 0,
+        kPriorityLow = -2,
+        kPriorityBackground = -32768
+    };
 
     static GlobalQueue* shared(Priority priority = kPriorityDefault);
     // Lets the running blocks finish, drops the queued ones and joins the workers.

@@ -22,7 +22,8 @@ const double kMinimumTimerInterval = 0.0001;
 MainQueue* MainQueue::shared()
 {
     std::lock_guard<std::mutex> lock(s_sharedMutex);
-    if (!s_shared) {
+    if (!s_shared)
+    {
         s_shared = new MainQueue();
     }
     return s_shared;
@@ -39,11 +40,14 @@ void MainQueue::purge()
     delete queue;
 }
 
-MainQueue::MainQueue() : m_mainThread(std::this_thread::get_id()) {}
+MainQueue::MainQueue()
+    : m_mainThread(std::this_thread::get_id())
+{}
 
 void MainQueue::async(DispatchBlock block)
 {
-    if (!block) {
+    if (!block)
+    {
         return;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -52,10 +56,12 @@ void MainQueue::async(DispatchBlock block)
 
 void MainQueue::sync(DispatchBlock block)
 {
-    if (!block) {
+    if (!block)
+    {
         return;
     }
-    if (isMainThread()) {
+    if (isMainThread())
+    {
         runGuarded(block);
         return;
     }
@@ -67,9 +73,12 @@ void MainQueue::sync(DispatchBlock block)
         runGuarded(block);
         done->set_value();
     });
-    try {
+    try
+    {
         finished.get();
-    } catch (const std::future_error&) {
+    }
+    catch (const std::future_error&)
+    {
         base::Log::write("host: a synchronous main-queue block was dropped unrun");
     }
 }
@@ -91,12 +100,14 @@ void MainQueue::cancelPerform(TimerId id)
 
 MainQueue::TimerId MainQueue::scheduleTimer(double fireAt, double interval, DispatchBlock block)
 {
-    if (!block) {
+    if (!block)
+    {
         return 0;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     TimerId id = m_nextTimerId++;
-    if (interval > 0 && interval < kMinimumTimerInterval) {
+    if (interval > 0 && interval < kMinimumTimerInterval)
+    {
         interval = kMinimumTimerInterval;
     }
     m_timers[id] = Timer{fireAt, interval > 0 ? interval : 0, std::move(block)};
@@ -108,7 +119,8 @@ void MainQueue::cancelTimer(TimerId id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_timers.find(id);
-    if (found == m_timers.end()) {
+    if (found == m_timers.end())
+    {
         return;
     }
     m_timerOrder.erase({found->second.fireAt, id});
@@ -142,7 +154,8 @@ int MainQueue::runQueuedBlocks()
         std::lock_guard<std::mutex> lock(m_mutex);
         batch.swap(m_blocks);
     }
-    for (DispatchBlock& block : batch) {
+    for (DispatchBlock& block : batch)
+    {
         runGuarded(block);
     }
     return static_cast<int>(batch.size());
@@ -156,35 +169,45 @@ int MainQueue::runDueTimers()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         newestAtStart = m_nextTimerId;
-        for (const auto& entry : m_timerOrder) {
-            if (entry.first.first > now) {
+        for (const auto& entry : m_timerOrder)
+        {
+            if (entry.first.first > now)
+            {
                 break;
             }
             due.push_back(entry.second);
         }
     }
     int ran = 0;
-    for (TimerId id : due) {
+    for (TimerId id : due)
+    {
         DispatchBlock block;
         {
             // A timer cancelled by an earlier firing of this pump must not fire.
             std::lock_guard<std::mutex> lock(m_mutex);
             auto found = m_timers.find(id);
-            if (found == m_timers.end() || id >= newestAtStart) {
+            if (found == m_timers.end() || id >= newestAtStart)
+            {
                 continue;
             }
             Timer& timer = found->second;
             block = timer.block;
             m_timerOrder.erase({timer.fireAt, id});
-            if (timer.interval > 0) {
+            if (timer.interval > 0)
+            {
                 double next = timer.fireAt + timer.interval;
-                if (next <= now) {
-                    double skipped = static_cast<double>(static_cast<long long>((now - next) / timer.interval)) + 1;
+                if (next <= now)
+                {
+                    double skipped =
+                        static_cast<double>(static_cast<long long>((now - next) / timer.interval)) +
+                        1;
                     next += skipped * timer.interval;
                 }
                 timer.fireAt = next;
                 m_timerOrder[{next, id}] = id;
-            } else {
+            }
+            else
+            {
                 m_timers.erase(found);
             }
         }
@@ -196,11 +219,16 @@ int MainQueue::runDueTimers()
 
 void MainQueue::runGuarded(const DispatchBlock& block)
 {
-    try {
+    try
+    {
         block();
-    } catch (const std::exception& error) {
+    }
+    catch (const std::exception& error)
+    {
         base::Log::write(std::string("host: a main-queue block failed: ") + error.what());
-    } catch (...) {
+    }
+    catch (...)
+    {
         base::Log::write("host: a main-queue block failed");
     }
 }
@@ -212,11 +240,13 @@ int MainQueue::addToFrameLoop(base::FrameLoop* loop)
     static base::FrameLoop* s_loop = nullptr;
     static int s_stage = 0;
     std::lock_guard<std::mutex> lock(s_sharedMutex);
-    if (s_loop == loop && loop->hasStage(s_stage)) {
+    if (s_loop == loop && loop->hasStage(s_stage))
+    {
         return s_stage;
     }
     s_loop = loop;
-    s_stage = loop->addStage(base::FrameLoop::kHostRunLoop, "host run loop", [] { MainQueue::shared()->pump(); });
+    s_stage = loop->addStage(base::FrameLoop::kHostRunLoop, "host run loop",
+                             [] { MainQueue::shared()->pump(); });
     return s_stage;
 }
 

@@ -22,7 +22,8 @@ namespace host {
 // base::FrameLoop, see addToFrameLoop), tests call it directly after advancing the clock.
 //
 // Any thread may queue work; the blocks and timers always run on the thread that pumps.
-class MainQueue : public DispatchQueue {
+class MainQueue : public DispatchQueue
+{
 public:
     using TimerId = std::uint64_t;
 
@@ -71,7 +72,8 @@ public:
 
 private:
     MainQueue();
-    struct Timer {
+    struct Timer
+    {
         double fireAt;
         double interval;
         DispatchBlock block;

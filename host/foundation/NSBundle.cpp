@@ -42,14 +42,17 @@ void NSBundle::setMainBundlePath(const std::string& path)
 void NSBundle::load(const std::string& path)
 {
     std::string folder = path;
-    while (folder.size() > 1 && folder.back() == '/') {
+    while (folder.size() > 1 && folder.back() == '/')
+    {
         folder.pop_back();
     }
     Json::Value info(Json::objectValue);
     std::string infoPath = NSFileManager::joinPath(folder, kInfoFileName);
-    if (NSFileManager::defaultManager()->fileExistsAtPath(infoPath)) {
+    if (NSFileManager::defaultManager()->fileExistsAtPath(infoPath))
+    {
         Json::Value read = NSPropertyListSerialization::dictionaryWithContentsOfFile(infoPath);
-        if (read.isObject()) {
+        if (read.isObject())
+        {
             info = read;
         }
     }
@@ -97,13 +100,17 @@ std::string NSBundle::objectForInfoDictionaryKey(const std::string& key) const
 std::string NSBundle::pathForResource(const std::string& name, const std::string& type,
                                       const std::string& subdirectory) const
 {
-    if (name.empty() || !isPlainName(name) || !isPlainName(subdirectory) || type.find('/') != std::string::npos) {
+    if (name.empty() || !isPlainName(name) || !isPlainName(subdirectory) ||
+        type.find('/') != std::string::npos)
+    {
         return "";
     }
     std::string file = type.empty() ? name : name + "." + type;
-    std::string path = NSFileManager::joinPath(NSFileManager::joinPath(bundlePath(), subdirectory), file);
+    std::string path =
+        NSFileManager::joinPath(NSFileManager::joinPath(bundlePath(), subdirectory), file);
     bool isDirectory = false;
-    if (!NSFileManager::defaultManager()->fileExistsAtPath(path, &isDirectory) || isDirectory) {
+    if (!NSFileManager::defaultManager()->fileExistsAtPath(path, &isDirectory) || isDirectory)
+    {
         return "";
     }
     return path;
@@ -113,18 +120,23 @@ std::vector<std::string> NSBundle::pathsForResourcesOfType(const std::string& ty
                                                            const std::string& subdirectory) const
 {
     std::vector<std::string> paths;
-    if (!isPlainName(subdirectory)) {
+    if (!isPlainName(subdirectory))
+    {
         return paths;
     }
     std::string folder = NSFileManager::joinPath(bundlePath(), subdirectory);
     std::string suffix = "." + type;
     NSFileManager* files = NSFileManager::defaultManager();
-    for (const std::string& entry : files->contentsOfDirectoryAtPath(folder)) {
-        if (entry.size() <= suffix.size() || entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    for (const std::string& entry : files->contentsOfDirectoryAtPath(folder))
+    {
+        if (entry.size() <= suffix.size() ||
+            entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+        {
             continue;
         }
         std::string path = NSFileManager::joinPath(folder, entry);
-        if (!files->isDirectoryAtPath(path)) {
+        if (!files->isDirectoryAtPath(path))
+        {
             paths.push_back(path);
         }
     }

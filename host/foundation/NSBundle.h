@@ -13,7 +13,8 @@ namespace host {
 // the package's "Info" values ("CFBundleName", "CFBundleVersion", "CFBundleIdentifier",
 // "CFBundleShortVersionString", ...). The package's resources lie at its top level, so the
 // resource path is the bundle path.
-class NSBundle {
+class NSBundle
+{
 public:
     static constexpr const char* kInfoFileName = "Info.plist";
 

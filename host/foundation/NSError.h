@@ -8,7 +8,8 @@ namespace host {
 
 // A failure with a domain, a code and a text for people. The HTTP layer uses the platform's
 // URL error codes where one exists.
-class NSError {
+class NSError
+{
 public:
     static constexpr const char* kURLErrorDomain = "NSURLErrorDomain";
     enum URLErrorCode {
@@ -29,15 +30,17 @@ public:
         kURLErrorUnknown = -1,
     };
 
-    static std::shared_ptr<NSError> create(const std::string& domain, int code, const std::string& description)
+    static std::shared_ptr<NSError> create(const std::string& domain, int code,
+                                           const std::string& description)
     {
         return std::make_shared<NSError>(domain, code, description);
     }
 
     NSError(std::string domain, int code, std::string description)
-        : m_domain(std::move(domain)), m_code(code), m_description(std::move(description))
-    {
-    }
+        : m_domain(std::move(domain))
+        , m_code(code)
+        , m_description(std::move(description))
+    {}
 
     const std::string& domain() const { return m_domain; }
     int code() const { return m_code; }

@@ -24,7 +24,8 @@ std::string s_documents;
 
 void setError(std::string* error, const std::string& message)
 {
-    if (error) {
+    if (error)
+    {
         *error = message;
     }
 }
@@ -41,7 +42,8 @@ bool NSFileManager::fileExistsAtPath(const std::string& path, bool* isDirectory)
     std::error_code code;
     fs::file_status status = fs::status(path, code);
     bool exists = !code && fs::exists(status);
-    if (isDirectory) {
+    if (isDirectory)
+    {
         *isDirectory = exists && fs::is_directory(status);
     }
     return exists;
@@ -56,12 +58,14 @@ bool NSFileManager::isDirectoryAtPath(const std::string& path) const
 bool NSFileManager::removeItemAtPath(const std::string& path, std::string* error) const
 {
     std::error_code code;
-    if (path.empty() || !fs::exists(fs::symlink_status(path, code))) {
+    if (path.empty() || !fs::exists(fs::symlink_status(path, code)))
+    {
         setError(error, "no such file: " + path);
         return false;
     }
     fs::remove_all(path, code);
-    if (code) {
+    if (code)
+    {
         setError(error, code.message());
         return false;
     }
@@ -72,40 +76,49 @@ bool NSFileManager::createDirectoryAtPath(const std::string& path, bool withInte
                                           std::string* error) const
 {
     std::error_code code;
-    if (isDirectoryAtPath(path)) {
+    if (isDirectoryAtPath(path))
+    {
         return true;
     }
-    if (withIntermediateDirectories) {
+    if (withIntermediateDirectories)
+    {
         fs::create_directories(path, code);
-    } else {
+    }
+    else
+    {
         fs::create_directory(path, code);
     }
-    if (code || !isDirectoryAtPath(path)) {
+    if (code || !isDirectoryAtPath(path))
+    {
         setError(error, code ? code.message() : "not a folder: " + path);
         return false;
     }
     return true;
 }
 
-bool NSFileManager::moveItemAtPath(const std::string& from, const std::string& to, std::string* error) const
+bool NSFileManager::moveItemAtPath(const std::string& from, const std::string& to,
+                                   std::string* error) const
 {
     std::error_code code;
     fs::rename(from, to, code);
-    if (code) {
+    if (code)
+    {
         setError(error, code.message());
         return false;
     }
     return true;
 }
 
-bool NSFileManager::keepItemAsideAtPath(const std::string& path, const std::string& suffix, std::string* aside,
-                                        std::string* error) const
+bool NSFileManager::keepItemAsideAtPath(const std::string& path, const std::string& suffix,
+                                        std::string* aside, std::string* error) const
 {
     std::string target = path + suffix;
-    for (int n = 1; fileExistsAtPath(target); ++n) {
+    for (int n = 1; fileExistsAtPath(target); ++n)
+    {
         target = path + suffix + "." + std::to_string(n);
     }
-    if (aside) {
+    if (aside)
+    {
         *aside = target;
     }
     return moveItemAtPath(path, target, error);
@@ -114,7 +127,8 @@ bool NSFileManager::keepItemAsideAtPath(const std::string& path, const std::stri
 long long NSFileManager::fileSizeAtPath(const std::string& path) const
 {
     std::error_code code;
-    if (!fs::is_regular_file(path, code)) {
+    if (!fs::is_regular_file(path, code))
+    {
         return -1;
     }
     auto size = fs::file_size(path, code);
@@ -125,7 +139,8 @@ std::vector<std::string> NSFileManager::contentsOfDirectoryAtPath(const std::str
 {
     std::vector<std::string> names;
     std::error_code code;
-    for (fs::directory_iterator it(path, code), end; !code && it != end; it.increment(code)) {
+    for (fs::directory_iterator it(path, code), end; !code && it != end; it.increment(code))
+    {
         names.push_back(it->path().filename().string());
     }
     std::sort(names.begin(), names.end());
@@ -135,24 +150,27 @@ std::vector<std::string> NSFileManager::contentsOfDirectoryAtPath(const std::str
 bool NSFileManager::contentsAtPath(const std::string& path, std::string& data) const
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in)
+    {
         return false;
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    if (in.bad()) {
+    if (in.bad())
+    {
         return false;
     }
     data = buffer.str();
     return true;
 }
 
-bool NSFileManager::writeFileAtomically(const std::string& path, const std::string& data, unsigned mode,
-                                        std::string* error) const
+bool NSFileManager::writeFileAtomically(const std::string& path, const std::string& data,
+                                        unsigned mode, std::string* error) const
 {
     std::string temporary = path + ".tmp-" + std::to_string(static_cast<long>(getpid()));
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0) {
+    if (fd < 0)
+    {
         setError(error, std::strerror(errno));
         return false;
     }
@@ -161,10 +179,13 @@ bool NSFileManager::writeFileAtomically(const std::string& path, const std::stri
     const char* cursor = data.data();
     std::size_t left = data.size();
     bool ok = true;
-    while (left > 0) {
+    while (left > 0)
+    {
         ssize_t written = ::write(fd, cursor, left);
-        if (written < 0) {
-            if (errno == EINTR) {
+        if (written < 0)
+        {
+            if (errno == EINTR)
+            {
                 continue;
             }
             ok = false;
@@ -173,19 +194,23 @@ bool NSFileManager::writeFileAtomically(const std::string& path, const std::stri
         cursor += written;
         left -= static_cast<std::size_t>(written);
     }
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && ::fsync(fd) != 0)
+    {
         ok = false;
     }
     std::string message = ok ? "" : std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
+    if (::close(fd) != 0 && ok)
+    {
         ok = false;
         message = std::strerror(errno);
     }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0)
+    {
         ok = false;
         message = std::strerror(errno);
     }
-    if (!ok) {
+    if (!ok)
+    {
         ::unlink(temporary.c_str());
         setError(error, message);
     }
@@ -196,9 +221,12 @@ std::string NSFileManager::userDataDirectory()
 {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     std::string root;
-    if (xdg && *xdg == '/') {
+    if (xdg && *xdg == '/')
+    {
         root = xdg;
-    } else {
+    }
+    else
+    {
         const char* home = std::getenv("HOME");
         root = std::string(home && *home ? home : "/tmp") + "/.local/share";
     }
@@ -208,11 +236,13 @@ std::string NSFileManager::userDataDirectory()
 std::string NSFileManager::documentsDirectory()
 {
     std::lock_guard<std::mutex> lock(s_documentsMutex);
-    if (s_documents.empty()) {
+    if (s_documents.empty())
+    {
         s_documents = joinPath(userDataDirectory(), "Documents");
     }
     std::string error;
-    if (!defaultManager()->createDirectoryAtPath(s_documents, true, &error)) {
+    if (!defaultManager()->createDirectoryAtPath(s_documents, true, &error))
+    {
         base::Log::write("host: cannot create the documents folder " + s_documents + ": " + error);
     }
     return s_documents;
@@ -222,20 +252,24 @@ void NSFileManager::setDocumentsDirectory(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(s_documentsMutex);
     s_documents = path;
-    while (s_documents.size() > 1 && s_documents.back() == '/') {
+    while (s_documents.size() > 1 && s_documents.back() == '/')
+    {
         s_documents.pop_back();
     }
 }
 
 std::string NSFileManager::joinPath(const std::string& folder, const std::string& name)
 {
-    if (folder.empty()) {
+    if (folder.empty())
+    {
         return name;
     }
-    if (name.empty()) {
+    if (name.empty())
+    {
         return folder;
     }
-    if (folder.back() == '/') {
+    if (folder.back() == '/')
+    {
         return name.front() == '/' ? folder + name.substr(1) : folder + name;
     }
     return name.front() == '/' ? folder + name : folder + "/" + name;
@@ -244,7 +278,8 @@ std::string NSFileManager::joinPath(const std::string& folder, const std::string
 std::string NSFileManager::lastPathComponent(const std::string& path)
 {
     std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == '/') {
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+    {
         trimmed.pop_back();
     }
     std::size_t slash = trimmed.rfind('/');

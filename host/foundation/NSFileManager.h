@@ -9,7 +9,8 @@ namespace host {
 // File operations of the shell, the updater and the SDK, and the application's writable
 // documents folder. Failures come back as false (or -1) with a message in `error`; nothing
 // here throws.
-class NSFileManager {
+class NSFileManager
+{
 public:
     static NSFileManager* defaultManager();
 
@@ -19,7 +20,8 @@ public:
     bool removeItemAtPath(const std::string& path, std::string* error = nullptr) const;
     bool createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories,
                                std::string* error = nullptr) const;
-    bool moveItemAtPath(const std::string& from, const std::string& to, std::string* error = nullptr) const;
+    bool moveItemAtPath(const std::string& from, const std::string& to,
+                        std::string* error = nullptr) const;
     // Moves a file that cannot be used out of the way, to `path` + `suffix` (".damaged"), or
     // with ".1", ".2", ... appended when that name is taken, so nothing kept aside before is
     // replaced. The name it now has comes back in `aside`.

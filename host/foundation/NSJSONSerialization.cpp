@@ -7,7 +7,8 @@
 
 namespace host {
 
-bool NSJSONSerialization::JSONObjectWithData(const std::string& data, Json::Value& out, std::string* error)
+bool NSJSONSerialization::JSONObjectWithData(const std::string& data, Json::Value& out,
+                                             std::string* error)
 {
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
@@ -17,23 +18,29 @@ bool NSJSONSerialization::JSONObjectWithData(const std::string& data, Json::Valu
     std::string message;
     out = Json::Value();
     bool parsed = reader->parse(data.data(), data.data() + data.size(), &out, &message);
-    if (!parsed) {
+    if (!parsed)
+    {
         out = Json::Value();
-        if (error) {
+        if (error)
+        {
             *error = message.empty() ? "not JSON" : message;
         }
     }
     return parsed;
 }
 
-std::string NSJSONSerialization::dataWithJSONObject(const Json::Value& value, WritingOptions options)
+std::string NSJSONSerialization::dataWithJSONObject(const Json::Value& value,
+                                                    WritingOptions options)
 {
     Json::StreamWriterBuilder builder;
     builder["emitUTF8"] = true;
     builder["commentStyle"] = "None";
-    if (options == kWritingPrettyPrinted) {
+    if (options == kWritingPrettyPrinted)
+    {
         builder["indentation"] = "  ";
-    } else {
+    }
+    else
+    {
         builder["indentation"] = "";
     }
     return Json::writeString(builder, value);

@@ -10,9 +10,11 @@ NSNotificationCenter* NSNotificationCenter::defaultCenter()
     return &s_center;
 }
 
-void NSNotificationCenter::addObserver(const void* observer, const std::string& name, Handler handler)
+void NSNotificationCenter::addObserver(const void* observer, const std::string& name,
+                                       Handler handler)
 {
-    if (!handler) {
+    if (!handler)
+    {
         return;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -23,7 +25,8 @@ void NSNotificationCenter::removeObserver(const void* observer)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto gone = std::remove_if(m_entries.begin(), m_entries.end(), [observer](const Entry& entry) {
-        if (entry.observer != observer) {
+        if (entry.observer != observer)
+        {
             return false;
         }
         *entry.alive = false;
@@ -36,7 +39,8 @@ void NSNotificationCenter::removeObserver(const void* observer, const std::strin
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto gone = std::remove_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
-        if (entry.observer != observer || entry.name != name) {
+        if (entry.observer != observer || entry.name != name)
+        {
             return false;
         }
         *entry.alive = false;
@@ -54,28 +58,34 @@ void NSNotificationCenter::postNotification(const NSNotification& notification)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         watcher = m_watcher;
-        for (const Entry& entry : m_entries) {
-            if (entry.name == notification.name) {
+        for (const Entry& entry : m_entries)
+        {
+            if (entry.name == notification.name)
+            {
                 receivers.push_back(entry);
             }
         }
     }
-    if (watcher) {
+    if (watcher)
+    {
         watcher(notification);
     }
-    for (const Entry& entry : receivers) {
+    for (const Entry& entry : receivers)
+    {
         bool alive = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             alive = *entry.alive;
         }
-        if (alive) {
+        if (alive)
+        {
             entry.handler(notification);
         }
     }
 }
 
-void NSNotificationCenter::postNotificationName(const std::string& name, std::any object, Json::Value userInfo)
+void NSNotificationCenter::postNotificationName(const std::string& name, std::any object,
+                                                Json::Value userInfo)
 {
     NSNotification notification;
     notification.name = name;
@@ -93,8 +103,9 @@ void NSNotificationCenter::setPostWatcher(Handler watcher)
 std::size_t NSNotificationCenter::observerCount(const std::string& name) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return static_cast<std::size_t>(std::count_if(m_entries.begin(), m_entries.end(),
-                                                  [&](const Entry& entry) { return entry.name == name; }));
+    return static_cast<std::size_t>(
+        std::count_if(m_entries.begin(), m_entries.end(),
+                      [&](const Entry& entry) { return entry.name == name; }));
 }
 
 } // namespace host

@@ -13,7 +13,8 @@
 
 namespace host {
 
-struct NSNotification {
+struct NSNotification
+{
     std::string name;
     // Whatever the poster hands over (the SDK posts its result object here).
     std::any object;
@@ -21,13 +22,17 @@ struct NSNotification {
 
     // The object as a T, or null when it holds something else.
     template <typename T>
-    const T* objectAs() const { return std::any_cast<T>(&object); }
+    const T* objectAs() const
+    {
+        return std::any_cast<T>(&object);
+    }
 };
 
 // Observers by notification name, whatever the sender; posting calls them synchronously on
 // the posting thread in the order they were added. An observer added while a notification is
 // delivered hears the next one; one removed meanwhile (itself included) is not called again.
-class NSNotificationCenter {
+class NSNotificationCenter
+{
 public:
     using Handler = std::function<void(const NSNotification& notification)>;
 
@@ -40,7 +45,8 @@ public:
     void removeObserver(const void* observer, const std::string& name);
 
     void postNotification(const NSNotification& notification);
-    void postNotificationName(const std::string& name, std::any object = {}, Json::Value userInfo = {});
+    void postNotificationName(const std::string& name, std::any object = {},
+                              Json::Value userInfo = {});
 
     std::size_t observerCount(const std::string& name) const;
 
@@ -48,7 +54,8 @@ public:
     void setPostWatcher(Handler watcher);
 
 private:
-    struct Entry {
+    struct Entry
+    {
         const void* observer;
         std::string name;
         Handler handler;

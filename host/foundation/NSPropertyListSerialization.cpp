@@ -16,14 +16,25 @@ const int kMaxDepth = 64;
 
 void appendEscaped(std::string& out, const std::string& text)
 {
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
+    for (char c : text)
+    {
+        switch (c)
+        {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
         // A reader turns a bare carriage return into a line feed; a reference stays itself.
-        case '\r': out += "&#13;"; break;
-        default: out += c;
+        case '\r':
+            out += "&#13;";
+            break;
+        default:
+            out += c;
         }
     }
 }
@@ -31,10 +42,12 @@ void appendEscaped(std::string& out, const std::string& text)
 void writeValue(std::string& out, const Json::Value& value, int depth)
 {
     std::string indent(static_cast<std::size_t>(depth), '\t');
-    switch (value.type()) {
+    switch (value.type())
+    {
     case Json::objectValue:
         out += indent + "<dict>\n";
-        for (const std::string& key : value.getMemberNames()) {
+        for (const std::string& key : value.getMemberNames())
+        {
             out += indent + "\t<key>";
             appendEscaped(out, key);
             out += "</key>\n";
@@ -44,7 +57,8 @@ void writeValue(std::string& out, const Json::Value& value, int depth)
         break;
     case Json::arrayValue:
         out += indent + "<array>\n";
-        for (const Json::Value& item : value) {
+        for (const Json::Value& item : value)
+        {
             writeValue(out, item, depth + 1);
         }
         out += indent + "</array>\n";
@@ -53,7 +67,8 @@ void writeValue(std::string& out, const Json::Value& value, int depth)
     case Json::uintValue:
         out += indent + "<integer>" + value.asString() + "</integer>\n";
         break;
-    case Json::realValue: {
+    case Json::realValue:
+    {
         char text[64];
         std::snprintf(text, sizeof(text), "%.17g", value.asDouble());
         out += indent + "<real>" + text + "</real>\n";
@@ -74,18 +89,22 @@ void writeValue(std::string& out, const Json::Value& value, int depth)
 
 } // namespace
 
-bool NSPropertyListSerialization::propertyListWithData(const std::string& data, Json::Value& out, std::string* error)
+bool NSPropertyListSerialization::propertyListWithData(const std::string& data, Json::Value& out,
+                                                       std::string* error)
 {
     return base::PropertyList::read(data.data(), data.size(), out, error, kMaxDepth);
 }
 
-bool NSPropertyListSerialization::propertyListWithContentsOfFile(const std::string& path, Json::Value& out,
+bool NSPropertyListSerialization::propertyListWithContentsOfFile(const std::string& path,
+                                                                 Json::Value& out,
                                                                  std::string* error)
 {
     std::string data;
-    if (!NSFileManager::defaultManager()->contentsAtPath(path, data)) {
+    if (!NSFileManager::defaultManager()->contentsAtPath(path, data))
+    {
         out = Json::Value();
-        if (error) {
+        if (error)
+        {
             *error = "cannot read " + path;
         }
         return false;
@@ -97,11 +116,13 @@ Json::Value NSPropertyListSerialization::dictionaryWithContentsOfFile(const std:
 {
     Json::Value value;
     std::string error;
-    if (!propertyListWithContentsOfFile(path, value, &error)) {
+    if (!propertyListWithContentsOfFile(path, value, &error))
+    {
         base::Log::write("host: property list " + path + ": " + error);
         return Json::Value();
     }
-    if (!value.isObject()) {
+    if (!value.isObject())
+    {
         base::Log::write("host: property list " + path + " does not hold a dictionary");
         return Json::Value();
     }

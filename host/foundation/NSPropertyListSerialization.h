@@ -11,10 +11,12 @@ namespace host {
 // dict -> object, array -> array, string and date -> string, integer -> Int64, real -> double,
 // true/false -> bool, data -> its Base64 text as it stands in the file. Read by
 // base::PropertyList (no network, no entity expansion), at most 64 levels deep.
-class NSPropertyListSerialization {
+class NSPropertyListSerialization
+{
 public:
     // False, with a message, for text that is not an XML property list (a binary one included).
-    static bool propertyListWithData(const std::string& data, Json::Value& out, std::string* error = nullptr);
+    static bool propertyListWithData(const std::string& data, Json::Value& out,
+                                     std::string* error = nullptr);
     static bool propertyListWithContentsOfFile(const std::string& path, Json::Value& out,
                                                std::string* error = nullptr);
 

@@ -7,14 +7,17 @@
 namespace host {
 
 // The platform's text operations that the services' formats are defined by, on UTF-8 text.
-class NSString {
+class NSString
+{
 public:
     // The parts between the separators, empty ones kept: "a;b;" gives "a", "b" and "", and
     // a text without the separator gives itself. An empty separator gives the text whole.
-    static std::vector<std::string> componentsSeparatedByString(const std::string& text, const std::string& separator);
+    static std::vector<std::string> componentsSeparatedByString(const std::string& text,
+                                                                const std::string& separator);
     // Without white space and line breaks at either end.
     static std::string stringByTrimmingWhitespaceAndNewlines(const std::string& text);
-    static std::string stringByReplacingOccurrencesOfString(const std::string& text, const std::string& target,
+    static std::string stringByReplacingOccurrencesOfString(const std::string& text,
+                                                            const std::string& target,
                                                             const std::string& replacement);
     // Every byte outside the URL's unreserved characters (letters, digits, "-", ".", "_",
     // "~") as "%XX": a text that travels as one part of a URL.

@@ -8,9 +8,13 @@ namespace host {
 
 // Conversions between the text encodings the services receive and UTF-8, the encoding of
 // every text inside the program (through the C library's iconv).
-class NSStringEncoding {
+class NSStringEncoding
+{
 public:
-    enum Encoding { kUTF8, kGB18030 };
+    enum Encoding {
+        kUTF8,
+        kGB18030
+    };
 
     // The bytes as UTF-8 text; none when they are not valid in that encoding (as the
     // platform gives no text for such data).

@@ -10,7 +10,8 @@ namespace host {
 
 // A timer of the main run loop. The run loop keeps a scheduled timer alive until it is
 // invalidated or, when it does not repeat, until it has fired.
-class NSTimer : public std::enable_shared_from_this<NSTimer> {
+class NSTimer : public std::enable_shared_from_this<NSTimer>
+{
 public:
     using Block = std::function<void(NSTimer& timer)>;
 

@@ -9,7 +9,8 @@ namespace host {
 
 // Random (version 4) identifiers and their text form "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX"
 // in upper-case hex, as the platform writes them.
-class NSUUID {
+class NSUUID
+{
 public:
     static std::string UUIDString();
     // The text form of 16 given bytes, marked as a name-based identifier, for identifiers

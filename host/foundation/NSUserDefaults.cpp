@@ -19,10 +19,12 @@ std::string s_storagePath;
 NSUserDefaults* NSUserDefaults::standardUserDefaults()
 {
     std::lock_guard<std::mutex> lock(s_sharedMutex);
-    if (!s_shared) {
-        std::string path = s_storagePath.empty()
-            ? NSFileManager::joinPath(NSFileManager::documentsDirectory(), kFileName)
-            : s_storagePath;
+    if (!s_shared)
+    {
+        std::string path =
+            s_storagePath.empty()
+                ? NSFileManager::joinPath(NSFileManager::documentsDirectory(), kFileName)
+                : s_storagePath;
         s_shared = new NSUserDefaults(path);
     }
     return s_shared;
@@ -36,7 +38,8 @@ void NSUserDefaults::resetStandardUserDefaults()
         defaults = s_shared;
         s_shared = nullptr;
     }
-    if (defaults) {
+    if (defaults)
+    {
         defaults->synchronize();
         delete defaults;
     }
@@ -51,14 +54,17 @@ void NSUserDefaults::setStoragePath(const std::string& path)
 std::string NSUserDefaults::storagePath()
 {
     std::lock_guard<std::mutex> lock(s_sharedMutex);
-    if (s_shared) {
+    if (s_shared)
+    {
         return s_shared->m_path;
     }
-    return s_storagePath.empty() ? NSFileManager::joinPath(NSFileManager::documentsDirectory(), kFileName)
-                                 : s_storagePath;
+    return s_storagePath.empty()
+               ? NSFileManager::joinPath(NSFileManager::documentsDirectory(), kFileName)
+               : s_storagePath;
 }
 
-NSUserDefaults::NSUserDefaults(const std::string& path) : m_path(path)
+NSUserDefaults::NSUserDefaults(const std::string& path)
+    : m_path(path)
 {
     load();
 }
@@ -66,21 +72,25 @@ NSUserDefaults::NSUserDefaults(const std::string& path) : m_path(path)
 void NSUserDefaults::load()
 {
     NSFileManager* files = NSFileManager::defaultManager();
-    if (!files->fileExistsAtPath(m_path)) {
+    if (!files->fileExistsAtPath(m_path))
+    {
         return;
     }
     std::string text;
-    if (!files->contentsAtPath(m_path, text)) {
+    if (!files->contentsAtPath(m_path, text))
+    {
         keepDamagedFile("it cannot be read");
         return;
     }
     Json::Value values;
     std::string error;
-    if (!NSJSONSerialization::JSONObjectWithData(text, values, &error)) {
+    if (!NSJSONSerialization::JSONObjectWithData(text, values, &error))
+    {
         keepDamagedFile("it is not JSON (" + error + ")");
         return;
     }
-    if (!values.isObject()) {
+    if (!values.isObject())
+    {
         keepDamagedFile("it does not hold a JSON object");
         return;
     }
@@ -91,11 +101,15 @@ void NSUserDefaults::keepDamagedFile(const std::string& reason)
 {
     std::string aside;
     std::string error;
-    if (NSFileManager::defaultManager()->keepItemAsideAtPath(m_path, ".damaged", &aside, &error)) {
-        base::Log::write("host: user defaults " + m_path + " are damaged: " + reason + "; kept as " + aside);
-    } else {
-        base::Log::write("host: user defaults " + m_path + " are damaged: " + reason
-                         + "; could not keep them aside (" + error + ")");
+    if (NSFileManager::defaultManager()->keepItemAsideAtPath(m_path, ".damaged", &aside, &error))
+    {
+        base::Log::write("host: user defaults " + m_path + " are damaged: " + reason +
+                         "; kept as " + aside);
+    }
+    else
+    {
+        base::Log::write("host: user defaults " + m_path + " are damaged: " + reason +
+                         "; could not keep them aside (" + error + ")");
     }
 }
 
@@ -103,25 +117,32 @@ std::optional<std::string> NSUserDefaults::stringForKey(const std::string& key) 
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const Json::Value& value = m_values[key];
-    if (value.isString() || value.isNumeric() || value.isBool()) {
+    if (value.isString() || value.isNumeric() || value.isBool())
+    {
         return value.asString();
     }
     return std::nullopt;
 }
 
-std::optional<NSUserDefaults::Dictionary> NSUserDefaults::dictionaryForKey(const std::string& key) const
+std::optional<NSUserDefaults::Dictionary>
+NSUserDefaults::dictionaryForKey(const std::string& key) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const Json::Value& value = m_values[key];
-    if (!value.isObject()) {
+    if (!value.isObject())
+    {
         return std::nullopt;
     }
     Dictionary dictionary;
-    for (const std::string& member : value.getMemberNames()) {
+    for (const std::string& member : value.getMemberNames())
+    {
         const Json::Value& item = value[member];
-        if (item.isString() || item.isNumeric() || item.isBool()) {
+        if (item.isString() || item.isNumeric() || item.isBool())
+        {
             dictionary[member] = item.asString();
-        } else if (item.isNull()) {
+        }
+        else if (item.isNull())
+        {
             dictionary[member] = "";
         }
     }
@@ -132,10 +153,12 @@ long long NSUserDefaults::integerForKey(const std::string& key) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const Json::Value& value = m_values[key];
-    if (value.isNumeric() || value.isBool()) {
+    if (value.isNumeric() || value.isBool())
+    {
         return static_cast<long long>(value.asDouble());
     }
-    if (value.isString()) {
+    if (value.isString())
+    {
         return std::strtoll(value.asCString(), nullptr, 10);
     }
     return 0;
@@ -145,10 +168,12 @@ double NSUserDefaults::doubleForKey(const std::string& key) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const Json::Value& value = m_values[key];
-    if (value.isNumeric() || value.isBool()) {
+    if (value.isNumeric() || value.isBool())
+    {
         return value.asDouble();
     }
-    if (value.isString()) {
+    if (value.isString())
+    {
         return std::strtod(value.asCString(), nullptr);
     }
     return 0;
@@ -158,15 +183,19 @@ bool NSUserDefaults::boolForKey(const std::string& key) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const Json::Value& value = m_values[key];
-    if (value.isBool()) {
+    if (value.isBool())
+    {
         return value.asBool();
     }
-    if (value.isNumeric()) {
+    if (value.isNumeric())
+    {
         return value.asDouble() != 0;
     }
-    if (value.isString()) {
+    if (value.isString())
+    {
         std::string text = value.asString();
-        return text == "YES" || text == "yes" || text == "true" || std::strtol(text.c_str(), nullptr, 10) != 0;
+        return text == "YES" || text == "yes" || text == "true" ||
+               std::strtol(text.c_str(), nullptr, 10) != 0;
     }
     return false;
 }
@@ -206,7 +235,8 @@ void NSUserDefaults::setBool(const std::string& key, bool value)
 void NSUserDefaults::setDictionary(const std::string& key, const Dictionary& value)
 {
     Json::Value object(Json::objectValue);
-    for (const auto& entry : value) {
+    for (const auto& entry : value)
+    {
         object[entry.first] = entry.second;
     }
     setObject(key, object);
@@ -216,9 +246,12 @@ void NSUserDefaults::setObject(const std::string& key, const Json::Value& value)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (value.isNull()) {
+        if (value.isNull())
+        {
             m_values.removeMember(key);
-        } else {
+        }
+        else
+        {
             m_values[key] = value;
         }
     }
@@ -229,7 +262,8 @@ void NSUserDefaults::removeObjectForKey(const std::string& key)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_values.isMember(key)) {
+        if (!m_values.isMember(key))
+        {
             return;
         }
         m_values.removeMember(key);
@@ -246,11 +280,13 @@ void NSUserDefaults::changed()
         queue = !m_flushQueued;
         m_flushQueued = true;
     }
-    if (queue) {
+    if (queue)
+    {
         // The flush looks the shared object up again: it may have been reset meanwhile.
         MainQueue::shared()->async([] {
             std::lock_guard<std::mutex> lock(s_sharedMutex);
-            if (s_shared) {
+            if (s_shared)
+            {
                 s_shared->synchronize();
             }
         });
@@ -261,17 +297,22 @@ bool NSUserDefaults::synchronize()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_flushQueued = false;
-    if (!m_dirty) {
+    if (!m_dirty)
+    {
         return true;
     }
-    std::string folder = m_path.substr(0, m_path.rfind('/') == std::string::npos ? 0 : m_path.rfind('/'));
+    std::string folder =
+        m_path.substr(0, m_path.rfind('/') == std::string::npos ? 0 : m_path.rfind('/'));
     NSFileManager* files = NSFileManager::defaultManager();
-    if (!folder.empty()) {
+    if (!folder.empty())
+    {
         files->createDirectoryAtPath(folder, true);
     }
     std::string error;
-    std::string text = NSJSONSerialization::dataWithJSONObject(m_values, NSJSONSerialization::kWritingPrettyPrinted);
-    if (!files->writeFileAtomically(m_path, text + "\n", 0600, &error)) {
+    std::string text = NSJSONSerialization::dataWithJSONObject(
+        m_values, NSJSONSerialization::kWritingPrettyPrinted);
+    if (!files->writeFileAtomically(m_path, text + "\n", 0600, &error))
+    {
         base::Log::write("host: cannot write the user defaults " + m_path + ": " + error);
         return false;
     }

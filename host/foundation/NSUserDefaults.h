@@ -16,7 +16,8 @@ namespace host {
 // object is reset. Every write replaces the file atomically. A file that cannot be read as a
 // JSON object is kept aside as "UserDefaults.json.damaged" (numbered when one exists) and
 // reported, and the defaults start empty. Thread-safe.
-class NSUserDefaults {
+class NSUserDefaults
+{
 public:
     using Dictionary = std::map<std::string, std::string>;
     static constexpr const char* kFileName = "UserDefaults.json";

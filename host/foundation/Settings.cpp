@@ -16,7 +16,8 @@ Settings* Settings::hostSettings()
 bool Settings::loadFile(const std::string& path)
 {
     std::string text;
-    if (!NSFileManager::defaultManager()->contentsAtPath(path, text)) {
+    if (!NSFileManager::defaultManager()->contentsAtPath(path, text))
+    {
         base::Log::write("host: no settings file " + path);
         return false;
     }
@@ -27,12 +28,14 @@ bool Settings::loadText(const std::string& json, const std::string& origin)
 {
     Json::Value value;
     std::string error;
-    if (!NSJSONSerialization::JSONObjectWithData(json, value, &error) || !value.isObject()) {
+    if (!NSJSONSerialization::JSONObjectWithData(json, value, &error) || !value.isObject())
+    {
         base::Log::write("host: settings " + origin + " is not a JSON object: " + error);
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const std::string& key : value.getMemberNames()) {
+    for (const std::string& key : value.getMemberNames())
+    {
         m_file[key] = value[key];
     }
     return true;
@@ -41,10 +44,12 @@ bool Settings::loadText(const std::string& json, const std::string& origin)
 Json::Value Settings::lookup(const std::string& key) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_overrides.isMember(key)) {
+    if (m_overrides.isMember(key))
+    {
         return m_overrides[key];
     }
-    if (m_file.isMember(key)) {
+    if (m_file.isMember(key))
+    {
         return m_file[key];
     }
     return Json::Value();
@@ -58,7 +63,8 @@ bool Settings::has(const std::string& key) const
 std::string Settings::stringForKey(const std::string& key, const std::string& fallback) const
 {
     Json::Value value = lookup(key);
-    if (value.isString() || value.isNumeric() || value.isBool()) {
+    if (value.isString() || value.isNumeric() || value.isBool())
+    {
         return value.asString();
     }
     return fallback;
@@ -68,23 +74,32 @@ std::vector<std::string> Settings::stringListForKey(const std::string& key) cons
 {
     Json::Value value = lookup(key);
     std::vector<std::string> list;
-    if (value.isArray()) {
-        for (const Json::Value& item : value) {
-            if (item.isString()) {
+    if (value.isArray())
+    {
+        for (const Json::Value& item : value)
+        {
+            if (item.isString())
+            {
                 list.push_back(item.asString());
             }
         }
-    } else if (value.isString()) {
+    }
+    else if (value.isString())
+    {
         std::string text = value.asString();
         std::size_t start = 0;
-        while (start <= text.size()) {
+        while (start <= text.size())
+        {
             std::size_t comma = text.find(',', start);
-            std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            std::string item =
+                text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             std::size_t first = item.find_first_not_of(" \t");
-            if (first != std::string::npos) {
+            if (first != std::string::npos)
+            {
                 list.push_back(item.substr(first, item.find_last_not_of(" \t") - first + 1));
             }
-            if (comma == std::string::npos) {
+            if (comma == std::string::npos)
+            {
                 break;
             }
             start = comma + 1;

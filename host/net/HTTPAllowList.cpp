@@ -12,8 +12,10 @@ namespace host {
 namespace {
 std::string lowered(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (text.size() > 2 && text.front() == '[' && text.back() == ']') {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (text.size() > 2 && text.front() == '[' && text.back() == ']')
+    {
         text = text.substr(1, text.size() - 2);
     }
     return text;
@@ -28,7 +30,8 @@ HTTPAllowList* HTTPAllowList::shared()
 
 void HTTPAllowList::allowHost(const std::string& host)
 {
-    if (host.empty()) {
+    if (host.empty())
+    {
         return;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -38,7 +41,8 @@ void HTTPAllowList::allowHost(const std::string& host)
 bool HTTPAllowList::allowHostOfURL(const std::string& url)
 {
     std::string host = hostOfURL(url);
-    if (host.empty()) {
+    if (host.empty())
+    {
         return false;
     }
     allowHost(host);
@@ -54,17 +58,22 @@ void HTTPAllowList::removeAllAddedHosts()
 bool HTTPAllowList::isAllowedHost(const std::string& host) const
 {
     std::string wanted = lowered(host);
-    if (wanted.empty()) {
+    if (wanted.empty())
+    {
         return false;
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_added.count(wanted)) {
+        if (m_added.count(wanted))
+        {
             return true;
         }
     }
-    for (const std::string& entry : Settings::hostSettings()->stringListForKey(Settings::kAllowedHosts)) {
-        if (lowered(entry) == wanted) {
+    for (const std::string& entry :
+         Settings::hostSettings()->stringListForKey(Settings::kAllowedHosts))
+    {
+        if (lowered(entry) == wanted)
+        {
             return true;
         }
     }
@@ -80,17 +89,21 @@ std::string HTTPAllowList::hostOfURL(const std::string& url)
 {
     // curl's own parser, so the host checked is the host curl would contact.
     CURLU* handle = curl_url();
-    if (!handle) {
+    if (!handle)
+    {
         return "";
     }
     std::string host;
-    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+    {
         char* scheme = nullptr;
         char* part = nullptr;
-        if (curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK
-            && curl_url_get(handle, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+        if (curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(handle, CURLUPART_HOST, &part, 0) == CURLUE_OK)
+        {
             std::string kind = lowered(scheme);
-            if (kind == "http" || kind == "https") {
+            if (kind == "http" || kind == "https")
+            {
                 host = lowered(part);
             }
         }

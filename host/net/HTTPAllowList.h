@@ -11,7 +11,8 @@ namespace host {
 // those the program adds from its own settings at start-up. Every request, and every
 // redirect it is sent, is checked here before anything goes out; everything else fails with
 // kURLErrorHostNotAllowed. Names compare without case.
-class HTTPAllowList {
+class HTTPAllowList
+{
 public:
     static HTTPAllowList* shared();
 

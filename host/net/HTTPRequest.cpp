@@ -6,7 +6,8 @@
 
 namespace host {
 
-struct HTTPRequest::Outcome {
+struct HTTPRequest::Outcome
+{
     HTTPTransport::Result result;
 };
 
@@ -26,7 +27,8 @@ HTTPRequest::~HTTPRequest() = default;
 void HTTPRequest::appendPostData(const std::string& bytes)
 {
     m_request.httpBody += bytes;
-    if (m_request.httpMethod == "GET") {
+    if (m_request.httpMethod == "GET")
+    {
         m_request.httpMethod = "POST";
     }
 }
@@ -34,7 +36,8 @@ void HTTPRequest::appendPostData(const std::string& bytes)
 void HTTPRequest::setPostBody(const std::string& bytes)
 {
     m_request.httpBody = bytes;
-    if (m_request.httpMethod == "GET") {
+    if (m_request.httpMethod == "GET")
+    {
         m_request.httpMethod = "POST";
     }
 }
@@ -46,7 +49,8 @@ void HTTPRequest::addRequestHeader(const std::string& field, const std::string& 
 
 bool HTTPRequest::claimStart()
 {
-    if (m_started) {
+    if (m_started)
+    {
         return false;
     }
     m_started = true;
@@ -61,12 +65,14 @@ void HTTPRequest::startAsynchronous()
 void HTTPRequest::runOnGlobalQueue(std::function<void(HTTPRequest& request)> done)
 {
     std::shared_ptr<HTTPRequest> self = shared_from_this();
-    if (!claimStart()) {
+    if (!claimStart())
+    {
         // Reusing a request object would mix two replies in one; it fails instead.
         MainQueue::shared()->async([self, done]() {
             Outcome used;
-            used.result.error = NSError::create(NSError::kURLErrorDomain, NSError::kURLErrorRequestAlreadyUsed,
-                                                "This request has already been used.");
+            used.result.error =
+                NSError::create(NSError::kURLErrorDomain, NSError::kURLErrorRequestAlreadyUsed,
+                                "This request has already been used.");
             self->m_error = used.result.error;
             done(*self);
         });
@@ -80,10 +86,12 @@ void HTTPRequest::runOnGlobalQueue(std::function<void(HTTPRequest& request)> don
         options.cancelled = &self->m_cancelled;
         options.progress = [self](long long received, long long expected) {
             self->m_bytesReceived = received;
-            if (expected >= 0) {
+            if (expected >= 0)
+            {
                 self->m_expected = expected;
             }
-            if (self->m_progressListener) {
+            if (self->m_progressListener)
+            {
                 self->m_progressListener();
             }
         };
@@ -98,7 +106,8 @@ void HTTPRequest::runOnGlobalQueue(std::function<void(HTTPRequest& request)> don
 
 void HTTPRequest::startSynchronous()
 {
-    if (!claimStart()) {
+    if (!claimStart())
+    {
         m_error = NSError::create(NSError::kURLErrorDomain, NSError::kURLErrorRequestAlreadyUsed,
                                   "This request has already been used.");
         return;
@@ -123,7 +132,8 @@ void HTTPRequest::apply(const Outcome& outcome)
     m_body = outcome.result.body;
     m_error = outcome.result.error;
     m_bytesReceived = outcome.result.bytesReceived;
-    if (m_response.expectedContentLength >= 0) {
+    if (m_response.expectedContentLength >= 0)
+    {
         m_expected = m_response.expectedContentLength;
     }
 }
@@ -131,11 +141,15 @@ void HTTPRequest::apply(const Outcome& outcome)
 void HTTPRequest::callBlocks()
 {
     std::shared_ptr<HTTPRequest> keep = shared_from_this();
-    if (m_error) {
-        if (m_failed) {
+    if (m_error)
+    {
+        if (m_failed)
+        {
             m_failed(*this);
         }
-    } else if (m_completion) {
+    }
+    else if (m_completion)
+    {
         m_completion(*this);
     }
 }

@@ -21,7 +21,8 @@ class HTTPRequestQueue;
 // Subclasses may carry their own fields (the updater's download records do). Requests live
 // in std::shared_ptr (requestWithURL, or std::make_shared of a subclass): a running request
 // keeps itself alive until its blocks have run.
-class HTTPRequest : public std::enable_shared_from_this<HTTPRequest> {
+class HTTPRequest : public std::enable_shared_from_this<HTTPRequest>
+{
 public:
     using Block = std::function<void(HTTPRequest& request)>;
 

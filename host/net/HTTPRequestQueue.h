@@ -14,7 +14,8 @@ namespace host {
 // Runs HTTPRequests a few at a time and reports on the main queue: each request's end
 // (finished or failed), the queue running dry, and the progress of all its downloads
 // together as a fraction from 0 to 1. Main thread only.
-class HTTPRequestQueue : public std::enable_shared_from_this<HTTPRequestQueue> {
+class HTTPRequestQueue : public std::enable_shared_from_this<HTTPRequestQueue>
+{
 public:
     using RequestHandler = std::function<void(HTTPRequest& request)>;
     using QueueHandler = std::function<void(HTTPRequestQueue& queue)>;
@@ -70,7 +71,8 @@ private:
     // Every request of the current run, for the progress over all of them.
     std::vector<std::shared_ptr<HTTPRequest>> m_round;
     float m_lastProgress = 0;
-    std::shared_ptr<std::atomic<bool>> m_progressQueued = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> m_progressQueued =
+        std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace host

@@ -27,7 +27,8 @@ NSErrorPtr urlError(int code, const std::string& text)
     return NSError::create(NSError::kURLErrorDomain, code, text);
 }
 
-struct Transfer {
+struct Transfer
+{
     const HTTPTransport::Options* options = nullptr;
     double timeout = 60;
     std::FILE* file = nullptr;
@@ -50,21 +51,27 @@ size_t onHeader(char* data, size_t size, size_t count, void* context)
 {
     Transfer* transfer = static_cast<Transfer*>(context);
     std::string line(data, size * count);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+    {
         line.pop_back();
     }
-    if (line.compare(0, 5, "HTTP/") == 0) {
+    if (line.compare(0, 5, "HTTP/") == 0)
+    {
         // A new status line (after "100 Continue", for one) starts a new header block.
         transfer->response.headers.clear();
         std::size_t space = line.find(' ');
-        transfer->response.statusCode = space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
+        transfer->response.statusCode =
+            space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
         transfer->redirecting = isRedirect(transfer->response.statusCode);
-    } else {
+    }
+    else
+    {
         std::size_t colon = line.find(':');
-        if (colon != std::string::npos) {
+        if (colon != std::string::npos)
+        {
             std::size_t start = line.find_first_not_of(" \t", colon + 1);
-            transfer->response.headers.emplace_back(line.substr(0, colon),
-                                                    start == std::string::npos ? "" : line.substr(start));
+            transfer->response.headers.emplace_back(
+                line.substr(0, colon), start == std::string::npos ? "" : line.substr(start));
         }
     }
     transfer->lastActivity = std::chrono::steady_clock::now();
@@ -76,38 +83,48 @@ size_t onBody(char* data, size_t size, size_t count, void* context)
     Transfer* transfer = static_cast<Transfer*>(context);
     size_t bytes = size * count;
     transfer->lastActivity = std::chrono::steady_clock::now();
-    if (transfer->redirecting) {
+    if (transfer->redirecting)
+    {
         return bytes;
     }
-    if (transfer->file) {
-        if (std::fwrite(data, 1, bytes, transfer->file) != bytes) {
+    if (transfer->file)
+    {
+        if (std::fwrite(data, 1, bytes, transfer->file) != bytes)
+        {
             transfer->writeFailed = true;
             return 0;
         }
-    } else {
+    }
+    else
+    {
         transfer->body.append(data, bytes);
     }
     transfer->received += static_cast<long long>(bytes);
     return bytes;
 }
 
-int onProgress(void* context, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t uploadNow)
+int onProgress(void* context, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t,
+               curl_off_t uploadNow)
 {
     Transfer* transfer = static_cast<Transfer*>(context);
     const HTTPTransport::Options& options = *transfer->options;
-    if (options.cancelled && options.cancelled->load()) {
+    if (options.cancelled && options.cancelled->load())
+    {
         return 1;
     }
     auto now = std::chrono::steady_clock::now();
-    if (downloadNow + uploadNow != transfer->lastNow) {
+    if (downloadNow + uploadNow != transfer->lastNow)
+    {
         transfer->lastNow = downloadNow + uploadNow;
         transfer->lastActivity = now;
     }
-    if (std::chrono::duration<double>(now - transfer->lastActivity).count() > transfer->timeout) {
+    if (std::chrono::duration<double>(now - transfer->lastActivity).count() > transfer->timeout)
+    {
         transfer->timedOut = true;
         return 1;
     }
-    if (options.progress && !transfer->redirecting) {
+    if (options.progress && !transfer->redirecting)
+    {
         options.progress(downloadNow, downloadTotal > 0 ? downloadTotal : -1);
     }
     return 0;
@@ -115,18 +132,21 @@ int onProgress(void* context, curl_off_t downloadTotal, curl_off_t downloadNow, 
 
 NSErrorPtr errorOf(CURLcode code, const Transfer& transfer, const HTTPTransport::Options& options)
 {
-    switch (code) {
+    switch (code)
+    {
     case CURLE_OK:
         return nullptr;
     case CURLE_ABORTED_BY_CALLBACK:
-        if (transfer.timedOut) {
+        if (transfer.timedOut)
+        {
             return urlError(NSError::kURLErrorTimedOut, "The request timed out.");
         }
         return urlError(NSError::kURLErrorCancelled, "The request was cancelled.");
     case CURLE_OPERATION_TIMEDOUT:
         return urlError(NSError::kURLErrorTimedOut, "The request timed out.");
     case CURLE_COULDNT_RESOLVE_HOST:
-        return urlError(NSError::kURLErrorCannotFindHost, "A server with the specified hostname could not be found.");
+        return urlError(NSError::kURLErrorCannotFindHost,
+                        "A server with the specified hostname could not be found.");
     case CURLE_COULDNT_CONNECT:
         return urlError(NSError::kURLErrorCannotConnectToHost, "Could not connect to the server.");
     case CURLE_URL_MALFORMAT:
@@ -134,15 +154,18 @@ NSErrorPtr errorOf(CURLcode code, const Transfer& transfer, const HTTPTransport:
     case CURLE_UNSUPPORTED_PROTOCOL:
         return urlError(NSError::kURLErrorUnsupportedURL, "The URL is not supported.");
     case CURLE_WRITE_ERROR:
-        if (transfer.writeFailed) {
-            return urlError(NSError::kURLErrorCannotWriteToFile, "The downloaded file could not be written.");
+        if (transfer.writeFailed)
+        {
+            return urlError(NSError::kURLErrorCannotWriteToFile,
+                            "The downloaded file could not be written.");
         }
         break;
     case CURLE_GOT_NOTHING:
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_PARTIAL_FILE:
-        return urlError(NSError::kURLErrorNetworkConnectionLost, "The network connection was lost.");
+        return urlError(NSError::kURLErrorNetworkConnectionLost,
+                        "The network connection was lost.");
     default:
         break;
     }
@@ -152,25 +175,34 @@ NSErrorPtr errorOf(CURLcode code, const Transfer& transfer, const HTTPTransport:
 
 void applyMethod(CURL* curl, const NSURLRequest& request, const std::string& method)
 {
-    if (method == "GET") {
+    if (method == "GET")
+    {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    } else if (method == "HEAD") {
+    }
+    else if (method == "HEAD")
+    {
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    } else {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.httpBody.size()));
+    }
+    else
+    {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.httpBody.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.httpBody.data());
-        if (method != "POST") {
+        if (method != "POST")
+        {
             curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
         }
     }
 }
 
-HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& url, const std::string& method,
-                               const HTTPTransport::Options& options, std::string* redirectTo)
+HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& url,
+                               const std::string& method, const HTTPTransport::Options& options,
+                               std::string* redirectTo)
 {
     HTTPTransport::Result result;
     CURL* curl = curl_easy_init();
-    if (!curl) {
+    if (!curl)
+    {
         result.error = urlError(NSError::kURLErrorUnknown, "libcurl could not start a transfer");
         return result;
     }
@@ -178,19 +210,22 @@ HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& u
     transfer.options = &options;
     transfer.timeout = request.timeoutInterval > 0 ? request.timeoutInterval : 60;
     std::string temporary;
-    if (!options.downloadPath.empty()) {
+    if (!options.downloadPath.empty())
+    {
         temporary = options.downloadPath + ".download";
         transfer.file = std::fopen(temporary.c_str(), "wb");
-        if (!transfer.file) {
+        if (!transfer.file)
+        {
             curl_easy_cleanup(curl);
-            result.error = urlError(NSError::kURLErrorCannotCreateFile, "The file " + options.downloadPath
-                                                                            + " could not be created.");
+            result.error = urlError(NSError::kURLErrorCannotCreateFile,
+                                    "The file " + options.downloadPath + " could not be created.");
             return result;
         }
     }
 
     curl_slist* headers = curl_slist_append(nullptr, "Expect:");
-    for (const auto& header : request.headers) {
+    for (const auto& header : request.headers)
+    {
         headers = curl_slist_append(headers, (header.first + ": " + header.second).c_str());
     }
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -219,24 +254,32 @@ HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& u
     transfer.response.expectedContentLength = length;
     transfer.response.url = url;
     char* location = nullptr;
-    if (!result.error && isRedirect(transfer.response.statusCode)
-        && curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+    if (!result.error && isRedirect(transfer.response.statusCode) &&
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+    {
         *redirectTo = location;
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
 
-    if (transfer.file) {
+    if (transfer.file)
+    {
         bool closed = std::fclose(transfer.file) == 0;
-        if (!result.error && !closed) {
-            result.error = urlError(NSError::kURLErrorCannotWriteToFile, "The downloaded file could not be written.");
+        if (!result.error && !closed)
+        {
+            result.error = urlError(NSError::kURLErrorCannotWriteToFile,
+                                    "The downloaded file could not be written.");
         }
-        if (result.error || !redirectTo->empty()) {
+        if (result.error || !redirectTo->empty())
+        {
             ::unlink(temporary.c_str());
-        } else if (std::rename(temporary.c_str(), options.downloadPath.c_str()) != 0) {
+        }
+        else if (std::rename(temporary.c_str(), options.downloadPath.c_str()) != 0)
+        {
             ::unlink(temporary.c_str());
-            result.error = urlError(NSError::kURLErrorCannotWriteToFile, "The downloaded file could not be moved to "
-                                                                             + options.downloadPath + ".");
+            result.error =
+                urlError(NSError::kURLErrorCannotWriteToFile,
+                         "The downloaded file could not be moved to " + options.downloadPath + ".");
         }
     }
     result.response = std::move(transfer.response);
@@ -257,13 +300,17 @@ HTTPTransport::Result HTTPTransport::perform(const NSURLRequest& request, const 
     initialiseCurl();
     std::string url = request.url;
     std::string method = request.httpMethod.empty() ? "GET" : request.httpMethod;
-    for (int hop = 0;; ++hop) {
-        if (HTTPAllowList::hostOfURL(url).empty()) {
+    for (int hop = 0;; ++hop)
+    {
+        if (HTTPAllowList::hostOfURL(url).empty())
+        {
             Result refused;
-            refused.error = urlError(NSError::kURLErrorUnsupportedURL, "The URL is not an http or https address: " + url);
+            refused.error = urlError(NSError::kURLErrorUnsupportedURL,
+                                     "The URL is not an http or https address: " + url);
             return refused;
         }
-        if (!HTTPAllowList::shared()->isAllowedURL(url)) {
+        if (!HTTPAllowList::shared()->isAllowedURL(url))
+        {
             Result refused;
             refused.error = urlError(NSError::kURLErrorHostNotAllowed,
                                      "The host of " + url + " is not among the allowed hosts.");
@@ -271,10 +318,14 @@ HTTPTransport::Result HTTPTransport::perform(const NSURLRequest& request, const 
         }
         std::string redirectTo;
         Result result = exchange(request, url, method, options, &redirectTo);
-        if (redirectTo.empty() || hop >= kMaximumRedirects) {
+        if (redirectTo.empty() || hop >= kMaximumRedirects)
+        {
             return result;
         }
-        if (result.response.statusCode == 303 || ((result.response.statusCode == 301 || result.response.statusCode == 302) && method == "POST")) {
+        if (result.response.statusCode == 303 ||
+            ((result.response.statusCode == 301 || result.response.statusCode == 302) &&
+             method == "POST"))
+        {
             method = "GET";
         }
         url = redirectTo;

@@ -16,9 +16,11 @@ namespace host {
 // error: errors are transport failures, time-outs, refusals and cancellation.
 //
 // The time-out is real time, not base::Clock: it measures a peer on the wire.
-class HTTPTransport {
+class HTTPTransport
+{
 public:
-    struct Options {
+    struct Options
+    {
         // When set, the body goes to this file (through a temporary beside it, renamed when
         // the reply is complete) instead of into Result::body.
         std::string downloadPath;
@@ -28,7 +30,8 @@ public:
         const std::atomic<bool>* cancelled = nullptr;
     };
 
-    struct Result {
+    struct Result
+    {
         NSHTTPURLResponse response;
         std::string body;
         NSErrorPtr error;

@@ -12,21 +12,25 @@ void NSURLConnection::sendAsynchronousRequest(const NSURLRequest& request, Dispa
 {
     GlobalQueue::shared()->async([request, queue, handler = std::move(handler)]() {
         auto result = std::make_shared<HTTPTransport::Result>(HTTPTransport::perform(request));
-        if (!handler) {
+        if (!handler)
+        {
             return;
         }
-        queue->async([result, handler]() { handler(result->response, result->body, result->error); });
+        queue->async(
+            [result, handler]() { handler(result->response, result->body, result->error); });
     });
 }
 
-std::string NSURLConnection::sendSynchronousRequest(const NSURLRequest& request, NSHTTPURLResponse* response,
-                                                    NSErrorPtr* error)
+std::string NSURLConnection::sendSynchronousRequest(const NSURLRequest& request,
+                                                    NSHTTPURLResponse* response, NSErrorPtr* error)
 {
     HTTPTransport::Result result = HTTPTransport::perform(request);
-    if (response) {
+    if (response)
+    {
         *response = result.response;
     }
-    if (error) {
+    if (error)
+    {
         *error = result.error;
     }
     return result.body;

@@ -6,8 +6,10 @@ namespace host {
 
 std::string NSHTTPURLResponse::valueForHTTPHeaderField(const std::string& field) const
 {
-    for (const auto& header : headers) {
-        if (strcasecmp(header.first.c_str(), field.c_str()) == 0) {
+    for (const auto& header : headers)
+    {
+        if (strcasecmp(header.first.c_str(), field.c_str()) == 0)
+        {
             return header.second;
         }
     }

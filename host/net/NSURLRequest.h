@@ -9,7 +9,8 @@
 namespace host {
 
 // What to ask an HTTP server.
-struct NSURLRequest {
+struct NSURLRequest
+{
     std::string url;
     std::string httpMethod = "GET";
     std::string httpBody;
@@ -18,12 +19,17 @@ struct NSURLRequest {
     double timeoutInterval = 60.0;
 
     NSURLRequest() = default;
-    explicit NSURLRequest(std::string address, double timeout = 60.0) : url(std::move(address)), timeoutInterval(timeout) {}
+    explicit NSURLRequest(std::string address, double timeout = 60.0)
+        : url(std::move(address))
+        , timeoutInterval(timeout)
+    {}
 
     void setValueForHTTPHeaderField(const std::string& value, const std::string& field)
     {
-        for (auto& header : headers) {
-            if (header.first == field) {
+        for (auto& header : headers)
+        {
+            if (header.first == field)
+            {
                 header.second = value;
                 return;
             }
@@ -34,7 +40,8 @@ struct NSURLRequest {
 
 // What the server answered. Header names are kept as the server sent them; look them up with
 // valueForHTTPHeaderField, which ignores case.
-struct NSHTTPURLResponse {
+struct NSHTTPURLResponse
+{
     std::string url;
     int statusCode = 0;
     std::vector<std::pair<std::string, std::string>> headers;

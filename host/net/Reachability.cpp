@@ -21,14 +21,19 @@ bool startsWith(const char* name, const char* prefix)
 
 bool isLoopbackAddress(const addrinfo* info)
 {
-    for (; info; info = info->ai_next) {
-        if (info->ai_family == AF_INET) {
-            const unsigned char* bytes =
-                reinterpret_cast<const unsigned char*>(&reinterpret_cast<const sockaddr_in*>(info->ai_addr)->sin_addr);
-            if (bytes[0] != 127) {
+    for (; info; info = info->ai_next)
+    {
+        if (info->ai_family == AF_INET)
+        {
+            const unsigned char* bytes = reinterpret_cast<const unsigned char*>(
+                &reinterpret_cast<const sockaddr_in*>(info->ai_addr)->sin_addr);
+            if (bytes[0] != 127)
+            {
                 return false;
             }
-        } else {
+        }
+        else
+        {
             return false;
         }
     }
@@ -59,39 +64,50 @@ void Reachability::setProbe(Probe probe)
 
 Reachability::NetworkStatus Reachability::machineProbe(const std::string& host)
 {
-    if (host.empty()) {
+    if (host.empty())
+    {
         return NotReachable;
     }
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) {
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found)
+    {
         return NotReachable;
     }
     bool loopback = isLoopbackAddress(found);
     freeaddrinfo(found);
-    if (loopback) {
+    if (loopback)
+    {
         return ReachableViaWiFi;
     }
     ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) {
+    if (getifaddrs(&interfaces) != 0)
+    {
         return NotReachable;
     }
     NetworkStatus status = NotReachable;
-    for (ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
-        if (!entry->ifa_addr || !(entry->ifa_flags & IFF_UP) || (entry->ifa_flags & IFF_LOOPBACK)) {
+    for (ifaddrs* entry = interfaces; entry; entry = entry->ifa_next)
+    {
+        if (!entry->ifa_addr || !(entry->ifa_flags & IFF_UP) || (entry->ifa_flags & IFF_LOOPBACK))
+        {
             continue;
         }
         int family = entry->ifa_addr->sa_family;
-        if (family != AF_INET && family != AF_INET6) {
+        if (family != AF_INET && family != AF_INET6)
+        {
             continue;
         }
-        if (startsWith(entry->ifa_name, "wwan") || startsWith(entry->ifa_name, "ppp")
-            || startsWith(entry->ifa_name, "wwp")) {
-            if (status == NotReachable) {
+        if (startsWith(entry->ifa_name, "wwan") || startsWith(entry->ifa_name, "ppp") ||
+            startsWith(entry->ifa_name, "wwp"))
+        {
+            if (status == NotReachable)
+            {
                 status = ReachableViaWWAN;
             }
-        } else {
+        }
+        else
+        {
             status = ReachableViaWiFi;
         }
     }

@@ -11,9 +11,14 @@ namespace host {
 // probe that tests (and headless runs) replace; the machine's own probe resolves the name
 // and looks for a network interface that is up, counting mobile-broadband interfaces
 // ("wwan", "ppp", "wwp") as the mobile network and every other one as WiFi.
-class Reachability {
+class Reachability
+{
 public:
-    enum NetworkStatus { NotReachable = 0, ReachableViaWiFi = 1, ReachableViaWWAN = 2 };
+    enum NetworkStatus {
+        NotReachable = 0,
+        ReachableViaWiFi = 1,
+        ReachableViaWWAN = 2
+    };
     using Probe = std::function<NetworkStatus(const std::string& host)>;
 
     static std::shared_ptr<Reachability> reachabilityWithHostName(const std::string& host);
@@ -26,7 +31,9 @@ public:
     static NetworkStatus machineProbe(const std::string& host);
 
 private:
-    explicit Reachability(std::string host) : m_host(std::move(host)) {}
+    explicit Reachability(std::string host)
+        : m_host(std::move(host))
+    {}
     std::string m_host;
 };
 

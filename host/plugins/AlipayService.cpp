@@ -40,7 +40,8 @@ const std::map<std::string, std::string>& memos()
 AlipayService* AlipayService::defaultService()
 {
     std::unique_ptr<AlipayService>& slot = serviceSlot();
-    if (!slot) {
+    if (!slot)
+    {
         slot.reset(new AlipayService());
     }
     return slot.get();
@@ -49,15 +50,18 @@ AlipayService* AlipayService::defaultService()
 void AlipayService::purge()
 {
     std::unique_ptr<AlipayService>& slot = serviceSlot();
-    if (slot) {
-        if (std::shared_ptr<PaymentSandboxViewController> sandbox = slot->sandbox()) {
+    if (slot)
+    {
+        if (std::shared_ptr<PaymentSandboxViewController> sandbox = slot->sandbox())
+        {
             sandbox->dismiss();
         }
         slot.reset();
     }
 }
 
-Json::Value AlipayService::resultWithStatus(const std::string& status, const std::string& orderString)
+Json::Value AlipayService::resultWithStatus(const std::string& status,
+                                            const std::string& orderString)
 {
     Json::Value result(Json::objectValue);
     result["resultStatus"] = status;
@@ -67,13 +71,15 @@ Json::Value AlipayService::resultWithStatus(const std::string& status, const std
     return result;
 }
 
-std::string AlipayService::resultURL(const std::string& scheme, const std::string& host, const Json::Value& result)
+std::string AlipayService::resultURL(const std::string& scheme, const std::string& host,
+                                     const Json::Value& result)
 {
     Json::Value payload(Json::objectValue);
     payload["memo"] = result;
     payload["requestType"] = host;
-    return scheme + "://" + host + "/?"
-        + NSString::stringByAddingPercentEncoding(NSJSONSerialization::dataWithJSONObject(payload));
+    return scheme + "://" + host + "/?" +
+           NSString::stringByAddingPercentEncoding(
+               NSJSONSerialization::dataWithJSONObject(payload));
 }
 
 bool AlipayService::resultOfURL(const std::string& url, Json::Value* result)
@@ -81,18 +87,22 @@ bool AlipayService::resultOfURL(const std::string& url, Json::Value* result)
     const size_t query = url.find('?');
     std::string text;
     Json::Value payload;
-    if (query == std::string::npos || !NSString::stringByRemovingPercentEncoding(url.substr(query + 1), &text)
-        || !NSJSONSerialization::JSONObjectWithData(text, payload) || !payload.isObject()
-        || !payload["memo"].isObject() || !payload["memo"]["resultStatus"].isString()) {
+    if (query == std::string::npos ||
+        !NSString::stringByRemovingPercentEncoding(url.substr(query + 1), &text) ||
+        !NSJSONSerialization::JSONObjectWithData(text, payload) || !payload.isObject() ||
+        !payload["memo"].isObject() || !payload["memo"]["resultStatus"].isString())
+    {
         return false;
     }
     *result = payload["memo"];
     return true;
 }
 
-void AlipayService::payOrder(const std::string& orderString, const std::string& scheme, CompletionBlock completion)
+void AlipayService::payOrder(const std::string& orderString, const std::string& scheme,
+                             CompletionBlock completion)
 {
-    if (isPaying() && sandbox()) {
+    if (isPaying() && sandbox())
+    {
         UIEventLog::write("plugin alipay refuses a second payment while one is under way");
         return;
     }
@@ -100,39 +110,46 @@ void AlipayService::payOrder(const std::string& orderString, const std::string& 
     ++m_payment;
     m_orderString = orderString;
     m_scheme = scheme;
-    UIEventLog::write("plugin alipay pay order of " + std::to_string(orderString.size()) + " bytes, scheme "
-                      + UIEventLog::quoted(scheme));
-    if (orderString.empty()) {
+    UIEventLog::write("plugin alipay pay order of " + std::to_string(orderString.size()) +
+                      " bytes, scheme " + UIEventLog::quoted(scheme));
+    if (orderString.empty())
+    {
         // the wallet cannot read an empty order: it fails at once
         MainQueue::shared()->async([] {
-            if (AlipayService* service = serviceSlot().get()) {
+            if (AlipayService* service = serviceSlot().get())
+            {
                 service->returnToApplication(kFailed);
             }
         });
         return;
     }
     std::vector<PaymentSandboxViewController::Fact> facts =
-        PaymentSandboxViewController::factsOfOrder(orderString, {"subject", "total_fee", "out_trade_no", false});
-    std::shared_ptr<PaymentSandboxViewController> sandbox = PaymentSandboxViewController::create(
-        PaymentPluginSettings::kAlipay, "支付宝 · 沙箱", UIColor::rgb(0, 160, 233), std::move(facts),
-        {
-            {"付款成功", kSucceeded},
-            {"处理中", kProcessing},
-            {"付款失败", kFailed},
-            {"网络出错", kNetworkError},
-            {"取消付款", kCancelled},
-        },
-        "沙箱钱包：不会扣款", [](const std::string& status) {
-            if (AlipayService* service = serviceSlot().get()) {
-                service->returnToApplication(status);
-            }
-        });
+        PaymentSandboxViewController::factsOfOrder(orderString,
+                                                   {"subject", "total_fee", "out_trade_no", false});
+    std::shared_ptr<PaymentSandboxViewController> sandbox =
+        PaymentSandboxViewController::create(PaymentPluginSettings::kAlipay, "支付宝 · 沙箱",
+                                             UIColor::rgb(0, 160, 233), std::move(facts),
+                                             {
+                                                 {"付款成功", kSucceeded},
+                                                 {"处理中", kProcessing},
+                                                 {"付款失败", kFailed},
+                                                 {"网络出错", kNetworkError},
+                                                 {"取消付款", kCancelled},
+                                             },
+                                             "沙箱钱包：不会扣款", [](const std::string& status) {
+                                                 if (AlipayService* service = serviceSlot().get())
+                                                 {
+                                                     service->returnToApplication(status);
+                                                 }
+                                             });
     m_sandbox = sandbox;
     UIWindow* window = UIApplication::sharedApplication()->keyWindow();
-    if (!sandbox->presentOver(window ? window->topViewController() : nullptr)) {
+    if (!sandbox->presentOver(window ? window->topViewController() : nullptr))
+    {
         UIEventLog::write("plugin alipay has no window to show the wallet in");
         MainQueue::shared()->async([] {
-            if (AlipayService* service = serviceSlot().get()) {
+            if (AlipayService* service = serviceSlot().get())
+            {
                 service->returnToApplication(kNetworkError);
             }
         });
@@ -141,18 +158,21 @@ void AlipayService::payOrder(const std::string& orderString, const std::string& 
 
 void AlipayService::returnToApplication(const std::string& status)
 {
-    if (std::shared_ptr<PaymentSandboxViewController> sandbox = m_sandbox.lock()) {
+    if (std::shared_ptr<PaymentSandboxViewController> sandbox = m_sandbox.lock())
+    {
         sandbox->dismiss();
     }
     m_sandbox.reset();
     UIEventLog::write("plugin alipay result " + status);
     const Json::Value result = resultWithStatus(status, m_orderString);
-    if (m_scheme.empty()) {
+    if (m_scheme.empty())
+    {
         // no scheme to come back by: the result is handed over in the application itself
         UIEventLog::write("plugin alipay has no URL scheme to return by");
         CompletionBlock completion = std::move(m_completion);
         m_completion = nullptr;
-        if (completion) {
+        if (completion)
+        {
             completion(result);
         }
         return;
@@ -162,25 +182,33 @@ void AlipayService::returnToApplication(const std::string& status)
     UIApplication* application = UIApplication::sharedApplication();
     application->enterBackground();
     application->enterForeground();
-    application->openURLFromOutside(resultURL(m_scheme, kOrderPaymentHost, result), kSourceApplication);
-    if (isPaying() && m_payment == payment) {
-        UIEventLog::write("plugin alipay result URL was not handed to the service; the payment hears nothing");
+    application->openURLFromOutside(resultURL(m_scheme, kOrderPaymentHost, result),
+                                    kSourceApplication);
+    if (isPaying() && m_payment == payment)
+    {
+        UIEventLog::write(
+            "plugin alipay result URL was not handed to the service; the payment hears nothing");
         m_completion = nullptr;
     }
 }
 
-void AlipayService::processOrderWithPaymentResult(const std::string& url, CompletionBlock standbyCallback)
+void AlipayService::processOrderWithPaymentResult(const std::string& url,
+                                                  CompletionBlock standbyCallback)
 {
     Json::Value result;
-    if (!resultOfURL(url, &result)) {
+    if (!resultOfURL(url, &result))
+    {
         UIEventLog::write("plugin alipay ignores a URL without a payment result");
         return;
     }
     CompletionBlock completion = std::move(m_completion);
     m_completion = nullptr;
-    if (completion) {
+    if (completion)
+    {
         completion(result);
-    } else if (standbyCallback) {
+    }
+    else if (standbyCallback)
+    {
         standbyCallback(result);
     }
 }
@@ -188,11 +216,13 @@ void AlipayService::processOrderWithPaymentResult(const std::string& url, Comple
 void AlipayService::processAuthResult(const std::string& url, CompletionBlock standbyCallback)
 {
     Json::Value result;
-    if (!resultOfURL(url, &result)) {
+    if (!resultOfURL(url, &result))
+    {
         UIEventLog::write("plugin alipay ignores a URL without an authorisation result");
         return;
     }
-    if (standbyCallback) {
+    if (standbyCallback)
+    {
         standbyCallback(result);
     }
 }

@@ -21,7 +21,8 @@ class PaymentSandboxViewController;
 // same road: the application goes to the background and comes back, and the result URL is
 // opened into it. An application that does not hand the URL on never hears the result, as on
 // the device. Main thread only; one payment at a time.
-class AlipayService {
+class AlipayService
+{
 public:
     using CompletionBlock = std::function<void(const Json::Value& resultDic)>;
 
@@ -39,7 +40,8 @@ public:
     // Forgets the payment under way (tests start afresh).
     static void purge();
 
-    void payOrder(const std::string& orderString, const std::string& scheme, CompletionBlock completion);
+    void payOrder(const std::string& orderString, const std::string& scheme,
+                  CompletionBlock completion);
     // A URL the wallet opened into the application after a payment: the payment waiting for
     // it hears the result; with none waiting (the application was started afresh meanwhile)
     // the standby callback does. A URL that carries no result is ignored.
@@ -52,7 +54,8 @@ public:
     std::shared_ptr<PaymentSandboxViewController> sandbox() const { return m_sandbox.lock(); }
 
     // "<scheme>://<host>/?" and the percent-encoded {"memo": result, "requestType": host}.
-    static std::string resultURL(const std::string& scheme, const std::string& host, const Json::Value& result);
+    static std::string resultURL(const std::string& scheme, const std::string& host,
+                                 const Json::Value& result);
     // The result a result URL carries; false when it carries none.
     static bool resultOfURL(const std::string& url, Json::Value* result);
     // The dictionary of a status, as the wallet reports it.

@@ -11,10 +11,12 @@ class UIViewController;
 
 // Who hears how an Ipaynow payment ended: the result (IpaynowPlugin::Result), an error code
 // and an error message (both empty on success).
-class IpaynowPluginDelegate {
+class IpaynowPluginDelegate
+{
 public:
     virtual ~IpaynowPluginDelegate() = default;
-    virtual void IpaynowPluginResult(int result, const std::string& errorCode, const std::string& errorInfo) = 0;
+    virtual void IpaynowPluginResult(int result, const std::string& errorCode,
+                                     const std::string& errorInfo) = 0;
 };
 
 // The Ipaynow plug-in, which pays the pay data the payment service signed through the WeChat
@@ -28,9 +30,15 @@ public:
 // when the application does not tell it). Pay data or a scheme that is empty, or no
 // controller to show over, start nothing: the delegate hears a failure on the next turn.
 // Main thread only; one payment at a time.
-class IpaynowPlugin {
+class IpaynowPlugin
+{
 public:
-    enum Result { kResultFail = 0, kResultSuccess = 1, kResultCancel = 2, kResultUnknown = 3 };
+    enum Result {
+        kResultFail = 0,
+        kResultSuccess = 1,
+        kResultCancel = 2,
+        kResultUnknown = 3
+    };
 
     static constexpr const char* kLogoText = "现在支付 · 提供技术支持";
 
@@ -43,8 +51,8 @@ public:
     bool isLogoTextHidden() const { return m_logoTextHidden; }
 
     // False when the payment could not start.
-    bool pay(const std::string& payData, const std::string& scheme, UIViewController* viewController,
-             std::weak_ptr<IpaynowPluginDelegate> delegate);
+    bool pay(const std::string& payData, const std::string& scheme,
+             UIViewController* viewController, std::weak_ptr<IpaynowPluginDelegate> delegate);
     // The application is back in the foreground.
     void willEnterForeground();
 
@@ -53,7 +61,8 @@ public:
     std::shared_ptr<PaymentSandboxViewController> sandbox() const { return m_sandbox.lock(); }
 
     // An outcome as the sandbox and the settings write it: "<result> [<code> [<message>]]".
-    struct Outcome {
+    struct Outcome
+    {
         int result = kResultFail;
         std::string errorCode;
         std::string errorInfo;

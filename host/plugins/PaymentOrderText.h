@@ -10,7 +10,8 @@ namespace host {
 // pairs joined by "&", a value maybe in double quotes (an Alipay order string) or not (an
 // Ipaynow pay data text). Only the plug-ins' sandboxes read it, to show what would be paid;
 // a text of another form gives no fields, and the sandbox then shows the text as it is.
-class PaymentOrderText {
+class PaymentOrderText
+{
 public:
     static std::map<std::string, std::string> fields(const std::string& text);
     // An amount in fen as yuan with two decimals ("1999" is "19.99"); the text itself when it

@@ -19,21 +19,28 @@ std::optional<std::string> PaymentPluginSettings::scriptedOutcome(const std::str
 {
     Settings* settings = Settings::hostSettings();
     const std::string key = outcomeKey(plugin);
-    if (!settings->has(key)) {
+    if (!settings->has(key))
+    {
         return std::nullopt;
     }
-    const std::string outcome = NSString::stringByTrimmingWhitespaceAndNewlines(settings->stringForKey(key));
-    if (outcome.empty()) {
+    const std::string outcome =
+        NSString::stringByTrimmingWhitespaceAndNewlines(settings->stringForKey(key));
+    if (outcome.empty())
+    {
         return std::nullopt;
     }
     return outcome;
 }
 
-void PaymentPluginSettings::setScriptedOutcome(const std::string& plugin, const std::string& outcome)
+void PaymentPluginSettings::setScriptedOutcome(const std::string& plugin,
+                                               const std::string& outcome)
 {
-    if (outcome.empty()) {
+    if (outcome.empty())
+    {
         Settings::hostSettings()->removeValue(outcomeKey(plugin));
-    } else {
+    }
+    else
+    {
         Settings::hostSettings()->setValue(outcomeKey(plugin), outcome);
     }
 }

@@ -13,7 +13,8 @@ namespace host {
 //   plugins.unionpay.outcome  "success", "fail" or "cancel"
 //   plugins.ipaynow.outcome   "<result> [<error code> [<error message>]]", result 0 to 3
 // The input script's line "pay-result <plug-in> <outcome>" sets them ("off" removes one).
-class PaymentPluginSettings {
+class PaymentPluginSettings
+{
 public:
     static constexpr const char* kAlipay = "alipay";
     static constexpr const char* kUnionPay = "unionpay";

@@ -22,13 +22,16 @@ class UILabel;
 // outcome that the settings script for the plug-in (PaymentPluginSettings), reaches the
 // plug-in once; the plug-in then takes the sandbox away itself. The sandbox keeps whatever
 // orientation the interface has (the bank's plug-in shows under a portrait host).
-class PaymentSandboxViewController : public UIViewController {
+class PaymentSandboxViewController : public UIViewController
+{
 public:
-    struct Fact {
+    struct Fact
+    {
         std::string label;
         std::string value;
     };
-    struct Outcome {
+    struct Outcome
+    {
         // The button's title.
         std::string title;
         // What the plug-in hears.
@@ -36,7 +39,8 @@ public:
     };
     using Choice = std::function<void(const std::string& outcome)>;
     // The names a service gives the fields of its order text that the sandbox shows.
-    struct OrderFields {
+    struct OrderFields
+    {
         const char* goods;
         const char* amount;
         const char* orderNumber;
@@ -53,10 +57,10 @@ public:
     static constexpr int kButtonsPerRow = 3;
 
     // `plugin` names it in the log and the scripted outcome's key; a footnote may be empty.
-    static std::shared_ptr<PaymentSandboxViewController> create(const std::string& plugin, const std::string& title,
-                                                                const UIColor& colour, std::vector<Fact> facts,
-                                                                std::vector<Outcome> outcomes,
-                                                                const std::string& footnote, Choice choice);
+    static std::shared_ptr<PaymentSandboxViewController>
+    create(const std::string& plugin, const std::string& title, const UIColor& colour,
+           std::vector<Fact> facts, std::vector<Outcome> outcomes, const std::string& footnote,
+           Choice choice);
 
     // The goods, the amount and the order number of a signed order text; the text itself,
     // shortened, when it names neither goods nor amount.
@@ -64,8 +68,14 @@ public:
 
     void loadView() override;
     void viewDidAppear(bool animated) override;
-    UIInterfaceOrientationMask supportedInterfaceOrientations() const override { return UIInterfaceOrientationMaskAll; }
-    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation) const override { return true; }
+    UIInterfaceOrientationMask supportedInterfaceOrientations() const override
+    {
+        return UIInterfaceOrientationMaskAll;
+    }
+    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation) const override
+    {
+        return true;
+    }
 
     // Shows the sandbox, animated, over the controller or what it presents on top; false when
     // there is no controller to show it from.
@@ -84,7 +94,8 @@ public:
 
 private:
     double panelHeight() const;
-    std::shared_ptr<UIButton> outcomeButton(const Outcome& outcome, const CGRect& frame, bool primary);
+    std::shared_ptr<UIButton> outcomeButton(const Outcome& outcome, const CGRect& frame,
+                                            bool primary);
 
     std::string m_plugin;
     std::string m_title;

@@ -9,7 +9,8 @@ namespace host {
 
 namespace {
 
-struct Payment {
+struct Payment
+{
     bool underWay = false;
     std::weak_ptr<UPPayPluginDelegate> delegate;
     std::weak_ptr<PaymentSandboxViewController> sandbox;
@@ -24,7 +25,8 @@ Payment& payment()
 void report(std::weak_ptr<UPPayPluginDelegate> delegate, const std::string& result)
 {
     UIEventLog::write("plugin unionpay result " + result);
-    if (std::shared_ptr<UPPayPluginDelegate> alive = delegate.lock()) {
+    if (std::shared_ptr<UPPayPluginDelegate> alive = delegate.lock())
+    {
         alive->UPPayPluginResult(result);
     }
 }
@@ -32,10 +34,12 @@ void report(std::weak_ptr<UPPayPluginDelegate> delegate, const std::string& resu
 void finish(const std::string& result)
 {
     Payment& current = payment();
-    if (!current.underWay) {
+    if (!current.underWay)
+    {
         return;
     }
-    if (std::shared_ptr<PaymentSandboxViewController> sandbox = current.sandbox.lock()) {
+    if (std::shared_ptr<PaymentSandboxViewController> sandbox = current.sandbox.lock())
+    {
         sandbox->dismiss();
     }
     std::weak_ptr<UPPayPluginDelegate> delegate = current.delegate;
@@ -46,22 +50,31 @@ void finish(const std::string& result)
 } // namespace
 
 bool UPPayPlugin::startPay(const std::string& transactionNumber, const std::string& mode,
-                           UIViewController* viewController, std::weak_ptr<UPPayPluginDelegate> delegate)
+                           UIViewController* viewController,
+                           std::weak_ptr<UPPayPluginDelegate> delegate)
 {
-    UIEventLog::write("plugin unionpay start tn " + UIEventLog::quoted(transactionNumber) + " mode " + mode);
-    if (isPaying()) {
+    UIEventLog::write("plugin unionpay start tn " + UIEventLog::quoted(transactionNumber) +
+                      " mode " + mode);
+    if (isPaying())
+    {
         UIEventLog::write("plugin unionpay refuses a second payment while one is under way");
         return false;
     }
     std::string refusal;
-    if (transactionNumber.empty()) {
+    if (transactionNumber.empty())
+    {
         refusal = "no transaction number";
-    } else if (mode != kModeProduction && mode != kModeTest) {
+    }
+    else if (mode != kModeProduction && mode != kModeTest)
+    {
         refusal = "unknown mode " + mode;
-    } else if (!viewController) {
+    }
+    else if (!viewController)
+    {
         refusal = "no controller to show over";
     }
-    if (!refusal.empty()) {
+    if (!refusal.empty())
+    {
         UIEventLog::write("plugin unionpay cannot start: " + refusal);
         MainQueue::shared()->async([delegate] { report(delegate, kFail); });
         return false;
@@ -100,7 +113,8 @@ std::shared_ptr<PaymentSandboxViewController> UPPayPlugin::sandbox()
 
 void UPPayPlugin::purge()
 {
-    if (std::shared_ptr<PaymentSandboxViewController> shown = sandbox()) {
+    if (std::shared_ptr<PaymentSandboxViewController> shown = sandbox())
+    {
         shown->dismiss();
     }
     payment() = Payment();

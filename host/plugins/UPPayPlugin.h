@@ -10,7 +10,8 @@ class PaymentSandboxViewController;
 class UIViewController;
 
 // Who hears how a UnionPay payment ended: "success", "fail" or "cancel".
-class UPPayPluginDelegate {
+class UPPayPluginDelegate
+{
 public:
     virtual ~UPPayPluginDelegate() = default;
     virtual void UPPayPluginResult(const std::string& result) = 0;
@@ -24,7 +25,8 @@ public:
 // number, with another mode or without a controller to show over starts nothing: the
 // delegate hears "fail" on the next run-loop turn, so a caller waiting for a result always
 // hears one. Main thread only; one payment at a time.
-class UPPayPlugin {
+class UPPayPlugin
+{
 public:
     static constexpr const char* kModeProduction = "00";
     static constexpr const char* kModeTest = "01";
@@ -34,7 +36,8 @@ public:
 
     // False when the payment could not start.
     static bool startPay(const std::string& transactionNumber, const std::string& mode,
-                         UIViewController* viewController, std::weak_ptr<UPPayPluginDelegate> delegate);
+                         UIViewController* viewController,
+                         std::weak_ptr<UPPayPluginDelegate> delegate);
 
     static bool isPaying();
     // The sandbox while it shows.

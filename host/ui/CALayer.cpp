@@ -6,14 +6,16 @@ namespace host {
 
 CALayer::~CALayer()
 {
-    for (const std::shared_ptr<CALayer>& sublayer : m_sublayers) {
+    for (const std::shared_ptr<CALayer>& sublayer : m_sublayers)
+    {
         sublayer->m_superlayer = nullptr;
     }
 }
 
 void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer)
 {
-    if (!layer || layer.get() == this) {
+    if (!layer || layer.get() == this)
+    {
         return;
     }
     std::shared_ptr<CALayer> keep = layer;
@@ -25,14 +27,16 @@ void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer)
 void CALayer::removeFromSuperlayer()
 {
     CALayer* parent = m_superlayer;
-    if (!parent) {
+    if (!parent)
+    {
         return;
     }
     m_superlayer = nullptr;
     auto& list = parent->m_sublayers;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [this](const std::shared_ptr<CALayer>& l) { return l.get() == this; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(),
+                       [this](const std::shared_ptr<CALayer>& l) { return l.get() == this; }),
+        list.end());
 }
 
 } // namespace host

@@ -14,7 +14,8 @@ namespace host {
 // one (its corner radius, border and clipping); layers added to it with addSublayer are
 // decorations drawn beneath the view's own content and subviews (a field's white rounded
 // frame under its text).
-class CALayer : public NSObject {
+class CALayer : public NSObject
+{
 public:
     static std::shared_ptr<CALayer> layer() { return alloc<CALayer>(); }
 

@@ -10,9 +10,13 @@ namespace host {
 
 // What the GL view hands to the engine and asks of it. The host knows nothing of the engine:
 // the program implements this with the engine's touch and IME dispatchers.
-class EAGLViewBridge {
+class EAGLViewBridge
+{
 public:
-    enum Key { kKeyBack, kKeyMenu };
+    enum Key {
+        kKeyBack,
+        kKeyMenu
+    };
 
     virtual ~EAGLViewBridge() = default;
     // Touches in frame pixels, origin at the top left.
@@ -36,7 +40,8 @@ public:
 };
 
 // The device's GL view options, kept for the record: the surface is the program's one.
-struct EAGLViewOptions {
+struct EAGLViewOptions
+{
     std::string pixelFormat = "RGBA8";
     unsigned int depthFormat = 0x81A5; // GL_DEPTH_COMPONENT16
     bool preserveBackbuffer = false;
@@ -46,11 +51,13 @@ struct EAGLViewOptions {
 // The root controller's view that stands for the engine's GL view: where it shows, the
 // engine's frame shows (the host's views draw over it), touches that land on it go to the
 // engine as a set of fingers, and as first responder it takes typed text for the engine.
-class EAGLView : public UIView, public UIKeyInput {
+class EAGLView : public UIView, public UIKeyInput
+{
 public:
     using Options = EAGLViewOptions;
 
-    static std::shared_ptr<EAGLView> create(const CGRect& frame, const Options& options = Options());
+    static std::shared_ptr<EAGLView> create(const CGRect& frame,
+                                            const Options& options = Options());
 
     void setBridge(std::shared_ptr<EAGLViewBridge> bridge) { m_bridge = std::move(bridge); }
     EAGLViewBridge* bridge() const { return m_bridge.get(); }

@@ -22,7 +22,8 @@ std::string NSAttributedString::string() const
 size_t NSAttributedString::length() const
 {
     size_t units = 0;
-    for (unsigned int c : m_chars) {
+    for (unsigned int c : m_chars)
+    {
         units += (size_t)base::UTF8::utf16Length(c);
     }
     return units;
@@ -34,29 +35,38 @@ void NSAttributedString::characterSpan(NSRange range, size_t* first, size_t* las
     size_t unit = 0;
     *first = m_chars.size();
     *last = m_chars.size();
-    for (size_t i = 0; i < m_chars.size(); i++) {
-        if (unit >= range.location && *first == m_chars.size()) {
+    for (size_t i = 0; i < m_chars.size(); i++)
+    {
+        if (unit >= range.location && *first == m_chars.size())
+        {
             *first = i;
         }
-        if (unit >= range.end()) {
+        if (unit >= range.end())
+        {
             *last = i;
             break;
         }
         unit += (size_t)base::UTF8::utf16Length(m_chars[i]);
     }
-    if (*first > *last) {
+    if (*first > *last)
+    {
         *first = *last;
     }
 }
 
 void NSAttributedString::addAttribute(const std::string& name, const std::any& value, NSRange range)
 {
-    if (name == NSFontAttributeName) {
-        if (const UIFont* font = std::any_cast<UIFont>(&value)) {
+    if (name == NSFontAttributeName)
+    {
+        if (const UIFont* font = std::any_cast<UIFont>(&value))
+        {
             addFont(*font, range);
         }
-    } else if (name == NSForegroundColorAttributeName || name == kCTForegroundColorAttributeName) {
-        if (const UIColor* color = std::any_cast<UIColor>(&value)) {
+    }
+    else if (name == NSForegroundColorAttributeName || name == kCTForegroundColorAttributeName)
+    {
+        if (const UIColor* color = std::any_cast<UIColor>(&value))
+        {
             addForegroundColor(*color, range);
         }
     }
@@ -66,7 +76,8 @@ void NSAttributedString::addFont(const UIFont& font, NSRange range)
 {
     size_t first = 0, last = 0;
     characterSpan(range, &first, &last);
-    for (size_t i = first; i < last; i++) {
+    for (size_t i = first; i < last; i++)
+    {
         m_fonts[i] = font;
     }
 }
@@ -75,7 +86,8 @@ void NSAttributedString::addForegroundColor(const UIColor& color, NSRange range)
 {
     size_t first = 0, last = 0;
     characterSpan(range, &first, &last);
-    for (size_t i = first; i < last; i++) {
+    for (size_t i = first; i < last; i++)
+    {
         m_colors[i] = color;
     }
 }

@@ -23,11 +23,15 @@ extern const char* const kCTForegroundColorAttributeName;
 // Characters without a font or colour of their own take the defaults of whatever shows the
 // text (the label's font and colour, or the button's title font and colour). A value: the
 // views keep a copy. It is also the mutable form (NSMutableAttributedString).
-class NSAttributedString {
+class NSAttributedString
+{
 public:
     NSAttributedString() = default;
     explicit NSAttributedString(const std::string& text);
-    static NSAttributedString initWithString(const std::string& text) { return NSAttributedString(text); }
+    static NSAttributedString initWithString(const std::string& text)
+    {
+        return NSAttributedString(text);
+    }
 
     // The plain text (UTF-8).
     std::string string() const;

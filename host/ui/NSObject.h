@@ -15,7 +15,8 @@ namespace host {
 //
 // Create with host::alloc<T>() and then one of the init calls (two phases, so an init
 // overridden by a subclass runs), or with a class's create function.
-class NSObject : public std::enable_shared_from_this<NSObject> {
+class NSObject : public std::enable_shared_from_this<NSObject>
+{
 public:
     NSObject() = default;
     virtual ~NSObject() = default;
@@ -40,7 +41,8 @@ public:
     {
         std::shared_ptr<NSObject> self = weak_from_this().lock();
         I* interface = dynamic_cast<I*>(this);
-        if (!self || !interface) {
+        if (!self || !interface)
+        {
             return std::weak_ptr<I>();
         }
         return std::shared_ptr<I>(self, interface);
@@ -61,10 +63,14 @@ bool isBound(const std::weak_ptr<T>& reference)
 
 // The receiver of an action: held weakly. An action given no receiver (a plain function)
 // always runs; one whose receiver has gone never does.
-class WeakTarget {
+class WeakTarget
+{
 public:
     WeakTarget() = default;
-    WeakTarget(std::weak_ptr<const void> token) : m_token(std::move(token)), m_bound(isBound(m_token)) {}
+    WeakTarget(std::weak_ptr<const void> token)
+        : m_token(std::move(token))
+        , m_bound(isBound(m_token))
+    {}
     bool isAlive() const { return !m_bound || !m_token.expired(); }
     bool isSameAs(const std::weak_ptr<const void>& token) const
     {

@@ -24,12 +24,14 @@ const double kLabelSize = 16;
 
 std::shared_ptr<ProgressHUD> ProgressHUD::showHUDAddedTo(UIView* view, bool animated)
 {
-    if (!view) {
+    if (!view)
+    {
         return nullptr;
     }
     std::shared_ptr<ProgressHUD> hud = makeView<ProgressHUD>(view->bounds());
     std::shared_ptr<UIView> parent = view->retained<UIView>();
-    if (parent) {
+    if (parent)
+    {
         parent->addSubview(hud);
     }
     hud->show(animated);
@@ -39,8 +41,10 @@ std::shared_ptr<ProgressHUD> ProgressHUD::showHUDAddedTo(UIView* view, bool anim
 bool ProgressHUD::hideHUDForView(UIView* view, bool animated)
 {
     std::vector<ProgressHUD*> huds = HUDsForView(view);
-    for (auto it = huds.rbegin(); it != huds.rend(); ++it) {
-        if ((*it)->isShowing()) {
+    for (auto it = huds.rbegin(); it != huds.rend(); ++it)
+    {
+        if ((*it)->isShowing())
+        {
             (*it)->setRemoveFromSuperViewOnHide(true);
             (*it)->hide(animated);
             return true;
@@ -52,11 +56,14 @@ bool ProgressHUD::hideHUDForView(UIView* view, bool animated)
 std::vector<ProgressHUD*> ProgressHUD::HUDsForView(const UIView* view)
 {
     std::vector<ProgressHUD*> huds;
-    if (!view) {
+    if (!view)
+    {
         return huds;
     }
-    for (const std::shared_ptr<UIView>& subview : view->subviews()) {
-        if (ProgressHUD* hud = dynamic_cast<ProgressHUD*>(subview.get())) {
+    for (const std::shared_ptr<UIView>& subview : view->subviews())
+    {
+        if (ProgressHUD* hud = dynamic_cast<ProgressHUD*>(subview.get()))
+        {
             huds.push_back(hud);
         }
     }
@@ -67,19 +74,24 @@ std::vector<ProgressHUD*> ProgressHUD::visibleHUDs()
 {
     std::vector<ProgressHUD*> huds;
     std::function<void(UIView*)> visit = [&](UIView* view) {
-        if (view->isHidden()) {
+        if (view->isHidden())
+        {
             return;
         }
-        if (ProgressHUD* hud = dynamic_cast<ProgressHUD*>(view)) {
-            if (hud->isShowing()) {
+        if (ProgressHUD* hud = dynamic_cast<ProgressHUD*>(view))
+        {
+            if (hud->isShowing())
+            {
                 huds.push_back(hud);
             }
         }
-        for (const std::shared_ptr<UIView>& subview : view->subviews()) {
+        for (const std::shared_ptr<UIView>& subview : view->subviews())
+        {
             visit(subview.get());
         }
     };
-    for (UIWindow* window : UIApplication::sharedApplication()->windowsInDrawingOrder()) {
+    for (UIWindow* window : UIApplication::sharedApplication()->windowsInDrawingOrder())
+    {
         visit(window);
     }
     return huds;
@@ -106,23 +118,28 @@ void ProgressHUD::initWithFrame(const CGRect& frame)
 std::string ProgressHUD::logText() const
 {
     std::string owner = superview() ? superview()->className() : std::string("none");
-    return owner + " " + (m_mode == kModeText ? "text" : "spinner") + " " + UIEventLog::quoted(m_labelText);
+    return owner + " " + (m_mode == kModeText ? "text" : "spinner") + " " +
+           UIEventLog::quoted(m_labelText);
 }
 
 void ProgressHUD::show(bool animated)
 {
     m_showing = true;
     m_spinner->startAnimating();
-    if (animated && UIView::areAnimationsEnabled()) {
+    if (animated && UIView::areAnimationsEnabled())
+    {
         setAlpha(0);
         UIView::animateWithDuration(kFadeDuration, [this] { setAlpha(1); });
-    } else {
+    }
+    else
+    {
         setAlpha(1);
     }
     // the label is usually set right after the overlay is made: the line names it a turn later
     std::weak_ptr<ProgressHUD> weak = retained<ProgressHUD>();
     MainQueue::shared()->async([weak] {
-        if (std::shared_ptr<ProgressHUD> hud = weak.lock()) {
+        if (std::shared_ptr<ProgressHUD> hud = weak.lock())
+        {
             UIEventLog::write("hud show " + hud->logText());
         }
     });
@@ -130,10 +147,12 @@ void ProgressHUD::show(bool animated)
 
 void ProgressHUD::hide(bool animated)
 {
-    if (!m_showing) {
+    if (!m_showing)
+    {
         return;
     }
-    if (!MainQueue::shared()->isMainThread() && window()) {
+    if (!MainQueue::shared()->isMainThread() && window())
+    {
         std::shared_ptr<ProgressHUD> keep = retained<ProgressHUD>();
         MainQueue::shared()->async([keep, animated] { keep->hide(animated); });
         return;
@@ -143,15 +162,22 @@ void ProgressHUD::hide(bool animated)
     std::shared_ptr<ProgressHUD> keep = retained<ProgressHUD>();
     auto finish = [keep](bool) {
         keep->m_spinner->stopAnimating();
-        if (keep->m_removeOnHide) {
+        if (keep->m_removeOnHide)
+        {
             keep->removeFromSuperview();
-        } else {
+        }
+        else
+        {
             keep->setHidden(true);
         }
     };
-    if (animated && UIView::areAnimationsEnabled()) {
-        UIView::animateWithDuration(kFadeDuration, [this] { setAlpha(0); }, finish);
-    } else {
+    if (animated && UIView::areAnimationsEnabled())
+    {
+        UIView::animateWithDuration(
+            kFadeDuration, [this] { setAlpha(0); }, finish);
+    }
+    else
+    {
         setAlpha(0);
         finish(true);
     }
@@ -175,19 +201,24 @@ void ProgressHUD::layoutPanel()
     label.width = std::min(label.width, maxLabel);
     CGSize spin = spinner ? m_spinner->frame().size : CGSize();
     double width = std::max(label.width, spin.width) + 2 * kMargin;
-    double height = spin.height + label.height + (spinner && label.height > 0 ? kPadding : 0) + 2 * kMargin;
-    if (spinner) {
+    double height =
+        spin.height + label.height + (spinner && label.height > 0 ? kPadding : 0) + 2 * kMargin;
+    if (spinner)
+    {
         // the spinner's panel is at least square
         width = std::max(width, height);
     }
-    m_panel = CGRectMake(box.origin.x + (box.size.width - width) / 2, box.origin.y + (box.size.height - height) / 2,
-                         width, height);
+    m_panel = CGRectMake(box.origin.x + (box.size.width - width) / 2,
+                         box.origin.y + (box.size.height - height) / 2, width, height);
     double y = m_panel.origin.y + kMargin;
-    if (spinner) {
-        m_spinner->setFrame(CGRectMake(m_panel.origin.x + (width - spin.width) / 2, y, spin.width, spin.height));
+    if (spinner)
+    {
+        m_spinner->setFrame(
+            CGRectMake(m_panel.origin.x + (width - spin.width) / 2, y, spin.width, spin.height));
         y += spin.height + kPadding;
     }
-    m_label->setFrame(CGRectMake(m_panel.origin.x + (width - label.width) / 2, y, label.width, label.height));
+    m_label->setFrame(
+        CGRectMake(m_panel.origin.x + (width - label.width) / 2, y, label.width, label.height));
 }
 
 void ProgressHUD::drawContent(UIDrawContext& context)

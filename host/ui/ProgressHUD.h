@@ -18,9 +18,13 @@ class UILabel;
 // Several may stack. Hiding fades it out (on base::Clock); one that removes itself on hide
 // leaves its view after the fade; hiding one already hidden does nothing. A view built on
 // another thread gets its overlay on the main queue.
-class ProgressHUD : public UIView {
+class ProgressHUD : public UIView
+{
 public:
-    enum Mode { kModeIndeterminate, kModeText };
+    enum Mode {
+        kModeIndeterminate,
+        kModeText
+    };
 
     static constexpr double kFadeDuration = 0.3;
 

@@ -14,7 +14,8 @@ const double kTurnSeconds = 1.0;
 
 } // namespace
 
-std::shared_ptr<UIActivityIndicatorView> UIActivityIndicatorView::create(UIActivityIndicatorViewStyle style)
+std::shared_ptr<UIActivityIndicatorView>
+UIActivityIndicatorView::create(UIActivityIndicatorViewStyle style)
 {
     std::shared_ptr<UIActivityIndicatorView> view = alloc<UIActivityIndicatorView>();
     view->initWithActivityIndicatorStyle(style);
@@ -30,14 +31,16 @@ void UIActivityIndicatorView::initWithActivityIndicatorStyle(UIActivityIndicator
 {
     m_style = style;
     const double side = style == UIActivityIndicatorViewStyleWhiteLarge ? 37 : 20;
-    m_color = style == UIActivityIndicatorViewStyleGray ? UIColor::grayColor() : UIColor::whiteColor();
+    m_color =
+        style == UIActivityIndicatorViewStyleGray ? UIColor::grayColor() : UIColor::whiteColor();
     initWithFrame(CGRectMake(0, 0, side, side));
     setHidden(m_hidesWhenStopped);
 }
 
 void UIActivityIndicatorView::startAnimating()
 {
-    if (!m_animating) {
+    if (!m_animating)
+    {
         m_animating = true;
         m_startedAt = base::Clock::now();
     }
@@ -47,7 +50,8 @@ void UIActivityIndicatorView::startAnimating()
 void UIActivityIndicatorView::stopAnimating()
 {
     m_animating = false;
-    if (m_hidesWhenStopped) {
+    if (m_hidesWhenStopped)
+    {
         setHidden(true);
     }
 }
@@ -58,11 +62,13 @@ void UIActivityIndicatorView::drawContent(UIDrawContext& context)
     const double radius = std::min(box.size.width, box.size.height) / 2;
     const double dot = radius * 0.34;
     const double ring = radius - dot / 2;
-    const double turned = m_animating ? std::fmod(base::Clock::now() - m_startedAt, kTurnSeconds) / kTurnSeconds : 0;
+    const double turned =
+        m_animating ? std::fmod(base::Clock::now() - m_startedAt, kTurnSeconds) / kTurnSeconds : 0;
     const int lead = (int)std::floor(turned * kDots);
     const double cx = box.origin.x + box.size.width / 2;
     const double cy = box.origin.y + box.size.height / 2;
-    for (int i = 0; i < kDots; i++) {
+    for (int i = 0; i < kDots; i++)
+    {
         const double angle = 2 * M_PI * i / kDots - M_PI / 2;
         // the dot at the lead is brightest, the ones behind it fade
         const int behind = (lead - i + kDots) % kDots;

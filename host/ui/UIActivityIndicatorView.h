@@ -7,7 +7,8 @@ namespace host {
 
 // The spinning wheel of the progress overlay: twelve dots around a circle whose brightness
 // turns once a second (on base::Clock).
-class UIActivityIndicatorView : public UIView {
+class UIActivityIndicatorView : public UIView
+{
 public:
     static std::shared_ptr<UIActivityIndicatorView> create(UIActivityIndicatorViewStyle style);
 

@@ -40,10 +40,11 @@ UIColor separatorColor()
 
 } // namespace
 
-std::shared_ptr<UIAlertView> UIAlertView::create(const std::string& title, const std::optional<std::string>& message,
-                                                 std::weak_ptr<UIAlertViewDelegate> delegate,
-                                                 const std::optional<std::string>& cancelButtonTitle,
-                                                 const std::vector<std::string>& otherButtonTitles)
+std::shared_ptr<UIAlertView>
+UIAlertView::create(const std::string& title, const std::optional<std::string>& message,
+                    std::weak_ptr<UIAlertViewDelegate> delegate,
+                    const std::optional<std::string>& cancelButtonTitle,
+                    const std::vector<std::string>& otherButtonTitles)
 {
     std::shared_ptr<UIAlertView> alert = alloc<UIAlertView>();
     alert->initWithTitle(title, message, std::move(delegate), cancelButtonTitle, otherButtonTitles);
@@ -72,7 +73,8 @@ void UIAlertView::initWithTitle(const std::string& title, const std::optional<st
     m_message = message;
     m_delegate = std::move(delegate);
     m_hasDelegate = isBound(m_delegate);
-    if (cancelButtonTitle) {
+    if (cancelButtonTitle)
+    {
         m_cancelIndex = 0;
         m_buttonTitles.push_back(*cancelButtonTitle);
     }
@@ -81,15 +83,18 @@ void UIAlertView::initWithTitle(const std::string& title, const std::optional<st
     m_messageLabel->setText(message.value_or(""));
     addSubview(m_titleLabel);
     addSubview(m_messageLabel);
-    for (size_t i = 0; i < m_buttonTitles.size(); i++) {
+    for (size_t i = 0; i < m_buttonTitles.size(); i++)
+    {
         std::shared_ptr<UIButton> button = UIButton::buttonWithType(UIButtonTypeSystem);
         button->setTitle(m_buttonTitles[i], UIControlStateNormal);
         button->titleLabel()->setFont((int)i == m_cancelIndex && m_buttonTitles.size() == 2
                                           ? UIFont::boldSystemFontOfSize(17)
                                           : UIFont::systemFontOfSize(17));
         button->setTag((int)i);
-        button->addTarget(lifetimeToken(), [this](UIControl* sender) { buttonTapped(dynamic_cast<UIButton*>(sender)); },
-                          UIControlEventTouchUpInside);
+        button->addTarget(
+            lifetimeToken(),
+            [this](UIControl* sender) { buttonTapped(dynamic_cast<UIButton*>(sender)); },
+            UIControlEventTouchUpInside);
         m_buttons.push_back(button);
         addSubview(button);
     }
@@ -106,7 +111,8 @@ UIAlertViewDelegate* UIAlertView::delegate() const
 std::string UIAlertView::delegateClassName() const
 {
     std::shared_ptr<UIAlertViewDelegate> d = m_delegate.lock();
-    if (!d) {
+    if (!d)
+    {
         return m_hasDelegate ? "gone" : "none";
     }
     return classNameOfType(typeid(*d));
@@ -114,13 +120,16 @@ std::string UIAlertView::delegateClassName() const
 
 std::string UIAlertView::buttonTitleAtIndex(int index) const
 {
-    return index >= 0 && index < (int)m_buttonTitles.size() ? m_buttonTitles[(size_t)index] : std::string();
+    return index >= 0 && index < (int)m_buttonTitles.size() ? m_buttonTitles[(size_t)index]
+                                                            : std::string();
 }
 
 int UIAlertView::indexOfButtonTitled(const std::string& title) const
 {
-    for (size_t i = 0; i < m_buttonTitles.size(); i++) {
-        if (m_buttonTitles[i] == title) {
+    for (size_t i = 0; i < m_buttonTitles.size(); i++)
+    {
+        if (m_buttonTitles[i] == title)
+        {
             return (int)i;
         }
     }
@@ -129,8 +138,10 @@ int UIAlertView::indexOfButtonTitled(const std::string& title) const
 
 std::string UIAlertView::logText() const
 {
-    std::string text = UIEventLog::quoted(m_title) + " " + (m_message ? UIEventLog::quoted(*m_message) : "nil") + " [";
-    for (size_t i = 0; i < m_buttonTitles.size(); i++) {
+    std::string text = UIEventLog::quoted(m_title) + " " +
+                       (m_message ? UIEventLog::quoted(*m_message) : "nil") + " [";
+    for (size_t i = 0; i < m_buttonTitles.size(); i++)
+    {
         text += (i ? "," : "") + UIEventLog::quoted(m_buttonTitles[i]);
     }
     return text + "]";
@@ -140,57 +151,76 @@ void UIAlertView::layoutPanel()
 {
     const double textWidth = kWidth - 2 * kTextInset;
     double y = kTop;
-    CGSize title = m_title.empty() ? CGSize() : m_titleLabel->sizeThatFits(CGSizeMake(textWidth, 0));
+    CGSize title =
+        m_title.empty() ? CGSize() : m_titleLabel->sizeThatFits(CGSizeMake(textWidth, 0));
     m_titleLabel->setFrame(CGRectMake(kTextInset, y, textWidth, title.height));
     y += title.height + (title.height > 0 ? kGap : 0);
     std::string message = m_message.value_or("");
-    CGSize body = message.empty() ? CGSize() : m_messageLabel->sizeThatFits(CGSizeMake(textWidth, 0));
+    CGSize body =
+        message.empty() ? CGSize() : m_messageLabel->sizeThatFits(CGSizeMake(textWidth, 0));
     m_messageLabel->setFrame(CGRectMake(kTextInset, y, textWidth, body.height));
     y += body.height + kTop;
     // two buttons side by side, any other number stacked
     const bool sideBySide = m_buttons.size() == 2;
-    for (size_t i = 0; i < m_buttons.size(); i++) {
-        if (sideBySide) {
+    for (size_t i = 0; i < m_buttons.size(); i++)
+    {
+        if (sideBySide)
+        {
             m_buttons[i]->setFrame(CGRectMake(i * kWidth / 2, y, kWidth / 2, kButtonHeight));
-        } else {
+        }
+        else
+        {
             m_buttons[i]->setFrame(CGRectMake(0, y + i * kButtonHeight, kWidth, kButtonHeight));
         }
     }
-    double height = y + (m_buttons.empty() ? 0 : sideBySide ? kButtonHeight : kButtonHeight * m_buttons.size());
+    double height = y + (m_buttons.empty() ? 0
+                         : sideBySide      ? kButtonHeight
+                                           : kButtonHeight * m_buttons.size());
     CGRect screen = superview() ? superview()->bounds() : CGRectMake(0, 0, kWidth, height);
-    setFrame(CGRectMake((screen.size.width - kWidth) / 2, (screen.size.height - height) / 2, kWidth, height));
+    setFrame(CGRectMake((screen.size.width - kWidth) / 2, (screen.size.height - height) / 2, kWidth,
+                        height));
 }
 
 void UIAlertView::drawContent(UIDrawContext& context)
 {
     layoutPanel();
-    if (m_buttons.empty()) {
+    if (m_buttons.empty())
+    {
         return;
     }
     const double line = 1 / context.scale();
     const double top = m_buttons[0]->frame().origin.y;
     context.fillRect(CGRectMake(0, top - line, kWidth, line), separatorColor());
-    if (m_buttons.size() == 2) {
-        context.fillRect(CGRectMake(kWidth / 2 - line / 2, top, line, kButtonHeight), separatorColor());
-    } else {
-        for (size_t i = 1; i < m_buttons.size(); i++) {
-            context.fillRect(CGRectMake(0, top + i * kButtonHeight - line, kWidth, line), separatorColor());
+    if (m_buttons.size() == 2)
+    {
+        context.fillRect(CGRectMake(kWidth / 2 - line / 2, top, line, kButtonHeight),
+                         separatorColor());
+    }
+    else
+    {
+        for (size_t i = 1; i < m_buttons.size(); i++)
+        {
+            context.fillRect(CGRectMake(0, top + i * kButtonHeight - line, kWidth, line),
+                             separatorColor());
         }
     }
 }
 
 void UIAlertView::show()
 {
-    if (!MainQueue::shared()->isMainThread()) {
+    if (!MainQueue::shared()->isMainThread())
+    {
         std::shared_ptr<UIAlertView> keep = retained<UIAlertView>();
         MainQueue::shared()->async([keep] { keep->show(); });
         return;
     }
-    if (m_visible) {
+    if (m_visible)
+    {
         return;
     }
     std::shared_ptr<UIAlertView> keep = retained<UIAlertView>();
-    if (!keep) {
+    if (!keep)
+    {
         return;
     }
     m_visible = true;
@@ -206,21 +236,27 @@ void UIAlertView::showTop()
 {
     UIWindow* window = UIApplication::sharedApplication()->alertWindow();
     std::vector<std::shared_ptr<UIAlertView>>& stack = alertStack();
-    if (!dimView()) {
+    if (!dimView())
+    {
         dimView() = UIView::create(window->bounds());
         dimView()->setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
-        dimView()->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+        dimView()->setAutoresizingMask(UIViewAutoresizingFlexibleWidth |
+                                       UIViewAutoresizingFlexibleHeight);
     }
-    if (stack.empty()) {
+    if (stack.empty())
+    {
         dimView()->removeFromSuperview();
         return;
     }
     dimView()->setFrame(window->bounds());
-    if (dimView()->superview() != window) {
+    if (dimView()->superview() != window)
+    {
         window->insertSubviewAtIndex(dimView(), 0);
     }
-    for (size_t i = 0; i < stack.size(); i++) {
-        if (stack[i]->superview() != window) {
+    for (size_t i = 0; i < stack.size(); i++)
+    {
+        if (stack[i]->superview() != window)
+        {
             window->addSubview(stack[i]);
         }
         // only the top alert shows; the ones below wait for it to go
@@ -231,12 +267,14 @@ void UIAlertView::showTop()
 
 void UIAlertView::buttonTapped(UIButton* button)
 {
-    if (!button || m_dismissing) {
+    if (!button || m_dismissing)
+    {
         return;
     }
     int index = button->tag();
     std::shared_ptr<UIAlertView> keep = retained<UIAlertView>();
-    if (std::shared_ptr<UIAlertViewDelegate> d = m_delegate.lock()) {
+    if (std::shared_ptr<UIAlertViewDelegate> d = m_delegate.lock())
+    {
         d->alertViewClickedButtonAtIndex(this, index);
     }
     dismissWithClickedButtonIndex(index, true);
@@ -244,11 +282,13 @@ void UIAlertView::buttonTapped(UIButton* button)
 
 void UIAlertView::dismissWithClickedButtonIndex(int index, bool animated)
 {
-    if (!m_visible || m_dismissing) {
+    if (!m_visible || m_dismissing)
+    {
         return;
     }
     m_dismissing = true;
-    UIEventLog::write("alert dismiss " + UIEventLog::quoted(m_title) + " button=" + std::to_string(index));
+    UIEventLog::write("alert dismiss " + UIEventLog::quoted(m_title) +
+                      " button=" + std::to_string(index));
     std::shared_ptr<UIAlertView> keep = retained<UIAlertView>();
     auto finish = [keep, index](bool) {
         keep->m_visible = false;
@@ -257,13 +297,18 @@ void UIAlertView::dismissWithClickedButtonIndex(int index, bool animated)
         std::vector<std::shared_ptr<UIAlertView>>& stack = alertStack();
         stack.erase(std::remove(stack.begin(), stack.end(), keep), stack.end());
         showTop();
-        if (std::shared_ptr<UIAlertViewDelegate> d = keep->m_delegate.lock()) {
+        if (std::shared_ptr<UIAlertViewDelegate> d = keep->m_delegate.lock())
+        {
             d->alertViewDidDismissWithButtonIndex(keep.get(), index);
         }
     };
-    if (animated && UIView::areAnimationsEnabled()) {
-        UIView::animateWithDuration(kFadeDuration, [this] { setAlpha(0); }, finish);
-    } else {
+    if (animated && UIView::areAnimationsEnabled())
+    {
+        UIView::animateWithDuration(
+            kFadeDuration, [this] { setAlpha(0); }, finish);
+    }
+    else
+    {
         // the device still tells the delegate on a later turn
         setAlpha(0);
         MainQueue::shared()->async([finish] { finish(true); });
@@ -273,8 +318,10 @@ void UIAlertView::dismissWithClickedButtonIndex(int index, bool animated)
 std::vector<UIAlertView*> UIAlertView::visibleAlerts()
 {
     std::vector<UIAlertView*> alerts;
-    for (const std::shared_ptr<UIAlertView>& alert : alertStack()) {
-        if (!alert->m_dismissing) {
+    for (const std::shared_ptr<UIAlertView>& alert : alertStack())
+    {
+        if (!alert->m_dismissing)
+        {
             alerts.push_back(alert.get());
         }
     }
@@ -296,11 +343,13 @@ void UIAlertView::removeAllAlerts()
 {
     std::vector<std::shared_ptr<UIAlertView>> stack;
     stack.swap(alertStack());
-    for (const std::shared_ptr<UIAlertView>& alert : stack) {
+    for (const std::shared_ptr<UIAlertView>& alert : stack)
+    {
         alert->m_visible = false;
         alert->removeFromSuperview();
     }
-    if (dimView()) {
+    if (dimView())
+    {
         dimView()->removeFromSuperview();
         dimView().reset();
     }
@@ -311,7 +360,8 @@ void UIAlertView::describe(std::vector<std::pair<std::string, std::string>>* fac
     UIView::describe(facts);
     facts->push_back({"message", m_message ? UIEventLog::quoted(*m_message) : "nil"});
     facts->push_back({"delegate", delegateClassName()});
-    if (m_dismissing) {
+    if (m_dismissing)
+    {
         facts->push_back({"dismissing", "YES"});
     }
 }

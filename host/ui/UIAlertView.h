@@ -15,7 +15,8 @@ class UIButton;
 class UILabel;
 
 // What an alert tells its delegate (not owned; one that has gone hears nothing).
-class UIAlertViewDelegate {
+class UIAlertViewDelegate
+{
 public:
     virtual ~UIAlertViewDelegate() = default;
     virtual void alertViewClickedButtonAtIndex(UIAlertView* alert, int index) {}
@@ -28,15 +29,17 @@ public:
 // the delegate clickedButtonAtIndex at once, then the alert fades out and the delegate hears
 // didDismissWithButtonIndex. A second alert goes on top and the first shows again when it
 // goes. Shown from another thread, it shows on the main queue.
-class UIAlertView : public UIView {
+class UIAlertView : public UIView
+{
 public:
     static constexpr double kFadeDuration = 0.2;
     static constexpr double kWidth = 270;
 
-    static std::shared_ptr<UIAlertView> create(const std::string& title, const std::optional<std::string>& message,
-                                               std::weak_ptr<UIAlertViewDelegate> delegate,
-                                               const std::optional<std::string>& cancelButtonTitle,
-                                               const std::vector<std::string>& otherButtonTitles = {});
+    static std::shared_ptr<UIAlertView>
+    create(const std::string& title, const std::optional<std::string>& message,
+           std::weak_ptr<UIAlertViewDelegate> delegate,
+           const std::optional<std::string>& cancelButtonTitle,
+           const std::vector<std::string>& otherButtonTitles = {});
 
     UIAlertView();
     void initWithTitle(const std::string& title, const std::optional<std::string>& message,

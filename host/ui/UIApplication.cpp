@@ -19,7 +19,8 @@
 
 namespace host {
 
-const char* const UIApplicationLaunchOptionsLocalNotificationKey = "UIApplicationLaunchOptionsLocalNotificationKey";
+const char* const UIApplicationLaunchOptionsLocalNotificationKey =
+    "UIApplicationLaunchOptionsLocalNotificationKey";
 
 namespace {
 
@@ -31,7 +32,8 @@ double distance(const CGPoint& a, const CGPoint& b)
 } // namespace
 
 // Where one touch goes from going down to lifting: found once, when it goes down.
-struct UIApplication::TouchRoute {
+struct UIApplication::TouchRoute
+{
     UITouch touch;
     std::weak_ptr<UIView> hit;
     std::weak_ptr<UIControl> control;
@@ -56,7 +58,8 @@ void UIApplication::setDelegate(std::shared_ptr<UIApplicationDelegate> delegate)
 void UIApplication::reset()
 {
     m_touches.clear();
-    if (m_alertWindow) {
+    if (m_alertWindow)
+    {
         m_alertWindow.reset();
     }
     m_keyboardWindow.reset();
@@ -81,8 +84,10 @@ UIWindow* UIApplication::keyWindow() const
 std::vector<UIWindow*> UIApplication::windows() const
 {
     std::vector<UIWindow*> result;
-    for (const std::weak_ptr<UIWindow>& weak : m_windows) {
-        if (std::shared_ptr<UIWindow> window = weak.lock()) {
+    for (const std::weak_ptr<UIWindow>& weak : m_windows)
+    {
+        if (std::shared_ptr<UIWindow> window = weak.lock())
+        {
             result.push_back(window.get());
         }
     }
@@ -91,15 +96,18 @@ std::vector<UIWindow*> UIApplication::windows() const
 
 void UIApplication::setKeyWindow(const std::shared_ptr<UIWindow>& window)
 {
-    if (!window) {
+    if (!window)
+    {
         return;
     }
     m_keyWindow = window;
     bool known = false;
-    for (const std::weak_ptr<UIWindow>& weak : m_windows) {
+    for (const std::weak_ptr<UIWindow>& weak : m_windows)
+    {
         known = known || weak.lock() == window;
     }
-    if (!known) {
+    if (!known)
+    {
         m_windows.push_back(window);
     }
 }
@@ -124,7 +132,8 @@ std::shared_ptr<UIWindow> UIApplication::makeOverlayWindow(int level)
 
 UIWindow* UIApplication::keyboardWindow()
 {
-    if (!m_keyboardWindow) {
+    if (!m_keyboardWindow)
+    {
         m_keyboardWindow = makeOverlayWindow(UIWindow::kLevelKeyboard);
     }
     return m_keyboardWindow.get();
@@ -132,7 +141,8 @@ UIWindow* UIApplication::keyboardWindow()
 
 UIWindow* UIApplication::alertWindow()
 {
-    if (!m_alertWindow) {
+    if (!m_alertWindow)
+    {
         m_alertWindow = makeOverlayWindow(UIWindow::kLevelAlert);
     }
     return m_alertWindow.get();
@@ -141,8 +151,10 @@ UIWindow* UIApplication::alertWindow()
 std::vector<UIWindow*> UIApplication::windowsInDrawingOrder()
 {
     std::vector<UIWindow*> result;
-    for (UIWindow* window : windows()) {
-        if (window->isVisible() || window == keyWindow()) {
+    for (UIWindow* window : windows())
+    {
+        if (window->isVisible() || window == keyWindow())
+        {
             result.push_back(window);
         }
     }
@@ -155,12 +167,15 @@ std::vector<UIWindow*> UIApplication::windowsInDrawingOrder()
 
 CGRect UIApplication::statusBarFrame() const
 {
-    if (m_statusBarHidden) {
+    if (m_statusBarHidden)
+    {
         return CGRectZero;
     }
     const double thickness = 20;
     CGRect screen = UIScreen::mainScreen()->bounds();
-    if (UIDevice::currentDevice()->systemVersionNumber() < 8 && UIInterfaceOrientationIsLandscape(m_orientation)) {
+    if (UIDevice::currentDevice()->systemVersionNumber() < 8 &&
+        UIInterfaceOrientationIsLandscape(m_orientation))
+    {
         // portrait screen coordinates: the bar runs down the long side
         return CGRectMake(screen.size.width - thickness, 0, thickness, screen.size.height);
     }
@@ -169,7 +184,8 @@ CGRect UIApplication::statusBarFrame() const
 
 bool UIApplication::openURL(const std::string& url)
 {
-    if (!URLOpener::isValidURL(url)) {
+    if (!URLOpener::isValidURL(url))
+    {
         return false;
     }
     UIEventLog::write("openURL " + url);
@@ -190,23 +206,27 @@ void UIApplication::cancelLocalNotification(const UILocalNotification& notificat
 
 void UIApplication::becomeActive()
 {
-    if (m_state == UIApplicationStateActive) {
+    if (m_state == UIApplicationStateActive)
+    {
         return;
     }
     m_state = UIApplicationStateActive;
     UIEventLog::write("application active");
-    if (m_delegate) {
+    if (m_delegate)
+    {
         m_delegate->applicationDidBecomeActive(this);
     }
 }
 
 void UIApplication::resignActive()
 {
-    if (m_state != UIApplicationStateActive) {
+    if (m_state != UIApplicationStateActive)
+    {
         return;
     }
     UIEventLog::write("application resign");
-    if (m_delegate) {
+    if (m_delegate)
+    {
         m_delegate->applicationWillResignActive(this);
     }
     m_state = UIApplicationStateInactive;
@@ -215,22 +235,26 @@ void UIApplication::resignActive()
 void UIApplication::enterBackground()
 {
     resignActive();
-    if (m_state == UIApplicationStateBackground) {
+    if (m_state == UIApplicationStateBackground)
+    {
         return;
     }
     m_state = UIApplicationStateBackground;
     UIEventLog::write("application background");
-    if (m_delegate) {
+    if (m_delegate)
+    {
         m_delegate->applicationDidEnterBackground(this);
     }
 }
 
 void UIApplication::enterForeground()
 {
-    if (m_state == UIApplicationStateBackground) {
+    if (m_state == UIApplicationStateBackground)
+    {
         m_state = UIApplicationStateInactive;
         UIEventLog::write("application foreground");
-        if (m_delegate) {
+        if (m_delegate)
+        {
             m_delegate->applicationWillEnterForeground(this);
         }
     }
@@ -240,7 +264,8 @@ void UIApplication::enterForeground()
 void UIApplication::receiveMemoryWarning()
 {
     UIEventLog::write("application memory-warning");
-    if (m_delegate) {
+    if (m_delegate)
+    {
         m_delegate->applicationDidReceiveMemoryWarning(this);
     }
 }
@@ -248,7 +273,8 @@ void UIApplication::receiveMemoryWarning()
 void UIApplication::openURLFromOutside(const std::string& url, const std::string& sourceApplication)
 {
     UIEventLog::write("application open-url " + url);
-    if (m_delegate) {
+    if (m_delegate)
+    {
         m_delegate->applicationOpenURL(this, url, sourceApplication, Json::Value());
     }
 }
@@ -256,7 +282,8 @@ void UIApplication::openURLFromOutside(const std::string& url, const std::string
 void UIApplication::receiveLocalNotification(const UILocalNotification& notification)
 {
     UIEventLog::write("application local-notification " + std::to_string(notification.identifier));
-    if (m_delegate) {
+    if (m_delegate)
+    {
         m_delegate->applicationDidReceiveLocalNotification(this, notification);
     }
 }
@@ -278,31 +305,36 @@ void UIApplication::requestQuit()
 
 void UIApplication::rootViewControllerChanged(UIWindow* window)
 {
-    if (window != keyWindow() && keyWindow()) {
+    if (window != keyWindow() && keyWindow())
+    {
         return;
     }
     updateInterfaceOrientation();
     UIViewController* root = window->rootViewController();
-    UIEventLog::write(std::string("root ") + (root ? root->className() : std::string("none")) + " orientation="
-                      + UIInterfaceOrientationName(m_orientation));
+    UIEventLog::write(std::string("root ") + (root ? root->className() : std::string("none")) +
+                      " orientation=" + UIInterfaceOrientationName(m_orientation));
 }
 
 void UIApplication::updateInterfaceOrientation()
 {
     UIWindow* window = keyWindow();
     UIViewController* top = window ? window->topViewController() : nullptr;
-    if (!top) {
+    if (!top)
+    {
         return;
     }
     UIInterfaceOrientationMask mask = top->supportedInterfaceOrientations();
-    if (mask & (1u << m_orientation)) {
+    if (mask & (1u << m_orientation))
+    {
         return;
     }
-    const UIInterfaceOrientation preference[] = {UIInterfaceOrientationLandscapeRight, UIInterfaceOrientationLandscapeLeft,
-                                                 UIInterfaceOrientationPortrait,
-                                                 UIInterfaceOrientationPortraitUpsideDown};
-    for (UIInterfaceOrientation orientation : preference) {
-        if (mask & (1u << orientation)) {
+    const UIInterfaceOrientation preference[] = {
+        UIInterfaceOrientationLandscapeRight, UIInterfaceOrientationLandscapeLeft,
+        UIInterfaceOrientationPortrait, UIInterfaceOrientationPortraitUpsideDown};
+    for (UIInterfaceOrientation orientation : preference)
+    {
+        if (mask & (1u << orientation))
+        {
             setInterfaceOrientation(orientation);
             return;
         }
@@ -311,24 +343,31 @@ void UIApplication::updateInterfaceOrientation()
 
 void UIApplication::setInterfaceOrientation(UIInterfaceOrientation orientation)
 {
-    if (orientation == m_orientation) {
+    if (orientation == m_orientation)
+    {
         return;
     }
     const bool wasLandscape = UIInterfaceOrientationIsLandscape(m_orientation);
     m_orientation = orientation;
-    if (wasLandscape == UIInterfaceOrientationIsLandscape(orientation)) {
+    if (wasLandscape == UIInterfaceOrientationIsLandscape(orientation))
+    {
         return;
     }
-    UIScreen::mainScreen()->setInterfaceOrientationIsPortrait(!UIInterfaceOrientationIsLandscape(orientation));
+    UIScreen::mainScreen()->setInterfaceOrientationIsPortrait(
+        !UIInterfaceOrientationIsLandscape(orientation));
     const CGRect bounds = UIScreen::mainScreen()->interfaceBounds();
     std::vector<UIWindow*> all = windows();
     all.push_back(keyboardWindow());
     all.push_back(alertWindow());
-    for (UIWindow* window : all) {
+    for (UIWindow* window : all)
+    {
         window->setFrame(bounds);
         // the controllers' views fill the window in the new orientation
-        for (UIViewController* c = window->rootViewController(); c; c = c->presentedViewController()) {
-            if (c->isViewLoaded()) {
+        for (UIViewController* c = window->rootViewController(); c;
+             c = c->presentedViewController())
+        {
+            if (c->isViewLoaded())
+            {
                 c->view()->setFrame(bounds);
             }
         }
@@ -339,11 +378,13 @@ void UIApplication::deviceRotated(UIInterfaceOrientation orientation)
 {
     UIWindow* window = keyWindow();
     UIViewController* top = window ? window->topViewController() : nullptr;
-    if (top && top->shouldAutorotate() && (top->supportedInterfaceOrientations() & (1u << orientation))) {
+    if (top && top->shouldAutorotate() &&
+        (top->supportedInterfaceOrientations() & (1u << orientation)))
+    {
         setInterfaceOrientation(orientation);
     }
-    UIEventLog::write(std::string("rotate ") + UIInterfaceOrientationName(orientation) + " interface="
-                      + UIInterfaceOrientationName(m_orientation));
+    UIEventLog::write(std::string("rotate ") + UIInterfaceOrientationName(orientation) +
+                      " interface=" + UIInterfaceOrientationName(m_orientation));
 }
 
 // ---- input
@@ -351,7 +392,8 @@ void UIApplication::deviceRotated(UIInterfaceOrientation orientation)
 CGPoint UIApplication::pointForPixel(double x, double y) const
 {
     const double scale = UIScreen::mainScreen()->scale();
-    if (UIInterfaceOrientationIsLandscape(m_orientation)) {
+    if (UIInterfaceOrientationIsLandscape(m_orientation))
+    {
         return CGPointMake(x / scale, y / scale);
     }
     // the portrait interface lies turned on the landscape frame: its top along the frame's left
@@ -362,7 +404,8 @@ CGPoint UIApplication::pointForPixel(double x, double y) const
 void UIApplication::handleWindowEvent(const base::WindowEvent& event)
 {
     UIKeyboardService* keyboard = UIKeyboardService::shared();
-    switch (event.type) {
+    switch (event.type)
+    {
     case base::WindowEvent::kTouchBegan:
         sendTouch(UITouchPhaseBegan, event.touchId, pointForPixel(event.x, event.y));
         break;
@@ -379,29 +422,54 @@ void UIApplication::handleWindowEvent(const base::WindowEvent& event)
         keyboard->insertText(event.text);
         break;
     case base::WindowEvent::kKey:
-        switch (event.key) {
-        case base::WindowEvent::kKeyBackspace: keyboard->deleteBackward(); break;
-        case base::WindowEvent::kKeyReturn: keyboard->returnKey(); break;
-        case base::WindowEvent::kKeySelectAll: keyboard->selectAll(); break;
-        case base::WindowEvent::kKeyPaste: {
+        switch (event.key)
+        {
+        case base::WindowEvent::kKeyBackspace:
+            keyboard->deleteBackward();
+            break;
+        case base::WindowEvent::kKeyReturn:
+            keyboard->returnKey();
+            break;
+        case base::WindowEvent::kKeySelectAll:
+            keyboard->selectAll();
+            break;
+        case base::WindowEvent::kKeyPaste:
+        {
             base::GLSurface* surface = base::GLSurface::shared();
             std::string text = surface ? surface->clipboardText() : std::string();
-            if (!text.empty()) {
+            if (!text.empty())
+            {
                 keyboard->paste(text);
             }
             break;
         }
-        case base::WindowEvent::kKeyEscape: keyboard->sendKey(EAGLViewBridge::kKeyBack); break;
-        case base::WindowEvent::kKeyMenu: keyboard->sendKey(EAGLViewBridge::kKeyMenu); break;
-        default: break;
+        case base::WindowEvent::kKeyEscape:
+            keyboard->sendKey(EAGLViewBridge::kKeyBack);
+            break;
+        case base::WindowEvent::kKeyMenu:
+            keyboard->sendKey(EAGLViewBridge::kKeyMenu);
+            break;
+        default:
+            break;
         }
         break;
-    case base::WindowEvent::kFocusGained: becomeActive(); break;
-    case base::WindowEvent::kFocusLost: resignActive(); break;
-    case base::WindowEvent::kMinimized: enterBackground(); break;
-    case base::WindowEvent::kRestored: enterForeground(); break;
-    case base::WindowEvent::kQuit: requestQuit(); break;
-    default: break;
+    case base::WindowEvent::kFocusGained:
+        becomeActive();
+        break;
+    case base::WindowEvent::kFocusLost:
+        resignActive();
+        break;
+    case base::WindowEvent::kMinimized:
+        enterBackground();
+        break;
+    case base::WindowEvent::kRestored:
+        enterForeground();
+        break;
+    case base::WindowEvent::kQuit:
+        requestQuit();
+        break;
+    default:
+        break;
     }
 }
 
@@ -409,13 +477,16 @@ void UIApplication::routeTouchBegan(TouchRoute* route, const CGPoint& point)
 {
     std::vector<UIWindow*> order = windowsInDrawingOrder();
     UIView* hit = nullptr;
-    for (auto it = order.rbegin(); it != order.rend() && !hit; ++it) {
+    for (auto it = order.rbegin(); it != order.rend() && !hit; ++it)
+    {
         hit = (*it)->hitTest((*it)->convertPointFromWindow(point));
-        if (hit) {
+        if (hit)
+        {
             route->touch.window = *it;
         }
     }
-    if (!hit) {
+    if (!hit)
+    {
         return;
     }
     route->hit = hit->retained<UIView>();
@@ -423,36 +494,49 @@ void UIApplication::routeTouchBegan(TouchRoute* route, const CGPoint& point)
     // tap recognizer and the deepest scroll view. A control wins over recognizers above it
     // (buttons work under a tap-anywhere recognizer); a recognizer below a control wins.
     int depth = 0, controlDepth = -1, recognizerDepth = -1;
-    for (UIView* v = hit; v; v = v->superview(), depth++) {
-        if (controlDepth < 0) {
+    for (UIView* v = hit; v; v = v->superview(), depth++)
+    {
+        if (controlDepth < 0)
+        {
             UIControl* control = dynamic_cast<UIControl*>(v);
-            if (control && control->isEnabled()) {
+            if (control && control->isEnabled())
+            {
                 route->control = control->retained<UIControl>();
                 controlDepth = depth;
             }
         }
-        if (recognizerDepth < 0) {
-            for (const std::shared_ptr<UIGestureRecognizer>& r : v->gestureRecognizers()) {
-                if (r->isEnabled() && dynamic_cast<UITapGestureRecognizer*>(r.get())) {
+        if (recognizerDepth < 0)
+        {
+            for (const std::shared_ptr<UIGestureRecognizer>& r : v->gestureRecognizers())
+            {
+                if (r->isEnabled() && dynamic_cast<UITapGestureRecognizer*>(r.get()))
+                {
                     route->recognizer = r;
                     recognizerDepth = depth;
                     break;
                 }
             }
         }
-        if (route->scroller.expired()) {
-            if (UIScrollView* scroller = dynamic_cast<UIScrollView*>(v)) {
+        if (route->scroller.expired())
+        {
+            if (UIScrollView* scroller = dynamic_cast<UIScrollView*>(v))
+            {
                 route->scroller = scroller->retained<UIScrollView>();
             }
         }
     }
-    if (controlDepth >= 0 && (recognizerDepth < 0 || controlDepth <= recognizerDepth)) {
+    if (controlDepth >= 0 && (recognizerDepth < 0 || controlDepth <= recognizerDepth))
+    {
         route->recognizer.reset();
-    } else {
+    }
+    else
+    {
         route->control.reset();
     }
-    if (EAGLView* glView = dynamic_cast<EAGLView*>(hit)) {
-        if (route->recognizer.expired()) {
+    if (EAGLView* glView = dynamic_cast<EAGLView*>(hit))
+    {
+        if (route->recognizer.expired())
+        {
             route->glView = glView->retained<EAGLView>();
         }
     }
@@ -462,8 +546,10 @@ void UIApplication::sendTouch(UITouchPhase phase, int identifier, const CGPoint&
 {
     std::shared_ptr<TouchRoute> route;
     auto found = m_touches.find(identifier);
-    if (phase == UITouchPhaseBegan) {
-        if (found != m_touches.end()) {
+    if (phase == UITouchPhaseBegan)
+    {
+        if (found != m_touches.end())
+        {
             // a finger that goes down twice lifts first
             sendTouch(UITouchPhaseCancelled, identifier, found->second->touch.location);
         }
@@ -472,14 +558,18 @@ void UIApplication::sendTouch(UITouchPhase phase, int identifier, const CGPoint&
         route->touch.location = route->touch.previousLocation = route->touch.startLocation = point;
         routeTouchBegan(route.get(), point);
         m_touches[identifier] = route;
-    } else {
-        if (found == m_touches.end()) {
+    }
+    else
+    {
+        if (found == m_touches.end())
+        {
             return;
         }
         route = found->second;
         route->touch.previousLocation = route->touch.location;
         route->touch.location = point;
-        if (phase == UITouchPhaseEnded || phase == UITouchPhaseCancelled) {
+        if (phase == UITouchPhaseEnded || phase == UITouchPhaseCancelled)
+        {
             m_touches.erase(identifier);
         }
     }
@@ -487,15 +577,19 @@ void UIApplication::sendTouch(UITouchPhase phase, int identifier, const CGPoint&
     touch.phase = phase;
     touch.view = route->hit;
 
-    if (phase != UITouchPhaseBegan && !route->travelled
-        && distance(touch.location, touch.startLocation) > UIGestureRecognizer::kTapAllowance) {
+    if (phase != UITouchPhaseBegan && !route->travelled &&
+        distance(touch.location, touch.startLocation) > UIGestureRecognizer::kTapAllowance)
+    {
         route->travelled = true;
         // a finger that travels is no tap; a scroll view under it may take it over
         std::shared_ptr<UIScrollView> scroller = route->scroller.lock();
-        if (scroller && scroller->canScroll()) {
+        if (scroller && scroller->canScroll())
+        {
             route->dragging = true;
-            if (std::shared_ptr<UIControl> control = route->control.lock()) {
-                if (control->isDescendantOfView(scroller.get())) {
+            if (std::shared_ptr<UIControl> control = route->control.lock())
+            {
+                if (control->isDescendantOfView(scroller.get()))
+                {
                     control->cancelTracking();
                     route->control.reset();
                 }
@@ -508,41 +602,54 @@ void UIApplication::sendTouch(UITouchPhase phase, int identifier, const CGPoint&
     std::shared_ptr<UIControl> control = route->control.lock();
     std::shared_ptr<EAGLView> glView = route->glView.lock();
     std::shared_ptr<UIScrollView> scroller = route->scroller.lock();
-    switch (phase) {
+    switch (phase)
+    {
     case UITouchPhaseBegan:
-        if (control) {
+        if (control)
+        {
             control->beginTracking(touch);
         }
         break;
     case UITouchPhaseMoved:
-        if (control) {
+        if (control)
+        {
             control->continueTracking(touch);
         }
-        if (route->dragging && scroller) {
+        if (route->dragging && scroller)
+        {
             scroller->dragBy(touch.location.y - touch.previousLocation.y);
         }
         break;
     case UITouchPhaseEnded:
-        if (control) {
+        if (control)
+        {
             control->endTracking(touch);
-        } else if (!route->travelled) {
-            if (std::shared_ptr<UIGestureRecognizer> recognizer = route->recognizer.lock()) {
+        }
+        else if (!route->travelled)
+        {
+            if (std::shared_ptr<UIGestureRecognizer> recognizer = route->recognizer.lock())
+            {
                 recognizer->recognize(touch.location);
-            } else if (scroller) {
+            }
+            else if (scroller)
+            {
                 scroller->handleTap(scroller->convertPointFromWindow(touch.location));
             }
         }
-        if (route->dragging && scroller) {
+        if (route->dragging && scroller)
+        {
             scroller->endDrag();
         }
         break;
     case UITouchPhaseCancelled:
-        if (control) {
+        if (control)
+        {
             control->cancelTracking();
         }
         break;
     }
-    if (glView) {
+    if (glView)
+    {
         glView->sendTouch(phase, touch);
     }
 }

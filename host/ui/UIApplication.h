@@ -22,10 +22,12 @@ class UIWindow;
 extern const char* const UIApplicationLaunchOptionsLocalNotificationKey;
 
 // What the application tells its delegate about its life.
-class UIApplicationDelegate {
+class UIApplicationDelegate
+{
 public:
     virtual ~UIApplicationDelegate() = default;
-    virtual bool applicationDidFinishLaunchingWithOptions(UIApplication* application, const Json::Value& options)
+    virtual bool applicationDidFinishLaunchingWithOptions(UIApplication* application,
+                                                          const Json::Value& options)
     {
         return true;
     }
@@ -36,20 +38,24 @@ public:
     virtual void applicationWillTerminate(UIApplication* application) {}
     virtual void applicationDidReceiveMemoryWarning(UIApplication* application) {}
     virtual bool applicationOpenURL(UIApplication* application, const std::string& url,
-                                    const std::string& sourceApplication, const Json::Value& annotation)
+                                    const std::string& sourceApplication,
+                                    const Json::Value& annotation)
     {
         return false;
     }
-    virtual bool applicationHandleOpenURL(UIApplication* application, const std::string& url) { return false; }
+    virtual bool applicationHandleOpenURL(UIApplication* application, const std::string& url)
+    {
+        return false;
+    }
     virtual void applicationDidReceiveLocalNotification(UIApplication* application,
                                                         const UILocalNotification& notification)
-    {
-    }
+    {}
 };
 
 // The application object: its delegate, its windows, its state, the status bar, opening URLs,
 // and the entry points of the window's and the input script's events. One per program.
-class UIApplication : public UIResponder {
+class UIApplication : public UIResponder
+{
 public:
     static UIApplication* sharedApplication();
 
@@ -83,8 +89,8 @@ public:
     // -- events from the window or the input script
     void becomeActive();
     void resignActive();
-    void enterBackground();   // resigns first when active
-    void enterForeground();   // becomes active after
+    void enterBackground(); // resigns first when active
+    void enterForeground(); // becomes active after
     void receiveMemoryWarning();
     // A URL opened into the app by another application.
     void openURLFromOutside(const std::string& url, const std::string& sourceApplication);

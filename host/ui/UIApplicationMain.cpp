@@ -30,21 +30,26 @@ int s_presentStage = 0;
 DeviceProfile profileFor(const UIApplicationLaunch& launch)
 {
     std::string name = launch.deviceProfile;
-    if (name.empty()) {
+    if (name.empty())
+    {
         name = Settings::hostSettings()->stringForKey(DeviceProfile::kSettingKey);
     }
-    if (std::optional<DeviceProfile> named = DeviceProfile::named(name)) {
+    if (std::optional<DeviceProfile> named = DeviceProfile::named(name))
+    {
         DeviceProfile profile = *named;
-        if (launch.width > 0 && launch.width != profile.pixelWidth()) {
+        if (launch.width > 0 && launch.width != profile.pixelWidth())
+        {
             // a frame of another size keeps the device's points: its scale follows the frame
             profile.scale = launch.width / profile.width;
         }
         return profile;
     }
-    if (!name.empty()) {
+    if (!name.empty())
+    {
         base::Log::write("ui: no device profile \"" + name + "\"; the frame size decides");
     }
-    return DeviceProfile::forFrameSize(launch.width > 0 ? launch.width : 1136, launch.height > 0 ? launch.height : 640);
+    return DeviceProfile::forFrameSize(launch.width > 0 ? launch.width : 1136,
+                                       launch.height > 0 ? launch.height : 640);
 }
 
 EAGLViewBridge* engineBridge()
@@ -63,9 +68,11 @@ bool UIFrameStages::install(const UIApplicationLaunch& launch)
     profile.apply();
     int width = launch.width > 0 ? launch.width : profile.pixelWidth();
     int height = launch.height > 0 ? launch.height : profile.pixelHeight();
-    base::GLSurface* surface = base::GLSurface::open(launch.headless ? base::GLSurface::kHeadless : base::GLSurface::kWindow,
+    base::GLSurface* surface = base::GLSurface::open(launch.headless ? base::GLSurface::kHeadless
+                                                                     : base::GLSurface::kWindow,
                                                      width, height, launch.title);
-    if (!surface) {
+    if (!surface)
+    {
         return false;
     }
     surface->setComposited(true);
@@ -73,10 +80,12 @@ bool UIFrameStages::install(const UIApplicationLaunch& launch)
     MainQueue::shared()->bindToCurrentThread();
     base::FrameLoop* loop = base::FrameLoop::sharedFrameLoop();
     MainQueue::shared()->addToFrameLoop(loop);
-    if (!s_inputStage) {
+    if (!s_inputStage)
+    {
         s_inputStage = loop->addStage(base::FrameLoop::kInput, "ui input", [] { routeInput(); });
     }
-    if (!s_presentStage) {
+    if (!s_presentStage)
+    {
         s_presentStage = loop->addStage(base::FrameLoop::kPresent, "ui present", [] { present(); });
     }
     NSNotificationCenter::defaultCenter()->setPostWatcher([](const NSNotification& notification) {
@@ -85,7 +94,8 @@ bool UIFrameStages::install(const UIApplicationLaunch& launch)
     // the application's copies reach the desktop's clipboard in a window
     UIPasteboard::generalPasteboard()->setSystemSink([](const std::string& text) {
         UIEventLog::write("pasteboard " + UIEventLog::quoted(text));
-        if (base::GLSurface* surface = base::GLSurface::shared()) {
+        if (base::GLSurface* surface = base::GLSurface::shared())
+        {
             surface->setClipboardText(text);
         }
     });
@@ -100,7 +110,8 @@ void UIFrameStages::uninstall()
     s_inputStage = s_presentStage = 0;
     NSNotificationCenter::defaultCenter()->setPostWatcher(nullptr);
     UIPasteboard::generalPasteboard()->setSystemSink(nullptr);
-    if (base::GLSurface* surface = base::GLSurface::shared()) {
+    if (base::GLSurface* surface = base::GLSurface::shared())
+    {
         surface->setComposited(false);
     }
 }
@@ -113,12 +124,14 @@ bool UIFrameStages::isInstalled()
 void UIFrameStages::routeInput()
 {
     base::GLSurface* surface = base::GLSurface::shared();
-    if (!surface) {
+    if (!surface)
+    {
         return;
     }
     std::vector<base::WindowEvent> events;
     surface->pollEvents(&events);
-    for (const base::WindowEvent& event : events) {
+    for (const base::WindowEvent& event : events)
+    {
         UIApplication::sharedApplication()->handleWindowEvent(event);
     }
 }
@@ -126,30 +139,38 @@ void UIFrameStages::routeInput()
 void UIFrameStages::present()
 {
     base::GLSurface* surface = base::GLSurface::shared();
-    if (!surface || !surface->makeCurrent()) {
+    if (!surface || !surface->makeCurrent())
+    {
         return;
     }
     // the engine's frame, when it drew one, lies under the views
     const bool engineDrew = surface->takeDrawnFrame();
-    UIRenderer::shared()->drawFrame(UIApplication::sharedApplication()->windowsInDrawingOrder(), surface->width(),
-                                    surface->height(), !engineDrew);
-    if (EAGLViewBridge* bridge = engineBridge()) {
+    UIRenderer::shared()->drawFrame(UIApplication::sharedApplication()->windowsInDrawingOrder(),
+                                    surface->width(), surface->height(), !engineDrew);
+    if (EAGLViewBridge* bridge = engineBridge())
+    {
         bridge->glStateChanged();
     }
     surface->presentFrame();
 }
 
-int UIApplicationMain(const UIApplicationLaunch& launch, const UIApplicationDelegateFactory& factory)
+int UIApplicationMain(const UIApplicationLaunch& launch,
+                      const UIApplicationDelegateFactory& factory)
 {
-    if (!UIFrameStages::install(launch)) {
-        base::Log::write(launch.headless ? "ui: cannot start headless GL" : "ui: cannot open a window");
+    if (!UIFrameStages::install(launch))
+    {
+        base::Log::write(launch.headless ? "ui: cannot start headless GL"
+                                         : "ui: cannot open a window");
         return 1;
     }
     // headless frames are the same every run: time moves by exactly one frame a frame; a
     // window's frames follow real time
-    if (launch.headless && !base::Clock::isDriven()) {
+    if (launch.headless && !base::Clock::isDriven())
+    {
         base::Clock::drive();
-    } else if (!launch.headless) {
+    }
+    else if (!launch.headless)
+    {
         base::Clock::useRealTime();
     }
     UIApplication* application = UIApplication::sharedApplication();
@@ -161,7 +182,8 @@ int UIApplicationMain(const UIApplicationLaunch& launch, const UIApplicationDele
     int launchStage = 0;
     launchStage = loop->addStage(0, "ui launch", [&launchStage, &launch, application, loop] {
         loop->removeStage(launchStage);
-        if (UIApplicationDelegate* delegate = application->delegate()) {
+        if (UIApplicationDelegate* delegate = application->delegate())
+        {
             delegate->applicationDidFinishLaunchingWithOptions(application, launch.launchOptions);
         }
         // sent once after launch, as the device does

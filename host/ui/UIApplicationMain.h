@@ -12,7 +12,8 @@ namespace host {
 class UIApplicationDelegate;
 
 // How the program starts the application.
-struct UIApplicationLaunch {
+struct UIApplicationLaunch
+{
     bool headless = true;
     // The frame in pixels; 0 x 0: the device profile's screen.
     int width = 0;
@@ -37,11 +38,13 @@ using UIApplicationDelegateFactory = std::function<std::shared_ptr<UIApplication
 // until the application exits (exit(0) from an alert), the window closes or the frame limit
 // is reached. Headless frames move the clock by exactly 1/60 s. Returns the exit code; 1 when
 // the surface cannot be made.
-int UIApplicationMain(const UIApplicationLaunch& launch, const UIApplicationDelegateFactory& factory);
+int UIApplicationMain(const UIApplicationLaunch& launch,
+                      const UIApplicationDelegateFactory& factory);
 
 // The UI kit's stages of base::FrameLoop, for UIApplicationMain and for tests that drive
 // frames themselves.
-class UIFrameStages {
+class UIFrameStages
+{
 public:
     static constexpr double kFrameInterval = 1.0 / 60.0;
 

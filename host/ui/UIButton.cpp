@@ -26,7 +26,8 @@ UIButton::UIButton()
 void UIButton::initWithFrame(const CGRect& frame)
 {
     UIControl::initWithFrame(frame);
-    if (m_titleLabel->superview() != this) {
+    if (m_titleLabel->superview() != this)
+    {
         addSubview(m_imageView);
         addSubview(m_titleLabel);
     }
@@ -36,14 +37,19 @@ template <class T>
 const T* UIButton::lookup(const std::map<UIControlState, T>& values, UIControlState state)
 {
     auto found = values.find(state);
-    if (found != values.end()) {
+    if (found != values.end())
+    {
         return &found->second;
     }
     // a pressed selected button looks pressed first, then selected
-    for (UIControlState single : {UIControlStateHighlighted, UIControlStateSelected, UIControlStateDisabled}) {
-        if (state & single) {
+    for (UIControlState single :
+         {UIControlStateHighlighted, UIControlStateSelected, UIControlStateDisabled})
+    {
+        if (state & single)
+        {
             found = values.find(single);
-            if (found != values.end()) return &found->second;
+            if (found != values.end())
+                return &found->second;
         }
     }
     found = values.find(UIControlStateNormal);
@@ -67,18 +73,24 @@ void UIButton::setAttributedTitle(const NSAttributedString& title, UIControlStat
 
 void UIButton::setImage(const std::shared_ptr<UIImage>& image, UIControlState state)
 {
-    if (image) {
+    if (image)
+    {
         m_images[state] = image;
-    } else {
+    }
+    else
+    {
         m_images.erase(state);
     }
 }
 
 void UIButton::setBackgroundImage(const std::shared_ptr<UIImage>& image, UIControlState state)
 {
-    if (image) {
+    if (image)
+    {
         m_backgroundImages[state] = image;
-    } else {
+    }
+    else
+    {
         m_backgroundImages.erase(state);
     }
 }
@@ -91,16 +103,20 @@ std::optional<std::string> UIButton::titleForState(UIControlState state) const
 
 UIColor UIButton::titleColorForState(UIControlState state) const
 {
-    if (const UIColor* color = lookup(m_titleColors, state)) {
+    if (const UIColor* color = lookup(m_titleColors, state))
+    {
         // a system button's title dims while pressed unless a pressed colour is given
-        if (m_type == UIButtonTypeSystem && (state & UIControlStateHighlighted)
-            && m_titleColors.find(UIControlStateHighlighted) == m_titleColors.end()) {
+        if (m_type == UIButtonTypeSystem && (state & UIControlStateHighlighted) &&
+            m_titleColors.find(UIControlStateHighlighted) == m_titleColors.end())
+        {
             return color->fadedBy(0.2);
         }
         return *color;
     }
-    if (m_type == UIButtonTypeSystem) {
-        if (state & UIControlStateDisabled) {
+    if (m_type == UIButtonTypeSystem)
+    {
+        if (state & UIControlStateDisabled)
+        {
             return UIColor::rgb(142, 142, 147);
         }
         UIColor tint = UIColor::rgb(0, 122, 255);
@@ -129,7 +145,8 @@ std::shared_ptr<UIImage> UIButton::backgroundImageForState(UIControlState state)
 
 std::string UIButton::currentTitle() const
 {
-    if (std::optional<NSAttributedString> attributed = attributedTitleForState(state())) {
+    if (std::optional<NSAttributedString> attributed = attributedTitleForState(state()))
+    {
         return attributed->string();
     }
     return titleForState(state()).value_or("");
@@ -138,16 +155,21 @@ std::string UIButton::currentTitle() const
 CGSize UIButton::contentSize(double titleWidthLimit) const
 {
     CGSize image = currentImage() ? currentImage()->size() : CGSize();
-    CGSize title = m_titleLabel->text().empty() ? CGSize() : m_titleLabel->sizeThatFits(CGSizeMake(titleWidthLimit, 0));
+    CGSize title = m_titleLabel->text().empty()
+                       ? CGSize()
+                       : m_titleLabel->sizeThatFits(CGSizeMake(titleWidthLimit, 0));
     return CGSizeMake(image.width + title.width, std::max(image.height, title.height));
 }
 
 void UIButton::layoutContent()
 {
     const UIControlState current = state();
-    if (std::optional<NSAttributedString> attributed = attributedTitleForState(current)) {
+    if (std::optional<NSAttributedString> attributed = attributedTitleForState(current))
+    {
         m_titleLabel->setAttributedText(*attributed);
-    } else {
+    }
+    else
+    {
         m_titleLabel->setText(titleForState(current).value_or(""));
     }
     m_titleLabel->setTextColor(titleColorForState(current));
@@ -159,39 +181,56 @@ void UIButton::layoutContent()
     // an image larger than the button is fitted into it, its proportions kept, as the device
     // does; otherwise it keeps its size
     const bool sized = box.size.width > 0 && box.size.height > 0;
-    if (sized && (imageSize.width > box.size.width || imageSize.height > box.size.height)) {
-        const double fit = std::min(box.size.width / imageSize.width, box.size.height / imageSize.height);
+    if (sized && (imageSize.width > box.size.width || imageSize.height > box.size.height))
+    {
+        const double fit =
+            std::min(box.size.width / imageSize.width, box.size.height / imageSize.height);
         imageSize = CGSizeMake(imageSize.width * fit, imageSize.height * fit);
     }
     // the title takes what is left (and shrinks there if asked)
     double titleRoom = std::max(0.0, box.size.width - imageSize.width);
-    CGSize titleSize = m_titleLabel->text().empty() ? CGSize() : m_titleLabel->sizeThatFits(CGSizeMake(titleRoom, 0));
+    CGSize titleSize = m_titleLabel->text().empty()
+                           ? CGSize()
+                           : m_titleLabel->sizeThatFits(CGSizeMake(titleRoom, 0));
     titleSize.width = std::min(titleSize.width, titleRoom);
     const double contentWidth = imageSize.width + titleSize.width;
     double x = box.origin.x + (box.size.width - contentWidth) / 2;
-    if (contentHorizontalAlignment() == UIControlContentHorizontalAlignmentLeft) {
+    if (contentHorizontalAlignment() == UIControlContentHorizontalAlignmentLeft)
+    {
         x = box.origin.x;
-    } else if (contentHorizontalAlignment() == UIControlContentHorizontalAlignmentRight) {
+    }
+    else if (contentHorizontalAlignment() == UIControlContentHorizontalAlignmentRight)
+    {
         x = box.origin.x + box.size.width - contentWidth;
-    } else if (contentHorizontalAlignment() == UIControlContentHorizontalAlignmentFill) {
+    }
+    else if (contentHorizontalAlignment() == UIControlContentHorizontalAlignmentFill)
+    {
         x = box.origin.x;
         titleSize.width = titleRoom;
     }
     auto vertical = [&](double height) {
-        switch (contentVerticalAlignment()) {
-        case UIControlContentVerticalAlignmentTop: return box.origin.y;
-        case UIControlContentVerticalAlignmentBottom: return box.origin.y + box.size.height - height;
-        case UIControlContentVerticalAlignmentFill: return box.origin.y;
-        default: return box.origin.y + (box.size.height - height) / 2;
+        switch (contentVerticalAlignment())
+        {
+        case UIControlContentVerticalAlignmentTop:
+            return box.origin.y;
+        case UIControlContentVerticalAlignmentBottom:
+            return box.origin.y + box.size.height - height;
+        case UIControlContentVerticalAlignmentFill:
+            return box.origin.y;
+        default:
+            return box.origin.y + (box.size.height - height) / 2;
         }
     };
-    m_imageView->setFrame(CGRectMake(x, vertical(imageSize.height), imageSize.width, imageSize.height));
+    m_imageView->setFrame(
+        CGRectMake(x, vertical(imageSize.height), imageSize.width, imageSize.height));
     m_imageView->setHidden(!image);
     // the label gets the button's height, so a shrinking title is centred as the device does
-    m_titleLabel->setFrame(CGRectMake(x + imageSize.width, box.origin.y, titleSize.width, box.size.height));
-    if (contentVerticalAlignment() != UIControlContentVerticalAlignmentCenter) {
-        m_titleLabel->setFrame(CGRectMake(x + imageSize.width, vertical(titleSize.height), titleSize.width,
-                                          titleSize.height));
+    m_titleLabel->setFrame(
+        CGRectMake(x + imageSize.width, box.origin.y, titleSize.width, box.size.height));
+    if (contentVerticalAlignment() != UIControlContentVerticalAlignmentCenter)
+    {
+        m_titleLabel->setFrame(CGRectMake(x + imageSize.width, vertical(titleSize.height),
+                                          titleSize.width, titleSize.height));
     }
     m_titleLabel->setHidden(m_titleLabel->text().empty());
 }
@@ -200,11 +239,13 @@ CGSize UIButton::sizeThatFits(const CGSize&) const
 {
     const_cast<UIButton*>(this)->layoutContent();
     CGSize content = contentSize(0);
-    if (std::shared_ptr<UIImage> background = currentBackgroundImage()) {
+    if (std::shared_ptr<UIImage> background = currentBackgroundImage())
+    {
         content.width = std::max(content.width, background->size().width);
         content.height = std::max(content.height, background->size().height);
     }
-    if (m_type == UIButtonTypeSystem) {
+    if (m_type == UIButtonTypeSystem)
+    {
         content.height += 2 * kSystemPadding;
     }
     return content;
@@ -213,7 +254,8 @@ CGSize UIButton::sizeThatFits(const CGSize&) const
 void UIButton::drawContent(UIDrawContext& context)
 {
     layoutContent();
-    if (std::shared_ptr<UIImage> background = currentBackgroundImage()) {
+    if (std::shared_ptr<UIImage> background = currentBackgroundImage())
+    {
         context.drawImage(*background, bounds());
     }
 }
@@ -221,10 +263,12 @@ void UIButton::drawContent(UIDrawContext& context)
 std::vector<std::string> UIButton::imageNames() const
 {
     std::vector<std::string> names;
-    if (std::shared_ptr<UIImage> image = currentImage()) {
+    if (std::shared_ptr<UIImage> image = currentImage())
+    {
         names.push_back(image->name());
     }
-    if (std::shared_ptr<UIImage> background = currentBackgroundImage()) {
+    if (std::shared_ptr<UIImage> background = currentBackgroundImage())
+    {
         names.push_back(background->name());
     }
     return names;

@@ -18,9 +18,13 @@ class UILabel;
 // title; an image larger than the button is fitted into it. A value not set for a state falls
 // back to the normal state's, and an attributed title wins over a plain one. The system type
 // has the platform's blue title that dims while pressed; the custom type a white one.
-class UIButton : public UIControl {
+class UIButton : public UIControl
+{
 public:
-    static std::shared_ptr<UIButton> buttonWithType(UIButtonType type) { return buttonWithType<UIButton>(type); }
+    static std::shared_ptr<UIButton> buttonWithType(UIButtonType type)
+    {
+        return buttonWithType<UIButton>(type);
+    }
     // A button of a subclass (the SDK's VXUIButton).
     template <class T>
     static std::shared_ptr<T> buttonWithType(UIButtonType type)
@@ -51,7 +55,10 @@ public:
     // The plain text of what the title shows now (an attributed title's characters).
     std::string currentTitle() const;
     std::shared_ptr<UIImage> currentImage() const { return imageForState(state()); }
-    std::shared_ptr<UIImage> currentBackgroundImage() const { return backgroundImageForState(state()); }
+    std::shared_ptr<UIImage> currentBackgroundImage() const
+    {
+        return backgroundImageForState(state());
+    }
 
     UILabel* titleLabel() const { return m_titleLabel.get(); }
     UIImageView* imageView() const { return m_imageView.get(); }

@@ -51,14 +51,19 @@ UIColor UIColor::fadedBy(double opacity) const
 
 std::string UIColor::description() const
 {
-    if (isClear()) {
+    if (isClear())
+    {
         return "clear";
     }
     char text[64];
-    int r = (int)std::lround(red * 255), g = (int)std::lround(green * 255), b = (int)std::lround(blue * 255);
-    if (alpha >= 1) {
+    int r = (int)std::lround(red * 255), g = (int)std::lround(green * 255),
+        b = (int)std::lround(blue * 255);
+    if (alpha >= 1)
+    {
         std::snprintf(text, sizeof(text), "(%d,%d,%d)", r, g, b);
-    } else {
+    }
+    else
+    {
         std::snprintf(text, sizeof(text), "(%d,%d,%d,%.2g)", r, g, b, alpha);
     }
     return text;

@@ -7,7 +7,8 @@ namespace host {
 
 // A colour: red, green, blue and alpha from 0 to 1, not premultiplied. A value (copied where
 // it is set), so a layer's CGColor is the colour itself.
-struct UIColor {
+struct UIColor
+{
     float red = 0;
     float green = 0;
     float blue = 0;
@@ -36,7 +37,8 @@ struct UIColor {
 
     bool operator==(const UIColor& other) const
     {
-        return red == other.red && green == other.green && blue == other.blue && alpha == other.alpha;
+        return red == other.red && green == other.green && blue == other.blue &&
+               alpha == other.alpha;
     }
     bool operator!=(const UIColor& other) const { return !(*this == other); }
 };

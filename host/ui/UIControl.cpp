@@ -5,7 +5,8 @@ namespace host {
 void UIControl::setEnabled(bool enabled)
 {
     m_enabled = enabled;
-    if (!enabled) {
+    if (!enabled)
+    {
         m_highlighted = false;
     }
 }
@@ -13,13 +14,16 @@ void UIControl::setEnabled(bool enabled)
 UIControlState UIControl::state() const
 {
     UIControlState state = UIControlStateNormal;
-    if (m_highlighted) {
+    if (m_highlighted)
+    {
         state |= UIControlStateHighlighted;
     }
-    if (!m_enabled) {
+    if (!m_enabled)
+    {
         state |= UIControlStateDisabled;
     }
-    if (m_selected) {
+    if (m_selected)
+    {
         state |= UIControlStateSelected;
     }
     return state;
@@ -27,7 +31,8 @@ UIControlState UIControl::state() const
 
 void UIControl::addTarget(std::weak_ptr<const void> target, Action action, UIControlEvents events)
 {
-    if (!action || events == 0) {
+    if (!action || events == 0)
+    {
         return;
     }
     Entry entry;
@@ -40,8 +45,10 @@ void UIControl::addTarget(std::weak_ptr<const void> target, Action action, UICon
 void UIControl::removeTarget(const std::weak_ptr<const void>& target, UIControlEvents events)
 {
     const bool everyTarget = !isBound(target);
-    for (auto it = m_actions.begin(); it != m_actions.end();) {
-        if (everyTarget || it->target.isSameAs(target)) {
+    for (auto it = m_actions.begin(); it != m_actions.end();)
+    {
+        if (everyTarget || it->target.isSameAs(target))
+        {
             it->events &= ~events;
         }
         it = it->events == 0 ? m_actions.erase(it) : it + 1;
@@ -53,8 +60,10 @@ void UIControl::sendActionsForControlEvents(UIControlEvents events)
     // an action may remove the control (and its last owner) or change the list
     std::shared_ptr<UIControl> keep = retained<UIControl>();
     std::vector<Entry> actions = m_actions;
-    for (const Entry& entry : actions) {
-        if ((entry.events & events) && entry.target.isAlive()) {
+    for (const Entry& entry : actions)
+    {
+        if ((entry.events & events) && entry.target.isAlive())
+        {
             entry.action(this);
         }
     }
@@ -69,7 +78,8 @@ bool UIControl::touchIsInside(const UITouch& touch) const
 
 void UIControl::beginTracking(const UITouch& touch)
 {
-    if (!m_enabled) {
+    if (!m_enabled)
+    {
         return;
     }
     m_tracking = true;
@@ -79,19 +89,22 @@ void UIControl::beginTracking(const UITouch& touch)
 
 void UIControl::continueTracking(const UITouch& touch)
 {
-    if (m_tracking) {
+    if (m_tracking)
+    {
         setHighlighted(touchIsInside(touch));
     }
 }
 
 void UIControl::endTracking(const UITouch& touch)
 {
-    if (!m_tracking) {
+    if (!m_tracking)
+    {
         return;
     }
     m_tracking = false;
     setHighlighted(false);
-    if (m_enabled && touchIsInside(touch) && window()) {
+    if (m_enabled && touchIsInside(touch) && window())
+    {
         sendActionsForControlEvents(UIControlEventTouchUpInside);
     }
 }
@@ -105,13 +118,16 @@ void UIControl::cancelTracking()
 void UIControl::describe(std::vector<std::pair<std::string, std::string>>* facts) const
 {
     UIView::describe(facts);
-    if (!m_enabled) {
+    if (!m_enabled)
+    {
         facts->push_back({"enabled", "NO"});
     }
-    if (m_selected) {
+    if (m_selected)
+    {
         facts->push_back({"selected", "YES"});
     }
-    if (m_highlighted) {
+    if (m_highlighted)
+    {
         facts->push_back({"highlighted", "YES"});
     }
 }

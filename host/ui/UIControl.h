@@ -13,7 +13,8 @@ namespace host {
 // enabled control and ends inside it (or within kTouchMargin of it) sends touch up inside;
 // while the finger is inside, the control is highlighted. A disabled control sends nothing.
 // Targets are not owned: an action whose target has gone is skipped.
-class UIControl : public UIView {
+class UIControl : public UIView
+{
 public:
     using Action = std::function<void(UIControl* sender)>;
 
@@ -30,9 +31,15 @@ public:
     UIControlState state() const;
 
     UIControlContentHorizontalAlignment contentHorizontalAlignment() const { return m_horizontal; }
-    void setContentHorizontalAlignment(UIControlContentHorizontalAlignment alignment) { m_horizontal = alignment; }
+    void setContentHorizontalAlignment(UIControlContentHorizontalAlignment alignment)
+    {
+        m_horizontal = alignment;
+    }
     UIControlContentVerticalAlignment contentVerticalAlignment() const { return m_vertical; }
-    void setContentVerticalAlignment(UIControlContentVerticalAlignment alignment) { m_vertical = alignment; }
+    void setContentVerticalAlignment(UIControlContentVerticalAlignment alignment)
+    {
+        m_vertical = alignment;
+    }
 
     // target: the receiver's lifetime token (NSObject::lifetimeToken), or empty for an action
     // that always runs.
@@ -41,17 +48,26 @@ public:
     void addTarget(const std::shared_ptr<T>& target, void (T::*method)(), UIControlEvents events)
     {
         std::weak_ptr<T> weak = target;
-        addTarget(std::weak_ptr<const void>(target), [weak, method](UIControl*) {
-            if (std::shared_ptr<T> t = weak.lock()) (t.get()->*method)();
-        }, events);
+        addTarget(
+            std::weak_ptr<const void>(target),
+            [weak, method](UIControl*) {
+                if (std::shared_ptr<T> t = weak.lock())
+                    (t.get()->*method)();
+            },
+            events);
     }
     template <class T, class Sender>
-    void addTarget(const std::shared_ptr<T>& target, void (T::*method)(Sender*), UIControlEvents events)
+    void addTarget(const std::shared_ptr<T>& target, void (T::*method)(Sender*),
+                   UIControlEvents events)
     {
         std::weak_ptr<T> weak = target;
-        addTarget(std::weak_ptr<const void>(target), [weak, method](UIControl* sender) {
-            if (std::shared_ptr<T> t = weak.lock()) (t.get()->*method)(dynamic_cast<Sender*>(sender));
-        }, events);
+        addTarget(
+            std::weak_ptr<const void>(target),
+            [weak, method](UIControl* sender) {
+                if (std::shared_ptr<T> t = weak.lock())
+                    (t.get()->*method)(dynamic_cast<Sender*>(sender));
+            },
+            events);
     }
     // Removes the target's actions for the events (every target's for an empty token).
     void removeTarget(const std::weak_ptr<const void>& target, UIControlEvents events);
@@ -70,7 +86,8 @@ protected:
     bool touchIsInside(const UITouch& touch) const;
 
 private:
-    struct Entry {
+    struct Entry
+    {
         WeakTarget target;
         Action action;
         UIControlEvents events;

@@ -11,7 +11,8 @@ namespace host {
 // presentations, root swaps, notifications posted, opened URLs, pasteboard writes, exits).
 // They go to standard error as "ui: <text>", or to the sink a test or --ui-log installs.
 // Thread-safe.
-class UIEventLog {
+class UIEventLog
+{
 public:
     using Sink = std::function<void(const std::string& line)>;
 

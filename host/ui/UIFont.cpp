@@ -34,7 +34,8 @@ UIFont UIFont::boldSystemFontOfSize(double size)
 UIFont UIFont::fontWithName(const std::string& name, double size)
 {
     UIFont font = systemFontOfSize(size);
-    if (!name.empty()) {
+    if (!name.empty())
+    {
         font.name = name;
     }
     return font;
@@ -49,7 +50,8 @@ UIFont UIFont::fontWithSize(double size) const
 
 bool UIFont::isBold() const
 {
-    return name == kSystemBold || (name.size() > 5 && name.compare(name.size() - 5, 5, "-Bold") == 0);
+    return name == kSystemBold ||
+           (name.size() > 5 && name.compare(name.size() - 5, 5, "-Bold") == 0);
 }
 
 std::string UIFont::settingKey(const std::string& name)
@@ -63,7 +65,8 @@ base::TextLayout::Style UIFont::styleForScale(double scale) const
     Settings* settings = Settings::hostSettings();
     std::string fallback = (name == kSystem || name == kSystemBold) ? kDefaultSystemFamily : name;
     style.font = settings->stringForKey(settingKey(name), fallback);
-    if (name == kSystemBold && !settings->has(settingKey(name))) {
+    if (name == kSystemBold && !settings->has(settingKey(name)))
+    {
         // bold comes from the regular face unless a bold file is named
         style.font = settings->stringForKey(settingKey(kSystem), kDefaultSystemFamily);
     }
@@ -82,13 +85,15 @@ double UIFont::lineHeight() const
     {
         std::lock_guard<std::mutex> lock(s_mutex);
         auto found = s_heights.find(key);
-        if (found != s_heights.end()) {
+        if (found != s_heights.end())
+        {
             return found->second;
         }
     }
     base::TextLayout layout;
     layout.setText(" ", styleForScale(scale));
-    const double height = layout.layout(base::TextLayout::Options()) ? layout.height() / scale : pointSize * 1.2;
+    const double height =
+        layout.layout(base::TextLayout::Options()) ? layout.height() / scale : pointSize * 1.2;
     std::lock_guard<std::mutex> lock(s_mutex);
     s_heights[key] = height;
     return height;

@@ -12,7 +12,8 @@ namespace host {
 // setting ("ui.font.<name>", a file path or a fontconfig family), so screenshots and measured
 // sizes come out the same on every machine; by default the system font is WenQuanYi Micro
 // Hei, which has the Chinese the views show, and bold is drawn by emboldening it.
-struct UIFont {
+struct UIFont
+{
     static constexpr const char* kSystem = "System";
     static constexpr const char* kSystemBold = "System-Bold";
     static constexpr double kSystemFontSize = 17;
@@ -38,7 +39,10 @@ struct UIFont {
     // The setting that names the font file of a font name ("ui.font.System").
     static std::string settingKey(const std::string& name);
 
-    bool operator==(const UIFont& other) const { return name == other.name && pointSize == other.pointSize; }
+    bool operator==(const UIFont& other) const
+    {
+        return name == other.name && pointSize == other.pointSize;
+    }
     bool operator!=(const UIFont& other) const { return !(*this == other); }
 };
 

@@ -17,10 +17,12 @@ CGPoint UIGestureRecognizer::locationInView(const UIView* view) const
 
 void UIGestureRecognizer::recognize(const CGPoint& windowLocation)
 {
-    if (!m_enabled || !m_view || !m_action) {
+    if (!m_enabled || !m_view || !m_action)
+    {
         return;
     }
-    if (!m_target.isAlive()) {
+    if (!m_target.isAlive())
+    {
         // the target went away: its action is never called
         return;
     }
@@ -33,7 +35,8 @@ void UIGestureRecognizer::recognize(const CGPoint& windowLocation)
     m_state = UIGestureRecognizerStatePossible;
 }
 
-std::shared_ptr<UITapGestureRecognizer> UITapGestureRecognizer::create(std::weak_ptr<const void> target, Action action)
+std::shared_ptr<UITapGestureRecognizer>
+UITapGestureRecognizer::create(std::weak_ptr<const void> target, Action action)
 {
     std::shared_ptr<UITapGestureRecognizer> recognizer = alloc<UITapGestureRecognizer>();
     recognizer->initWithTarget(std::move(target), std::move(action));

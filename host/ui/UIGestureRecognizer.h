@@ -19,7 +19,8 @@ enum UIGestureRecognizerState {
 
 // A gesture on a view. The target is not owned: the action runs only while the target (its
 // lifetime token) lives.
-class UIGestureRecognizer : public NSObject {
+class UIGestureRecognizer : public NSObject
+{
 public:
     using Action = std::function<void(UIGestureRecognizer* recognizer)>;
 
@@ -29,7 +30,8 @@ public:
     {
         std::weak_ptr<T> weak = target;
         initWithTarget(std::weak_ptr<const void>(target), [weak, method](UIGestureRecognizer* r) {
-            if (std::shared_ptr<T> t = weak.lock()) {
+            if (std::shared_ptr<T> t = weak.lock())
+            {
                 (t.get()->*method)(r);
             }
         });
@@ -63,9 +65,11 @@ private:
     CGPoint m_location;
 };
 
-class UITapGestureRecognizer : public UIGestureRecognizer {
+class UITapGestureRecognizer : public UIGestureRecognizer
+{
 public:
-    static std::shared_ptr<UITapGestureRecognizer> create(std::weak_ptr<const void> target, Action action);
+    static std::shared_ptr<UITapGestureRecognizer> create(std::weak_ptr<const void> target,
+                                                          Action action);
     template <class T>
     static std::shared_ptr<UITapGestureRecognizer> create(const std::shared_ptr<T>& target,
                                                           void (T::*method)(UIGestureRecognizer*))

@@ -26,24 +26,30 @@ bool hasExtension(const std::string& name)
 
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name)
 {
-    if (name.empty()) {
+    if (name.empty())
+    {
         return nullptr;
     }
     {
         std::lock_guard<std::mutex> lock(s_namedMutex);
         auto found = s_named.find(name);
-        if (found != s_named.end()) {
-            if (std::shared_ptr<UIImage> image = found->second.lock()) {
+        if (found != s_named.end())
+        {
+            if (std::shared_ptr<UIImage> image = found->second.lock())
+            {
                 return image;
             }
         }
     }
     std::string resources = NSBundle::mainBundle()->resourcePath();
-    std::shared_ptr<UIImage> image = imageWithContentsOfFile(NSFileManager::joinPath(resources, name));
-    if (!image && !hasExtension(name)) {
+    std::shared_ptr<UIImage> image =
+        imageWithContentsOfFile(NSFileManager::joinPath(resources, name));
+    if (!image && !hasExtension(name))
+    {
         image = imageWithContentsOfFile(NSFileManager::joinPath(resources, name + ".png"));
     }
-    if (!image) {
+    if (!image)
+    {
         return nullptr;
     }
     image->m_name = name;
@@ -55,7 +61,8 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name)
 std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& path)
 {
     auto pixels = std::make_shared<Pixels>();
-    if (path.empty() || !base::ImageCodec::decodeFile(path, &pixels->image)) {
+    if (path.empty() || !base::ImageCodec::decodeFile(path, &pixels->image))
+    {
         return nullptr;
     }
     std::shared_ptr<UIImage> image = alloc<UIImage>();
@@ -64,14 +71,17 @@ std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& pat
     return image;
 }
 
-std::shared_ptr<UIImage> UIImage::imageWithColor(const UIColor& color, const CGSize& size, double scale)
+std::shared_ptr<UIImage> UIImage::imageWithColor(const UIColor& color, const CGSize& size,
+                                                 double scale)
 {
-    if (scale <= 0) {
+    if (scale <= 0)
+    {
         scale = 1;
     }
     int width = (int)std::lround(size.width * scale);
     int height = (int)std::lround(size.height * scale);
-    if (!base::ImageCodec::validSize(width, height)) {
+    if (!base::ImageCodec::validSize(width, height))
+    {
         return nullptr;
     }
     auto pixels = std::make_shared<Pixels>();
@@ -85,7 +95,8 @@ std::shared_ptr<UIImage> UIImage::imageWithColor(const UIColor& color, const CGS
                              (unsigned char)std::lround(color.green * color.alpha * 255),
                              (unsigned char)std::lround(color.blue * color.alpha * 255),
                              (unsigned char)std::lround(color.alpha * 255)};
-    for (size_t i = 0; i < (size_t)width * height; i++) {
+    for (size_t i = 0; i < (size_t)width * height; i++)
+    {
         std::copy(rgba, rgba + 4, &picture.pixels[i * 4]);
     }
     std::shared_ptr<UIImage> image = alloc<UIImage>();
@@ -123,7 +134,8 @@ CGSize UIImage::size() const
 void UIImage::pixelAt(int x, int y, unsigned char rgba[4]) const
 {
     rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0;
-    if (!m_pixels || x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight()) {
+    if (!m_pixels || x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight())
+    {
         return;
     }
     const base::DecodedImage& picture = m_pixels->image;
@@ -136,12 +148,15 @@ void UIImage::pixelAt(int x, int y, unsigned char rgba[4]) const
 
 GLTexture* UIImage::texture() const
 {
-    if (!m_pixels) {
+    if (!m_pixels)
+    {
         return nullptr;
     }
-    if (!m_pixels->texture || !m_pixels->texture->isCurrent()) {
+    if (!m_pixels->texture || !m_pixels->texture->isCurrent())
+    {
         const base::DecodedImage& picture = m_pixels->image;
-        m_pixels->texture = GLTexture::create(picture.pixels.get(), picture.width, picture.height, picture.channels);
+        m_pixels->texture = GLTexture::create(picture.pixels.get(), picture.width, picture.height,
+                                              picture.channels);
     }
     return m_pixels->texture.get();
 }

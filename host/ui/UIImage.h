@@ -17,7 +17,8 @@ class GLTexture;
 // its size in points is its size in pixels), drawn through a texture made at its first draw.
 // A stretchable copy keeps the same pixels and says which edges stay unstretched.
 // Creating an image touches no GL, so images may be made on any thread.
-class UIImage : public NSObject {
+class UIImage : public NSObject
+{
 public:
     // A file of the main bundle's resources ("vxsdk.bundle/back.png"; ".png" is tried when the
     // name has no extension). The same name gives the same image while it lives. Null when
@@ -25,7 +26,8 @@ public:
     static std::shared_ptr<UIImage> imageNamed(const std::string& name);
     static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::string& path);
     // One colour over size points at the scale (pixels = points x scale).
-    static std::shared_ptr<UIImage> imageWithColor(const UIColor& color, const CGSize& size, double scale);
+    static std::shared_ptr<UIImage> imageWithColor(const UIColor& color, const CGSize& size,
+                                                   double scale);
 
     std::shared_ptr<UIImage> resizableImageWithCapInsets(const UIEdgeInsets& insets);
 
@@ -46,7 +48,8 @@ public:
     UIImage() = default;
 
 private:
-    struct Pixels {
+    struct Pixels
+    {
         base::DecodedImage image;
         mutable std::shared_ptr<GLTexture> texture;
     };

@@ -37,21 +37,26 @@ CGSize UIImageView::sizeThatFits(const CGSize&) const
 
 CGRect UIImageView::placeImage(const CGSize& image, const CGRect& rect, UIViewContentMode mode)
 {
-    if (image.width <= 0 || image.height <= 0) {
+    if (image.width <= 0 || image.height <= 0)
+    {
         return rect;
     }
-    switch (mode) {
+    switch (mode)
+    {
     case UIViewContentModeScaleAspectFit:
-    case UIViewContentModeScaleAspectFill: {
+    case UIViewContentModeScaleAspectFill:
+    {
         double sx = rect.size.width / image.width;
         double sy = rect.size.height / image.height;
         double s = mode == UIViewContentModeScaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
         double w = image.width * s, h = image.height * s;
-        return CGRectMake(rect.origin.x + (rect.size.width - w) / 2, rect.origin.y + (rect.size.height - h) / 2, w, h);
+        return CGRectMake(rect.origin.x + (rect.size.width - w) / 2,
+                          rect.origin.y + (rect.size.height - h) / 2, w, h);
     }
     case UIViewContentModeCenter:
         return CGRectMake(rect.origin.x + (rect.size.width - image.width) / 2,
-                          rect.origin.y + (rect.size.height - image.height) / 2, image.width, image.height);
+                          rect.origin.y + (rect.size.height - image.height) / 2, image.width,
+                          image.height);
     default:
         return rect;
     }
@@ -59,7 +64,8 @@ CGRect UIImageView::placeImage(const CGSize& image, const CGRect& rect, UIViewCo
 
 void UIImageView::drawContent(UIDrawContext& context)
 {
-    if (!m_image) {
+    if (!m_image)
+    {
         return;
     }
     context.drawImage(*m_image, placeImage(m_image->size(), bounds(), contentMode()));
@@ -67,7 +73,8 @@ void UIImageView::drawContent(UIDrawContext& context)
 
 std::vector<std::string> UIImageView::imageNames() const
 {
-    if (!m_image) {
+    if (!m_image)
+    {
         return {};
     }
     return {m_image->name()};

@@ -8,7 +8,8 @@ namespace host {
 
 // An image in a view: stretched to the frame by default (its cap insets kept), or fitted
 // inside it keeping its proportions (aspect fit). No interaction by default.
-class UIImageView : public UIView {
+class UIImageView : public UIView
+{
 public:
     static std::shared_ptr<UIImageView> create(const CGRect& frame = CGRectZero);
     // The frame is the image's size.

@@ -32,8 +32,8 @@ Json::Value rectValue(const CGRect& rect)
 std::string rectText(const CGRect& rect)
 {
     char text[96];
-    std::snprintf(text, sizeof(text), "{%g,%g,%g,%g}", rect.origin.x, rect.origin.y, rect.size.width,
-                  rect.size.height);
+    std::snprintf(text, sizeof(text), "{%g,%g,%g,%g}", rect.origin.x, rect.origin.y,
+                  rect.size.width, rect.size.height);
     return text;
 }
 
@@ -47,23 +47,27 @@ UIKeyboardService* UIKeyboardService::shared()
 
 CGRect UIKeyboardService::screenRect(const CGRect& rect)
 {
-    if (UIDevice::currentDevice()->systemVersionNumber() >= 8 || UIScreen::mainScreen()->isInterfacePortrait()) {
+    if (UIDevice::currentDevice()->systemVersionNumber() >= 8 ||
+        UIScreen::mainScreen()->isInterfacePortrait())
+    {
         return rect;
     }
     // Below 8 the screen's coordinates stay portrait while the interface is landscape: the
     // landscape x runs down the portrait screen and the landscape bottom is its left edge.
     const double landscapeHeight = UIScreen::mainScreen()->interfaceBounds().size.height;
-    return CGRectMake(landscapeHeight - rect.origin.y - rect.size.height, rect.origin.x, rect.size.height,
-                      rect.size.width);
+    return CGRectMake(landscapeHeight - rect.origin.y - rect.size.height, rect.origin.x,
+                      rect.size.height, rect.size.width);
 }
 
 CGRect UIKeyboardService::rectFromUserInfo(const Json::Value& userInfo, const char* key)
 {
     const Json::Value& value = userInfo.isObject() ? userInfo[key] : Json::Value::nullSingleton();
-    if (!value.isObject()) {
+    if (!value.isObject())
+    {
         return CGRectZero;
     }
-    return CGRectMake(value["x"].asDouble(), value["y"].asDouble(), value["width"].asDouble(), value["height"].asDouble());
+    return CGRectMake(value["x"].asDouble(), value["y"].asDouble(), value["width"].asDouble(),
+                      value["height"].asDouble());
 }
 
 void UIKeyboardService::post(const char* name, const CGRect& begin, const CGRect& end)
@@ -73,22 +77,31 @@ void UIKeyboardService::post(const char* name, const CGRect& begin, const CGRect
     info[kFrameEndKey] = rectValue(screenRect(end));
     info[kDurationKey] = kSlideDuration;
     NSNotificationCenter::defaultCenter()->postNotificationName(name, {}, info);
-    if (EAGLView* gl = glView()) {
-        if (EAGLViewBridge* bridge = gl->bridge()) {
+    if (EAGLView* gl = glView())
+    {
+        if (EAGLViewBridge* bridge = gl->bridge())
+        {
             std::string which = name;
-            if (which == kWillShowNotification) bridge->keyboardWillShow(end, kSlideDuration);
-            else if (which == kDidShowNotification) bridge->keyboardDidShow(end, kSlideDuration);
-            else if (which == kWillHideNotification) bridge->keyboardWillHide(end, kSlideDuration);
-            else bridge->keyboardDidHide(end, kSlideDuration);
+            if (which == kWillShowNotification)
+                bridge->keyboardWillShow(end, kSlideDuration);
+            else if (which == kDidShowNotification)
+                bridge->keyboardDidShow(end, kSlideDuration);
+            else if (which == kWillHideNotification)
+                bridge->keyboardWillHide(end, kSlideDuration);
+            else
+                bridge->keyboardDidHide(end, kSlideDuration);
         }
     }
 }
 
 void UIKeyboardService::firstResponderChanged(UIWindow* window, UIResponder* responder)
 {
-    if (responder && dynamic_cast<UIKeyInput*>(responder)) {
+    if (responder && dynamic_cast<UIKeyInput*>(responder))
+    {
         show(responder);
-    } else {
+    }
+    else
+    {
         hide();
     }
 }
@@ -98,23 +111,28 @@ void UIKeyboardService::show(UIResponder* responder)
     std::shared_ptr<UIView> view = responder->inputView();
     std::string kind = view ? "custom" : "system";
     const CGRect screen = UIScreen::mainScreen()->interfaceBounds();
-    if (!view) {
-        if (!m_systemKeyboard) {
+    if (!view)
+    {
+        if (!m_systemKeyboard)
+        {
             m_systemKeyboard = makeView<UISystemKeyboardView>();
         }
         view = m_systemKeyboard;
     }
-    const double height = kind == "custom" ? view->bounds().size.height : DeviceProfile::current().keyboardHeight;
+    const double height =
+        kind == "custom" ? view->bounds().size.height : DeviceProfile::current().keyboardHeight;
     const CGRect end = CGRectMake(0, screen.size.height - height, screen.size.width, height);
     const CGRect offscreen = CGRectMake(0, screen.size.height, screen.size.width, height);
     // a keyboard that replaces another starts where the other ended
     const CGRect begin = m_visible ? m_frame : offscreen;
 
     UIWindow* window = UIApplication::sharedApplication()->keyboardWindow();
-    if (m_view && m_view != view) {
+    if (m_view && m_view != view)
+    {
         m_view->removeFromSuperview();
     }
-    if (view->superview() != window) {
+    if (view->superview() != window)
+    {
         view->setFrame(begin);
         window->addSubview(view);
     }
@@ -122,11 +140,13 @@ void UIKeyboardService::show(UIResponder* responder)
     m_kind = kind;
     m_frame = end;
     m_visible = true;
-    if (base::GLSurface* surface = base::GLSurface::shared()) {
+    if (base::GLSurface* surface = base::GLSurface::shared())
+    {
         // the desktop's keyboard and input method type while the device's would show
         const double scale = UIScreen::mainScreen()->scale();
         surface->setTextInputActive(true);
-        if (UIView* field = dynamic_cast<UIView*>(responder)) {
+        if (UIView* field = dynamic_cast<UIView*>(responder))
+        {
             CGRect at = field->frameInWindow();
             surface->setTextInputRect((int)(at.origin.x * scale), (int)(at.origin.y * scale),
                                       (int)(at.size.width * scale), (int)(at.size.height * scale));
@@ -137,7 +157,8 @@ void UIKeyboardService::show(UIResponder* responder)
     post(kWillShowNotification, begin, end);
     UIView::animateWithDuration(kSlideDuration, [view, end] { view->setFrame(end); });
     MainQueue::shared()->performAfterDelay(kSlideDuration, [this, generation, begin, end] {
-        if (generation == m_generation && m_visible) {
+        if (generation == m_generation && m_visible)
+        {
             post(kDidShowNotification, begin, end);
         }
     });
@@ -145,30 +166,37 @@ void UIKeyboardService::show(UIResponder* responder)
 
 void UIKeyboardService::hide()
 {
-    if (!m_visible) {
+    if (!m_visible)
+    {
         return;
     }
     m_visible = false;
-    if (base::GLSurface* surface = base::GLSurface::shared()) {
+    if (base::GLSurface* surface = base::GLSurface::shared())
+    {
         surface->setTextInputActive(false);
     }
     const CGRect begin = m_frame;
-    const CGRect end = CGRectMake(begin.origin.x, UIScreen::mainScreen()->interfaceBounds().size.height,
-                                  begin.size.width, begin.size.height);
+    const CGRect end =
+        CGRectMake(begin.origin.x, UIScreen::mainScreen()->interfaceBounds().size.height,
+                   begin.size.width, begin.size.height);
     const unsigned long generation = ++m_generation;
     std::shared_ptr<UIView> view = m_view;
     UIEventLog::write("keyboard hide");
     post(kWillHideNotification, begin, end);
-    if (view) {
+    if (view)
+    {
         UIView::animateWithDuration(kSlideDuration, [view, end] { view->setFrame(end); });
     }
     MainQueue::shared()->performAfterDelay(kSlideDuration, [this, generation, view, begin, end] {
-        if (generation != m_generation) {
+        if (generation != m_generation)
+        {
             return;
         }
-        if (view && !m_visible) {
+        if (view && !m_visible)
+        {
             view->removeFromSuperview();
-            if (m_view == view) {
+            if (m_view == view)
+            {
                 m_view.reset();
             }
         }
@@ -179,7 +207,8 @@ void UIKeyboardService::hide()
 void UIKeyboardService::reset()
 {
     ++m_generation;
-    if (m_view) {
+    if (m_view)
+    {
         m_view->removeFromSuperview();
     }
     m_view.reset();
@@ -191,10 +220,12 @@ void UIKeyboardService::reset()
 EAGLView* UIKeyboardService::glView() const
 {
     UIWindow* window = UIApplication::sharedApplication()->keyWindow();
-    if (!window) {
+    if (!window)
+    {
         return nullptr;
     }
-    if (EAGLView* first = dynamic_cast<EAGLView*>(window->firstResponder())) {
+    if (EAGLView* first = dynamic_cast<EAGLView*>(window->firstResponder()))
+    {
         return first;
     }
     UIViewController* root = window->rootViewController();
@@ -204,8 +235,10 @@ EAGLView* UIKeyboardService::glView() const
 UIKeyInput* UIKeyboardService::currentInput() const
 {
     UIWindow* window = UIApplication::sharedApplication()->keyWindow();
-    if (window) {
-        if (UIResponder* first = window->firstResponder()) {
+    if (window)
+    {
+        if (UIResponder* first = window->firstResponder())
+        {
             return dynamic_cast<UIKeyInput*>(first);
         }
     }
@@ -214,35 +247,40 @@ UIKeyInput* UIKeyboardService::currentInput() const
 
 void UIKeyboardService::insertText(const std::string& text)
 {
-    if (UIKeyInput* input = currentInput()) {
+    if (UIKeyInput* input = currentInput())
+    {
         input->insertText(text);
     }
 }
 
 void UIKeyboardService::deleteBackward()
 {
-    if (UIKeyInput* input = currentInput()) {
+    if (UIKeyInput* input = currentInput())
+    {
         input->deleteBackward();
     }
 }
 
 void UIKeyboardService::paste(const std::string& text)
 {
-    if (UIKeyInput* input = currentInput()) {
+    if (UIKeyInput* input = currentInput())
+    {
         input->paste(text);
     }
 }
 
 void UIKeyboardService::selectAll()
 {
-    if (UIKeyInput* input = currentInput()) {
+    if (UIKeyInput* input = currentInput())
+    {
         input->selectAll();
     }
 }
 
 void UIKeyboardService::returnKey()
 {
-    if (UIKeyInput* input = currentInput()) {
+    if (UIKeyInput* input = currentInput())
+    {
         input->returnKey();
     }
 }
@@ -250,7 +288,8 @@ void UIKeyboardService::returnKey()
 void UIKeyboardService::sendKey(EAGLViewBridge::Key key)
 {
     EAGLView* gl = glView();
-    if (gl && gl->bridge()) {
+    if (gl && gl->bridge())
+    {
         gl->bridge()->keyPressed(key);
     }
 }

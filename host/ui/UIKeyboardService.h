@@ -29,7 +29,8 @@ class UIWindow;
 // Typing from the desktop or the input script goes to the first responder (a field through its
 // delegate's filter); with no first responder it goes to the GL view, so the engine's text
 // fields get it.
-class UIKeyboardService {
+class UIKeyboardService
+{
 public:
     static constexpr const char* kWillShowNotification = "UIKeyboardWillShowNotification";
     static constexpr const char* kDidShowNotification = "UIKeyboardDidShowNotification";

@@ -10,7 +10,8 @@ namespace host {
 
 // The small values and enumerations of the UI kit, with the platform's names and numbers.
 
-struct UIEdgeInsets {
+struct UIEdgeInsets
+{
     double top = 0;
     double left = 0;
     double bottom = 0;
@@ -29,7 +30,8 @@ struct UIEdgeInsets {
 };
 
 // A range of UTF-16 units, as the platform's texts count them.
-struct NSRange {
+struct NSRange
+{
     size_t location = 0;
     size_t length = 0;
 
@@ -41,10 +43,14 @@ struct NSRange {
         return range;
     }
     size_t end() const { return location + length; }
-    bool operator==(const NSRange& other) const { return location == other.location && length == other.length; }
+    bool operator==(const NSRange& other) const
+    {
+        return location == other.location && length == other.length;
+    }
 };
 
-struct NSIndexPath {
+struct NSIndexPath
+{
     int section = 0;
     int row = 0;
 
@@ -55,7 +61,10 @@ struct NSIndexPath {
         path.section = section;
         return path;
     }
-    bool operator==(const NSIndexPath& other) const { return section == other.section && row == other.row; }
+    bool operator==(const NSIndexPath& other) const
+    {
+        return section == other.section && row == other.row;
+    }
 };
 
 typedef unsigned int UIControlState;
@@ -74,9 +83,16 @@ enum : unsigned int {
     UIControlEventEditingChanged = 1 << 17,
 };
 
-enum UIButtonType { UIButtonTypeCustom = 0, UIButtonTypeSystem = 1 };
+enum UIButtonType {
+    UIButtonTypeCustom = 0,
+    UIButtonTypeSystem = 1
+};
 
-enum NSTextAlignment { NSTextAlignmentLeft = 0, NSTextAlignmentCenter = 1, NSTextAlignmentRight = 2 };
+enum NSTextAlignment {
+    NSTextAlignmentLeft = 0,
+    NSTextAlignmentCenter = 1,
+    NSTextAlignmentRight = 2
+};
 
 enum NSLineBreakMode {
     NSLineBreakByWordWrapping = 0,
@@ -169,14 +185,17 @@ enum : unsigned int {
     UIInterfaceOrientationMaskPortraitUpsideDown = 1 << UIInterfaceOrientationPortraitUpsideDown,
     UIInterfaceOrientationMaskLandscapeLeft = 1 << UIInterfaceOrientationLandscapeLeft,
     UIInterfaceOrientationMaskLandscapeRight = 1 << UIInterfaceOrientationLandscapeRight,
-    UIInterfaceOrientationMaskLandscape = UIInterfaceOrientationMaskLandscapeLeft | UIInterfaceOrientationMaskLandscapeRight,
-    UIInterfaceOrientationMaskAll = UIInterfaceOrientationMaskPortrait | UIInterfaceOrientationMaskPortraitUpsideDown
-                                    | UIInterfaceOrientationMaskLandscape,
+    UIInterfaceOrientationMaskLandscape =
+        UIInterfaceOrientationMaskLandscapeLeft | UIInterfaceOrientationMaskLandscapeRight,
+    UIInterfaceOrientationMaskAll = UIInterfaceOrientationMaskPortrait |
+                                    UIInterfaceOrientationMaskPortraitUpsideDown |
+                                    UIInterfaceOrientationMaskLandscape,
 };
 
 inline bool UIInterfaceOrientationIsLandscape(UIInterfaceOrientation orientation)
 {
-    return orientation == UIInterfaceOrientationLandscapeLeft || orientation == UIInterfaceOrientationLandscapeRight;
+    return orientation == UIInterfaceOrientationLandscapeLeft ||
+           orientation == UIInterfaceOrientationLandscapeRight;
 }
 
 // The orientation's name in the event log and the input script ("landscape-left"); "unknown"
@@ -191,9 +210,16 @@ enum UIApplicationState {
     UIApplicationStateBackground = 2,
 };
 
-enum UITableViewStyle { UITableViewStylePlain = 0 };
-enum UITableViewCellStyle { UITableViewCellStyleDefault = 0 };
-enum UITableViewCellSelectionStyle { UITableViewCellSelectionStyleNone = 0, UITableViewCellSelectionStyleDefault = 3 };
+enum UITableViewStyle {
+    UITableViewStylePlain = 0
+};
+enum UITableViewCellStyle {
+    UITableViewCellStyleDefault = 0
+};
+enum UITableViewCellSelectionStyle {
+    UITableViewCellSelectionStyleNone = 0,
+    UITableViewCellSelectionStyleDefault = 3
+};
 
 enum UIActivityIndicatorViewStyle {
     UIActivityIndicatorViewStyleWhiteLarge = 0,
@@ -227,8 +253,8 @@ const CGRect CGRectZero = CGRect();
 
 inline bool CGRectContainsPoint(const CGRect& rect, const CGPoint& point)
 {
-    return point.x >= rect.origin.x && point.y >= rect.origin.y && point.x < rect.origin.x + rect.size.width
-        && point.y < rect.origin.y + rect.size.height;
+    return point.x >= rect.origin.x && point.y >= rect.origin.y &&
+           point.x < rect.origin.x + rect.size.width && point.y < rect.origin.y + rect.size.height;
 }
 
 inline bool CGRectIsEmpty(const CGRect& rect)

@@ -52,7 +52,8 @@ TextStyle UILabel::textStyle(double width) const
 
 double UILabel::displayedPointSize() const
 {
-    TextPicture::Measure measure = TextPicture::measure(textStyle(bounds().size.width), UIScreen::mainScreen()->scale());
+    TextPicture::Measure measure =
+        TextPicture::measure(textStyle(bounds().size.width), UIScreen::mainScreen()->scale());
     return m_font.pointSize * measure.fontScale;
 }
 
@@ -61,11 +62,13 @@ CGSize UILabel::sizeThatFits(const CGSize& size) const
     TextStyle style = textStyle(m_lines == 1 ? 0 : size.width);
     style.shrinksToFit = false;
     const double scale = UIScreen::mainScreen()->scale();
-    if (m_fittedScale == scale && m_fittedStyle == style) {
+    if (m_fittedScale == scale && m_fittedStyle == style)
+    {
         return m_fittedSize;
     }
     CGSize fitted = TextPicture::measure(style, scale).size;
-    if (fitted.height <= 0) {
+    if (fitted.height <= 0)
+    {
         fitted.height = m_font.lineHeight();
     }
     m_fittedStyle = style;
@@ -79,13 +82,17 @@ void UILabel::drawContent(UIDrawContext& context)
     const CGRect box = bounds();
     CGSize size;
     GLTexture* picture = m_picture.texture(textStyle(box.size.width), context.scale(), &size);
-    if (!picture) {
+    if (!picture)
+    {
         return;
     }
     double x = box.origin.x;
-    if (m_alignment == NSTextAlignmentCenter) {
+    if (m_alignment == NSTextAlignmentCenter)
+    {
         x += (box.size.width - size.width) / 2;
-    } else if (m_alignment == NSTextAlignmentRight) {
+    }
+    else if (m_alignment == NSTextAlignmentRight)
+    {
         x += box.size.width - size.width;
     }
     double y = m_alignsTop ? box.origin.y : box.origin.y + (box.size.height - size.height) / 2;
@@ -99,7 +106,8 @@ void UILabel::describe(std::vector<std::pair<std::string, std::string>>* facts) 
     std::snprintf(size, sizeof(size), "%g", std::round(displayedPointSize() * 100) / 100);
     facts->push_back({"font", m_font.name + " " + size});
     facts->push_back({"color", m_textColor.description()});
-    if (m_attributed) {
+    if (m_attributed)
+    {
         facts->push_back({"attributed", "YES"});
     }
 }

@@ -12,7 +12,8 @@ namespace host {
 // A text on the screen: plain or attributed, one line by default (0 lines: any number),
 // centred vertically in its frame, shrinking to its width when asked. Defaults: the system
 // font of 17, black, clear background, no interaction (taps go to what lies under it).
-class UILabel : public UIView {
+class UILabel : public UIView
+{
 public:
     static std::shared_ptr<UILabel> create(const CGRect& frame = CGRectZero);
 

@@ -13,7 +13,8 @@ CGPoint UITouch::locationInView(const UIView* target) const
 bool UIResponder::becomeFirstResponder()
 {
     UIWindow* window = responderWindow();
-    if (!window || !canBecomeFirstResponder()) {
+    if (!window || !canBecomeFirstResponder())
+    {
         return false;
     }
     return window->makeFirstResponder(this);
@@ -22,10 +23,12 @@ bool UIResponder::becomeFirstResponder()
 bool UIResponder::resignFirstResponder()
 {
     UIWindow* window = responderWindow();
-    if (!window || window->firstResponder() != this) {
+    if (!window || window->firstResponder() != this)
+    {
         return true;
     }
-    if (!canResignFirstResponder()) {
+    if (!canResignFirstResponder())
+    {
         return false;
     }
     return window->makeFirstResponder(nullptr);

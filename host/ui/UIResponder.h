@@ -13,10 +13,16 @@ namespace host {
 class UIView;
 class UIWindow;
 
-enum UITouchPhase { UITouchPhaseBegan = 0, UITouchPhaseMoved = 1, UITouchPhaseEnded = 3, UITouchPhaseCancelled = 4 };
+enum UITouchPhase {
+    UITouchPhaseBegan = 0,
+    UITouchPhaseMoved = 1,
+    UITouchPhaseEnded = 3,
+    UITouchPhaseCancelled = 4
+};
 
 // One finger (or the mouse) on the screen, from going down to lifting.
-class UITouch {
+class UITouch
+{
 public:
     int identifier = 0;
     UITouchPhase phase = UITouchPhaseBegan;
@@ -32,7 +38,8 @@ public:
 };
 
 // The object that may take typed text and the touches sent to it.
-class UIResponder : public NSObject {
+class UIResponder : public NSObject
+{
 public:
     virtual UIResponder* nextResponder() const { return nullptr; }
     virtual bool canBecomeFirstResponder() const { return false; }
@@ -59,7 +66,8 @@ protected:
 };
 
 // What the keyboard types into: text fields, text views and the GL view.
-class UIKeyInput {
+class UIKeyInput
+{
 public:
     virtual ~UIKeyInput() = default;
     virtual bool hasText() const = 0;

@@ -19,9 +19,12 @@ void UIScrollView::setContentOffset(const CGPoint& offset, bool animated)
 {
     CGRect target = bounds();
     target.origin = offset;
-    if (animated) {
+    if (animated)
+    {
         UIView::animateWithDuration(kScrollDuration, [this, target] { setBounds(target); });
-    } else {
+    }
+    else
+    {
         setBounds(target);
     }
 }
@@ -38,7 +41,8 @@ bool UIScrollView::canScroll() const
 
 void UIScrollView::scrollBy(double dy)
 {
-    if (!canScroll()) {
+    if (!canScroll())
+    {
         return;
     }
     CGPoint offset = contentOffset();
@@ -58,7 +62,8 @@ void UIScrollView::describe(std::vector<std::pair<std::string, std::string>>* fa
     char text[64];
     std::snprintf(text, sizeof(text), "{%g,%g}", contentOffset().x, contentOffset().y);
     facts->push_back({"offset", text});
-    if (m_contentSize.width > 0 || m_contentSize.height > 0) {
+    if (m_contentSize.width > 0 || m_contentSize.height > 0)
+    {
         std::snprintf(text, sizeof(text), "{%g,%g}", m_contentSize.width, m_contentSize.height);
         facts->push_back({"contentSize", text});
     }

@@ -8,7 +8,8 @@ namespace host {
 // A view whose content is larger than itself: the bounds' origin is the content offset,
 // subviews are clipped to the bounds, and a finger dragging across it scrolls vertically
 // within the content (no dragging while the content size is zero, as the SDK's forms rely on).
-class UIScrollView : public UIView {
+class UIScrollView : public UIView
+{
 public:
     static constexpr double kScrollDuration = 0.3;
 

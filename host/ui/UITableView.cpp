@@ -24,7 +24,8 @@ UITableView::UITableView()
 
 void UITableView::reloadData()
 {
-    for (const std::shared_ptr<UITableViewCell>& cell : m_cells) {
+    for (const std::shared_ptr<UITableViewCell>& cell : m_cells)
+    {
         cell->removeFromSuperview();
         cell->setSelected(false);
         m_reusable[cell->reuseIdentifier()].push_back(cell);
@@ -32,12 +33,18 @@ void UITableView::reloadData()
     m_cells.clear();
     m_selected.reset();
     std::shared_ptr<UITableViewDataSource> source = m_dataSource.lock();
-    if (source) {
+    if (source)
+    {
         // the kit's one table has one section
-        int rows = source->numberOfSectionsInTableView(this) > 0 ? source->tableViewNumberOfRowsInSection(this, 0) : 0;
-        for (int row = 0; row < rows; row++) {
-            std::shared_ptr<UITableViewCell> cell = source->tableViewCellForRowAtIndexPath(this, NSIndexPath::indexPathForRow(row, 0));
-            if (!cell) {
+        int rows = source->numberOfSectionsInTableView(this) > 0
+                       ? source->tableViewNumberOfRowsInSection(this, 0)
+                       : 0;
+        for (int row = 0; row < rows; row++)
+        {
+            std::shared_ptr<UITableViewCell> cell =
+                source->tableViewCellForRowAtIndexPath(this, NSIndexPath::indexPathForRow(row, 0));
+            if (!cell)
+            {
                 cell = UITableViewCell::create(UITableViewCellStyleDefault, "");
             }
             m_cells.push_back(cell);
@@ -48,10 +55,12 @@ void UITableView::reloadData()
     placeCells();
 }
 
-std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(const std::string& identifier)
+std::shared_ptr<UITableViewCell>
+UITableView::dequeueReusableCellWithIdentifier(const std::string& identifier)
 {
     auto found = m_reusable.find(identifier);
-    if (found == m_reusable.end() || found->second.empty()) {
+    if (found == m_reusable.end() || found->second.empty())
+    {
         return nullptr;
     }
     std::shared_ptr<UITableViewCell> cell = found->second.back();
@@ -62,7 +71,8 @@ std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(
 void UITableView::placeCells()
 {
     const double width = bounds().size.width;
-    for (size_t row = 0; row < m_cells.size(); row++) {
+    for (size_t row = 0; row < m_cells.size(); row++)
+    {
         m_cells[row]->setFrame(CGRectMake(0, row * m_rowHeight, width, m_rowHeight));
         m_cells[row]->setSeparator(m_separatorColor, kSeparatorInset);
     }
@@ -77,7 +87,8 @@ void UITableView::setFrame(const CGRect& frame)
 
 UITableViewCell* UITableView::cellForRowAtIndexPath(NSIndexPath path) const
 {
-    if (path.section != 0 || path.row < 0 || path.row >= (int)m_cells.size()) {
+    if (path.section != 0 || path.row < 0 || path.row >= (int)m_cells.size())
+    {
         return nullptr;
     }
     return m_cells[(size_t)path.row].get();
@@ -85,41 +96,49 @@ UITableViewCell* UITableView::cellForRowAtIndexPath(NSIndexPath path) const
 
 void UITableView::selectRowAtIndexPath(NSIndexPath path)
 {
-    if (m_selected) {
-        if (UITableViewCell* old = cellForRowAtIndexPath(*m_selected)) {
+    if (m_selected)
+    {
+        if (UITableViewCell* old = cellForRowAtIndexPath(*m_selected))
+        {
             old->setSelected(false);
         }
     }
     m_selected = path;
-    if (UITableViewCell* cell = cellForRowAtIndexPath(path)) {
+    if (UITableViewCell* cell = cellForRowAtIndexPath(path))
+    {
         cell->setSelected(true);
     }
 }
 
 void UITableView::deselectRowAtIndexPath(NSIndexPath path, bool animated)
 {
-    if (UITableViewCell* cell = cellForRowAtIndexPath(path)) {
+    if (UITableViewCell* cell = cellForRowAtIndexPath(path))
+    {
         cell->setSelected(false, animated);
     }
-    if (m_selected && *m_selected == path) {
+    if (m_selected && *m_selected == path)
+    {
         m_selected.reset();
     }
 }
 
 void UITableView::handleTap(const CGPoint& point)
 {
-    if (point.y < 0) {
+    if (point.y < 0)
+    {
         return;
     }
     int row = (int)std::floor(point.y / m_rowHeight);
-    if (row < 0 || row >= (int)m_cells.size()) {
+    if (row < 0 || row >= (int)m_cells.size())
+    {
         return;
     }
     NSIndexPath path = NSIndexPath::indexPathForRow(row, 0);
     selectRowAtIndexPath(path);
     // the delegate may remove the table (and its last owner) at once
     std::shared_ptr<UITableView> keep = retained<UITableView>();
-    if (std::shared_ptr<UITableViewDelegate> d = m_delegate.lock()) {
+    if (std::shared_ptr<UITableViewDelegate> d = m_delegate.lock())
+    {
         d->tableViewDidSelectRowAtIndexPath(this, path);
     }
 }

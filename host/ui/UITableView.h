@@ -13,15 +13,18 @@ namespace host {
 
 class UITableView;
 
-class UITableViewDataSource {
+class UITableViewDataSource
+{
 public:
     virtual ~UITableViewDataSource() = default;
     virtual int numberOfSectionsInTableView(UITableView* table) { return 1; }
     virtual int tableViewNumberOfRowsInSection(UITableView* table, int section) = 0;
-    virtual std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView* table, NSIndexPath path) = 0;
+    virtual std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView* table,
+                                                                            NSIndexPath path) = 0;
 };
 
-class UITableViewDelegate {
+class UITableViewDelegate
+{
 public:
     virtual ~UITableViewDelegate() = default;
     virtual void tableViewDidSelectRowAtIndexPath(UITableView* table, NSIndexPath path) {}
@@ -30,14 +33,22 @@ public:
 // A plain list of rows of one height (44 by default) with separators; it scrolls when its
 // rows are taller than itself. A tap that no control in a cell takes selects the row and tells
 // the delegate. Data source and delegate are not owned.
-class UITableView : public UIScrollView {
+class UITableView : public UIScrollView
+{
 public:
-    static std::shared_ptr<UITableView> create(const CGRect& frame, UITableViewStyle style = UITableViewStylePlain);
+    static std::shared_ptr<UITableView> create(const CGRect& frame,
+                                               UITableViewStyle style = UITableViewStylePlain);
 
     UITableView();
 
-    void setDataSource(std::weak_ptr<UITableViewDataSource> source) { m_dataSource = std::move(source); }
-    void setDelegate(std::weak_ptr<UITableViewDelegate> delegate) { m_delegate = std::move(delegate); }
+    void setDataSource(std::weak_ptr<UITableViewDataSource> source)
+    {
+        m_dataSource = std::move(source);
+    }
+    void setDelegate(std::weak_ptr<UITableViewDelegate> delegate)
+    {
+        m_delegate = std::move(delegate);
+    }
     double rowHeight() const { return m_rowHeight; }
     void setRowHeight(double height) { m_rowHeight = height > 0 ? height : 44; }
     UIColor separatorColor() const { return m_separatorColor; }
@@ -46,7 +57,8 @@ public:
     // Asks the data source again for every row.
     void reloadData();
     // A cell given back by the last reload with this identifier, for the data source to fill.
-    std::shared_ptr<UITableViewCell> dequeueReusableCellWithIdentifier(const std::string& identifier);
+    std::shared_ptr<UITableViewCell>
+    dequeueReusableCellWithIdentifier(const std::string& identifier);
     UITableViewCell* cellForRowAtIndexPath(NSIndexPath path) const;
     int numberOfRows() const { return (int)m_cells.size(); }
     std::optional<NSIndexPath> indexPathForSelectedRow() const { return m_selected; }

@@ -11,7 +11,8 @@ const double kTextInset = 15;
 
 } // namespace
 
-std::shared_ptr<UITableViewCell> UITableViewCell::create(UITableViewCellStyle style, const std::string& reuseIdentifier)
+std::shared_ptr<UITableViewCell> UITableViewCell::create(UITableViewCellStyle style,
+                                                         const std::string& reuseIdentifier)
 {
     std::shared_ptr<UITableViewCell> cell = alloc<UITableViewCell>();
     cell->initWithStyle(style, reuseIdentifier);
@@ -38,10 +39,11 @@ void UITableViewCell::initWithStyle(UITableViewCellStyle, const std::string& reu
 void UITableViewCell::setFrame(const CGRect& frame)
 {
     UIView::setFrame(frame);
-    if (m_contentView) {
+    if (m_contentView)
+    {
         m_contentView->setFrame(CGRectMake(0, 0, frame.size.width, frame.size.height));
-        m_textLabel->setFrame(CGRectMake(kTextInset, 0, std::max(0.0, frame.size.width - 2 * kTextInset),
-                                         frame.size.height));
+        m_textLabel->setFrame(CGRectMake(
+            kTextInset, 0, std::max(0.0, frame.size.width - 2 * kTextInset), frame.size.height));
     }
 }
 
@@ -52,13 +54,16 @@ void UITableViewCell::setSelected(bool selected, bool)
 
 void UITableViewCell::drawContent(UIDrawContext& context)
 {
-    if (m_selected && m_selectionStyle != UITableViewCellSelectionStyleNone) {
+    if (m_selected && m_selectionStyle != UITableViewCellSelectionStyleNone)
+    {
         context.fillRect(bounds(), UIColor::rgb(217, 217, 217));
     }
-    if (!m_separatorColor.isClear()) {
+    if (!m_separatorColor.isClear())
+    {
         const double line = 1 / context.scale();
         const CGRect box = bounds();
-        context.fillRect(CGRectMake(m_separatorInset, box.size.height - line, box.size.width - m_separatorInset, line),
+        context.fillRect(CGRectMake(m_separatorInset, box.size.height - line,
+                                    box.size.width - m_separatorInset, line),
                          m_separatorColor);
     }
 }

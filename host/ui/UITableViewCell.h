@@ -11,9 +11,11 @@ class UILabel;
 
 // One row of a table: a content view over the whole cell and, in the default style, a text
 // label inset from the left. A selected (or pressed) cell shows the platform's light grey.
-class UITableViewCell : public UIView {
+class UITableViewCell : public UIView
+{
 public:
-    static std::shared_ptr<UITableViewCell> create(UITableViewCellStyle style, const std::string& reuseIdentifier);
+    static std::shared_ptr<UITableViewCell> create(UITableViewCellStyle style,
+                                                   const std::string& reuseIdentifier);
 
     UITableViewCell();
     virtual void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier);
@@ -28,7 +30,11 @@ public:
     void setSelectionStyle(UITableViewCellSelectionStyle style) { m_selectionStyle = style; }
 
     // The table's line along the cell's bottom, from the inset to the right edge.
-    void setSeparator(const UIColor& color, double inset) { m_separatorColor = color; m_separatorInset = inset; }
+    void setSeparator(const UIColor& color, double inset)
+    {
+        m_separatorColor = color;
+        m_separatorInset = inset;
+    }
 
     void setFrame(const CGRect& frame) override;
     void drawContent(UIDrawContext& context) override;

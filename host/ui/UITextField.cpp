@@ -63,13 +63,16 @@ UITextFieldDelegate* UITextField::delegate() const
 
 // ---- side views
 
-void UITextField::replaceSideView(std::shared_ptr<UIView>& slot, const std::shared_ptr<UIView>& view)
+void UITextField::replaceSideView(std::shared_ptr<UIView>& slot,
+                                  const std::shared_ptr<UIView>& view)
 {
-    if (slot && slot->superview() == this) {
+    if (slot && slot->superview() == this)
+    {
         slot->removeFromSuperview();
     }
     slot = view;
-    if (view) {
+    if (view)
+    {
         addSubview(view);
     }
 }
@@ -86,42 +89,53 @@ void UITextField::setRightView(const std::shared_ptr<UIView>& view)
 
 bool UITextField::showsView(UITextFieldViewMode mode) const
 {
-    switch (mode) {
-    case UITextFieldViewModeAlways: return true;
-    case UITextFieldViewModeWhileEditing: return m_editing;
-    case UITextFieldViewModeUnlessEditing: return !m_editing;
-    default: return false;
+    switch (mode)
+    {
+    case UITextFieldViewModeAlways:
+        return true;
+    case UITextFieldViewModeWhileEditing:
+        return m_editing;
+    case UITextFieldViewModeUnlessEditing:
+        return !m_editing;
+    default:
+        return false;
     }
 }
 
 CGRect UITextField::leftViewRectForBounds(const CGRect& bounds) const
 {
-    if (!m_leftView) {
+    if (!m_leftView)
+    {
         return CGRectZero;
     }
     CGSize size = m_leftView->frame().size;
-    return CGRectMake(bounds.origin.x, bounds.origin.y + (bounds.size.height - size.height) / 2, size.width, size.height);
+    return CGRectMake(bounds.origin.x, bounds.origin.y + (bounds.size.height - size.height) / 2,
+                      size.width, size.height);
 }
 
 CGRect UITextField::rightViewRectForBounds(const CGRect& bounds) const
 {
-    if (!m_rightView) {
+    if (!m_rightView)
+    {
         return CGRectZero;
     }
     CGSize size = m_rightView->frame().size;
     return CGRectMake(bounds.origin.x + bounds.size.width - size.width,
-                      bounds.origin.y + (bounds.size.height - size.height) / 2, size.width, size.height);
+                      bounds.origin.y + (bounds.size.height - size.height) / 2, size.width,
+                      size.height);
 }
 
 CGRect UITextField::textRectForBounds(const CGRect& bounds) const
 {
     double left = bounds.origin.x;
     double right = bounds.origin.x + bounds.size.width;
-    if (m_leftView && showsView(m_leftMode)) {
+    if (m_leftView && showsView(m_leftMode))
+    {
         CGRect r = leftViewRectForBounds(bounds);
         left = r.origin.x + r.size.width;
     }
-    if (m_rightView && showsView(m_rightMode)) {
+    if (m_rightView && showsView(m_rightMode))
+    {
         right = rightViewRectForBounds(bounds).origin.x;
     }
     return CGRectMake(left, bounds.origin.y, std::max(0.0, right - left), bounds.size.height);
@@ -140,11 +154,13 @@ CGRect UITextField::placeholderRectForBounds(const CGRect& bounds) const
 void UITextField::layoutSideViews()
 {
     const CGRect box = bounds();
-    if (m_leftView) {
+    if (m_leftView)
+    {
         m_leftView->setHidden(!showsView(m_leftMode));
         m_leftView->setFrame(leftViewRectForBounds(box));
     }
-    if (m_rightView) {
+    if (m_rightView)
+    {
         m_rightView->setHidden(!showsView(m_rightMode));
         m_rightView->setFrame(rightViewRectForBounds(box));
     }
@@ -176,8 +192,9 @@ void UITextField::refused(const std::string& replacement) const
 {
     // what a secure field refused is part of a password: it never reaches the log
     const bool hidden = m_secure || m_keepsTextOutOfLog;
-    UIEventLog::write("refused " + (hidden ? std::string("a change") : UIEventLog::quoted(replacement)) + " in "
-                      + logName());
+    UIEventLog::write("refused " +
+                      (hidden ? std::string("a change") : UIEventLog::quoted(replacement)) +
+                      " in " + logName());
 }
 
 bool UITextField::replaceCharacters(NSRange range, const std::string& replacement)
@@ -185,8 +202,10 @@ bool UITextField::replaceCharacters(NSRange range, const std::string& replacemen
     range = rangeInText(range);
     // the delegate may let go of the field while it answers
     std::shared_ptr<UITextField> keep = retained<UITextField>();
-    if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock()) {
-        if (!d->textFieldShouldChangeCharactersInRange(this, range, replacement)) {
+    if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock())
+    {
+        if (!d->textFieldShouldChangeCharactersInRange(this, range, replacement))
+        {
             refused(replacement);
             return false;
         }
@@ -202,10 +221,12 @@ bool UITextField::replaceCharacters(NSRange range, const std::string& replacemen
 
 void UITextField::insertText(const std::string& text)
 {
-    if (text.empty()) {
+    if (text.empty())
+    {
         return;
     }
-    if (text == "\n") {
+    if (text == "\n")
+    {
         returnKey();
         return;
     }
@@ -214,7 +235,8 @@ void UITextField::insertText(const std::string& text)
 
 void UITextField::paste(const std::string& text)
 {
-    if (!text.empty()) {
+    if (!text.empty())
+    {
         replaceCharacters(m_selection, text);
     }
 }
@@ -222,15 +244,18 @@ void UITextField::paste(const std::string& text)
 void UITextField::deleteBackward()
 {
     NSRange range = m_selection;
-    if (range.length == 0) {
-        if (range.location == 0) {
+    if (range.length == 0)
+    {
+        if (range.location == 0)
+        {
             return;
         }
         // the character before the caret: both units of a surrogate pair
         size_t caretByte = base::UTF8::byteOffsetOfUTF16(m_text, range.location);
         std::vector<unsigned int> before = base::UTF8::toCodePoints(m_text.substr(0, caretByte));
         size_t units = before.empty() ? 1 : (size_t)base::UTF8::utf16Length(before.back());
-        range = NSRange::make(range.location - std::min(units, range.location), std::min(units, range.location));
+        range = NSRange::make(range.location - std::min(units, range.location),
+                              std::min(units, range.location));
     }
     replaceCharacters(range, "");
 }
@@ -243,7 +268,8 @@ void UITextField::selectAll()
 void UITextField::returnKey()
 {
     std::shared_ptr<UITextField> keep = retained<UITextField>();
-    if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock()) {
+    if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock())
+    {
         d->textFieldShouldReturn(this);
     }
 }
@@ -255,15 +281,19 @@ bool UITextField::canBecomeFirstResponder() const
 
 bool UITextField::becomeFirstResponder()
 {
-    if (isFirstResponder()) {
+    if (isFirstResponder())
+    {
         return true;
     }
-    if (!canBecomeFirstResponder()) {
+    if (!canBecomeFirstResponder())
+    {
         return false;
     }
     std::shared_ptr<UITextField> keep = retained<UITextField>();
-    if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock()) {
-        if (!d->textFieldShouldBeginEditing(this)) {
+    if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock())
+    {
+        if (!d->textFieldShouldBeginEditing(this))
+        {
             return false;
         }
     }
@@ -272,12 +302,15 @@ bool UITextField::becomeFirstResponder()
 
 bool UITextField::resignFirstResponder()
 {
-    if (!isFirstResponder()) {
+    if (!isFirstResponder())
+    {
         return true;
     }
     std::shared_ptr<UITextField> keep = retained<UITextField>();
-    if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock()) {
-        if (!d->textFieldShouldEndEditing(this)) {
+    if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock())
+    {
+        if (!d->textFieldShouldEndEditing(this))
+        {
             return false;
         }
     }
@@ -291,7 +324,8 @@ void UITextField::didBecomeFirstResponder()
     size_t end = base::UTF8::utf16Length(m_text);
     m_selection = NSRange::make(end, 0);
     UIEventLog::write("first-responder " + logName());
-    if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock()) {
+    if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock())
+    {
         d->textFieldDidBeginEditing(this);
     }
 }
@@ -299,7 +333,8 @@ void UITextField::didBecomeFirstResponder()
 void UITextField::didResignFirstResponder()
 {
     m_editing = false;
-    if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock()) {
+    if (std::shared_ptr<UITextFieldDelegate> d = m_delegate.lock())
+    {
         d->textFieldDidEndEditing(this);
     }
 }
@@ -308,7 +343,8 @@ void UITextField::endTracking(const UITouch& touch)
 {
     bool inside = isTracking() && isEnabled() && touchIsInside(touch);
     UIControl::endTracking(touch);
-    if (inside && window()) {
+    if (inside && window())
+    {
         becomeFirstResponder();
     }
 }
@@ -323,7 +359,8 @@ std::string UITextField::shownText() const
 std::string UITextField::bullets() const
 {
     std::string bullets;
-    for (size_t i = 0, n = base::UTF8::toCodePoints(m_text).size(); i < n; i++) {
+    for (size_t i = 0, n = base::UTF8::toCodePoints(m_text).size(); i < n; i++)
+    {
         bullets += kBullet;
     }
     return bullets;
@@ -335,8 +372,10 @@ void UITextField::drawContent(UIDrawContext& context)
     const CGRect box = bounds();
     const double scale = context.scale();
     const bool showsText = !m_text.empty();
-    CGRect area = showsText || m_editing ? editingRectForBounds(box) : placeholderRectForBounds(box);
-    if (!showsText) {
+    CGRect area =
+        showsText || m_editing ? editingRectForBounds(box) : placeholderRectForBounds(box);
+    if (!showsText)
+    {
         area = placeholderRectForBounds(box);
     }
 
@@ -346,12 +385,16 @@ void UITextField::drawContent(UIDrawContext& context)
     style.numberOfLines = 1;
     style.lineBreakMode = NSLineBreakByClipping;
     TextPicture* picture = nullptr;
-    if (showsText) {
+    if (showsText)
+    {
         style.text = NSAttributedString(shownText());
         style.color = m_textColor;
         picture = &m_textPicture;
-    } else {
-        style.text = m_attributedPlaceholder ? *m_attributedPlaceholder : NSAttributedString(m_placeholder);
+    }
+    else
+    {
+        style.text =
+            m_attributedPlaceholder ? *m_attributedPlaceholder : NSAttributedString(m_placeholder);
         style.color = m_placeholderColor;
         style.lineBreakMode = NSLineBreakByTruncatingTail;
         style.maxWidth = area.size.width;
@@ -361,49 +404,65 @@ void UITextField::drawContent(UIDrawContext& context)
     GLTexture* texture = picture->texture(style, scale, &size);
     const double lineHeight = m_font.lineHeight();
     double x = area.origin.x;
-    if (m_alignment == NSTextAlignmentCenter) {
+    if (m_alignment == NSTextAlignmentCenter)
+    {
         x += (area.size.width - size.width) / 2;
-    } else if (m_alignment == NSTextAlignmentRight) {
+    }
+    else if (m_alignment == NSTextAlignmentRight)
+    {
         x += area.size.width - size.width;
     }
-    if (showsText && size.width > area.size.width) {
+    if (showsText && size.width > area.size.width)
+    {
         // the end of a long text stays in sight while editing, its start otherwise
         x = m_editing ? area.origin.x + area.size.width - size.width - kCaretWidth : area.origin.x;
     }
     double textHeight = size.height > 0 ? size.height : lineHeight;
     double y = area.origin.y + (area.size.height - textHeight) / 2;
-    if (contentVerticalAlignment() == UIControlContentVerticalAlignmentTop) {
+    if (contentVerticalAlignment() == UIControlContentVerticalAlignmentTop)
+    {
         y = area.origin.y;
-    } else if (contentVerticalAlignment() == UIControlContentVerticalAlignmentBottom) {
+    }
+    else if (contentVerticalAlignment() == UIControlContentVerticalAlignmentBottom)
+    {
         y = area.origin.y + area.size.height - textHeight;
     }
     context.pushClip(area);
-    if (texture) {
-        context.drawTexture(*texture, context.pixelAligned(CGRectMake(x, y, size.width, size.height)));
+    if (texture)
+    {
+        context.drawTexture(*texture,
+                            context.pixelAligned(CGRectMake(x, y, size.width, size.height)));
     }
-    if (m_editing && std::fmod(base::Clock::now() - m_editingSince, 1.0) < 0.5) {
+    if (m_editing && std::fmod(base::Clock::now() - m_editingSince, 1.0) < 0.5)
+    {
         // the caret after the text before the selection
         TextStyle prefix = style;
-        std::string before = m_text.substr(0, base::UTF8::byteOffsetOfUTF16(m_text, m_selection.location));
-        if (m_secure) {
+        std::string before =
+            m_text.substr(0, base::UTF8::byteOffsetOfUTF16(m_text, m_selection.location));
+        if (m_secure)
+        {
             std::string bullets;
-            for (size_t i = 0, n = base::UTF8::toCodePoints(before).size(); i < n; i++) {
+            for (size_t i = 0, n = base::UTF8::toCodePoints(before).size(); i < n; i++)
+            {
                 bullets += kBullet;
             }
             before = bullets;
         }
         prefix.text = NSAttributedString(before);
         prefix.maxWidth = 0;
-        if (m_caretScale != scale || m_caretStyle != prefix) {
+        if (m_caretScale != scale || m_caretStyle != prefix)
+        {
             m_caretStyle = prefix;
             m_caretScale = scale;
             m_caretOffset = TextPicture::measure(prefix, scale).size.width;
         }
         double caretX = showsText ? x + m_caretOffset : x;
-        if (!showsText && m_alignment == NSTextAlignmentLeft) {
+        if (!showsText && m_alignment == NSTextAlignmentLeft)
+        {
             caretX = area.origin.x;
         }
-        context.fillRect(CGRectMake(caretX, area.origin.y + (area.size.height - lineHeight) / 2, kCaretWidth, lineHeight),
+        context.fillRect(CGRectMake(caretX, area.origin.y + (area.size.height - lineHeight) / 2,
+                                    kCaretWidth, lineHeight),
                          UIColor::rgb(0, 122, 255));
     }
     context.popClip();
@@ -412,13 +471,16 @@ void UITextField::drawContent(UIDrawContext& context)
 void UITextField::describe(std::vector<std::pair<std::string, std::string>>* facts) const
 {
     UIControl::describe(facts);
-    if (m_secure) {
+    if (m_secure)
+    {
         facts->push_back({"secure", "YES"});
     }
-    if (m_editing) {
+    if (m_editing)
+    {
         facts->push_back({"editing", "YES"});
     }
-    if (m_inputView) {
+    if (m_inputView)
+    {
         facts->push_back({"inputView", m_inputView->className()});
     }
 }

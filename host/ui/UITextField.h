@@ -12,7 +12,8 @@ namespace host {
 class UITextField;
 
 // What a field asks and tells its delegate (not owned; a delegate that has gone is not asked).
-class UITextFieldDelegate {
+class UITextFieldDelegate
+{
 public:
     virtual ~UITextFieldDelegate() = default;
     virtual bool textFieldShouldBeginEditing(UITextField* field) { return true; }
@@ -21,7 +22,8 @@ public:
     virtual void textFieldDidEndEditing(UITextField* field) {}
     // Every typed character, paste and backspace (never text set by code); range in UTF-16
     // units of the current text.
-    virtual bool textFieldShouldChangeCharactersInRange(UITextField* field, NSRange range, const std::string& replacement)
+    virtual bool textFieldShouldChangeCharactersInRange(UITextField* field, NSRange range,
+                                                        const std::string& replacement)
     {
         return true;
     }
@@ -33,7 +35,8 @@ public:
 // filter, a paste replaces it at once, backspace removes the character before the caret (both
 // units of a surrogate pair). Left and right views sit at the field's edges, vertically
 // centred at their own size, and take their own taps; the text lies between them.
-class UITextField : public UIControl, public UIKeyInput {
+class UITextField : public UIControl, public UIKeyInput
+{
 public:
     static std::shared_ptr<UITextField> create(const CGRect& frame = CGRectZero);
 
@@ -44,7 +47,10 @@ public:
     void setText(const std::string& text);
     std::string placeholder() const;
     void setPlaceholder(const std::string& placeholder);
-    const std::optional<NSAttributedString>& attributedPlaceholder() const { return m_attributedPlaceholder; }
+    const std::optional<NSAttributedString>& attributedPlaceholder() const
+    {
+        return m_attributedPlaceholder;
+    }
     void setAttributedPlaceholder(const NSAttributedString& placeholder);
     // The placeholder's colour (the platform's older key path to its label's colour).
     UIColor placeholderColor() const { return m_placeholderColor; }
@@ -69,7 +75,10 @@ public:
     UITextAutocorrectionType autocorrectionType() const { return m_autocorrection; }
     void setAutocorrectionType(UITextAutocorrectionType type) { m_autocorrection = type; }
     UITextAutocapitalizationType autocapitalizationType() const { return m_autocapitalization; }
-    void setAutocapitalizationType(UITextAutocapitalizationType type) { m_autocapitalization = type; }
+    void setAutocapitalizationType(UITextAutocapitalizationType type)
+    {
+        m_autocapitalization = type;
+    }
 
     // -- side views and input view
     const std::shared_ptr<UIView>& leftView() const { return m_leftView; }
@@ -90,7 +99,10 @@ public:
     virtual CGRect leftViewRectForBounds(const CGRect& bounds) const;
     virtual CGRect rightViewRectForBounds(const CGRect& bounds) const;
 
-    void setDelegate(std::weak_ptr<UITextFieldDelegate> delegate) { m_delegate = std::move(delegate); }
+    void setDelegate(std::weak_ptr<UITextFieldDelegate> delegate)
+    {
+        m_delegate = std::move(delegate);
+    }
     UITextFieldDelegate* delegate() const;
 
     // -- editing
@@ -116,7 +128,10 @@ public:
     void endTracking(const UITouch& touch) override;
     void drawContent(UIDrawContext& context) override;
     // A secure field shows (and tells the dump and the scripts) only its bullets.
-    std::string displayText() const override { return m_keepsTextOutOfLog ? bullets() : shownText(); }
+    std::string displayText() const override
+    {
+        return m_keepsTextOutOfLog ? bullets() : shownText();
+    }
     std::string placeholderText() const override { return placeholder(); }
     void describe(std::vector<std::pair<std::string, std::string>>* facts) const override;
 

@@ -44,7 +44,8 @@ void UITextView::setAttributedText(const NSAttributedString& text)
 
 bool UITextView::layoutIsCurrent(double scale) const
 {
-    return m_layoutRevision == m_revision && m_layoutScale == scale && m_layoutWidth == bounds().size.width;
+    return m_layoutRevision == m_revision && m_layoutScale == scale &&
+           m_layoutWidth == bounds().size.width;
 }
 
 void UITextView::relayout(double scale)
@@ -68,7 +69,8 @@ void UITextView::relayout(double scale)
 void UITextView::updateContentSize()
 {
     double scale = UIScreen::mainScreen()->scale();
-    if (!layoutIsCurrent(scale)) {
+    if (!layoutIsCurrent(scale))
+    {
         relayout(scale);
     }
 }
@@ -81,12 +83,15 @@ bool UITextView::canScroll() const
 
 void UITextView::handleTap(const CGPoint&)
 {
-    if (!m_editable || isFirstResponder()) {
+    if (!m_editable || isFirstResponder())
+    {
         return;
     }
     std::shared_ptr<UITextView> keep = retained<UITextView>();
-    if (std::shared_ptr<UITextViewDelegate> d = m_delegate.lock()) {
-        if (!d->textViewShouldBeginEditing(this)) {
+    if (std::shared_ptr<UITextViewDelegate> d = m_delegate.lock())
+    {
+        if (!d->textViewShouldBeginEditing(this))
+        {
             return;
         }
     }
@@ -95,28 +100,34 @@ void UITextView::handleTap(const CGPoint&)
 
 void UITextView::didBecomeFirstResponder()
 {
-    if (std::shared_ptr<UITextViewDelegate> d = m_delegate.lock()) {
+    if (std::shared_ptr<UITextViewDelegate> d = m_delegate.lock())
+    {
         d->textViewDidBeginEditing(this);
     }
 }
 
 void UITextView::didResignFirstResponder()
 {
-    if (std::shared_ptr<UITextViewDelegate> d = m_delegate.lock()) {
+    if (std::shared_ptr<UITextViewDelegate> d = m_delegate.lock())
+    {
         d->textViewDidEndEditing(this);
     }
 }
 
 void UITextView::insertText(const std::string& text)
 {
-    if (m_attributed) {
+    if (m_attributed)
+    {
         m_attributed->appendString(text);
         m_text = m_attributed->string();
-    } else {
+    }
+    else
+    {
         m_text += text;
     }
     m_revision++;
-    if (std::shared_ptr<UITextViewDelegate> d = m_delegate.lock()) {
+    if (std::shared_ptr<UITextViewDelegate> d = m_delegate.lock())
+    {
         d->textViewDidChange(this);
     }
 }
@@ -124,7 +135,8 @@ void UITextView::insertText(const std::string& text)
 void UITextView::deleteBackward()
 {
     std::vector<unsigned int> chars = base::UTF8::toCodePoints(text());
-    if (chars.empty()) {
+    if (chars.empty())
+    {
         return;
     }
     chars.pop_back();
@@ -134,35 +146,47 @@ void UITextView::deleteBackward()
 void UITextView::drawContent(UIDrawContext& context)
 {
     const double scale = context.scale();
-    if (!layoutIsCurrent(scale)) {
+    if (!layoutIsCurrent(scale))
+    {
         relayout(scale);
     }
-    if (m_layout.lineCount() == 0 || m_layout.width() <= 0) {
+    if (m_layout.lineCount() == 0 || m_layout.width() <= 0)
+    {
         return;
     }
     // A long text is drawn a band at a time: twice the view's height around what shows.
     const double offset = bounds().origin.y;
     const int visibleTop = (int)std::floor((offset - kInsetTop) * scale);
     const int visibleHeight = (int)std::ceil(bounds().size.height * scale);
-    if (!m_band || !m_band->isCurrent() || visibleTop < m_bandTop || visibleTop + visibleHeight > m_bandTop + m_bandHeight) {
+    if (!m_band || !m_band->isCurrent() || visibleTop < m_bandTop ||
+        visibleTop + visibleHeight > m_bandTop + m_bandHeight)
+    {
         size_t first = 0;
-        while (first + 1 < m_layout.lineCount() && m_layout.lineTop(first + 1) <= visibleTop - visibleHeight / 2) {
+        while (first + 1 < m_layout.lineCount() &&
+               m_layout.lineTop(first + 1) <= visibleTop - visibleHeight / 2)
+        {
             first++;
         }
         m_bandTop = m_layout.lineTop(first);
-        m_bandHeight = std::min(m_layout.height() - m_bandTop, visibleHeight * 2 + visibleHeight / 2);
-        const int width = std::max(1, (int)std::ceil((bounds().size.width - 2 * kInsetSide) * scale));
-        if (m_bandHeight <= 0) {
+        m_bandHeight =
+            std::min(m_layout.height() - m_bandTop, visibleHeight * 2 + visibleHeight / 2);
+        const int width =
+            std::max(1, (int)std::ceil((bounds().size.width - 2 * kInsetSide) * scale));
+        if (m_bandHeight <= 0)
+        {
             return;
         }
         std::vector<unsigned char> pixels((size_t)width * m_bandHeight * 4, 0);
-        base::TextLayout::Align align = m_alignment == NSTextAlignmentCenter  ? base::TextLayout::kAlignCenter
-                                        : m_alignment == NSTextAlignmentRight ? base::TextLayout::kAlignRight
-                                                                              : base::TextLayout::kAlignLeft;
-        m_layout.drawLines(pixels.data(), width, m_bandHeight, 0, 0, width, align, first, m_layout.lineCount());
+        base::TextLayout::Align align =
+            m_alignment == NSTextAlignmentCenter  ? base::TextLayout::kAlignCenter
+            : m_alignment == NSTextAlignmentRight ? base::TextLayout::kAlignRight
+                                                  : base::TextLayout::kAlignLeft;
+        m_layout.drawLines(pixels.data(), width, m_bandHeight, 0, 0, width, align, first,
+                           m_layout.lineCount());
         m_band = GLTexture::create(pixels.data(), width, m_bandHeight, 4);
     }
-    if (m_band) {
+    if (m_band)
+    {
         CGRect rect = CGRectMake(kInsetSide, kInsetTop + m_bandTop / scale, m_band->width() / scale,
                                  m_band->height() / scale);
         context.pushClip(bounds());

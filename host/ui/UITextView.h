@@ -13,7 +13,8 @@ namespace host {
 class GLTexture;
 class UITextView;
 
-class UITextViewDelegate {
+class UITextViewDelegate
+{
 public:
     virtual ~UITextViewDelegate() = default;
     virtual bool textViewShouldBeginEditing(UITextView* view) { return true; }
@@ -25,7 +26,8 @@ public:
 // A text of many lines that scrolls: the text keeps its line breaks and wraps at the view's
 // width; the content height is the laid-out text's. An editable view asks its delegate on a tap
 // before it takes the keyboard (the splash notice says no, so it only scrolls).
-class UITextView : public UIScrollView, public UIKeyInput {
+class UITextView : public UIScrollView, public UIKeyInput
+{
 public:
     // The platform's insets of the text inside the view.
     static constexpr double kInsetTop = 8;
@@ -47,7 +49,10 @@ public:
     void setTextAlignment(NSTextAlignment alignment) { m_alignment = alignment; }
     bool isEditable() const { return m_editable; }
     void setEditable(bool editable) { m_editable = editable; }
-    void setDelegate(std::weak_ptr<UITextViewDelegate> delegate) { m_delegate = std::move(delegate); }
+    void setDelegate(std::weak_ptr<UITextViewDelegate> delegate)
+    {
+        m_delegate = std::move(delegate);
+    }
 
     // The content height follows the text: laid out now for the current width.
     void updateContentSize();

@@ -14,7 +14,8 @@ namespace host {
 namespace {
 
 // The animations block being run, if any.
-struct AnimationCapture {
+struct AnimationCapture
+{
     double duration = 0;
     double start = 0;
     bool animated = false;
@@ -41,16 +42,18 @@ std::shared_ptr<UIView> UIView::create(const CGRect& frame)
     return makeView<UIView>(frame);
 }
 
-UIView::UIView() : m_layer(alloc<CALayer>())
-{
-}
+UIView::UIView()
+    : m_layer(alloc<CALayer>())
+{}
 
 UIView::~UIView()
 {
-    for (const std::shared_ptr<UIView>& subview : m_subviews) {
+    for (const std::shared_ptr<UIView>& subview : m_subviews)
+    {
         subview->m_superview = nullptr;
     }
-    for (const std::shared_ptr<UIGestureRecognizer>& recognizer : m_recognizers) {
+    for (const std::shared_ptr<UIGestureRecognizer>& recognizer : m_recognizers)
+    {
         recognizer->setView(nullptr);
     }
 }
@@ -64,14 +67,16 @@ void UIView::initWithFrame(const CGRect& frame)
 
 void UIView::setFrame(const CGRect& frame)
 {
-    if (frame == m_frame) {
+    if (frame == m_frame)
+    {
         return;
     }
     recordAnimation(this, Animation::kFrame, presentationFrame(), 0);
     CGSize oldSize = m_frame.size;
     m_frame = frame;
     m_layer->setFrame(CGRectMake(0, 0, frame.size.width, frame.size.height));
-    if (oldSize.width != frame.size.width || oldSize.height != frame.size.height) {
+    if (oldSize.width != frame.size.width || oldSize.height != frame.size.height)
+    {
         resizeSubviews(oldSize);
         setNeedsLayout();
     }
@@ -84,55 +89,66 @@ CGRect UIView::bounds() const
 
 void UIView::setBounds(const CGRect& bounds)
 {
-    if (bounds.origin.x != m_boundsOrigin.x || bounds.origin.y != m_boundsOrigin.y) {
+    if (bounds.origin.x != m_boundsOrigin.x || bounds.origin.y != m_boundsOrigin.y)
+    {
         CGPoint shown = presentationBoundsOrigin();
         recordAnimation(this, Animation::kBoundsOrigin, CGRectMake(shown.x, shown.y, 0, 0), 0);
         m_boundsOrigin = bounds.origin;
     }
-    if (bounds.size.width != m_frame.size.width || bounds.size.height != m_frame.size.height) {
+    if (bounds.size.width != m_frame.size.width || bounds.size.height != m_frame.size.height)
+    {
         CGPoint keep = center();
-        setFrame(CGRectMake(keep.x - bounds.size.width / 2, keep.y - bounds.size.height / 2, bounds.size.width,
-                            bounds.size.height));
+        setFrame(CGRectMake(keep.x - bounds.size.width / 2, keep.y - bounds.size.height / 2,
+                            bounds.size.width, bounds.size.height));
     }
 }
 
 CGPoint UIView::center() const
 {
-    return CGPointMake(m_frame.origin.x + m_frame.size.width / 2, m_frame.origin.y + m_frame.size.height / 2);
+    return CGPointMake(m_frame.origin.x + m_frame.size.width / 2,
+                       m_frame.origin.y + m_frame.size.height / 2);
 }
 
 void UIView::setCenter(const CGPoint& center)
 {
-    setFrame(CGRectMake(center.x - m_frame.size.width / 2, center.y - m_frame.size.height / 2, m_frame.size.width,
-                        m_frame.size.height));
+    setFrame(CGRectMake(center.x - m_frame.size.width / 2, center.y - m_frame.size.height / 2,
+                        m_frame.size.width, m_frame.size.height));
 }
 
 void UIView::resizeSubviews(const CGSize& oldSize)
 {
-    if (!m_autoresizesSubviews || oldSize.width <= 0 || oldSize.height <= 0) {
+    if (!m_autoresizesSubviews || oldSize.width <= 0 || oldSize.height <= 0)
+    {
         return;
     }
     const double dw = m_frame.size.width - oldSize.width;
     const double dh = m_frame.size.height - oldSize.height;
-    for (const std::shared_ptr<UIView>& subview : m_subviews) {
+    for (const std::shared_ptr<UIView>& subview : m_subviews)
+    {
         UIViewAutoresizing mask = subview->m_autoresizingMask;
-        if (mask == UIViewAutoresizingNone) {
+        if (mask == UIViewAutoresizingNone)
+        {
             continue;
         }
         CGRect f = subview->m_frame;
         // the growth is shared among the flexible parts of each axis
         auto share = [](double delta, bool a, bool b, bool c, double* first, double* size) {
             int parts = (a ? 1 : 0) + (b ? 1 : 0) + (c ? 1 : 0);
-            if (parts == 0) {
+            if (parts == 0)
+            {
                 return;
             }
             double each = delta / parts;
-            if (a) *first += each;
-            if (b) *size += each;
+            if (a)
+                *first += each;
+            if (b)
+                *size += each;
         };
-        share(dw, mask & UIViewAutoresizingFlexibleLeftMargin, mask & UIViewAutoresizingFlexibleWidth,
-              mask & UIViewAutoresizingFlexibleRightMargin, &f.origin.x, &f.size.width);
-        share(dh, mask & UIViewAutoresizingFlexibleTopMargin, mask & UIViewAutoresizingFlexibleHeight,
+        share(dw, mask & UIViewAutoresizingFlexibleLeftMargin,
+              mask & UIViewAutoresizingFlexibleWidth, mask & UIViewAutoresizingFlexibleRightMargin,
+              &f.origin.x, &f.size.width);
+        share(dh, mask & UIViewAutoresizingFlexibleTopMargin,
+              mask & UIViewAutoresizingFlexibleHeight,
               mask & UIViewAutoresizingFlexibleBottomMargin, &f.origin.y, &f.size.height);
         subview->setFrame(f);
     }
@@ -143,7 +159,8 @@ void UIView::resizeSubviews(const CGSize& oldSize)
 UIWindow* UIView::window() const
 {
     const UIView* top = this;
-    while (top->m_superview) {
+    while (top->m_superview)
+    {
         top = top->m_superview;
     }
     return dynamic_cast<UIWindow*>(const_cast<UIView*>(top));
@@ -151,7 +168,8 @@ UIWindow* UIView::window() const
 
 bool UIView::deferToMainThread(std::function<void()> change)
 {
-    if (MainQueue::shared()->isMainThread() || !window()) {
+    if (MainQueue::shared()->isMainThread() || !window())
+    {
         return false;
     }
     std::shared_ptr<UIView> keep = retained<UIView>();
@@ -171,24 +189,29 @@ void UIView::insertSubviewAtIndex(const std::shared_ptr<UIView>& view, long inde
 
 void UIView::insertSubviewBelowSubview(const std::shared_ptr<UIView>& view, const UIView* sibling)
 {
-    long at = sibling && sibling->m_superview == this ? sibling->indexInSuperview() : (long)m_subviews.size();
+    long at = sibling && sibling->m_superview == this ? sibling->indexInSuperview()
+                                                      : (long)m_subviews.size();
     insertSubviewAt(view, (size_t)at);
 }
 
 void UIView::insertSubviewAboveSubview(const std::shared_ptr<UIView>& view, const UIView* sibling)
 {
-    long at = sibling && sibling->m_superview == this ? sibling->indexInSuperview() + 1 : (long)m_subviews.size();
+    long at = sibling && sibling->m_superview == this ? sibling->indexInSuperview() + 1
+                                                      : (long)m_subviews.size();
     insertSubviewAt(view, (size_t)at);
 }
 
 long UIView::indexInSuperview() const
 {
-    if (!m_superview) {
+    if (!m_superview)
+    {
         return -1;
     }
     const auto& list = m_superview->m_subviews;
-    for (size_t i = 0; i < list.size(); i++) {
-        if (list[i].get() == this) {
+    for (size_t i = 0; i < list.size(); i++)
+    {
+        if (list[i].get() == this)
+        {
             return (long)i;
         }
     }
@@ -197,18 +220,22 @@ long UIView::indexInSuperview() const
 
 void UIView::insertSubviewAt(const std::shared_ptr<UIView>& view, size_t index)
 {
-    if (!view || view.get() == this || isDescendantOfView(view.get())) {
+    if (!view || view.get() == this || isDescendantOfView(view.get()))
+    {
         return;
     }
-    if (deferToMainThread([this, view, index] { insertSubviewAt(view, index); })) {
+    if (deferToMainThread([this, view, index] { insertSubviewAt(view, index); }))
+    {
         return;
     }
     std::shared_ptr<UIView> keep = view;
-    if (keep->m_superview == this) {
+    if (keep->m_superview == this)
+    {
         // a move among the subviews: nothing enters or leaves a window
         long at = keep->indexInSuperview();
         m_subviews.erase(m_subviews.begin() + at);
-        if ((long)index > at) {
+        if ((long)index > at)
+        {
             index--;
         }
         index = std::min(index, m_subviews.size());
@@ -217,14 +244,16 @@ void UIView::insertSubviewAt(const std::shared_ptr<UIView>& view, size_t index)
     }
     UIWindow* oldWindow = keep->window();
     UIWindow* newWindow = window();
-    if (oldWindow != newWindow) {
+    if (oldWindow != newWindow)
+    {
         keep->willChangeWindow(newWindow);
     }
     keep->detachFromSuperview();
     index = std::min(index, m_subviews.size());
     m_subviews.insert(m_subviews.begin() + (long)index, keep);
     keep->m_superview = this;
-    if (oldWindow != newWindow) {
+    if (oldWindow != newWindow)
+    {
         keep->didChangeWindow(oldWindow);
     }
     keep->didMoveToSuperview();
@@ -233,13 +262,16 @@ void UIView::insertSubviewAt(const std::shared_ptr<UIView>& view, size_t index)
 void UIView::detachFromSuperview()
 {
     UIView* parent = m_superview;
-    if (!parent) {
+    if (!parent)
+    {
         return;
     }
     m_superview = nullptr;
     auto& list = parent->m_subviews;
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->get() == this) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+    {
+        if (it->get() == this)
+        {
             list.erase(it);
             break;
         }
@@ -248,20 +280,24 @@ void UIView::detachFromSuperview()
 
 void UIView::removeFromSuperview()
 {
-    if (!m_superview) {
+    if (!m_superview)
+    {
         return;
     }
-    if (deferToMainThread([this] { removeFromSuperview(); })) {
+    if (deferToMainThread([this] { removeFromSuperview(); }))
+    {
         return;
     }
     // the view may have no other owner: it lives to the end of this call
     std::shared_ptr<UIView> keep = retained<UIView>();
     UIWindow* oldWindow = window();
-    if (oldWindow) {
+    if (oldWindow)
+    {
         willChangeWindow(nullptr);
     }
     detachFromSuperview();
-    if (oldWindow) {
+    if (oldWindow)
+    {
         didChangeWindow(oldWindow);
     }
     didMoveToSuperview();
@@ -269,22 +305,26 @@ void UIView::removeFromSuperview()
 
 void UIView::bringSubviewToFront(const UIView* view)
 {
-    if (view && view->m_superview == this) {
+    if (view && view->m_superview == this)
+    {
         insertSubviewAt(const_cast<UIView*>(view)->retained<UIView>(), m_subviews.size());
     }
 }
 
 void UIView::sendSubviewToBack(const UIView* view)
 {
-    if (view && view->m_superview == this) {
+    if (view && view->m_superview == this)
+    {
         insertSubviewAt(const_cast<UIView*>(view)->retained<UIView>(), 0);
     }
 }
 
 bool UIView::isDescendantOfView(const UIView* view) const
 {
-    for (const UIView* v = this; v; v = v->m_superview) {
-        if (v == view) {
+    for (const UIView* v = this; v; v = v->m_superview)
+    {
+        if (v == view)
+        {
             return true;
         }
     }
@@ -293,11 +333,14 @@ bool UIView::isDescendantOfView(const UIView* view) const
 
 std::shared_ptr<UIView> UIView::viewWithTag(int tag)
 {
-    if (m_tag == tag) {
+    if (m_tag == tag)
+    {
         return retained<UIView>();
     }
-    for (const std::shared_ptr<UIView>& subview : m_subviews) {
-        if (std::shared_ptr<UIView> found = subview->viewWithTag(tag)) {
+    for (const std::shared_ptr<UIView>& subview : m_subviews)
+    {
+        if (std::shared_ptr<UIView> found = subview->viewWithTag(tag))
+        {
             return found;
         }
     }
@@ -307,24 +350,32 @@ std::shared_ptr<UIView> UIView::viewWithTag(int tag)
 void UIView::willChangeWindow(UIWindow* newWindow)
 {
     UIWindow* oldWindow = window();
-    if (oldWindow && !newWindow) {
+    if (oldWindow && !newWindow)
+    {
         // a first responder leaving the window resigns by itself
         UIResponder* first = oldWindow->firstResponder();
         UIView* firstView = dynamic_cast<UIView*>(first);
-        if (firstView && firstView->isDescendantOfView(this)) {
+        if (firstView && firstView->isDescendantOfView(this))
+        {
             oldWindow->makeFirstResponder(nullptr);
         }
     }
     std::function<void(UIView*)> visit = [&](UIView* view) {
         view->willMoveToWindow(newWindow);
-        if (view->m_viewController) {
-            if (newWindow) {
+        if (view->m_viewController)
+        {
+            if (newWindow)
+            {
                 view->m_viewController->viewWillAppear(false);
-            } else {
+            }
+            else
+            {
                 view->m_viewController->viewWillDisappear(false);
             }
         }
-        for (const std::shared_ptr<UIView>& subview : std::vector<std::shared_ptr<UIView>>(view->m_subviews)) {
+        for (const std::shared_ptr<UIView>& subview :
+             std::vector<std::shared_ptr<UIView>>(view->m_subviews))
+        {
             visit(subview.get());
         }
     };
@@ -336,15 +387,21 @@ void UIView::didChangeWindow(UIWindow* oldWindow)
     UIWindow* newWindow = window();
     std::function<void(UIView*)> visit = [&](UIView* view) {
         view->didMoveToWindow();
-        if (UIViewController* controller = view->m_viewController) {
-            if (newWindow) {
+        if (UIViewController* controller = view->m_viewController)
+        {
+            if (newWindow)
+            {
                 controller->scheduleDidAppear();
-            } else {
+            }
+            else
+            {
                 controller->m_appeared = false;
                 controller->viewDidDisappear(false);
             }
         }
-        for (const std::shared_ptr<UIView>& subview : std::vector<std::shared_ptr<UIView>>(view->m_subviews)) {
+        for (const std::shared_ptr<UIView>& subview :
+             std::vector<std::shared_ptr<UIView>>(view->m_subviews))
+        {
             visit(subview.get());
         }
     };
@@ -355,14 +412,18 @@ void UIView::didChangeWindow(UIWindow* oldWindow)
 
 void UIView::setHidden(bool hidden)
 {
-    if (hidden == m_hidden) {
+    if (hidden == m_hidden)
+    {
         return;
     }
     m_hidden = hidden;
-    if (hidden) {
-        if (UIWindow* w = window()) {
+    if (hidden)
+    {
+        if (UIWindow* w = window())
+        {
             UIView* first = dynamic_cast<UIView*>(w->firstResponder());
-            if (first && first->isDescendantOfView(this)) {
+            if (first && first->isDescendantOfView(this))
+            {
                 w->makeFirstResponder(nullptr);
             }
         }
@@ -372,7 +433,8 @@ void UIView::setHidden(bool hidden)
 void UIView::setAlpha(double alpha)
 {
     alpha = std::min(1.0, std::max(0.0, alpha));
-    if (alpha == m_alpha) {
+    if (alpha == m_alpha)
+    {
         return;
     }
     recordAnimation(this, Animation::kAlpha, CGRectZero, presentationAlpha());
@@ -383,10 +445,12 @@ void UIView::setAlpha(double alpha)
 
 void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer)
 {
-    if (!recognizer) {
+    if (!recognizer)
+    {
         return;
     }
-    if (UIView* previous = recognizer->view()) {
+    if (UIView* previous = recognizer->view())
+    {
         previous->removeGestureRecognizer(recognizer.get());
     }
     m_recognizers.push_back(recognizer);
@@ -395,8 +459,10 @@ void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& re
 
 void UIView::removeGestureRecognizer(const UIGestureRecognizer* recognizer)
 {
-    for (auto it = m_recognizers.begin(); it != m_recognizers.end(); ++it) {
-        if (it->get() == recognizer) {
+    for (auto it = m_recognizers.begin(); it != m_recognizers.end(); ++it)
+    {
+        if (it->get() == recognizer)
+        {
             std::shared_ptr<UIGestureRecognizer> keep = *it;
             m_recognizers.erase(it);
             keep->setView(nullptr);
@@ -409,15 +475,19 @@ void UIView::removeGestureRecognizer(const UIGestureRecognizer* recognizer)
 
 UIView* UIView::hitTest(const CGPoint& point)
 {
-    if (m_hidden || !m_userInteractionEnabled || m_alpha < 0.01 || !pointInside(point)) {
+    if (m_hidden || !m_userInteractionEnabled || m_alpha < 0.01 || !pointInside(point))
+    {
         return nullptr;
     }
     std::vector<std::shared_ptr<UIView>> subviews = m_subviews;
-    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+    {
         UIView* subview = it->get();
-        CGPoint local = CGPointMake(point.x - subview->m_frame.origin.x + subview->m_boundsOrigin.x,
-                                    point.y - subview->m_frame.origin.y + subview->m_boundsOrigin.y);
-        if (UIView* hit = subview->hitTest(local)) {
+        CGPoint local =
+            CGPointMake(point.x - subview->m_frame.origin.x + subview->m_boundsOrigin.x,
+                        point.y - subview->m_frame.origin.y + subview->m_boundsOrigin.y);
+        if (UIView* hit = subview->hitTest(local))
+        {
             return hit;
         }
     }
@@ -432,7 +502,8 @@ bool UIView::pointInside(const CGPoint& point) const
 CGPoint UIView::convertPointToWindow(const CGPoint& point) const
 {
     CGPoint p = point;
-    for (const UIView* v = this; v && v->m_superview; v = v->m_superview) {
+    for (const UIView* v = this; v && v->m_superview; v = v->m_superview)
+    {
         p.x += v->m_frame.origin.x - v->m_boundsOrigin.x;
         p.y += v->m_frame.origin.y - v->m_boundsOrigin.y;
     }
@@ -472,14 +543,17 @@ CGRect UIView::frameInWindow() const
 bool UIView::endEditing(bool force)
 {
     UIWindow* w = window();
-    if (!w) {
+    if (!w)
+    {
         return true;
     }
     UIView* first = dynamic_cast<UIView*>(w->firstResponder());
-    if (!first || !first->isDescendantOfView(this)) {
+    if (!first || !first->isDescendantOfView(this))
+    {
         return true;
     }
-    if (!force && !first->canResignFirstResponder()) {
+    if (!force && !first->canResignFirstResponder())
+    {
         return false;
     }
     return w->makeFirstResponder(nullptr);
@@ -500,7 +574,8 @@ void UIView::sizeToFit()
 
 void UIView::layoutIfNeeded()
 {
-    if (m_needsLayout) {
+    if (m_needsLayout)
+    {
         m_needsLayout = false;
         layoutSubviews();
     }
@@ -518,13 +593,16 @@ bool UIView::areAnimationsEnabled()
     return s_animationsEnabled;
 }
 
-bool UIView::recordAnimation(UIView* view, Animation::Property property, const CGRect& fromRect, double fromAlpha)
+bool UIView::recordAnimation(UIView* view, Animation::Property property, const CGRect& fromRect,
+                             double fromAlpha)
 {
     // a change made outside an animation jumps: a running animation of the property ends
     auto& list = view->m_animations;
-    list.erase(std::remove_if(list.begin(), list.end(), [property](const Animation& a) { return a.property == property; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [property](const Animation& a) { return a.property == property; }),
                list.end());
-    if (!s_capture || !s_animationsEnabled || s_capture->duration <= 0) {
+    if (!s_capture || !s_animationsEnabled || s_capture->duration <= 0)
+    {
         return false;
     }
     Animation animation;
@@ -538,41 +616,51 @@ bool UIView::recordAnimation(UIView* view, Animation::Property property, const C
     return true;
 }
 
-void UIView::animateWithDuration(double duration, const Animations& animations, const Completion& completion)
+void UIView::animateWithDuration(double duration, const Animations& animations,
+                                 const Completion& completion)
 {
     AnimationCapture capture;
     capture.duration = duration;
     capture.start = base::Clock::now();
     AnimationCapture* outer = s_capture;
     s_capture = &capture;
-    if (animations) {
+    if (animations)
+    {
         animations();
     }
     s_capture = outer;
-    if (!completion) {
+    if (!completion)
+    {
         return;
     }
-    if (capture.animated) {
+    if (capture.animated)
+    {
         MainQueue::shared()->performAfterDelay(duration, [completion] { completion(true); });
-    } else {
+    }
+    else
+    {
         MainQueue::shared()->async([completion] { completion(true); });
     }
 }
 
-void UIView::transitionFromView(const std::shared_ptr<UIView>& from, const std::shared_ptr<UIView>& to, double,
-                                unsigned int, const Completion& completion)
+void UIView::transitionFromView(const std::shared_ptr<UIView>& from,
+                                const std::shared_ptr<UIView>& to, double, unsigned int,
+                                const Completion& completion)
 {
-    if (!from || !to || from == to) {
+    if (!from || !to || from == to)
+    {
         return;
     }
-    if (UIView* parent = from->superview()) {
+    if (UIView* parent = from->superview())
+    {
         long at = from->indexInSuperview();
         parent->insertSubviewAtIndex(to, at);
         from->removeFromSuperview();
     }
     // the device keeps both views to the end of a transition and finishes it on a later turn
     MainQueue::shared()->async([from, to, completion] {
-        if (completion) {
+        if (completion)
+        {
             completion(true);
         }
     });
@@ -580,7 +668,8 @@ void UIView::transitionFromView(const std::shared_ptr<UIView>& from, const std::
 
 double UIView::animationProgress(const Animation& animation) const
 {
-    if (animation.duration <= 0) {
+    if (animation.duration <= 0)
+    {
         return 1;
     }
     return eased((base::Clock::now() - animation.start) / animation.duration);
@@ -589,11 +678,14 @@ double UIView::animationProgress(const Animation& animation) const
 const UIView::Animation* UIView::activeAnimation(Animation::Property property) const
 {
     const double now = base::Clock::now();
-    m_animations.erase(std::remove_if(m_animations.begin(), m_animations.end(),
-                                      [now](const Animation& a) { return now >= a.start + a.duration; }),
-                       m_animations.end());
-    for (const Animation& animation : m_animations) {
-        if (animation.property == property) {
+    m_animations.erase(
+        std::remove_if(m_animations.begin(), m_animations.end(),
+                       [now](const Animation& a) { return now >= a.start + a.duration; }),
+        m_animations.end());
+    for (const Animation& animation : m_animations)
+    {
+        if (animation.property == property)
+        {
             return &animation;
         }
     }
@@ -603,13 +695,15 @@ const UIView::Animation* UIView::activeAnimation(Animation::Property property) c
 CGRect UIView::presentationFrame() const
 {
     const Animation* animation = activeAnimation(Animation::kFrame);
-    if (!animation) {
+    if (!animation)
+    {
         return m_frame;
     }
     double t = animationProgress(*animation);
     const CGRect& a = animation->fromRect;
     return CGRectMake(mix(a.origin.x, m_frame.origin.x, t), mix(a.origin.y, m_frame.origin.y, t),
-                      mix(a.size.width, m_frame.size.width, t), mix(a.size.height, m_frame.size.height, t));
+                      mix(a.size.width, m_frame.size.width, t),
+                      mix(a.size.height, m_frame.size.height, t));
 }
 
 double UIView::presentationAlpha() const
@@ -621,7 +715,8 @@ double UIView::presentationAlpha() const
 CGPoint UIView::presentationBoundsOrigin() const
 {
     const Animation* animation = activeAnimation(Animation::kBoundsOrigin);
-    if (!animation) {
+    if (!animation)
+    {
         return m_boundsOrigin;
     }
     double t = animationProgress(*animation);
@@ -631,22 +726,21 @@ CGPoint UIView::presentationBoundsOrigin() const
 
 bool UIView::isAnimating() const
 {
-    return activeAnimation(Animation::kFrame) || activeAnimation(Animation::kAlpha)
-        || activeAnimation(Animation::kBoundsOrigin);
+    return activeAnimation(Animation::kFrame) || activeAnimation(Animation::kAlpha) ||
+           activeAnimation(Animation::kBoundsOrigin);
 }
 
 // ---- responder chain and description
 
 UIResponder* UIView::nextResponder() const
 {
-    if (m_viewController) {
+    if (m_viewController)
+    {
         return m_viewController;
     }
     return m_superview;
 }
 
-void UIView::describe(std::vector<std::pair<std::string, std::string>>*) const
-{
-}
+void UIView::describe(std::vector<std::pair<std::string, std::string>>*) const {}
 
 } // namespace host

@@ -32,7 +32,8 @@ class UIWindow;
 //
 // Changes to the tree of a view in a window made on another thread are carried out on the main
 // queue: views may be built anywhere, but only the main thread touches what is on screen.
-class UIView : public UIResponder {
+class UIView : public UIResponder
+{
 public:
     using Animations = std::function<void()>;
     using Completion = std::function<void(bool finished)>;
@@ -99,7 +100,10 @@ public:
     // -- gestures
     void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
     void removeGestureRecognizer(const UIGestureRecognizer* recognizer);
-    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const { return m_recognizers; }
+    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const
+    {
+        return m_recognizers;
+    }
 
     // -- hit testing and coordinates
     // The deepest view under the point (in this view's coordinates) that takes touches.
@@ -129,11 +133,13 @@ public:
     // Animates frame, alpha and bounds origin changes made inside `animations` over
     // `duration` seconds (ease in and out); the model values change at once. The completion
     // runs when the animation ends, or on a later run-loop turn when nothing animates.
-    static void animateWithDuration(double duration, const Animations& animations, const Completion& completion = {});
+    static void animateWithDuration(double duration, const Animations& animations,
+                                    const Completion& completion = {});
     // `to` takes `from`'s place (same superview, same index) and `from` leaves its superview;
     // the completion gets true on a later run-loop turn. Both views are kept until then.
-    static void transitionFromView(const std::shared_ptr<UIView>& from, const std::shared_ptr<UIView>& to,
-                                   double duration, unsigned int options, const Completion& completion = {});
+    static void transitionFromView(const std::shared_ptr<UIView>& from,
+                                   const std::shared_ptr<UIView>& to, double duration,
+                                   unsigned int options, const Completion& completion = {});
     // Off: every animation completes at once (the values jump), for tests and --no-animations.
     static void setAnimationsEnabled(bool enabled);
     static bool areAnimationsEnabled();
@@ -179,15 +185,21 @@ private:
     friend class UIViewController;
     friend class UIWindow;
 
-    struct Animation {
-        enum Property { kFrame, kAlpha, kBoundsOrigin } property;
+    struct Animation
+    {
+        enum Property {
+            kFrame,
+            kAlpha,
+            kBoundsOrigin
+        } property;
         CGRect fromRect;
         double fromAlpha = 1;
         double start = 0;
         double duration = 0;
     };
 
-    static bool recordAnimation(UIView* view, Animation::Property property, const CGRect& fromRect, double fromAlpha);
+    static bool recordAnimation(UIView* view, Animation::Property property, const CGRect& fromRect,
+                                double fromAlpha);
     double animationProgress(const Animation& animation) const;
     const Animation* activeAnimation(Animation::Property property) const;
     void insertSubviewAt(const std::shared_ptr<UIView>& view, size_t index);

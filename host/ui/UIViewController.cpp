@@ -42,7 +42,8 @@ std::shared_ptr<UIView> UINib::instantiate(const std::string& name)
     {
         std::lock_guard<std::mutex> lock(s_nibMutex);
         auto found = nibs().find(name);
-        if (found == nibs().end()) {
+        if (found == nibs().end())
+        {
             return nullptr;
         }
         factory = found->second;
@@ -59,10 +60,12 @@ std::shared_ptr<UIViewController> UIViewController::create()
 
 UIViewController::~UIViewController()
 {
-    if (m_view && m_view->m_viewController == this) {
+    if (m_view && m_view->m_viewController == this)
+    {
         m_view->m_viewController = nullptr;
     }
-    if (m_presented) {
+    if (m_presented)
+    {
         m_presented->m_presenting = nullptr;
     }
 }
@@ -79,9 +82,11 @@ UIView* UIViewController::view()
 
 std::shared_ptr<UIView> UIViewController::viewShared()
 {
-    if (!m_view) {
+    if (!m_view)
+    {
         loadView();
-        if (!m_view) {
+        if (!m_view)
+        {
             // a loadView that made nothing still leaves a view, as the platform's does
             setView(UIView::create(UIScreen::mainScreen()->bounds()));
         }
@@ -92,11 +97,13 @@ std::shared_ptr<UIView> UIViewController::viewShared()
 
 void UIViewController::setView(const std::shared_ptr<UIView>& view)
 {
-    if (m_view && m_view->m_viewController == this) {
+    if (m_view && m_view->m_viewController == this)
+    {
         m_view->m_viewController = nullptr;
     }
     m_view = view;
-    if (m_view) {
+    if (m_view)
+    {
         m_view->m_viewController = this;
     }
 }
@@ -104,9 +111,11 @@ void UIViewController::setView(const std::shared_ptr<UIView>& view)
 void UIViewController::loadView()
 {
     std::shared_ptr<UIView> view = m_nibName.empty() ? nullptr : UINib::instantiate(m_nibName);
-    if (!view) {
+    if (!view)
+    {
         view = UIView::create(UIScreen::mainScreen()->bounds());
-        view->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+        view->setAutoresizingMask(UIViewAutoresizingFlexibleWidth |
+                                  UIViewAutoresizingFlexibleHeight);
     }
     setView(view);
 }
@@ -123,13 +132,15 @@ UIResponder* UIViewController::nextResponder() const
 
 UIInterfaceOrientationMask UIViewController::supportedInterfaceOrientations() const
 {
-    if (UIDevice::currentDevice()->userInterfaceIdiom() == UIDevice::kIdiomPad) {
+    if (UIDevice::currentDevice()->userInterfaceIdiom() == UIDevice::kIdiomPad)
+    {
         return UIInterfaceOrientationMaskAll;
     }
     return UIInterfaceOrientationMaskPortrait | UIInterfaceOrientationMaskLandscape;
 }
 
-bool UIViewController::shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) const
+bool UIViewController::shouldAutorotateToInterfaceOrientation(
+    UIInterfaceOrientation orientation) const
 {
     return orientation == UIInterfaceOrientationPortrait;
 }
@@ -137,13 +148,15 @@ bool UIViewController::shouldAutorotateToInterfaceOrientation(UIInterfaceOrienta
 void UIViewController::scheduleDidAppear()
 {
     m_appeared = false;
-    if (m_appearsAfterSlide) {
+    if (m_appearsAfterSlide)
+    {
         // the presentation's slide tells it when it ends
         return;
     }
     std::weak_ptr<UIViewController> weak = retained<UIViewController>();
     MainQueue::shared()->async([weak] {
-        if (std::shared_ptr<UIViewController> controller = weak.lock()) {
+        if (std::shared_ptr<UIViewController> controller = weak.lock())
+        {
             controller->deliverDidAppear(false);
         }
     });
@@ -151,7 +164,8 @@ void UIViewController::scheduleDidAppear()
 
 void UIViewController::deliverDidAppear(bool animated)
 {
-    if (m_appeared || !m_view || !m_view->window()) {
+    if (m_appeared || !m_view || !m_view->window())
+    {
         return;
     }
     m_appeared = true;
@@ -160,7 +174,8 @@ void UIViewController::deliverDidAppear(bool animated)
 
 UIWindow* UIViewController::presentationWindow()
 {
-    if (m_view && m_view->window()) {
+    if (m_view && m_view->window())
+    {
         return m_view->window();
     }
     return UIApplication::sharedApplication()->keyWindow();
@@ -168,30 +183,35 @@ UIWindow* UIViewController::presentationWindow()
 
 bool UIViewController::keepsPresenterView(const UIViewController& presented) const
 {
-    return presented.m_presentationStyle == UIModalPresentationOverFullScreen
-        || presented.m_presentationStyle == UIModalPresentationCurrentContext
-        || m_presentationStyle == UIModalPresentationCurrentContext;
+    return presented.m_presentationStyle == UIModalPresentationOverFullScreen ||
+           presented.m_presentationStyle == UIModalPresentationCurrentContext ||
+           m_presentationStyle == UIModalPresentationCurrentContext;
 }
 
-void UIViewController::presentViewController(const std::shared_ptr<UIViewController>& controller, bool animated,
-                                             const Completion& completion)
+void UIViewController::presentViewController(const std::shared_ptr<UIViewController>& controller,
+                                             bool animated, const Completion& completion)
 {
-    if (!controller || controller.get() == this) {
+    if (!controller || controller.get() == this)
+    {
         return;
     }
-    if (!MainQueue::shared()->isMainThread()) {
+    if (!MainQueue::shared()->isMainThread())
+    {
         std::shared_ptr<UIViewController> self = retained<UIViewController>();
         MainQueue::shared()->async([self, controller, animated, completion] {
-            if (self) {
+            if (self)
+            {
                 self->presentViewController(controller, animated, completion);
             }
         });
         return;
     }
     UIWindow* window = presentationWindow();
-    if (m_presented || controller->m_presenting || !window) {
-        UIEventLog::write("present refused " + controller->className() + ": " +
-                          (m_presented ? className() + " presents already" : std::string("no window")));
+    if (m_presented || controller->m_presenting || !window)
+    {
+        UIEventLog::write(
+            "present refused " + controller->className() + ": " +
+            (m_presented ? className() + " presents already" : std::string("no window")));
         return;
     }
     m_presented = controller;
@@ -199,49 +219,58 @@ void UIViewController::presentViewController(const std::shared_ptr<UIViewControl
     std::shared_ptr<UIView> view = controller->viewShared();
     const CGRect bounds = window->bounds();
     const bool slides = animated && UIView::areAnimationsEnabled();
-    UIEventLog::write("present " + controller->className() + " style=" + std::to_string((int)controller->m_presentationStyle)
-                      + " animated=" + (animated ? "YES" : "NO"));
+    UIEventLog::write("present " + controller->className() +
+                      " style=" + std::to_string((int)controller->m_presentationStyle) +
+                      " animated=" + (animated ? "YES" : "NO"));
 
     std::weak_ptr<UIViewController> weakSelf = retained<UIViewController>();
     std::weak_ptr<UIViewController> weakPresented = controller;
-    if (!slides) {
+    if (!slides)
+    {
         view->setFrame(bounds);
         window->addSubview(view);
         finishPresentation(!keepsPresenterView(*controller));
-        if (completion) {
+        if (completion)
+        {
             MainQueue::shared()->async(completion);
         }
         return;
     }
     controller->m_transitioning = true;
     controller->m_appearsAfterSlide = true;
-    view->setFrame(CGRectMake(bounds.origin.x, bounds.origin.y + bounds.size.height, bounds.size.width,
-                              bounds.size.height));
+    view->setFrame(CGRectMake(bounds.origin.x, bounds.origin.y + bounds.size.height,
+                              bounds.size.width, bounds.size.height));
     window->addSubview(view);
-    UIView::animateWithDuration(kPresentationDuration, [view, bounds] { view->setFrame(bounds); },
-                                [weakSelf, weakPresented, completion](bool) {
-                                    std::shared_ptr<UIViewController> self = weakSelf.lock();
-                                    std::shared_ptr<UIViewController> presented = weakPresented.lock();
-                                    if (presented) {
-                                        presented->m_transitioning = false;
-                                        presented->m_appearsAfterSlide = false;
-                                    }
-                                    if (self && presented && self->m_presented == presented) {
-                                        // the presenter's view goes first, then the new one has appeared
-                                        self->finishPresentation(!self->keepsPresenterView(*presented));
-                                    }
-                                    if (presented) {
-                                        presented->deliverDidAppear(true);
-                                    }
-                                    if (completion) {
-                                        completion();
-                                    }
-                                });
+    UIView::animateWithDuration(
+        kPresentationDuration, [view, bounds] { view->setFrame(bounds); },
+        [weakSelf, weakPresented, completion](bool) {
+            std::shared_ptr<UIViewController> self = weakSelf.lock();
+            std::shared_ptr<UIViewController> presented = weakPresented.lock();
+            if (presented)
+            {
+                presented->m_transitioning = false;
+                presented->m_appearsAfterSlide = false;
+            }
+            if (self && presented && self->m_presented == presented)
+            {
+                // the presenter's view goes first, then the new one has appeared
+                self->finishPresentation(!self->keepsPresenterView(*presented));
+            }
+            if (presented)
+            {
+                presented->deliverDidAppear(true);
+            }
+            if (completion)
+            {
+                completion();
+            }
+        });
 }
 
 void UIViewController::finishPresentation(bool removesPresenterView)
 {
-    if (!removesPresenterView || !m_view || !m_view->window() || m_hidesPresenterView) {
+    if (!removesPresenterView || !m_view || !m_view->window() || m_hidesPresenterView)
+    {
         return;
     }
     m_presenterViewIndex = m_view->indexInSuperview();
@@ -252,7 +281,8 @@ void UIViewController::finishPresentation(bool removesPresenterView)
 void UIViewController::dismissViewControllerAnimated(bool animated, const Completion& completion)
 {
     UIViewController* presenter = m_presented ? this : m_presenting;
-    if (!presenter || !presenter->m_presented) {
+    if (!presenter || !presenter->m_presented)
+    {
         return;
     }
     presenter->removePresented(animated, completion);
@@ -261,37 +291,46 @@ void UIViewController::dismissViewControllerAnimated(bool animated, const Comple
 void UIViewController::removePresented(bool animated, const Completion& completion)
 {
     std::shared_ptr<UIViewController> presented = m_presented;
-    if (!presented) {
+    if (!presented)
+    {
         return;
     }
-    if (presented->m_presented) {
+    if (presented->m_presented)
+    {
         presented->removePresented(false, {});
     }
-    UIEventLog::write("dismiss " + presented->className() + " animated=" + (animated ? "YES" : "NO"));
+    UIEventLog::write("dismiss " + presented->className() +
+                      " animated=" + (animated ? "YES" : "NO"));
     UIWindow* window = presented->m_view ? presented->m_view->window() : nullptr;
-    if (!window) {
+    if (!window)
+    {
         window = presentationWindow();
     }
     // the presenter's view comes back beneath the presented one
-    if (m_hidesPresenterView && m_view && window) {
+    if (m_hidesPresenterView && m_view && window)
+    {
         m_hidesPresenterView = false;
         window->insertSubviewAtIndex(m_view, m_presenterViewIndex);
     }
     std::shared_ptr<UIView> view = presented->m_view;
     auto finish = [presented, view, completion](UIViewController* presenter) {
-        if (view) {
+        if (view)
+        {
             view->removeFromSuperview();
         }
-        if (presenter && presenter->m_presented == presented) {
+        if (presenter && presenter->m_presented == presented)
+        {
             presenter->m_presented.reset();
         }
         presented->m_presenting = nullptr;
         presented->m_transitioning = false;
-        if (completion) {
+        if (completion)
+        {
             completion();
         }
     };
-    if (!animated || !UIView::areAnimationsEnabled() || !view || !window) {
+    if (!animated || !UIView::areAnimationsEnabled() || !view || !window)
+    {
         finish(this);
         return;
     }
@@ -301,8 +340,8 @@ void UIViewController::removePresented(bool animated, const Completion& completi
     UIView::animateWithDuration(
         kPresentationDuration,
         [view, bounds] {
-            view->setFrame(CGRectMake(bounds.origin.x, bounds.origin.y + bounds.size.height, bounds.size.width,
-                                      bounds.size.height));
+            view->setFrame(CGRectMake(bounds.origin.x, bounds.origin.y + bounds.size.height,
+                                      bounds.size.width, bounds.size.height));
         },
         [weakSelf, finish](bool) { finish(weakSelf.lock().get()); });
 }

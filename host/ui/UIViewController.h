@@ -25,7 +25,8 @@ class UIWindow;
 // window once the slide ends (so the presenter hears it disappear), while current context
 // (3, set on the presenter) and over full screen (5) leave it. Dismissing without animation
 // completes before the call returns. The top presented controller decides the orientation.
-class UIViewController : public UIResponder {
+class UIViewController : public UIResponder
+{
 public:
     using Completion = std::function<void()>;
 
@@ -105,7 +106,8 @@ private:
 };
 
 // The interface files: a name and what builds the root view it supplies.
-class UINib {
+class UINib
+{
 public:
     using Factory = std::function<std::shared_ptr<UIView>()>;
 

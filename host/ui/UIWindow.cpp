@@ -35,18 +35,22 @@ bool UIWindow::isKeyWindow() const
 
 void UIWindow::setRootViewController(const std::shared_ptr<UIViewController>& controller)
 {
-    if (controller == m_root) {
+    if (controller == m_root)
+    {
         return;
     }
     std::shared_ptr<UIViewController> old = m_root;
-    if (old && old->m_view && old->m_view->superview() == this) {
+    if (old && old->m_view && old->m_view->superview() == this)
+    {
         old->m_view->removeFromSuperview();
     }
     m_root = controller;
-    if (controller) {
+    if (controller)
+    {
         std::shared_ptr<UIView> view = controller->viewShared();
         view->setFrame(bounds());
-        if (view->superview() != this) {
+        if (view->superview() != this)
+        {
             insertSubviewAtIndex(view, 0);
         }
     }
@@ -56,7 +60,8 @@ void UIWindow::setRootViewController(const std::shared_ptr<UIViewController>& co
 UIViewController* UIWindow::topViewController() const
 {
     UIViewController* top = m_root.get();
-    while (top && top->presentedViewController()) {
+    while (top && top->presentedViewController())
+    {
         top = top->presentedViewController();
     }
     return top;
@@ -70,12 +75,15 @@ UIResponder* UIWindow::firstResponder() const
 bool UIWindow::makeFirstResponder(UIResponder* responder)
 {
     UIResponder* old = firstResponder();
-    if (old == responder) {
+    if (old == responder)
+    {
         return true;
     }
-    if (responder) {
+    if (responder)
+    {
         UIView* view = dynamic_cast<UIView*>(responder);
-        if (view && view->window() != this) {
+        if (view && view->window() != this)
+        {
             return false;
         }
     }
@@ -84,10 +92,12 @@ bool UIWindow::makeFirstResponder(UIResponder* responder)
     std::shared_ptr<NSObject> keepNew = responder ? responder->retained<NSObject>() : nullptr;
     m_firstResponder.reset();
     m_firstResponderRaw = nullptr;
-    if (old) {
+    if (old)
+    {
         old->didResignFirstResponder();
     }
-    if (responder) {
+    if (responder)
+    {
         m_firstResponder = keepNew;
         m_firstResponderRaw = responder;
         responder->didBecomeFirstResponder();

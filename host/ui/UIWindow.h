@@ -13,9 +13,14 @@ class UIViewController;
 // view and the presented controllers' views above it; the kit keeps two more windows above
 // it, one for the keyboard and one for alerts, which let touches through where they show
 // nothing. Each window has at most one first responder.
-class UIWindow : public UIView {
+class UIWindow : public UIView
+{
 public:
-    enum Level { kLevelNormal = 0, kLevelKeyboard = 1, kLevelAlert = 2 };
+    enum Level {
+        kLevelNormal = 0,
+        kLevelKeyboard = 1,
+        kLevelAlert = 2
+    };
 
     static std::shared_ptr<UIWindow> create(const CGRect& frame);
     ~UIWindow() override;

@@ -28,8 +28,10 @@ const std::size_t kReadChunk = 64 * 1024;
 std::vector<std::string> componentsOf(const std::string& name)
 {
     std::vector<std::string> parts;
-    for (std::string& part : NSString::componentsSeparatedByString(name, "/")) {
-        if (!part.empty() && part != ".") {
+    for (std::string& part : NSString::componentsSeparatedByString(name, "/"))
+    {
+        if (!part.empty() && part != ".")
+        {
             parts.push_back(std::move(part));
         }
     }
@@ -39,9 +41,11 @@ std::vector<std::string> componentsOf(const std::string& name)
 std::string normalised(const std::string& path)
 {
     std::error_code code;
-    std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, code), code);
+    std::filesystem::path resolved =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path, code), code);
     std::string text = code ? path : resolved.lexically_normal().string();
-    while (text.size() > 1 && text.back() == '/') {
+    while (text.size() > 1 && text.back() == '/')
+    {
         text.pop_back();
     }
     return text;
@@ -49,8 +53,9 @@ std::string normalised(const std::string& path)
 
 bool isInside(const std::string& path, const std::string& folder)
 {
-    return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0
-                              && path[folder.size()] == '/');
+    return path == folder ||
+           (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+            path[folder.size()] == '/');
 }
 
 // Makes every folder of `parts` below root, refusing to go through anything but a real folder.
@@ -58,17 +63,22 @@ bool makeFolders(const std::string& root, const std::vector<std::string>& parts,
                  std::string& problem)
 {
     std::string path = root;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i)
+    {
         path += "/" + parts[i];
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) == 0) {
-            if (!S_ISDIR(info.st_mode)) {
+        struct stat info
+        {};
+        if (::lstat(path.c_str(), &info) == 0)
+        {
+            if (!S_ISDIR(info.st_mode))
+            {
                 problem = path + " is in the way and is not a folder";
                 return false;
             }
             continue;
         }
-        if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
+        if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
+        {
             problem = "cannot create the folder " + path + ": " + std::strerror(errno);
             return false;
         }
@@ -78,18 +88,17 @@ bool makeFolders(const std::string& root, const std::vector<std::string>& parts,
 
 } // namespace
 
-struct ZipArchive::Entry {
+struct ZipArchive::Entry
+{
     std::string name;
-    unz_file_info64 info {};
+    unz_file_info64 info{};
     bool isFolder = false;
 };
 
 ZipArchive::ZipArchive()
-    : m_maximumEntrySize(static_cast<long long>(
-          Settings::hostSettings()->numberForKey(Settings::kZipMaxEntryBytes,
-                                                 static_cast<double>(kDefaultMaximumEntrySize))))
-{
-}
+    : m_maximumEntrySize(static_cast<long long>(Settings::hostSettings()->numberForKey(
+          Settings::kZipMaxEntryBytes, static_cast<double>(kDefaultMaximumEntrySize))))
+{}
 
 ZipArchive::~ZipArchive()
 {
@@ -102,7 +111,8 @@ bool ZipArchive::unzipOpenFile(const std::string& path)
     m_report = Report();
     m_path = path;
     m_zip = unzOpen64(path.c_str());
-    if (!m_zip) {
+    if (!m_zip)
+    {
         problem(path, "is not a zip archive that can be read");
         return false;
     }
@@ -111,7 +121,8 @@ bool ZipArchive::unzipOpenFile(const std::string& path)
 
 bool ZipArchive::unzipCloseFile()
 {
-    if (!m_zip) {
+    if (!m_zip)
+    {
         return false;
     }
     bool closed = unzClose(static_cast<unzFile>(m_zip)) == UNZ_OK;
@@ -121,25 +132,32 @@ bool ZipArchive::unzipCloseFile()
 
 std::string ZipArchive::refusalOfEntryName(const std::string& name)
 {
-    if (name.find('\0') != std::string::npos) {
+    if (name.find('\0') != std::string::npos)
+    {
         return "its name holds a NUL byte";
     }
-    if (name.find('\\') != std::string::npos) {
+    if (name.find('\\') != std::string::npos)
+    {
         return "its name holds a backslash";
     }
-    if (!name.empty() && name[0] == '/') {
+    if (!name.empty() && name[0] == '/')
+    {
         return "its name is an absolute path";
     }
-    if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') {
+    if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
+    {
         return "its name begins with a drive";
     }
     std::vector<std::string> parts = componentsOf(name);
-    for (const std::string& part : parts) {
-        if (part == "..") {
+    for (const std::string& part : parts)
+    {
+        if (part == "..")
+        {
             return "its name climbs out of its folder";
         }
     }
-    if (parts.empty()) {
+    if (parts.empty())
+    {
         return "it has no name";
     }
     return "";
@@ -148,29 +166,34 @@ std::string ZipArchive::refusalOfEntryName(const std::string& name)
 bool ZipArchive::unzipFileTo(const std::string& folder, bool overwrite)
 {
     m_report = Report();
-    if (!m_zip) {
+    if (!m_zip)
+    {
         problem(folder, "no archive is open");
         return false;
     }
     std::error_code code;
     std::filesystem::create_directories(folder, code);
-    if (!std::filesystem::is_directory(folder)) {
+    if (!std::filesystem::is_directory(folder))
+    {
         problem(folder, "cannot create the folder");
         return false;
     }
     const std::string root = normalised(folder);
     std::vector<std::string> protectedPaths;
-    for (const std::string& path : m_protected) {
+    for (const std::string& path : m_protected)
+    {
         protectedPaths.push_back(normalised(path));
     }
 
     unzFile zip = static_cast<unzFile>(m_zip);
     int status = unzGoToFirstFile(zip);
-    while (status == UNZ_OK) {
+    while (status == UNZ_OK)
+    {
         unzipCurrentEntry(root, protectedPaths, overwrite);
         status = unzGoToNextFile(zip);
     }
-    if (status != UNZ_END_OF_LIST_OF_FILE) {
+    if (status != UNZ_END_OF_LIST_OF_FILE)
+    {
         problem(m_path, "its directory is damaged");
     }
     return m_report.problems.empty();
@@ -179,45 +202,56 @@ bool ZipArchive::unzipFileTo(const std::string& folder, bool overwrite)
 bool ZipArchive::readEntryInfo(Entry& entry)
 {
     unzFile zip = static_cast<unzFile>(m_zip);
-    if (unzGetCurrentFileInfo64(zip, &entry.info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK
-        || entry.info.size_filename > kLongestName) {
+    if (unzGetCurrentFileInfo64(zip, &entry.info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        entry.info.size_filename > kLongestName)
+    {
         return false;
     }
     std::vector<char> name(entry.info.size_filename + 1, '\0');
-    if (unzGetCurrentFileInfo64(zip, &entry.info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK) {
+    if (unzGetCurrentFileInfo64(zip, &entry.info, name.data(), name.size(), nullptr, 0, nullptr,
+                                0) != UNZ_OK)
+    {
         return false;
     }
     entry.name.assign(name.data(), entry.info.size_filename);
     return true;
 }
 
-void ZipArchive::unzipCurrentEntry(const std::string& root, const std::vector<std::string>& protectedPaths,
-                                   bool overwrite)
+void ZipArchive::unzipCurrentEntry(const std::string& root,
+                                   const std::vector<std::string>& protectedPaths, bool overwrite)
 {
     Entry entry;
-    if (!readEntryInfo(entry)) {
+    if (!readEntryInfo(entry))
+    {
         problem(m_path, "an entry's header cannot be read");
         return;
     }
-    if (m_delegate) {
+    if (m_delegate)
+    {
         m_delegate->unZipProcess(static_cast<long long>(entry.info.compressed_size));
     }
     std::string refusal = refusalOfEntryName(entry.name);
-    if (!refusal.empty()) {
+    if (!refusal.empty())
+    {
         problem(entry.name, "refused: " + refusal);
         return;
     }
-    const mode_t mode = (entry.info.version >> 8) == kUnixMadeBy ? static_cast<mode_t>(entry.info.external_fa >> 16) : 0;
+    const mode_t mode = (entry.info.version >> 8) == kUnixMadeBy
+                            ? static_cast<mode_t>(entry.info.external_fa >> 16)
+                            : 0;
     const mode_t type = mode & S_IFMT;
-    if (type == S_IFLNK) {
+    if (type == S_IFLNK)
+    {
         problem(entry.name, "refused: it is a link");
         return;
     }
-    if (type != 0 && type != S_IFREG && type != S_IFDIR) {
+    if (type != 0 && type != S_IFREG && type != S_IFDIR)
+    {
         problem(entry.name, "refused: it is not a file or a folder");
         return;
     }
-    if (entry.info.flag & kEncryptedFlag) {
+    if (entry.info.flag & kEncryptedFlag)
+    {
         problem(entry.name, "refused: it is encrypted");
         return;
     }
@@ -225,57 +259,73 @@ void ZipArchive::unzipCurrentEntry(const std::string& root, const std::vector<st
 
     const std::vector<std::string> parts = componentsOf(entry.name);
     std::string target = root;
-    for (const std::string& part : parts) {
+    for (const std::string& part : parts)
+    {
         target += "/" + part;
     }
-    for (const std::string& path : protectedPaths) {
-        if (isInside(target, path)) {
+    for (const std::string& path : protectedPaths)
+    {
+        if (isInside(target, path))
+        {
             problem(entry.name, "refused: it would replace " + path);
             return;
         }
     }
     std::string trouble;
-    if (!makeFolders(root, parts, entry.isFolder ? parts.size() : parts.size() - 1, trouble)) {
+    if (!makeFolders(root, parts, entry.isFolder ? parts.size() : parts.size() - 1, trouble))
+    {
         problem(entry.name, trouble);
         return;
     }
-    if (entry.isFolder) {
+    if (entry.isFolder)
+    {
         return;
     }
-    if (entry.info.uncompressed_size > static_cast<ZPOS64_T>(m_maximumEntrySize)) {
-        problem(entry.name, "refused: it declares " + std::to_string(entry.info.uncompressed_size)
-                                + " bytes, more than the limit of " + std::to_string(m_maximumEntrySize));
+    if (entry.info.uncompressed_size > static_cast<ZPOS64_T>(m_maximumEntrySize))
+    {
+        problem(entry.name, "refused: it declares " + std::to_string(entry.info.uncompressed_size) +
+                                " bytes, more than the limit of " +
+                                std::to_string(m_maximumEntrySize));
         return;
     }
-    struct stat existing {};
-    if (::lstat(target.c_str(), &existing) == 0) {
-        if (S_ISDIR(existing.st_mode)) {
+    struct stat existing
+    {};
+    if (::lstat(target.c_str(), &existing) == 0)
+    {
+        if (S_ISDIR(existing.st_mode))
+        {
             problem(entry.name, "a folder is in its place");
             return;
         }
-        if (!overwrite) {
+        if (!overwrite)
+        {
             ++m_report.kept;
             return;
         }
     }
-    if (!writeCurrentEntry(entry, target, trouble)) {
+    if (!writeCurrentEntry(entry, target, trouble))
+    {
         problem(entry.name, trouble);
         return;
     }
     ++m_report.written;
 }
 
-bool ZipArchive::writeCurrentEntry(const Entry& entry, const std::string& target, std::string& trouble)
+bool ZipArchive::writeCurrentEntry(const Entry& entry, const std::string& target,
+                                   std::string& trouble)
 {
     unzFile zip = static_cast<unzFile>(m_zip);
-    if (unzOpenCurrentFile(zip) != UNZ_OK) {
+    if (unzOpenCurrentFile(zip) != UNZ_OK)
+    {
         trouble = "its data cannot be read";
         return false;
     }
     const std::size_t slash = target.rfind('/');
-    std::string temporary = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".unzip-XXXXXX";
+    std::string temporary =
+        target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".unzip-XXXXXX";
     int fd = ::mkstemp(&temporary[0]);
-    if (fd < 0) {
+    if (fd < 0)
+    {
         unzCloseCurrentFile(zip);
         trouble = "cannot create " + temporary + ": " + std::strerror(errno);
         return false;
@@ -285,52 +335,66 @@ bool ZipArchive::writeCurrentEntry(const Entry& entry, const std::string& target
     ZPOS64_T total = 0;
     std::vector<char> buffer(kReadChunk);
     bool sound = true;
-    for (;;) {
+    for (;;)
+    {
         int count = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
-        if (count < 0) {
+        if (count < 0)
+        {
             trouble = "its data is damaged";
             sound = false;
             break;
         }
-        if (count == 0) {
+        if (count == 0)
+        {
             break;
         }
         total += static_cast<ZPOS64_T>(count);
-        if (total > declared) {
+        if (total > declared)
+        {
             trouble = "it holds more bytes than it declares";
             sound = false;
             break;
         }
-        for (int done = 0; done < count;) {
-            ssize_t wrote = ::write(fd, buffer.data() + done, static_cast<std::size_t>(count - done));
-            if (wrote <= 0) {
+        for (int done = 0; done < count;)
+        {
+            ssize_t wrote =
+                ::write(fd, buffer.data() + done, static_cast<std::size_t>(count - done));
+            if (wrote <= 0)
+            {
                 trouble = std::string("cannot write it: ") + std::strerror(errno);
                 sound = false;
                 break;
             }
             done += static_cast<int>(wrote);
         }
-        if (!sound) {
+        if (!sound)
+        {
             break;
         }
     }
     int closed = unzCloseCurrentFile(zip);
-    if (sound && closed == UNZ_CRCERROR) {
+    if (sound && closed == UNZ_CRCERROR)
+    {
         trouble = "its checksum does not match";
         sound = false;
-    } else if (sound && total != declared) {
+    }
+    else if (sound && total != declared)
+    {
         trouble = "it is shorter than it declares";
         sound = false;
     }
-    if (::close(fd) != 0 && sound) {
+    if (::close(fd) != 0 && sound)
+    {
         trouble = std::string("cannot write it: ") + std::strerror(errno);
         sound = false;
     }
-    if (sound && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (sound && ::rename(temporary.c_str(), target.c_str()) != 0)
+    {
         trouble = "cannot move it into place: " + std::string(std::strerror(errno));
         sound = false;
     }
-    if (!sound) {
+    if (!sound)
+    {
         ::unlink(temporary.c_str());
     }
     return sound;
@@ -341,7 +405,8 @@ void ZipArchive::problem(const std::string& name, const std::string& reason)
     std::string line = name + ": " + reason;
     m_report.problems.push_back(line);
     base::Log::write("zip: " + m_path + ": " + line);
-    if (m_delegate) {
+    if (m_delegate)
+    {
         m_delegate->errorMessage(line);
     }
 }

@@ -7,7 +7,8 @@
 namespace host {
 
 // Told about an unpacking as it goes, on the thread that unpacks.
-class ZipArchiveDelegate {
+class ZipArchiveDelegate
+{
 public:
     virtual ~ZipArchiveDelegate() = default;
     // Once for every entry, before it is written, with the entry's compressed size.
@@ -24,12 +25,14 @@ public:
 // "zip.maxEntryBytes", default 1 GiB) or larger than it declares is refused. Each file is
 // written beside its place and renamed into it once complete and checked, so a damaged
 // entry never leaves half a file. One object per thread.
-class ZipArchive {
+class ZipArchive
+{
 public:
     static constexpr long long kDefaultMaximumEntrySize = 1LL << 30;
 
     // What the last unzipFileTo did.
-    struct Report {
+    struct Report
+    {
         int written = 0;
         // Entries not written because a file was there and overwriting was off.
         int kept = 0;
@@ -66,11 +69,12 @@ private:
     struct Entry;
 
     bool readEntryInfo(Entry& entry);
-    void unzipCurrentEntry(const std::string& root, const std::vector<std::string>& protectedPaths, bool overwrite);
+    void unzipCurrentEntry(const std::string& root, const std::vector<std::string>& protectedPaths,
+                           bool overwrite);
     bool writeCurrentEntry(const Entry& entry, const std::string& target, std::string& problem);
     void problem(const std::string& name, const std::string& reason);
 
-    void* m_zip = nullptr;  // minizip's unzFile
+    void* m_zip = nullptr; // minizip's unzFile
     std::string m_path;
     ZipArchiveDelegate* m_delegate = nullptr;
     std::vector<std::string> m_protected;

@@ -6,7 +6,8 @@
 
 std::string Des_Base64::base64StringFromText(const std::string& text, const std::string& key)
 {
-    if (text.empty()) {
+    if (text.empty())
+    {
         return "";
     }
     std::optional<std::string> cipher = DESEncrypt(text, key);
@@ -15,15 +16,18 @@ std::string Des_Base64::base64StringFromText(const std::string& text, const std:
 
 std::string Des_Base64::textFromBase64String(const std::string& text, const std::string& key)
 {
-    if (text.empty()) {
+    if (text.empty())
+    {
         return "";
     }
     std::optional<std::string> cipher = dataWithBase64EncodedString(text);
-    if (!cipher) {
+    if (!cipher)
+    {
         return "";
     }
     std::optional<std::string> plain = DESDecrypt(*cipher, key);
-    if (!plain || !host::NSStringEncoding::isValidUTF8(*plain)) {
+    if (!plain || !host::NSStringEncoding::isValidUTF8(*plain))
+    {
         return "";
     }
     return *plain;
@@ -31,7 +35,8 @@ std::string Des_Base64::textFromBase64String(const std::string& text, const std:
 
 std::optional<std::string> Des_Base64::DESEncrypt(const std::string& bytes, const std::string& key)
 {
-    if (key.empty()) {
+    if (key.empty())
+    {
         return std::nullopt;
     }
     return host::DES::encryptECB(bytes, key);
@@ -39,7 +44,8 @@ std::optional<std::string> Des_Base64::DESEncrypt(const std::string& bytes, cons
 
 std::optional<std::string> Des_Base64::DESDecrypt(const std::string& bytes, const std::string& key)
 {
-    if (key.empty()) {
+    if (key.empty())
+    {
         return std::nullopt;
     }
     return host::DES::decryptECB(bytes, key);

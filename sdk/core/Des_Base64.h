@@ -11,7 +11,8 @@
 //
 // An empty key is refused (enciphering fails): it would stand for the all-zero key, under
 // which anybody reads the text back.
-class Des_Base64 {
+class Des_Base64
+{
 public:
     // The empty text for an empty text, and when enciphering fails.
     static std::string base64StringFromText(const std::string& text, const std::string& key);

@@ -6,7 +6,8 @@
 // The addresses of the SDK's services and the paths of its requests. The bases come from
 // VXSDKSettings and the facade's release flag: release runs on the account and payment
 // services, test mode on the one test service for both. Joining is plain concatenation.
-class VXConstant {
+class VXConstant
+{
 public:
     // Account service paths.
     static constexpr const char* kInitPath = "/init";

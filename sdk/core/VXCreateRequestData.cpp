@@ -13,9 +13,9 @@ namespace {
 constexpr int kRequestType = 5;
 }
 
-VXCreateRequestData::VXCreateRequestData() : m_sdk(vxsdk::getInstance())
-{
-}
+VXCreateRequestData::VXCreateRequestData()
+    : m_sdk(vxsdk::getInstance())
+{}
 
 VXCreateRequestData::Fields VXCreateRequestData::head() const
 {
@@ -45,21 +45,28 @@ VXCreateRequestData::Fields VXCreateRequestData::withTail(Fields fields) const
 std::string VXCreateRequestData::signOf(const Fields& signedFields) const
 {
     std::string text;
-    for (const Field& field : signedFields) {
-        if (!text.empty()) {
+    for (const Field& field : signedFields)
+    {
+        if (!text.empty())
+        {
             text += '&';
         }
-        text += field.key + '=' + (field.value.isString() ? field.value.asString() : std::to_string(field.value.asInt()));
+        text +=
+            field.key + '=' +
+            (field.value.isString() ? field.value.asString() : std::to_string(field.value.asInt()));
     }
     text += "||" + m_sdk->appKey();
     return host::MD5::hexDigest(text);
 }
 
-std::string VXCreateRequestData::body(const Fields& signedFields, const Fields& unsignedFields, Layout layout) const
+std::string VXCreateRequestData::body(const Fields& signedFields, const Fields& unsignedFields,
+                                      Layout layout) const
 {
     Json::Value object(Json::objectValue);
-    for (const Fields* fields : {&signedFields, &unsignedFields}) {
-        for (const Field& field : *fields) {
+    for (const Fields* fields : {&signedFields, &unsignedFields})
+    {
+        for (const Field& field : *fields)
+        {
             object[field.key] = field.value;
         }
     }
@@ -95,9 +102,8 @@ std::string VXCreateRequestData::createDataWithAccountPrer() const
     return accountBody({});
 }
 
-std::string VXCreateRequestData::createDataWithUidAndPasswordAndNewAccount(const std::string& uid,
-                                                                           const std::string& password,
-                                                                           const std::string& newAccount) const
+std::string VXCreateRequestData::createDataWithUidAndPasswordAndNewAccount(
+    const std::string& uid, const std::string& password, const std::string& newAccount) const
 {
     return accountBody({{"uid", uid}, {"password", password}, {"newAccount", newAccount}});
 }
@@ -112,9 +118,8 @@ std::string VXCreateRequestData::createDataWithPhone(const std::string& phone) c
     return accountBody({{"mobile", phone}});
 }
 
-std::string VXCreateRequestData::createDataWithPhoneAndValidateCodeAndPassword(const std::string& phone,
-                                                                               const std::string& validateCode,
-                                                                               const std::string& password) const
+std::string VXCreateRequestData::createDataWithPhoneAndValidateCodeAndPassword(
+    const std::string& phone, const std::string& validateCode, const std::string& password) const
 {
     return accountBody({{"mobile", phone}, {"vcode", validateCode}, {"password", password}});
 }
@@ -124,28 +129,28 @@ std::string VXCreateRequestData::createDataWithAccount(const std::string& accoun
     return accountBody({{"account", account}});
 }
 
-std::string VXCreateRequestData::createDataWithAccountAndType(const std::string& account, int resetType) const
+std::string VXCreateRequestData::createDataWithAccountAndType(const std::string& account,
+                                                              int resetType) const
 {
     return accountBody({{"account", account}, {"resetType", std::to_string(resetType)}});
 }
 
-std::string VXCreateRequestData::createDataWithAccountAndValidateCodeAndPassword(const std::string& account,
-                                                                                 const std::string& validateCode,
-                                                                                 const std::string& password) const
+std::string VXCreateRequestData::createDataWithAccountAndValidateCodeAndPassword(
+    const std::string& account, const std::string& validateCode, const std::string& password) const
 {
     return accountBody({{"account", account}, {"vcode", validateCode}, {"password", password}});
 }
 
-std::string VXCreateRequestData::createDataWithAccountAndRealNameAndCardNum(const std::string& account,
-                                                                            const std::string& realName,
-                                                                            const std::string& cardNum) const
+std::string VXCreateRequestData::createDataWithAccountAndRealNameAndCardNum(
+    const std::string& account, const std::string& realName, const std::string& cardNum) const
 {
-    return accountBody({{"account", account}, {"realName", realName}, {"cardType", "1"}, {"cardNum", cardNum}});
+    return accountBody(
+        {{"account", account}, {"realName", realName}, {"cardType", "1"}, {"cardNum", cardNum}});
 }
 
-std::string VXCreateRequestData::createDataWithCpOrderIdAndUidAndPriceAndGoodsName(const std::string& cpOrderId,
-                                                                                   const std::string& uid, int price,
-                                                                                   const std::string& goodsName) const
+std::string VXCreateRequestData::createDataWithCpOrderIdAndUidAndPriceAndGoodsName(
+    const std::string& cpOrderId, const std::string& uid, int price,
+    const std::string& goodsName) const
 {
     const Fields signedFields = {{"appId", m_sdk->appId()},
                                  {"cpOrderId", cpOrderId},
@@ -155,26 +160,30 @@ std::string VXCreateRequestData::createDataWithCpOrderIdAndUidAndPriceAndGoodsNa
     return body(signedFields, paymentTail(), Layout::kPretty);
 }
 
-std::string VXCreateRequestData::createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
-    const std::string& cpOrderId, const std::string& uid, int cardType, int price, int cardPrice,
-    const std::string& cardNo, const std::string& cardPassword) const
+std::string VXCreateRequestData::
+    createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
+        const std::string& cpOrderId, const std::string& uid, int cardType, int price,
+        int cardPrice, const std::string& cardNo, const std::string& cardPassword) const
 {
-    const Fields signedFields = {{"appId", m_sdk->appId()},
-                                 {"cpOrderId", cpOrderId},
-                                 {"uid", uid},
-                                 {"cardType", std::to_string(cardType)},
-                                 {"cardInfo", cardInfoWithPrice(price, cardPrice, cardNo, cardPassword)}};
+    const Fields signedFields = {
+        {"appId", m_sdk->appId()},
+        {"cpOrderId", cpOrderId},
+        {"uid", uid},
+        {"cardType", std::to_string(cardType)},
+        {"cardInfo", cardInfoWithPrice(price, cardPrice, cardNo, cardPassword)}};
     return body(signedFields, paymentTail(), Layout::kPretty);
 }
 
-std::string VXCreateRequestData::createDataWithPhoneAndValidateCode(const std::string& phone,
-                                                                    const std::string& validateCode) const
+std::string
+VXCreateRequestData::createDataWithPhoneAndValidateCode(const std::string& phone,
+                                                        const std::string& validateCode) const
 {
     return accountBody({{"mobile", phone}, {"vcode", validateCode}});
 }
 
-std::string VXCreateRequestData::createDataWithAccountAndValidateCode(const std::string& account,
-                                                                      const std::string& validateCode) const
+std::string
+VXCreateRequestData::createDataWithAccountAndValidateCode(const std::string& account,
+                                                          const std::string& validateCode) const
 {
     return accountBody({{"account", account}, {"vcode", validateCode}});
 }
@@ -184,9 +193,11 @@ std::string VXCreateRequestData::createDataWithPassword(const std::string& passw
     return accountBody({{"password", password}, {"mobile", ""}});
 }
 
-std::string VXCreateRequestData::cardInfoWithPrice(int price, int cardPrice, const std::string& cardNo,
+std::string VXCreateRequestData::cardInfoWithPrice(int price, int cardPrice,
+                                                   const std::string& cardNo,
                                                    const std::string& cardPassword) const
 {
-    const std::string plain = std::to_string(price) + "|" + std::to_string(cardPrice) + "|" + cardNo + "|" + cardPassword;
+    const std::string plain =
+        std::to_string(price) + "|" + std::to_string(cardPrice) + "|" + cardNo + "|" + cardPassword;
     return Des_Base64::base64StringFromText(plain, m_sdk->appKey());
 }

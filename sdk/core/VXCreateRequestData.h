@@ -18,7 +18,8 @@ class vxsdk;
 // advertising identifier as "mac", device login id) are read afresh for every body. The init
 // body is compact, the others pretty-printed; key order in a body means nothing. A view makes
 // a new builder for each request.
-class VXCreateRequestData {
+class VXCreateRequestData
+{
 public:
     VXCreateRequestData();
 
@@ -27,18 +28,21 @@ public:
     // "/init": no "ext".
     std::string createDataWithPackage(const std::string& packageName) const;
     // "/login/v3/nlogin".
-    std::string createDataWithAccountAndPassword(const std::string& account, const std::string& password) const;
+    std::string createDataWithAccountAndPassword(const std::string& account,
+                                                 const std::string& password) const;
     // "/register/v2/prer".
     std::string createDataWithAccountPrer() const;
     // "/register/v2/r" and "/register/v2/g".
-    std::string createDataWithUidAndPasswordAndNewAccount(const std::string& uid, const std::string& password,
+    std::string createDataWithUidAndPasswordAndNewAccount(const std::string& uid,
+                                                          const std::string& password,
                                                           const std::string& newAccount) const;
     // "/register/g": the password is always empty.
     std::string createGuestLoginData() const;
     // "/register/v2/rvcode", "/retrievePwd/v2/a", "/retrievePwd/v2/b".
     std::string createDataWithPhone(const std::string& phone) const;
     // "/register/v2/mr", "/retrievePwd/v2/c".
-    std::string createDataWithPhoneAndValidateCodeAndPassword(const std::string& phone, const std::string& validateCode,
+    std::string createDataWithPhoneAndValidateCodeAndPassword(const std::string& phone,
+                                                              const std::string& validateCode,
                                                               const std::string& password) const;
     // "/retrievePwd/a".
     std::string createDataWithAccount(const std::string& account) const;
@@ -49,21 +53,27 @@ public:
                                                                 const std::string& validateCode,
                                                                 const std::string& password) const;
     // "/realname/save": the identity document kind is always "1".
-    std::string createDataWithAccountAndRealNameAndCardNum(const std::string& account, const std::string& realName,
+    std::string createDataWithAccountAndRealNameAndCardNum(const std::string& account,
+                                                           const std::string& realName,
                                                            const std::string& cardNum) const;
     // "/pay/sign/alipay", "/pay/sign/unionpay", "/pay/sign/weixinpay": the sign covers only the
     // application id and the order; the price is in fen.
-    std::string createDataWithCpOrderIdAndUidAndPriceAndGoodsName(const std::string& cpOrderId, const std::string& uid,
-                                                                  int price, const std::string& goodsName) const;
+    std::string
+    createDataWithCpOrderIdAndUidAndPriceAndGoodsName(const std::string& cpOrderId,
+                                                      const std::string& uid, int price,
+                                                      const std::string& goodsName) const;
     // "/pay/sign/szf": the card data travel enciphered under the application key as
     // "cardInfo" ("price|cardPrice|cardNo|cardPassword", price in fen, card value in yuan).
-    std::string createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
-        const std::string& cpOrderId, const std::string& uid, int cardType, int price, int cardPrice,
-        const std::string& cardNo, const std::string& cardPassword) const;
+    std::string
+    createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
+        const std::string& cpOrderId, const std::string& uid, int cardType, int price,
+        int cardPrice, const std::string& cardNo, const std::string& cardPassword) const;
 
     // Builders no view sends.
-    std::string createDataWithPhoneAndValidateCode(const std::string& phone, const std::string& validateCode) const;
-    std::string createDataWithAccountAndValidateCode(const std::string& account, const std::string& validateCode) const;
+    std::string createDataWithPhoneAndValidateCode(const std::string& phone,
+                                                   const std::string& validateCode) const;
+    std::string createDataWithAccountAndValidateCode(const std::string& account,
+                                                     const std::string& validateCode) const;
     std::string createDataWithPassword(const std::string& password) const;
 
     // The cipher text of the card data.
@@ -71,13 +81,17 @@ public:
                                   const std::string& cardPassword) const;
 
 private:
-    struct Field {
+    struct Field
+    {
         std::string key;
         // A text, or the request type's number.
         Json::Value value;
     };
     using Fields = std::vector<Field>;
-    enum class Layout { kCompact, kPretty };
+    enum class Layout {
+        kCompact,
+        kPretty
+    };
 
     // appId and type, the head of every account request.
     Fields head() const;

@@ -9,11 +9,13 @@
 std::string VXDeviceTool::IDFA()
 {
     VXLoginInfo* login = VXLoginInfo::getInstance();
-    if (!VXStringTool::isBlankString(login->idfa())) {
+    if (!VXStringTool::isBlankString(login->idfa()))
+    {
         return login->idfa();
     }
     host::UIDevice* device = host::UIDevice::currentDevice();
-    const std::string idfa = device->systemVersionNumber() > 6.0 ? device->advertisingIdentifier() : "";
+    const std::string idfa =
+        device->systemVersionNumber() > 6.0 ? device->advertisingIdentifier() : "";
     login->setIdfa(idfa);
     return idfa;
 }

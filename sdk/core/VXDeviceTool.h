@@ -5,7 +5,8 @@
 
 // The device values of the request fields. Neither lookup fails outwards: each yields the
 // empty text when there is nothing to tell.
-class VXDeviceTool {
+class VXDeviceTool
+{
 public:
     // The advertising identifier, read once into the login record; the empty text on systems
     // of version 6.0 and below, which have none.

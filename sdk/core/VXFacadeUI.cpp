@@ -17,7 +17,8 @@ void VXFacadeUI::showProgress(const std::string& label)
 
 void VXFacadeUI::hideProgress()
 {
-    if (!m_progressShown) {
+    if (!m_progressShown)
+    {
         return;
     }
     m_progressShown = false;
@@ -26,11 +27,13 @@ void VXFacadeUI::hideProgress()
 
 void VXFacadeUI::showMessage(const std::string& text, double seconds)
 {
-    base::Log::write("ui: hud show root text " + quoted(text) + " for " + std::to_string(static_cast<int>(seconds * 1000))
-                     + " ms");
+    base::Log::write("ui: hud show root text " + quoted(text) + " for " +
+                     std::to_string(static_cast<int>(seconds * 1000)) + " ms");
 }
 
-void VXFacadeUI::showAlert(const std::string& title, const std::string& message, const std::string& button)
+void VXFacadeUI::showAlert(const std::string& title, const std::string& message,
+                           const std::string& button)
 {
-    base::Log::write("ui: alert show " + quoted(title) + " " + quoted(message) + " [" + quoted(button) + "]");
+    base::Log::write("ui: alert show " + quoted(title) + " " + quoted(message) + " [" +
+                     quoted(button) + "]");
 }

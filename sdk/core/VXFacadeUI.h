@@ -8,7 +8,8 @@
 // button. This default writes each as a "ui:" log line, so the facade works before any view
 // exists; the program installs one that draws them (vxsdk::setFacadeUI), tests one that
 // records them. Main thread only.
-class VXFacadeUI {
+class VXFacadeUI
+{
 public:
     virtual ~VXFacadeUI() = default;
 
@@ -20,7 +21,8 @@ public:
     // A text-only overlay on the root view, hidden by itself after `seconds`.
     virtual void showMessage(const std::string& text, double seconds);
     // An alert whose one button only closes it.
-    virtual void showAlert(const std::string& title, const std::string& message, const std::string& button);
+    virtual void showAlert(const std::string& title, const std::string& message,
+                           const std::string& button);
 
 private:
     bool m_progressShown = false;

@@ -25,12 +25,14 @@ void VXHttpTool::sendAsynchronousHttpRequestWithURL(const std::string& url, cons
     sendPOST(url, data, kPostTimeout, std::move(handler));
 }
 
-void VXHttpTool::sendGETAsynchronousHttpRequestWithURL(const std::string& url, CompletionHandler handler)
+void VXHttpTool::sendGETAsynchronousHttpRequestWithURL(const std::string& url,
+                                                       CompletionHandler handler)
 {
     send(formRequest(url, "GET", kGetTimeout), host::GlobalQueue::shared(), std::move(handler));
 }
 
-void VXHttpTool::sendPOST(const std::string& url, const std::string& data, double timeout, CompletionHandler handler)
+void VXHttpTool::sendPOST(const std::string& url, const std::string& data, double timeout,
+                          CompletionHandler handler)
 {
     host::NSURLRequest request = formRequest(url, "POST", timeout);
     request.httpBody = data;
@@ -42,9 +44,11 @@ void VXHttpTool::setRequestObserver(RequestObserver requestObserver)
     observer() = std::move(requestObserver);
 }
 
-void VXHttpTool::send(const host::NSURLRequest& request, host::DispatchQueue* queue, CompletionHandler handler)
+void VXHttpTool::send(const host::NSURLRequest& request, host::DispatchQueue* queue,
+                      CompletionHandler handler)
 {
-    if (observer()) {
+    if (observer())
+    {
         observer()(request);
     }
     host::NSURLConnection::sendAsynchronousRequest(request, queue, std::move(handler));

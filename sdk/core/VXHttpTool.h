@@ -10,7 +10,8 @@
 // error) goes unchanged to the completion handler. The transport decides nothing: any HTTP
 // status is a reply with a null error; only transport failures and time-outs set the error.
 // There is no retry here.
-class VXHttpTool {
+class VXHttpTool
+{
 public:
     using CompletionHandler = host::NSURLConnection::CompletionHandler;
     // Sees each request just before it goes out (tests read methods, headers and time-outs).
@@ -25,14 +26,17 @@ public:
     static void sendAsynchronousHttpRequestWithURL(const std::string& url, const std::string& data,
                                                    CompletionHandler handler);
     // GET with the same header, time-out 10 s, completion on a background queue.
-    static void sendGETAsynchronousHttpRequestWithURL(const std::string& url, CompletionHandler handler);
+    static void sendGETAsynchronousHttpRequestWithURL(const std::string& url,
+                                                      CompletionHandler handler);
     // The POST above with a time-out of the caller's (the initialisation's attempts).
-    static void sendPOST(const std::string& url, const std::string& data, double timeout, CompletionHandler handler);
+    static void sendPOST(const std::string& url, const std::string& data, double timeout,
+                         CompletionHandler handler);
 
     static void setRequestObserver(RequestObserver observer);
 
 private:
-    static void send(const host::NSURLRequest& request, host::DispatchQueue* queue, CompletionHandler handler);
+    static void send(const host::NSURLRequest& request, host::DispatchQueue* queue,
+                     CompletionHandler handler);
 };
 
 #endif

@@ -13,7 +13,8 @@ std::unique_ptr<VXLoginInfo>& instanceSlot()
 VXLoginInfo* VXLoginInfo::getInstance()
 {
     std::unique_ptr<VXLoginInfo>& slot = instanceSlot();
-    if (!slot) {
+    if (!slot)
+    {
         slot.reset(new VXLoginInfo());
     }
     return slot.get();

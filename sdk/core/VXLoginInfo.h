@@ -7,7 +7,8 @@
 // current login, the wrong passwords in a row, the device values read once, the account
 // service base that answered the initialisation and the real-name switch. Never saved: every
 // field starts empty in a new process. An absent value is the empty text. Main thread only.
-class VXLoginInfo {
+class VXLoginInfo
+{
 public:
     static VXLoginInfo* getInstance();
     // Drops the record; the next getInstance() starts empty (what a new process sees).

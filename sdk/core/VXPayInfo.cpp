@@ -15,7 +15,8 @@ std::unique_ptr<VXPayInfo>& instanceSlot()
 VXPayInfo* VXPayInfo::getInstance()
 {
     std::unique_ptr<VXPayInfo>& slot = instanceSlot();
-    if (!slot) {
+    if (!slot)
+    {
         slot.reset(new VXPayInfo());
     }
     return slot.get();
@@ -26,8 +27,9 @@ void VXPayInfo::purge()
     instanceSlot().reset();
 }
 
-void VXPayInfo::fill(const std::string& cpOrderId, const std::string& uid, const std::string& goodsName,
-                     const std::string& price, const std::string& gameName, const std::string& urlScheme)
+void VXPayInfo::fill(const std::string& cpOrderId, const std::string& uid,
+                     const std::string& goodsName, const std::string& price,
+                     const std::string& gameName, const std::string& urlScheme)
 {
     m_cpOrderId = cpOrderId;
     m_uid = uid;

@@ -5,7 +5,8 @@
 
 // The order the host asked to pay, filled whole by the facade's payment entry (each payment
 // overwrites every field) and read by the payment views. Main thread only.
-class VXPayInfo {
+class VXPayInfo
+{
 public:
     static VXPayInfo* getInstance();
     static void purge();

@@ -4,9 +4,11 @@
 
 #include "host/foundation/NSJSONSerialization.h"
 
-VXReply::VXReply(const std::string& data, const host::NSErrorPtr& error) : m_error(error)
+VXReply::VXReply(const std::string& data, const host::NSErrorPtr& error)
+    : m_error(error)
 {
-    if (!m_error) {
+    if (!m_error)
+    {
         host::NSJSONSerialization::JSONObjectWithData(data, m_body);
     }
 }
@@ -19,7 +21,8 @@ bool VXReply::statusIs(const char* code) const
 
 std::string VXReply::stringForKey(const char* key) const
 {
-    if (!m_body.isObject()) {
+    if (!m_body.isObject())
+    {
         return "";
     }
     const Json::Value& value = m_body[key];

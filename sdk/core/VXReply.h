@@ -12,7 +12,8 @@
 // text equality. A body that is not a JSON object has no keys, so its status matches no code
 // and its "msg" is the empty text. Only JSON texts count as texts: a status that is the
 // number 0 is not "0".
-class VXReply {
+class VXReply
+{
 public:
     // Result codes of the services; every other status is a failure whose "msg" is shown.
     static constexpr const char* kInitialised = "VXCSH_000";

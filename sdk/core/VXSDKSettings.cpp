@@ -2,7 +2,6 @@
 
 #include "host/net/HTTPAllowList.h"
 
-
 VXSDKSettings* VXSDKSettings::shared()
 {
     static VXSDKSettings s_settings;
@@ -23,7 +22,8 @@ void VXSDKSettings::purge()
 bool VXSDKSettings::loadFile(const std::string& path)
 {
     // host::Settings reports a missing or damaged file by its path only, never a value.
-    if (!m_values.loadFile(path)) {
+    if (!m_values.loadFile(path))
+    {
         return false;
     }
     allowServiceHosts();
@@ -32,7 +32,8 @@ bool VXSDKSettings::loadFile(const std::string& path)
 
 bool VXSDKSettings::loadText(const std::string& json)
 {
-    if (!m_values.loadText(json, "the SDK settings")) {
+    if (!m_values.loadText(json, "the SDK settings"))
+    {
         return false;
     }
     allowServiceHosts();
@@ -100,7 +101,8 @@ void VXSDKSettings::allowServiceHosts() const
     // The HTTP layer contacts only allowed hosts; the SDK's own configured services are.
     host::HTTPAllowList* allowList = host::HTTPAllowList::shared();
     for (const std::string& url : {accountServiceURL(), paymentServiceURL(), testServiceURL(),
-                                   fallbackAccountServiceURL(), userCenterURL()}) {
+                                   fallbackAccountServiceURL(), userCenterURL()})
+    {
         allowList->allowHostOfURL(url);
     }
 }

@@ -14,7 +14,8 @@
 //
 // Every address is scheme, host and port without a trailing "/"; the SDK appends its paths as
 // they stand. The defaults are loopback, with the services' own ports.
-class VXSDKSettings {
+class VXSDKSettings
+{
 public:
     static constexpr const char* kFileName = "settings/sdk.json";
 
@@ -33,7 +34,8 @@ public:
     static constexpr const char* kDefaultPaymentServiceURL = "http://127.0.0.1:4004";
     static constexpr const char* kDefaultTestServiceURL = "http://127.0.0.1:8003";
     static constexpr const char* kDefaultFallbackAccountServiceURL = "http://127.0.0.1:4003";
-    static constexpr const char* kDefaultUserCenterURL = "http://127.0.0.1/secure/authenticate?from=vxsdk&username=";
+    static constexpr const char* kDefaultUserCenterURL =
+        "http://127.0.0.1/secure/authenticate?from=vxsdk&username=";
 
     static VXSDKSettings* shared();
     // Forgets every value (from the file and from code): the defaults apply again.

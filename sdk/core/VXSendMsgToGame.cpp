@@ -6,7 +6,8 @@
 
 #include <memory>
 
-void VXSendMsgToGame::sendMsgToGameWithStatus(bool status, const std::string& msg, const Json::Value& data,
+void VXSendMsgToGame::sendMsgToGameWithStatus(bool status, const std::string& msg,
+                                              const Json::Value& data,
                                               const std::string& notificationName)
 {
     auto result = std::make_shared<VXResult>();

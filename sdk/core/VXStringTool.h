@@ -6,7 +6,8 @@
 #include <string>
 
 // The small text operations every SDK form and request builder shares.
-class VXStringTool {
+class VXStringTool
+{
 public:
     // True for an absent value (the empty text, a JSON null) or a text of white space only.
     // White space is the platform's set: spaces (the Unicode space separators included, such

@@ -50,23 +50,29 @@ int randomBelow99()
 
 std::optional<std::string> VXUserDefaultsTool::encipherPassword(const std::string& password)
 {
-    if (password.empty()) {
+    if (password.empty())
+    {
         return std::string();
     }
-    std::string enciphered = Des_Base64::base64StringFromText(password, VXSDKSettings::shared()->savedPasswordKey());
-    if (enciphered.empty()) {
+    std::string enciphered =
+        Des_Base64::base64StringFromText(password, VXSDKSettings::shared()->savedPasswordKey());
+    if (enciphered.empty())
+    {
         // Storing the empty text would lose the password the player saved before.
-        base::Log::write("sdk: a password could not be enciphered (is the saved-password key set?); "
-                         "the saved entry is kept as it was");
+        base::Log::write(
+            "sdk: a password could not be enciphered (is the saved-password key set?); "
+            "the saved entry is kept as it was");
         return std::nullopt;
     }
     return enciphered;
 }
 
-bool VXUserDefaultsTool::saveDataWithAccount(const std::string& account, const std::string& password)
+bool VXUserDefaultsTool::saveDataWithAccount(const std::string& account,
+                                             const std::string& password)
 {
     std::optional<std::string> enciphered = encipherPassword(password);
-    if (!enciphered) {
+    if (!enciphered)
+    {
         return false;
     }
     Dictionary accounts = dictionaryOrEmpty(kAccountInfoKey);
@@ -75,10 +81,12 @@ bool VXUserDefaultsTool::saveDataWithAccount(const std::string& account, const s
     return true;
 }
 
-bool VXUserDefaultsTool::updateLastLoginWithAccount(const std::string& account, const std::string& password)
+bool VXUserDefaultsTool::updateLastLoginWithAccount(const std::string& account,
+                                                    const std::string& password)
 {
     std::optional<std::string> enciphered = encipherPassword(password);
-    if (!enciphered) {
+    if (!enciphered)
+    {
         return false;
     }
     Dictionary last = dictionaryOrEmpty(kLastLoginInfoKey);
@@ -96,7 +104,9 @@ void VXUserDefaultsTool::deleteSelectedAccount(const std::string& account)
     store(kAccountInfoKey, accounts);
 
     std::optional<Dictionary> last = getLastLoginInfo();
-    if (last && (*last)[kLoginType] == kLoginTypeAccount && last->count(kAccount) && (*last)[kAccount] == account) {
+    if (last && (*last)[kLoginType] == kLoginTypeAccount && last->count(kAccount) &&
+        (*last)[kAccount] == account)
+    {
         last->erase(kAccount);
         last->erase(kPassword);
         store(kLastLoginInfoKey, *last);
@@ -127,7 +137,8 @@ std::string VXUserDefaultsTool::getGuestAccount()
 
 void VXUserDefaultsTool::clearAllUserDefaults()
 {
-    for (const char* key : {kLastLoginInfoKey, kPhoneInfoKey, kAccountInfoKey, kGuestInfoKey}) {
+    for (const char* key : {kLastLoginInfoKey, kPhoneInfoKey, kAccountInfoKey, kGuestInfoKey})
+    {
         defaults()->removeObjectForKey(key);
     }
     defaults()->synchronize();
@@ -136,21 +147,26 @@ void VXUserDefaultsTool::clearAllUserDefaults()
 std::string VXUserDefaultsTool::getLoginImei()
 {
     VXLoginInfo* login = VXLoginInfo::getInstance();
-    if (!VXStringTool::isBlankString(login->imei())) {
+    if (!VXStringTool::isBlankString(login->imei()))
+    {
         return login->imei();
     }
-    if (std::optional<Dictionary> saved = defaults()->dictionaryForKey(kLoginImeiKey)) {
+    if (std::optional<Dictionary> saved = defaults()->dictionaryForKey(kLoginImeiKey))
+    {
         // A record without an id (damaged) would make every request of this installation
         // carry an empty one for ever: a new id replaces it.
         const std::string imei = (*saved)[kLoginImeiKey];
-        if (!VXStringTool::isBlankString(imei)) {
+        if (!VXStringTool::isBlankString(imei))
+        {
             login->setImei(imei);
             return imei;
         }
     }
-    const std::optional<std::string> vendor = host::UIDevice::currentDevice()->identifierForVendor();
+    const std::optional<std::string> vendor =
+        host::UIDevice::currentDevice()->identifierForVendor();
     std::string imei = vendor ? *vendor : host::NSUUID::UUIDString();
-    if (VXStringTool::isBlankString(imei)) {
+    if (VXStringTool::isBlankString(imei))
+    {
         imei = "autoimei" + VXStringTool::getCurDateTime() + std::to_string(randomBelow99());
     }
     login->setImei(imei);
@@ -170,5 +186,6 @@ std::optional<VXUserDefaultsTool::Dictionary> VXUserDefaultsTool::getLastLoginIn
 
 std::string VXUserDefaultsTool::decipherSavedPassword(const std::string& enciphered)
 {
-    return Des_Base64::textFromBase64String(enciphered, VXSDKSettings::shared()->savedPasswordKey());
+    return Des_Base64::textFromBase64String(enciphered,
+                                            VXSDKSettings::shared()->savedPasswordKey());
 }

@@ -10,7 +10,8 @@
 // with their passwords, the last login, the device's guest account and the device login id.
 // Passwords are kept enciphered under the saved-password key of VXSDKSettings (an empty
 // password as the empty text). Every write is synchronised at once. Main thread only.
-class VXUserDefaultsTool {
+class VXUserDefaultsTool
+{
 public:
     using Dictionary = host::NSUserDefaults::Dictionary;
 

@@ -31,8 +31,10 @@ template <typename Handler>
 host::NSURLConnection::CompletionHandler whileAlive(Handler handler)
 {
     std::weak_ptr<vxsdk> facade = instanceSlot();
-    return [facade, handler](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
-        if (std::shared_ptr<vxsdk> alive = facade.lock()) {
+    return [facade, handler](const host::NSHTTPURLResponse&, const std::string& data,
+                             const host::NSErrorPtr& error) {
+        if (std::shared_ptr<vxsdk> alive = facade.lock())
+        {
             handler(*alive, data, error);
         }
     };
@@ -42,16 +44,20 @@ host::NSURLConnection::CompletionHandler whileAlive(Handler handler)
 std::string hostOfURL(const std::string& url)
 {
     const std::size_t scheme = url.find("://");
-    if (scheme == std::string::npos) {
+    if (scheme == std::string::npos)
+    {
         return "";
     }
-    std::string authority = url.substr(scheme + 3, url.find_first_of("/?#", scheme + 3) - (scheme + 3));
+    std::string authority =
+        url.substr(scheme + 3, url.find_first_of("/?#", scheme + 3) - (scheme + 3));
     const std::size_t user = authority.rfind('@');
-    if (user != std::string::npos) {
+    if (user != std::string::npos)
+    {
         authority = authority.substr(user + 1);
     }
     std::string host = authority.substr(0, authority.find(':'));
-    for (char& c : host) {
+    for (char& c : host)
+    {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return host;
@@ -61,7 +67,8 @@ std::string hostOfURL(const std::string& url)
 vxsdk* vxsdk::getInstance()
 {
     std::shared_ptr<vxsdk>& slot = instanceSlot();
-    if (!slot) {
+    if (!slot)
+    {
         slot.reset(new vxsdk());
     }
     return slot.get();
@@ -72,9 +79,9 @@ void vxsdk::purge()
     instanceSlot().reset();
 }
 
-vxsdk::vxsdk() : m_ui(std::make_shared<VXFacadeUI>())
-{
-}
+vxsdk::vxsdk()
+    : m_ui(std::make_shared<VXFacadeUI>())
+{}
 
 void vxsdk::setFacadeUI(std::shared_ptr<VXFacadeUI> ui)
 {
@@ -83,7 +90,8 @@ void vxsdk::setFacadeUI(std::shared_ptr<VXFacadeUI> ui)
 
 void vxsdk::initSDK()
 {
-    if (m_isIniting || m_isInit) {
+    if (m_isIniting || m_isInit)
+    {
         return;
     }
     m_isIniting = true;
@@ -97,20 +105,25 @@ void vxsdk::sendInitRequest()
 {
     const int attempt = ++m_initNum;
     const bool toConfiguredBase = attempt % 2 == 1;
-    const std::string base =
-        toConfiguredBase ? VXConstant::getBaseAuthUrl() : VXSDKSettings::shared()->fallbackAccountServiceURL();
-    VXHttpTool::sendPOST(base + VXConstant::kInitPath, createDataWithPackage(m_packageName),
-                         toConfiguredBase ? kConfiguredBaseTimeout : kFallbackBaseTimeout,
-                         whileAlive([base](vxsdk& facade, const std::string& data, const host::NSErrorPtr& error) {
-                             facade.onInitReply(base, data, error);
-                         }));
+    const std::string base = toConfiguredBase
+                                 ? VXConstant::getBaseAuthUrl()
+                                 : VXSDKSettings::shared()->fallbackAccountServiceURL();
+    VXHttpTool::sendPOST(
+        base + VXConstant::kInitPath, createDataWithPackage(m_packageName),
+        toConfiguredBase ? kConfiguredBaseTimeout : kFallbackBaseTimeout,
+        whileAlive([base](vxsdk& facade, const std::string& data, const host::NSErrorPtr& error) {
+            facade.onInitReply(base, data, error);
+        }));
 }
 
-void vxsdk::onInitReply(const std::string& base, const std::string& data, const host::NSErrorPtr& error)
+void vxsdk::onInitReply(const std::string& base, const std::string& data,
+                        const host::NSErrorPtr& error)
 {
     VXReply reply(data, error);
-    if (reply.isTransportError()) {
-        if (m_initNum < kInitAttempts) {
+    if (reply.isTransportError())
+    {
+        if (m_initNum < kInitAttempts)
+        {
             sendInitRequest();
             return;
         }
@@ -119,12 +132,14 @@ void vxsdk::onInitReply(const std::string& base, const std::string& data, const 
         // No notification follows, so the host would wait for ever: the next initSDK (the
         // shell's, when the application becomes active again) starts afresh.
         m_isIniting = false;
-        base::Log::write("sdk: the account service did not answer " + std::to_string(kInitAttempts)
-                         + " init attempts (" + error->localizedDescription() + ")");
+        base::Log::write("sdk: the account service did not answer " +
+                         std::to_string(kInitAttempts) + " init attempts (" +
+                         error->localizedDescription() + ")");
         return;
     }
     const bool initialised = reply.statusIs(VXReply::kInitialised);
-    if (initialised) {
+    if (initialised)
+    {
         VXLoginInfo* login = VXLoginInfo::getInstance();
         login->setAuthUrl(base);
         login->setShowSMZ(reply.stringForKey("showSMZ"));
@@ -136,8 +151,9 @@ void vxsdk::onInitReply(const std::string& base, const std::string& data, const 
 
 void vxsdk::loginWithAccount(const std::string& account, const std::string& password)
 {
-    if (!VXStringTool::isBlankString(account) && !VXStringTool::isBlankString(password)
-        && !VXUserDefaultsTool::getLastLoginInfo()) {
+    if (!VXStringTool::isBlankString(account) && !VXStringTool::isBlankString(password) &&
+        !VXUserDefaultsTool::getLastLoginInfo())
+    {
         VXLoginInfo* login = VXLoginInfo::getInstance();
         login->setAccount(account);
         login->setPassword(password);
@@ -147,13 +163,17 @@ void vxsdk::loginWithAccount(const std::string& account, const std::string& pass
 
 void vxsdk::login()
 {
-    if (!m_isInit && !m_isIniting) {
+    if (!m_isInit && !m_isIniting)
+    {
         initSDK();
     }
     m_isDisplay = true;
-    if (m_presentLogin) {
+    if (m_presentLogin)
+    {
         m_presentLogin();
-    } else {
+    }
+    else
+    {
         base::Log::write("sdk: no login container to present");
     }
 }
@@ -171,22 +191,27 @@ std::string vxsdk::sid() const
 
 bool vxsdk::isAutoLogin()
 {
-    if (!m_autoLoginFlag) {
+    if (!m_autoLoginFlag)
+    {
         return false;
     }
     std::optional<VXUserDefaultsTool::Dictionary> last = VXUserDefaultsTool::getLastLoginInfo();
-    if (!last) {
+    if (!last)
+    {
         return false;
     }
     const std::string account = (*last)["account"];
     const std::string enciphered = (*last)["password"];
-    if (VXStringTool::isBlankString(account) || VXStringTool::isBlankString(enciphered)) {
+    if (VXStringTool::isBlankString(account) || VXStringTool::isBlankString(enciphered))
+    {
         return false;
     }
     const std::string password = VXUserDefaultsTool::decipherSavedPassword(enciphered);
-    if (password.empty()) {
+    if (password.empty())
+    {
         // Logging in with an empty password can only fail.
-        base::Log::write("sdk: the saved password of the last login does not decipher; no automatic login");
+        base::Log::write(
+            "sdk: the saved password of the last login does not decipher; no automatic login");
         return false;
     }
     m_account = account;
@@ -208,13 +233,15 @@ void vxsdk::autoLogin()
 void vxsdk::onAutoLoginReply(const std::string& data, const host::NSErrorPtr& error)
 {
     VXReply reply(data, error);
-    if (reply.isTransportError()) {
+    if (reply.isTransportError())
+    {
         m_ui->hideProgress();
         m_ui->showAlert("", kNetworkUnavailableMessage, kAlertButton);
         return;
     }
     // A login without a session id cannot enter the game: it fails like any other status.
-    if (reply.statusIs(VXReply::kLoggedIn) && reply.hasSession()) {
+    if (reply.statusIs(VXReply::kLoggedIn) && reply.hasSession())
+    {
         VXLoginInfo::getInstance()->setErrorCount(0);
         VXLoginInfo::updateSid(reply.sid());
         Json::Value data(Json::objectValue);
@@ -232,39 +259,53 @@ std::string vxsdk::createDataWithPackage(const std::string& packageName) const
     return VXCreateRequestData().createDataWithPackage(packageName);
 }
 
-void vxsdk::payWithCpOrderId(const std::string& cpOrderId, const std::string& uid, const std::string& goodsName,
-                             const std::string& price, const std::string& gameName, const std::string& urlScheme)
+void vxsdk::payWithCpOrderId(const std::string& cpOrderId, const std::string& uid,
+                             const std::string& goodsName, const std::string& price,
+                             const std::string& gameName, const std::string& urlScheme)
 {
     m_isDisplay = true;
     VXPayInfo::getInstance()->fill(cpOrderId, uid, goodsName, price, gameName, urlScheme);
-    if (m_presentPayment) {
+    if (m_presentPayment)
+    {
         m_presentPayment();
-    } else {
+    }
+    else
+    {
         base::Log::write("sdk: no payment container to present");
     }
 }
 
-void vxsdk::parseAlipayResultWithApplication(const std::string& url, const std::string& sourceApplication)
+void vxsdk::parseAlipayResultWithApplication(const std::string& url,
+                                             const std::string& sourceApplication)
 {
     const std::string host = hostOfURL(url);
     AlipayResultKind kind;
-    if (host == "safepay") {
+    if (host == "safepay")
+    {
         kind = AlipayResultKind::kOrderPayment;
-    } else if (host == "platformapi") {
+    }
+    else if (host == "platformapi")
+    {
         kind = AlipayResultKind::kAuthorisation;
-    } else {
+    }
+    else
+    {
         return;
     }
-    if (m_alipayResult) {
+    if (m_alipayResult)
+    {
         m_alipayResult(kind, url);
-    } else {
+    }
+    else
+    {
         base::Log::write("sdk: no Alipay service to hand a result to");
     }
 }
 
 void vxsdk::weiXinPayWillEnterForeground()
 {
-    if (m_ipaynowForeground) {
+    if (m_ipaynowForeground)
+    {
         m_ipaynowForeground();
     }
 }

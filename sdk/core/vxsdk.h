@@ -23,7 +23,8 @@ class VXFacadeUI;
 // configured one again while the transport fails; the first reply of any status ends it. After
 // three transport failures the SDK shows its alert and posts nothing; a later initSDK starts
 // afresh. Main thread only; every completion arrives on the main queue.
-class vxsdk {
+class vxsdk
+{
 public:
     static constexpr const char* kInitResultNotification = "vxsdk_init_result_notification";
     static constexpr const char* kLoginResultNotification = "vxsdk_login_result_notification";
@@ -42,7 +43,10 @@ public:
     static constexpr double kShortMessageSeconds = 1.0;
 
     // What an Alipay URL opened into the application carries.
-    enum class AlipayResultKind { kOrderPayment, kAuthorisation };
+    enum class AlipayResultKind {
+        kOrderPayment,
+        kAuthorisation
+    };
     using AlipayResultHandler = std::function<void(AlipayResultKind kind, const std::string& url)>;
 
     static vxsdk* getInstance();
@@ -93,11 +97,13 @@ public:
     std::string createDataWithPackage(const std::string& packageName) const;
 
     // Fills the order record and presents the payment container.
-    void payWithCpOrderId(const std::string& cpOrderId, const std::string& uid, const std::string& goodsName,
-                          const std::string& price, const std::string& gameName, const std::string& urlScheme);
+    void payWithCpOrderId(const std::string& cpOrderId, const std::string& uid,
+                          const std::string& goodsName, const std::string& price,
+                          const std::string& gameName, const std::string& urlScheme);
     // A URL opened into the application: host "safepay" is an order-payment result, host
     // "platformapi" an authorisation result, both for the Alipay service; others are ignored.
-    void parseAlipayResultWithApplication(const std::string& url, const std::string& sourceApplication);
+    void parseAlipayResultWithApplication(const std::string& url,
+                                          const std::string& sourceApplication);
     void weiXinPayWillEnterForeground();
 
     // An SDK container is on screen: set by login() and the payment entry, cleared by the
@@ -107,9 +113,18 @@ public:
 
     // Where the SDK's views and plug-ins attach. Unset, the entries only record their input.
     void setLoginPresenter(std::function<void()> present) { m_presentLogin = std::move(present); }
-    void setPaymentPresenter(std::function<void()> present) { m_presentPayment = std::move(present); }
-    void setAlipayResultHandler(AlipayResultHandler handler) { m_alipayResult = std::move(handler); }
-    void setIpaynowForegroundHandler(std::function<void()> handler) { m_ipaynowForeground = std::move(handler); }
+    void setPaymentPresenter(std::function<void()> present)
+    {
+        m_presentPayment = std::move(present);
+    }
+    void setAlipayResultHandler(AlipayResultHandler handler)
+    {
+        m_alipayResult = std::move(handler);
+    }
+    void setIpaynowForegroundHandler(std::function<void()> handler)
+    {
+        m_ipaynowForeground = std::move(handler);
+    }
 
     // The overlay and alert of the facade; a logging one until the program installs another.
     void setFacadeUI(std::shared_ptr<VXFacadeUI> ui);
@@ -119,7 +134,8 @@ private:
     vxsdk();
 
     void sendInitRequest();
-    void onInitReply(const std::string& base, const std::string& data, const host::NSErrorPtr& error);
+    void onInitReply(const std::string& base, const std::string& data,
+                     const host::NSErrorPtr& error);
     void onAutoLoginReply(const std::string& data, const host::NSErrorPtr& error);
 
     std::string m_appId;

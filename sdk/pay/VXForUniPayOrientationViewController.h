@@ -20,14 +20,22 @@ struct NSNotification;
 // and when the plug-in reports, whatever the result, it puts the game's root back: the player
 // returns straight to the game, with no alert. A host that never got a number has nothing
 // to pay: it puts the root back at once and says the order could not be had.
-class VXForUniPayOrientationViewController : public host::UIViewController, public host::UPPayPluginDelegate {
+class VXForUniPayOrientationViewController : public host::UIViewController,
+                                             public host::UPPayPluginDelegate
+{
 public:
     static host::UIColor backgroundColor() { return host::UIColor::rgb(23, 123, 186); }
 
     ~VXForUniPayOrientationViewController() override;
 
-    const std::shared_ptr<host::UIViewController>& rootViewController() const { return m_rootViewController; }
-    void setRootViewController(std::shared_ptr<host::UIViewController> root) { m_rootViewController = std::move(root); }
+    const std::shared_ptr<host::UIViewController>& rootViewController() const
+    {
+        return m_rootViewController;
+    }
+    void setRootViewController(std::shared_ptr<host::UIViewController> root)
+    {
+        m_rootViewController = std::move(root);
+    }
     const std::string& unionTN() const { return m_unionTN; }
     // True from the view's loading until the start of the plug-in was attempted.
     bool flag() const { return m_flag; }
@@ -40,7 +48,8 @@ public:
 
     host::UIInterfaceOrientationMask supportedInterfaceOrientations() const override;
     bool shouldAutorotate() const override { return true; }
-    bool shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const override;
+    bool
+    shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const override;
 
 private:
     // The game's root controller is the key window's root again; this host goes with it.

@@ -14,10 +14,12 @@ void VXPayViewController::presentOverKeyWindow()
 {
     host::UIWindow* window = host::UIApplication::sharedApplication()->keyWindow();
     host::UIViewController* root = window ? window->rootViewController() : nullptr;
-    if (!root || root->presentedViewController()) {
-        base::Log::write(root ? "sdk: the key window's root already presents " + root->presentedViewController()->className()
-                                    + "; no payment container"
-                              : std::string("sdk: no key window to present the payment views over"));
+    if (!root || root->presentedViewController())
+    {
+        base::Log::write(
+            root ? "sdk: the key window's root already presents " +
+                       root->presentedViewController()->className() + "; no payment container"
+                 : std::string("sdk: no key window to present the payment views over"));
         // nothing shows, so the facade shows nothing either
         vxsdk::getInstance()->setIsDisplay(false);
         return;
@@ -40,36 +42,46 @@ void VXPayViewController::viewDidLoad()
     channels->setBackgroundColor(host::UIColor::whiteColor());
     view()->addSubview(channels);
     host::NSNotificationCenter* center = host::NSNotificationCenter::defaultCenter();
-    center->addObserver(this, kClosePayViewControllerNotification, [this](const host::NSNotification&) { dismissPayVC(); });
-    center->addObserver(this, kSendUnionTNNotification,
-                        [this](const host::NSNotification& notification) { redirectToUnionPay(notification); });
-    center->addObserver(this, kSendWeiXinTNNotification,
-                        [this](const host::NSNotification& notification) { redirectToWeiXinPay(notification); });
+    center->addObserver(this, kClosePayViewControllerNotification,
+                        [this](const host::NSNotification&) { dismissPayVC(); });
+    center->addObserver(
+        this, kSendUnionTNNotification,
+        [this](const host::NSNotification& notification) { redirectToUnionPay(notification); });
+    center->addObserver(
+        this, kSendWeiXinTNNotification,
+        [this](const host::NSNotification& notification) { redirectToWeiXinPay(notification); });
 }
 
 void VXPayViewController::dismissPayVC()
 {
     vxsdk::getInstance()->setIsDisplay(false);
-    if (presentingViewController()) {
+    if (presentingViewController())
+    {
         dismissViewControllerAnimated(false);
     }
 }
 
 void VXPayViewController::redirectToUnionPay(const host::NSNotification& notification)
 {
-    const std::string tn = notification.userInfo.isObject() ? notification.userInfo[kUnionTNKey].asString() : "";
-    host::UPPayPlugin::startPay(tn, host::UPPayPlugin::kModeProduction, this, weakAs<host::UPPayPluginDelegate>());
+    const std::string tn =
+        notification.userInfo.isObject() ? notification.userInfo[kUnionTNKey].asString() : "";
+    host::UPPayPlugin::startPay(tn, host::UPPayPlugin::kModeProduction, this,
+                                weakAs<host::UPPayPluginDelegate>());
 }
 
 void VXPayViewController::UPPayPluginResult(const std::string& result)
 {
-    if (result == host::UPPayPlugin::kCancel) {
+    if (result == host::UPPayPlugin::kCancel)
+    {
         return;
     }
     std::optional<std::string> message;
-    if (result == host::UPPayPlugin::kFail) {
+    if (result == host::UPPayPlugin::kFail)
+    {
         message = kUnionPayFailedMessage;
-    } else if (result == host::UPPayPlugin::kSuccess) {
+    }
+    else if (result == host::UPPayPlugin::kSuccess)
+    {
         message = kPaidMessage;
     }
     showOutcome(message, true);
@@ -77,15 +89,19 @@ void VXPayViewController::UPPayPluginResult(const std::string& result)
 
 void VXPayViewController::redirectToWeiXinPay(const host::NSNotification& notification)
 {
-    const std::string payData = notification.userInfo.isObject() ? notification.userInfo[kPayDataKey].asString() : "";
+    const std::string payData =
+        notification.userInfo.isObject() ? notification.userInfo[kPayDataKey].asString() : "";
     host::IpaynowPlugin* plugin = host::IpaynowPlugin::sharedPlugin();
     plugin->setLogoTextHidden(true);
-    plugin->pay(payData, VXPayInfo::getInstance()->urlScheme(), this, weakAs<host::IpaynowPluginDelegate>());
+    plugin->pay(payData, VXPayInfo::getInstance()->urlScheme(), this,
+                weakAs<host::IpaynowPluginDelegate>());
 }
 
-void VXPayViewController::IpaynowPluginResult(int result, const std::string&, const std::string& errorInfo)
+void VXPayViewController::IpaynowPluginResult(int result, const std::string&,
+                                              const std::string& errorInfo)
 {
-    switch (result) {
+    switch (result)
+    {
     case host::IpaynowPlugin::kResultFail:
         showOutcome(kIpaynowFailedFormat + errorInfo, true);
         break;
@@ -108,7 +124,8 @@ void VXPayViewController::showOutcome(const std::optional<std::string>& message,
 {
     std::shared_ptr<host::UIAlertView> alert = host::UIAlertView::create(
         kAlertTitle, message, weakAs<host::UIAlertViewDelegate>(), std::string(kAlertButton));
-    if (closes) {
+    if (closes)
+    {
         alert->setTag(kClosingAlertTag);
     }
     alert->show();
@@ -116,7 +133,8 @@ void VXPayViewController::showOutcome(const std::optional<std::string>& message,
 
 void VXPayViewController::alertViewDidDismissWithButtonIndex(host::UIAlertView* alert, int)
 {
-    if (alert->tag() == kClosingAlertTag) {
+    if (alert->tag() == kClosingAlertTag)
+    {
         dismissPayVC();
     }
 }
@@ -126,7 +144,8 @@ host::UIInterfaceOrientationMask VXPayViewController::supportedInterfaceOrientat
     return host::UIInterfaceOrientationMaskLandscape;
 }
 
-bool VXPayViewController::shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const
+bool VXPayViewController::shouldAutorotateToInterfaceOrientation(
+    host::UIInterfaceOrientation orientation) const
 {
     return host::UIInterfaceOrientationIsLandscape(orientation);
 }

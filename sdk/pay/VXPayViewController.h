@@ -25,12 +25,14 @@ struct NSNotification;
 class VXPayViewController : public host::UIViewController,
                             public host::UPPayPluginDelegate,
                             public host::IpaynowPluginDelegate,
-                            public host::UIAlertViewDelegate {
+                            public host::UIAlertViewDelegate
+{
 public:
     // The payment views' notifications (any sender).
     static constexpr const char* kClosePayViewControllerNotification = "closePayViewController";
     static constexpr const char* kSendUnionTNNotification = "sendUnionTNNotification";
-    static constexpr const char* kSendUnionTNNotificationForIphone = "sendUnionTNNotificationForIphone";
+    static constexpr const char* kSendUnionTNNotificationForIphone =
+        "sendUnionTNNotificationForIphone";
     static constexpr const char* kSendWeiXinTNNotification = "sendWeiXinTNNotification";
     static constexpr const char* kUnionTNKey = "unionTN";
     static constexpr const char* kPayDataKey = "payData";
@@ -45,7 +47,8 @@ public:
     static constexpr const char* kIpaynowCancelledMessage = "支付被取消";
     // Ipaynow could not tell how the payment ended: it may still be paid, so the player is
     // asked not to pay again rather than told it failed.
-    static constexpr const char* kIpaynowUndeterminedMessage = "支付结果尚未确定，请稍后查看是否到账，切勿重复支付";
+    static constexpr const char* kIpaynowUndeterminedMessage =
+        "支付结果尚未确定，请稍后查看是否到账，切勿重复支付";
 
     // What the facade's payment entry does once it has filled the order: a new container with a
     // clear view, presented animated by the key window's root controller in its own style.
@@ -60,12 +63,14 @@ public:
     void redirectToUnionPay(const host::NSNotification& notification);
     void UPPayPluginResult(const std::string& result) override;
     void redirectToWeiXinPay(const host::NSNotification& notification);
-    void IpaynowPluginResult(int result, const std::string& errorCode, const std::string& errorInfo) override;
+    void IpaynowPluginResult(int result, const std::string& errorCode,
+                             const std::string& errorInfo) override;
     void alertViewDidDismissWithButtonIndex(host::UIAlertView* alert, int index) override;
 
     host::UIInterfaceOrientationMask supportedInterfaceOrientations() const override;
     bool shouldAutorotate() const override { return true; }
-    bool shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const override;
+    bool
+    shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const override;
 
 private:
     void showOutcome(const std::optional<std::string>& message, bool closes);

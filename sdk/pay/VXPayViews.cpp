@@ -13,13 +13,17 @@ void VXPayViews::install()
     sdk->setPaymentPresenter(&VXPayViewController::presentOverKeyWindow);
     sdk->setAlipayResultHandler([](vxsdk::AlipayResultKind kind, const std::string& url) {
         const host::AlipayService::CompletionBlock ignored = [](const Json::Value&) {};
-        if (kind == vxsdk::AlipayResultKind::kOrderPayment) {
+        if (kind == vxsdk::AlipayResultKind::kOrderPayment)
+        {
             host::AlipayService::defaultService()->processOrderWithPaymentResult(url, ignored);
-        } else {
+        }
+        else
+        {
             host::AlipayService::defaultService()->processAuthResult(url, ignored);
         }
     });
-    sdk->setIpaynowForegroundHandler([] { host::IpaynowPlugin::sharedPlugin()->willEnterForeground(); });
+    sdk->setIpaynowForegroundHandler(
+        [] { host::IpaynowPlugin::sharedPlugin()->willEnterForeground(); });
 }
 
 void VXPayViews::uninstall()

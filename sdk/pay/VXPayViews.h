@@ -6,7 +6,8 @@
 // the Alipay result URLs the application hands the facade go to the Alipay service (a result
 // no payment waits for goes nowhere), and its return to the foreground to the Ipaynow plug-in.
 // Until then the payment entry only records the order.
-class VXPayViews {
+class VXPayViews
+{
 public:
     static void install();
     // Back to the facade's recording defaults (tests start afresh with it).

@@ -25,7 +25,8 @@ class UILabel;
 // refusal, a reply that is no JSON object or one without a signed text shows an alert and
 // leaves the channels open. Alipay's outcomes close the container once their alert has gone,
 // but a cancelled payment leaves the channels open. Nothing reaches the game.
-class VXSelectPayTypeUIView : public VXFormView {
+class VXSelectPayTypeUIView : public VXFormView
+{
 public:
     static constexpr int kClosingAlertTag = 100;
     static constexpr const char* kWaitLabel = "请稍等";
@@ -58,9 +59,10 @@ public:
 private:
     using SignedStep = void (VXSelectPayTypeUIView::*)(const std::string& signedText);
 
-    std::shared_ptr<host::UILabel> orderLine(host::UIView* parent, double y, double height, const std::string& text,
-                                             const host::UIFont& font);
-    void addChannelRow(int index, const std::string& image, const std::string& title, void (VXSelectPayTypeUIView::*action)());
+    std::shared_ptr<host::UILabel> orderLine(host::UIView* parent, double y, double height,
+                                             const std::string& text, const host::UIFont& font);
+    void addChannelRow(int index, const std::string& image, const std::string& title,
+                       void (VXSelectPayTypeUIView::*action)());
 
     void sendSignRequest(const char* path, SignedStep step);
     void onSignReply(const VXReply& reply, SignedStep step);

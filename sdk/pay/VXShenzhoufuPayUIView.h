@@ -24,7 +24,8 @@ class VXUITextField;
 // a word, a refusal shows the service's message and keeps what was typed. A link leads back to
 // a new channel selection. The form has no scroll view: while the keyboard is up it moves
 // itself so that the password field stays above it. Neither card field's text reaches the log.
-class VXShenzhoufuPayUIView : public VXFormView, public VXRadioButtonDelegate {
+class VXShenzhoufuPayUIView : public VXFormView, public VXRadioButtonDelegate
+{
 public:
     static constexpr const char* kCardPriceGroup = "cardPriceGroup";
     static constexpr size_t kCardFieldLength = 30;
@@ -45,12 +46,16 @@ public:
     int cardType() const { return m_cardType; }
     int cardPrice() const { return m_cardPrice; }
     // The face-value buttons, in the order of faceValues().
-    const std::vector<std::shared_ptr<VXRadioButton>>& priceButtons() const { return m_priceButtons; }
+    const std::vector<std::shared_ptr<VXRadioButton>>& priceButtons() const
+    {
+        return m_priceButtons;
+    }
 
     void radioButtonSelectedAtIndex(uint32_t index, const std::string& groupId) override;
     // A copy of the text whose characters from beginPos (count of them) are in the button
     // blue, from system version 6 on; below it the text alone.
-    static host::NSAttributedString getPayPriceFont(const std::string& text, size_t beginPos, size_t count);
+    static host::NSAttributedString getPayPriceFont(const std::string& text, size_t beginPos,
+                                                    size_t count);
     bool checkInputs();
     void startShenzhoufu();
     void toOtherPayType();

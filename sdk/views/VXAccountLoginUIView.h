@@ -29,17 +29,20 @@ class VXUITextField;
 // names no session cannot enter the game and is shown as a failure.
 class VXAccountLoginUIView : public VXFormView,
                              public host::UITableViewDataSource,
-                             public host::UITableViewDelegate {
+                             public host::UITableViewDelegate
+{
 public:
     static constexpr size_t kMaxLength = 12;
     static constexpr const char* kAccountCharacters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
-    static constexpr const char* kPasswordCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr const char* kPasswordCharacters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     // Wrong passwords in a row that the login view still answers with the service's message.
     static constexpr int kWrongPasswordsBeforeCaptcha = 5;
 
     static constexpr const char* kSendToVerifyNotification = "sendToVerifyNotification";
-    static constexpr const char* kSendToAccountRegisterNotification = "sendToAccountRegisterNotification";
+    static constexpr const char* kSendToAccountRegisterNotification =
+        "sendToAccountRegisterNotification";
     static constexpr const char* kSendPreviousViewToValidateCodeNotification =
         "sendPreviousViewToValidateCodeNotification";
 
@@ -70,9 +73,10 @@ public:
     // -- the saved-account list
     int numberOfSectionsInTableView(host::UITableView* table) override { return 1; }
     int tableViewNumberOfRowsInSection(host::UITableView* table, int section) override;
-    std::shared_ptr<host::UITableViewCell> tableViewCellForRowAtIndexPath(host::UITableView* table,
-                                                                          host::NSIndexPath path) override;
-    void tableViewDidSelectRowAtIndexPath(host::UITableView* table, host::NSIndexPath path) override;
+    std::shared_ptr<host::UITableViewCell>
+    tableViewCellForRowAtIndexPath(host::UITableView* table, host::NSIndexPath path) override;
+    void tableViewDidSelectRowAtIndexPath(host::UITableView* table,
+                                          host::NSIndexPath path) override;
 
     void textFieldDidBeginEditing(host::UITextField* field) override;
 
@@ -82,17 +86,20 @@ protected:
 private:
     std::shared_ptr<VXUITextField> makeField(double y, const std::string& placeholder);
     void addLinkRow();
-    void addLink(const std::string& title, double x, double width, const host::CGRect& labelFraction,
-                 host::NSTextAlignment alignment, const std::string& icon, const host::CGRect& iconFraction,
+    void addLink(const std::string& title, double x, double width,
+                 const host::CGRect& labelFraction, host::NSTextAlignment alignment,
+                 const std::string& icon, const host::CGRect& iconFraction,
                  std::function<void()> action);
     void addBadge(host::UIView* container, bool fourLinks);
     void closeAccountList();
     // The real-name view for the last login's account, with the opening data.
     void openVerification(Json::Value info);
-    void onLoginReply(const std::string& account, const std::string& password, const VXReply& reply);
+    void onLoginReply(const std::string& account, const std::string& password,
+                      const VXReply& reply);
     void onPreRegisterReply(const VXReply& reply);
     // Hands over to a registered view (VXViewRegistry), with its data when it needs any.
-    void openRegisteredView(const std::string& className, const std::string& notification = std::string(),
+    void openRegisteredView(const std::string& className,
+                            const std::string& notification = std::string(),
                             const Json::Value& userInfo = Json::Value());
 
     std::shared_ptr<VXUITextField> m_txtUserName;

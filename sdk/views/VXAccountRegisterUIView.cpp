@@ -19,8 +19,8 @@ void VXAccountRegisterUIView::initWithFrame(const host::CGRect&)
     layout.padPasswordIcon = host::CGSizeMake(19, 22);
     layout.longestAccount = 12;
     buildForm(layout);
-    confirmButton()->addTarget(retained<VXAccountRegisterUIView>(), &VXAccountRegisterUIView::submit,
-                               host::UIControlEventTouchUpInside);
+    confirmButton()->addTarget(retained<VXAccountRegisterUIView>(),
+                               &VXAccountRegisterUIView::submit, host::UIControlEventTouchUpInside);
     observe(VXAccountLoginUIView::kSendToAccountRegisterNotification,
             [this](const host::NSNotification& notification) { getNotification(notification); });
     registerForKeyboardNotifications();
@@ -29,7 +29,8 @@ void VXAccountRegisterUIView::initWithFrame(const host::CGRect&)
 void VXAccountRegisterUIView::getNotification(const host::NSNotification& notification)
 {
     const Json::Value& info = notification.userInfo;
-    if (!info.isObject()) {
+    if (!info.isObject())
+    {
         return;
     }
     m_uuid = textOf(info, "uid");
@@ -45,10 +46,12 @@ void VXAccountRegisterUIView::submit()
 
 void VXAccountRegisterUIView::onNewAccountReply(const VXReply& reply)
 {
-    if (!loginReplySucceeded(reply, VXReply::kRegistered)) {
+    if (!loginReplySucceeded(reply, VXReply::kRegistered))
+    {
         return;
     }
-    finishAccountLogin(txtUserName()->text(), txtPassword()->text(), reply, OverlayOrder::kHiddenAfterTheNotification);
+    finishAccountLogin(txtUserName()->text(), txtPassword()->text(), reply,
+                       OverlayOrder::kHiddenAfterTheNotification);
 }
 
 void VXAccountRegisterUIView::backToPreviousView()

@@ -9,7 +9,8 @@
 // password and confirms. "VXZC_000" saves the typed account as the last login, stores the
 // session, tells the game and closes the container; any other reply shows its message and the
 // form keeps what was typed. Back leads to a new login view and drops the reservation.
-class VXAccountRegisterUIView : public VXNewAccountUIView {
+class VXAccountRegisterUIView : public VXNewAccountUIView
+{
 public:
     void initWithFrame(const host::CGRect& frame) override;
 

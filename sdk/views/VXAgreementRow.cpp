@@ -15,8 +15,9 @@ constexpr double kPadLinkFontSize = 16;
 constexpr double kDisabledAlpha = 0.5;
 }
 
-std::shared_ptr<VXAgreementRow> VXAgreementRow::create(const host::CGRect& frame, VXFormView* form,
-                                                       const std::shared_ptr<host::UIButton>& confirmButton)
+std::shared_ptr<VXAgreementRow>
+VXAgreementRow::create(const host::CGRect& frame, VXFormView* form,
+                       const std::shared_ptr<host::UIButton>& confirmButton)
 {
     std::shared_ptr<VXAgreementRow> row = host::makeView<VXAgreementRow>(frame);
     row->build(form, confirmButton);
@@ -33,10 +34,13 @@ void VXAgreementRow::build(VXFormView* form, const std::shared_ptr<host::UIButto
 
     m_box = host::UIButton::buttonWithType(host::UIButtonTypeCustom);
     m_box->setFrame(host::CGRectMake(0, 0.142 * h, 0.043 * w, 0.75 * h));
-    m_box->setImage(host::UIImage::imageNamed("vxsdk.bundle/uncheck_40.png"), host::UIControlStateNormal);
-    m_box->setImage(host::UIImage::imageNamed("vxsdk.bundle/checked_40.png"), host::UIControlStateSelected);
+    m_box->setImage(host::UIImage::imageNamed("vxsdk.bundle/uncheck_40.png"),
+                    host::UIControlStateNormal);
+    m_box->setImage(host::UIImage::imageNamed("vxsdk.bundle/checked_40.png"),
+                    host::UIControlStateSelected);
     m_box->setSelected(true);
-    m_box->addTarget(retained<VXAgreementRow>(), &VXAgreementRow::selectAgree, host::UIControlEventTouchUpInside);
+    m_box->addTarget(retained<VXAgreementRow>(), &VXAgreementRow::selectAgree,
+                     host::UIControlEventTouchUpInside);
     addSubview(m_box);
 
     m_link = host::UIButton::buttonWithType(VXMultiVersionTool::vxButtonType());
@@ -46,10 +50,12 @@ void VXAgreementRow::build(VXFormView* form, const std::shared_ptr<host::UIButto
     m_link->setContentHorizontalAlignment(host::UIControlContentHorizontalAlignmentLeft);
     m_link->titleLabel()->setAdjustsFontSizeToFitWidth(true);
     m_link->setBackgroundColor(host::UIColor::clearColor());
-    if (VXDevice::isPad()) {
+    if (VXDevice::isPad())
+    {
         m_link->titleLabel()->setFont(host::UIFont::systemFontOfSize(kPadLinkFontSize));
     }
-    m_link->addTarget(retained<VXAgreementRow>(), &VXAgreementRow::displayRule, host::UIControlEventTouchUpInside);
+    m_link->addTarget(retained<VXAgreementRow>(), &VXAgreementRow::displayRule,
+                      host::UIControlEventTouchUpInside);
     addSubview(m_link);
 }
 
@@ -61,7 +67,8 @@ bool VXAgreementRow::isAgreed() const
 void VXAgreementRow::selectAgree()
 {
     m_box->setSelected(!m_box->isSelected());
-    if (std::shared_ptr<host::UIButton> confirm = m_confirmButton.lock()) {
+    if (std::shared_ptr<host::UIButton> confirm = m_confirmButton.lock())
+    {
         confirm->setEnabled(m_box->isSelected());
         confirm->setAlpha(m_box->isSelected() ? 1.0 : kDisabledAlpha);
     }
@@ -70,7 +77,8 @@ void VXAgreementRow::selectAgree()
 void VXAgreementRow::displayRule()
 {
     std::shared_ptr<host::UIView> form = m_form.lock();
-    if (VXFormView* opener = dynamic_cast<VXFormView*>(form.get())) {
+    if (VXFormView* opener = dynamic_cast<VXFormView*>(form.get()))
+    {
         VXServiceRuleUIView::openFrom(opener);
     }
 }

@@ -15,12 +15,14 @@ class VXFormView;
 // form's place and returns to it). The box starts ticked; unticking it disables the form's
 // confirm button at alpha 0.5, ticking it again enables the button at full alpha. The row
 // holds its form and the button weakly.
-class VXAgreementRow : public host::UIView {
+class VXAgreementRow : public host::UIView
+{
 public:
     static constexpr const char* kLinkTitle = "同意《Vornix游戏服务条款》";
 
-    static std::shared_ptr<VXAgreementRow> create(const host::CGRect& frame, VXFormView* form,
-                                                  const std::shared_ptr<host::UIButton>& confirmButton);
+    static std::shared_ptr<VXAgreementRow>
+    create(const host::CGRect& frame, VXFormView* form,
+           const std::shared_ptr<host::UIButton>& confirmButton);
 
     host::UIButton* box() const { return m_box.get(); }
     host::UIButton* link() const { return m_link.get(); }

@@ -8,7 +8,8 @@
 // tablets and later phones included) and the share of the screen height the forms keep free
 // above the keyboard (0.3 on a tablet, 0.15 otherwise). Both are read once, when the instance
 // is made. Main thread only.
-class VXDevice {
+class VXDevice
+{
 public:
     static VXDevice* getInstance();
     // Drops the instance; the next getInstance() reads the device again (tests change it).

@@ -13,7 +13,8 @@ const char* VXFindPasswordByPhoneUIView::handOverNotification() const
 
 void VXFindPasswordByPhoneUIView::getNotification(const host::NSNotification& notification)
 {
-    if (notification.userInfo.isObject()) {
+    if (notification.userInfo.isObject())
+    {
         showPhone(textOf(notification.userInfo, "phone"));
     }
 }
@@ -38,9 +39,11 @@ const char* VXFindPasswordByPhoneUIView::resetPath() const
     return VXConstant::kResetByPhonePath;
 }
 
-std::string VXFindPasswordByPhoneUIView::resetBody(const std::string& code, const std::string& password) const
+std::string VXFindPasswordByPhoneUIView::resetBody(const std::string& code,
+                                                   const std::string& password) const
 {
-    return VXCreateRequestData().createDataWithPhoneAndValidateCodeAndPassword(phoneNumber(), code, password);
+    return VXCreateRequestData().createDataWithPhoneAndValidateCodeAndPassword(phoneNumber(), code,
+                                                                               password);
 }
 
 std::string VXFindPasswordByPhoneUIView::savedAccount() const

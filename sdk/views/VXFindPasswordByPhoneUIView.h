@@ -7,7 +7,8 @@
 // ("sendToFindPasswordByPhoneNotification" with "phone"); a new code goes to that number
 // ("VXYZCF_000" says it went), the reset names the number, and the number is the account
 // saved with the new password.
-class VXFindPasswordByPhoneUIView : public VXResetPasswordUIView {
+class VXFindPasswordByPhoneUIView : public VXResetPasswordUIView
+{
 protected:
     const char* handOverNotification() const override;
     void getNotification(const host::NSNotification& notification) override;

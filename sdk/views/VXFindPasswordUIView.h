@@ -24,7 +24,8 @@ class VXUITextField;
 // new login view; the later recovery views come back to a new one of these.
 class VXFindPasswordUIView : public VXFormView,
                              public VXRadioButtonDelegate,
-                             public VXNumberPadKeyboardDelegate {
+                             public VXNumberPadKeyboardDelegate
+{
 public:
     static constexpr const char* kGroup = "typeGroup";
     static constexpr uint32_t kByPhone = 1;
@@ -34,7 +35,8 @@ public:
     static constexpr const char* kAccountCharacters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
     static constexpr const char* kHelpLinePrefix = "客服求助电话:";
-    static constexpr const char* kSendToFindPasswordByPhoneNotification = "sendToFindPasswordByPhoneNotification";
+    static constexpr const char* kSendToFindPasswordByPhoneNotification =
+        "sendToFindPasswordByPhoneNotification";
     static constexpr const char* kGetBoundInfoNotification = "getBoundInfoNotification";
 
     void initWithFrame(const host::CGRect& frame) override;
@@ -63,8 +65,8 @@ protected:
     CharacterRule characterRuleForField(const host::UITextField* field) const override;
 
 private:
-    std::shared_ptr<VXRadioButton> addRoad(uint32_t index, double x, const std::string& title, bool checked,
-                                           void (VXFindPasswordUIView::*action)());
+    std::shared_ptr<VXRadioButton> addRoad(uint32_t index, double x, const std::string& title,
+                                           bool checked, void (VXFindPasswordUIView::*action)());
     void onRetrieveByPhoneReply(const std::string& phone, const VXReply& reply);
     void onRetrieveByAccountReply(const std::string& account, const VXReply& reply);
 

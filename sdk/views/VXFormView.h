@@ -43,7 +43,10 @@ class VXNumberPadKeyboardDelegate;
 class VXReply;
 class VXUITextField;
 
-class VXFormView : public host::UIView, public host::UITextFieldDelegate, public host::UIAlertViewDelegate {
+class VXFormView : public host::UIView,
+                   public host::UITextFieldDelegate,
+                   public host::UIAlertViewDelegate
+{
 public:
     // Posted by every successful way in; the login container closes on it.
     static constexpr const char* kCloseLoginViewControllerNotification = "closeLoginViewController";
@@ -52,7 +55,8 @@ public:
     static constexpr const char* kAlertButton = vxsdk::kAlertButton;
     static constexpr double kShortMessageSeconds = 1.0;
     // What the account forms' fields take, and the messages of their length checks.
-    static constexpr const char* kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr const char* kLettersAndDigits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static constexpr const char* kDigits = "0123456789";
     static constexpr const char* kAccountLengthMessage = "请输入4至12位账号";
     static constexpr const char* kPasswordLengthMessage = "请输入6至12位密码";
@@ -69,7 +73,8 @@ public:
 
     // What a field accepts as typed or pasted: at most maxLength UTF-16 units (0: no limit),
     // every character from `allowed` (empty: any). Text set by the form is never filtered.
-    struct CharacterRule {
+    struct CharacterRule
+    {
         size_t maxLength = 0;
         std::string allowed;
 
@@ -79,8 +84,8 @@ public:
     // Whether replacing the range of the text by the replacement keeps to the rule: the new
     // length may not exceed the limit, and no character of the replacement may lie outside
     // the allowed set (a deletion always passes that test).
-    static bool changeIsAllowed(const std::string& text, host::NSRange range, const std::string& replacement,
-                                const CharacterRule& rule);
+    static bool changeIsAllowed(const std::string& text, host::NSRange range,
+                                const std::string& replacement, const CharacterRule& rule);
     // What the forms' length checks refuse: a blank text, or one shorter or longer than
     // allowed (in UTF-16 units, white space counted).
     static bool isBlankOrOutside(const std::string& text, size_t least, size_t most);
@@ -120,11 +125,11 @@ public:
     // path; the reply reaches the handler on the main queue, with the form kept alive until
     // then (the overlay covers it meanwhile, so nothing else happens on it).
     using ReplyHandler = std::function<void(const VXReply& reply)>;
-    void sendAccountRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
-                            ReplyHandler handler);
+    void sendAccountRequest(const std::string& overlayLabel, const std::string& path,
+                            const std::string& body, ReplyHandler handler);
     // The same to the payment service's path.
-    void sendPaymentRequest(const std::string& overlayLabel, const std::string& path, const std::string& body,
-                            ReplyHandler handler);
+    void sendPaymentRequest(const std::string& overlayLabel, const std::string& path,
+                            const std::string& body, ReplyHandler handler);
     // A request for an SMS code to the account service's path: no overlay, the form stays
     // usable while it runs (its code button is what the request holds, see VXSMSCountdown).
     void sendCodeRequest(const std::string& path, const std::string& body, ReplyHandler handler);
@@ -141,19 +146,22 @@ public:
     // The spinner overlay that covers the form while its request runs.
     void showRequestOverlay(const std::string& label);
     // The same overlay on any view; it leaves its view once hidden.
-    static std::shared_ptr<host::ProgressHUD> showRequestOverlayOn(host::UIView* view, const std::string& label);
+    static std::shared_ptr<host::ProgressHUD> showRequestOverlayOn(host::UIView* view,
+                                                                   const std::string& label);
     // Hides it (animated); nothing when none shows.
     void hideRequestOverlay();
     // A text-only overlay hidden after one second; messages stack.
     std::shared_ptr<host::ProgressHUD> showShortMessage(const std::string& text);
-    static std::shared_ptr<host::ProgressHUD> showShortMessageOn(host::UIView* view, const std::string& text,
-                                                                 double seconds = kShortMessageSeconds);
+    static std::shared_ptr<host::ProgressHUD>
+    showShortMessageOn(host::UIView* view, const std::string& text,
+                       double seconds = kShortMessageSeconds);
     // The alert of a failed connection: empty title, "网络连接不可用,请稍后重试", "确定"; the form
     // keeps what was typed. The follow-up, when given, runs as showAlert's does.
     void showConnectionFailureAlert(std::function<void()> afterDismissal = nullptr);
     // An alert with the form as delegate; the follow-up runs once it has gone, and only while
     // the form is still shown (a form that closed meanwhile is not called).
-    void showAlert(const std::string& title, const std::string& message, std::function<void()> afterDismissal);
+    void showAlert(const std::string& title, const std::string& message,
+                   std::function<void()> afterDismissal);
     void alertViewDidDismissWithButtonIndex(host::UIAlertView* alert, int index) override;
 
     // -- the login container
@@ -166,19 +174,23 @@ public:
     // A text of a hand-over's user information ("" when absent or not a text).
     static std::string textOf(const Json::Value& userInfo, const char* key);
     // The view a hand-over notification came from (null when it carries none).
-    static std::shared_ptr<host::UIView> viewOfNotification(const host::NSNotification& notification);
+    static std::shared_ptr<host::UIView>
+    viewOfNotification(const host::NSNotification& notification);
 
     // The end of every successful way in, once the view has stored what it owns: the game
     // hears "vxsdk_login_result_notification" with {"sid": sid} and the message, the request
     // overlay goes (before or after that, as the view's way in has it), the view leaves and
     // "closeLoginViewController" closes the container.
-    enum class OverlayOrder { kHiddenBeforeTheNotification, kHiddenAfterTheNotification };
+    enum class OverlayOrder {
+        kHiddenBeforeTheNotification,
+        kHiddenAfterTheNotification
+    };
     void finishLogin(const std::string& sid, const std::string& msg, OverlayOrder order);
     // The end of a way in that made an account or logged one in: the account and password
     // join the saved accounts and become the last login, the session is stored, then
     // finishLogin with the reply's session and message.
-    void finishAccountLogin(const std::string& account, const std::string& password, const VXReply& reply,
-                            OverlayOrder order);
+    void finishAccountLogin(const std::string& account, const std::string& password,
+                            const VXReply& reply, OverlayOrder order);
 
     // The back area of the header (the views with one override it).
     virtual void backToPreviousView() {}
@@ -187,11 +199,18 @@ protected:
     // The header of the account views: a back area with "vxsdk.bundle/back.png", a centred
     // title and a separator line. The captcha has no back area; the agreement its own title
     // frame and a thinner line.
-    enum class Header { kWithBackArea, kWithoutBackArea, kAgreement };
+    enum class Header {
+        kWithBackArea,
+        kWithoutBackArea,
+        kAgreement
+    };
 
     // How the form keeps the edited field above the keyboard: by scrolling the scroll view
     // that holds its elements, or, with no scroll view, by moving itself.
-    enum class KeyboardAvoidance { kScrollsContent, kMovesForm };
+    enum class KeyboardAvoidance {
+        kScrollsContent,
+        kMovesForm
+    };
 
     // The first steps of a form's initWithFrame (in place of the plain view's): the landscape
     // screen size, the form's frame (whatever frame it was made with), the palette's
@@ -209,19 +228,27 @@ protected:
     // A field of the account forms on the parent (the scroll view or a row): the placeholder
     // in its grey, the fields' traits, a white rounded box with the line-coloured border, this
     // form as its delegate and, when one is named, the icon at its left, always shown.
-    std::shared_ptr<VXUITextField> addBoxedField(host::UIView* parent, const host::CGRect& frame,
-                                                 const std::string& placeholder, const std::string& icon = "",
-                                                 const host::CGSize& iconSize = host::CGSizeMake(0, 0));
+    std::shared_ptr<VXUITextField>
+    addBoxedField(host::UIView* parent, const host::CGRect& frame, const std::string& placeholder,
+                  const std::string& icon = "",
+                  const host::CGSize& iconSize = host::CGSizeMake(0, 0));
 
     // Observes a notification from any sender until the form goes.
     void observe(const std::string& name, host::NSNotificationCenter::Handler handler);
 
     // The number pad of the form's digit fields, along the bottom of the screen.
-    std::shared_ptr<VXNumberPadKeyboard> makeNumberPad(std::weak_ptr<VXNumberPadKeyboardDelegate> delegate) const;
+    std::shared_ptr<VXNumberPadKeyboard>
+    makeNumberPad(std::weak_ptr<VXNumberPadKeyboardDelegate> delegate) const;
 
     // The typing rules of the SMS code and password fields.
-    static CharacterRule codeRule() { return CharacterRule::limited(kCodeLength, kLettersAndDigits); }
-    static CharacterRule passwordRule() { return CharacterRule::limited(kMaxPasswordLength, kLettersAndDigits); }
+    static CharacterRule codeRule()
+    {
+        return CharacterRule::limited(kCodeLength, kLettersAndDigits);
+    }
+    static CharacterRule passwordRule()
+    {
+        return CharacterRule::limited(kMaxPasswordLength, kLettersAndDigits);
+    }
     // The check before a request that carries an SMS code and a password: a code of four
     // characters, then a password of 6 to 12; the first that fails shows its message.
     bool checkCodeAndPassword(const std::string& code, const std::string& password);
@@ -233,8 +260,8 @@ protected:
     virtual host::CGRect keyboardAvoidanceFrame() const;
 
 private:
-    void sendRequest(const std::string& overlayLabel, const std::string& url, const std::string& body,
-                     ReplyHandler handler);
+    void sendRequest(const std::string& overlayLabel, const std::string& url,
+                     const std::string& body, ReplyHandler handler);
     // Posts the body, keeping the form alive until the handler has run on the main queue.
     void post(const std::string& url, const std::string& body, ReplyHandler handler);
 

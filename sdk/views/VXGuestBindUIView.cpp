@@ -24,7 +24,8 @@ void VXGuestBindUIView::initWithFrame(const host::CGRect&)
     buildForm(layout);
     m_uuid = VXUserDefaultsTool::getGuestAccount();
     txtUserName()->setText(m_uuid);
-    btnBind()->addTarget(retained<VXGuestBindUIView>(), &VXGuestBindUIView::guestBind, host::UIControlEventTouchUpInside);
+    btnBind()->addTarget(retained<VXGuestBindUIView>(), &VXGuestBindUIView::guestBind,
+                         host::UIControlEventTouchUpInside);
     registerForKeyboardNotifications();
 }
 
@@ -35,17 +36,20 @@ void VXGuestBindUIView::guestBind()
 
 void VXGuestBindUIView::onNewAccountReply(const VXReply& reply)
 {
-    if (!loginReplySucceeded(reply, VXReply::kGuestBound)) {
+    if (!loginReplySucceeded(reply, VXReply::kGuestBound))
+    {
         return;
     }
     std::string account = reply.stringForKey("account");
-    if (VXStringTool::isBlankString(account)) {
+    if (VXStringTool::isBlankString(account))
+    {
         // The service bound the name it was sent.
         base::Log::write("sdk: the binding named no account; the account typed is kept");
         account = txtUserName()->text();
     }
     VXUserDefaultsTool::deleteGuestInfo();
-    finishAccountLogin(account, txtPassword()->text(), reply, OverlayOrder::kHiddenAfterTheNotification);
+    finishAccountLogin(account, txtPassword()->text(), reply,
+                       OverlayOrder::kHiddenAfterTheNotification);
 }
 
 void VXGuestBindUIView::backToPreviousView()

@@ -9,7 +9,8 @@
 // last login, forgets the guest, stores the session, tells the game and closes the container.
 // The guest's name may be longer than can be typed: the check lets up to 20 characters pass.
 // Back leads to a new guest login view.
-class VXGuestBindUIView : public VXNewAccountUIView {
+class VXGuestBindUIView : public VXNewAccountUIView
+{
 public:
     static constexpr size_t kLongestAccount = 20;
 

@@ -31,25 +31,31 @@ void VXGuestRegisterUIView::initWithFrame(const host::CGRect&)
     addHeader("游客登录", Header::kWithBackArea);
 
     std::shared_ptr<host::UILabel> heading =
-        VXViewStyle::label(host::CGRectMake(0.247 * W(), 0.183 * H(), 0.507 * W(), 0.077 * H()), "免责声明",
-                           host::UIFont::systemFontOfSize(kHeadingFontSize), VXMultiVersionTool::vxTextAlignmentCenter());
+        VXViewStyle::label(host::CGRectMake(0.247 * W(), 0.183 * H(), 0.507 * W(), 0.077 * H()),
+                           "免责声明", host::UIFont::systemFontOfSize(kHeadingFontSize),
+                           VXMultiVersionTool::vxTextAlignmentCenter());
     heading->setAdjustsFontSizeToFitWidth(true);
     scrollView()->addSubview(heading);
 
-    scrollView()->addSubview(VXViewStyle::notice(host::CGRectMake(0.085 * W(), 0.299 * H(), 0.83 * W(), 0.394 * H()),
-                                                 kNotice, VXViewStyle::labelColor(), kPadNoticeFontSize));
+    scrollView()->addSubview(
+        VXViewStyle::notice(host::CGRectMake(0.085 * W(), 0.299 * H(), 0.83 * W(), 0.394 * H()),
+                            kNotice, VXViewStyle::labelColor(), kPadNoticeFontSize));
 
     std::shared_ptr<VXGuestRegisterUIView> self = retained<VXGuestRegisterUIView>();
-    auto addButton = [&](const host::CGRect& frame, const std::string& title, void (VXGuestRegisterUIView::*action)()) {
-        std::shared_ptr<host::UIButton> button =
-            VXViewStyle::blueButton(frame, title, VXViewStyle::kButtonFontSize, kButtonCornerRadius);
+    auto addButton = [&](const host::CGRect& frame, const std::string& title,
+                         void (VXGuestRegisterUIView::*action)()) {
+        std::shared_ptr<host::UIButton> button = VXViewStyle::blueButton(
+            frame, title, VXViewStyle::kButtonFontSize, kButtonCornerRadius);
         button->addTarget(self, action, host::UIControlEventTouchUpInside);
         scrollView()->addSubview(button);
     };
-    if (VXUserDefaultsTool::isGuestFirstLogin()) {
+    if (VXUserDefaultsTool::isGuestFirstLogin())
+    {
         addButton(host::CGRectMake(0.083 * W(), 0.762 * H(), 0.832 * W(), 0.17 * H()), "同意并登录",
                   &VXGuestRegisterUIView::guestLogin);
-    } else {
+    }
+    else
+    {
         addButton(host::CGRectMake(0.085 * W(), 0.762 * H(), 0.372 * W(), 0.17 * H()), "同意并登录",
                   &VXGuestRegisterUIView::guestLogin);
         addButton(host::CGRectMake(0.542 * W(), 0.762 * H(), 0.372 * W(), 0.17 * H()), "转正式账号",
@@ -59,21 +65,27 @@ void VXGuestRegisterUIView::initWithFrame(const host::CGRect&)
 
 void VXGuestRegisterUIView::guestLogin()
 {
-    sendAccountRequest(kLoggingInLabel, VXConstant::kGuestLoginPath, VXCreateRequestData().createGuestLoginData(),
+    sendAccountRequest(kLoggingInLabel, VXConstant::kGuestLoginPath,
+                       VXCreateRequestData().createGuestLoginData(),
                        [this](const VXReply& reply) { onGuestLoginReply(reply); });
 }
 
 void VXGuestRegisterUIView::onGuestLoginReply(const VXReply& reply)
 {
-    const char* status = reply.statusIs(VXReply::kGuestLoggedIn) ? VXReply::kGuestLoggedIn : VXReply::kGuestCreated;
-    if (!loginReplySucceeded(reply, status)) {
+    const char* status =
+        reply.statusIs(VXReply::kGuestLoggedIn) ? VXReply::kGuestLoggedIn : VXReply::kGuestCreated;
+    if (!loginReplySucceeded(reply, status))
+    {
         return;
     }
     const std::string account = reply.stringForKey("account");
-    if (VXStringTool::isBlankString(account)) {
+    if (VXStringTool::isBlankString(account))
+    {
         // Without a name there is no guest to keep; the one kept before (if any) stays.
         base::Log::write("sdk: the guest login named no account; the guest record stays as it was");
-    } else {
+    }
+    else
+    {
         VXUserDefaultsTool::updateGuestAccount(account);
     }
     VXLoginInfo::updateSid(reply.sid());
@@ -82,7 +94,8 @@ void VXGuestRegisterUIView::onGuestLoginReply(const VXReply& reply)
 
 void VXGuestRegisterUIView::toGuestBound()
 {
-    if (std::shared_ptr<host::UIView> next = VXViewRegistry::make(VXViewRegistry::kGuestBind)) {
+    if (std::shared_ptr<host::UIView> next = VXViewRegistry::make(VXViewRegistry::kGuestBind))
+    {
         handOverTo(next);
     }
 }

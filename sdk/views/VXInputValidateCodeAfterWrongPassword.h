@@ -17,7 +17,8 @@ class VXValidateCodeUIView;
 // left, with what was typed in it; a wrong one shows "验证码错误", draws a new code and empties
 // the field. Nothing goes to the account service: the code only slows a person down, it is no
 // defence against a scripted attacker, which the service must stop by limiting attempts.
-class VXInputValidateCodeAfterWrongPassword : public VXFormView {
+class VXInputValidateCodeAfterWrongPassword : public VXFormView
+{
 public:
     static constexpr const char* kWrongCodeMessage = "验证码错误";
     static constexpr size_t kMaxLength = 4;

@@ -9,9 +9,11 @@ const char* VXInputValidateCodeToFindPasswordUIView::handOverNotification() cons
     return kSendBoundPhoneNotification;
 }
 
-void VXInputValidateCodeToFindPasswordUIView::getNotification(const host::NSNotification& notification)
+void VXInputValidateCodeToFindPasswordUIView::getNotification(
+    const host::NSNotification& notification)
 {
-    if (!notification.userInfo.isObject()) {
+    if (!notification.userInfo.isObject())
+    {
         return;
     }
     m_uaccount = textOf(notification.userInfo, "account");
@@ -41,7 +43,8 @@ const char* VXInputValidateCodeToFindPasswordUIView::resetPath() const
 std::string VXInputValidateCodeToFindPasswordUIView::resetBody(const std::string& code,
                                                                const std::string& password) const
 {
-    return VXCreateRequestData().createDataWithAccountAndValidateCodeAndPassword(m_uaccount, code, password);
+    return VXCreateRequestData().createDataWithAccountAndValidateCodeAndPassword(m_uaccount, code,
+                                                                                 password);
 }
 
 std::string VXInputValidateCodeToFindPasswordUIView::savedAccount() const

@@ -7,7 +7,8 @@
 // bound to it, as the service wrote it ("sendBoundPhoneNotification" with "account" and
 // "phone"); a new code goes to that phone ("VXZHMM_005" says it went), the reset names the
 // account, and the account is saved with the new password.
-class VXInputValidateCodeToFindPasswordUIView : public VXResetPasswordUIView {
+class VXInputValidateCodeToFindPasswordUIView : public VXResetPasswordUIView
+{
 public:
     static constexpr const char* kSendBoundPhoneNotification = "sendBoundPhoneNotification";
     // The reset type of a new code to the bound phone.

@@ -16,16 +16,20 @@ void VXLoginViewController::presentOverKeyWindow()
 {
     host::UIWindow* window = host::UIApplication::sharedApplication()->keyWindow();
     host::UIViewController* root = window ? window->rootViewController() : nullptr;
-    if (!root) {
+    if (!root)
+    {
         base::Log::write("sdk: no key window to present the login views over");
         return;
     }
     std::shared_ptr<VXLoginViewController> container = host::alloc<VXLoginViewController>();
     container->init();
     container->view()->setBackgroundColor(host::UIColor::clearColor());
-    if (VXMultiVersionTool::systemVersion() < 8.0) {
+    if (VXMultiVersionTool::systemVersion() < 8.0)
+    {
         root->setModalPresentationStyle(host::UIModalPresentationCurrentContext);
-    } else {
+    }
+    else
+    {
         container->setModalPresentationStyle(host::UIModalPresentationOverFullScreen);
     }
     root->presentViewController(container, true);
@@ -41,7 +45,8 @@ void VXLoginViewController::viewDidLoad()
     host::UIViewController::viewDidLoad();
     view()->addSubview(host::makeView<VXAccountLoginUIView>());
     host::NSNotificationCenter::defaultCenter()->addObserver(
-        this, VXFormView::kCloseLoginViewControllerNotification, [this](const host::NSNotification&) { dismissLoginVC(); });
+        this, VXFormView::kCloseLoginViewControllerNotification,
+        [this](const host::NSNotification&) { dismissLoginVC(); });
 }
 
 void VXLoginViewController::dismissLoginVC()
@@ -55,7 +60,8 @@ host::UIInterfaceOrientationMask VXLoginViewController::supportedInterfaceOrient
     return host::UIInterfaceOrientationMaskLandscape;
 }
 
-bool VXLoginViewController::shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const
+bool VXLoginViewController::shouldAutorotateToInterfaceOrientation(
+    host::UIInterfaceOrientation orientation) const
 {
     return host::UIInterfaceOrientationIsLandscape(orientation);
 }

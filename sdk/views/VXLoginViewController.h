@@ -8,7 +8,8 @@
 // view, and a successful login anywhere posts "closeLoginViewController", on which the
 // container clears the facade's isDisplay and dismisses itself without animation. A new
 // container is made for every login; it stops observing when it goes.
-class VXLoginViewController : public host::UIViewController {
+class VXLoginViewController : public host::UIViewController
+{
 public:
     // What the facade's login does once it has started the initialisation: a new container
     // with a clear view, presented animated by the key window's root controller (below system
@@ -23,7 +24,8 @@ public:
 
     host::UIInterfaceOrientationMask supportedInterfaceOrientations() const override;
     bool shouldAutorotate() const override { return true; }
-    bool shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const override;
+    bool
+    shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientation orientation) const override;
 };
 
 #endif

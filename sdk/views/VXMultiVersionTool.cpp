@@ -15,7 +15,8 @@ host::CGSize VXMultiVersionTool::getRectSize()
     const host::CGRect bounds = host::UIScreen::mainScreen()->bounds();
     const float width = static_cast<float>(bounds.size.width);
     const float height = static_cast<float>(bounds.size.height);
-    if (systemVersion() < 8.0) {
+    if (systemVersion() < 8.0)
+    {
         return host::CGSizeMake(height, width);
     }
     return host::CGSizeMake(width, height);
@@ -39,7 +40,8 @@ host::CGRect VXMultiVersionTool::insetScreen(double fx, double fy)
 
 host::CGRect VXMultiVersionTool::getLoginRect()
 {
-    if (VXDevice::isPad()) {
+    if (VXDevice::isPad())
+    {
         return insetScreen(0.2, 0.28);
     }
     return insetScreen(0.083, VXDevice::getDeviceType() == "4" ? 0.158 : 0.092);

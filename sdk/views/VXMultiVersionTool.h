@@ -8,7 +8,8 @@
 // screen's landscape width and height: below system version 8 the screen's bounds are
 // portrait, so W is their height and H their width; from 8 on they are the bounds' own.
 // Factors are taken in double precision of the float W and H, results kept as floats.
-class VXMultiVersionTool {
+class VXMultiVersionTool
+{
 public:
     // (W, H).
     static host::CGSize getRectSize();

@@ -25,20 +25,23 @@ void VXNewAccountUIView::buildForm(const Layout& layout)
     m_longestAccount = layout.longestAccount;
     const bool pad = VXDevice::isPad();
 
-    m_txtUserName = addBoxedField(scrollView(), host::CGRectMake(0.083 * W(), 0.165 * H(), 0.832 * W(), 0.17 * H()),
-                                  "请填写账号", "vxsdk.bundle/newregis.png",
-                                  pad ? layout.padAccountIcon : layout.accountIcon);
+    m_txtUserName = addBoxedField(
+        scrollView(), host::CGRectMake(0.083 * W(), 0.165 * H(), 0.832 * W(), 0.17 * H()),
+        "请填写账号", "vxsdk.bundle/newregis.png",
+        pad ? layout.padAccountIcon : layout.accountIcon);
     VXViewStyle::useASCIIKeyboard(m_txtUserName.get());
-    m_txtPassword = addBoxedField(scrollView(), host::CGRectMake(0.083 * W(), 0.363 * H(), 0.832 * W(), 0.17 * H()),
-                                  "请填写密码(只能包含数字或字母)", "vxsdk.bundle/pwd.png",
-                                  pad ? layout.padPasswordIcon : layout.passwordIcon);
+    m_txtPassword = addBoxedField(
+        scrollView(), host::CGRectMake(0.083 * W(), 0.363 * H(), 0.832 * W(), 0.17 * H()),
+        "请填写密码(只能包含数字或字母)", "vxsdk.bundle/pwd.png",
+        pad ? layout.padPasswordIcon : layout.passwordIcon);
     VXViewStyle::useASCIIKeyboard(m_txtPassword.get());
     m_txtPassword->setSecureTextEntry(true);
 
-    m_confirmButton = VXViewStyle::blueButton(host::CGRectMake(0.083 * W(), 0.676 * H(), 0.832 * W(), 0.17 * H()),
-                                              layout.confirmTitle, VXViewStyle::kButtonFontSize, kButtonCornerRadius);
-    m_agreementRow = VXAgreementRow::create(host::CGRectMake(0.083 * W(), 0.561 * H(), 0.832 * W(), 0.08 * H()), this,
-                                            m_confirmButton);
+    m_confirmButton = VXViewStyle::blueButton(
+        host::CGRectMake(0.083 * W(), 0.676 * H(), 0.832 * W(), 0.17 * H()), layout.confirmTitle,
+        VXViewStyle::kButtonFontSize, kButtonCornerRadius);
+    m_agreementRow = VXAgreementRow::create(
+        host::CGRectMake(0.083 * W(), 0.561 * H(), 0.832 * W(), 0.08 * H()), this, m_confirmButton);
     scrollView()->addSubview(m_agreementRow);
     scrollView()->addSubview(m_confirmButton);
 }
@@ -50,11 +53,13 @@ VXFormView::CharacterRule VXNewAccountUIView::characterRuleForField(const host::
 
 bool VXNewAccountUIView::checkInputs()
 {
-    if (isBlankOrOutside(m_txtUserName->text(), 4, m_longestAccount)) {
+    if (isBlankOrOutside(m_txtUserName->text(), 4, m_longestAccount))
+    {
         showShortMessage(kAccountLengthMessage);
         return false;
     }
-    if (isBlankOrOutside(m_txtPassword->text(), kMinPasswordLength, kMaxTyped)) {
+    if (isBlankOrOutside(m_txtPassword->text(), kMinPasswordLength, kMaxTyped))
+    {
         showShortMessage(kPasswordLengthMessage);
         return false;
     }
@@ -74,11 +79,12 @@ void VXNewAccountUIView::displayRule()
 void VXNewAccountUIView::sendNewAccount(const char* path)
 {
     resignSelectedTextField();
-    if (!checkInputs()) {
+    if (!checkInputs())
+    {
         return;
     }
     sendAccountRequest(kRegisteringLabel, path,
-                       VXCreateRequestData().createDataWithUidAndPasswordAndNewAccount(m_uuid, m_txtPassword->text(),
-                                                                                       m_txtUserName->text()),
+                       VXCreateRequestData().createDataWithUidAndPasswordAndNewAccount(
+                           m_uuid, m_txtPassword->text(), m_txtUserName->text()),
                        [this](const VXReply& reply) { onNewAccountReply(reply); });
 }

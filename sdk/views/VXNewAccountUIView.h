@@ -19,7 +19,8 @@ class VXUITextField;
 // it: an account name of 4 characters up to the view's upper bound ("请输入4至12位账号"),
 // then a password of 6 to 12 ("请输入6至12位密码"). The views say where the request goes and
 // what a success stores.
-class VXNewAccountUIView : public VXFormView {
+class VXNewAccountUIView : public VXFormView
+{
 public:
     VXUITextField* txtUserName() const { return m_txtUserName.get(); }
     VXUITextField* txtPassword() const { return m_txtPassword.get(); }
@@ -33,7 +34,8 @@ public:
     void displayRule();
 
 protected:
-    struct Layout {
+    struct Layout
+    {
         const char* title;
         const char* confirmTitle;
         // The icons' sizes on a phone and on a tablet.

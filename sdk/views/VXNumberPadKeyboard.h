@@ -11,7 +11,8 @@ class UITextField;
 }
 
 // What the number pad reports; the form that is its delegate edits its own field.
-class VXNumberPadKeyboardDelegate {
+class VXNumberPadKeyboardDelegate
+{
 public:
     virtual ~VXNumberPadKeyboardDelegate() = default;
     virtual void numberKeyboardInput(int digit) = 0;
@@ -25,7 +26,8 @@ public:
 // frame it is given: as wide as the screen (below system version 8 the portrait bounds'
 // height) and 352 points high on a tablet, 162 otherwise. It holds no input state and does
 // not keep its delegate; without one, keys do nothing.
-class VXNumberPadKeyboard : public host::UIView {
+class VXNumberPadKeyboard : public host::UIView
+{
 public:
     static constexpr int kFinishTag = 10;
     static constexpr int kZeroTag = 11;
@@ -39,7 +41,10 @@ public:
 
     float KeyBoardWidth() const { return m_width; }
     float KeyBoardHeight() const { return m_height; }
-    void setDelegate(std::weak_ptr<VXNumberPadKeyboardDelegate> delegate) { m_delegate = std::move(delegate); }
+    void setDelegate(std::weak_ptr<VXNumberPadKeyboardDelegate> delegate)
+    {
+        m_delegate = std::move(delegate);
+    }
     VXNumberPadKeyboardDelegate* delegate() const;
 
     // What the forms do with a key, writing into the field directly (no typing rule): the digit

@@ -22,7 +22,8 @@ class VXUITextField;
 // digits only, typed, pasted or from the pad (an 11-character number that begins with "1" is
 // what the service accepts). Back leads to a new login view; the agreement view comes back to
 // this same form, with its countdown still running.
-class VXPhoneRegisterUIView : public VXFormView, public VXNumberPadKeyboardDelegate {
+class VXPhoneRegisterUIView : public VXFormView, public VXNumberPadKeyboardDelegate
+{
 public:
     static constexpr int kPhoneTag = 100;
     static constexpr int kCodeTag = 200;

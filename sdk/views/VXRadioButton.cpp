@@ -27,7 +27,8 @@ std::map<std::string, std::weak_ptr<host::NSObject>>& observers()
 void dropGoneButtons()
 {
     std::vector<std::weak_ptr<VXRadioButton>>& all = registry();
-    all.erase(std::remove_if(all.begin(), all.end(), [](const std::weak_ptr<VXRadioButton>& b) { return b.expired(); }),
+    all.erase(std::remove_if(all.begin(), all.end(),
+                             [](const std::weak_ptr<VXRadioButton>& b) { return b.expired(); }),
               all.end());
 }
 
@@ -42,16 +43,15 @@ host::UIColor VXRadioButton::highlightColor()
     return VXViewStyle::buttonColor();
 }
 
-std::shared_ptr<VXRadioButton> VXRadioButton::create(const std::string& groupId, uint32_t index,
-                                                     const std::string& beforeClickPicture,
-                                                     const std::string& afterClickPicture, bool isBackground,
-                                                     const std::optional<host::NSAttributedString>& buttonTitle,
-                                                     const host::CGSize& buttonSize, bool isChecked,
-                                                     bool isChangeBackGroundColor)
+std::shared_ptr<VXRadioButton>
+VXRadioButton::create(const std::string& groupId, uint32_t index,
+                      const std::string& beforeClickPicture, const std::string& afterClickPicture,
+                      bool isBackground, const std::optional<host::NSAttributedString>& buttonTitle,
+                      const host::CGSize& buttonSize, bool isChecked, bool isChangeBackGroundColor)
 {
     std::shared_ptr<VXRadioButton> button = host::alloc<VXRadioButton>();
-    button->initWithGroupId(groupId, index, beforeClickPicture, afterClickPicture, isBackground, buttonTitle,
-                            buttonSize, isChecked, isChangeBackGroundColor);
+    button->initWithGroupId(groupId, index, beforeClickPicture, afterClickPicture, isBackground,
+                            buttonTitle, buttonSize, isChecked, isChangeBackGroundColor);
     return button;
 }
 
@@ -64,22 +64,28 @@ void VXRadioButton::initWithFrame(const host::CGRect& frame)
 void VXRadioButton::defaultInit()
 {
     m_button = host::UIButton::buttonWithType(host::UIButtonTypeCustom);
-    m_button->addTarget(lifetimeToken(), [this](host::UIControl*) { handleButtonTap(); },
-                        host::UIControlEventTouchUpInside);
+    m_button->addTarget(
+        lifetimeToken(), [this](host::UIControl*) { handleButtonTap(); },
+        host::UIControlEventTouchUpInside);
     setCenter(host::CGPointMake(frame().size.width / 2, frame().size.height / 2));
     addSubview(m_button);
     registerInstance(retained<VXRadioButton>());
 }
 
-void VXRadioButton::initWithGroupId(const std::string& groupId, uint32_t index, const std::string& beforeClickPicture,
+void VXRadioButton::initWithGroupId(const std::string& groupId, uint32_t index,
+                                    const std::string& beforeClickPicture,
                                     const std::string& afterClickPicture, bool isBackground,
                                     const std::optional<host::NSAttributedString>& buttonTitle,
-                                    const host::CGSize& buttonSize, bool isChecked, bool isChangeBackGroundColor)
+                                    const host::CGSize& buttonSize, bool isChecked,
+                                    bool isChangeBackGroundColor)
 {
     init();
-    if (isBackground) {
+    if (isBackground)
+    {
         m_isBackGround = true;
-    } else if (isChangeBackGroundColor) {
+    }
+    else if (isChangeBackGroundColor)
+    {
         m_button->layer()->setBorderWidth(1);
         m_button->layer()->setBorderColor(highlightColor());
         m_button->layer()->setCornerRadius(6);
@@ -87,22 +93,31 @@ void VXRadioButton::initWithGroupId(const std::string& groupId, uint32_t index, 
     m_groupId = groupId;
     m_index = index;
     for (const auto& picture : {std::make_pair(beforeClickPicture, host::UIControlStateNormal),
-                                std::make_pair(afterClickPicture, host::UIControlStateSelected)}) {
-        if (picture.first.empty()) {
+                                std::make_pair(afterClickPicture, host::UIControlStateSelected)})
+    {
+        if (picture.first.empty())
+        {
             continue;
         }
         std::shared_ptr<host::UIImage> image = host::UIImage::imageNamed(picture.first);
-        if (isBackground) {
+        if (isBackground)
+        {
             m_button->setBackgroundImage(image, picture.second);
-        } else {
+        }
+        else
+        {
             m_button->setImage(image, picture.second);
         }
     }
-    if (buttonTitle) {
-        if (VXMultiVersionTool::systemVersion() < 6.0 || !m_isBackGround) {
+    if (buttonTitle)
+    {
+        if (VXMultiVersionTool::systemVersion() < 6.0 || !m_isBackGround)
+        {
             m_button->setTitle(buttonTitle->string(), host::UIControlStateNormal);
             m_button->setTitleColor(highlightColor(), host::UIControlStateNormal);
-        } else {
+        }
+        else
+        {
             m_button->setAttributedTitle(*buttonTitle, host::UIControlStateNormal);
         }
     }
@@ -111,14 +126,17 @@ void VXRadioButton::initWithGroupId(const std::string& groupId, uint32_t index, 
     m_height = defaultSize ? kDefaultSize : wholePoints(buttonSize.height);
     setFrame(host::CGRectMake(0, 0, m_width, m_height));
     m_button->setFrame(host::CGRectMake(0, 0, m_width, m_height));
-    if (isChecked) {
+    if (isChecked)
+    {
         m_button->setSelected(true);
-        if (!m_isBackGround) {
+        if (!m_isBackGround)
+        {
             m_button->setBackgroundColor(highlightColor());
             m_button->setTitleColor(host::UIColor::whiteColor(), host::UIControlStateSelected);
         }
     }
-    if (isChangeBackGroundColor) {
+    if (isChangeBackGroundColor)
+    {
         m_isChangeBackGroundColor = true;
     }
 }
@@ -131,10 +149,12 @@ bool VXRadioButton::isOn() const
 void VXRadioButton::handleButtonTap()
 {
     m_button->setSelected(true);
-    if (m_isChangeBackGroundColor) {
+    if (m_isChangeBackGroundColor)
+    {
         m_button->setBackgroundColor(highlightColor());
     }
-    if (!m_isBackGround) {
+    if (!m_isBackGround)
+    {
         m_button->setTitleColor(host::UIColor::whiteColor(), host::UIControlStateSelected);
     }
     buttonSelected(this);
@@ -142,13 +162,17 @@ void VXRadioButton::handleButtonTap()
 
 void VXRadioButton::otherButtonSelected(VXRadioButton*)
 {
-    if (!m_button->isSelected()) {
+    if (!m_button->isSelected())
+    {
         return;
     }
     m_button->setSelected(false);
-    if (m_isBackGround) {
+    if (m_isBackGround)
+    {
         m_button->setBackgroundColor(host::UIColor::clearColor());
-    } else {
+    }
+    else
+    {
         m_button->setBackgroundColor(host::UIColor::whiteColor());
         m_button->setTitleColor(highlightColor(), host::UIControlStateNormal);
     }
@@ -164,9 +188,11 @@ void VXRadioButton::setUnSelected()
     m_button->setSelected(false);
 }
 
-void VXRadioButton::addObserverForGroupId(const std::string& groupId, const std::shared_ptr<host::NSObject>& observer)
+void VXRadioButton::addObserverForGroupId(const std::string& groupId,
+                                          const std::shared_ptr<host::NSObject>& observer)
 {
-    if (groupId.empty() || !observer) {
+    if (groupId.empty() || !observer)
+    {
         return;
     }
     observers()[groupId] = observer;
@@ -175,7 +201,8 @@ void VXRadioButton::addObserverForGroupId(const std::string& groupId, const std:
 void VXRadioButton::registerInstance(const std::shared_ptr<VXRadioButton>& button)
 {
     dropGoneButtons();
-    if (button) {
+    if (button)
+    {
         registry().push_back(button);
     }
 }
@@ -185,18 +212,24 @@ void VXRadioButton::buttonSelected(VXRadioButton* button)
     // Keep the chosen button while its observer and its group react.
     std::shared_ptr<VXRadioButton> keep = button->retained<VXRadioButton>();
     auto found = observers().find(button->m_groupId);
-    if (found != observers().end()) {
+    if (found != observers().end())
+    {
         std::shared_ptr<host::NSObject> observer = found->second.lock();
-        if (auto* delegate = dynamic_cast<VXRadioButtonDelegate*>(observer.get())) {
+        if (auto* delegate = dynamic_cast<VXRadioButtonDelegate*>(observer.get()))
+        {
             delegate->radioButtonSelectedAtIndex(button->m_index, button->m_groupId);
-        } else if (!observer) {
+        }
+        else if (!observer)
+        {
             observers().erase(found);
         }
     }
     // An observer may add or drop buttons meanwhile: the registry is read afresh each step.
-    for (size_t i = 0; i < registry().size(); ++i) {
+    for (size_t i = 0; i < registry().size(); ++i)
+    {
         std::shared_ptr<VXRadioButton> other = registry()[i].lock();
-        if (other && other.get() != button && other->m_groupId == button->m_groupId) {
+        if (other && other.get() != button && other->m_groupId == button->m_groupId)
+        {
             other->otherButtonSelected(button);
         }
     }

@@ -17,7 +17,8 @@ class VXRadioButton;
 
 // What the one observer of a group hears: the index of the button chosen (before the other
 // buttons of the group are switched off).
-class VXRadioButtonDelegate {
+class VXRadioButtonDelegate
+{
 public:
     virtual ~VXRadioButtonDelegate() = default;
     virtual void radioButtonSelectedAtIndex(uint32_t index, const std::string& groupId) = 0;
@@ -33,25 +34,27 @@ public:
 // keeps nothing alive and does not grow with every form shown. A group id used again by a
 // later form therefore reaches only the buttons still on screen. Initial states (isChecked,
 // setSelected, setUnSelected) are not reconciled across the group. Main thread only.
-class VXRadioButton : public host::UIView {
+class VXRadioButton : public host::UIView
+{
 public:
     static constexpr uint32_t kDefaultSize = 20;
 
     // initWithGroupId:index:beforeClickPicture:afterClickPicture:isBackground:buttonTitle:
     // buttonSize:isChecked:isChangeBackGroundColor:, on a new radio button. Picture names may
     // be empty (none); a size of (0, 0) is 20 x 20, any other is truncated to whole points.
-    static std::shared_ptr<VXRadioButton> create(const std::string& groupId, uint32_t index,
-                                                 const std::string& beforeClickPicture,
-                                                 const std::string& afterClickPicture, bool isBackground,
-                                                 const std::optional<host::NSAttributedString>& buttonTitle,
-                                                 const host::CGSize& buttonSize, bool isChecked,
-                                                 bool isChangeBackGroundColor);
+    static std::shared_ptr<VXRadioButton>
+    create(const std::string& groupId, uint32_t index, const std::string& beforeClickPicture,
+           const std::string& afterClickPicture, bool isBackground,
+           const std::optional<host::NSAttributedString>& buttonTitle,
+           const host::CGSize& buttonSize, bool isChecked, bool isChangeBackGroundColor);
 
     void initWithFrame(const host::CGRect& frame) override;
-    void initWithGroupId(const std::string& groupId, uint32_t index, const std::string& beforeClickPicture,
+    void initWithGroupId(const std::string& groupId, uint32_t index,
+                         const std::string& beforeClickPicture,
                          const std::string& afterClickPicture, bool isBackground,
-                         const std::optional<host::NSAttributedString>& buttonTitle, const host::CGSize& buttonSize,
-                         bool isChecked, bool isChangeBackGroundColor);
+                         const std::optional<host::NSAttributedString>& buttonTitle,
+                         const host::CGSize& buttonSize, bool isChecked,
+                         bool isChangeBackGroundColor);
 
     host::UIButton* button() const { return m_button.get(); }
     const std::string& groupId() const { return m_groupId; }
@@ -72,7 +75,8 @@ public:
 
     // The observer of the group (ignored for an empty group id or no observer); a second one
     // for the same group replaces the first.
-    static void addObserverForGroupId(const std::string& groupId, const std::shared_ptr<host::NSObject>& observer);
+    static void addObserverForGroupId(const std::string& groupId,
+                                      const std::shared_ptr<host::NSObject>& observer);
     static void registerInstance(const std::shared_ptr<VXRadioButton>& button);
     static void buttonSelected(VXRadioButton* button);
     // The radio buttons still alive.

@@ -47,24 +47,28 @@ void VXResetPasswordUIView::initWithFrame(const host::CGRect&)
 
     m_numberPad = makeNumberPad(weakAs<VXNumberPadKeyboardDelegate>());
 
-    m_codeView = host::UIView::create(host::CGRectMake(0.083 * W(), 0.337 * H(), 0.832 * W(), 0.157 * H()));
+    m_codeView =
+        host::UIView::create(host::CGRectMake(0.083 * W(), 0.337 * H(), 0.832 * W(), 0.157 * H()));
     const double w = m_codeView->frame().size.width;
     const double h = m_codeView->frame().size.height;
-    m_txtValidateCode = addBoxedField(m_codeView.get(), host::CGRectMake(0, 0, 0.732 * w, h), "请填写验证码",
-                                      "vxsdk.bundle/valicode.png",
+    m_txtValidateCode = addBoxedField(m_codeView.get(), host::CGRectMake(0, 0, 0.732 * w, h),
+                                      "请填写验证码", "vxsdk.bundle/valicode.png",
                                       pad ? host::CGSizeMake(20, 12) : host::CGSizeMake(17, 9));
     m_txtValidateCode->setTag(kCodeTag);
     m_txtValidateCode->setInputView(m_numberPad);
     m_btnTimer = VXSMSCountdown::makeButton(host::CGRectMake(0.753 * w, 0, 0.247 * w, h),
                                             pad ? kPadCodeButtonFontSize : kCodeButtonFontSize);
-    m_btnTimer->addTarget(retained<VXResetPasswordUIView>(), &VXResetPasswordUIView::sendValidateCode,
+    m_btnTimer->addTarget(retained<VXResetPasswordUIView>(),
+                          &VXResetPasswordUIView::sendValidateCode,
                           host::UIControlEventTouchUpInside);
     m_codeView->addSubview(m_btnTimer);
     scrollView()->addSubview(m_codeView);
 
-    m_pwdView = host::UIView::create(host::CGRectMake(0.083 * W(), 0.518 * H(), 0.832 * W(), 0.157 * H()));
-    m_txtPassword = addBoxedField(m_pwdView.get(), host::CGRectMake(0, 0, w, h), "请填写新密码(只能包含数字或字母)",
-                                  "vxsdk.bundle/pwd.png", pad ? host::CGSizeMake(19, 22) : host::CGSizeMake(14, 16));
+    m_pwdView =
+        host::UIView::create(host::CGRectMake(0.083 * W(), 0.518 * H(), 0.832 * W(), 0.157 * H()));
+    m_txtPassword = addBoxedField(m_pwdView.get(), host::CGRectMake(0, 0, w, h),
+                                  "请填写新密码(只能包含数字或字母)", "vxsdk.bundle/pwd.png",
+                                  pad ? host::CGSizeMake(19, 22) : host::CGSizeMake(14, 16));
     m_txtPassword->setTag(kPasswordTag);
     m_txtPassword->setSecureTextEntry(true);
     VXViewStyle::useASCIIKeyboard(m_txtPassword.get());
@@ -72,14 +76,15 @@ void VXResetPasswordUIView::initWithFrame(const host::CGRect&)
 
     std::shared_ptr<host::UIView> submitRow =
         host::UIView::create(host::CGRectMake(0.083 * W(), 0.734 * H(), 0.832 * W(), 0.157 * H()));
-    m_btnSubmit = VXViewStyle::blueButton(host::CGRectMake(0, 0, w, h), "确 认", VXViewStyle::kButtonFontSize,
-                                          kButtonCornerRadius);
+    m_btnSubmit = VXViewStyle::blueButton(host::CGRectMake(0, 0, w, h), "确 认",
+                                          VXViewStyle::kButtonFontSize, kButtonCornerRadius);
     m_btnSubmit->addTarget(retained<VXResetPasswordUIView>(), &VXResetPasswordUIView::submit,
                            host::UIControlEventTouchUpInside);
     submitRow->addSubview(m_btnSubmit);
     scrollView()->addSubview(submitRow);
 
-    observe(handOverNotification(), [this](const host::NSNotification& notification) { getNotification(notification); });
+    observe(handOverNotification(),
+            [this](const host::NSNotification& notification) { getNotification(notification); });
     m_countdown = VXSMSCountdown::create(m_btnTimer);
     startTimer();
     registerForKeyboardNotifications();
@@ -88,29 +93,37 @@ void VXResetPasswordUIView::initWithFrame(const host::CGRect&)
 void VXResetPasswordUIView::showPhone(const std::string& phone)
 {
     m_phoneNumber = phone;
-    if (!m_phoneLabel) {
-        m_phoneLabel = VXViewStyle::label(host::CGRectMake(0.089 * W(), 0.158 * H(), 0.823 * W(), 0.157 * H()), "",
-                                          host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize),
-                                          VXMultiVersionTool::vxTextAlignmentCenter());
+    if (!m_phoneLabel)
+    {
+        m_phoneLabel =
+            VXViewStyle::label(host::CGRectMake(0.089 * W(), 0.158 * H(), 0.823 * W(), 0.157 * H()),
+                               "", host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize),
+                               VXMultiVersionTool::vxTextAlignmentCenter());
         m_phoneLabel->setTextColor(VXViewStyle::labelColor());
         m_phoneLabel->setAdjustsFontSizeToFitWidth(true);
         scrollView()->addSubview(m_phoneLabel);
     }
-    if (VXMultiVersionTool::systemVersion() < 6.0) {
+    if (VXMultiVersionTool::systemVersion() < 6.0)
+    {
         m_phoneLabel->setText(phoneLabelText(phone).string());
-    } else {
+    }
+    else
+    {
         m_phoneLabel->setAttributedText(phoneLabelText(phone));
     }
 }
 
 // -- the fields
 
-VXFormView::CharacterRule VXResetPasswordUIView::characterRuleForField(const host::UITextField* field) const
+VXFormView::CharacterRule
+VXResetPasswordUIView::characterRuleForField(const host::UITextField* field) const
 {
-    if (field == m_txtValidateCode.get()) {
+    if (field == m_txtValidateCode.get())
+    {
         return codeRule();
     }
-    if (field == m_txtPassword.get()) {
+    if (field == m_txtPassword.get())
+    {
         return passwordRule();
     }
     return CharacterRule::any();
@@ -118,9 +131,12 @@ VXFormView::CharacterRule VXResetPasswordUIView::characterRuleForField(const hos
 
 void VXResetPasswordUIView::textFieldDidBeginEditing(host::UITextField* field)
 {
-    if (field && field->tag() == kCodeTag) {
+    if (field && field->tag() == kCodeTag)
+    {
         m_tempY = m_codeView->frame().origin.y;
-    } else if (field && field->tag() == kPasswordTag) {
+    }
+    else if (field && field->tag() == kPasswordTag)
+    {
         m_tempY = m_pwdView->frame().origin.y;
     }
     VXFormView::textFieldDidBeginEditing(field);
@@ -160,7 +176,8 @@ void VXResetPasswordUIView::sendValidateCode()
 {
     resignSelectedTextField();
     m_countdown->holdButtonForRequest();
-    sendCodeRequest(codeRequestPath(), codeRequestBody(), [this](const VXReply& reply) { onCodeReply(reply); });
+    sendCodeRequest(codeRequestPath(), codeRequestBody(),
+                    [this](const VXReply& reply) { onCodeReply(reply); });
     startTimer();
 }
 
@@ -169,12 +186,14 @@ void VXResetPasswordUIView::onCodeReply(const VXReply& reply)
     // The countdown that the request started keeps the button until it ends: a tap meanwhile
     // would ask for yet another code.
     m_countdown->releaseButtonAfterRequest();
-    if (reply.isTransportError()) {
+    if (reply.isTransportError())
+    {
         hideRequestOverlay();
         showConnectionFailureAlert([this] { endAtTheLoginView(); });
         return;
     }
-    if (!reply.statusIs(codeSentStatus())) {
+    if (!reply.statusIs(codeSentStatus()))
+    {
         showShortMessage(reply.msg());
     }
 }
@@ -189,30 +208,37 @@ bool VXResetPasswordUIView::checkInputs()
 void VXResetPasswordUIView::submit()
 {
     resignSelectedTextField();
-    if (!checkInputs()) {
+    if (!checkInputs())
+    {
         return;
     }
     const std::string password = m_txtPassword->text();
-    sendAccountRequest(kProcessingLabel, resetPath(), resetBody(m_txtValidateCode->text(), password),
+    sendAccountRequest(kProcessingLabel, resetPath(),
+                       resetBody(m_txtValidateCode->text(), password),
                        [this](const VXReply& reply) { onResetReply(reply); });
 }
 
 void VXResetPasswordUIView::onResetReply(const VXReply& reply)
 {
     hideRequestOverlay();
-    if (reply.isTransportError()) {
+    if (reply.isTransportError())
+    {
         showConnectionFailureAlert([this] { endAtTheLoginView(); });
         return;
     }
-    if (!reply.statusIs(VXReply::kPasswordChanged)) {
+    if (!reply.statusIs(VXReply::kPasswordChanged))
+    {
         showShortMessage(reply.msg());
         return;
     }
     const std::string account = savedAccount();
-    if (VXStringTool::isBlankString(account)) {
+    if (VXStringTool::isBlankString(account))
+    {
         // A hand-over without its data names no account to keep the new password for.
         base::Log::write("sdk: the reset named no account; nothing is saved");
-    } else {
+    }
+    else
+    {
         VXUserDefaultsTool::saveDataWithAccount(account, m_txtPassword->text());
         VXUserDefaultsTool::updateLastLoginWithAccount(account, m_txtPassword->text());
     }

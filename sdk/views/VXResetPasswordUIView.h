@@ -25,7 +25,8 @@ class VXUITextField;
 //
 // The reset by phone and the reset by code for an account are this view with their own
 // hand-over, requests and the account they save.
-class VXResetPasswordUIView : public VXFormView, public VXNumberPadKeyboardDelegate {
+class VXResetPasswordUIView : public VXFormView, public VXNumberPadKeyboardDelegate
+{
 public:
     static constexpr int kCodeTag = 11;
     static constexpr int kPasswordTag = 22;

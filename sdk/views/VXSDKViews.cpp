@@ -23,7 +23,8 @@ void VXSDKViews::install()
     vxsdk* sdk = vxsdk::getInstance();
     sdk->setFacadeUI(std::make_shared<VXScreenFacadeUI>());
     sdk->setLoginPresenter(&VXLoginViewController::presentOverKeyWindow);
-    VXViewRegistry::registerView(VXViewRegistry::kAccountRegister, factory<VXAccountRegisterUIView>());
+    VXViewRegistry::registerView(VXViewRegistry::kAccountRegister,
+                                 factory<VXAccountRegisterUIView>());
     VXViewRegistry::registerView(VXViewRegistry::kPhoneRegister, factory<VXPhoneRegisterUIView>());
     VXViewRegistry::registerView(VXViewRegistry::kFindPassword, factory<VXFindPasswordUIView>());
     VXViewRegistry::registerView(VXViewRegistry::kGuestBind, factory<VXGuestBindUIView>());
@@ -35,7 +36,8 @@ void VXSDKViews::uninstall()
     sdk->setFacadeUI(nullptr);
     sdk->setLoginPresenter(nullptr);
     for (const char* view : {VXViewRegistry::kAccountRegister, VXViewRegistry::kPhoneRegister,
-                             VXViewRegistry::kFindPassword, VXViewRegistry::kGuestBind}) {
+                             VXViewRegistry::kFindPassword, VXViewRegistry::kGuestBind})
+    {
         VXViewRegistry::unregisterView(view);
     }
 }

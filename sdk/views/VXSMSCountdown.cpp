@@ -30,14 +30,19 @@ void centreTitle(host::UIButton* button)
 
 // The title as the system version has it: attributed from 6 with the first characters in the
 // accent colour, else plain in the colour.
-void setTitle(host::UIButton* button, const std::string& title, size_t accentCharacters, const host::UIColor& plainColour)
+void setTitle(host::UIButton* button, const std::string& title, size_t accentCharacters,
+              const host::UIColor& plainColour)
 {
-    if (VXMultiVersionTool::systemVersion() < 6.0) {
+    if (VXMultiVersionTool::systemVersion() < 6.0)
+    {
         button->setTitle(title, host::UIControlStateNormal);
         button->setTitleColor(plainColour, host::UIControlStateNormal);
-    } else {
+    }
+    else
+    {
         host::NSAttributedString attributed(title);
-        attributed.addForegroundColor(VXViewStyle::accentColor(), host::NSRange::make(0, accentCharacters));
+        attributed.addForegroundColor(VXViewStyle::accentColor(),
+                                      host::NSRange::make(0, accentCharacters));
         button->setAttributedTitle(attributed, host::UIControlStateNormal);
         // What carries no colour of its own is drawn black, as the platform draws a text.
         button->setTitleColor(host::UIColor::blackColor(), host::UIControlStateNormal);
@@ -48,7 +53,8 @@ void setTitle(host::UIButton* button, const std::string& title, size_t accentCha
 
 // One countdown: when it began and its timer source. The ticks own it; the countdown keeps the
 // one that runs, so a replaced or stopped run is known by no longer being the countdown's.
-struct VXSMSCountdown::Run {
+struct VXSMSCountdown::Run
+{
     double startedAt = 0;
     std::weak_ptr<host::DispatchTimer> timer;
 
@@ -60,7 +66,8 @@ struct VXSMSCountdown::Run {
     }
     void cancel() const
     {
-        if (std::shared_ptr<host::DispatchTimer> source = timer.lock()) {
+        if (std::shared_ptr<host::DispatchTimer> source = timer.lock())
+        {
             source->cancel();
         }
     }
@@ -73,12 +80,15 @@ std::string VXSMSCountdown::countingTitle(int seconds)
     return std::string(" ") + digits + "s重新获取 ";
 }
 
-std::shared_ptr<host::UIButton> VXSMSCountdown::makeButton(const host::CGRect& frame, double fontSize)
+std::shared_ptr<host::UIButton> VXSMSCountdown::makeButton(const host::CGRect& frame,
+                                                           double fontSize)
 {
-    std::shared_ptr<host::UIButton> button = host::UIButton::buttonWithType(host::UIButtonTypeCustom);
+    std::shared_ptr<host::UIButton> button =
+        host::UIButton::buttonWithType(host::UIButtonTypeCustom);
     button->setFrame(frame);
     button->setBackgroundColor(host::UIColor::clearColor());
-    if (fontSize > 0) {
+    if (fontSize > 0)
+    {
         button->titleLabel()->setFont(host::UIFont::systemFontOfSize(fontSize));
     }
     std::shared_ptr<host::CALayer> border = host::CALayer::layer();
@@ -98,25 +108,28 @@ void VXSMSCountdown::showIdleTitle(host::UIButton* button)
 
 void VXSMSCountdown::showCountingTitle(host::UIButton* button, int seconds)
 {
-    setTitle(button, countingTitle(seconds), kCountingColouredCharacters, host::UIColor::blackColor());
+    setTitle(button, countingTitle(seconds), kCountingColouredCharacters,
+             host::UIColor::blackColor());
 }
 
-std::shared_ptr<VXSMSCountdown> VXSMSCountdown::create(const std::shared_ptr<host::UIButton>& button,
-                                                       const std::shared_ptr<host::UIView>& alsoLocked)
+std::shared_ptr<VXSMSCountdown>
+VXSMSCountdown::create(const std::shared_ptr<host::UIButton>& button,
+                       const std::shared_ptr<host::UIView>& alsoLocked)
 {
     return std::shared_ptr<VXSMSCountdown>(new VXSMSCountdown(button, alsoLocked));
 }
 
 VXSMSCountdown::VXSMSCountdown(const std::shared_ptr<host::UIButton>& button,
                                const std::shared_ptr<host::UIView>& alsoLocked)
-    : m_button(button), m_alsoLocked(alsoLocked)
-{
-}
+    : m_button(button)
+    , m_alsoLocked(alsoLocked)
+{}
 
 VXSMSCountdown::~VXSMSCountdown()
 {
     // The form went: no tick reaches its button any more.
-    if (m_run) {
+    if (m_run)
+    {
         m_run->cancel();
     }
 }
@@ -126,7 +139,8 @@ void VXSMSCountdown::start()
     stop();
     auto run = std::make_shared<Run>();
     run->startedAt = base::Clock::now();
-    std::shared_ptr<host::DispatchTimer> timer = host::DispatchTimer::create(host::GlobalQueue::shared());
+    std::shared_ptr<host::DispatchTimer> timer =
+        host::DispatchTimer::create(host::GlobalQueue::shared());
     run->timer = timer;
     m_run = run;
     // Until the first tick reaches the button, a second tap would ask for a second code.
@@ -137,17 +151,20 @@ void VXSMSCountdown::start()
         // On the global queue: the clock, the timer and the main queue only; the countdown
         // and its button are touched on the main thread alone.
         const int left = run->secondsLeft();
-        if (left <= 0) {
+        if (left <= 0)
+        {
             run->cancel();
             host::MainQueue::shared()->async([owner, run] {
-                if (std::shared_ptr<VXSMSCountdown> countdown = owner.lock()) {
+                if (std::shared_ptr<VXSMSCountdown> countdown = owner.lock())
+                {
                     countdown->finish(run);
                 }
             });
             return;
         }
         host::MainQueue::shared()->async([owner, run, left] {
-            if (std::shared_ptr<VXSMSCountdown> countdown = owner.lock()) {
+            if (std::shared_ptr<VXSMSCountdown> countdown = owner.lock())
+            {
                 countdown->show(run, left);
             }
         });
@@ -163,7 +180,8 @@ bool VXSMSCountdown::isRunning() const
 void VXSMSCountdown::show(const std::shared_ptr<Run>& run, int seconds)
 {
     std::shared_ptr<host::UIButton> button = m_button.lock();
-    if (run != m_run || !button) {
+    if (run != m_run || !button)
+    {
         return;
     }
     m_secondsShown = seconds;
@@ -173,12 +191,14 @@ void VXSMSCountdown::show(const std::shared_ptr<Run>& run, int seconds)
 
 void VXSMSCountdown::finish(const std::shared_ptr<Run>& run)
 {
-    if (run != m_run) {
+    if (run != m_run)
+    {
         return;
     }
     m_run.reset();
     m_secondsShown = 0;
-    if (std::shared_ptr<host::UIButton> button = m_button.lock()) {
+    if (std::shared_ptr<host::UIButton> button = m_button.lock())
+    {
         showIdleTitle(button.get());
     }
     lock(false);
@@ -186,24 +206,28 @@ void VXSMSCountdown::finish(const std::shared_ptr<Run>& run)
 
 void VXSMSCountdown::holdButtonForRequest()
 {
-    if (std::shared_ptr<host::UIButton> button = m_button.lock()) {
+    if (std::shared_ptr<host::UIButton> button = m_button.lock())
+    {
         button->setUserInteractionEnabled(false);
     }
 }
 
 void VXSMSCountdown::releaseButtonAfterRequest()
 {
-    if (isRunning()) {
+    if (isRunning())
+    {
         return;
     }
-    if (std::shared_ptr<host::UIButton> button = m_button.lock()) {
+    if (std::shared_ptr<host::UIButton> button = m_button.lock())
+    {
         button->setUserInteractionEnabled(true);
     }
 }
 
 void VXSMSCountdown::stop()
 {
-    if (m_run) {
+    if (m_run)
+    {
         m_run->cancel();
         m_run.reset();
     }
@@ -211,10 +235,12 @@ void VXSMSCountdown::stop()
 
 void VXSMSCountdown::lock(bool locked)
 {
-    if (std::shared_ptr<host::UIButton> button = m_button.lock()) {
+    if (std::shared_ptr<host::UIButton> button = m_button.lock())
+    {
         button->setUserInteractionEnabled(!locked);
     }
-    if (std::shared_ptr<host::UIView> field = m_alsoLocked.lock()) {
+    if (std::shared_ptr<host::UIView> field = m_alsoLocked.lock())
+    {
         field->setUserInteractionEnabled(!locked);
     }
 }

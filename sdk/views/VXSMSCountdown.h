@@ -22,7 +22,8 @@ class UIView;
 // thread. It holds its button and field weakly and is held by its form: when the form goes,
 // the countdown stops with it. A new start replaces the running countdown, so one button
 // never has two.
-class VXSMSCountdown : public std::enable_shared_from_this<VXSMSCountdown> {
+class VXSMSCountdown : public std::enable_shared_from_this<VXSMSCountdown>
+{
 public:
     static constexpr int kSeconds = 60;
     static constexpr const char* kIdleTitle = " 获取验证码 ";
@@ -41,8 +42,9 @@ public:
     static void showCountingTitle(host::UIButton* button, int seconds);
 
     // The countdown of the button; `alsoLocked` (may be null) ignores touches while it runs.
-    static std::shared_ptr<VXSMSCountdown> create(const std::shared_ptr<host::UIButton>& button,
-                                                 const std::shared_ptr<host::UIView>& alsoLocked = nullptr);
+    static std::shared_ptr<VXSMSCountdown>
+    create(const std::shared_ptr<host::UIButton>& button,
+           const std::shared_ptr<host::UIView>& alsoLocked = nullptr);
     ~VXSMSCountdown();
     VXSMSCountdown(const VXSMSCountdown&) = delete;
     VXSMSCountdown& operator=(const VXSMSCountdown&) = delete;
@@ -60,7 +62,8 @@ public:
 private:
     struct Run;
 
-    VXSMSCountdown(const std::shared_ptr<host::UIButton>& button, const std::shared_ptr<host::UIView>& alsoLocked);
+    VXSMSCountdown(const std::shared_ptr<host::UIButton>& button,
+                   const std::shared_ptr<host::UIView>& alsoLocked);
     void tick(const std::shared_ptr<Run>& run);
     // On the main queue, for the run that is still this countdown's.
     void show(const std::shared_ptr<Run>& run, int seconds);

@@ -21,7 +21,8 @@ void VXScreenFacadeUI::showProgress(const std::string& label)
 {
     hideProgress();
     host::UIView* view = rootView();
-    if (!view) {
+    if (!view)
+    {
         VXFacadeUI::showProgress(label);
         return;
     }
@@ -30,7 +31,8 @@ void VXScreenFacadeUI::showProgress(const std::string& label)
 
 void VXScreenFacadeUI::hideProgress()
 {
-    if (std::shared_ptr<host::ProgressHUD> progress = m_progress.lock()) {
+    if (std::shared_ptr<host::ProgressHUD> progress = m_progress.lock())
+    {
         progress->hide(true);
     }
     m_progress.reset();
@@ -39,14 +41,17 @@ void VXScreenFacadeUI::hideProgress()
 void VXScreenFacadeUI::showMessage(const std::string& text, double seconds)
 {
     host::UIView* view = rootView();
-    if (!view) {
+    if (!view)
+    {
         VXFacadeUI::showMessage(text, seconds);
         return;
     }
     VXFormView::showShortMessageOn(view, text, seconds);
 }
 
-void VXScreenFacadeUI::showAlert(const std::string& title, const std::string& message, const std::string& button)
+void VXScreenFacadeUI::showAlert(const std::string& title, const std::string& message,
+                                 const std::string& button)
 {
-    host::UIAlertView::create(title, message, std::weak_ptr<host::UIAlertViewDelegate>(), button)->show();
+    host::UIAlertView::create(title, message, std::weak_ptr<host::UIAlertViewDelegate>(), button)
+        ->show();
 }

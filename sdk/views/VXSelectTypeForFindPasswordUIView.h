@@ -19,7 +19,8 @@ class UILabel;
 // A tap on an option sends at once, every time. The contacts are shown nowhere but in that
 // alert and the next view, as the service wrote them. The dismissal of any alert leads to a
 // new login view; back to a new recovery entry.
-class VXSelectTypeForFindPasswordUIView : public VXFormView, public VXRadioButtonDelegate {
+class VXSelectTypeForFindPasswordUIView : public VXFormView, public VXRadioButtonDelegate
+{
 public:
     static constexpr uint32_t kBySMS = 1;
     static constexpr uint32_t kByMail = 2;

@@ -15,10 +15,12 @@ constexpr double kTextFontSize = 10;
 
 std::string VXServiceRuleUIView::ruleContent()
 {
-    const std::string path = host::NSBundle::mainBundle()->pathForResource("ruleContent", "txt", "vxsdk.bundle");
+    const std::string path =
+        host::NSBundle::mainBundle()->pathForResource("ruleContent", "txt", "vxsdk.bundle");
     std::string text;
-    if (path.empty() || !host::NSFileManager::defaultManager()->contentsAtPath(path, text)
-        || !host::NSStringEncoding::isValidUTF8(text)) {
+    if (path.empty() || !host::NSFileManager::defaultManager()->contentsAtPath(path, text) ||
+        !host::NSStringEncoding::isValidUTF8(text))
+    {
         return "";
     }
     return text;
@@ -37,7 +39,8 @@ void VXServiceRuleUIView::initWithFrame(const host::CGRect&)
 {
     beginForm(VXMultiVersionTool::getLoginRect(), kCornerRadius);
     addHeader(kTitle, Header::kAgreement);
-    m_ruleText = host::UITextView::create(host::CGRectMake(0.05 * W(), 0.146 * H(), 0.9 * W(), 0.77 * H()));
+    m_ruleText =
+        host::UITextView::create(host::CGRectMake(0.05 * W(), 0.146 * H(), 0.9 * W(), 0.77 * H()));
     m_ruleText->setText(ruleContent());
     m_ruleText->setFont(host::UIFont::systemFontOfSize(kTextFontSize));
     m_ruleText->setEditable(false);
@@ -54,7 +57,8 @@ void VXServiceRuleUIView::getPreviousView(const host::NSNotification& notificati
 
 void VXServiceRuleUIView::backToPreviousView()
 {
-    if (m_previousUIView) {
+    if (m_previousUIView)
+    {
         handOverTo(m_previousUIView);
     }
 }

@@ -15,7 +15,8 @@ class UITextView;
 // themselves right after making this view, then hand over without being removed for good).
 // The back area returns to that same form, with everything that was entered in it. A
 // missing bundle or file, or one that is not UTF-8, leaves the text empty.
-class VXServiceRuleUIView : public VXFormView {
+class VXServiceRuleUIView : public VXFormView
+{
 public:
     static constexpr const char* kSendPreviousViewNotification = "sendPreviousViewNotification";
     static constexpr const char* kTitle = "Vornix网络游戏许可及服务协议";

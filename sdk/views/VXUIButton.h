@@ -8,7 +8,8 @@
 
 // A button that carries one object for its action (the saved-account list's "×" carries the
 // account it deletes). Made with host::UIButton::buttonWithType<VXUIButton>(type).
-class VXUIButton : public host::UIButton {
+class VXUIButton : public host::UIButton
+{
 public:
     const std::any& userData() const { return m_userData; }
     void setUserData(std::any data) { m_userData = std::move(data); }

@@ -7,7 +7,8 @@
 // rectangle is the plain field's, moved sideways with its width kept: the left view 10 points
 // right (15 on a tablet), the right view 10 left (15), the text 5 right (10) of where the plain
 // field puts it after the moved left view, editing or not.
-class VXUITextField : public host::UITextField {
+class VXUITextField : public host::UITextField
+{
 public:
     static std::shared_ptr<VXUITextField> create(const host::CGRect& frame);
 

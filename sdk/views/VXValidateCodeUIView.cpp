@@ -23,9 +23,10 @@ void VXValidateCodeUIView::initWithFrame(const host::CGRect& frame)
     m_vCodeLabel->setTextColor(VXViewStyle::accentColor());
     addSubview(m_vCodeLabel);
     // The application's own picture, not the SDK bundle's.
-    addSubview(VXViewStyle::imageView(host::CGRectMake(labelWidth, 0, side, side), "refresh_65.png"));
-    addGestureRecognizer(host::UITapGestureRecognizer::create(lifetimeToken(),
-                                                              [this](host::UIGestureRecognizer*) { changeValidateCode(); }));
+    addSubview(
+        VXViewStyle::imageView(host::CGRectMake(labelWidth, 0, side, side), "refresh_65.png"));
+    addGestureRecognizer(host::UITapGestureRecognizer::create(
+        lifetimeToken(), [this](host::UIGestureRecognizer*) { changeValidateCode(); }));
 }
 
 std::string VXValidateCodeUIView::code() const
@@ -39,7 +40,8 @@ std::string VXValidateCodeUIView::getRandomCode()
     const size_t letters = std::strlen(kAlphabet);
     std::uniform_int_distribution<size_t> pick(0, letters - 1);
     std::string code;
-    for (int i = 0; i < kCodeLength; ++i) {
+    for (int i = 0; i < kCodeLength; ++i)
+    {
         code += kAlphabet[pick(s_random)];
     }
     return code;

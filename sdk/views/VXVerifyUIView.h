@@ -3,7 +3,6 @@
 
 #include "sdk/views/VXFormView.h"
 
-
 #include <memory>
 #include <string>
 
@@ -19,7 +18,8 @@ class VXUITextField;
 // service answered "VXDL_111" (no way back; a pass finishes that login: the game hears of it
 // with the login's own session and message and the container closes). The view stores
 // nothing. Every typed character is accepted; the card number must be 15 or 18 characters.
-class VXVerifyUIView : public VXFormView {
+class VXVerifyUIView : public VXFormView
+{
 public:
     static constexpr const char* kTypeAsked = "1";
     static constexpr const char* kTypeAfterLogin = "2";

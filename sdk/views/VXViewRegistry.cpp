@@ -14,7 +14,8 @@ std::map<std::string, VXViewRegistry::Factory>& factories()
 
 void VXViewRegistry::registerView(const std::string& className, Factory factory)
 {
-    if (factory) {
+    if (factory)
+    {
         factories()[className] = std::move(factory);
     }
 }
@@ -27,7 +28,8 @@ void VXViewRegistry::unregisterView(const std::string& className)
 std::shared_ptr<host::UIView> VXViewRegistry::make(const std::string& className)
 {
     auto found = factories().find(className);
-    if (found == factories().end()) {
+    if (found == factories().end())
+    {
         base::Log::write("sdk: no " + className + " in this build; the link does nothing");
         return nullptr;
     }

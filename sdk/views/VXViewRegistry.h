@@ -12,7 +12,8 @@ class UIView;
 // The account views that a link leads to, made by class name where the linking view does not
 // build them itself: the registration, recovery and guest-binding views register here, and a
 // link whose view is not registered is logged and leaves its form as it was. Main thread only.
-class VXViewRegistry {
+class VXViewRegistry
+{
 public:
     using Factory = std::function<std::shared_ptr<host::UIView>()>;
 

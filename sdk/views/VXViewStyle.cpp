@@ -18,10 +18,12 @@ constexpr double kFontSizeStep = 0.5;
 constexpr double kOldPhoneNoticeFontSize = 13;
 }
 
-std::shared_ptr<host::UIButton> VXViewStyle::blueButton(const host::CGRect& frame, const std::string& title,
-                                                        double fontSize, double cornerRadius)
+std::shared_ptr<host::UIButton> VXViewStyle::blueButton(const host::CGRect& frame,
+                                                        const std::string& title, double fontSize,
+                                                        double cornerRadius)
 {
-    std::shared_ptr<host::UIButton> button = host::UIButton::buttonWithType(VXMultiVersionTool::vxButtonType());
+    std::shared_ptr<host::UIButton> button =
+        host::UIButton::buttonWithType(VXMultiVersionTool::vxButtonType());
     button->setFrame(frame);
     button->setBackgroundColor(buttonColor());
     button->setTitle(title, host::UIControlStateNormal);
@@ -32,8 +34,9 @@ std::shared_ptr<host::UIButton> VXViewStyle::blueButton(const host::CGRect& fram
     return button;
 }
 
-std::shared_ptr<host::UILabel> VXViewStyle::label(const host::CGRect& frame, const std::string& text,
-                                                  const host::UIFont& font, host::NSTextAlignment alignment)
+std::shared_ptr<host::UILabel> VXViewStyle::label(const host::CGRect& frame,
+                                                  const std::string& text, const host::UIFont& font,
+                                                  host::NSTextAlignment alignment)
 {
     std::shared_ptr<host::UILabel> label = host::UILabel::create(frame);
     label->setText(text);
@@ -56,20 +59,23 @@ std::shared_ptr<host::UIView> VXViewStyle::hyphenSeparator(const host::CGRect& f
     // does, and a clipping band as wide as the frame and as tall as a line cuts them off at
     // its ends.
     const double lineHeight = host::UIFont::kSystemFontSize * 2;
-    std::shared_ptr<host::UIView> band = host::UIView::create(host::CGRectMake(
-        frame.origin.x, frame.origin.y + frame.size.height / 2 - lineHeight / 2, frame.size.width, lineHeight));
+    std::shared_ptr<host::UIView> band = host::UIView::create(
+        host::CGRectMake(frame.origin.x, frame.origin.y + frame.size.height / 2 - lineHeight / 2,
+                         frame.size.width, lineHeight));
     band->setClipsToBounds(true);
-    std::shared_ptr<host::UILabel> line =
-        label(host::CGRectMake(0, lineHeight / 2 - frame.size.height / 2, frame.size.width, frame.size.height),
-              std::string(hyphens, '-'), host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize),
-              host::NSTextAlignmentLeft);
+    std::shared_ptr<host::UILabel> line = label(
+        host::CGRectMake(0, lineHeight / 2 - frame.size.height / 2, frame.size.width,
+                         frame.size.height),
+        std::string(hyphens, '-'), host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize),
+        host::NSTextAlignmentLeft);
     line->setLineBreakMode(host::NSLineBreakByClipping);
     band->addSubview(line);
     return band;
 }
 
-std::shared_ptr<host::UIView> VXViewStyle::iconTitle(const host::CGRect& frame, const std::string& icon,
-                                                     double iconShare, double labelInset, const std::string& text,
+std::shared_ptr<host::UIView> VXViewStyle::iconTitle(const host::CGRect& frame,
+                                                     const std::string& icon, double iconShare,
+                                                     double labelInset, const std::string& text,
                                                      const host::UIColor& color)
 {
     std::shared_ptr<host::UIView> bar = host::UIView::create(frame);
@@ -77,15 +83,18 @@ std::shared_ptr<host::UIView> VXViewStyle::iconTitle(const host::CGRect& frame, 
     const double h = frame.size.height;
     bar->addSubview(imageView(host::CGRectMake(0, 0.2 * h, iconShare * w, 0.6 * h), icon));
     std::shared_ptr<host::UILabel> title =
-        label(host::CGRectMake(iconShare * w, labelInset * h, (1 - iconShare) * w, (1 - 2 * labelInset) * h), text,
-              host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize), host::NSTextAlignmentLeft);
+        label(host::CGRectMake(iconShare * w, labelInset * h, (1 - iconShare) * w,
+                               (1 - 2 * labelInset) * h),
+              text, host::UIFont::systemFontOfSize(host::UIFont::kSystemFontSize),
+              host::NSTextAlignmentLeft);
     title->setTextColor(color);
     title->setAdjustsFontSizeToFitWidth(true);
     bar->addSubview(title);
     return bar;
 }
 
-std::shared_ptr<host::UIImageView> VXViewStyle::imageView(const host::CGRect& frame, const std::string& name)
+std::shared_ptr<host::UIImageView> VXViewStyle::imageView(const host::CGRect& frame,
+                                                          const std::string& name)
 {
     std::shared_ptr<host::UIImageView> view = host::UIImageView::create(frame);
     view->setImage(host::UIImage::imageNamed(name));
@@ -95,20 +104,23 @@ std::shared_ptr<host::UIImageView> VXViewStyle::imageView(const host::CGRect& fr
 
 void VXViewStyle::setPlaceholder(host::UITextField* field, const std::string& text)
 {
-    if (VXMultiVersionTool::systemVersion() < 6.0) {
+    if (VXMultiVersionTool::systemVersion() < 6.0)
+    {
         field->setPlaceholder(text);
         field->setPlaceholderColor(placeholderColor());
         return;
     }
     host::NSAttributedString placeholder(text);
-    placeholder.addForegroundColor(placeholderColor(), host::NSRange::make(0, placeholder.length()));
+    placeholder.addForegroundColor(placeholderColor(),
+                                   host::NSRange::make(0, placeholder.length()));
     field->setAttributedPlaceholder(placeholder);
 }
 
 void VXViewStyle::styleField(host::UITextField* field)
 {
     field->setTextColor(fieldTextColor());
-    if (VXDevice::isPad()) {
+    if (VXDevice::isPad())
+    {
         field->setFont(host::UIFont::systemFontOfSize(kPadFieldFontSize));
     }
     field->setContentVerticalAlignment(host::UIControlContentVerticalAlignmentCenter);
@@ -133,17 +145,21 @@ void VXViewStyle::addFieldBox(host::UITextField* field, bool clips, double corne
     field->layer()->addSublayer(box);
 }
 
-std::shared_ptr<host::UILabel> VXViewStyle::notice(const host::CGRect& frame, const std::string& text,
+std::shared_ptr<host::UILabel> VXViewStyle::notice(const host::CGRect& frame,
+                                                   const std::string& text,
                                                    const host::UIColor& color, double padFontSize)
 {
     double size = host::UIFont::kSystemFontSize;
-    if (VXDevice::isPad()) {
+    if (VXDevice::isPad())
+    {
         size = padFontSize;
-    } else if (VXMultiVersionTool::systemVersion() < 7.0) {
+    }
+    else if (VXMultiVersionTool::systemVersion() < 7.0)
+    {
         size = kOldPhoneNoticeFontSize;
     }
-    std::shared_ptr<host::UILabel> notice =
-        label(frame, text, host::UIFont::systemFontOfSize(size), VXMultiVersionTool::vxTextAlignmentLeft());
+    std::shared_ptr<host::UILabel> notice = label(frame, text, host::UIFont::systemFontOfSize(size),
+                                                  VXMultiVersionTool::vxTextAlignmentLeft());
     notice->setTextColor(color);
     notice->setNumberOfLines(0);
     // Whatever size it starts at, the text stays inside its frame.
@@ -155,9 +171,11 @@ void VXViewStyle::shrinkLinesToFit(host::UILabel* label)
 {
     const host::CGSize frame = label->frame().size;
     host::UIFont font = label->font();
-    while (font.pointSize > kSmallestLinesFontSize) {
+    while (font.pointSize > kSmallestLinesFontSize)
+    {
         label->setFont(font);
-        if (label->sizeThatFits(host::CGSizeMake(frame.width, 0)).height <= frame.height) {
+        if (label->sizeThatFits(host::CGSizeMake(frame.width, 0)).height <= frame.height)
+        {
             return;
         }
         font = font.fontWithSize(font.pointSize - kFontSizeStep);

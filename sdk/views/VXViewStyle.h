@@ -20,7 +20,8 @@ class UIView;
 // and the builders of the elements every view repeats (the blue buttons, the labels, the
 // fields' frames and placeholders, the image views). Element frames are fractions of the
 // view's rectangle; only fonts, icons, corner radii and line widths are fixed sizes.
-class VXViewStyle {
+class VXViewStyle
+{
 public:
     static host::UIColor viewBackgroundColor() { return host::UIColor::rgb(244, 245, 247); }
     // Lines, separators and field borders.
@@ -46,11 +47,13 @@ public:
 
     // A button of the system type from version 7 (custom before) in the button blue with a
     // white title that dims while pressed, its action on touch up inside.
-    static std::shared_ptr<host::UIButton> blueButton(const host::CGRect& frame, const std::string& title,
-                                                      double fontSize, double cornerRadius);
+    static std::shared_ptr<host::UIButton> blueButton(const host::CGRect& frame,
+                                                      const std::string& title, double fontSize,
+                                                      double cornerRadius);
     // A clear, single-line label.
     static std::shared_ptr<host::UILabel> label(const host::CGRect& frame, const std::string& text,
-                                                const host::UIFont& font, host::NSTextAlignment alignment);
+                                                const host::UIFont& font,
+                                                host::NSTextAlignment alignment);
     // An empty label in the line colour: the views' separators.
     static std::shared_ptr<host::UILabel> separator(const host::CGRect& frame);
     // The payment views' separators: a line of hyphens (the label's own font and colour)
@@ -59,11 +62,13 @@ public:
     // The payment views' titles and links: an icon in the middle 60 % of the height over the
     // first iconShare of the width, and a clear label shrinking to its width over the rest,
     // labelInset of the height away from the top and the bottom.
-    static std::shared_ptr<host::UIView> iconTitle(const host::CGRect& frame, const std::string& icon, double iconShare,
+    static std::shared_ptr<host::UIView> iconTitle(const host::CGRect& frame,
+                                                   const std::string& icon, double iconShare,
                                                    double labelInset, const std::string& text,
                                                    const host::UIColor& color);
     // An aspect-fit image of the application package ("vxsdk.bundle/back.png").
-    static std::shared_ptr<host::UIImageView> imageView(const host::CGRect& frame, const std::string& name);
+    static std::shared_ptr<host::UIImageView> imageView(const host::CGRect& frame,
+                                                        const std::string& name);
 
     // The placeholder in its grey: an attributed placeholder from system version 6, the
     // placeholder label's colour before.
@@ -75,7 +80,8 @@ public:
     static void useASCIIKeyboard(host::UITextField* field);
     // For a field without a background of its own: a white rounded box over its bounds as a
     // decoration layer, with the line-coloured border.
-    static void addFieldBox(host::UITextField* field, bool clips, double cornerRadius = kFieldCornerRadius);
+    static void addFieldBox(host::UITextField* field, bool clips,
+                            double cornerRadius = kFieldCornerRadius);
 
     // A notice of many lines in the colour: the pad's font size on a tablet, 13 on a phone
     // below system version 7, else the system size, shrunk until the text fits its frame.

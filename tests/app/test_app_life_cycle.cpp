@@ -23,10 +23,12 @@ TEST(AppLifeCycle, BackgroundStopsAnimationAndPausesAudioForegroundResumesThem)
     AppDelegate app;
     app.setFrameLimit(1);
     ASSERT_EQ(app.run(), 0);
-    CCDisplayLinkDirector* director = static_cast<CCDisplayLinkDirector*>(CCDirector::sharedDirector());
+    CCDisplayLinkDirector* director =
+        static_cast<CCDisplayLinkDirector*>(CCDirector::sharedDirector());
     ASSERT_TRUE(director->isAnimationRunning());
 
-    RecordingAudioBackend* audio = dynamic_cast<RecordingAudioBackend*>(SimpleAudioEngine::sharedEngine()->getBackend());
+    RecordingAudioBackend* audio =
+        dynamic_cast<RecordingAudioBackend*>(SimpleAudioEngine::sharedEngine()->getBackend());
     ASSERT_NE(audio, nullptr);
     audio->clearCalls();
 
@@ -52,13 +54,15 @@ TEST(AppLifeCycle, TheForegroundLeavesTheAudioPausedWhileTheSoundIsOff)
     AppDelegate app;
     app.setFrameLimit(1);
     ASSERT_EQ(app.run(), 0);
-    CCDisplayLinkDirector* director = static_cast<CCDisplayLinkDirector*>(CCDirector::sharedDirector());
-    RecordingAudioBackend* audio = dynamic_cast<RecordingAudioBackend*>(SimpleAudioEngine::sharedEngine()->getBackend());
+    CCDisplayLinkDirector* director =
+        static_cast<CCDisplayLinkDirector*>(CCDirector::sharedDirector());
+    RecordingAudioBackend* audio =
+        dynamic_cast<RecordingAudioBackend*>(SimpleAudioEngine::sharedEngine()->getBackend());
     ASSERT_NE(audio, nullptr);
 
     const struct
     {
-        const char* soundType;  // null: no entry
+        const char* soundType; // null: no entry
         bool resumed;
     } cases[] = {{"2", false}, {"1", true}, {"", true}, {nullptr, true}};
     for (const auto& c : cases)

@@ -50,7 +50,9 @@ std::string settingsText(const Settings& s, const std::string& texture)
              "<key>speedX</key><integer>%d</integer><key>speedY</key><integer>%d</integer>\n"
              "%s</dict></plist>\n",
              s.width, s.height, s.intervalTime, s.speedX, s.speedY,
-             texture.empty() ? "" : ("<key>textureFileName</key><string>" + texture + "</string>\n").c_str());
+             texture.empty()
+                 ? ""
+                 : ("<key>textureFileName</key><string>" + texture + "</string>\n").c_str());
     return text;
 }
 
@@ -75,11 +77,13 @@ protected:
     bool writePicture(const std::string& relative)
     {
         std::string written = enginetest::writeSolidPng("tile.png", 4, 4, kOrange);
-        return !written.empty() && gctest::writeFile(m_package.file(relative), gctest::readBytes(written));
+        return !written.empty() &&
+               gctest::writeFile(m_package.file(relative), gctest::readBytes(written));
     }
 
     // An effect of these settings, its picture beside the settings file in "pictures/".
-    ChartletEffect* effect(const Settings& settings, const std::string& texture = "pictures/tile.png")
+    ChartletEffect* effect(const Settings& settings,
+                           const std::string& texture = "pictures/tile.png")
     {
         const std::string name = "effects/effect" + std::to_string(++m_files) + ".plist";
         EXPECT_TRUE(gctest::writeFile(m_package.file(name), settingsText(settings, texture)));
@@ -290,7 +294,8 @@ TEST_F(ChartletEffectTest, ClipFunctionsReceiveTheBoxOfEveryDraw)
     static int pops;
     pushed.clear();
     pops = 0;
-    ChartletEffect::setClipFunctions([](const CCRect& box) { pushed.push_back(box); }, [] { ++pops; });
+    ChartletEffect::setClipFunctions([](const CCRect& box) { pushed.push_back(box); },
+                                     [] { ++pops; });
     ChartletEffect* e = effect({40, 30, 0, 1, 0});
     e->setPosition(ccp(7, 9));
     root->addChild(e);
@@ -305,7 +310,8 @@ TEST_F(ChartletEffectTest, ClipFunctionsReceiveTheBoxOfEveryDraw)
 TEST_F(ChartletEffectTest, UnreadableSettingsOrPicturesGiveAnEffectThatDrawsNothing)
 {
     gctest::LogCapture log;
-    ASSERT_TRUE(gctest::writeFile(m_package.file("effects/damaged.plist"), std::string("<plist><dict><key>wid")));
+    ASSERT_TRUE(gctest::writeFile(m_package.file("effects/damaged.plist"),
+                                  std::string("<plist><dict><key>wid")));
     struct Case
     {
         std::string file;
@@ -327,7 +333,8 @@ TEST_F(ChartletEffectTest, UnreadableSettingsOrPicturesGiveAnEffectThatDrawsNoth
     }
     log.clear();
     effects.push_back(effect({40, 30, 0, 1, 1}, "pictures/none.png"));
-    EXPECT_TRUE(log.contains("ChartletEffect: cannot load the picture \"pictures/none.png\"")) << log.text();
+    EXPECT_TRUE(log.contains("ChartletEffect: cannot load the picture \"pictures/none.png\""))
+        << log.text();
     effects.push_back(effect({40, 30, 0, 1, 1}, ""));
     EXPECT_TRUE(log.contains("ChartletEffect: no picture named in")) << log.text();
     for (ChartletEffect* e : effects)

@@ -13,14 +13,16 @@
 
 namespace {
 
-class ConstantsTest : public ::testing::Test {
+class ConstantsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         hosttest::isolateHostServices(m_root.path());
         Json::Value info(Json::objectValue);
         info["CFBundleVersion"] = "1.2.0";
-        ASSERT_TRUE(gctest::writeFile(package("Info.plist"), host::NSPropertyListSerialization::dataWithPropertyList(info)));
+        ASSERT_TRUE(gctest::writeFile(
+            package("Info.plist"), host::NSPropertyListSerialization::dataWithPropertyList(info)));
         Json::Value config(Json::objectValue);
         config["updateUrl"] = "http://127.0.0.1/update/";
         config["backupUrl"] = "http://127.0.0.1/backup/";
@@ -32,7 +34,9 @@ protected:
         config["cpId"] = "2";
         config["gameId"] = "3";
         config["isNewResClient"] = "1";
-        ASSERT_TRUE(gctest::writeFile(package("config.plist"), host::NSPropertyListSerialization::dataWithPropertyList(config)));
+        ASSERT_TRUE(
+            gctest::writeFile(package("config.plist"),
+                              host::NSPropertyListSerialization::dataWithPropertyList(config)));
         host::NSBundle::setMainBundlePath(m_root.path() + "/package");
     }
     void TearDown() override
@@ -40,7 +44,10 @@ protected:
         host::NSBundle::setMainBundlePath("");
         hosttest::restoreHostServices();
     }
-    std::string package(const std::string& name) const { return m_root.path() + "/package/" + name; }
+    std::string package(const std::string& name) const
+    {
+        return m_root.path() + "/package/" + name;
+    }
     host::NSUserDefaults* defaults() { return host::NSUserDefaults::standardUserDefaults(); }
 
     gctest::ScratchFolder m_root{"constants"};
@@ -60,8 +67,10 @@ TEST_F(ConstantsTest, InstalledVersionFallsBackToThePackagesAndIsThenStored)
 
 TEST_F(ConstantsTest, AddressesComeFromTheConfigurationOverrideCopyFirst)
 {
-    EXPECT_EQ("http://127.0.0.1/update/3.1/ios/1.2.0/NewVersion.conf", Constants::getUpdateUrl("1.2.0"));
-    EXPECT_EQ("http://127.0.0.1/backup/3.1/ios/1.2.0/NewVersion.conf", Constants::getBackUpdateUrl("1.2.0"));
+    EXPECT_EQ("http://127.0.0.1/update/3.1/ios/1.2.0/NewVersion.conf",
+              Constants::getUpdateUrl("1.2.0"));
+    EXPECT_EQ("http://127.0.0.1/backup/3.1/ios/1.2.0/NewVersion.conf",
+              Constants::getBackUpdateUrl("1.2.0"));
     EXPECT_EQ("http://127.0.0.1/notice.txt", Constants::getNoticeUrl().value_or(""));
     EXPECT_FALSE(Constants::getBackupNoticeUrl());
     EXPECT_EQ(package("config.plist"), Constants::getRightFullpath("config.plist"));
@@ -70,7 +79,8 @@ TEST_F(ConstantsTest, AddressesComeFromTheConfigurationOverrideCopyFirst)
     Json::Value downloaded(Json::objectValue);
     downloaded["noticeUrl"] = "http://127.0.0.1/other.txt";
     const std::string copy = Constants::getOverridePath() + "/config.plist";
-    ASSERT_TRUE(gctest::writeFile(copy, host::NSPropertyListSerialization::dataWithPropertyList(downloaded)));
+    ASSERT_TRUE(gctest::writeFile(
+        copy, host::NSPropertyListSerialization::dataWithPropertyList(downloaded)));
     EXPECT_EQ(copy, Constants::isExistUpdatePath("config.plist").value_or(""));
     EXPECT_EQ(copy, Constants::getRightFullpath("config.plist"));
     EXPECT_EQ("http://127.0.0.1/other.txt", Constants::getNoticeUrl().value_or(""));
@@ -81,11 +91,13 @@ TEST_F(ConstantsTest, AddressesComeFromTheConfigurationOverrideCopyFirst)
 TEST_F(ConstantsTest, LoginInformationCarriesTheChannelValues)
 {
     Constants::saveLoginInfo("uid", "s123,,,2");
-    std::optional<host::NSUserDefaults::Dictionary> info = defaults()->dictionaryForKey("loginInfo");
+    std::optional<host::NSUserDefaults::Dictionary> info =
+        defaults()->dictionaryForKey("loginInfo");
     ASSERT_TRUE(info);
     const host::NSUserDefaults::Dictionary expected = {
-        {"uid", "uid"},   {"sid", "s123,,,2"},     {"sdkid", "1"},        {"cpid", "2"},   {"gameid", "3"},
-        {"isNewResClient", "1"}, {"channelid_sub", "ios"}, {"channelid", "12"}, {"3rdSDKInfo", ""},
+        {"uid", "uid"},     {"sid", "s123,,,2"},     {"sdkid", "1"},           {"cpid", "2"},
+        {"gameid", "3"},    {"isNewResClient", "1"}, {"channelid_sub", "ios"}, {"channelid", "12"},
+        {"3rdSDKInfo", ""},
     };
     EXPECT_EQ(expected, *info);
 }
@@ -93,7 +105,9 @@ TEST_F(ConstantsTest, LoginInformationCarriesTheChannelValues)
 TEST_F(ConstantsTest, StoreFilesAreThePersistentStoreTheDefaultsAndTheCredentials)
 {
     const std::vector<std::string> paths = Constants::storeFilePaths();
-    auto has = [&paths](const std::string& path) { return std::find(paths.begin(), paths.end(), path) != paths.end(); };
+    auto has = [&paths](const std::string& path) {
+        return std::find(paths.begin(), paths.end(), path) != paths.end();
+    };
     EXPECT_TRUE(has(Constants::getDocumentPath() + "/PERSISTENT"));
     EXPECT_TRUE(has(Constants::getDocumentPath() + "/UserDefaults.json"));
     EXPECT_TRUE(has(m_root.path() + "/keyring/credentials.json"));

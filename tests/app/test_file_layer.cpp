@@ -67,10 +67,12 @@ TEST_F(FileLayerTest, OverrideCopyWinsAndThePackageCopyComesBackWhenItGoes)
 {
     gctest::writeFile(m_package + "/ui/main.json", "package");
     gctest::writeFile(m_assets + "/ui/main.json", "override");
-    EXPECT_EQ(std::string(m_files->fullPathFromRelativePath("ui/main.json")), m_assets + "/ui/main.json");
+    EXPECT_EQ(std::string(m_files->fullPathFromRelativePath("ui/main.json")),
+              m_assets + "/ui/main.json");
 
     std::remove((m_assets + "/ui/main.json").c_str());
-    EXPECT_EQ(std::string(m_files->fullPathFromRelativePath("ui/main.json")), m_package + "/ui/main.json");
+    EXPECT_EQ(std::string(m_files->fullPathFromRelativePath("ui/main.json")),
+              m_package + "/ui/main.json");
 }
 
 TEST_F(FileLayerTest, PathFoundNowhereComesBackUnchanged)
@@ -102,7 +104,8 @@ TEST_F(FileLayerTest, DotDotStaysInsideTheResourceFolders)
     gctest::writeFile(m_package + "/../outside.txt", "outside");
     gctest::writeFile(m_package + "/script/10.dt", "print(1)");
 
-    const char* escaping[] = {"../secret.txt", "../outside.txt", "script/../../outside.txt", "a/../../secret.txt", ".."};
+    const char* escaping[] = {"../secret.txt", "../outside.txt", "script/../../outside.txt",
+                              "a/../../secret.txt", ".."};
     for (const char* path : escaping)
     {
         EXPECT_STREQ(m_files->fullPathFromRelativePath(path), "") << path;
@@ -113,8 +116,10 @@ TEST_F(FileLayerTest, DotDotStaysInsideTheResourceFolders)
         m_files->setPopupNotify(true);
     }
     // ".." that stays inside resolves like the path it stands for
-    EXPECT_EQ(std::string(m_files->fullPathFromRelativePath("ui/../script/10.dt")), m_package + "/script/10.dt");
-    EXPECT_EQ(std::string(m_files->fullPathFromRelativePath("./script/10.dt")), m_package + "/script/10.dt");
+    EXPECT_EQ(std::string(m_files->fullPathFromRelativePath("ui/../script/10.dt")),
+              m_package + "/script/10.dt");
+    EXPECT_EQ(std::string(m_files->fullPathFromRelativePath("./script/10.dt")),
+              m_package + "/script/10.dt");
 }
 
 TEST_F(FileLayerTest, UnscrambleOfOneByteRotatesItWithinItselfAndComplementsIt)
@@ -133,7 +138,8 @@ TEST_F(FileLayerTest, UnscrambleUndoesTheScrambleForEveryLength)
     for (int length = 1; length <= 40; ++length)
     {
         std::vector<unsigned char> plain(length);
-        for (int i = 0; i < length; ++i) plain[i] = (unsigned char)(i * 37 + 11);
+        for (int i = 0; i < length; ++i)
+            plain[i] = (unsigned char)(i * 37 + 11);
         std::vector<unsigned char> stored = plain;
         ResourceScramble::scramble(stored.data(), stored.size());
         int outSize = 0;
@@ -164,10 +170,12 @@ TEST_F(FileLayerTest, DecodedFileDataBeforeADecoderIsInstalledFailsCleanly)
     gctest::writeFile(m_package + "/pack/a.7z", "packed bytes");
     gctest::LogCapture log;
     int outSize = 42;
-    EXPECT_EQ(m_files->getDecodedFileData(m_files->fullPathFromRelativePath("pack/a.7z"), &outSize), nullptr);
+    EXPECT_EQ(m_files->getDecodedFileData(m_files->fullPathFromRelativePath("pack/a.7z"), &outSize),
+              nullptr);
     EXPECT_EQ(outSize, 0);
     EXPECT_TRUE(log.contains("no decoder installed"));
-    EXPECT_EQ(m_files->getDecodedFileData(m_files->fullPathFromRelativePath("pack/a.7z"), NULL), nullptr);
+    EXPECT_EQ(m_files->getDecodedFileData(m_files->fullPathFromRelativePath("pack/a.7z"), NULL),
+              nullptr);
 }
 
 TEST_F(FileLayerTest, DecoderGetsTheBytesAsReadWhileTheFlagIsOff)
@@ -176,7 +184,8 @@ TEST_F(FileLayerTest, DecoderGetsTheBytesAsReadWhileTheFlagIsOff)
     m_files->setDataDecoder(recordingDecoder);
     s_decoderCalls = 0;
     int outSize = 0;
-    unsigned char* data = m_files->getDecodedFileData(m_files->fullPathFromRelativePath("pack/a.7z"), &outSize);
+    unsigned char* data =
+        m_files->getDecodedFileData(m_files->fullPathFromRelativePath("pack/a.7z"), &outSize);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(s_decoderCalls, 1);
     EXPECT_EQ(s_decoderInput, "packed bytes");
@@ -205,15 +214,17 @@ TEST_F(FileLayerTest, SubpathsListTheResolvedFolderAtEveryDepth)
     std::vector<std::string> entries;
     EXPECT_TRUE(m_files->getSubpathsAtPath("script", &entries));
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{
-        m_package + "/script/10.dt", m_package + "/script/ui", m_package + "/script/ui/main.dt"}));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{m_package + "/script/10.dt", m_package + "/script/ui",
+                                        m_package + "/script/ui/main.dt"}));
 
     // once the folder is in the override directory, that copy is the one listed
     gctest::writeFile(m_assets + "/script/ui/main.dt", "c");
     entries.clear();
     EXPECT_TRUE(m_files->getSubpathsAtPath("script", &entries));
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{m_assets + "/script/ui", m_assets + "/script/ui/main.dt"}));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{m_assets + "/script/ui", m_assets + "/script/ui/main.dt"}));
 }
 
 TEST_F(FileLayerTest, SubpathsOfAMissingFolderAppendNothing)

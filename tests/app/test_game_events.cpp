@@ -31,9 +31,9 @@ protected:
         m_engine = CCLuaEngine::defaultEngine();
         L = m_engine->getLuaState();
         ASSERT_EQ(0, m_engine->executeString(
-            "received = nil\n"
-            "function record(...) received = {n = select('#', ...), ...} end\n"
-            "function answer(value) return function() return value end end\n"));
+                         "received = nil\n"
+                         "function record(...) received = {n = select('#', ...), ...} end\n"
+                         "function answer(value) return function() return value end end\n"));
     }
 
     int handlerFor(const std::string& expression)
@@ -49,7 +49,8 @@ protected:
     // received[index] as text ("nil" when absent), and the count of values received
     std::string received(int index)
     {
-        std::string code = "receivedText = received and tostring(received[" + std::to_string(index) + "]) or 'no call'";
+        std::string code = "receivedText = received and tostring(received[" +
+                           std::to_string(index) + "]) or 'no call'";
         m_engine->executeString(code.c_str());
         lua_getglobal(L, "receivedText");
         std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
@@ -59,7 +60,8 @@ protected:
 
     std::string receivedType(int index)
     {
-        std::string code = "receivedText = received and type(received[" + std::to_string(index) + "]) or 'no call'";
+        std::string code = "receivedText = received and type(received[" + std::to_string(index) +
+                           "]) or 'no call'";
         m_engine->executeString(code.c_str());
         lua_getglobal(L, "receivedText");
         std::string text = lua_tostring(L, -1);
@@ -84,10 +86,14 @@ protected:
 
 TEST_F(GameEventTest, HandlerResultBecomesTheOperationsResult)
 {
-    struct ResultCase { const char* handler; int expected; };
+    struct ResultCase
+    {
+        const char* handler;
+        int expected;
+    };
     const ResultCase cases[] = {
-        {"answer(true)", 1}, {"answer(false)", 0}, {"answer(7)", 7},
-        {"answer('a string')", 0}, {"answer(nil)", 0}, {"function() end", 0},
+        {"answer(true)", 1},       {"answer(false)", 0}, {"answer(7)", 7},
+        {"answer('a string')", 0}, {"answer(nil)", 0},   {"function() end", 0},
     };
     for (const ResultCase& c : cases)
     {
@@ -171,15 +177,18 @@ TEST_F(GameEventTest, ReceivedPacketsReachTheConnectionsExecHandlerThroughTheBri
     ASSERT_EQ(connection->StartNet(), 1);
     connection->registerScriptExecHandler(handlerFor("record"));
     // as the event thread hands over a body; the frame step hands the packet to the scripts
-    const std::string body = GamePeer::serverBody(ServerPacket(1001).bytes(), GamePeer::Packing::Plain);
-    connection->onPacket(Session(), reinterpret_cast<const unsigned char*>(body.data()), (int)body.size());
+    const std::string body =
+        GamePeer::serverBody(ServerPacket(1001).bytes(), GamePeer::Packing::Plain);
+    connection->onPacket(Session(), reinterpret_cast<const unsigned char*>(body.data()),
+                         (int)body.size());
     connection->updateConnection();
     EXPECT_EQ(receivedCount(), 1);
     EXPECT_EQ(received(1), "1001");
 
     connection->unregisterScriptExecHandler();
     m_engine->executeString("received = nil");
-    connection->onPacket(Session(), reinterpret_cast<const unsigned char*>(body.data()), (int)body.size());
+    connection->onPacket(Session(), reinterpret_cast<const unsigned char*>(body.data()),
+                         (int)body.size());
     connection->updateConnection();
     EXPECT_EQ(received(1), "no call");
     ConnectionManager::purgeConnectionManager();
@@ -200,7 +209,8 @@ TEST_F(GameEventTest, ConnectionStatesReachTheirHandlerThroughTheBridge)
 TEST_F(GameEventTest, ErrorInAHandlerIsLoggedAndGivesZero)
 {
     gctest::LogCapture log;
-    EXPECT_EQ(m_engine->executeFrameEvent(handlerFor("function() error('broken handler') end"), 1), 0);
+    EXPECT_EQ(m_engine->executeFrameEvent(handlerFor("function() error('broken handler') end"), 1),
+              0);
     EXPECT_TRUE(log.contains("[LUA ERROR]"));
     EXPECT_TRUE(log.contains("broken handler"));
 }
@@ -224,7 +234,8 @@ TEST_F(GameEventTest, MapObjectEventsPushTheObjectFirst)
     EXPECT_EQ(receivedCount(), 3);
     EXPECT_EQ(receivedType(1), "userdata");
     EXPECT_EQ(received(2) + "," + received(3), "12.5,-3");
-    ASSERT_EQ(0, m_engine->executeString("positioned = received[1]; positionedType = tolua.type(received[1])"));
+    ASSERT_EQ(0, m_engine->executeString(
+                     "positioned = received[1]; positionedType = tolua.type(received[1])"));
 
     m_engine->executeMapObjectReleaseEvent(object, handler);
     EXPECT_EQ(receivedCount(), 1);
@@ -232,9 +243,11 @@ TEST_F(GameEventTest, MapObjectEventsPushTheObjectFirst)
     ASSERT_EQ(0, m_engine->executeString("sameBox = tostring(rawequal(positioned, received[1]))"));
     lua_getglobal(L, "sameBox");
     EXPECT_STREQ(lua_tostring(L, -1), "true");
-    ASSERT_EQ(0, m_engine->executeString("_, emptied = pcall(function() return positioned:getTag() end)"));
+    ASSERT_EQ(0, m_engine->executeString(
+                     "_, emptied = pcall(function() return positioned:getTag() end)"));
     lua_getglobal(L, "emptied");
-    EXPECT_NE(std::string(lua_tostring(L, -1) ? lua_tostring(L, -1) : "").find("invalid 'self'"), std::string::npos);
+    EXPECT_NE(std::string(lua_tostring(L, -1) ? lua_tostring(L, -1) : "").find("invalid 'self'"),
+              std::string::npos);
     lua_getglobal(L, "positionedType");
     EXPECT_STREQ(lua_tostring(L, -1), "MapObject");
     lua_settop(L, 0);

@@ -31,7 +31,8 @@ TEST(GameclientRun, RunsTheSamplesFirstScript)
 {
     gctest::ScratchFolder scratch("app");
     const std::string documents = scratch.folder("sample-run");
-    ProgramRun run = runHeadless("--frames 5 --package " + shellQuoted(kSample) + " --documents " + shellQuoted(documents));
+    ProgramRun run = runHeadless("--frames 5 --package " + shellQuoted(kSample) + " --documents " +
+                                 shellQuoted(documents));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(contains(run.output, "sample: script/10 started")) << run.output;
     EXPECT_FALSE(contains(run.output, "[LUA ERROR]")) << run.output;
@@ -42,7 +43,8 @@ TEST(GameclientRun, OverrideCopyOfTheFirstScriptWins)
     gctest::ScratchFolder scratch("app");
     const std::string documents = scratch.folder("override-run");
     gctest::writeFile(documents + "/assets/script/10.dt", "print('override: script/10 started')\n");
-    ProgramRun run = runHeadless("--frames 5 --package " + shellQuoted(kSample) + " --documents " + shellQuoted(documents));
+    ProgramRun run = runHeadless("--frames 5 --package " + shellQuoted(kSample) + " --documents " +
+                                 shellQuoted(documents));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(contains(run.output, "override: script/10 started")) << run.output;
     EXPECT_FALSE(contains(run.output, "sample: script/10 started")) << run.output;
@@ -55,8 +57,9 @@ TEST(GameclientRun, MissingFirstScriptIsLoggedAndTheClientKeepsRunning)
     const std::string documents = scratch.folder("empty-run");
     gctest::writeFile(package + "/config.plist", "<plist version=\"1.0\"><dict/></plist>\n");
     const std::string screenshot = documents + "/last.png";
-    ProgramRun run = runHeadless("--frames 5 --package " + shellQuoted(package) + " --documents " + shellQuoted(documents)
-                             + " --screenshot " + shellQuoted(screenshot));
+    ProgramRun run =
+        runHeadless("--frames 5 --package " + shellQuoted(package) + " --documents " +
+                    shellQuoted(documents) + " --screenshot " + shellQuoted(screenshot));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(contains(run.output, "[LUA ERROR]")) << run.output;
     // the fifth frame was drawn and saved

@@ -55,18 +55,23 @@ TEST(HostUIDemo, AnInputScriptDrivesTheFormOverTheRunningGame)
     std::string script = folder.file("login.txt");
     ASSERT_TRUE(gctest::writeFile(script, std::string(kScript)));
     std::string shot = folder.file("after-login-1136x640.png");
-    apptest::DemoRun run = apptest::runDemo(folder, {"--headless", "--frames", "600", "--input", script, "--screenshot", shot});
+    apptest::DemoRun run = apptest::runDemo(
+        folder, {"--headless", "--frames", "600", "--input", script, "--screenshot", shot});
     ASSERT_EQ(run.exitCode, 0) << run.text();
     // the engine got the touches outside the form and not the one on it
     EXPECT_NE(run.log.find("demo: engine touch 60,560"), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("demo: engine touch 500,200"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("demo: engine touch 900,300"), std::string::npos) << run.log;
-    for (const char* line : {"first-responder DemoLoginController", "refused \"!\" in UITextField \"请填写账号\"",
-                             "hud show UIView text \"请输入4至12位账号\"", "keyboard show system frame={0,158,568,162}",
-                             "hud show UIView spinner \"登陆中\"", "alert show \"温馨提示\" \"登录成功,欢迎 abcd1\" [\"确定\"]",
-                             "alert dismiss \"温馨提示\" button=0", "keyboard hide", "dump application state=active"})
+    for (const char* line :
+         {"first-responder DemoLoginController", "refused \"!\" in UITextField \"请填写账号\"",
+          "hud show UIView text \"请输入4至12位账号\"",
+          "keyboard show system frame={0,158,568,162}", "hud show UIView spinner \"登陆中\"",
+          "alert show \"温馨提示\" \"登录成功,欢迎 abcd1\" [\"确定\"]",
+          "alert dismiss \"温馨提示\" button=0", "keyboard hide", "dump application state=active"})
     {
-        EXPECT_TRUE(run.hasUILine(line) || std::string(line).find("first-responder") == 0) << line << "\n" << run.text();
+        EXPECT_TRUE(run.hasUILine(line) || std::string(line).find("first-responder") == 0)
+            << line << "\n"
+            << run.text();
     }
     EXPECT_TRUE(run.hasUILine("first-responder UITextField \"请填写账号\"")) << run.text();
     // the last frame: the game alone, with the marker where it was touched last
@@ -82,23 +87,27 @@ TEST(HostUIDemo, AFailingCheckEndsTheRunWithItsLine)
     ASSERT_TRUE(gctest::writeFile(script, std::string("1 wait-for placeholder:\"请填写账号\"\n"
                                                       "+1 expect text:\"注册\"\n"
                                                       "+1 tap text:\"登 录\"\n")));
-    apptest::DemoRun run = apptest::runDemo(folder, {"--headless", "--frames", "300", "--input", script});
+    apptest::DemoRun run =
+        apptest::runDemo(folder, {"--headless", "--frames", "300", "--input", script});
     EXPECT_EQ(run.exitCode, 3) << run.text();
     EXPECT_FALSE(run.hasUILine("hud show")) << "the script stops at the failed line";
 }
 
 // The form at a device's scale after the script, as the screenshot shows it.
-apptest::DemoPicture formScreenshot(const gctest::ScratchFolder& folder, const std::vector<std::string>& device,
-                       const std::string& name, const std::string& script)
+apptest::DemoPicture formScreenshot(const gctest::ScratchFolder& folder,
+                                    const std::vector<std::string>& device, const std::string& name,
+                                    const std::string& script)
 {
     std::string path = folder.file(name + ".txt");
     EXPECT_TRUE(gctest::writeFile(path, "1 wait-for placeholder:\"请填写账号\"\n"
                                         "+1 tap placeholder:\"请填写账号\"\n"
                                         "+1 type player01\n"
                                         "+1 tap placeholder:\"请填写密码\"\n"
-                                        "+1 type secret99\n" + script));
+                                        "+1 type secret99\n" +
+                                            script));
     std::string shot = folder.file(name + ".png");
-    std::vector<std::string> args = {"--headless", "--frames", "80", "--input", path, "--screenshot", shot};
+    std::vector<std::string> args = {"--headless", "--frames",     "80", "--input",
+                                     path,         "--screenshot", shot};
     args.insert(args.end(), device.begin(), device.end());
     apptest::DemoRun run = apptest::runDemo(folder, args);
     EXPECT_EQ(run.exitCode, 0) << run.text();
@@ -113,7 +122,8 @@ const char* const kRequest = "+1 return\n+30 wait-for text:\"登陆中\"\n";
 TEST(HostUIDemo, ScreenshotsAtAPhonesAndARetinaPadsScale)
 {
     gctest::ScratchFolder folder("hostui-demo-shots");
-    apptest::DemoPicture phone = formScreenshot(folder, {"--size", "1136x640"}, "typing-1136x640", kTyping);
+    apptest::DemoPicture phone =
+        formScreenshot(folder, {"--size", "1136x640"}, "typing-1136x640", kTyping);
     ASSERT_EQ(phone.image.width, 1136);
     ASSERT_EQ(phone.image.height, 640);
     // the game around the panel, the panel's palette, the keyboard at the bottom
@@ -125,7 +135,8 @@ TEST(HostUIDemo, ScreenshotsAtAPhonesAndARetinaPadsScale)
     EXPECT_TRUE(phone.near(330, 410, 58, 140, 225)) << "the login button";
     EXPECT_TRUE(phone.near(568, 230, 0, 0, 0, 60)) << "the overlay";
 
-    apptest::DemoPicture pad = formScreenshot(folder, {"--device", "pad-retina"}, "typing-2048x1536", kTyping);
+    apptest::DemoPicture pad =
+        formScreenshot(folder, {"--device", "pad-retina"}, "typing-2048x1536", kTyping);
     ASSERT_EQ(pad.image.width, 2048);
     ASSERT_EQ(pad.image.height, 1536);
     EXPECT_TRUE(pad.near(40, 700, 27, 42, 74));

@@ -33,16 +33,17 @@ public:
     void install()
     {
         // before the UI kit's input stage, which reads the window's events
-        m_stage = base::FrameLoop::sharedFrameLoop()->addStage(base::FrameLoop::kInput - 1, "demo driver", [this] {
-            if (m_next < m_steps.size() && m_steps[m_next]())
-            {
-                m_next++;
-            }
-            if (m_next == m_steps.size() && ++m_settle > 20)
-            {
-                host::UIApplication::sharedApplication()->requestQuit();
-            }
-        });
+        m_stage = base::FrameLoop::sharedFrameLoop()->addStage(
+            base::FrameLoop::kInput - 1, "demo driver", [this] {
+                if (m_next < m_steps.size() && m_steps[m_next]())
+                {
+                    m_next++;
+                }
+                if (m_next == m_steps.size() && ++m_settle > 20)
+                {
+                    host::UIApplication::sharedApplication()->requestQuit();
+                }
+            });
     }
     void uninstall() { base::FrameLoop::sharedFrameLoop()->removeStage(m_stage); }
     size_t done() const { return m_next; }
@@ -57,7 +58,8 @@ public:
     static void click(const host::UIView* view)
     {
         host::CGRect frame = view->frameInWindow();
-        clickAt((int)((frame.origin.x + frame.size.width / 2) * 2), (int)((frame.origin.y + frame.size.height / 2) * 2));
+        clickAt((int)((frame.origin.x + frame.size.width / 2) * 2),
+                (int)((frame.origin.y + frame.size.height / 2) * 2));
     }
     static void clickAt(int x, int y)
     {
@@ -116,7 +118,10 @@ TEST(HostUIDemo, TheMouseAndTheKeyboardDriveTheFormInAWindow)
     };
     // the game's scene takes touches once it runs: by the time the form shows
     driver.add([] { return WindowDriver::find("placeholder:\"请填写账号\"") != nullptr; });
-    driver.add([] { WindowDriver::clickAt(60, 560); return true; });
+    driver.add([] {
+        WindowDriver::clickAt(60, 560);
+        return true;
+    });
     driver.add(when("placeholder:\"请填写账号\"", [](host::UIView* v) { WindowDriver::click(v); }));
     driver.add(when("placeholder:\"请填写账号\" first-responder", [](host::UIView*) {
         WindowDriver::typeText("play");
@@ -139,7 +144,10 @@ TEST(HostUIDemo, TheMouseAndTheKeyboardDriveTheFormInAWindow)
         return true;
     });
     driver.add([] { return !host::UIAlertView::anyOnScreen(); });
-    driver.add([] { WindowDriver::clickAt(900, 300); return true; });
+    driver.add([] {
+        WindowDriver::clickAt(900, 300);
+        return true;
+    });
     driver.install();
     std::string shot = folder.file("window.png");
     apptest::DemoRun run = apptest::runDemo(folder, {"--frames", "1800", "--screenshot", shot});
@@ -152,7 +160,8 @@ TEST(HostUIDemo, TheMouseAndTheKeyboardDriveTheFormInAWindow)
     EXPECT_NE(run.log.find("demo: engine touch 60,560"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("demo: engine touch 900,300"), std::string::npos) << run.log;
     EXPECT_TRUE(run.hasUILine("refused \"er?1\" in UITextField \"请填写账号\"")) << run.text();
-    EXPECT_TRUE(run.hasUILine("alert show \"温馨提示\" \"登录成功,欢迎 player\" [\"确定\"]")) << run.text();
+    EXPECT_TRUE(run.hasUILine("alert show \"温馨提示\" \"登录成功,欢迎 player\" [\"确定\"]"))
+        << run.text();
     EXPECT_TRUE(run.hasUILine("alert dismiss \"温馨提示\" button=0")) << run.text();
     apptest::DemoPicture window = apptest::readScreenshot(shot);
     EXPECT_TRUE(window.near(900, 300, 255, 102, 0));

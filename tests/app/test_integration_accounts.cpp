@@ -36,7 +36,8 @@ bool contains(const std::string& text, const std::string& part)
 std::string openLogin(const std::string& size = "1136x640")
 {
     const std::string at = size == "2048x1536" ? "714 196" : "396 109";
-    return "60 down 1 " + at + "\n62 up 1 " + at + "\n"
+    return "60 down 1 " + at + "\n62 up 1 " + at +
+           "\n"
            "+1 wait-for placeholder:\"请填写手机号/账号\" 300\n"
            "+30 wait-for no-alert 1\n";
 }
@@ -51,81 +52,75 @@ const char* const kAccountRegisterForm =
     "+1 return\n"
     "+1 wait-for no-keyboard\n";
 
-const char* const kPhoneRegisterForm =
-    "+1 tap text:\"手机注册\"\n"
-    "+1 wait-for placeholder:\"请填写验证码\" 300\n"
-    "+1 tap placeholder:\"请填写手机号\"\n"
-    "+1 wait-for keyboard\n"
-    "+20 pad 1\n+1 pad 3\n+1 pad 9\n+1 pad 1\n+1 pad 2\n+1 pad 3\n+1 pad 4\n+1 pad 5\n+1 pad 6\n+1 pad 7\n+1 pad 8\n"
-    "+1 pad done\n"
-    "+1 wait-for no-keyboard\n"
-    "+1 tap text:\" 获取验证码 \"\n"
-    "+1 wait-for text:\"验证码已发送\" 300\n"
-    "+1 wait-for text:\" 59s重新获取 \" 300\n"
-    "+1 expect placeholder:\"请填写手机号\" interactive:no\n"
-    "+1 tap placeholder:\"请填写验证码\"\n"
-    "+1 wait-for keyboard\n"
-    "+20 pad 2\n+1 pad 4\n+1 pad 6\n+1 pad 8\n"
-    "+1 pad done\n"
-    "+1 wait-for no-keyboard\n"
-    "+1 tap placeholder:\"请填写密码(只能包含数字或字母)\"\n"
-    "+1 type phonepw1\n"
-    "+1 return\n"
-    "+1 wait-for no-keyboard\n";
+const char* const kPhoneRegisterForm = "+1 tap text:\"手机注册\"\n"
+                                       "+1 wait-for placeholder:\"请填写验证码\" 300\n"
+                                       "+1 tap placeholder:\"请填写手机号\"\n"
+                                       "+1 wait-for keyboard\n"
+                                       "+20 pad 1\n+1 pad 3\n+1 pad 9\n+1 pad 1\n+1 pad 2\n+1 pad "
+                                       "3\n+1 pad 4\n+1 pad 5\n+1 pad 6\n+1 pad 7\n+1 pad 8\n"
+                                       "+1 pad done\n"
+                                       "+1 wait-for no-keyboard\n"
+                                       "+1 tap text:\" 获取验证码 \"\n"
+                                       "+1 wait-for text:\"验证码已发送\" 300\n"
+                                       "+1 wait-for text:\" 59s重新获取 \" 300\n"
+                                       "+1 expect placeholder:\"请填写手机号\" interactive:no\n"
+                                       "+1 tap placeholder:\"请填写验证码\"\n"
+                                       "+1 wait-for keyboard\n"
+                                       "+20 pad 2\n+1 pad 4\n+1 pad 6\n+1 pad 8\n"
+                                       "+1 pad done\n"
+                                       "+1 wait-for no-keyboard\n"
+                                       "+1 tap placeholder:\"请填写密码(只能包含数字或字母)\"\n"
+                                       "+1 type phonepw1\n"
+                                       "+1 return\n"
+                                       "+1 wait-for no-keyboard\n";
 
-const char* const kGuestBindForm =
-    "+1 tap text:\"游客登录\"\n"
-    "+1 wait-for text:\"转正式账号\" 300\n"
-    "+1 tap text:\"转正式账号\"\n"
-    "+1 wait-for text:\"转为正式账号\" 300\n"
-    "+1 tap placeholder:\"请填写密码(只能包含数字或字母)\"\n"
-    "+1 type bound123\n"
-    "+1 return\n"
-    "+1 wait-for no-keyboard\n";
+const char* const kGuestBindForm = "+1 tap text:\"游客登录\"\n"
+                                   "+1 wait-for text:\"转正式账号\" 300\n"
+                                   "+1 tap text:\"转正式账号\"\n"
+                                   "+1 wait-for text:\"转为正式账号\" 300\n"
+                                   "+1 tap placeholder:\"请填写密码(只能包含数字或字母)\"\n"
+                                   "+1 type bound123\n"
+                                   "+1 return\n"
+                                   "+1 wait-for no-keyboard\n";
 
-const char* const kRecoveryEntry =
-    "+1 tap text:\"忘记密码\"\n"
-    "+1 wait-for text:\"找回密码\" 300\n";
+const char* const kRecoveryEntry = "+1 tap text:\"忘记密码\"\n"
+                                   "+1 wait-for text:\"找回密码\" 300\n";
 
-const char* const kResetByPhoneForm =
-    "+1 tap placeholder:\"请填写手机号\"\n"
-    "+1 wait-for keyboard\n"
-    "+20 pad 1\n+1 pad 3\n+1 pad 8\n+1 pad 0\n+1 pad 0\n+1 pad 0\n+1 pad 0\n+1 pad 0\n+1 pad 0\n+1 pad 0\n+1 pad 1\n"
-    "+1 pad done\n"
-    "+1 wait-for no-keyboard\n"
-    "+1 tap text:\"提 交\"\n"
-    "+1 wait-for text:\"重置密码\" 300\n";
+const char* const kResetByPhoneForm = "+1 tap placeholder:\"请填写手机号\"\n"
+                                      "+1 wait-for keyboard\n"
+                                      "+20 pad 1\n+1 pad 3\n+1 pad 8\n+1 pad 0\n+1 pad 0\n+1 pad "
+                                      "0\n+1 pad 0\n+1 pad 0\n+1 pad 0\n+1 pad 0\n+1 pad 1\n"
+                                      "+1 pad done\n"
+                                      "+1 wait-for no-keyboard\n"
+                                      "+1 tap text:\"提 交\"\n"
+                                      "+1 wait-for text:\"重置密码\" 300\n";
 
-const char* const kMethodChoice =
-    "+1 tap text:\"账号\"\n"
-    "+1 tap placeholder:\"请填写账号\"\n"
-    "+1 type sample01\n"
-    "+1 return\n"
-    "+1 wait-for no-keyboard\n"
-    "+1 tap text:\"提 交\"\n"
-    "+1 wait-for text:\"手机找回（推荐）\" 300\n";
+const char* const kMethodChoice = "+1 tap text:\"账号\"\n"
+                                  "+1 tap placeholder:\"请填写账号\"\n"
+                                  "+1 type sample01\n"
+                                  "+1 return\n"
+                                  "+1 wait-for no-keyboard\n"
+                                  "+1 tap text:\"提 交\"\n"
+                                  "+1 wait-for text:\"手机找回（推荐）\" 300\n";
 
-const char* const kResetByCodeForm =
-    "+1 tap image:vxsdk.bundle/uncheck.png nth:1\n"
-    "+1 wait-for text:\"重置密码\" 300\n";
+const char* const kResetByCodeForm = "+1 tap image:vxsdk.bundle/uncheck.png nth:1\n"
+                                     "+1 wait-for text:\"重置密码\" 300\n";
 
 // The code and new password typed into a reset form.
-const char* const kResetFilled =
-    "+1 tap placeholder:\"请填写验证码\"\n"
-    "+1 wait-for keyboard\n"
-    "+20 pad 2\n+1 pad 4\n+1 pad 6\n+1 pad 8\n"
-    "+1 pad done\n"
-    "+1 wait-for no-keyboard\n"
-    "+1 tap placeholder:\"请填写新密码(只能包含数字或字母)\"\n"
-    "+1 type newpass9\n"
-    "+1 return\n"
-    "+1 wait-for no-keyboard\n";
+const char* const kResetFilled = "+1 tap placeholder:\"请填写验证码\"\n"
+                                 "+1 wait-for keyboard\n"
+                                 "+20 pad 2\n+1 pad 4\n+1 pad 6\n+1 pad 8\n"
+                                 "+1 pad done\n"
+                                 "+1 wait-for no-keyboard\n"
+                                 "+1 tap placeholder:\"请填写新密码(只能包含数字或字母)\"\n"
+                                 "+1 type newpass9\n"
+                                 "+1 return\n"
+                                 "+1 wait-for no-keyboard\n";
 
 // What ends each way in: the login posted to the game, the container gone.
-const char* const kLoggedIn =
-    "+1 tap text:\"确 认\"\n"
-    "+1 wait-for hud-gone 300\n"
-    "+30 expect-not class:VXLoginViewController\n";
+const char* const kLoggedIn = "+1 tap text:\"确 认\"\n"
+                              "+1 wait-for hud-gone 300\n"
+                              "+30 expect-not class:VXLoginViewController\n";
 
 // What ends each reset: the confirmation, then the login view with the account (and its new
 // password, hidden, which logs in).
@@ -136,7 +131,9 @@ std::string resetConfirmed(const std::string& account)
            "+1 expect-alert \"\" \"密码修改成功\"\n"
            "+10 alert-tap \"确定\"\n"
            "+1 wait-for no-alert\n"
-           "+10 expect-text placeholder:\"请填写手机号/账号\" \"" + account + "\"\n"
+           "+10 expect-text placeholder:\"请填写手机号/账号\" \"" +
+           account +
+           "\"\n"
            "+1 tap text:\"登 录\"\n"
            "+1 wait-for hud-gone 300\n"
            "+30 expect-not class:VXLoginViewController\n";
@@ -149,13 +146,16 @@ protected:
     {
         // the package's own SDK settings name its application id and key
         Json::Value settings;
-        ASSERT_TRUE(host::NSJSONSerialization::JSONObjectWithData(gctest::readFile(kSample + "/settings/sdk.json"), settings));
-        m_service.reset(new loopback::AccountService(settings["appId"].asString(), settings["appKey"].asString()));
+        ASSERT_TRUE(host::NSJSONSerialization::JSONObjectWithData(
+            gctest::readFile(kSample + "/settings/sdk.json"), settings));
+        m_service.reset(new loopback::AccountService(settings["appId"].asString(),
+                                                     settings["appKey"].asString()));
         m_service->addAccount("sample01", "sample01pw");
         m_service->bindContacts("sample01", kBoundPhone, "sample01@example.com");
         m_service->setSMSCode(kSMSCode);
         ASSERT_TRUE(m_service->start());
-        ASSERT_TRUE(apptest::makeSamplePackageWithServices(kSample, m_package, m_service->baseURL()))
+        ASSERT_TRUE(
+            apptest::makeSamplePackageWithServices(kSample, m_package, m_service->baseURL()))
             << "cannot make the package in " << m_scratch.path();
     }
 
@@ -169,16 +169,19 @@ protected:
         ++m_runs;
         const std::string input = m_scratch.file("input-" + std::to_string(m_runs) + ".txt");
         EXPECT_TRUE(gctest::writeFile(input, script));
-        const std::string folder = m_scratch.file(documents.empty() ? "Documents-" + std::to_string(m_runs) : documents);
-        return gctest::runGameclient("--headless --game-only --size " + size + " --frames " + std::to_string(frames) +
-                                     " --package " + gctest::shellQuoted(m_package) + " --documents " +
-                                     gctest::shellQuoted(folder) + " --input " + gctest::shellQuoted(input) +
-                                     " --screenshot " + gctest::shellQuoted(m_scratch.file(picture)) + " 2>&1");
+        const std::string folder =
+            m_scratch.file(documents.empty() ? "Documents-" + std::to_string(m_runs) : documents);
+        return gctest::runGameclient(
+            "--headless --game-only --size " + size + " --frames " + std::to_string(frames) +
+            " --package " + gctest::shellQuoted(m_package) + " --documents " +
+            gctest::shellQuoted(folder) + " --input " + gctest::shellQuoted(input) +
+            " --screenshot " + gctest::shellQuoted(m_scratch.file(picture)) + " 2>&1");
     }
 
     static void expectLoginPosted(const gctest::ProgramRun& client)
     {
-        EXPECT_TRUE(contains(client.output, "tour: login: the account SDK's login asked for")) << client.output;
+        EXPECT_TRUE(contains(client.output, "tour: login: the account SDK's login asked for"))
+            << client.output;
         EXPECT_TRUE(contains(client.output, "ui: present VXLoginViewController")) << client.output;
         const size_t posted = client.output.find("vxsdk_login_result_notification");
         const size_t closed = client.output.find("closeLoginViewController");
@@ -196,7 +199,8 @@ protected:
 
 TEST_F(AccountsFromTheGame, RegistersANewAccountUnderTheReservedName)
 {
-    const gctest::ProgramRun client = run(openLogin() + kAccountRegisterForm + kLoggedIn, 900, "registered.png");
+    const gctest::ProgramRun client =
+        run(openLogin() + kAccountRegisterForm + kLoggedIn, 900, "registered.png");
     ASSERT_EQ(client.exitCode, 0) << client.output;
     expectLoginPosted(client);
     // the name the service reserved, kept
@@ -205,12 +209,14 @@ TEST_F(AccountsFromTheGame, RegistersANewAccountUnderTheReservedName)
     EXPECT_EQ(m_service->requests("/register/v2/r")[0].value("newAccount"), "vx100");
     EXPECT_FALSE(contains(client.output, "newpass1")) << "the password never reaches the log";
     // the game's own screen again: the banner's dark blue at the bottom left
-    EXPECT_TRUE(apptest::readScreenshot(m_scratch.file("registered.png")).near(20, 630, 24, 40, 72, 12));
+    EXPECT_TRUE(
+        apptest::readScreenshot(m_scratch.file("registered.png")).near(20, 630, 24, 40, 72, 12));
 }
 
 TEST_F(AccountsFromTheGame, RegistersByPhoneWithTheCodeTheServiceSent)
 {
-    const gctest::ProgramRun client = run(openLogin() + kPhoneRegisterForm + kLoggedIn, 1200, "phone-registered.png");
+    const gctest::ProgramRun client =
+        run(openLogin() + kPhoneRegisterForm + kLoggedIn, 1200, "phone-registered.png");
     ASSERT_EQ(client.exitCode, 0) << client.output;
     expectLoginPosted(client);
     EXPECT_TRUE(m_service->passwordIs("13912345678", "phonepw1"));
@@ -229,7 +235,8 @@ TEST_F(AccountsFromTheGame, BindsTheGuestOfTheDevice)
                                "+30 down 1 396 109\n+2 up 1 396 109\n"
                                "+1 wait-for placeholder:\"请填写手机号/账号\" 300\n"
                                "+30 wait-for no-alert 1\n" +
-                               kGuestBindForm + "+1 expect-text placeholder:\"请填写账号\" \"guest100\"\n" +
+                               kGuestBindForm +
+                               "+1 expect-text placeholder:\"请填写账号\" \"guest100\"\n" +
                                "+1 tap text:\"确认\"\n"
                                "+1 wait-for hud-gone 300\n"
                                "+30 expect-not class:VXLoginViewController\n";
@@ -244,18 +251,20 @@ TEST_F(AccountsFromTheGame, BindsTheGuestOfTheDevice)
 
 TEST_F(AccountsFromTheGame, ResetsAPasswordByPhone)
 {
-    const gctest::ProgramRun client =
-        run(openLogin() + kRecoveryEntry + kResetByPhoneForm + kResetFilled + resetConfirmed(kBoundPhone), 1400,
-            "reset-by-phone.png");
+    const gctest::ProgramRun client = run(openLogin() + kRecoveryEntry + kResetByPhoneForm +
+                                              kResetFilled + resetConfirmed(kBoundPhone),
+                                          1400, "reset-by-phone.png");
     ASSERT_EQ(client.exitCode, 0) << client.output;
     EXPECT_TRUE(m_service->passwordIs("sample01", "newpass9"));
-    EXPECT_TRUE(contains(client.output, "vxsdk_login_result_notification")) << "and the new password logs in";
+    EXPECT_TRUE(contains(client.output, "vxsdk_login_result_notification"))
+        << "and the new password logs in";
 }
 
 TEST_F(AccountsFromTheGame, ResetsAPasswordByCodeForAnAccount)
 {
     const gctest::ProgramRun client =
-        run(openLogin() + kRecoveryEntry + kMethodChoice + kResetByCodeForm + kResetFilled + resetConfirmed("sample01"),
+        run(openLogin() + kRecoveryEntry + kMethodChoice + kResetByCodeForm + kResetFilled +
+                resetConfirmed("sample01"),
             1400, "reset-by-code.png");
     ASSERT_EQ(client.exitCode, 0) << client.output;
     EXPECT_TRUE(m_service->passwordIs("sample01", "newpass9"));
@@ -266,7 +275,8 @@ TEST_F(AccountsFromTheGame, ResetsAPasswordByCodeForAnAccount)
 }
 
 // Each view as a person sees it at one size: a run whose script ends on the view.
-struct ShownView {
+struct ShownView
+{
     const char* name;
     std::string script;
 };
@@ -280,15 +290,16 @@ const std::vector<ShownView>& shownViews()
         {"find-password", std::string(kRecoveryEntry) + "+1 expect text:\"手机号\"\n"},
         {"reset-by-phone", std::string(kRecoveryEntry) + kResetByPhoneForm + kResetFilled},
         {"recovery-method", std::string(kRecoveryEntry) + kMethodChoice},
-        {"reset-by-code", std::string(kRecoveryEntry) + kMethodChoice + kResetByCodeForm + kResetFilled},
+        {"reset-by-code",
+         std::string(kRecoveryEntry) + kMethodChoice + kResetByCodeForm + kResetFilled},
     };
     return views;
 }
 
-class AccountViewsOverTheGame : public AccountsFromTheGame,
-                                public ::testing::WithParamInterface<std::tuple<size_t, std::string>>
-{
-};
+class AccountViewsOverTheGame
+    : public AccountsFromTheGame,
+      public ::testing::WithParamInterface<std::tuple<size_t, std::string>>
+{};
 
 TEST_P(AccountViewsOverTheGame, LookFinished)
 {
@@ -303,13 +314,17 @@ TEST_P(AccountViewsOverTheGame, LookFinished)
     {
         // a device with a guest, for the binding
         const std::string at = pad ? "714 196" : "396 109";
-        script = openLogin(size) + "+1 tap text:\"游客登录\"\n+1 wait-for text:\"同意并登录\" 300\n"
-                 "+1 tap text:\"同意并登录\"\n+1 wait-for hud-gone 300\n+30 expect-not class:VXLoginViewController\n" +
+        script = openLogin(size) +
+                 "+1 tap text:\"游客登录\"\n+1 wait-for text:\"同意并登录\" 300\n"
+                 "+1 tap text:\"同意并登录\"\n+1 wait-for hud-gone 300\n+30 expect-not "
+                 "class:VXLoginViewController\n" +
                  "+30 down 1 " + at + "\n+2 up 1 " + at +
-                 "\n+1 wait-for placeholder:\"请填写手机号/账号\" 300\n+30 wait-for no-alert 1\n" + view.script;
+                 "\n+1 wait-for placeholder:\"请填写手机号/账号\" 300\n+30 wait-for no-alert 1\n" +
+                 view.script;
     }
     // a second after the script's last line; the frame it shows is the picture
-    const gctest::ProgramRun client = run(script + "+60 expect-not class:ProgressHUD\n", 1000, name, size);
+    const gctest::ProgramRun client =
+        run(script + "+60 expect-not class:ProgressHUD\n", 1000, name, size);
     ASSERT_EQ(client.exitCode, 0) << client.output;
     const apptest::DemoPicture shot = apptest::readScreenshot(m_scratch.file(name));
     ASSERT_EQ(shot.image.width, width);
@@ -323,7 +338,8 @@ TEST_P(AccountViewsOverTheGame, LookFinished)
 
 INSTANTIATE_TEST_SUITE_P(EachView, AccountViewsOverTheGame,
                          ::testing::Combine(::testing::Range<size_t>(0, 7),
-                                            ::testing::Values(std::string("1136x640"), std::string("2048x1536"))),
+                                            ::testing::Values(std::string("1136x640"),
+                                                              std::string("2048x1536"))),
                          [](const ::testing::TestParamInfo<std::tuple<size_t, std::string>>& info) {
                              std::string name = shownViews().at(std::get<0>(info.param)).name;
                              for (char& c : name)
@@ -333,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(EachView, AccountViewsOverTheGame,
                                      c = '_';
                                  }
                              }
-                             return name + (std::get<1>(info.param) == "2048x1536" ? "_pad" : "_phone");
+                             return name +
+                                    (std::get<1>(info.param) == "2048x1536" ? "_pad" : "_phone");
                          });
 
 } // namespace

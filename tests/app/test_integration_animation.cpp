@@ -37,7 +37,10 @@ struct Frame
     int height = 0;
 
     // x from the left, y from the bottom, as the scene counts
-    const unsigned char* at(int x, int y) const { return &rgba[((size_t)(height - 1 - y) * width + x) * 4]; }
+    const unsigned char* at(int x, int y) const
+    {
+        return &rgba[((size_t)(height - 1 - y) * width + x) * 4];
+    }
 
     bool isGold(int x, int y) const
     {
@@ -76,7 +79,8 @@ TEST(AnimationIntegration, TheSamplesCoinTurnsOnAnAnimatedSpriteAndTellsTheScrip
     app.setFrameLimit(2);
     ASSERT_EQ(app.run(), 0);
 
-    CFAnimation* coin = CFAnimationCache::sharedAnimationCache()->animationForKey("coin", true, false);
+    CFAnimation* coin =
+        CFAnimationCache::sharedAnimationCache()->animationForKey("coin", true, false);
     ASSERT_NE(coin, nullptr);
     ASSERT_FALSE(CFAnimationCache::animationNullFrame(coin)) << "animate/coin.amj did not load";
     ASSERT_EQ(coin->getFrameCount(), 8u);
@@ -88,8 +92,9 @@ TEST(AnimationIntegration, TheSamplesCoinTurnsOnAnAnimatedSpriteAndTellsTheScrip
     CFAnimate* animate = CFAnimate::create(coin);
     ASSERT_NE(animate, nullptr);
     CCLuaEngine* engine = CCLuaEngine::defaultEngine();
-    ASSERT_EQ(engine->executeString("heardFrames = {}\n"
-                                    "function onCoinFrame(index) heardFrames[#heardFrames + 1] = index end\n"),
+    ASSERT_EQ(engine->executeString(
+                  "heardFrames = {}\n"
+                  "function onCoinFrame(index) heardFrames[#heardFrames + 1] = index end\n"),
               0);
     lua_State* L = engine->getLuaState();
     lua_getglobal(L, "onCoinFrame");

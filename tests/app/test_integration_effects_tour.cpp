@@ -33,13 +33,13 @@ protected:
     {
         s_documents = new gctest::ScratchFolder("effects-tour");
         const std::string input = s_documents->file("tap.txt");
-        gctest::writeFile(input, std::to_string(kTapFrame) + " down 1 100 36\n" + std::to_string(kTapFrame + 2) +
-                                     " up 1 100 36\n");
-        s_run = gctest::runGameclient("--headless --game-only --frames " + std::to_string(kLastFrame) + " --package " +
-                                      gctest::shellQuoted(kSample) + " --documents " +
-                                      gctest::shellQuoted(s_documents->path()) + " --input " +
-                                      gctest::shellQuoted(input) + " --screenshot " +
-                                      gctest::shellQuoted(s_documents->file("last.png")));
+        gctest::writeFile(input, std::to_string(kTapFrame) + " down 1 100 36\n" +
+                                     std::to_string(kTapFrame + 2) + " up 1 100 36\n");
+        s_run = gctest::runGameclient(
+            "--headless --game-only --frames " + std::to_string(kLastFrame) + " --package " +
+            gctest::shellQuoted(kSample) + " --documents " +
+            gctest::shellQuoted(s_documents->path()) + " --input " + gctest::shellQuoted(input) +
+            " --screenshot " + gctest::shellQuoted(s_documents->file("last.png")));
         s_capture = load(s_documents->file("tour-capture.png"));
         s_last = load(s_documents->file("last.png"));
     }
@@ -93,7 +93,8 @@ TEST_F(EffectsTour, TheTapCapturesTheScreenIntoTheDocumentsFolder)
     EXPECT_EQ(s_run.exitCode, 0) << s_run.output;
     EXPECT_EQ(s_run.output.find("[LUA ERROR]"), std::string::npos) << s_run.output;
     EXPECT_EQ(s_run.output.find("ChartletEffect:"), std::string::npos) << s_run.output;
-    EXPECT_NE(s_run.output.find("tour: screen captured to tour-capture.png"), std::string::npos) << s_run.output;
+    EXPECT_NE(s_run.output.find("tour: screen captured to tour-capture.png"), std::string::npos)
+        << s_run.output;
     ASSERT_NE(s_capture, nullptr);
     ASSERT_NE(s_last, nullptr);
     EXPECT_EQ(s_capture->getWidth(), kWidth);
@@ -112,8 +113,10 @@ TEST_F(EffectsTour, TheTapCapturesTheScreenIntoTheDocumentsFolder)
 
 TEST_F(EffectsTour, TheCoinAndTheSparkPlayTheirAnimations)
 {
-    EXPECT_NE(s_run.output.find("tour: coin played its 8 frames in 0.64 s"), std::string::npos) << s_run.output;
-    EXPECT_NE(s_run.output.find("tour: spark played its 8 frames in 0.56 s"), std::string::npos) << s_run.output;
+    EXPECT_NE(s_run.output.find("tour: coin played its 8 frames in 0.64 s"), std::string::npos)
+        << s_run.output;
+    EXPECT_NE(s_run.output.find("tour: spark played its 8 frames in 0.56 s"), std::string::npos)
+        << s_run.output;
     ASSERT_NE(s_capture, nullptr);
     ASSERT_NE(s_last, nullptr);
     // the coin, 250 points left of the banner's middle, shows gold whichever way it has turned

@@ -115,14 +115,19 @@ TEST(InputIntegration, GameclientRefusesABadScriptBeforeOpeningAnything)
     gctest::writeFile(script, "1 down 0 10 10\n2 jump 0 10 10\n");
 
     // No --headless and no display: the script is refused before any window is asked for.
-    ProgramRun run = runGameclient("--frames 2 --documents " + shellQuoted(documents) + " --input " + shellQuoted(script));
+    ProgramRun run = runGameclient("--frames 2 --documents " + shellQuoted(documents) +
+                                   " --input " + shellQuoted(script));
     EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find("gameclient: bad input script: " + script + ":2: unknown event \"jump\""),
-              std::string::npos) << run.output;
+    EXPECT_NE(
+        run.output.find("gameclient: bad input script: " + script + ":2: unknown event \"jump\""),
+        std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("cannot open a window"), std::string::npos) << run.output;
 
     run = runGameclient("--headless --frames 2 --input " + shellQuoted(documents + "/missing.txt"));
     EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find("gameclient: bad input script: " + documents + "/missing.txt: cannot be read"),
-              std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("gameclient: bad input script: " + documents +
+                              "/missing.txt: cannot be read"),
+              std::string::npos)
+        << run.output;
 }

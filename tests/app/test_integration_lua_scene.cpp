@@ -78,8 +78,9 @@ std::string writeRedSprite()
     }
     const std::string path = gctest::programScratchFolder().file("red.png");
     CCImage* image = new CCImage();
-    bool written = image->initWithImageData(rgba.data(), (int)rgba.size(), CCImage::kFmtRawData, 16, 16, 8)
-        && image->saveToFile(path.c_str(), false);
+    bool written =
+        image->initWithImageData(rgba.data(), (int)rgba.size(), CCImage::kFmtRawData, 16, 16, 8) &&
+        image->saveToFile(path.c_str(), false);
     image->release();
     return written ? path : std::string();
 }
@@ -116,13 +117,17 @@ struct Frame
     int height = 0;
 
     // x from the left, y from the bottom, as the scene counts
-    const unsigned char* at(int x, int y) const { return &rgba[((size_t)(height - 1 - y) * width + x) * 4]; }
+    const unsigned char* at(int x, int y) const
+    {
+        return &rgba[((size_t)(height - 1 - y) * width + x) * 4];
+    }
 
     bool anyBrightIn(int left, int bottom, int right, int top) const
     {
         for (int y = bottom; y < top; ++y)
             for (int x = left; x < right; ++x)
-                if (at(x, y)[0] > 128 && at(x, y)[1] > 128) return true;
+                if (at(x, y)[0] > 128 && at(x, y)[1] > 128)
+                    return true;
         return false;
     }
 };
@@ -182,5 +187,7 @@ TEST(LuaSceneIntegration, AScriptBuildsASceneRunsAnActionAndAScheduledFunction)
     app.runFrames();
     EXPECT_EQ(globalNumber(L, "ticks"), 3.0);
     EXPECT_STREQ(label->getString(), "ticks 3");
-    ASSERT_EQ(app.engine->executeString("CCDirector:sharedDirector():getScheduler():unscheduleScriptEntry(tickEntry)"), 0);
+    ASSERT_EQ(app.engine->executeString(
+                  "CCDirector:sharedDirector():getScheduler():unscheduleScriptEntry(tickEntry)"),
+              0);
 }

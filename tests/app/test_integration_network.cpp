@@ -62,9 +62,11 @@ const char* const kScript =
     "  if id == 101 then\n"
     "    local b, s, i, l = cm:UnpackByte(), cm:UnpackShort(), cm:UnpackInt(), cm:UnpackLong()\n"
     "    local text = cm:UnpackString()\n"
-    "    netLog[#netLog + 1] = string.format('packet %d %d %d %d %s %s', id, b, s, i, tostring(l), text)\n"
+    "    netLog[#netLog + 1] = string.format('packet %d %d %d %d %s %s', id, b, s, i, tostring(l), "
+    "text)\n"
     "  elseif id == 201 then\n"
-    "    netLog[#netLog + 1] = string.format('packet %d %d %d', id, cm:UnpackByte(), cm:UnpackNumber(1))\n"
+    "    netLog[#netLog + 1] = string.format('packet %d %d %d', id, cm:UnpackByte(), "
+    "cm:UnpackNumber(1))\n"
     "  elseif id == 301 then\n"
     "    netLog[#netLog + 1] = 'packet 301 ' .. (cm:UnpackImage() and 'texture' or 'nil')\n"
     "  else\n"
@@ -123,8 +125,10 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(s_app, nullptr);
-        ASSERT_EQ(CCDirector::sharedDirector()->getRunningScene(), QZRM::MainGame::sharedMainGame());
-        m_engine = dynamic_cast<CCLuaEngine*>(CCScriptEngineManager::sharedManager()->getScriptEngine());
+        ASSERT_EQ(CCDirector::sharedDirector()->getRunningScene(),
+                  QZRM::MainGame::sharedMainGame());
+        m_engine =
+            dynamic_cast<CCLuaEngine*>(CCScriptEngineManager::sharedManager()->getScriptEngine());
         ASSERT_NE(m_engine, nullptr) << "MainGame makes the Lua engine the script engine";
         L = m_engine->getLuaState();
         ASSERT_EQ(m_engine->executeString(kScript), 0);
@@ -170,15 +174,22 @@ protected:
     void clearScriptLog() { ASSERT_EQ(m_engine->executeString("netLog = {}"), 0); }
 
     // Runs script text; a Lua error fails the test (the engine has logged it).
-    void lua(const std::string& code) { ASSERT_EQ(m_engine->executeString(code.c_str()), 0) << code; }
+    void lua(const std::string& code)
+    {
+        ASSERT_EQ(m_engine->executeString(code.c_str()), 0) << code;
+    }
 
-    std::string luaValue(const std::string& expression) { return enginetest::luaValueOf(L, expression); }
+    std::string luaValue(const std::string& expression)
+    {
+        return enginetest::luaValueOf(L, expression);
+    }
 
     // The script connects through the bindings and sees the accept.
     void connectFromLua(const char* mode)
     {
         clearScriptLog();
-        EXPECT_EQ(luaValue("connectFromLua(" + std::to_string(m_peer.port()) + ", '" + mode + "')"), "1");
+        EXPECT_EQ(luaValue("connectFromLua(" + std::to_string(m_peer.port()) + ", '" + mode + "')"),
+                  "1");
         ASSERT_TRUE(framesUntilLog({"state 3"})) << logText();
         ++m_connections;
         ASSERT_TRUE(gctest::waitUntil([&] { return m_peer.connectionCount() >= m_connections; }));
@@ -238,8 +249,13 @@ protected:
 
     static std::string pingRequest()
     {
-        return ServerPacket(100).number(-3, 1).number(-1234, 2).number(123456789, 4)
-            .number(-9876543210LL, 8).text("hello").bytes();
+        return ServerPacket(100)
+            .number(-3, 1)
+            .number(-1234, 2)
+            .number(123456789, 4)
+            .number(-9876543210LL, 8)
+            .text("hello")
+            .bytes();
     }
 
     // A full round trip on a fresh connection, then the script closes it.
@@ -279,15 +295,18 @@ gctest::ScratchFolder* NetworkIntegrationTest::s_scratch = nullptr;
 
 TEST_F(NetworkIntegrationTest, RoundTripWithFieldsReadInsideTheLuaHandler)
 {
-    for (GamePeer::Packing packing : {GamePeer::Packing::Plain, GamePeer::Packing::Zlib, GamePeer::Packing::Gzip})
+    for (GamePeer::Packing packing :
+         {GamePeer::Packing::Plain, GamePeer::Packing::Zlib, GamePeer::Packing::Gzip})
     {
         SCOPED_TRACE(static_cast<int>(packing));
         m_peer.setPacking(packing);
         connect();
         sendPing();
         ASSERT_TRUE(framesUntilLog({"state 3", kPingReply})) << logText();
-        EXPECT_EQ(m_peer.requests().back(), pingRequest()) << "the server reads the fields as they were added";
-        EXPECT_EQ(m_manager->UnpackNumber(4), 0) << "after the handler the packet can no longer be read";
+        EXPECT_EQ(m_peer.requests().back(), pingRequest())
+            << "the server reads the fields as they were added";
+        EXPECT_EQ(m_manager->UnpackNumber(4), 0)
+            << "after the handler the packet can no longer be read";
         m_manager->closeSession();
         ASSERT_TRUE(framesUntilLog({"state 3", kPingReply, "state 2"})) << logText();
     }
@@ -301,7 +320,8 @@ TEST_F(NetworkIntegrationTest, StateCodesInOrder)
 
     connect();
     m_peer.closeConnections();
-    ASSERT_TRUE(framesUntilLog({"state 3", "state 1", "state 2"})) << "the server closes; " << logText();
+    ASSERT_TRUE(framesUntilLog({"state 3", "state 1", "state 2"}))
+        << "the server closes; " << logText();
 
     clearScriptLog();
     {
@@ -326,8 +346,10 @@ TEST_F(NetworkIntegrationTest, StateCodesInOrder)
     ASSERT_EQ(m_manager->ConnectToHost("127.0.0.1", m_peer.port(), "GAME_DECODER"), 1);
     EXPECT_TRUE(framesUntil([&] {
         const Strings log = scriptLog();
-        return m_peer.requests().size() == 1 && std::find(log.begin(), log.end(), "state 3") != log.end();
-    })) << "the waiting packet goes out; " << logText();
+        return m_peer.requests().size() == 1 &&
+               std::find(log.begin(), log.end(), "state 3") != log.end();
+    })) << "the waiting packet goes out; "
+        << logText();
     EXPECT_EQ(m_peer.requests().back(), std::string("\x00\x07", 2));
 }
 
@@ -337,7 +359,7 @@ TEST_F(NetworkIntegrationTest, EveryMisbehaviourOfTheServerEndsInItsStateCodes)
     {
         const char* name;
         GamePeer::Reply reply;
-        Strings after;  // what the script sees after the accept
+        Strings after; // what the script sees after the accept
     };
     const Case cases[] = {
         {"wrong head byte", GamePeer::Reply::BadHead, {"state 2"}},
@@ -379,7 +401,8 @@ TEST_F(NetworkIntegrationTest, ManyFramesInOneReadReachTheScriptOnePerFrame)
     connect();
     sendPing();
     // the whole burst is queued before the next frame runs
-    ASSERT_TRUE(gctest::waitUntil([&] { return m_manager->pendingPacketCount() == (size_t)count; }));
+    ASSERT_TRUE(
+        gctest::waitUntil([&] { return m_manager->pendingPacketCount() == (size_t)count; }));
     for (int i = 1; i <= count; ++i)
     {
         frame();
@@ -422,7 +445,10 @@ TEST_F(NetworkIntegrationTest, AnErrorInThePacketHandlerIsLoggedAndTheConnection
     gctest::LogCapture log;
     ASSERT_EQ(m_engine->executeString("failNext = true"), 0);
     sendPing();
-    ASSERT_TRUE(gctest::waitUntil([&] { frame(); return m_manager->pendingPacketCount() == 0 && log.contains("[LUA ERROR]"); }));
+    ASSERT_TRUE(gctest::waitUntil([&] {
+        frame();
+        return m_manager->pendingPacketCount() == 0 && log.contains("[LUA ERROR]");
+    }));
     EXPECT_TRUE(log.contains("handler broke on packet 101"));
     EXPECT_EQ(lua_gettop(L), 0) << "nothing is left on the Lua stack";
     EXPECT_EQ(scriptLog(), Strings({"state 3"}));
@@ -440,7 +466,9 @@ TEST_F(NetworkIntegrationTest, AnImageFieldClaimingAHugePictureGivesNilAndTheCon
     std::atomic<const gctest::Bytes*> next(&good); // read by the server's thread
     m_peer.setBuilder([&next](const std::string&) {
         const gctest::Bytes& picture = *next.load();
-        return ServerPacket(301).image(CCImage::kFmtJpg, std::string(picture.begin(), picture.end())).bytes();
+        return ServerPacket(301)
+            .image(CCImage::kFmtJpg, std::string(picture.begin(), picture.end()))
+            .bytes();
     });
     connectFromLua("GAME_DECODER");
     lua("sendPingFromLua()");
@@ -453,13 +481,15 @@ TEST_F(NetworkIntegrationTest, AnImageFieldClaimingAHugePictureGivesNilAndTheCon
         gctest::AddressSpaceLimit limit(512u << 20);
         ASSERT_TRUE(limit.isActive());
         lua("sendPingFromLua()");
-        ASSERT_TRUE(framesUntilLog({"state 3", "packet 301 texture", "packet 301 nil"})) << logText();
+        ASSERT_TRUE(framesUntilLog({"state 3", "packet 301 texture", "packet 301 nil"}))
+            << logText();
     }
     EXPECT_TRUE(log.hasLine("image: jpeg size out of range: 65500 x 65500")) << log.text();
 
     next = &good;
     lua("sendPingFromLua()");
-    EXPECT_TRUE(framesUntilLog({"state 3", "packet 301 texture", "packet 301 nil", "packet 301 texture"}))
+    EXPECT_TRUE(
+        framesUntilLog({"state 3", "packet 301 texture", "packet 301 nil", "packet 301 texture"}))
         << logText();
     EXPECT_TRUE(m_manager->isConnected());
 }
@@ -469,23 +499,25 @@ TEST_F(NetworkIntegrationTest, FieldsBuiltInLuaReachTheServerAsTheScriptMeantThe
     connectFromLua("GAME_DECODER");
     lua("local cm = manager()\n"
         "cm:PacketPrepare(200)\n"
-        "cm:PacketAddNum(3.9, 2)\n"                       // truncated toward zero: 00 03
-        "cm:PacketAddNum(-1, 4)\n"                        // ff ff ff ff
-        "cm:PacketAddNum(7, 3)\n"                         // no such size: nothing
-        "cm:PacketAddString('ab\\0cd')\n"               // cut at the first NUL
-        "cm:PacketAddString(string.rep('x', 40000))\n"   // beyond the length field: refused
-        "cm:PacketAddString(string.rep('y', 65536 + 2))\n"  // would wrap to 2: refused, not cut
+        "cm:PacketAddNum(3.9, 2)\n"                        // truncated toward zero: 00 03
+        "cm:PacketAddNum(-1, 4)\n"                         // ff ff ff ff
+        "cm:PacketAddNum(7, 3)\n"                          // no such size: nothing
+        "cm:PacketAddString('ab\\0cd')\n"                  // cut at the first NUL
+        "cm:PacketAddString(string.rep('x', 40000))\n"     // beyond the length field: refused
+        "cm:PacketAddString(string.rep('y', 65536 + 2))\n" // would wrap to 2: refused, not cut
         "cm:PacketAddString(nil)\n"
         "cm:PacketAddString('')\n"
         "cm:SendPacket()\n");
     ASSERT_TRUE(gctest::waitUntil([&] { return m_peer.requests().size() == 1; }));
-    EXPECT_EQ(m_peer.requests().back(), ServerPacket(200).number(3, 2).number(-1, 4).text("ab").text("").bytes());
+    EXPECT_EQ(m_peer.requests().back(),
+              ServerPacket(200).number(3, 2).number(-1, 4).text("ab").text("").bytes());
     EXPECT_EQ(m_peer.requests().back().substr(2, 6), std::string("\x00\x03\xff\xff\xff\xff", 6));
 }
 
 TEST_F(NetworkIntegrationTest, ByteFieldsReadInLuaAreSigned)
 {
-    m_peer.setBuilder([](const std::string&) { return ServerPacket(201).number(255, 1).number(255, 1).bytes(); });
+    m_peer.setBuilder(
+        [](const std::string&) { return ServerPacket(201).number(255, 1).number(255, 1).bytes(); });
     connectFromLua("GAME_DECODER");
     lua("sendPingFromLua()");
     EXPECT_TRUE(framesUntilLog({"state 3", "packet 201 -1 -1"})) << logText();
@@ -538,13 +570,15 @@ TEST_F(NetworkIntegrationTest, AnOversizedFrameHeaderEndsInState2AndTheClientRun
     m_peer.setReply(GamePeer::Reply::Echo);
     connectFromLua("GAME_DECODER");
     lua("sendPingFromLua()");
-    EXPECT_TRUE(framesUntilLog({"state 3", kPingReply})) << "the next connection works; " << logText();
+    EXPECT_TRUE(framesUntilLog({"state 3", kPingReply}))
+        << "the next connection works; " << logText();
 }
 
 TEST_F(NetworkIntegrationTest, OnlyTheLastConnectionStateHandlerHearsTheStates)
 {
     lua("firstHandlerCalls = 0\n"
-        "manager():registerConnStateHandler(function() firstHandlerCalls = firstHandlerCalls + 1 end)\n");
+        "manager():registerConnStateHandler(function() firstHandlerCalls = firstHandlerCalls + 1 "
+        "end)\n");
     connectFromLua("GAME_DECODER");
     EXPECT_EQ(luaValue("firstHandlerCalls"), "0");
 }

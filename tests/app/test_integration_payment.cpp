@@ -34,25 +34,30 @@ protected:
     {
         // the package's own SDK settings name its application id and key
         Json::Value settings;
-        ASSERT_TRUE(host::NSJSONSerialization::JSONObjectWithData(gctest::readFile(kSample + "/settings/sdk.json"), settings));
-        m_service.reset(new loopback::AccountService(settings["appId"].asString(), settings["appKey"].asString()));
+        ASSERT_TRUE(host::NSJSONSerialization::JSONObjectWithData(
+            gctest::readFile(kSample + "/settings/sdk.json"), settings));
+        m_service.reset(new loopback::AccountService(settings["appId"].asString(),
+                                                     settings["appKey"].asString()));
         m_service->payments().addCard(kCardNumber, kCardPassword, 50);
         ASSERT_TRUE(m_service->start());
-        ASSERT_TRUE(apptest::makeSamplePackageWithServices(kSample, m_package, m_service->baseURL()))
+        ASSERT_TRUE(
+            apptest::makeSamplePackageWithServices(kSample, m_package, m_service->baseURL()))
             << "cannot make the package in " << m_scratch.path();
     }
 
     void TearDown() override { m_service->stop(); }
 
     // The client run on the package with the input script, headless, its last frame kept.
-    gctest::ProgramRun run(const std::string& script, int frames, const std::string& size, const std::string& screenshot)
+    gctest::ProgramRun run(const std::string& script, int frames, const std::string& size,
+                           const std::string& screenshot)
     {
         const std::string input = m_scratch.file("input-" + std::to_string(++m_runs) + ".txt");
         EXPECT_TRUE(gctest::writeFile(input, script));
-        return gctest::runGameclient("--headless --game-only --size " + size + " --frames " + std::to_string(frames) +
-                                     " --package " + gctest::shellQuoted(m_package) + " --documents " +
-                                     gctest::shellQuoted(m_scratch.file("Documents")) + " --input " +
-                                     gctest::shellQuoted(input) + " --screenshot " +
+        return gctest::runGameclient("--headless --game-only --size " + size + " --frames " +
+                                     std::to_string(frames) + " --package " +
+                                     gctest::shellQuoted(m_package) + " --documents " +
+                                     gctest::shellQuoted(m_scratch.file("Documents")) +
+                                     " --input " + gctest::shellQuoted(input) + " --screenshot " +
                                      gctest::shellQuoted(m_scratch.file(screenshot)) + " 2>&1");
     }
 
@@ -72,38 +77,43 @@ protected:
 TEST_F(PaymentFromTheGame, PaysByAlipayThroughTheSandboxThenByCardAndTheGameGoesOn)
 {
     const std::string script = tapPayButton("1136x640") +
-        "+40 tap text:\"| 支付宝\"\n"
-        "+1 wait-for text:\"支付宝 · 沙箱\" 300\n"
-        "+30 tap text:\"付款成功\"\n"
-        "+1 wait-for alert 300\n"
-        "+1 expect-alert \"\" \"支付成功\"\n"
-        "+10 alert-tap \"确定\"\n"
-        "+1 wait-for no-alert\n"
-        "+30 expect-not class:VXPayViewController\n"
-        "+10 down 1 100 100\n"
-        "+2 up 1 100 100\n"
-        "+40 tap text:\"| 充值卡\"\n"
-        "+1 wait-for placeholder:\"请输入充值卡序列号\"\n"
-        "+5 tap text:\"50元\"\n"
-        "+5 tap placeholder:\"请输入充值卡序列号\"\n"
-        "+1 wait-for keyboard\n"
-        "+30 type " + kCardNumber + "\n"
-        "+1 tap placeholder:\"请输入充值卡密码\"\n"
-        "+1 type " + kCardPassword + "\n"
-        "+10 dump-ui\n"
-        "+1 return\n"
-        "+1 wait-for no-keyboard\n"
-        "+30 tap text:\"立即支付\"\n"
-        "+1 wait-for hud-gone 300\n"
-        "+30 expect-not class:VXPayViewController\n"
-        "+1 wait-for no-alert 1\n";
+                               "+40 tap text:\"| 支付宝\"\n"
+                               "+1 wait-for text:\"支付宝 · 沙箱\" 300\n"
+                               "+30 tap text:\"付款成功\"\n"
+                               "+1 wait-for alert 300\n"
+                               "+1 expect-alert \"\" \"支付成功\"\n"
+                               "+10 alert-tap \"确定\"\n"
+                               "+1 wait-for no-alert\n"
+                               "+30 expect-not class:VXPayViewController\n"
+                               "+10 down 1 100 100\n"
+                               "+2 up 1 100 100\n"
+                               "+40 tap text:\"| 充值卡\"\n"
+                               "+1 wait-for placeholder:\"请输入充值卡序列号\"\n"
+                               "+5 tap text:\"50元\"\n"
+                               "+5 tap placeholder:\"请输入充值卡序列号\"\n"
+                               "+1 wait-for keyboard\n"
+                               "+30 type " +
+                               kCardNumber +
+                               "\n"
+                               "+1 tap placeholder:\"请输入充值卡密码\"\n"
+                               "+1 type " +
+                               kCardPassword +
+                               "\n"
+                               "+10 dump-ui\n"
+                               "+1 return\n"
+                               "+1 wait-for no-keyboard\n"
+                               "+30 tap text:\"立即支付\"\n"
+                               "+1 wait-for hud-gone 300\n"
+                               "+30 expect-not class:VXPayViewController\n"
+                               "+1 wait-for no-alert 1\n";
     const gctest::ProgramRun client = run(script, 1200, "1136x640", "after.png");
     ASSERT_EQ(client.exitCode, 0) << client.output;
 
     EXPECT_TRUE(contains(client.output, "payInfo=")) << "the script's platform call";
     EXPECT_TRUE(contains(client.output, "ui: present VXPayViewController style=0 animated=YES"));
     EXPECT_TRUE(contains(client.output, "ui: plugin alipay result 9000"));
-    EXPECT_TRUE(contains(client.output, "ui: application open-url org.gameclient.sample://safepay/?"))
+    EXPECT_TRUE(
+        contains(client.output, "ui: application open-url org.gameclient.sample://safepay/?"))
         << "the wallet came back through the application's URL";
     EXPECT_TRUE(contains(client.output, "ui: alert show \"\" \"支付成功\" [\"确定\"]"));
     EXPECT_TRUE(contains(client.output, "ui: dismiss VXPayViewController animated=NO"));
@@ -132,34 +142,45 @@ TEST_F(PaymentFromTheGame, ScreenshotsShowTheContainerTheSandboxAndTheCardForm)
     {
         SCOPED_TRACE(size);
         const bool pad = size == "2048x1536";
-        const int scale = pad ? 2 : 2;  // both are retina screens: 568 x 320 and 1024 x 768 points
+        const int scale = pad ? 2 : 2; // both are retina screens: 568 x 320 and 1024 x 768 points
         const int widthPoints = pad ? 1024 : 568;
         const int heightPoints = pad ? 768 : 320;
-        auto px = [&](double fx, double fy) { return std::make_pair((int)(fx * widthPoints * scale), (int)(fy * heightPoints * scale)); };
+        auto px = [&](double fx, double fy) {
+            return std::make_pair((int)(fx * widthPoints * scale),
+                                  (int)(fy * heightPoints * scale));
+        };
 
-        gctest::ProgramRun client = run(tapPayButton(size) + "+60 expect class:VXSelectPayTypeUIView\n", 160, size,
-                                        "container-" + size + ".png");
+        gctest::ProgramRun client =
+            run(tapPayButton(size) + "+60 expect class:VXSelectPayTypeUIView\n", 160, size,
+                "container-" + size + ".png");
         ASSERT_EQ(client.exitCode, 0) << client.output;
-        apptest::DemoPicture picture = apptest::readScreenshot(m_scratch.file("container-" + size + ".png"));
+        apptest::DemoPicture picture =
+            apptest::readScreenshot(m_scratch.file("container-" + size + ".png"));
         auto p = px(0.3, 0.9);
         EXPECT_TRUE(picture.near(p.first, p.second, 232, 233, 237)) << "the order panel";
         p = px(0.75, 0.97);
         EXPECT_TRUE(picture.near(p.first, p.second, 255, 255, 255)) << "the channels on white";
 
-        client = run(tapPayButton(size) + "+40 tap text:\"| 支付宝\"\n+1 wait-for text:\"支付宝 · 沙箱\" 300\n+30 expect text:\"付款成功\"\n",
+        client = run(tapPayButton(size) + "+40 tap text:\"| 支付宝\"\n+1 wait-for text:\"支付宝 · "
+                                          "沙箱\" 300\n+30 expect text:\"付款成功\"\n",
                      400, size, "sandbox-" + size + ".png");
         ASSERT_EQ(client.exitCode, 0) << client.output;
         picture = apptest::readScreenshot(m_scratch.file("sandbox-" + size + ".png"));
         p = px(0.5, 0.5);
-        EXPECT_FALSE(picture.near(p.first, p.second, 232, 233, 237)) << "the sandbox's panel lies over the container";
+        EXPECT_FALSE(picture.near(p.first, p.second, 232, 233, 237))
+            << "the sandbox's panel lies over the container";
         p = px(0.02, 0.9);
         EXPECT_TRUE(picture.near(p.first, p.second, 128, 128, 130, 12)) << "the container, dimmed";
 
-        client = run(tapPayButton(size) +
-                         "+40 tap text:\"| 充值卡\"\n+1 wait-for placeholder:\"请输入充值卡序列号\"\n+5 tap text:\"50元\"\n"
-                         "+5 tap placeholder:\"请输入充值卡序列号\"\n+1 wait-for keyboard\n+30 type " + kCardNumber + "\n"
-                         "+1 return\n+1 wait-for no-keyboard\n+30 expect text:\"立即支付\"\n",
-                     400, size, "card-" + size + ".png");
+        client =
+            run(tapPayButton(size) +
+                    "+40 tap text:\"| 充值卡\"\n+1 wait-for placeholder:\"请输入充值卡序列号\"\n+5 "
+                    "tap text:\"50元\"\n"
+                    "+5 tap placeholder:\"请输入充值卡序列号\"\n+1 wait-for keyboard\n+30 type " +
+                    kCardNumber +
+                    "\n"
+                    "+1 return\n+1 wait-for no-keyboard\n+30 expect text:\"立即支付\"\n",
+                400, size, "card-" + size + ".png");
         ASSERT_EQ(client.exitCode, 0) << client.output;
         picture = apptest::readScreenshot(m_scratch.file("card-" + size + ".png"));
         p = px(0.1, 0.5);

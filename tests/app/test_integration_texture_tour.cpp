@@ -23,17 +23,20 @@ const float kDesignHeight = 1024 * 640 / 1136.0f;
 const float kScale = 1136 / kDesignWidth;
 const float kPictureAboveCentre = 24; // the picture's centre above its card's centre
 
-struct Rgb {
+struct Rgb
+{
     int r, g, b;
 };
 
-class TextureTour : public ::testing::Test {
+class TextureTour : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
         s_documents = new gctest::ScratchFolder("texture-tour");
         s_screenshot = s_documents->file("tour.png");
-        s_run = gctest::runGameclient("--game-only --frames 40 --package " + gctest::shellQuoted(kSample) + " --documents " +
+        s_run = gctest::runGameclient("--game-only --frames 40 --package " +
+                                      gctest::shellQuoted(kSample) + " --documents " +
                                       gctest::shellQuoted(s_documents->path()) + " --screenshot " +
                                       gctest::shellQuoted(s_screenshot));
         s_image = new CCImage();
@@ -55,11 +58,15 @@ protected:
         int px = std::min((int)(x * kScale), s_image->getWidth() - 1);
         int py = std::min((int)(s_image->getHeight() - y * kScale), s_image->getHeight() - 1);
         int channels = s_image->hasAlpha() ? 4 : 3;
-        const unsigned char* p = s_image->getData() + ((size_t)py * s_image->getWidth() + px) * channels;
+        const unsigned char* p =
+            s_image->getData() + ((size_t)py * s_image->getWidth() + px) * channels;
         return Rgb{p[0], p[1], p[2]};
     }
 
-    static bool contains(const std::string& part) { return s_run.output.find(part) != std::string::npos; }
+    static bool contains(const std::string& part)
+    {
+        return s_run.output.find(part) != std::string::npos;
+    }
 
     static gctest::ScratchFolder* s_documents;
     static gctest::ProgramRun s_run;

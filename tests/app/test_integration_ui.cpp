@@ -65,9 +65,11 @@ public:
     {
         const std::string name = "frame" + std::to_string(frames);
         m_path = folder.file(name + ".png");
-        run = gctest::runGameclient("--game-only --frames " + std::to_string(frames) + " --package " + gctest::shellQuoted(kSample)
-                                    + " --documents " + gctest::shellQuoted(folder.folder(name))
-                                    + " --input " + gctest::shellQuoted(input) + " --screenshot " + gctest::shellQuoted(m_path));
+        run = gctest::runGameclient("--game-only --frames " + std::to_string(frames) +
+                                    " --package " + gctest::shellQuoted(kSample) + " --documents " +
+                                    gctest::shellQuoted(folder.folder(name)) + " --input " +
+                                    gctest::shellQuoted(input) + " --screenshot " +
+                                    gctest::shellQuoted(m_path));
         m_image = new CCImage();
         m_loaded = m_image->initWithImageFile(m_path.c_str());
     }
@@ -79,7 +81,8 @@ public:
     Rgb at(int x, int y) const
     {
         const int channels = m_image->hasAlpha() ? 4 : 3;
-        const unsigned char* p = m_image->getData() + ((size_t)y * m_image->getWidth() + x) * channels;
+        const unsigned char* p =
+            m_image->getData() + ((size_t)y * m_image->getWidth() + x) * channels;
         return Rgb{p[0], p[1], p[2]};
     }
 
@@ -117,7 +120,10 @@ public:
         return false;
     }
 
-    bool logged(const std::string& line) const { return run.output.find(line) != std::string::npos; }
+    bool logged(const std::string& line) const
+    {
+        return run.output.find(line) != std::string::npos;
+    }
 
     gctest::ProgramRun run;
 
@@ -144,16 +150,13 @@ TEST(UITour, TheHandbookOpensScrollsSlidesAndTakesTypedTextAsTheScriptsLogIt)
         EXPECT_EQ(sent.run.exitCode, 0) << sent.run.output;
         EXPECT_FALSE(sent.logged("[LUA ERROR]")) << sent.run.output;
         EXPECT_FALSE(sent.logged("builds nothing")) << sent.run.output;
-        EXPECT_FALSE(sent.logged("Couldn't add image")) << "every picture loads\n" << sent.run.output;
+        EXPECT_FALSE(sent.logged("Couldn't add image")) << "every picture loads\n"
+                                                        << sent.run.output;
         const char* const lines[] = {
-            "tour ui: opener tapped",
-            "tour ui: tab 1 (背包)",
-            "tour ui: window opened",
-            "tour ui: tab 2 (技能)",
-            "tour ui: skills page 2 of 3",
-            "tour ui: typed \"你好\"",
-            "tour ui: typed \"你好 world\"",
-            "tour ui: typed \"你好 world！\"",
+            "tour ui: opener tapped",        "tour ui: tab 1 (背包)",
+            "tour ui: window opened",        "tour ui: tab 2 (技能)",
+            "tour ui: skills page 2 of 3",   "tour ui: typed \"你好\"",
+            "tour ui: typed \"你好 world\"", "tour ui: typed \"你好 world！\"",
             "tour ui: sent \"你好 world\"", // the backspace took the "！" back
         };
         size_t from = 0;
@@ -200,10 +203,12 @@ TEST(UITour, TheHandbookOpensScrollsSlidesAndTakesTypedTextAsTheScriptsLogIt)
         ASSERT_TRUE(typing.loaded() && sent.loaded());
         const Rgb keyboard = typing.at(560, 470);
         EXPECT_GT(keyboard.r, 180) << "the keyboard shows";
-        EXPECT_TRUE(typing.hasBright(210, 240, 330, 272)) << "the typed text shows, the window risen above the keyboard";
+        EXPECT_TRUE(typing.hasBright(210, 240, 330, 272))
+            << "the typed text shows, the window risen above the keyboard";
         EXPECT_FALSE(paged.hasBright(210, 240, 330, 272));
         EXPECT_FALSE(sent.sameIn(typing, 230, 500, 600, 525)) << "the sent line shows in the log";
-        EXPECT_TRUE(sent.sameIn(paged, 230, 548, 500, 582)) << "and the chat line shows its placeholder again";
+        EXPECT_TRUE(sent.sameIn(paged, 230, 548, 500, 582))
+            << "and the chat line shows its placeholder again";
     }
 }
 

@@ -25,7 +25,8 @@ const char* const kTaps =
     "60 down 1 1087 546\n"
     "62 up 1 1087 546\n";
 
-class WorldTour : public ::testing::Test {
+class WorldTour : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -42,25 +43,32 @@ protected:
 
     static gctest::ProgramRun run(int frames, const std::string& screenshot)
     {
-        return gctest::runGameclient("--game-only --frames " + std::to_string(frames) + " --package " + gctest::shellQuoted(kSample) +
-                                     " --documents " + gctest::shellQuoted(s_folder->file("documents")) + " --input " +
-                                     gctest::shellQuoted(s_folder->file("taps.txt")) + " --screenshot " +
-                                     gctest::shellQuoted(s_folder->file(screenshot)));
+        return gctest::runGameclient(
+            "--game-only --frames " + std::to_string(frames) + " --package " +
+            gctest::shellQuoted(kSample) + " --documents " +
+            gctest::shellQuoted(s_folder->file("documents")) + " --input " +
+            gctest::shellQuoted(s_folder->file("taps.txt")) + " --screenshot " +
+            gctest::shellQuoted(s_folder->file(screenshot)));
     }
 
     // Whether the player's blue tunic shows within a few pixels of the window point.
     static bool tunicNear(const std::string& screenshot, int x, int y)
     {
         CCImage image;
-        if (!image.initWithImageFile(s_folder->file(screenshot).c_str())) {
+        if (!image.initWithImageFile(s_folder->file(screenshot).c_str()))
+        {
             ADD_FAILURE() << "no screenshot " << screenshot;
             return false;
         }
         const int channels = image.hasAlpha() ? 4 : 3;
-        for (int py = y - 6; py <= y + 6; ++py) {
-            for (int px = x - 6; px <= x + 6; ++px) {
-                const unsigned char* p = image.getData() + ((size_t)py * image.getWidth() + px) * channels;
-                if (p[2] > p[0] + 80 && p[2] > p[1] + 40) {
+        for (int py = y - 6; py <= y + 6; ++py)
+        {
+            for (int px = x - 6; px <= x + 6; ++px)
+            {
+                const unsigned char* p =
+                    image.getData() + ((size_t)py * image.getWidth() + px) * channels;
+                if (p[2] > p[0] + 80 && p[2] > p[1] + 40)
+                {
                     return true;
                 }
             }
@@ -71,7 +79,8 @@ protected:
     static bool grassAt(const std::string& screenshot, int x, int y)
     {
         CCImage image;
-        if (!image.initWithImageFile(s_folder->file(screenshot).c_str())) {
+        if (!image.initWithImageFile(s_folder->file(screenshot).c_str()))
+        {
             return false;
         }
         const int channels = image.hasAlpha() ? 4 : 3;

@@ -44,7 +44,10 @@ protected:
     std::string file() const { return m_documents + "/PERSISTENT"; }
     std::string fileText() const { return gctest::readFile(file()); }
     void writeFileText(const std::string& text) { ASSERT_TRUE(gctest::writeFile(file(), text)); }
-    bool exists(const std::string& path) const { return host::NSFileManager::defaultManager()->fileExistsAtPath(path); }
+    bool exists(const std::string& path) const
+    {
+        return host::NSFileManager::defaultManager()->fileExistsAtPath(path);
+    }
 
     std::string value(const char* key)
     {
@@ -154,7 +157,8 @@ TEST_F(PersistentStoreTest, ADamagedFileIsKeptAsideAndNeverOverwritten)
         store()->loadPersistentData();
         EXPECT_TRUE(log.contains("Persistent file is damaged"));
         EXPECT_EQ(value("mine"), "kept");
-        const std::string aside = file() + ".damaged" + (round == 0 ? "" : "." + std::to_string(round));
+        const std::string aside =
+            file() + ".damaged" + (round == 0 ? "" : "." + std::to_string(round));
         EXPECT_EQ(gctest::readFile(aside), text) << "kept as it was";
         EXPECT_FALSE(exists(file()));
         store()->persistendData();
@@ -196,8 +200,9 @@ TEST_F(PersistentStoreTest, ThePasswordLivesInTheCredentialStoreNeverInTheFile)
     store()->writeExtraData(Persistent::kPasswordKey, "pw-secret");
     store()->persistendData();
     EXPECT_EQ(fileText(), "{\"username\":\"player\"}\n");
-    EXPECT_EQ(host::CredentialStore::shared()->password(host::CredentialStore::defaultService(), file()),
-              std::optional<std::string>("pw-secret"));
+    EXPECT_EQ(
+        host::CredentialStore::shared()->password(host::CredentialStore::defaultService(), file()),
+        std::optional<std::string>("pw-secret"));
     restart();
     EXPECT_EQ(value(Persistent::kPasswordKey), "pw-secret");
 }
@@ -207,7 +212,8 @@ TEST_F(PersistentStoreTest, AnOlderFilesPasswordMovesToTheCredentialStoreAtOnce)
     writeFileText("{\"password\":\"old-secret\",\"username\":\"player\"}\n");
     store()->loadPersistentData();
     EXPECT_EQ(value(Persistent::kPasswordKey), "old-secret");
-    EXPECT_EQ(fileText(), "{\"username\":\"player\"}\n") << "gone from the file without waiting for a save";
+    EXPECT_EQ(fileText(), "{\"username\":\"player\"}\n")
+        << "gone from the file without waiting for a save";
     restart();
     EXPECT_EQ(value(Persistent::kPasswordKey), "old-secret");
     EXPECT_EQ(value(Persistent::kUsernameKey), "player");
@@ -224,7 +230,8 @@ TEST_F(PersistentStoreTest, APasswordTheCredentialStoreRefusesIsNotLost)
     store()->loadPersistentData();
     EXPECT_EQ(value(Persistent::kPasswordKey), "old-secret");
     store()->persistendData();
-    EXPECT_EQ(fileText(), "{\"password\":\"old-secret\"}\n") << "the older file keeps it until it can move";
+    EXPECT_EQ(fileText(), "{\"password\":\"old-secret\"}\n")
+        << "the older file keeps it until it can move";
 
     store()->writeExtraData(Persistent::kPasswordKey, "new-secret");
     EXPECT_EQ(value(Persistent::kPasswordKey), "new-secret");

@@ -39,7 +39,8 @@ using Strings = std::vector<std::string>;
 // Posts a platform event from native code, for a handler to call while it runs.
 int postFromNative(lua_State* L)
 {
-    QZRM::sharedPlatformInvoke()->postPlatformEvent((int)luaL_checkinteger(L, 1), luaL_checkstring(L, 2), "");
+    QZRM::sharedPlatformInvoke()->postPlatformEvent((int)luaL_checkinteger(L, 1),
+                                                    luaL_checkstring(L, 2), "");
     return 0;
 }
 
@@ -75,9 +76,15 @@ protected:
         sdktest::SDKTest::TearDown();
     }
 
-    void lua(const std::string& code) { ASSERT_EQ(m_engine->executeString(code.c_str()), 0) << code; }
+    void lua(const std::string& code)
+    {
+        ASSERT_EQ(m_engine->executeString(code.c_str()), 0) << code;
+    }
 
-    std::string luaValue(const std::string& expression) { return enginetest::luaValueOf(L, expression); }
+    std::string luaValue(const std::string& expression)
+    {
+        return enginetest::luaValueOf(L, expression);
+    }
 
     Strings events()
     {
@@ -143,7 +150,8 @@ TEST_F(PlatformBridgeTest, EventsPostedFromOtherThreadsKeepEachPostersOrder)
         threads.emplace_back([p] {
             for (int i = 0; i < perPoster; ++i)
             {
-                QZRM::sharedPlatformInvoke()->postPlatformEvent(100 + p, std::to_string(i).c_str(), "");
+                QZRM::sharedPlatformInvoke()->postPlatformEvent(100 + p, std::to_string(i).c_str(),
+                                                                "");
             }
         });
     }
@@ -174,7 +182,7 @@ TEST_F(PlatformBridgeTest, WithoutAScriptEngineQueuedEventsAreDropped)
 {
     registerHandler();
     QZRM::sharedPlatformInvoke()->postPlatformEvent(PlatformInvoke::kLogoutEvent, "", "");
-    m_engine->retain();  // the manager's reference goes, the engine stays
+    m_engine->retain(); // the manager's reference goes, the engine stays
     CCScriptEngineManager::sharedManager()->removeScriptEngine();
     frame();
     CCScriptEngineManager::sharedManager()->setScriptEngine(m_engine);
@@ -214,8 +222,9 @@ TEST_F(PlatformBridgeTest, APaymentReachesTheSDKWithTheSixValues)
     EXPECT_EQ(order->gameName(), "gameclient");
     EXPECT_EQ(order->urlScheme(), "org.gameclient.sample");
     EXPECT_TRUE(vxsdk::getInstance()->isDisplay()) << "the payment container is presented";
-    EXPECT_TRUE(log.contains("payno=order-77,loginUID=uid-5,goodsName=元宝礼包,money=600,packageName=gameclient,"
-                             "scheme=org.gameclient.sample"));
+    EXPECT_TRUE(log.contains(
+        "payno=order-77,loginUID=uid-5,goodsName=元宝礼包,money=600,packageName=gameclient,"
+        "scheme=org.gameclient.sample"));
 }
 
 TEST_F(PlatformBridgeTest, APaymentTextWithFewerThanFourItemsIsRefused)
@@ -261,7 +270,8 @@ TEST_F(PlatformBridgeTest, TheAnimationFolderSwitch)
     lua("bridge:scriptInvokePlatform(2001, '1', '')");
     EXPECT_EQ(PlatformInvoke::animationFolderSelector(), 0);
     EXPECT_STREQ(PlatformInvoke::animationFolder(), "animate2/");
-    EXPECT_STREQ(QZRM::CFAnimationCache::animationFolder(), "animate2/") << "where the animation cache reads";
+    EXPECT_STREQ(QZRM::CFAnimationCache::animationFolder(), "animate2/")
+        << "where the animation cache reads";
     lua("bridge:scriptInvokePlatform(2001, nil, '')");
     EXPECT_STREQ(PlatformInvoke::animationFolder(), "animate2/") << "a null text leaves the folder";
     lua("bridge:scriptInvokePlatform(2001, '0', '')");
@@ -274,7 +284,8 @@ TEST_F(PlatformBridgeTest, ThePlatformDescriptionNamesTheNetworkOfTheProbeHost)
     host::UIDevice* device = host::UIDevice::currentDevice();
     device->setMachine("iPhone7,2");
     device->setSystemVersion("9.0");
-    QZRM::PlatformSettings::shared()->setValue(QZRM::PlatformSettings::kNetworkProbeHost, "probe.test");
+    QZRM::PlatformSettings::shared()->setValue(QZRM::PlatformSettings::kNetworkProbeHost,
+                                               "probe.test");
     struct Case
     {
         host::Reachability::NetworkStatus status;
@@ -294,7 +305,8 @@ TEST_F(PlatformBridgeTest, ThePlatformDescriptionNamesTheNetworkOfTheProbeHost)
         });
         EXPECT_EQ(luaValue("bridge:getPlatformInfo()"),
                   std::string("platform:IOS|memorytotal:|memoryunused:|nettpye:") + c.name +
-                      "|model:iPhone7,2|provider:|sdk:|sdkversion:9.0|resolution:96*64|cpu:|cpumaxfreq:|cpucores:"
+                      "|model:iPhone7,2|provider:|sdk:|sdkversion:9.0|resolution:96*64|cpu:|"
+                      "cpumaxfreq:|cpucores:"
                       "|hasSDcard:0|versionCode:100");
         EXPECT_EQ(probed, "probe.test");
     }
@@ -303,7 +315,8 @@ TEST_F(PlatformBridgeTest, ThePlatformDescriptionNamesTheNetworkOfTheProbeHost)
 TEST_F(PlatformBridgeTest, TheLoginInformationBeforeAnyLogin)
 {
     Json::Value info;
-    ASSERT_TRUE(host::NSJSONSerialization::JSONObjectWithData(luaValue("bridge:getSDKInfo()"), info));
+    ASSERT_TRUE(
+        host::NSJSONSerialization::JSONObjectWithData(luaValue("bridge:getSDKInfo()"), info));
     ASSERT_TRUE(info.isObject());
     EXPECT_EQ(info.getMemberNames(), Strings({"NewIosClient", "resversion", "versioncode"}));
     EXPECT_EQ(info["NewIosClient"].asString(), "new");
@@ -312,7 +325,8 @@ TEST_F(PlatformBridgeTest, TheLoginInformationBeforeAnyLogin)
     EXPECT_EQ(info["versioncode"].asString(), "100");
 
     host::NSUserDefaults::standardUserDefaults()->setString("newVersion", "1.2.3");
-    ASSERT_TRUE(host::NSJSONSerialization::JSONObjectWithData(luaValue("bridge:getSDKInfo()"), info));
+    ASSERT_TRUE(
+        host::NSJSONSerialization::JSONObjectWithData(luaValue("bridge:getSDKInfo()"), info));
     EXPECT_EQ(info["resversion"].asString(), "123");
 }
 
@@ -322,7 +336,8 @@ TEST_F(PlatformBridgeTest, TheLoginInformationCarriesTheSessionButNoLogLineShows
         "loginInfo", {{"uid", "uid-5"}, {"sid", "session-secret,,,2"}, {"channelid", "0"}});
     gctest::LogCapture log;
     Json::Value info;
-    ASSERT_TRUE(host::NSJSONSerialization::JSONObjectWithData(luaValue("bridge:getSDKInfo()"), info));
+    ASSERT_TRUE(
+        host::NSJSONSerialization::JSONObjectWithData(luaValue("bridge:getSDKInfo()"), info));
     EXPECT_EQ(info["sid"].asString(), "session-secret,,,2");
     EXPECT_EQ(info["uid"].asString(), "uid-5");
     EXPECT_TRUE(log.contains("jsonstr=="));

@@ -72,7 +72,8 @@ TEST(MD5Digest, RFC1321TestSuite)
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
@@ -117,18 +118,24 @@ TEST_F(ResourceDigestTest, AFileDigest)
 {
     packageFile("script/10.dt", "abc");
     EXPECT_EQ(MD5FileUtil::getPathMD5(MD5FileUtil::kPathFile, "script/10.dt"), md5("abc"));
-    EXPECT_EQ(MD5FileUtil::getClientScriptMD5("salt", MD5FileUtil::kPathFile, "script/10.dt"), md5(md5("abc") + "salt"));
-    EXPECT_EQ(MD5FileUtil::getClientScriptMD5("", MD5FileUtil::kPathFile, "script/10.dt"), md5(md5("abc")));
+    EXPECT_EQ(MD5FileUtil::getClientScriptMD5("salt", MD5FileUtil::kPathFile, "script/10.dt"),
+              md5(md5("abc") + "salt"));
+    EXPECT_EQ(MD5FileUtil::getClientScriptMD5("", MD5FileUtil::kPathFile, "script/10.dt"),
+              md5(md5("abc")));
 }
 
 TEST_F(ResourceDigestTest, UnreadablePathsAndOtherTypesGiveTheEmptyText)
 {
     packageFile("script/10.dt", "abc");
     EXPECT_EQ(MD5FileUtil::getPathMD5(MD5FileUtil::kPathFile, "script/missing.dt"), "");
-    EXPECT_EQ(MD5FileUtil::getClientScriptMD5("any text", MD5FileUtil::kPathFile, "script/missing.dt"), "");
-    EXPECT_EQ(MD5FileUtil::getPathMD5(MD5FileUtil::kPathFile, "script"), "") << "a folder is no file";
+    EXPECT_EQ(
+        MD5FileUtil::getClientScriptMD5("any text", MD5FileUtil::kPathFile, "script/missing.dt"),
+        "");
+    EXPECT_EQ(MD5FileUtil::getPathMD5(MD5FileUtil::kPathFile, "script"), "")
+        << "a folder is no file";
     EXPECT_EQ(MD5FileUtil::getPathMD5(MD5FileUtil::kPathFolder, "missing"), "");
-    EXPECT_EQ(MD5FileUtil::getPathMD5(MD5FileUtil::kPathFolder, "script/10.dt"), "") << "a file lists nothing";
+    EXPECT_EQ(MD5FileUtil::getPathMD5(MD5FileUtil::kPathFolder, "script/10.dt"), "")
+        << "a file lists nothing";
     for (int type : {0, 3, -1})
     {
         EXPECT_EQ(MD5FileUtil::getPathMD5(type, "script/10.dt"), "") << type;
@@ -154,7 +161,8 @@ TEST_F(ResourceDigestTest, AFolderIsDigestedEntryByEntryInNameOrder)
     const std::string expected =
         md5(md5("capital") + md5("a") + kEmptyDigest + md5("inner") + md5("z"));
     EXPECT_EQ(MD5FileUtil::getPathMD5(MD5FileUtil::kPathFolder, "script"), expected);
-    EXPECT_EQ(MD5FileUtil::getClientScriptMD5("v1", MD5FileUtil::kPathFolder, "script"), md5(expected + "v1"));
+    EXPECT_EQ(MD5FileUtil::getClientScriptMD5("v1", MD5FileUtil::kPathFolder, "script"),
+              md5(expected + "v1"));
 }
 
 TEST_F(ResourceDigestTest, TheOverrideCopyIsDigestedInPlaceOfThePackagedOne)

@@ -35,7 +35,8 @@ TEST(RootSceneEnd, TheScenesDestructorPurgesTheServicesThatExist)
     EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), nullptr);
 
     EXPECT_EQ(QZRM::sharedPersistent()->getExtraData("soundType"), nullptr) << "a new, empty store";
-    EXPECT_EQ(QZRM::sharedPlatformInvoke()->pendingEventCount(), 0u) << "a new bridge without the old events";
+    EXPECT_EQ(QZRM::sharedPlatformInvoke()->pendingEventCount(), 0u)
+        << "a new bridge without the old events";
     QZRM::PlatformInvoke::purge();
     QZRM::Persistent::purge();
     ConnectionManager::purgeConnectionManager();

@@ -23,10 +23,12 @@ const char* const kCaptureScript =
     "    frames = frames + 1\n"
     "    if frames == 1 then\n"
     "        local size = director:getWinSize()\n"
-    "        director:getRunningScene():addChild(CCLayerColor:create(ccc4(0, 0, 255, 255), size.width / 2, size.height / 2), 10)\n"
+    "        director:getRunningScene():addChild(CCLayerColor:create(ccc4(0, 0, 255, 255), "
+    "size.width / 2, size.height / 2), 10)\n"
     "    elseif frames == 3 then\n"
     "        director:getScheduler():unscheduleScriptEntry(entry)\n"
-    "        for _, name in ipairs({'shot.png', 'missing/shot.png', '../escape.png', 'a/../../escape.png', OUTSIDE}) do\n"
+    "        for _, name in ipairs({'shot.png', 'missing/shot.png', '../escape.png', "
+    "'a/../../escape.png', OUTSIDE}) do\n"
     "            print('capture ' .. name .. ': ' .. tostring(captureScreen(name)))\n"
     "        end\n"
     "    end\n"
@@ -45,21 +47,25 @@ TEST(ScreenCapture, WritesTheFrameAsShownInsideTheDocumentsFolderOnly)
     const std::string package = scratch.folder("package");
     const std::string documents = scratch.folder("documents/inner");
     const std::string outside = scratch.file("outside.png");
-    ASSERT_TRUE(gctest::writeFile(package + "/config.plist", "<plist version=\"1.0\"><dict/></plist>\n"));
+    ASSERT_TRUE(
+        gctest::writeFile(package + "/config.plist", "<plist version=\"1.0\"><dict/></plist>\n"));
     ASSERT_TRUE(gctest::writeFile(package + "/script/10.dt",
                                   "OUTSIDE = '" + outside + "'\n" + std::string(kCaptureScript)));
 
     // 1136 x 640 shows a design of 1024 points scaled up
-    gctest::ProgramRun run = gctest::runGameclient("--headless --game-only --frames 6 --package " + gctest::shellQuoted(package) +
-                                                   " --documents " + gctest::shellQuoted(documents));
+    gctest::ProgramRun run = gctest::runGameclient("--headless --game-only --frames 6 --package " +
+                                                   gctest::shellQuoted(package) + " --documents " +
+                                                   gctest::shellQuoted(documents));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("capture shot.png: true"), std::string::npos) << run.output;
     for (const char* refused : {"missing/shot.png", "../escape.png", "a/../../escape.png"})
     {
-        EXPECT_NE(run.output.find(std::string("capture ") + refused + ": false"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(std::string("capture ") + refused + ": false"), std::string::npos)
+            << run.output;
     }
     EXPECT_NE(run.output.find("capture " + outside + ": false"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("captureScreen: refused the file name \"../escape.png\""), std::string::npos);
+    EXPECT_NE(run.output.find("captureScreen: refused the file name \"../escape.png\""),
+              std::string::npos);
     EXPECT_FALSE(gctest::fileExists(scratch.file("documents/escape.png")));
     EXPECT_FALSE(gctest::fileExists(scratch.file("escape.png")));
     EXPECT_FALSE(gctest::fileExists(outside));

@@ -36,8 +36,10 @@ protected:
         m_services = apptest::startSampleServices(error);
         ASSERT_TRUE(m_services) << error;
         // where the sample's settings would have the SDK go, at the port the system gave
-        VXSDKSettings::shared()->setValue(VXSDKSettings::kTestServiceURL, m_services->accountBaseURL());
-        VXSDKSettings::shared()->setValue(VXSDKSettings::kFallbackAccountServiceURL, m_services->accountBaseURL());
+        VXSDKSettings::shared()->setValue(VXSDKSettings::kTestServiceURL,
+                                          m_services->accountBaseURL());
+        VXSDKSettings::shared()->setValue(VXSDKSettings::kFallbackAccountServiceURL,
+                                          m_services->accountBaseURL());
         host::NSUserDefaults::resetStandardUserDefaults();
         apptest::SDKLoginHost::forget();
     }
@@ -56,9 +58,11 @@ protected:
     {
         const std::string path = m_folder.file("input.txt");
         EXPECT_TRUE(gctest::writeFile(path, script));
-        args.insert(args.end(), {"--headless", "--input", path, "--package", kSample, "--documents", m_folder.folder("documents")});
+        args.insert(args.end(), {"--headless", "--input", path, "--package", kSample, "--documents",
+                                 m_folder.folder("documents")});
         apptest::DemoEngine engine;
-        return apptest::runProgram(engine, args, [&engine] { return std::make_shared<apptest::SDKLoginHost>(engine); });
+        return apptest::runProgram(
+            engine, args, [&engine] { return std::make_shared<apptest::SDKLoginHost>(engine); });
     }
 
     gctest::ScratchFolder m_folder{"sdk-login-run"};
@@ -66,29 +70,29 @@ protected:
 };
 
 // Up to the typed account and password: the container has slid in and the keyboard has gone.
-const char* const kTyping =
-    "1 wait-for placeholder:\"请填写手机号/账号\"\n"
-    "+30 tap placeholder:\"请填写手机号/账号\"\n"
-    "+1 type sample01\n"
-    "+1 tap placeholder:\"请填写密码\"\n"
-    "+1 type sample01pw\n"
-    "+1 return\n"
-    "+1 wait-for no-keyboard\n";
+const char* const kTyping = "1 wait-for placeholder:\"请填写手机号/账号\"\n"
+                            "+30 tap placeholder:\"请填写手机号/账号\"\n"
+                            "+1 type sample01\n"
+                            "+1 tap placeholder:\"请填写密码\"\n"
+                            "+1 type sample01pw\n"
+                            "+1 return\n"
+                            "+1 wait-for no-keyboard\n";
 
 TEST_F(SDKLoginRun, AnInputScriptLogsASampleAccountIn)
 {
     const std::string shot = m_folder.file("after-login.png");
-    apptest::DemoRun done = run(std::string(kTyping) +
-                                    "+1 expect-text placeholder:\"请填写手机号/账号\" \"sample01\"\n"
-                                    "+1 tap text:\"登 录\"\n"
-                                    "+1 wait-for hud-gone 300\n"
-                                    "+1 expect-not placeholder:\"请填写手机号/账号\"\n",
-                                {"--frames", "400", "--screenshot", shot});
+    apptest::DemoRun done =
+        run(std::string(kTyping) + "+1 expect-text placeholder:\"请填写手机号/账号\" \"sample01\"\n"
+                                   "+1 tap text:\"登 录\"\n"
+                                   "+1 wait-for hud-gone 300\n"
+                                   "+1 expect-not placeholder:\"请填写手机号/账号\"\n",
+            {"--frames", "400", "--screenshot", shot});
     ASSERT_EQ(done.exitCode, 0) << done.text();
     EXPECT_TRUE(apptest::SDKLoginHost::initialised()) << done.text();
     EXPECT_EQ(apptest::SDKLoginHost::loginNotifications(), 1) << done.text();
     EXPECT_FALSE(apptest::SDKLoginHost::lastSid().empty());
-    EXPECT_TRUE(done.hasUILine("present VXLoginViewController style=5 animated=YES")) << done.text();
+    EXPECT_TRUE(done.hasUILine("present VXLoginViewController style=5 animated=YES"))
+        << done.text();
     EXPECT_TRUE(done.hasUILine("hud show VXAccountLoginUIView spinner \"登陆中\"")) << done.text();
     EXPECT_TRUE(done.hasUILine("dismiss VXLoginViewController animated=NO")) << done.text();
     // neither the password nor the session reach a log
@@ -96,7 +100,8 @@ TEST_F(SDKLoginRun, AnInputScriptLogsASampleAccountIn)
     {
         EXPECT_EQ(done.text().find(secret), std::string::npos) << secret;
     }
-    EXPECT_EQ(VXUserDefaultsTool::getSavedAccounts().count("sample01"), 1u) << "the account is saved";
+    EXPECT_EQ(VXUserDefaultsTool::getSavedAccounts().count("sample01"), 1u)
+        << "the account is saved";
     EXPECT_FALSE(vxsdk::getInstance()->isDisplay());
     // the last frame: the game alone again
     apptest::DemoPicture after = apptest::readScreenshot(shot);
@@ -125,7 +130,8 @@ TEST_F(SDKLoginRun, AWrongPasswordIsShownAndTheContainerStays)
 TEST_F(SDKLoginRun, ScreenshotsOfTheContainerOverTheGame)
 {
     for (const std::vector<std::string>& device :
-         {std::vector<std::string>{"--size", "1136x640"}, std::vector<std::string>{"--device", "pad-retina"}})
+         {std::vector<std::string>{"--size", "1136x640"},
+          std::vector<std::string>{"--device", "pad-retina"}})
     {
         SCOPED_TRACE(device.back());
         host::NSUserDefaults::resetStandardUserDefaults();

@@ -36,7 +36,8 @@ public:
     {
         bool launched = AppDelegate::applicationDidFinishLaunching();
         CCDirector* director = CCDirector::sharedDirector();
-        pausedBeforeFirstFrame = director->getScheduler()->isTargetPaused(MainGame::sharedMainGame());
+        pausedBeforeFirstFrame =
+            director->getScheduler()->isTargetPaused(MainGame::sharedMainGame());
         runningBeforeFirstFrame = director->getRunningScene() != NULL;
         return launched;
     }
@@ -63,9 +64,10 @@ TEST(StartFromPackage, BuildsTheRootSceneAndRunsTheFirstScript)
     const std::string package = scratch.folder("package");
     const std::string documents = scratch.folder("documents");
     // A plain Lua text passes the script container unchanged.
-    gctest::writeFile(package + "/script/10.dt",
-                       "startedFrom = 'package'\n"
-                       "sceneRunningAtStart = CCDirector:sharedDirector():getRunningScene() ~= nil\n");
+    gctest::writeFile(
+        package + "/script/10.dt",
+        "startedFrom = 'package'\n"
+        "sceneRunningAtStart = CCDirector:sharedDirector():getRunningScene() ~= nil\n");
     apptest::useFolders(package, documents);
     ASSERT_NE(enginetest::headlessView(1136, 640), nullptr);
     base::Clock::drive();
@@ -106,7 +108,8 @@ TEST(StartFromPackage, BuildsTheRootSceneAndRunsTheFirstScript)
     EXPECT_FALSE(app.runningBeforeFirstFrame);
     EXPECT_TRUE(app.pausedBeforeFirstFrame);
     EXPECT_FALSE(CCDirector::sharedDirector()->getScheduler()->isTargetPaused(scene));
-    EXPECT_EQ(CCScriptEngineManager::sharedManager()->getScriptEngine(), CCLuaEngine::defaultEngine());
+    EXPECT_EQ(CCScriptEngineManager::sharedManager()->getScriptEngine(),
+              CCLuaEngine::defaultEngine());
 
     // the module path ends with the override directory and then the package root
     const std::string path = globalText(L, "package.path");

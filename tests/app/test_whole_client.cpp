@@ -45,10 +45,11 @@ protected:
     gctest::ProgramRun run(const std::string& input, int frames, const std::string& screenshot)
     {
         const std::string documents = m_scratch.file("documents-" + screenshot);
-        return gctest::runGameclient("--headless --frames " + std::to_string(frames) + " --package "
-                                     + gctest::shellQuoted(m_package) + " --documents " + gctest::shellQuoted(documents)
-                                     + " --input " + gctest::shellQuoted(input) + " --screenshot "
-                                     + gctest::shellQuoted(m_scratch.file(screenshot)) + " 2>&1");
+        return gctest::runGameclient("--headless --frames " + std::to_string(frames) +
+                                     " --package " + gctest::shellQuoted(m_package) +
+                                     " --documents " + gctest::shellQuoted(documents) +
+                                     " --input " + gctest::shellQuoted(input) + " --screenshot " +
+                                     gctest::shellQuoted(m_scratch.file(screenshot)) + " 2>&1");
     }
 
     std::string servicesLog()
@@ -70,39 +71,48 @@ TEST_F(WholeClient, TheSampleAccountLogsInAfterTheUpdateAndTheGameTalksToTheGame
     ASSERT_EQ(client.exitCode, 0) << client.output;
 
     // the shell's road, each step in its turn; the engine only after the login
-    EXPECT_EQ(gctest::firstMissingInOrder(client.output, {
-        "AppController::applicationDidFinishLaunchingWithOptions",
-        "sdk init---------",
-        "AppController::onSdkInitResult",
-        "AppController::bugCheckUpdateInit",
-        "logInfo:zipFileList=",
-        "logInfo:title=示例更新公告",
-        "AppController::platformLogin",
-        "ui: present VXLoginViewController",
-        "ui: hud show VXAccountLoginUIView spinner \"登陆中\"",
-        "ui: notification vxsdk_login_result_notification",
-        "AppController::onSdkLoginResult",
-        "AppController::runMainGame",
-        "sample: script/10 started",
-        "tour: greeting from 示例服务器: 欢迎来到示例世界",
-        "tour: reply 101: 1 -1234 123456789 -9876543210 你好 1",
-        "tour: reply 101: 2 -1234 123456789 -9876543210 你好 2",
-        "tour: map to enter for 旅行者: map/meadow.map at 260,394",
-        "tour: chat echo: 旅行者: 你好，示例世界",
-    }), "") << client.output;
-    EXPECT_EQ(client.output.find("sample: script/10 started"), client.output.rfind("sample: script/10 started"))
+    EXPECT_EQ(
+        gctest::firstMissingInOrder(client.output,
+                                    {
+                                        "AppController::applicationDidFinishLaunchingWithOptions",
+                                        "sdk init---------",
+                                        "AppController::onSdkInitResult",
+                                        "AppController::bugCheckUpdateInit",
+                                        "logInfo:zipFileList=",
+                                        "logInfo:title=示例更新公告",
+                                        "AppController::platformLogin",
+                                        "ui: present VXLoginViewController",
+                                        "ui: hud show VXAccountLoginUIView spinner \"登陆中\"",
+                                        "ui: notification vxsdk_login_result_notification",
+                                        "AppController::onSdkLoginResult",
+                                        "AppController::runMainGame",
+                                        "sample: script/10 started",
+                                        "tour: greeting from 示例服务器: 欢迎来到示例世界",
+                                        "tour: reply 101: 1 -1234 123456789 -9876543210 你好 1",
+                                        "tour: reply 101: 2 -1234 123456789 -9876543210 你好 2",
+                                        "tour: map to enter for 旅行者: map/meadow.map at 260,394",
+                                        "tour: chat echo: 旅行者: 你好，示例世界",
+                                    }),
+        "")
+        << client.output;
+    EXPECT_EQ(client.output.find("sample: script/10 started"),
+              client.output.rfind("sample: script/10 started"))
         << "the game starts once";
-    EXPECT_EQ(client.output.find("sample01pw"), std::string::npos) << "the typed password stays out of the log";
+    EXPECT_EQ(client.output.find("sample01pw"), std::string::npos)
+        << "the typed password stays out of the log";
 
     // what the services heard, in the same order
-    EXPECT_EQ(gctest::firstMissingInOrder(servicesLog(), {
-        "update: GET /notice/notice.txt 200",
-        "NewVersion.conf 200",
-        "update: GET /archives/res_update.zip 200",
-        "account: POST /login/v3/nlogin 200",
-        "game: 旅行者 enters map/meadow.map at 260,394",
-        "game: 旅行者 says 你好，示例世界",
-    }), "") << servicesLog();
+    EXPECT_EQ(gctest::firstMissingInOrder(servicesLog(),
+                                          {
+                                              "update: GET /notice/notice.txt 200",
+                                              "NewVersion.conf 200",
+                                              "update: GET /archives/res_update.zip 200",
+                                              "account: POST /login/v3/nlogin 200",
+                                              "game: 旅行者 enters map/meadow.map at 260,394",
+                                              "game: 旅行者 says 你好，示例世界",
+                                          }),
+              "")
+        << servicesLog();
     // the newer resources went into the override folder before the game read them
     EXPECT_TRUE(gctest::fileExists(m_scratch.file("documents-game.png/assets/data/news.txt")));
 
@@ -120,47 +130,59 @@ TEST_F(WholeClient, APaymentFromTheGameAndTheReturnsToItLookForNewerResourcesOnl
 {
     const std::string input = m_scratch.file("pay.input");
     ASSERT_TRUE(gctest::writeFile(input, gctest::readFile(kLoginScript) +
-        "+60 down 1 100 100\n"
-        "+2 up 1 100 100\n"
-        "+40 tap text:\"| 支付宝\"\n"
-        "+1 wait-for text:\"支付宝 · 沙箱\" 300\n"
-        "+30 tap text:\"付款成功\"\n"
-        "+1 wait-for alert 300\n"
-        "+1 expect-alert \"\" \"支付成功\"\n"
-        "+10 alert-tap \"确定\"\n"
-        "+1 wait-for no-alert\n"
-        "+30 background\n"
-        "+1 foreground\n"));
+                                             "+60 down 1 100 100\n"
+                                             "+2 up 1 100 100\n"
+                                             "+40 tap text:\"| 支付宝\"\n"
+                                             "+1 wait-for text:\"支付宝 · 沙箱\" 300\n"
+                                             "+30 tap text:\"付款成功\"\n"
+                                             "+1 wait-for alert 300\n"
+                                             "+1 expect-alert \"\" \"支付成功\"\n"
+                                             "+10 alert-tap \"确定\"\n"
+                                             "+1 wait-for no-alert\n"
+                                             "+30 background\n"
+                                             "+1 foreground\n"));
     const gctest::ProgramRun client = run(input, 1800, "paid.png");
     ASSERT_EQ(client.exitCode, 0) << client.output;
-    EXPECT_EQ(gctest::firstMissingInOrder(client.output, {
-        "AppController::runMainGame",
-        "ui: present VXPayViewController",
-        "AppController::applicationDidBecomeActive",
-        "ui: application open-url org.gameclient.sample://safepay/?",
-        "ui: dismiss VXPayViewController",
-        "AppController::applicationDidBecomeActive",
-    }), "") << client.output;
+    EXPECT_EQ(gctest::firstMissingInOrder(
+                  client.output,
+                  {
+                      "AppController::runMainGame",
+                      "ui: present VXPayViewController",
+                      "AppController::applicationDidBecomeActive",
+                      "ui: application open-url org.gameclient.sample://safepay/?",
+                      "ui: dismiss VXPayViewController",
+                      "AppController::applicationDidBecomeActive",
+                  }),
+              "")
+        << client.output;
     // one check by the splash screen, none on the return from the wallet, one on the return after
     const std::string services = servicesLog();
-    EXPECT_EQ(gctest::firstMissingInOrder(services, {"NewVersion.conf 200", "account: POST /pay/sign/alipay 200", "NewVersion.conf 200"}), "") << services;
+    EXPECT_EQ(gctest::firstMissingInOrder(services, {"NewVersion.conf 200",
+                                                     "account: POST /pay/sign/alipay 200",
+                                                     "NewVersion.conf 200"}),
+              "")
+        << services;
     size_t checks = 0;
-    for (size_t at = services.find("NewVersion.conf"); at != std::string::npos; at = services.find("NewVersion.conf", at + 1))
+    for (size_t at = services.find("NewVersion.conf"); at != std::string::npos;
+         at = services.find("NewVersion.conf", at + 1))
     {
         ++checks;
     }
     EXPECT_EQ(checks, 2u) << services;
-    EXPECT_EQ(client.output.find("发现有新资源"), std::string::npos) << "the installed resources are the newest";
+    EXPECT_EQ(client.output.find("发现有新资源"), std::string::npos)
+        << "the installed resources are the newest";
 }
 
 TEST_F(WholeClient, TheSplashScreenKeepsTheNoticeAndTheGameWaitsUntilItsButtonIsTapped)
 {
     const std::string input = m_scratch.file("notice.input");
-    ASSERT_TRUE(gctest::writeFile(input, "1 wait-for text:\"进入游戏\" 3000\n+1 expect text:\"示例更新公告\"\n"));
+    ASSERT_TRUE(gctest::writeFile(
+        input, "1 wait-for text:\"进入游戏\" 3000\n+1 expect text:\"示例更新公告\"\n"));
     const gctest::ProgramRun client = run(input, 600, "splash.png");
     ASSERT_EQ(client.exitCode, 0) << client.output;
     // the update goes on under the notice; the login and the game wait for its button
-    EXPECT_EQ(client.output.find("AppController::platformLogin"), std::string::npos) << client.output;
+    EXPECT_EQ(client.output.find("AppController::platformLogin"), std::string::npos)
+        << client.output;
     EXPECT_EQ(client.output.find("AppController::runMainGame"), std::string::npos) << client.output;
 
     const apptest::DemoPicture picture = apptest::readScreenshot(m_scratch.file("splash.png"));

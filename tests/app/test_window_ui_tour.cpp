@@ -51,7 +51,8 @@ bool bindKeysyms(const std::vector<std::string>& keysyms)
         // a free keycode's line is "keycode N =" and nothing after the sign
         if (std::sscanf(line.c_str(), "keycode %d = %1s", &keycode, rest) == 1 && keycode > 8)
         {
-            command += " -e " + gctest::shellQuoted("keycode " + std::to_string(keycode) + " = " + keysyms[bound++]);
+            command += " -e " + gctest::shellQuoted("keycode " + std::to_string(keycode) + " = " +
+                                                    keysyms[bound++]);
         }
     }
     return bound == keysyms.size() && gctest::runCommand(command + " 2>&1").exitCode == 0;
@@ -67,13 +68,15 @@ TEST(WindowUITour, TheMouseAndTheKeyboardDriveTheHandbookInAWindow)
     gctest::ScratchFolder folder("window-ui-tour");
     const std::string screenshot = folder.file("last.png");
     // the scripts' lines as they are printed (stdbuf), not when the buffer fills
-    gctest::BackgroundProgram client("exec stdbuf -oL " + gctest::shellQuoted(gctest::builtProgram("gameclient"))
-                                     + " --game-only --package " + gctest::shellQuoted(GC_SOURCE_DIR "/sample") + " --documents "
-                                     + gctest::shellQuoted(folder.folder("documents")) + " --screenshot "
-                                     + gctest::shellQuoted(screenshot) + " --frames 36000");
+    gctest::BackgroundProgram client(
+        "exec stdbuf -oL " + gctest::shellQuoted(gctest::builtProgram("gameclient")) +
+        " --game-only --package " + gctest::shellQuoted(GC_SOURCE_DIR "/sample") + " --documents " +
+        gctest::shellQuoted(folder.folder("documents")) + " --screenshot " +
+        gctest::shellQuoted(screenshot) + " --frames 36000");
     ASSERT_TRUE(client.started());
     ASSERT_TRUE(client.waitForOutput("sample: start screen shown")) << client.output();
-    const gctest::ProgramRun search = gctest::runCommand("xdotool search --sync --name '^gameclient$' 2>&1");
+    const gctest::ProgramRun search =
+        gctest::runCommand("xdotool search --sync --name '^gameclient$' 2>&1");
     ASSERT_EQ(search.exitCode, 0) << search.output;
     const std::string window = search.output.substr(0, search.output.find('\n'));
 
@@ -81,12 +84,14 @@ TEST(WindowUITour, TheMouseAndTheKeyboardDriveTheHandbookInAWindow)
     ASSERT_TRUE(client.waitForOutput("tour ui: window opened")) << client.output();
 
     // the bag's grid, dragged up with the mouse
-    ASSERT_TRUE(xdo(window, "mousemove --window %W 555 350 mousedown 1 mousemove --window %W 555 330 "
-                            "mousemove --window %W 555 310 mousemove --window %W 555 290 mouseup 1"));
+    ASSERT_TRUE(xdo(window,
+                    "mousemove --window %W 555 350 mousedown 1 mousemove --window %W 555 330 "
+                    "mousemove --window %W 555 310 mousemove --window %W 555 290 mouseup 1"));
     ASSERT_TRUE(xdo(window, "mousemove --window %W 568 129 click 1"));
     ASSERT_TRUE(client.waitForOutput("tour ui: tab 2")) << client.output();
-    ASSERT_TRUE(xdo(window, "mousemove --window %W 760 300 mousedown 1 mousemove --window %W 720 300 "
-                            "mousemove --window %W 680 300 mousemove --window %W 640 300 mouseup 1"));
+    ASSERT_TRUE(xdo(window,
+                    "mousemove --window %W 760 300 mousedown 1 mousemove --window %W 720 300 "
+                    "mousemove --window %W 680 300 mousemove --window %W 640 300 mouseup 1"));
     ASSERT_TRUE(client.waitForOutput("tour ui: skills page 2 of 3")) << client.output();
 
     ASSERT_TRUE(xdo(window, "mousemove --window %W 480 566 click 1"));

@@ -41,12 +41,15 @@ TEST(FrameLoop, StagesAddedOrRemovedDuringAFrame)
     int late = 0;
     loop.addStage(base::FrameLoop::kHostRunLoop, "starter", [&] {
         ran.push_back("starter");
-        if (!engine) {
+        if (!engine)
+        {
             // later in the frame: runs at once; earlier: from the next frame
-            engine = loop.addStage(base::FrameLoop::kEngine, "engine", [&] { ran.push_back("engine"); });
+            engine =
+                loop.addStage(base::FrameLoop::kEngine, "engine", [&] { ran.push_back("engine"); });
             loop.addStage(base::FrameLoop::kInput, "input", [&] { ran.push_back("input"); });
         }
-        if (late) {
+        if (late)
+        {
             loop.removeStage(late);
         }
     });

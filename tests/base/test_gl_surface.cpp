@@ -8,7 +8,8 @@
 
 namespace {
 
-class GLSurfaceTest : public ::testing::Test {
+class GLSurfaceTest : public ::testing::Test
+{
 protected:
     void TearDown() override { base::GLSurface::close(); }
 
@@ -67,7 +68,7 @@ TEST_F(GLSurfaceTest, CompositedSwapWaitsForTheCompositor)
     surface->presentFrame();
     std::vector<unsigned char> rgba = frame(surface);
     ASSERT_EQ(rgba.size(), 4u * 4u * 4u);
-    EXPECT_EQ(rgba[0], 0);    // left: the compositor's blue
+    EXPECT_EQ(rgba[0], 0); // left: the compositor's blue
     EXPECT_EQ(rgba[2], 255);
     EXPECT_EQ(rgba[3 * 4], 255); // right: the lower layer's red
     surface->setComposited(false);

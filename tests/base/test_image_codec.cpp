@@ -20,7 +20,8 @@ TEST(ImageCodec, ProgressiveJpegOfOnePixelDecodes)
     gctest::Bytes jpeg = gctest::progressiveJpegClaiming(1, 1);
     ASSERT_FALSE(jpeg.empty());
     base::DecodedImage image;
-    ASSERT_TRUE(base::ImageCodec::decode(jpeg.data(), jpeg.size(), base::ImageCodec::kUnknown, &image));
+    ASSERT_TRUE(
+        base::ImageCodec::decode(jpeg.data(), jpeg.size(), base::ImageCodec::kUnknown, &image));
     EXPECT_EQ(image.width, 1);
     EXPECT_EQ(image.height, 1);
     EXPECT_EQ(image.channels, 3);
@@ -30,10 +31,12 @@ TEST(ImageCodec, ProgressiveJpegOfOnePixelDecodes)
 
 TEST(ImageCodec, JpegClaimingTooLargeASizeIsRefusedFromItsHeader)
 {
-    struct Case {
+    struct Case
+    {
         unsigned short width, height;
     } cases[] = {{65500, 65500}, {8193, 8192}, {65500, 1025}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
         SCOPED_TRACE(size);
         gctest::Bytes jpeg = gctest::progressiveJpegClaiming(c.width, c.height);
@@ -45,13 +48,14 @@ TEST(ImageCodec, JpegClaimingTooLargeASizeIsRefusedFromItsHeader)
             // should the header be believed, the allocation fails instead of taking the machine
             gctest::AddressSpaceLimit limit(kMargin);
             ASSERT_TRUE(limit.isActive());
-            decoded = base::ImageCodec::decode(jpeg.data(), jpeg.size(), base::ImageCodec::kJpeg, &image);
+            decoded =
+                base::ImageCodec::decode(jpeg.data(), jpeg.size(), base::ImageCodec::kJpeg, &image);
         }
         EXPECT_FALSE(decoded);
         EXPECT_EQ(image.pixels, nullptr);
         EXPECT_TRUE(log.hasLine("image: jpeg size out of range: " + size)) << log.text();
-        EXPECT_FALSE(log.contains("Insufficient memory")) << "refused for the claim, not for the memory: "
-                                                         << log.text();
+        EXPECT_FALSE(log.contains("Insufficient memory"))
+            << "refused for the claim, not for the memory: " << log.text();
     }
 }
 

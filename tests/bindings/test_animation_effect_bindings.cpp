@@ -29,7 +29,9 @@ using bindingstest::LuaScripts;
 class AnimationBindingsTest : public AnimationTest, protected LuaScripts
 {
 protected:
-    AnimationBindingsTest() : AnimationTest(32, 32) {}
+    AnimationBindingsTest()
+        : AnimationTest(32, 32)
+    {}
 
     void SetUp() override
     {
@@ -39,10 +41,13 @@ protected:
         PlatformInvoke::setAnimationFolderSelector(-1);
         const std::string walk = writeScratchFile(
             "animate/fx_walk.amj",
-            animationJson({frameJson(cells, {clipJson(0, 0, 0), clipJson(1, 20, 30)}, 1), frameJson(cells, {clipJson(2, 0, 0)}, 2)},
+            animationJson({frameJson(cells, {clipJson(0, 0, 0), clipJson(1, 20, 30)}, 1),
+                           frameJson(cells, {clipJson(2, 0, 0)}, 2)},
                           "{\"hurtRect\": [-4, 0, 8, 16], \"offPos\": [{\"x\": 3, \"y\": -4}]}"));
         ASSERT_FALSE(walk.empty());
-        ASSERT_FALSE(writeScratchFile("animate/fx_run.amj", animationJson({frameJson(cells, {clipJson(3, 0, 0)}, 1)})).empty());
+        ASSERT_FALSE(writeScratchFile("animate/fx_run.amj",
+                                      animationJson({frameJson(cells, {clipJson(3, 0, 0)}, 1)}))
+                         .empty());
         ASSERT_EQ(errorOf("walkPath = '" + walk + "'"), "");
     }
 
@@ -71,7 +76,8 @@ TEST_F(AnimationBindingsTest, EveryClassHasItsLuaBase)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(valueOf(std::string("getmetatable(") + c.luaClass + ") == " + c.base), "true") << c.luaClass;
+        EXPECT_EQ(valueOf(std::string("getmetatable(") + c.luaClass + ") == " + c.base), "true")
+            << c.luaClass;
     }
     // instances reach their bases' methods
     EXPECT_EQ(valueOf("CFAnimation:create(walkPath).addChild == CCNode.addChild"), "true");
@@ -87,14 +93,17 @@ TEST_F(AnimationBindingsTest, AnAnimationFileAnswersItsTimingFramesAndBoxes)
     EXPECT_EQ(valueOf("walk:getDuration()"), "3");
     EXPECT_EQ(valueOf("walk:getFrames():count()"), "2");
     EXPECT_EQ(valueOf("tolua.type(walk:getFrames())"), "CCArray");
-    EXPECT_EQ(valueOf("(function(r) return r.origin.x .. ',' .. r.origin.y .. ',' .. r.size.width .. ',' .. r.size.height end)(walk:getHitBox())"),
+    EXPECT_EQ(valueOf("(function(r) return r.origin.x .. ',' .. r.origin.y .. ',' .. r.size.width "
+                      ".. ',' .. r.size.height end)(walk:getHitBox())"),
               "-4,0,8,16");
-    EXPECT_EQ(valueOf("(function(r) return r.origin.x .. ',' .. r.origin.y .. ',' .. r.size.width .. ',' .. r.size.height end)(walk:getFrameRect(0))"),
+    EXPECT_EQ(valueOf("(function(r) return r.origin.x .. ',' .. r.origin.y .. ',' .. r.size.width "
+                      ".. ',' .. r.size.height end)(walk:getFrameRect(0))"),
               "-5,-5,30,40");
     // any index stays inside the frames
     for (const char* index : {"2", "-1", "1e12"})
     {
-        EXPECT_EQ(valueOf(std::string("walk:getFrameRect(") + index + ").size.width"), "0") << index;
+        EXPECT_EQ(valueOf(std::string("walk:getFrameRect(") + index + ").size.width"), "0")
+            << index;
     }
     EXPECT_EQ(valueOf("walk:getOffPoints():count()"), "1");
     EXPECT_EQ(valueOf("walk:getOffPoints():getControlPointAtIndex(0).y"), "-4");
@@ -114,7 +123,9 @@ TEST_F(AnimationBindingsTest, AnAnimationFileAnswersItsTimingFramesAndBoxes)
 TEST_F(AnimationBindingsTest, TheNullFrameAnimationIsKnownAndAsksForTheCache)
 {
     ASSERT_EQ(errorOf("walk = CFAnimation:create(walkPath)"), "");
-    EXPECT_EQ(valueOf("CFAnimationCache:animationNullFrame(CFAnimationCache:sharedNullFrameAnimation())"), "true");
+    EXPECT_EQ(
+        valueOf("CFAnimationCache:animationNullFrame(CFAnimationCache:sharedNullFrameAnimation())"),
+        "true");
     EXPECT_EQ(valueOf("CFAnimationCache:animationNullFrame(walk)"), "false");
     EXPECT_EQ(valueOf("CFAnimationCache:animationNullFrame(nil)"), "false");
     EXPECT_EQ(valueOf("tolua.type(CFAnimationCache:sharedNullFrameAnimation())"), "CFAnimation");
@@ -142,7 +153,9 @@ TEST_F(AnimationBindingsTest, KeptEntriesOutliveRemoveAllButNotRemoveAllForever)
     // shared keys and single removals
     EXPECT_EQ(valueOf("rawequal(cache:keyShare('fx_run', 'fx_alias'), nil)"), "true");
     EXPECT_EQ(errorOf("cache:animationForKey('fx_run', true)"), "");
-    EXPECT_EQ(valueOf("rawequal(cache:keyShare('fx_run', 'fx_alias'), cache:animationForKey('fx_run', false))"), "true");
+    EXPECT_EQ(valueOf("rawequal(cache:keyShare('fx_run', 'fx_alias'), "
+                      "cache:animationForKey('fx_run', false))"),
+              "true");
     EXPECT_EQ(valueOf("select('#', cache:keyShare('fx_missing', 'fx_other'))"), "0");
     EXPECT_EQ(errorOf("cache:removeAnimationForKey('fx_alias')"), "");
     EXPECT_EQ(valueOf("cache:animationForKey('fx_alias', false)"), "nil");
@@ -155,19 +168,30 @@ TEST_F(AnimationBindingsTest, ToAnimationTypesOnlyAnimations)
     ASSERT_EQ(errorOf("walk = CFAnimation:create(walkPath)"), "");
     EXPECT_EQ(valueOf("select('#', CFAnimationCache:toAnimation(CCArray:create()))"), "0");
     EXPECT_EQ(valueOf("select('#', CFAnimationCache:toAnimation(nil))"), "0");
-    EXPECT_EQ(valueOf("rawequal(CFAnimationCache:toAnimation(walk:getFrames():objectAtIndex(0)), nil)"), "true");
-    EXPECT_EQ(errorOf("local a = CCArray:create() a:addObject(walk) fromArray = a:objectAtIndex(0)"), "");
+    EXPECT_EQ(
+        valueOf("rawequal(CFAnimationCache:toAnimation(walk:getFrames():objectAtIndex(0)), nil)"),
+        "true");
+    EXPECT_EQ(
+        errorOf("local a = CCArray:create() a:addObject(walk) fromArray = a:objectAtIndex(0)"), "");
     EXPECT_EQ(valueOf("rawequal(CFAnimationCache:toAnimation(fromArray), walk)"), "true");
 }
 
 TEST_F(AnimationBindingsTest, MergeJoinsTwoAnimationsUnderAKey)
 {
-    ASSERT_EQ(errorOf("walk = CFAnimation:create(walkPath) run = CFAnimationCache:sharedAnimationCache():animationForKey('fx_run', true)"), "");
+    ASSERT_EQ(errorOf("walk = CFAnimation:create(walkPath) run = "
+                      "CFAnimationCache:sharedAnimationCache():animationForKey('fx_run', true)"),
+              "");
     EXPECT_EQ(valueOf("CFAnimationCache:merge(walk, run, 'fx_merged'):getFrames():count()"), "2");
-    EXPECT_EQ(valueOf("CFAnimationCache:sharedAnimationCache():animationForKey('fx_merged', false) ~= nil"), "true");
-    expectError("CFAnimationCache:merge(nil, run, 'fx_nil')", "invalid 'a_0' or 'a_1' in function 'CFAnimationCache_merge'");
-    expectError("CFAnimationCache:merge(walk, nil, 'fx_nil')", "invalid 'a_0' or 'a_1' in function 'CFAnimationCache_merge'");
-    EXPECT_EQ(valueOf("CFAnimationCache:sharedAnimationCache():animationForKey('fx_nil', false)"), "nil");
+    EXPECT_EQ(
+        valueOf(
+            "CFAnimationCache:sharedAnimationCache():animationForKey('fx_merged', false) ~= nil"),
+        "true");
+    expectError("CFAnimationCache:merge(nil, run, 'fx_nil')",
+                "invalid 'a_0' or 'a_1' in function 'CFAnimationCache_merge'");
+    expectError("CFAnimationCache:merge(walk, nil, 'fx_nil')",
+                "invalid 'a_0' or 'a_1' in function 'CFAnimationCache_merge'");
+    EXPECT_EQ(valueOf("CFAnimationCache:sharedAnimationCache():animationForKey('fx_nil', false)"),
+              "nil");
 }
 
 TEST_F(AnimationBindingsTest, AnimateRaisesEachFrameInTheLuaHandler)
@@ -176,13 +200,15 @@ TEST_F(AnimationBindingsTest, AnimateRaisesEachFrameInTheLuaHandler)
     enginetest::runningRoot()->addChild(sprite);
     tolua_pushusertype(L, sprite, "CCNode");
     lua_setglobal(L, "sprite");
-    ASSERT_EQ(errorOf("heard = {}\n"
-                      "walk = CFAnimation:create(walkPath)\n"
-                      "walk:setDelayPerUnit(0.1)\n"
-                      "act = CFAnimate:create(walk)\n"
-                      "act:registerScriptFrameEventHandler(function(index) heard[#heard + 1] = index end)\n"
-                      "sprite:runAction(act)\n"),
-              "");
+    ASSERT_EQ(
+        errorOf(
+            "heard = {}\n"
+            "walk = CFAnimation:create(walkPath)\n"
+            "walk:setDelayPerUnit(0.1)\n"
+            "act = CFAnimate:create(walk)\n"
+            "act:registerScriptFrameEventHandler(function(index) heard[#heard + 1] = index end)\n"
+            "sprite:runAction(act)\n"),
+        "");
     for (int i = 0; i < 5; ++i)
     {
         enginetest::tick(0.1f);
@@ -208,9 +234,11 @@ TEST_F(AnimationBindingsTest, TheWorldActionsAndTheColourTable)
 
 TEST_F(AnimationBindingsTest, BadArgumentsRaiseTheirOwnTexts)
 {
-    ASSERT_EQ(errorOf("walk = CFAnimation:create(walkPath) cache = CFAnimationCache:sharedAnimationCache() "
-                      "act = CFAnimate:create(walk)"),
-              "");
+    ASSERT_EQ(
+        errorOf(
+            "walk = CFAnimation:create(walkPath) cache = CFAnimationCache:sharedAnimationCache() "
+            "act = CFAnimate:create(walk)"),
+        "");
     struct Case
     {
         const char* code;
@@ -230,26 +258,34 @@ TEST_F(AnimationBindingsTest, BadArgumentsRaiseTheirOwnTexts)
         {"walk:getDuration(1)", "error in function 'getDuration'."},
         {"CFAnimation.getDuration(CCNode:create())", "error in function 'getDuration'."},
         {"CFAnimationCache:sharedAnimationCache(1)", "error in function 'sharedAnimationCache'."},
-        {"CFAnimationCache:sharedNullFrameAnimation(1)", "error in function 'sharedNullFrameAnimation'."},
+        {"CFAnimationCache:sharedNullFrameAnimation(1)",
+         "error in function 'sharedNullFrameAnimation'."},
         {"CFAnimationCache:toAnimation(1)", "error in function 'toAnimation'."},
-        {"CFAnimationCache:animationNullFrame(CCNode:create())", "error in function 'animationNullFrame'."},
-        {"CFAnimationCache:purgeSharedAnimationCache(1)", "error in function 'purgeSharedAnimationCache'."},
+        {"CFAnimationCache:animationNullFrame(CCNode:create())",
+         "error in function 'animationNullFrame'."},
+        {"CFAnimationCache:purgeSharedAnimationCache(1)",
+         "error in function 'purgeSharedAnimationCache'."},
         {"cache:animationForKey(nil, true)", "error in function 'animationForKey'."},
         {"cache:animationForKey('fx_walk')", "error in function 'animationForKey'."},
         {"cache:animationForKeyForever(nil, true)", "error in function 'animationForKeyForever'."},
         {"cache:keyShare('fx_walk', nil)", "error in function 'keyShare'."},
         {"CFAnimationCache:merge(walk, walk, nil)", "error in function 'CFAnimationCache_merge'."},
-        {"CFAnimationCache:merge(walk, CCNode:create(), 'k')", "error in function 'CFAnimationCache_merge'."},
+        {"CFAnimationCache:merge(walk, CCNode:create(), 'k')",
+         "error in function 'CFAnimationCache_merge'."},
         {"cache:removeAllAnimations(1)", "error in function 'CFAnimationCache_remove'."},
-        {"cache:removeAllAnimationsForever(1)", "error in function 'CFAnimationCache_remove_forever'."},
+        {"cache:removeAllAnimationsForever(1)",
+         "error in function 'CFAnimationCache_remove_forever'."},
         {"cache:removeUnusedAnimation(1)", "error in function 'CFAnimationCache_removeUnuse'."},
-        {"cache:removeAnimationForKey(nil)", "error in function 'CFAnimationCache_removeAnimationForKey'."},
+        {"cache:removeAnimationForKey(nil)",
+         "error in function 'CFAnimationCache_removeAnimationForKey'."},
         {"TypesetUI:setMyColor({})", "error in function 'setMyColor'."},
         {"TypesetUI:setMyColor('1|2', 3)", "error in function 'setMyColor'."},
         {"CFAnimate:create(CCNode:create())", "error in function 'create'."},
         {"act:reverse(1)", "error in function 'reverse'."},
-        {"act:registerScriptFrameEventHandler(5)", "error in function 'registerScriptFrameEventHandler'."},
-        {"act:registerScriptFrameEventHandler(nil)", "error in function 'registerScriptFrameEventHandler'."},
+        {"act:registerScriptFrameEventHandler(5)",
+         "error in function 'registerScriptFrameEventHandler'."},
+        {"act:registerScriptFrameEventHandler(nil)",
+         "error in function 'registerScriptFrameEventHandler'."},
         {"QZActionRemove:create(1)", "error in function 'create'."},
         {"QZCameraMoveByZ:create(1)", "error in function 'create'."},
         {"QZCameraMoveByZ:create('a', 1)", "error in function 'create'."},
@@ -280,13 +316,16 @@ TEST_F(AnimationBindingsTest, DestroyedObjectsRaiseTheSelfErrors)
         {"walk:setLoops(2)", "invalid 'self' in function 'setLoops'"},
         {"walk:getCutAnimation(0, 0)", "invalid 'self' in function 'getCutAnimation'"},
         {"act:reverse()", "invalid 'self' in function 'reverse'"},
-        {"act:registerScriptFrameEventHandler(function() end)", "invalid 'self' in function 'registerScriptFrameEventHandler'"},
+        {"act:registerScriptFrameEventHandler(function() end)",
+         "invalid 'self' in function 'registerScriptFrameEventHandler'"},
         {"cache:animationForKey('fx_walk', true)", "invalid 'self' in function 'animationForKey'"},
         {"cache:keyShare('a', 'b')", "invalid 'self' in function 'keyShare'"},
         {"cache:removeAllAnimations()", "invalid 'cache' in function 'removeAllAnimations'"},
-        {"cache:removeAllAnimationsForever()", "invalid 'cache' in function 'removeAllAnimationsForever'"},
+        {"cache:removeAllAnimationsForever()",
+         "invalid 'cache' in function 'removeAllAnimationsForever'"},
         {"cache:removeUnusedAnimation()", "invalid 'cache' in function 'removeUnusedAnimation'"},
-        {"cache:removeAnimationForKey('fx_walk')", "invalid 'cache' in function 'removeAnimationForKey'"},
+        {"cache:removeAnimationForKey('fx_walk')",
+         "invalid 'cache' in function 'removeAnimationForKey'"},
     };
     for (const Case& c : cases)
     {

@@ -99,25 +99,47 @@ TEST(BindingNumbers, ConvertByTruncationAndSaturate)
 {
     const double nan = std::nan("");
     const double inf = std::numeric_limits<double>::infinity();
-    struct IntCase { double in; int out; };
+    struct IntCase
+    {
+        double in;
+        int out;
+    };
     const IntCase ints[] = {
-        {0, 0}, {2.9, 2}, {-2.9, -2}, {2147483647.0, 2147483647}, {3e9, 2147483647},
-        {-3e9, -2147483647 - 1}, {inf, 2147483647}, {-inf, -2147483647 - 1}, {nan, 0},
+        {0, 0},
+        {2.9, 2},
+        {-2.9, -2},
+        {2147483647.0, 2147483647},
+        {3e9, 2147483647},
+        {-3e9, -2147483647 - 1},
+        {inf, 2147483647},
+        {-inf, -2147483647 - 1},
+        {nan, 0},
     };
     for (const IntCase& c : ints)
     {
         EXPECT_EQ(luaToInt(c.in), c.out) << c.in;
     }
-    struct UnsignedCase { double in; unsigned int out; };
-    const UnsignedCase unsigneds[] = {{-1, 0u}, {-0.5, 0u}, {4294967295.0, 4294967295u}, {1e10, 4294967295u}, {7.7, 7u}};
+    struct UnsignedCase
+    {
+        double in;
+        unsigned int out;
+    };
+    const UnsignedCase unsigneds[] = {
+        {-1, 0u}, {-0.5, 0u}, {4294967295.0, 4294967295u}, {1e10, 4294967295u}, {7.7, 7u}};
     for (const UnsignedCase& c : unsigneds)
     {
         EXPECT_EQ(luaToUnsigned(c.in), c.out) << c.in;
     }
-    struct Int64Case { double in; int64_t out; };
+    struct Int64Case
+    {
+        double in;
+        int64_t out;
+    };
     const Int64Case int64s[] = {
-        {1e19, std::numeric_limits<int64_t>::max()}, {-1e19, std::numeric_limits<int64_t>::min()},
-        {9007199254740993.0, 9007199254740992LL}, {-12.5, -12},
+        {1e19, std::numeric_limits<int64_t>::max()},
+        {-1e19, std::numeric_limits<int64_t>::min()},
+        {9007199254740993.0, 9007199254740992LL},
+        {-12.5, -12},
     };
     for (const Int64Case& c : int64s)
     {
@@ -145,7 +167,7 @@ TEST_F(BindingTest, DestroyedSelfRaisesTheSelfError)
     luaPushObject(L, node, "CCNode");
     lua_setglobal(L, "victim");
     EXPECT_EQ(valueOf("probeSelf(victim, 4)"), "4");
-    node->release();   // the engine clears the tracked box
+    node->release(); // the engine clears the tracked box
     const std::string message = errorOf("probeSelf(victim, 4)");
     const std::string text = "invalid 'self' in function 'probeSelf'";
     // after Lua's location prefix
@@ -171,7 +193,8 @@ TEST_F(BindingTest, ValueResultsAreCopies)
 
 TEST_F(BindingTest, HandlersGetDistinctIds)
 {
-    EXPECT_EQ(errorOf("f = function() end; first = probeFunction(f); second = probeFunction(f)"), "");
+    EXPECT_EQ(errorOf("f = function() end; first = probeFunction(f); second = probeFunction(f)"),
+              "");
     EXPECT_NE(valueOf("first"), valueOf("second"));
     EXPECT_NE(valueOf("first"), "0");
 }
@@ -191,8 +214,11 @@ TEST_F(BindingTest, FrameworkClassesHaveTheirLuaBases)
     EXPECT_EQ(valueOf("type(PlatformInvoke)"), "table");
     // instances reach the engine's layer methods through their base
     EXPECT_EQ(valueOf("MapLayer:sharedMapLayer().addChild == CCNode.addChild"), "true");
-    EXPECT_EQ(valueOf("UILayer:sharedUILayer().setTouchEnabled == CCLayer.setTouchEnabled"), "true");
-    EXPECT_EQ(valueOf("DynamicLayer:sharedDynamicLayer().setTouchEnabled == CCLayer.setTouchEnabled"), "true");
+    EXPECT_EQ(valueOf("UILayer:sharedUILayer().setTouchEnabled == CCLayer.setTouchEnabled"),
+              "true");
+    EXPECT_EQ(
+        valueOf("DynamicLayer:sharedDynamicLayer().setTouchEnabled == CCLayer.setTouchEnabled"),
+        "true");
     // the platform bridge, a node to the engine, has no Lua base
     EXPECT_EQ(valueOf("PlatformInvoke:sharedPlatformInvoke().addChild"), "nil");
     // declared-only type names are no globals
@@ -202,7 +228,11 @@ TEST_F(BindingTest, FrameworkClassesHaveTheirLuaBases)
 
 TEST_F(BindingTest, SharedAccessorsCheckTheirClassTableAndArguments)
 {
-    struct ErrorCase { const char* code; const char* text; };
+    struct ErrorCase
+    {
+        const char* code;
+        const char* text;
+    };
     const ErrorCase cases[] = {
         {"MapLayer:sharedMapLayer(1)", "error in function 'MapLayer'."},
         {"MapLayer.sharedMapLayer(UILayer)", "error in function 'MapLayer'."},
@@ -226,9 +256,15 @@ TEST_F(BindingTest, SharedAccessorsGiveTheSingletons)
 
 TEST_F(BindingTest, ConnectionStateCodesAreGlobalConstants)
 {
-    struct ConstantCase { const char* name; const char* value; };
+    struct ConstantCase
+    {
+        const char* name;
+        const char* value;
+    };
     const ConstantCase cases[] = {
-        {"CONN_STATE_EXCEPTION", "1"}, {"CONN_STATE_SESSION_CLOSE", "2"}, {"CONN_STATE_SESSION_ACCEPT", "3"},
+        {"CONN_STATE_EXCEPTION", "1"},
+        {"CONN_STATE_SESSION_CLOSE", "2"},
+        {"CONN_STATE_SESSION_ACCEPT", "3"},
     };
     for (const ConstantCase& c : cases)
     {
@@ -240,7 +276,8 @@ TEST_F(BindingTest, ConnectionStateCodesAreGlobalConstants)
 
 TEST_F(BindingTest, TextureFunctionsCheckTheirArgumentsWithTheirOwnTexts)
 {
-    struct Case {
+    struct Case
+    {
         const char* code;
         const char* text;
     } cases[] = {
@@ -250,8 +287,10 @@ TEST_F(BindingTest, TextureFunctionsCheckTheirArgumentsWithTheirOwnTexts)
          "error in function 'registerMutiThreadAddTextureScriptHandler00'."},
         {"registerMutiThreadAddTextureScriptHandler(nil)",
          "error in function 'registerMutiThreadAddTextureScriptHandler00'."},
-        {"CCFileUtils:sharedFileUtils():setCutFrameConfigValue('x')", "error in function 'setCutFrameConfigValue'."},
-        {"CCFileUtils:sharedFileUtils():setCutFrameConfigValue(1, 2)", "error in function 'setCutFrameConfigValue'."},
+        {"CCFileUtils:sharedFileUtils():setCutFrameConfigValue('x')",
+         "error in function 'setCutFrameConfigValue'."},
+        {"CCFileUtils:sharedFileUtils():setCutFrameConfigValue(1, 2)",
+         "error in function 'setCutFrameConfigValue'."},
         {"CCSprite:create():setCutFrame(1)", "error in function 'setCutFrame'."},
     };
     for (const Case& c : cases)
@@ -271,6 +310,7 @@ TEST_F(BindingTest, TheCutFrameSettingReachesTheSprites)
     EXPECT_EQ(errorOf("CCFileUtils:sharedFileUtils():setCutFrameConfigValue(2.5)"), "");
     EXPECT_FLOAT_EQ(CCSprite::getCutFrameConfigValue(), 2.5f);
     CCSprite::setCutFrameConfigValue(1.0f);
-    EXPECT_EQ(valueOf("(function() local s = CCSprite:create() s:setCutFrame(true) return s:isCutFrame() end)()"),
+    EXPECT_EQ(valueOf("(function() local s = CCSprite:create() s:setCutFrame(true) return "
+                      "s:isCutFrame() end)()"),
               "true");
 }

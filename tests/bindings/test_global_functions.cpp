@@ -18,8 +18,7 @@ namespace {
 using bindingstest::LuaBindingTest;
 
 class GlobalFunctionsTest : public LuaBindingTest
-{
-};
+{};
 
 TEST_F(GlobalFunctionsTest, TransformToCCC3TakesTheThreeLowBytes)
 {
@@ -28,14 +27,16 @@ TEST_F(GlobalFunctionsTest, TransformToCCC3TakesTheThreeLowBytes)
         const char* argument;
         const char* rgb;
     } cases[] = {
-        {"16711680", "255,0,0"},  {"65280", "0,255,0"},      {"255", "0,0,255"},
+        {"16711680", "255,0,0"},  {"65280", "0,255,0"},       {"255", "0,0,255"},
         {"0x123456", "18,52,86"}, {"0x7F123456", "18,52,86"}, {"-5", "0,0,0"},
         {"1e12", "255,255,255"},  {"200.9", "0,0,200"},
     };
     for (const Case& c : cases)
     {
         const std::string colour = std::string("transformToCCC3(") + c.argument + ")";
-        EXPECT_EQ(valueOf(colour + ".r .. ',' .. " + colour + ".g .. ',' .. " + colour + ".b"), c.rgb) << c.argument;
+        EXPECT_EQ(valueOf(colour + ".r .. ',' .. " + colour + ".g .. ',' .. " + colour + ".b"),
+                  c.rgb)
+            << c.argument;
     }
     EXPECT_EQ(valueOf("tolua.type(transformToCCC3(1))"), "ccColor3B");
 }
@@ -62,14 +63,20 @@ TEST_F(GlobalFunctionsTest, MathBitOprLooksAtTheOperatorsFirstCharacter)
 
 TEST_F(GlobalFunctionsTest, PointLimitByCircleGivesACopyOfWhereTheLineLeavesTheCircle)
 {
-    EXPECT_EQ(valueOf("(function(p) return p.x .. ',' .. p.y end)(pointLimitByCircle(ccp(0, 0), 10, ccp(0, 0), ccp(3, 4)))"),
+    EXPECT_EQ(valueOf("(function(p) return p.x .. ',' .. p.y end)(pointLimitByCircle(ccp(0, 0), "
+                      "10, ccp(0, 0), ccp(3, 4)))"),
               "6,8");
-    EXPECT_EQ(valueOf("(function(p) return p.x .. ',' .. p.y end)(pointLimitByCircle(ccp(100, 50), 5, ccp(100, 50), ccp(200, 50)))"),
+    EXPECT_EQ(valueOf("(function(p) return p.x .. ',' .. p.y end)(pointLimitByCircle(ccp(100, 50), "
+                      "5, ccp(100, 50), ccp(200, 50)))"),
               "105,50");
     // a line that misses keeps the point asked about
-    EXPECT_EQ(valueOf("(function(p) return p.x .. ',' .. p.y end)(pointLimitByCircle(ccp(0, 0), 10, ccp(20, 35), ccp(30, 45)))"),
+    EXPECT_EQ(valueOf("(function(p) return p.x .. ',' .. p.y end)(pointLimitByCircle(ccp(0, 0), "
+                      "10, ccp(20, 35), ccp(30, 45)))"),
               "30,45");
-    EXPECT_EQ(errorOf("toward = ccp(5, 0) limited = pointLimitByCircle(ccp(0, 0), 10, ccp(0, 0), toward)"), "");
+    EXPECT_EQ(
+        errorOf(
+            "toward = ccp(5, 0) limited = pointLimitByCircle(ccp(0, 0), 10, ccp(0, 0), toward)"),
+        "");
     EXPECT_EQ(valueOf("toward.x .. ',' .. limited.x"), "5,10");
     EXPECT_EQ(valueOf("tolua.type(limited)"), "CCPoint");
 }
@@ -82,10 +89,13 @@ TEST_F(GlobalFunctionsTest, BadArgumentsRaiseTheErrorThatNamesTheFunction)
         const char* text;
     } cases[] = {
         {"mcMoveWin(1)", "error in function 'mcMoveWin'."},
-        {"pointLimitByCircle(nil, 10, ccp(0, 0), ccp(1, 0))", "error in function 'pointLimitByCircle'."},
-        {"pointLimitByCircle(ccp(0, 0), 'r', ccp(0, 0), ccp(1, 0))", "error in function 'pointLimitByCircle'."},
+        {"pointLimitByCircle(nil, 10, ccp(0, 0), ccp(1, 0))",
+         "error in function 'pointLimitByCircle'."},
+        {"pointLimitByCircle(ccp(0, 0), 'r', ccp(0, 0), ccp(1, 0))",
+         "error in function 'pointLimitByCircle'."},
         {"pointLimitByCircle(ccp(0, 0), 10, ccp(0, 0))", "error in function 'pointLimitByCircle'."},
-        {"pointLimitByCircle(ccp(0, 0), 10, ccp(0, 0), ccp(1, 0), 1)", "error in function 'pointLimitByCircle'."},
+        {"pointLimitByCircle(ccp(0, 0), 10, ccp(0, 0), ccp(1, 0), 1)",
+         "error in function 'pointLimitByCircle'."},
         {"mcMoveWin('x', 2)", "error in function 'mcMoveWin'."},
         {"startGameClock(1)", "error in function 'startGameClock'."},
         {"gameClock(0)", "error in function 'gameClock'."},
@@ -153,8 +163,10 @@ protected:
     {
         LuaBindingTest::SetUp();
         CCLuaEngine::defaultEngine()->addSearchPath(m_modules.path().c_str());
-        ASSERT_TRUE(gctest::writeFile(m_modules.file("fx_counted.lua"), "countedLoads = (countedLoads or 0) + 1\n"));
-        ASSERT_TRUE(gctest::writeFile(m_modules.file("fx_failing.lua"), "error('fx_failing breaks on purpose')\n"));
+        ASSERT_TRUE(gctest::writeFile(m_modules.file("fx_counted.lua"),
+                                      "countedLoads = (countedLoads or 0) + 1\n"));
+        ASSERT_TRUE(gctest::writeFile(m_modules.file("fx_failing.lua"),
+                                      "error('fx_failing breaks on purpose')\n"));
         ASSERT_TRUE(gctest::writeFile(m_modules.file("fx/nested.lua"), "nestedLoaded = true\n"));
     }
 

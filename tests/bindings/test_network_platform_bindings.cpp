@@ -41,13 +41,14 @@ using bindingstest::contains;
 
 bool endsWith(const std::string& text, const std::string& end)
 {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 struct Call
 {
     const char* code;
-    const char* function;  // the name the error text carries
+    const char* function; // the name the error text carries
 };
 
 } // namespace
@@ -120,7 +121,8 @@ TEST_F(NetworkPlatformBindingTest, WrongArgumentsRaiseTheErrorThatNamesTheFuncti
     for (const Call& call : calls)
     {
         const std::string message = errorOf(call.code);
-        EXPECT_TRUE(contains(message, std::string("error in function '") + call.function + "'.")) << call.code << ": " << message;
+        EXPECT_TRUE(contains(message, std::string("error in function '") + call.function + "'."))
+            << call.code << ": " << message;
     }
 }
 
@@ -129,7 +131,8 @@ TEST_F(NetworkPlatformBindingTest, AGoneInstanceRaisesTheSelfErrorThatNamesTheFu
     const Call calls[] = {
         {"goneConnection:registerScriptExecHandler(function() end)", "registerScriptExecHandler"},
         {"goneConnection:unregisterScriptExecHandler()", "unregisterScriptExecHandler"},
-        {"goneConnection:registerScriptPacketIdHandler(function() end)", "registerScriptPacketIdHandler"},
+        {"goneConnection:registerScriptPacketIdHandler(function() end)",
+         "registerScriptPacketIdHandler"},
         {"goneConnection:unregisterScriptPacketIdHandler()", "unregisterScriptPacketIdHandler"},
         {"goneConnection:registerConnStateHandler(function() end)", "registerConnStateHandler"},
         {"goneConnection:StartNet()", "StartNet"},
@@ -155,14 +158,16 @@ TEST_F(NetworkPlatformBindingTest, AGoneInstanceRaisesTheSelfErrorThatNamesTheFu
         {"goneStore:writeExtraData('a', 'b')", "writeExtraData"},
         {"goneStore:getExtraData('a')", "getExtraData"},
         {"goneBridge:scriptInvokePlatform(1, 'a', 'b')", "scriptInvokePlatform"},
-        {"goneBridge:registerPlatformInvokeScriptHandler(function() end)", "registerPlatformInvokeScriptHandler"},
+        {"goneBridge:registerPlatformInvokeScriptHandler(function() end)",
+         "registerPlatformInvokeScriptHandler"},
         {"goneBridge:getPlatformInfo()", "getPlatformInfo"},
         {"goneBridge:getSDKInfo()", "getSDKInfo"},
     };
     for (const Call& call : calls)
     {
         const std::string message = errorOf(call.code);
-        EXPECT_TRUE(endsWith(message, std::string("invalid 'self' in function '") + call.function + "'"))
+        EXPECT_TRUE(
+            endsWith(message, std::string("invalid 'self' in function '") + call.function + "'"))
             << call.code << ": " << message;
     }
 }
@@ -182,7 +187,10 @@ TEST_F(NetworkPlatformBindingTest, AnswersBeforeAnyConnection)
     EXPECT_EQ(valueOf("cm:UnpackImage()"), "nil");
     EXPECT_EQ(valueOf("cm:ConnectToHost('127.0.0.1', 0, 'GAME_DECODER')"), "0");
     EXPECT_EQ(valueOf("cm:ConnectToHost(nil, 7100, 'GAME_DECODER')"), "0");
-    EXPECT_EQ(errorOf("cm:PacketPrepare(1); cm:PacketAddNum(1, 2); cm:PacketAddString(nil); cm:SendPacket()"), "");
+    EXPECT_EQ(
+        errorOf(
+            "cm:PacketPrepare(1); cm:PacketAddNum(1, 2); cm:PacketAddString(nil); cm:SendPacket()"),
+        "");
 }
 
 TEST_F(NetworkPlatformBindingTest, TheStoreAnswersInMemory)

@@ -53,7 +53,10 @@ protected:
     }
 
     std::string errorOf(const std::string& code) { return enginetest::luaErrorOf(L, code); }
-    std::string valueOf(const std::string& expression) { return enginetest::luaValueOf(L, expression); }
+    std::string valueOf(const std::string& expression)
+    {
+        return enginetest::luaValueOf(L, expression);
+    }
 
     lua_State* L = nullptr;
 };
@@ -64,18 +67,29 @@ bool contains(const std::string& text, const std::string& part)
 }
 
 const char* const kPanel =
-    "{\"class\": \"UIGroup\", \"layout\": {\"layoutY\": 320, \"layoutW\": 480, \"layoutH\": 320}, \"childs\": ["
-    "{\"class\": \"ButtonUI\", \"name\": \"ok\", \"layout\": {\"layoutX\": 10, \"layoutY\": 310, \"layoutW\": 100, \"layoutH\": 40},"
+    "{\"class\": \"UIGroup\", \"layout\": {\"layoutY\": 320, \"layoutW\": 480, \"layoutH\": 320}, "
+    "\"childs\": ["
+    "{\"class\": \"ButtonUI\", \"name\": \"ok\", \"layout\": {\"layoutX\": 10, \"layoutY\": 310, "
+    "\"layoutW\": 100, \"layoutH\": 40},"
     " \"property\": {\"Text\": \"OK\"}},"
-    "{\"class\": \"LabelUI\", \"name\": \"label\", \"layout\": {\"layoutW\": 100, \"layoutH\": 20}, \"property\": {\"Text\": \"hi\"}},"
-    "{\"class\": \"GameRadioPanel\", \"name\": \"radio\", \"layout\": {\"layoutW\": 40, \"layoutH\": 40}},"
-    "{\"class\": \"ElasticUIGroup\", \"name\": \"list\", \"layout\": {\"layoutW\": 100, \"layoutH\": 100}},"
-    "{\"class\": \"GameAdjustPanel\", \"name\": \"grid\", \"layout\": {\"layoutW\": 100, \"layoutH\": 100}},"
-    "{\"class\": \"GameSlidePanel\", \"name\": \"pages\", \"layout\": {\"layoutW\": 100, \"layoutH\": 100}},"
-    "{\"class\": \"GameTextBox\", \"name\": \"box\", \"layout\": {\"layoutW\": 100, \"layoutH\": 100}},"
-    "{\"class\": \"GameTextField\", \"name\": \"field\", \"layout\": {\"layoutX\": 10, \"layoutY\": 200, \"layoutW\": 200, \"layoutH\": 30}},"
-    "{\"class\": \"AutoScrollStrip\", \"name\": \"ticker\", \"layout\": {\"layoutW\": 100, \"layoutH\": 20}},"
-    "{\"class\": \"CoverView\", \"name\": \"cover\", \"layout\": {\"layoutW\": 100, \"layoutH\": 20}}"
+    "{\"class\": \"LabelUI\", \"name\": \"label\", \"layout\": {\"layoutW\": 100, \"layoutH\": "
+    "20}, \"property\": {\"Text\": \"hi\"}},"
+    "{\"class\": \"GameRadioPanel\", \"name\": \"radio\", \"layout\": {\"layoutW\": 40, "
+    "\"layoutH\": 40}},"
+    "{\"class\": \"ElasticUIGroup\", \"name\": \"list\", \"layout\": {\"layoutW\": 100, "
+    "\"layoutH\": 100}},"
+    "{\"class\": \"GameAdjustPanel\", \"name\": \"grid\", \"layout\": {\"layoutW\": 100, "
+    "\"layoutH\": 100}},"
+    "{\"class\": \"GameSlidePanel\", \"name\": \"pages\", \"layout\": {\"layoutW\": 100, "
+    "\"layoutH\": 100}},"
+    "{\"class\": \"GameTextBox\", \"name\": \"box\", \"layout\": {\"layoutW\": 100, \"layoutH\": "
+    "100}},"
+    "{\"class\": \"GameTextField\", \"name\": \"field\", \"layout\": {\"layoutX\": 10, "
+    "\"layoutY\": 200, \"layoutW\": 200, \"layoutH\": 30}},"
+    "{\"class\": \"AutoScrollStrip\", \"name\": \"ticker\", \"layout\": {\"layoutW\": 100, "
+    "\"layoutH\": 20}},"
+    "{\"class\": \"CoverView\", \"name\": \"cover\", \"layout\": {\"layoutW\": 100, \"layoutH\": "
+    "20}}"
     "]}";
 
 TEST_F(UIBindingTest, TheUIClassesExistWithTheirLuaBases)
@@ -85,17 +99,30 @@ TEST_F(UIBindingTest, TheUIClassesExistWithTheirLuaBases)
         const char* lua;
         const char* base;
     } cases[] = {
-        {"UIWindow", "CCLayer"},         {"UILayer", "CCLayer"},         {"DynamicLayer", "CCLayer"},
-        {"UISkin", "CCNode"},            {"GameUI", "CCLayer"},          {"GameTouchLabel", "CCLayer"},
-        {"GameButton", "GameUI"},        {"GameLabel", "GameUI"},        {"GamePanel", "GameUI"},
-        {"GameAdjustPanel", "GamePanel"}, {"GameSlidePanel", "GamePanel"}, {"GameGraySprite", "CCSprite"},
-        {"GameRadioPanel", "GamePanel"}, {"GameTextBox", "GameUI"},      {"GameScrollStrip", "GameUI"},
-        {"GameTextField", "GameUI"},     {"GameElasticPanel", "GamePanel"}, {"CoverView", "CCNode"},
+        {"UIWindow", "CCLayer"},
+        {"UILayer", "CCLayer"},
+        {"DynamicLayer", "CCLayer"},
+        {"UISkin", "CCNode"},
+        {"GameUI", "CCLayer"},
+        {"GameTouchLabel", "CCLayer"},
+        {"GameButton", "GameUI"},
+        {"GameLabel", "GameUI"},
+        {"GamePanel", "GameUI"},
+        {"GameAdjustPanel", "GamePanel"},
+        {"GameSlidePanel", "GamePanel"},
+        {"GameGraySprite", "CCSprite"},
+        {"GameRadioPanel", "GamePanel"},
+        {"GameTextBox", "GameUI"},
+        {"GameScrollStrip", "GameUI"},
+        {"GameTextField", "GameUI"},
+        {"GameElasticPanel", "GamePanel"},
+        {"CoverView", "CCNode"},
     };
     for (const Case& c : cases)
     {
         EXPECT_EQ(valueOf("type(" + std::string(c.lua) + ")"), "table") << c.lua;
-        EXPECT_EQ(valueOf("getmetatable(" + std::string(c.lua) + ") == " + c.base), "true") << c.lua << " on " << c.base;
+        EXPECT_EQ(valueOf("getmetatable(" + std::string(c.lua) + ") == " + c.base), "true")
+            << c.lua << " on " << c.base;
     }
     EXPECT_EQ(valueOf("GameScrollView"), "nil") << "declared, never registered";
 
@@ -111,15 +138,16 @@ TEST_F(UIBindingTest, TheUIClassesExistWithTheirLuaBases)
 TEST_F(UIBindingTest, WidgetsReachTheScriptsUnderTheirOwnClasses)
 {
     open("panel", kPanel);
-    EXPECT_EQ(valueOf("tolua.type(panel)"), "GameUI") << "createWithFile answers the root typed as GameUI";
+    EXPECT_EQ(valueOf("tolua.type(panel)"), "GameUI")
+        << "createWithFile answers the root typed as GameUI";
     struct Case
     {
         const char* name;
         const char* type;
     } cases[] = {
-        {"ok", "GameButton"},          {"label", "GameLabel"},         {"radio", "GameRadioPanel"},
-        {"list", "GameElasticPanel"},  {"grid", "GameAdjustPanel"},    {"pages", "GameSlidePanel"},
-        {"box", "GameTextBox"},        {"field", "GameTextField"},     {"ticker", "GameScrollStrip"},
+        {"ok", "GameButton"},         {"label", "GameLabel"},      {"radio", "GameRadioPanel"},
+        {"list", "GameElasticPanel"}, {"grid", "GameAdjustPanel"}, {"pages", "GameSlidePanel"},
+        {"box", "GameTextBox"},       {"field", "GameTextField"},  {"ticker", "GameScrollStrip"},
     };
     lua("panel = GameUI:UI(panel)");
     EXPECT_EQ(valueOf("tolua.type(panel)"), "GamePanel");
@@ -128,10 +156,12 @@ TEST_F(UIBindingTest, WidgetsReachTheScriptsUnderTheirOwnClasses)
         lua(std::string("child = panel:getChildUIByName('") + c.name + "')");
         EXPECT_EQ(valueOf("tolua.type(child)"), "GameUI") << c.name;
         EXPECT_EQ(valueOf("tolua.type(GameUI:UI(child))"), c.type) << c.name;
-        EXPECT_EQ(valueOf("tolua.type(child)"), c.type) << "the one box moved to the class: " << c.name;
+        EXPECT_EQ(valueOf("tolua.type(child)"), c.type)
+            << "the one box moved to the class: " << c.name;
     }
     EXPECT_EQ(valueOf("select('#', GameUI:UI(nil))"), "0");
-    EXPECT_EQ(valueOf("select('#', GameUI:UI(panel:getChildUIByName('cover')))"), "0") << "a cover view is no widget class";
+    EXPECT_EQ(valueOf("select('#', GameUI:UI(panel:getChildUIByName('cover')))"), "0")
+        << "a cover view is no widget class";
     EXPECT_EQ(valueOf("panel:getChildUIByName('nobody')"), "nil");
 
     // a copy is a new widget of the class
@@ -141,8 +171,10 @@ TEST_F(UIBindingTest, WidgetsReachTheScriptsUnderTheirOwnClasses)
     EXPECT_EQ(valueOf("copied ~= ok"), "true");
     EXPECT_EQ(valueOf("copied:getText()"), "OK");
     lua("cover = CoverView:create(CCRect(0, 0, 100, 100), CCSize(100, 100), 10, 0.1)");
-    EXPECT_TRUE(contains(errorOf("GameUI:UI(cover)"), "error in function 'UI'.")) << "a CoverView does not pass for a GameUI";
-    EXPECT_TRUE(contains(errorOf("panel:setUISkinByUI(cover)"), "error in function 'setUISkinByUI'."));
+    EXPECT_TRUE(contains(errorOf("GameUI:UI(cover)"), "error in function 'UI'."))
+        << "a CoverView does not pass for a GameUI";
+    EXPECT_TRUE(
+        contains(errorOf("panel:setUISkinByUI(cover)"), "error in function 'setUISkinByUI'."));
 }
 
 TEST_F(UIBindingTest, HandlersRegisteredFromLuaHearTapsAndTyping)
@@ -195,7 +227,8 @@ TEST_F(UIBindingTest, WrongArgumentsAndGoneInstancesRaiseTheErrorsThatNameTheMet
         {"panel:copy(1)", "error in function 'copyWithZone'."},
         {"panel:reSize(nil)", "error in function 'reSize'."},
         {"panel:isTouchInside(nil)", "error in function 'isTouchInside'."},
-        {"GameTouchLabel.registerScriptTapHandler(label, function() end)", "error in function 'registerScriptTapHandler'."},
+        {"GameTouchLabel.registerScriptTapHandler(label, function() end)",
+         "error in function 'registerScriptTapHandler'."},
         {"list:addChildUI('a')", "error in function 'addChildUI'."},
         {"gone:getText()", "invalid 'self' in function 'getText'"},
         {"gone:setText('a', 1, 2)", "invalid 'self' in function 'setText'"},
@@ -227,20 +260,25 @@ TEST_F(UIBindingTest, CoverViewsAddCardsThroughTheirOverloads)
     EXPECT_EQ(valueOf("tolua.type(cover)"), "CoverView");
     EXPECT_TRUE(contains(errorOf("cover:addCard(card, 1, 2, 3)"), "error in function 'addCard'."));
     EXPECT_TRUE(contains(errorOf("cover:addCard('x')"), "error in function 'addCard'."));
-    EXPECT_TRUE(contains(errorOf("cover:getCurCardIndex(1)"), "error in function 'getCurCardIndex'."));
+    EXPECT_TRUE(
+        contains(errorOf("cover:getCurCardIndex(1)"), "error in function 'getCurCardIndex'."));
     lua("cover:addCard(card, 2.7)");
     EXPECT_EQ(valueOf("card:getZOrder()"), "2");
-    lua("second = CCNode:create()\ncover:addCard(second, 4, 9)\nthird = CCNode:create()\ncover:addCard(third)");
+    lua("second = CCNode:create()\ncover:addCard(second, 4, 9)\nthird = "
+        "CCNode:create()\ncover:addCard(third)");
     EXPECT_EQ(valueOf("second:getTag()"), "9");
     EXPECT_EQ(valueOf("third:getZOrder()"), "998");
     EXPECT_EQ(valueOf("cover:getCurCardIndex()"), "1");
-    EXPECT_EQ(valueOf("cover:init(CCRect(0, 0, 400, 200), CCSize(100, 100), 0, 0.2)"), "false") << "no spacing";
+    EXPECT_EQ(valueOf("cover:init(CCRect(0, 0, 400, 200), CCSize(100, 100), 0, 0.2)"), "false")
+        << "no spacing";
     EXPECT_EQ(valueOf("cover.__CCScrollViewDelegate__ ~= nil"), "true");
-    EXPECT_TRUE(contains(errorOf("cover:create(CCRect(0, 0, 1, 1), nil, 1, 1)"), "error in function 'create'."));
+    EXPECT_TRUE(contains(errorOf("cover:create(CCRect(0, 0, 1, 1), nil, 1, 1)"),
+                         "error in function 'create'."));
     goneInstance("CoverView", "goneCover");
     EXPECT_TRUE(contains(errorOf("return goneCover.__CCScrollViewDelegate__"),
                          "invalid 'self' in accessing variable '__CCScrollViewDelegate__'"));
-    EXPECT_TRUE(contains(errorOf("goneCover:addCard(card)"), "invalid 'self' in function 'addCard'"));
+    EXPECT_TRUE(
+        contains(errorOf("goneCover:addCard(card)"), "invalid 'self' in function 'addCard'"));
 }
 
 } // namespace

@@ -12,7 +12,8 @@ size_t mappedBytes()
 {
     std::ifstream statm("/proc/self/statm");
     size_t pages = 0;
-    if (!(statm >> pages)) {
+    if (!(statm >> pages))
+    {
         return 0;
     }
     return pages * (size_t)sysconf(_SC_PAGESIZE);
@@ -23,12 +24,14 @@ size_t mappedBytes()
 AddressSpaceLimit::AddressSpaceLimit(size_t marginBytes)
 {
     const size_t mapped = mappedBytes();
-    if (mapped == 0 || getrlimit(RLIMIT_AS, &m_previous) != 0) {
+    if (mapped == 0 || getrlimit(RLIMIT_AS, &m_previous) != 0)
+    {
         return;
     }
     struct rlimit lowered = m_previous;
     lowered.rlim_cur = (rlim_t)(mapped + marginBytes);
-    if (m_previous.rlim_cur != RLIM_INFINITY && lowered.rlim_cur > m_previous.rlim_cur) {
+    if (m_previous.rlim_cur != RLIM_INFINITY && lowered.rlim_cur > m_previous.rlim_cur)
+    {
         lowered.rlim_cur = m_previous.rlim_cur;
     }
     m_active = setrlimit(RLIMIT_AS, &lowered) == 0;
@@ -36,7 +39,8 @@ AddressSpaceLimit::AddressSpaceLimit(size_t marginBytes)
 
 AddressSpaceLimit::~AddressSpaceLimit()
 {
-    if (m_active) {
+    if (m_active)
+    {
         setrlimit(RLIMIT_AS, &m_previous);
     }
 }

@@ -37,7 +37,8 @@ public:
     void signal(int number);
     void signalGroup(int number);
 
-    struct Process {
+    struct Process
+    {
         pid_t pid;
         std::string commandLine;
     };

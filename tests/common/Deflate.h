@@ -11,7 +11,8 @@ template <class Bytes>
 Bytes deflated(const Bytes& bytes, bool gzip)
 {
     const std::string packed = base::Deflater::deflate(bytes.data(), bytes.size(),
-                                                       gzip ? base::Deflater::Framing::Gzip : base::Deflater::Framing::Zlib);
+                                                       gzip ? base::Deflater::Framing::Gzip
+                                                            : base::Deflater::Framing::Zlib);
     return Bytes(packed.begin(), packed.end());
 }
 

@@ -17,13 +17,15 @@ bool writeRaw(const std::string& path, const char* data, size_t size)
 {
     std::error_code ignored;
     const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) {
+    if (!parent.empty())
+    {
         fs::create_directories(parent, ignored);
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(data, static_cast<std::streamsize>(size));
     out.close();
-    if (!out) {
+    if (!out)
+    {
         ADD_FAILURE() << "cannot write " << path;
         return false;
     }
@@ -69,21 +71,27 @@ std::string textOf(const Bytes& bytes)
     return std::string(bytes.begin(), bytes.end());
 }
 
-bool linkEntries(const std::string& from, const std::string& to, const std::vector<std::string>& except)
+bool linkEntries(const std::string& from, const std::string& to,
+                 const std::vector<std::string>& except)
 {
     std::error_code error;
     fs::create_directories(to, error);
-    for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, error))
+    {
         const std::string name = entry.path().filename().string();
-        if (std::find(except.begin(), except.end(), name) == except.end()) {
+        if (std::find(except.begin(), except.end(), name) == except.end())
+        {
             fs::create_symlink(entry.path(), fs::path(to) / name, error);
         }
-        if (error) {
+        if (error)
+        {
             break;
         }
     }
-    if (error) {
-        ADD_FAILURE() << "cannot link the entries of " << from << " into " << to << ": " << error.message();
+    if (error)
+    {
+        ADD_FAILURE() << "cannot link the entries of " << from << " into " << to << ": "
+                      << error.message();
         return false;
     }
     return true;

@@ -21,7 +21,8 @@ bool fileExists(const std::string& path);
 // A package like the folder at `from` in the new folder `to`: every entry of it linked there,
 // but for those named in `except`, which the test writes itself. False (a test failure) when a
 // link cannot be made.
-bool linkEntries(const std::string& from, const std::string& to, const std::vector<std::string>& except = {});
+bool linkEntries(const std::string& from, const std::string& to,
+                 const std::vector<std::string>& except = {});
 
 Bytes bytesOf(const std::string& text);
 std::string textOf(const Bytes& bytes);

@@ -41,8 +41,10 @@ Bytes progressiveJpegClaiming(unsigned short width, unsigned short height)
 {
     Bytes jpeg = progressiveJpegOfOnePixel();
     // SOF2: marker, length (2), precision (1), then height and width, big-endian.
-    for (size_t i = 0; i + 9 <= jpeg.size(); i++) {
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC2) {
+    for (size_t i = 0; i + 9 <= jpeg.size(); i++)
+    {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC2)
+        {
             jpeg[i + 5] = (unsigned char)(height >> 8);
             jpeg[i + 6] = (unsigned char)height;
             jpeg[i + 7] = (unsigned char)(width >> 8);

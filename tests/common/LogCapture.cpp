@@ -14,7 +14,8 @@ struct LogCapture::State
     base::Log::Sink previous;
 };
 
-LogCapture::LogCapture() : m_state(std::make_shared<State>())
+LogCapture::LogCapture()
+    : m_state(std::make_shared<State>())
 {
     // The sink holds the state, not this object, so a line logged while the capture goes
     // never reaches a destroyed object.
@@ -39,8 +40,9 @@ std::vector<std::string> LogCapture::lines() const
 bool LogCapture::contains(const std::string& text) const
 {
     const std::vector<std::string> all = lines();
-    return std::any_of(all.begin(), all.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::any_of(all.begin(), all.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
 }
 
 bool LogCapture::hasLine(const std::string& line) const
@@ -52,7 +54,8 @@ bool LogCapture::hasLine(const std::string& line) const
 std::string LogCapture::text() const
 {
     std::string joined;
-    for (const std::string& line : lines()) {
+    for (const std::string& line : lines())
+    {
         joined += line + "\n";
     }
     return joined;
@@ -67,9 +70,11 @@ void LogCapture::clear()
 std::string firstMissingInOrder(const std::string& text, const std::vector<std::string>& parts)
 {
     size_t from = 0;
-    for (const std::string& part : parts) {
+    for (const std::string& part : parts)
+    {
         const size_t at = text.find(part, from);
-        if (at == std::string::npos) {
+        if (at == std::string::npos)
+        {
             return part;
         }
         from = at + part.size();

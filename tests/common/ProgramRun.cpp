@@ -9,12 +9,14 @@ ProgramRun runCommand(const std::string& command)
 {
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
+    if (!pipe)
+    {
         return run;
     }
     char buffer[4096];
     size_t got;
-    while ((got = fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
+    while ((got = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+    {
         run.output.append(buffer, got);
     }
     const int status = pclose(pipe);
@@ -25,10 +27,14 @@ ProgramRun runCommand(const std::string& command)
 std::string shellQuoted(const std::string& text)
 {
     std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'') {
+    for (char c : text)
+    {
+        if (c == '\'')
+        {
             quoted += "'\\''";
-        } else {
+        }
+        else
+        {
             quoted += c;
         }
     }
@@ -43,8 +49,9 @@ std::string builtProgram(const std::string& name)
 ProgramRun runGameclient(const std::string& arguments)
 {
     // timeout exits with 124 when it has to stop the program, which no test expects
-    return runCommand("env -u DISPLAY -u WAYLAND_DISPLAY timeout " + std::to_string(kProgramTimeLimitSeconds) + " "
-                      + shellQuoted(builtProgram("gameclient")) + " " + arguments + " 2>&1");
+    return runCommand("env -u DISPLAY -u WAYLAND_DISPLAY timeout " +
+                      std::to_string(kProgramTimeLimitSeconds) + " " +
+                      shellQuoted(builtProgram("gameclient")) + " " + arguments + " 2>&1");
 }
 
 } // namespace gctest

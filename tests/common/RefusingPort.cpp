@@ -16,8 +16,9 @@ RefusingPort::RefusingPort()
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    {
         ADD_FAILURE() << "cannot bind a loopback port";
         return;
     }
@@ -26,7 +27,8 @@ RefusingPort::RefusingPort()
 
 RefusingPort::~RefusingPort()
 {
-    if (m_fd >= 0) {
+    if (m_fd >= 0)
+    {
         close(m_fd);
     }
 }

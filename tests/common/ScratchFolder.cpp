@@ -12,16 +12,20 @@ namespace gctest {
 ScratchFolder::ScratchFolder(const std::string& label)
 {
     std::string pattern = (fs::temp_directory_path() / ("gc-" + label + "-XXXXXX")).string();
-    if (mkdtemp(&pattern[0])) {
+    if (mkdtemp(&pattern[0]))
+    {
         m_path = pattern;
-    } else {
+    }
+    else
+    {
         ADD_FAILURE() << "cannot make a scratch folder " << pattern;
     }
 }
 
 ScratchFolder::~ScratchFolder()
 {
-    if (!m_path.empty()) {
+    if (!m_path.empty())
+    {
         std::error_code ignored;
         fs::remove_all(m_path, ignored);
     }

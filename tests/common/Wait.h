@@ -10,7 +10,8 @@ namespace gctest {
 bool waitUntil(const std::function<bool()>& ready, double seconds = 10.0);
 // The same, with step() between the looks instead of the short sleep: what moves the test's
 // world on (a frame, a pump of a queue).
-bool waitUntil(const std::function<bool()>& ready, const std::function<void()>& step, double seconds);
+bool waitUntil(const std::function<bool()>& ready, const std::function<void()>& step,
+               double seconds);
 
 } // namespace gctest
 

@@ -21,7 +21,8 @@ using namespace CocosDenshion;
 
 namespace {
 
-class AudioEngineTest : public ::testing::Test {
+class AudioEngineTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -90,7 +91,8 @@ TEST_F(AudioEngineTest, BackgroundMusicFollowsPlayPauseResumeStopAndRewind)
     engine->stopBackgroundMusic();
     EXPECT_FALSE(engine->isBackgroundMusicPlaying());
     engine->rewindBackgroundMusic();
-    EXPECT_TRUE(engine->isBackgroundMusicPlaying()) << "rewinding stopped music starts it from the top";
+    EXPECT_TRUE(engine->isBackgroundMusicPlaying())
+        << "rewinding stopped music starts it from the top";
 
     engine->stopBackgroundMusic(true);
     engine->rewindBackgroundMusic();
@@ -128,14 +130,21 @@ TEST_F(AudioEngineTest, PausingTheGamePausesAndResumesAllEffects)
 
 TEST_F(AudioEngineTest, VolumesAreClampedToZeroToOne)
 {
-    struct Case { float given; float kept; };
-    const Case cases[] = {{0.5f, 0.5f}, {-1.0f, 0.0f}, {2.0f, 1.0f}, {NAN, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}};
-    for (const Case& c : cases) {
+    struct Case
+    {
+        float given;
+        float kept;
+    };
+    const Case cases[] = {{0.5f, 0.5f}, {-1.0f, 0.0f}, {2.0f, 1.0f},
+                          {NAN, 0.0f},  {0.0f, 0.0f},  {1.0f, 1.0f}};
+    for (const Case& c : cases)
+    {
         engine->setBackgroundMusicVolume(c.given);
         engine->setEffectsVolume(c.given);
         EXPECT_FLOAT_EQ(engine->getBackgroundMusicVolume(), c.kept) << c.given;
         EXPECT_FLOAT_EQ(engine->getEffectsVolume(), c.kept) << c.given;
-        EXPECT_FLOAT_EQ(recorder->calls().back().volume, c.kept) << "the back end gets the clamped value";
+        EXPECT_FLOAT_EQ(recorder->calls().back().volume, c.kept)
+            << "the back end gets the clamped value";
     }
 }
 
@@ -143,7 +152,7 @@ TEST_F(AudioEngineTest, EndDestroysTheSharedEngineAndANewOneStartsFresh)
 {
     engine->setEffectsVolume(0.25f);
     SimpleAudioEngine::end();
-    SimpleAudioEngine::end();  // a second end is harmless
+    SimpleAudioEngine::end(); // a second end is harmless
 
     SimpleAudioEngine* fresh = SimpleAudioEngine::sharedEngine();
     EXPECT_FLOAT_EQ(fresh->getEffectsVolume(), 1.0f);
@@ -173,10 +182,12 @@ std::string writeWav(const std::string& path, double seconds)
     const uint32_t rate = 22050;
     const uint32_t samples = (uint32_t)(rate * seconds);
     std::vector<int16_t> pcm(samples);
-    for (uint32_t i = 0; i < samples; ++i) pcm[i] = (i / 50) % 2 ? 2000 : -2000;
+    for (uint32_t i = 0; i < samples; ++i)
+        pcm[i] = (i / 50) % 2 ? 2000 : -2000;
 
     auto put32 = [](std::vector<uint8_t>& out, uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back((uint8_t)(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            out.push_back((uint8_t)(v >> (8 * i)));
     };
     auto put16 = [](std::vector<uint8_t>& out, uint16_t v) {
         out.push_back((uint8_t)v);
@@ -188,12 +199,12 @@ std::string writeWav(const std::string& path, double seconds)
     put32(out, 36 + dataBytes);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     put32(out, 16);
-    put16(out, 1);          // PCM
-    put16(out, 1);          // mono
+    put16(out, 1); // PCM
+    put16(out, 1); // mono
     put32(out, rate);
-    put32(out, rate * 2);   // bytes per second
-    put16(out, 2);          // block align
-    put16(out, 16);         // bits per sample
+    put32(out, rate * 2); // bytes per second
+    put16(out, 2);        // block align
+    put16(out, 16);       // bits per sample
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     put32(out, dataBytes);
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(pcm.data());
@@ -202,7 +213,8 @@ std::string writeWav(const std::string& path, double seconds)
     return gctest::writeFile(path, out) ? path : std::string();
 }
 
-class MixerBackendTest : public ::testing::Test {
+class MixerBackendTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

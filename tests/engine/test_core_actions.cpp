@@ -27,7 +27,7 @@ TEST_F(Actions, MoveToReachesItsEndOverItsDuration)
     root->addChild(node);
     node->runAction(CCMoveTo::create(1.0f, ccp(100, 0)));
 
-    frames(6);  // start + 0.5 s
+    frames(6); // start + 0.5 s
     EXPECT_NEAR(node->getPositionX(), 50, 1e-3);
     frames(5);
     EXPECT_NEAR(node->getPositionX(), 100, 1e-3);
@@ -38,7 +38,8 @@ TEST_F(Actions, SequenceRunsItsActionsInTurn)
 {
     CCNode* node = CCNode::create();
     root->addChild(node);
-    node->runAction(CCSequence::create(CCMoveBy::create(0.5f, ccp(10, 0)), CCMoveBy::create(0.5f, ccp(0, 10)), NULL));
+    node->runAction(CCSequence::create(CCMoveBy::create(0.5f, ccp(10, 0)),
+                                       CCMoveBy::create(0.5f, ccp(0, 10)), NULL));
 
     frames(6);
     EXPECT_NEAR(node->getPositionX(), 10, 1e-3);
@@ -70,7 +71,11 @@ TEST_F(Actions, AnInstantCallbackMayRemoveTheTarget)
     class Remover : public CCObject
     {
     public:
-        void removeIt(CCNode* node) { node->removeFromParentAndCleanup(true); ++calls; }
+        void removeIt(CCNode* node)
+        {
+            node->removeFromParentAndCleanup(true);
+            ++calls;
+        }
         int calls = 0;
     };
     Remover* remover = new Remover();
@@ -154,7 +159,8 @@ TEST_F(Actions, RepeatedInstantsRunTheGivenNumberOfTimes)
     Counter* counter = new Counter();
     CCNode* node = CCNode::create();
     root->addChild(node);
-    node->runAction(CCRepeat::create(CCCallFunc::create(counter, callfunc_selector(Counter::count)), 3));
+    node->runAction(
+        CCRepeat::create(CCCallFunc::create(counter, callfunc_selector(Counter::count)), 3));
     frames(5);
     EXPECT_EQ(counter->calls, 3);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
@@ -166,9 +172,12 @@ TEST_F(Actions, SpeedAndSpawn)
 {
     CCNode* node = CCNode::create();
     root->addChild(node);
-    node->runAction(CCSpeed::create(CCSpawn::createWithTwoActions(CCMoveBy::create(1.0f, ccp(10, 0)), CCScaleTo::create(0.5f, 2.0f)), 2.0f));
+    node->runAction(
+        CCSpeed::create(CCSpawn::createWithTwoActions(CCMoveBy::create(1.0f, ccp(10, 0)),
+                                                      CCScaleTo::create(0.5f, 2.0f)),
+                        2.0f));
 
-    frames(4);  // start + 0.3 s at double speed
+    frames(4); // start + 0.3 s at double speed
     EXPECT_NEAR(node->getPositionX(), 6, 1e-3);
     EXPECT_NEAR(node->getScale(), 2, 1e-3);
     frames(3);
@@ -244,25 +253,34 @@ const EaseCase kEases[] = {
     {"in", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseIn::create(a, 2); }},
     {"out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseOut::create(a, 2); }},
     {"in out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseInOut::create(a, 2); }},
-    {"exponential out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseExponentialOut::create(a); }},
-    {"exponential in out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseExponentialInOut::create(a); }},
+    {"exponential out",
+     [](CCActionInterval* a) -> CCActionInterval* { return CCEaseExponentialOut::create(a); }},
+    {"exponential in out",
+     [](CCActionInterval* a) -> CCActionInterval* { return CCEaseExponentialInOut::create(a); }},
     {"sine in", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseSineIn::create(a); }},
     {"sine out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseSineOut::create(a); }},
-    {"sine in out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseSineInOut::create(a); }},
-    {"elastic in", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseElasticIn::create(a); }},
-    {"elastic out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseElasticOut::create(a); }},
-    {"elastic in out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseElasticInOut::create(a); }},
-    {"bounce in", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBounceIn::create(a); }},
-    {"bounce out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBounceOut::create(a); }},
-    {"bounce in out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBounceInOut::create(a); }},
+    {"sine in out",
+     [](CCActionInterval* a) -> CCActionInterval* { return CCEaseSineInOut::create(a); }},
+    {"elastic in",
+     [](CCActionInterval* a) -> CCActionInterval* { return CCEaseElasticIn::create(a); }},
+    {"elastic out",
+     [](CCActionInterval* a) -> CCActionInterval* { return CCEaseElasticOut::create(a); }},
+    {"elastic in out",
+     [](CCActionInterval* a) -> CCActionInterval* { return CCEaseElasticInOut::create(a); }},
+    {"bounce in",
+     [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBounceIn::create(a); }},
+    {"bounce out",
+     [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBounceOut::create(a); }},
+    {"bounce in out",
+     [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBounceInOut::create(a); }},
     {"back in", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBackIn::create(a); }},
     {"back out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBackOut::create(a); }},
-    {"back in out", [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBackInOut::create(a); }},
+    {"back in out",
+     [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBackInOut::create(a); }},
 };
 
 class Easing : public ::testing::TestWithParam<EaseCase>
-{
-};
+{};
 
 TEST_P(Easing, StartsAtZeroAndEndsAtOne)
 {
@@ -276,7 +294,8 @@ TEST_P(Easing, StartsAtZeroAndEndsAtOne)
     ease->update(1);
     EXPECT_NEAR(probe->last, 1, 1e-3) << c.name;
     // an easing of a reversible action reverses
-    EXPECT_NE(c.make(CCMoveBy::create(1.0f, ccp(1, 0)))->reverse(), (CCActionInterval*)NULL) << c.name;
+    EXPECT_NE(c.make(CCMoveBy::create(1.0f, ccp(1, 0)))->reverse(), (CCActionInterval*)NULL)
+        << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Easing, ::testing::ValuesIn(kEases));
@@ -296,7 +315,6 @@ TEST(ActionCatmullRom, PassesThroughItsPoints)
     spline->update(1.0f);
     EXPECT_NEAR(node->getPositionY(), 10, 1e-3);
 }
-
 
 // Takes its target out of its parent at its first step.
 class RemoveSelf : public CCActionInterval
@@ -339,7 +357,8 @@ TEST_F(Actions, RemoveAtTheEndOfASequence)
     RemoveSelf::steps = 0;
     CCNode* n = CCNode::create();
     root->addChild(n);
-    n->runAction(CCSequence::create(CCMoveBy::create(0.5f, ccp(10, 0)), RemoveSelf::create(), NULL));
+    n->runAction(
+        CCSequence::create(CCMoveBy::create(0.5f, ccp(10, 0)), RemoveSelf::create(), NULL));
     frames(3);
     EXPECT_EQ(n->getParent(), root);
     frames(6);
@@ -407,13 +426,17 @@ TEST_F(Actions, AnActionWhoseStepFreesItsTargetAndItselfEndsCleanly)
 {
     g_removerDeaths = 0;
     int nodeDeaths = 0;
-    struct Counted : CCNode { int* deaths; ~Counted() { ++*deaths; } };
+    struct Counted : CCNode
+    {
+        int* deaths;
+        ~Counted() { ++*deaths; }
+    };
     Counted* node = new Counted();
     node->deaths = &nodeDeaths;
     root->addChild(node);
-    node->release();  // the parent holds the only reference
+    node->release(); // the parent holds the only reference
     node->runAction(CountedRemover::create());
-    enginetest::drainPool();  // the action manager holds the only reference to the action
+    enginetest::drainPool(); // the action manager holds the only reference to the action
 
     frames(1);
     enginetest::drainPool();

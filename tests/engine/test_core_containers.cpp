@@ -157,7 +157,7 @@ TEST_F(Containers, DictionaryReplacesAndReleases)
     dict->setObject(first, "k");
     first->release();
 
-    dict->setObject(first, "k");  // the same object: nothing changes
+    dict->setObject(first, "k"); // the same object: nothing changes
     EXPECT_EQ(deaths, 0);
 
     dict->setObject(CCString::create("second"), "k");
@@ -253,19 +253,14 @@ struct PointText
 };
 
 const PointText kPointTexts[] = {
-    {"{3,4}", true, 3, 4},
-    {"{3.000000, 4.500000}", true, 3, 4.5f},
-    {"{-1,-2}", true, -1, -2},
-    {"3,4", false, 0, 0},
-    {"{3}", false, 0, 0},
-    {"{1,2,3}", false, 0, 0},
-    {"{{1,2}", false, 0, 0},
-    {"", false, 0, 0},
+    {"{3,4}", true, 3, 4},     {"{3.000000, 4.500000}", true, 3, 4.5f},
+    {"{-1,-2}", true, -1, -2}, {"3,4", false, 0, 0},
+    {"{3}", false, 0, 0},      {"{1,2,3}", false, 0, 0},
+    {"{{1,2}", false, 0, 0},   {"", false, 0, 0},
 };
 
 class PointFromString : public ::testing::TestWithParam<PointText>
-{
-};
+{};
 
 TEST_P(PointFromString, ReadsWellFormedTextAndZeroOtherwise)
 {

@@ -32,9 +32,21 @@ public:
         scene->autorelease();
         return scene;
     }
-    virtual void onEnter() { CCScene::onEnter(); note("enter"); }
-    virtual void onExit() { CCScene::onExit(); note("exit"); }
-    virtual void cleanup() { CCScene::cleanup(); note("cleanup"); }
+    virtual void onEnter()
+    {
+        CCScene::onEnter();
+        note("enter");
+    }
+    virtual void onExit()
+    {
+        CCScene::onExit();
+        note("exit");
+    }
+    virtual void cleanup()
+    {
+        CCScene::cleanup();
+        note("cleanup");
+    }
     virtual void update(float dt) { deltas.push_back(dt); }
     void note(const std::string& event) { m_journal->push_back(m_name + ":" + event); }
 
@@ -130,7 +142,7 @@ TEST_F(Director, PauseStopsTimeAndResumeStartsItWithoutAJump)
     frame();
     EXPECT_TRUE(scene->deltas.empty());
 
-    base::Clock::advance(30.0);  // a long pause
+    base::Clock::advance(30.0); // a long pause
     director->resume();
     director->setAnimationInterval(1.0 / 60);
     frame();
@@ -244,12 +256,14 @@ TEST_F(Director, EveryFrameShowsTheSceneAsItIsThen)
     director->setProjection(kCCDirectorProjection2D);
     director->runWithScene(scene);
 
-    const ccColor3B colours[] = { {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {255, 0, 0} };
+    const ccColor3B colours[] = {
+        {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {255, 0, 0}};
     for (const ccColor3B& colour : colours)
     {
         layer->setColor(colour);
         frame();
-        EXPECT_EQ(enginetest::pixelAt(kWidth / 2, kHeight / 2), (enginetest::Pixel{colour.r, colour.g, colour.b, 255}));
+        EXPECT_EQ(enginetest::pixelAt(kWidth / 2, kHeight / 2),
+                  (enginetest::Pixel{colour.r, colour.g, colour.b, 255}));
     }
 }
 
@@ -263,7 +277,8 @@ TEST_F(Director, TheThreeDimensionalProjectionShowsTheWindowAtZeroDepth)
     frame();
 
     // bottom-left quarter in GL coordinates is the lower left of the frame read top first
-    EXPECT_EQ(enginetest::pixelAt(kWidth / 4, kHeight * 3 / 4), (enginetest::Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(kWidth / 4, kHeight * 3 / 4),
+              (enginetest::Pixel{0, 255, 0, 255}));
     EXPECT_EQ(enginetest::pixelAt(kWidth * 3 / 4, kHeight / 4), (enginetest::Pixel{0, 0, 0, 255}));
 }
 
@@ -273,7 +288,8 @@ TEST(DirectorMemoryWarning, PurgeCachedDataDropsTheBitmapFontConfigurations)
 {
     gctest::ScratchFolder folder("director");
     const std::string path = folder.file("purge-font.fnt");
-    ASSERT_TRUE(gctest::writeFile(path,
+    ASSERT_TRUE(gctest::writeFile(
+        path,
         "info face=\"Test\" size=16\r\n"
         "common lineHeight=16 base=13 scaleW=16 scaleH=16 pages=1 packed=0\r\n"
         "page id=0 file=\"purge-atlas.png\"\r\n"

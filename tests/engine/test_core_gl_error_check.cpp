@@ -10,8 +10,8 @@ namespace {
 
 void clearGLErrors()
 {
-    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
-    }
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i)
+    {}
 }
 
 } // namespace

@@ -17,7 +17,9 @@ namespace {
 class Counted : public CCObject
 {
 public:
-    explicit Counted(int* deaths) : m_deaths(deaths) {}
+    explicit Counted(int* deaths)
+        : m_deaths(deaths)
+    {}
     ~Counted() { ++*m_deaths; }
 
 private:
@@ -50,7 +52,8 @@ TEST(KeepMarks, RemoveAllKeepsMarkedEntriesUnlessAsked)
 
 TEST(KeepMarks, OnlyANewObjectChangesTheMark)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         bool sameObject;
         int keepAgain;
@@ -60,14 +63,16 @@ TEST(KeepMarks, OnlyANewObjectChangesTheMark)
         {"another object with keep 0 clears it", false, 0, false},
         {"another object with keep 1 sets it again", false, 1, true},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         int deaths = 0;
         CCDictionary* dict = new CCDictionary();
         Counted* first = new Counted(&deaths);
         dict->setObject(first, "A", 1);
         Counted* second = c.sameObject ? first : new Counted(&deaths);
         dict->setObject(second, "A", c.keepAgain);
-        if (!c.sameObject) {
+        if (!c.sameObject)
+        {
             second->release();
         }
         first->release();
@@ -185,7 +190,8 @@ TEST_F(DetachChild, RemovingWhatIsNotAChildSaysNothing)
 TEST(LogLines, ALongLineIsCutBeforeACharacterThatWouldNotFit)
 {
     // 16382 ASCII bytes leave one byte of the buffer for a three-byte character.
-    struct Case {
+    struct Case
+    {
         size_t asciiBefore;
         size_t expectedLength;
     } cases[] = {
@@ -193,7 +199,8 @@ TEST(LogLines, ALongLineIsCutBeforeACharacterThatWouldNotFit)
         {16380, 16383}, // it fits exactly
         {16381, 16381}, // two of its bytes would fit: dropped whole
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         gctest::LogCapture log;
         std::string text = std::string(c.asciiBefore, 'x') + "\xE4\xBD\xA0" + std::string(10, 'y');
         CCLog("%s", text.c_str());

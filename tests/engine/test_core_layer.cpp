@@ -23,7 +23,11 @@ public:
         layer->autorelease();
         return layer;
     }
-    virtual bool ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) { events.push_back("began"); return true; }
+    virtual bool ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
+    {
+        events.push_back("began");
+        return true;
+    }
     virtual void ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent) { events.push_back("ended"); }
     virtual void ccTouchesBegan(CCSet* pTouches, CCEvent* pEvent) { events.push_back("all began"); }
 
@@ -137,10 +141,11 @@ TEST_F(Layer, NodeScriptHandlersHearTheLifeCycle)
     node->registerScriptHandler(7);
     root->addChild(node);
     node->removeFromParentAndCleanup(true);
-    EXPECT_EQ(engine->nodeEvents, (std::vector<int>{kCCNodeOnEnter, kCCNodeOnEnterTransitionDidFinish, kCCNodeOnExitTransitionDidStart,
-                                                kCCNodeOnExit, kCCNodeOnCleanup}));
+    EXPECT_EQ(engine->nodeEvents,
+              (std::vector<int>{kCCNodeOnEnter, kCCNodeOnEnterTransitionDidFinish,
+                                kCCNodeOnExitTransitionDidStart, kCCNodeOnExit, kCCNodeOnCleanup}));
 
-    node->registerScriptHandler(8);  // the old handler is given back
+    node->registerScriptHandler(8); // the old handler is given back
     EXPECT_EQ(engine->removed, (std::vector<int>{7}));
 
     CCScriptEngineManager::sharedManager()->removeScriptEngine();
@@ -157,7 +162,7 @@ TEST_F(Layer, AScriptTouchHandlerMakesTheLayerTargeted)
     EXPECT_EQ(layer->getScriptTouchHandlerEntry()->getPriority(), -5);
     layer->setTouchEnabled(true);
     root->addChild(layer);
-    tap();  // began is claimed by the script, so no crash and no assert
+    tap(); // began is claimed by the script, so no crash and no assert
 
     layer->unregisterScriptTouchHandler();
     EXPECT_EQ(layer->getScriptTouchHandlerEntry(), (CCTouchScriptHandlerEntry*)NULL);

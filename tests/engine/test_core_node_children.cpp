@@ -74,7 +74,8 @@ TEST_F(NodeChildren, VisitDrawsNegativeChildrenThenSelfThenTheRest)
     parent->addChild(hidden, 2);
 
     parent->visit();
-    EXPECT_EQ(journal, (std::vector<std::string>{"back:draw", "parent:draw", "level:draw", "front:draw"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"back:draw", "parent:draw", "level:draw", "front:draw"}));
 }
 
 TEST_F(NodeChildren, ASecondParentIsRefused)
@@ -137,7 +138,8 @@ TEST_F(NodeChildren, RunningFollowsTheParent)
     parent->retain();
     parent->removeFromParentAndCleanup(true);
     EXPECT_FALSE(child->isRunning());
-    EXPECT_EQ(journal, (std::vector<std::string>{"child:exit", "parent:exit", "child:cleanup", "parent:cleanup"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"child:exit", "parent:exit", "child:cleanup",
+                                                 "parent:cleanup"}));
     EXPECT_EQ(parent->getParent(), (CCNode*)NULL);
     parent->release();
     enginetest::releaseRunningRoot();
@@ -222,11 +224,9 @@ TEST(NodeScriptType, NodesMadeWithoutScriptEngineHaveNoScriptType)
     EXPECT_EQ(n.scriptType(), kScriptTypeNone);
 }
 
-
 // The cases whose nodes must run in a scene.
 class RunningNodeChildren : public enginetest::RunningRootTest
-{
-};
+{};
 
 TEST_F(RunningNodeChildren, ReorderOfANonChildKeepsTheZForALaterAddChild)
 {

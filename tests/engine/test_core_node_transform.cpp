@@ -21,21 +21,30 @@ struct TransformCase
 };
 
 const TransformCase kCases[] = {
-    {"identity", ccp(0, 0), ccp(0, 0), CCSizeMake(10, 10), 1, 1, 0, 0, 0, false, ccp(3, 4), ccp(3, 4)},
-    {"translated", ccp(200, 100), ccp(0, 0), CCSizeMake(10, 10), 1, 1, 0, 0, 0, false, ccp(1, 2), ccp(201, 102)},
-    {"centred anchor", ccp(200, 100), ccp(0.5f, 0.5f), CCSizeMake(100, 50), 1, 1, 0, 0, 0, false, ccp(0, 0), ccp(150, 75)},
-    {"scaled about the anchor", ccp(200, 100), ccp(0.5f, 0.5f), CCSizeMake(100, 50), 2, 2, 0, 0, 0, false, ccp(0, 0), ccp(100, 50)},
-    {"non-uniform scale", ccp(0, 0), ccp(0, 0), CCSizeMake(10, 10), 2, 3, 0, 0, 0, false, ccp(1, 1), ccp(2, 3)},
-    {"rotation is clockwise", ccp(10, 10), ccp(0, 0), CCSizeMake(10, 10), 1, 1, 90, 0, 0, false, ccp(1, 0), ccp(10, 9)},
-    {"rotation about the anchor", ccp(50, 50), ccp(0.5f, 0.5f), CCSizeMake(20, 20), 1, 1, 180, 0, 0, false, ccp(0, 0), ccp(60, 60)},
-    {"skew x", ccp(0, 0), ccp(0, 0), CCSizeMake(10, 10), 1, 1, 0, 45, 0, false, ccp(0, 1), ccp(1, 1)},
-    {"skew y", ccp(0, 0), ccp(0, 0), CCSizeMake(10, 10), 1, 1, 0, 0, 45, false, ccp(1, 0), ccp(1, 1)},
-    {"anchor ignored for position", ccp(0, 0), ccp(0.5f, 0.5f), CCSizeMake(100, 50), 1, 1, 0, 0, 0, true, ccp(0, 0), ccp(0, 0)},
+    {"identity", ccp(0, 0), ccp(0, 0), CCSizeMake(10, 10), 1, 1, 0, 0, 0, false, ccp(3, 4),
+     ccp(3, 4)},
+    {"translated", ccp(200, 100), ccp(0, 0), CCSizeMake(10, 10), 1, 1, 0, 0, 0, false, ccp(1, 2),
+     ccp(201, 102)},
+    {"centred anchor", ccp(200, 100), ccp(0.5f, 0.5f), CCSizeMake(100, 50), 1, 1, 0, 0, 0, false,
+     ccp(0, 0), ccp(150, 75)},
+    {"scaled about the anchor", ccp(200, 100), ccp(0.5f, 0.5f), CCSizeMake(100, 50), 2, 2, 0, 0, 0,
+     false, ccp(0, 0), ccp(100, 50)},
+    {"non-uniform scale", ccp(0, 0), ccp(0, 0), CCSizeMake(10, 10), 2, 3, 0, 0, 0, false, ccp(1, 1),
+     ccp(2, 3)},
+    {"rotation is clockwise", ccp(10, 10), ccp(0, 0), CCSizeMake(10, 10), 1, 1, 90, 0, 0, false,
+     ccp(1, 0), ccp(10, 9)},
+    {"rotation about the anchor", ccp(50, 50), ccp(0.5f, 0.5f), CCSizeMake(20, 20), 1, 1, 180, 0, 0,
+     false, ccp(0, 0), ccp(60, 60)},
+    {"skew x", ccp(0, 0), ccp(0, 0), CCSizeMake(10, 10), 1, 1, 0, 45, 0, false, ccp(0, 1),
+     ccp(1, 1)},
+    {"skew y", ccp(0, 0), ccp(0, 0), CCSizeMake(10, 10), 1, 1, 0, 0, 45, false, ccp(1, 0),
+     ccp(1, 1)},
+    {"anchor ignored for position", ccp(0, 0), ccp(0.5f, 0.5f), CCSizeMake(100, 50), 1, 1, 0, 0, 0,
+     true, ccp(0, 0), ccp(0, 0)},
 };
 
 class NodeTransform : public ::testing::TestWithParam<TransformCase>
-{
-};
+{};
 
 TEST_P(NodeTransform, MapsLocalPointsToTheParent)
 {
@@ -156,7 +165,8 @@ TEST(NodeTransformTree, AdditionalTransformSurvivesLaterChanges)
 
 TEST(NodeTransformTree, AffineHelpersInvertAndConcat)
 {
-    CCAffineTransform t = CCAffineTransformRotate(CCAffineTransformTranslate(CCAffineTransformMakeIdentity(), 5, 6), 0.5f);
+    CCAffineTransform t = CCAffineTransformRotate(
+        CCAffineTransformTranslate(CCAffineTransformMakeIdentity(), 5, 6), 0.5f);
     CCAffineTransform both = CCAffineTransformConcat(t, CCAffineTransformInvert(t));
     EXPECT_NEAR(both.a, 1, 1e-5);
     EXPECT_NEAR(both.b, 0, 1e-5);

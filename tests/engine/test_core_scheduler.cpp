@@ -82,10 +82,11 @@ TEST_F(Scheduler, UpdatesRunByPriorityThenTheSelectors)
     scheduler.scheduleUpdateForTarget(&c, 0, false);
     scheduler.scheduleUpdateForTarget(&d, 5, false);
 
-    scheduler.update(0.1f);  // the selector's first tick starts its count
+    scheduler.update(0.1f); // the selector's first tick starts its count
     g_calls.clear();
     scheduler.update(0.1f);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"b:update", "c:update", "a:update", "d:update", "e:tick"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"b:update", "c:update", "a:update", "d:update", "e:tick"}));
 }
 
 TEST_F(Scheduler, ATargetHasOneUpdate)
@@ -157,8 +158,7 @@ const TimerCase kTimerCases[] = {
 };
 
 class SchedulerTimers : public ::testing::TestWithParam<TimerCase>
-{
-};
+{};
 
 TEST_P(SchedulerTimers, FireAsScheduled)
 {
@@ -166,7 +166,8 @@ TEST_P(SchedulerTimers, FireAsScheduled)
     g_calls.clear();
     CCScheduler scheduler;
     Recorder a("a");
-    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, c.interval, c.repeat, c.delay, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, c.interval, c.repeat, c.delay,
+                               false);
     for (int i = 0; i < c.frames; i++)
     {
         scheduler.update(0.1f);
@@ -237,7 +238,7 @@ TEST_F(Scheduler, ATargetUnscheduledByAnotherIsNotCalledAgain)
     scheduler.scheduleUpdateForTarget(&victim, 10, false);
 
     scheduler.update(0.1f);
-    scheduler.update(0.1f);  // the killer runs first and takes the victim out
+    scheduler.update(0.1f); // the killer runs first and takes the victim out
     EXPECT_EQ(count("victim:tick"), 0);
     g_calls.clear();
     scheduler.update(0.1f);
@@ -250,7 +251,7 @@ TEST_F(Scheduler, AnUpdateAddedDuringATickStartsWithTheNext)
     adder.scheduler = &scheduler;
     adder.newcomer = &late;
     scheduler.scheduleUpdateForTarget(&adder, 0, false);
-    scheduler.update(0.1f);  // adds the update of late, after the adder's
+    scheduler.update(0.1f); // adds the update of late, after the adder's
     EXPECT_EQ(g_calls, (std::vector<std::string>{"adder:update"}));
     scheduler.update(0.1f);
     EXPECT_EQ(count("late:update"), 1);
@@ -331,11 +332,9 @@ TEST_F(NodeScheduling, ANodeOutsideTheTreeIsScheduledPaused)
     enginetest::releaseRunningRoot();
 }
 
-
 // The cases whose nodes must run in a scene.
 class RunningNodeScheduling : public enginetest::RunningRootTest
-{
-};
+{};
 
 // Counts the calls of its scheduled selector.
 class Ticking : public CCNode

@@ -12,24 +12,25 @@ namespace {
 const int kWidth = 60;
 const int kHeight = 40;
 
-class Grid : public enginetest::DrawingTest {
+class Grid : public enginetest::DrawingTest
+{
 protected:
-    Grid() : DrawingTest(kWidth, kHeight, {"grid-quadrants.png", kWidth, kHeight}) {}
+    Grid()
+        : DrawingTest(kWidth, kHeight, {"grid-quadrants.png", kWidth, kHeight})
+    {}
 
     void SetUp() override
     {
         DrawingTest::SetUp();
-        if (HasFatalFailure()) {
+        if (HasFatalFailure())
+        {
             return;
         }
         root = CCNode::create();
         root->addChild(spriteAt(quadrants, 0, 0));
     }
 
-    void TearDown() override
-    {
-        enginetest::drainPool();
-    }
+    void TearDown() override { enginetest::drainPool(); }
 
     void expectQuadrants()
     {

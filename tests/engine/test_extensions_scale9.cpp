@@ -20,21 +20,27 @@ const std::string kImage = std::string(GC_FIXTURES_DIR) + "/extensions/ninepatch
 bool sameRect(const CCRect& a, const CCRect& b)
 {
     const float e = 0.001f;
-    return std::fabs(a.origin.x - b.origin.x) < e && std::fabs(a.origin.y - b.origin.y) < e
-           && std::fabs(a.size.width - b.size.width) < e && std::fabs(a.size.height - b.size.height) < e;
+    return std::fabs(a.origin.x - b.origin.x) < e && std::fabs(a.origin.y - b.origin.y) < e &&
+           std::fabs(a.size.width - b.size.width) < e &&
+           std::fabs(a.size.height - b.size.height) < e;
 }
 
-::testing::AssertionResult patchRect(CCScale9Sprite* sprite, int row, int column, const CCRect& expected)
+::testing::AssertionResult patchRect(CCScale9Sprite* sprite, int row, int column,
+                                     const CCRect& expected)
 {
     CCSprite* patch = sprite->getPatch(row, column);
-    if (!patch) return ::testing::AssertionFailure() << "no patch " << row << "," << column;
+    if (!patch)
+        return ::testing::AssertionFailure() << "no patch " << row << "," << column;
     const CCRect& r = patch->getTextureRect();
-    if (sameRect(r, expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "patch " << row << "," << column << " is (" << r.origin.x << ", "
-                                         << r.origin.y << ", " << r.size.width << ", " << r.size.height << ")";
+    if (sameRect(r, expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "patch " << row << "," << column << " is (" << r.origin.x << ", " << r.origin.y
+           << ", " << r.size.width << ", " << r.size.height << ")";
 }
 
-class Scale9Test : public ::testing::Test {
+class Scale9Test : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -52,8 +58,10 @@ TEST_F(Scale9Test, TheDefaultCutIsIntoThirds)
     EXPECT_TRUE(sprite->getContentSize().equals(CCSizeMake(30, 30)));
     EXPECT_TRUE(sprite->getPreferredSize().equals(CCSizeMake(30, 30)));
     EXPECT_TRUE(sprite->getAnchorPoint().equals(ccp(0.5f, 0.5f)));
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
             EXPECT_TRUE(patchRect(sprite, row, column, CCRectMake(column * 10, row * 10, 10, 10)));
         }
     }
@@ -63,7 +71,8 @@ TEST_F(Scale9Test, TheDefaultCutIsIntoThirds)
 
 TEST_F(Scale9Test, CapInsetsGiveTheStretchableCentre)
 {
-    CCScale9Sprite* sprite = CCScale9Sprite::create(kImage.c_str(), CCRectZero, CCRectMake(5, 6, 10, 12));
+    CCScale9Sprite* sprite =
+        CCScale9Sprite::create(kImage.c_str(), CCRectZero, CCRectMake(5, 6, 10, 12));
     ASSERT_NE(sprite, nullptr);
     EXPECT_TRUE(patchRect(sprite, 0, 0, CCRectMake(0, 0, 5, 6)));
     EXPECT_TRUE(patchRect(sprite, 0, 1, CCRectMake(5, 0, 10, 6)));
@@ -90,7 +99,7 @@ TEST_F(Scale9Test, ResizingStretchesEdgesAndCentreAndKeepsCorners)
     ASSERT_NE(sprite, nullptr);
     sprite->setPreferredSize(CCSizeMake(100, 60));
     EXPECT_TRUE(sprite->getContentSize().equals(CCSizeMake(100, 60)));
-    sprite->visit();  // positions follow at the next draw
+    sprite->visit(); // positions follow at the next draw
 
     CCSprite* centre = sprite->getPatch(1, 1);
     EXPECT_FLOAT_EQ(centre->getScaleX(), 8.0f);
@@ -107,15 +116,18 @@ TEST_F(Scale9Test, ResizingStretchesEdgesAndCentreAndKeepsCorners)
 
 TEST_F(Scale9Test, ACentreWithoutWidthStretchesNothingAndStaysFinite)
 {
-    CCScale9Sprite* sprite = CCScale9Sprite::create(kImage.c_str(), CCRectZero, CCRectMake(10, 10, 0, 10));
+    CCScale9Sprite* sprite =
+        CCScale9Sprite::create(kImage.c_str(), CCRectZero, CCRectMake(10, 10, 0, 10));
     ASSERT_NE(sprite, nullptr);
     sprite->setPreferredSize(CCSizeMake(80, 40));
     sprite->visit();
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
             CCSprite* patch = sprite->getPatch(row, column);
-            EXPECT_TRUE(std::isfinite(patch->getPositionX()) && std::isfinite(patch->getPositionY())
-                        && std::isfinite(patch->getScaleX()))
+            EXPECT_TRUE(std::isfinite(patch->getPositionX()) &&
+                        std::isfinite(patch->getPositionY()) && std::isfinite(patch->getScaleX()))
                 << row << "," << column;
         }
     }
@@ -141,8 +153,10 @@ TEST_F(Scale9Test, ColourAndOpacityReachEveryPatch)
     ASSERT_NE(sprite, nullptr);
     sprite->setColor(ccc3(10, 20, 30));
     sprite->setOpacity(99);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
             CCSprite* patch = sprite->getPatch(row, column);
             EXPECT_EQ(patch->getColor().g, 20);
             EXPECT_EQ(patch->getOpacity(), 99);
@@ -163,7 +177,8 @@ TEST_F(Scale9Test, AResizableCopyHasItsOwnPatches)
     EXPECT_NE(copy->getBatchNode(), sprite->getBatchNode());
     EXPECT_EQ(copy->getBatchNode()->getTexture(), sprite->getBatchNode()->getTexture());
     EXPECT_TRUE(patchRect(copy, 1, 1, CCRectMake(1, 1, 28, 28)));
-    EXPECT_TRUE(patchRect(sprite, 1, 1, CCRectMake(10, 10, 10, 10))) << "the original keeps its patches";
+    EXPECT_TRUE(patchRect(sprite, 1, 1, CCRectMake(10, 10, 10, 10)))
+        << "the original keeps its patches";
     EXPECT_EQ(sprite->getBatchNode()->getChildren()->count(), 9u);
 }
 
@@ -218,9 +233,12 @@ TEST_F(Scale9Test, DrawnLargerTheCornersKeepTheirColours)
     EXPECT_EQ(enginetest::pixelAt(114, bottom - 5), (Pixel{0, 0, 128, 255})) << "bottom-right cell";
     EXPECT_EQ(enginetest::pixelAt(5, bottom - 84), (Pixel{255, 0, 0, 255})) << "top-left cell";
     EXPECT_EQ(enginetest::pixelAt(114, bottom - 84), (Pixel{0, 0, 255, 255})) << "top-right cell";
-    EXPECT_EQ(enginetest::pixelAt(60, bottom - 45), (Pixel{255, 0, 255, 255})) << "stretched centre";
-    EXPECT_EQ(enginetest::pixelAt(60, bottom - 5), (Pixel{0, 128, 0, 255})) << "stretched bottom edge";
-    EXPECT_EQ(enginetest::pixelAt(125, bottom - 5), (Pixel{0, 0, 0, 255})) << "nothing beyond the size";
+    EXPECT_EQ(enginetest::pixelAt(60, bottom - 45), (Pixel{255, 0, 255, 255}))
+        << "stretched centre";
+    EXPECT_EQ(enginetest::pixelAt(60, bottom - 5), (Pixel{0, 128, 0, 255}))
+        << "stretched bottom edge";
+    EXPECT_EQ(enginetest::pixelAt(125, bottom - 5), (Pixel{0, 0, 0, 255}))
+        << "nothing beyond the size";
 }
 
 } // namespace
@@ -229,7 +247,8 @@ namespace {
 
 // A skin's nine-patch is copied by building a new one on a batch of the same texture with the
 // source's sprite rectangle and cap insets.
-class CopyableScale9 : public CCScale9Sprite {
+class CopyableScale9 : public CCScale9Sprite
+{
 public:
     const CCRect& spriteRect() const { return m_spriteRect; }
 };
@@ -247,10 +266,13 @@ TEST_F(Scale9Test, ACopyBuiltFromTheSourcesTextureRectAndInsetsCutsTheSamePatche
     copy->autorelease();
 
     EXPECT_TRUE(sameRect(copy->spriteRect(), source->spriteRect()));
-    for (int row = 0; row < 3; row++) {
-        for (int column = 0; column < 3; column++) {
+    for (int row = 0; row < 3; row++)
+    {
+        for (int column = 0; column < 3; column++)
+        {
             ASSERT_NE(source->getPatch(row, column), nullptr);
-            EXPECT_TRUE(patchRect(copy, row, column, source->getPatch(row, column)->getTextureRect()));
+            EXPECT_TRUE(
+                patchRect(copy, row, column, source->getPatch(row, column)->getTextureRect()));
         }
     }
     copy->setPreferredSize(CCSizeMake(100, 50));

@@ -17,7 +17,8 @@ namespace {
 
 const float kFrame = 1.0f / 60.0f;
 
-class ScrollWatcher : public CCScrollViewDelegate {
+class ScrollWatcher : public CCScrollViewDelegate
+{
 public:
     int scrolls = 0;
     int zooms = 0;
@@ -26,7 +27,8 @@ public:
 };
 
 // Records the scissor state in force while it draws.
-class ScissorProbe : public CCNode {
+class ScissorProbe : public CCNode
+{
 public:
     bool enabled = false;
     GLint box[4] = {0, 0, 0, 0};
@@ -37,7 +39,8 @@ public:
     }
 };
 
-class ScrollViewTest : public ::testing::Test {
+class ScrollViewTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -55,9 +58,11 @@ protected:
     }
     void TearDown() override
     {
-        if (view->isRunning()) view->onExit();
+        if (view->isRunning())
+            view->onExit();
         view->release();
-        for (CCTouch* touch : touches) touch->release();
+        for (CCTouch* touch : touches)
+            touch->release();
     }
 
     // The view must be running for its schedules and touch registration to be live.
@@ -65,7 +70,8 @@ protected:
 
     void tick(int frames = 1)
     {
-        for (int i = 0; i < frames; ++i) director->getScheduler()->update(kFrame);
+        for (int i = 0; i < frames; ++i)
+            director->getScheduler()->update(kFrame);
     }
 
     // Touches in GL coordinates (origin bottom left), sent through the director's dispatcher.
@@ -77,10 +83,17 @@ protected:
         set.addObject(touch);
         CCEvent event;
         CCTouchDispatcher* dispatcher = director->getTouchDispatcher();
-        switch (phase) {
-        case 0: dispatcher->touchesBegan(&set, &event); break;
-        case 1: dispatcher->touchesMoved(&set, &event); break;
-        default: dispatcher->touchesEnded(&set, &event); break;
+        switch (phase)
+        {
+        case 0:
+            dispatcher->touchesBegan(&set, &event);
+            break;
+        case 1:
+            dispatcher->touchesMoved(&set, &event);
+            break;
+        default:
+            dispatcher->touchesEnded(&set, &event);
+            break;
         }
     }
     CCTouch* newTouch(int id)
@@ -112,7 +125,8 @@ TEST_F(ScrollViewTest, TheContainerSitsAtTheOriginWithTheViewsSizes)
     EXPECT_TRUE(content->getAnchorPoint().equals(CCPointZero));
     EXPECT_TRUE(view->getContentOffset().equals(CCPointZero));
     EXPECT_TRUE(view->getViewSize().equals(CCSizeMake(300, 200)));
-    EXPECT_TRUE(view->getContentSize().equals(CCSizeMake(600, 800))) << "the content size is the container's";
+    EXPECT_TRUE(view->getContentSize().equals(CCSizeMake(600, 800)))
+        << "the content size is the container's";
     EXPECT_TRUE(view->minContainerOffset().equals(ccp(-300, -600)));
     EXPECT_TRUE(view->maxContainerOffset().equals(CCPointZero));
     EXPECT_TRUE(view->isBounceable());
@@ -127,14 +141,21 @@ TEST_F(ScrollViewTest, TheContainerSitsAtTheOriginWithTheViewsSizes)
 TEST_F(ScrollViewTest, OffsetsAreKeptInBoundsOnlyWithoutBouncing)
 {
     view->setContentOffset(ccp(50, -1000));
-    EXPECT_TRUE(view->getContentOffset().equals(ccp(50, -1000))) << "a bounceable view takes any offset";
+    EXPECT_TRUE(view->getContentOffset().equals(ccp(50, -1000)))
+        << "a bounceable view takes any offset";
     EXPECT_EQ(watcher.scrolls, 1);
 
     view->setBounceable(false);
-    struct Case { CCPoint given; CCPoint kept; };
-    const Case cases[] = {{ccp(50, -1000), ccp(0, -600)}, {ccp(-400, 10), ccp(-300, 0)},
+    struct Case
+    {
+        CCPoint given;
+        CCPoint kept;
+    };
+    const Case cases[] = {{ccp(50, -1000), ccp(0, -600)},
+                          {ccp(-400, 10), ccp(-300, 0)},
                           {ccp(-120, -300), ccp(-120, -300)}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         view->setContentOffset(c.given);
         EXPECT_TRUE(view->getContentOffset().equals(c.kept)) << c.given.x << "," << c.given.y;
     }
@@ -147,16 +168,19 @@ TEST_F(ScrollViewTest, AVerticalDragMovesTheContentAndThenDecelerates)
     view->setContentOffset(ccp(0, -300));
 
     drag(150, 100, 180, 140);
-    EXPECT_TRUE(view->getContentOffset().equals(ccp(0, -260))) << "only the vertical part of the drag counts";
+    EXPECT_TRUE(view->getContentOffset().equals(ccp(0, -260)))
+        << "only the vertical part of the drag counts";
 
     // The last move's distance keeps going, shrinking each frame. (A new schedule may wait a
     // frame before its first step, so the steps are found rather than counted.)
     std::vector<float> steps;
     float previous = view->getContentOffset().y;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
+    {
         tick();
         float now = view->getContentOffset().y;
-        if (now != previous) steps.push_back(now - previous);
+        if (now != previous)
+            steps.push_back(now - previous);
         previous = now;
     }
     ASSERT_GE(steps.size(), 2u);
@@ -263,7 +287,8 @@ TEST_F(ScrollViewTest, TheClipIsTheViewsScreenRectangleInsideAnyEnclosingClip)
     glDisable(GL_SCISSOR_TEST);
     view->visit();
     EXPECT_TRUE(probe->enabled);
-    EXPECT_EQ(std::vector<GLint>(probe->box, probe->box + 4), (std::vector<GLint>{50, 30, 300, 200}));
+    EXPECT_EQ(std::vector<GLint>(probe->box, probe->box + 4),
+              (std::vector<GLint>{50, 30, 300, 200}));
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST)) << "no clip before, none after";
 
     glEnable(GL_SCISSOR_TEST);
@@ -273,7 +298,8 @@ TEST_F(ScrollViewTest, TheClipIsTheViewsScreenRectangleInsideAnyEnclosingClip)
     GLint after[4];
     glGetIntegerv(GL_SCISSOR_BOX, after);
     EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
-    EXPECT_EQ(std::vector<GLint>(after, after + 4), (std::vector<GLint>{10, 20, 100, 50})) << "the enclosing clip survives";
+    EXPECT_EQ(std::vector<GLint>(after, after + 4), (std::vector<GLint>{10, 20, 100, 50}))
+        << "the enclosing clip survives";
     glDisable(GL_SCISSOR_TEST);
 
     view->setClippingToBounds(false);

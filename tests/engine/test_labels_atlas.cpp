@@ -16,8 +16,10 @@ namespace {
 std::string writeDigits()
 {
     std::vector<unsigned char> rgba(24 * 8 * 4);
-    for (int y = 0; y < 8; y++) {
-        for (int x = 0; x < 24; x++) {
+    for (int y = 0; y < 8; y++)
+    {
+        for (int x = 0; x < 24; x++)
+        {
             unsigned char* p = &rgba[(y * 24 + x) * 4];
             p[0] = x < 8 ? 255 : 0;
             p[1] = x >= 8 && x < 16 ? 255 : 0;
@@ -28,9 +30,12 @@ std::string writeDigits()
     return enginetest::writePng("digits.png", 24, 8, rgba);
 }
 
-class LabelAtlas : public enginetest::DrawingTest {
+class LabelAtlas : public enginetest::DrawingTest
+{
 protected:
-    LabelAtlas() : DrawingTest(32, 32) {}
+    LabelAtlas()
+        : DrawingTest(32, 32)
+    {}
 
     void SetUp() override
     {
@@ -84,21 +89,25 @@ TEST_F(LabelAtlas, ColourTintsTheCells)
 
 TEST_F(LabelAtlas, MissingMapsGiveNoLabel)
 {
-    EXPECT_EQ(CCLabelAtlas::create("1", (gctest::programScratchFolder().path() + "/none.png").c_str(), 8, 8, '0'), nullptr);
+    EXPECT_EQ(CCLabelAtlas::create(
+                  "1", (gctest::programScratchFolder().path() + "/none.png").c_str(), 8, 8, '0'),
+              nullptr);
     EXPECT_EQ(CCLabelAtlas::create("1", digits.c_str(), 0, 8, '0'), nullptr);
-    EXPECT_EQ(CCLabelAtlas::create("1", (gctest::programScratchFolder().path() + "/none.plist").c_str()), nullptr);
+    EXPECT_EQ(
+        CCLabelAtlas::create("1", (gctest::programScratchFolder().path() + "/none.plist").c_str()),
+        nullptr);
 }
 
 TEST_F(LabelAtlas, PlistNamesTheMap)
 {
-    std::string plist = enginetest::writeText("digits.plist",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-        "<key>version</key><integer>1</integer>"
-        "<key>textureFilename</key><string>digits.png</string>"
-        "<key>itemWidth</key><integer>8</integer>"
-        "<key>itemHeight</key><integer>8</integer>"
-        "<key>firstChar</key><integer>48</integer>"
-        "</dict></plist>\n");
+    std::string plist = enginetest::writeText(
+        "digits.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                        "<key>version</key><integer>1</integer>"
+                        "<key>textureFilename</key><string>digits.png</string>"
+                        "<key>itemWidth</key><integer>8</integer>"
+                        "<key>itemHeight</key><integer>8</integer>"
+                        "<key>firstChar</key><integer>48</integer>"
+                        "</dict></plist>\n");
     CCLabelAtlas* label = CCLabelAtlas::create("2", plist.c_str());
     ASSERT_NE(label, nullptr);
     enginetest::drawFrame(label);

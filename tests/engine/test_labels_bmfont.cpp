@@ -18,7 +18,8 @@ const Pixel kNone = {0, 0, 0, 0};
 
 // A font of two 8 x 16 glyphs, "A" red and "B" green, and an empty space; lines 16 high.
 const char* const kFontText =
-    "info face=\"Test\" size=16 bold=0 italic=0 charset=\"\" unicode=1 padding=0,0,0,0 spacing=1,1\r\n"
+    "info face=\"Test\" size=16 bold=0 italic=0 charset=\"\" unicode=1 padding=0,0,0,0 "
+    "spacing=1,1\r\n"
     "common lineHeight=16 base=13 scaleW=16 scaleH=16 pages=1 packed=0\r\n"
     "page id=0 file=\"bm-atlas.png\"\r\n"
     "chars count=3\r\n"
@@ -31,8 +32,10 @@ const char* const kFontText =
 std::string writeFont()
 {
     std::vector<unsigned char> rgba(16 * 16 * 4);
-    for (int y = 0; y < 16; y++) {
-        for (int x = 0; x < 16; x++) {
+    for (int y = 0; y < 16; y++)
+    {
+        for (int x = 0; x < 16; x++)
+        {
             unsigned char* p = &rgba[(y * 16 + x) * 4];
             p[0] = x < 8 ? 255 : 0;
             p[1] = x < 8 ? 0 : 255;
@@ -44,7 +47,8 @@ std::string writeFont()
     return enginetest::writeText("bm.fnt", kFontText);
 }
 
-class LabelBMFont : public ::testing::Test {
+class LabelBMFont : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -56,7 +60,8 @@ protected:
     CCLabelBMFont* bottomLeftLabel(const char* text)
     {
         CCLabelBMFont* label = CCLabelBMFont::create(text, font.c_str());
-        if (label) {
+        if (label)
+        {
             label->setAnchorPoint(ccp(0, 0));
             label->setPosition(ccp(0, 0));
         }
@@ -73,7 +78,8 @@ TEST_F(LabelBMFont, FontFileIsParsed)
     CCBMFontConfiguration* configuration = FNTConfigLoadFile(font.c_str());
     ASSERT_NE(configuration, nullptr);
     EXPECT_EQ(configuration->m_nCommonHeight, 16u);
-    EXPECT_EQ(std::string(configuration->getAtlasName()), gctest::programScratchFolder().path() + "/bm-atlas.png");
+    EXPECT_EQ(std::string(configuration->getAtlasName()),
+              gctest::programScratchFolder().path() + "/bm-atlas.png");
     const ccBMFontDef* b = configuration->fontDefForCharacter('B');
     ASSERT_NE(b, nullptr);
     EXPECT_FLOAT_EQ(b->rect.origin.x, 8);
@@ -86,33 +92,56 @@ TEST_F(LabelBMFont, FontFileIsParsed)
 
 TEST_F(LabelBMFont, FontValuesBeyondWhatTheLayoutHoldsAreClampedWhenRead)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
-        std::vector<std::pair<std::string, std::string>> edits;  // of the test font's text
+        std::vector<std::pair<std::string, std::string>> edits; // of the test font's text
         const char* text;
         unsigned int lineHeight;
         int kerningAB;
         CCSize size;
-        float firstY;  // of the first character's centre
+        float firstY; // of the first character's centre
     };
     const std::vector<Case> cases = {
-        {"a line height of 2^30, two lines", {{"lineHeight=16", "lineHeight=1073741824"}}, "A\nA", 32767, 2,
-         CCSizeMake(8, 65534), 32767 + 32767 - 8},
+        {"a line height of 2^30, two lines",
+         {{"lineHeight=16", "lineHeight=1073741824"}},
+         "A\nA",
+         32767,
+         2,
+         CCSizeMake(8, 65534),
+         32767 + 32767 - 8},
         {"a line height of -2^31 and a y offset",
-         {{"lineHeight=16", "lineHeight=-2147483648"}, {"yoffset=0 xadvance=8 page=0 chnl=15\r\nchar id=66",
-                                                         "yoffset=1 xadvance=8 page=0 chnl=15\r\nchar id=66"}},
-         "A", 0, 2, CCSizeMake(8, 0), -1 - 8},
-        {"a kerning of 2^31 - 1", {{"amount=2", "amount=2147483647"}}, "AB", 16, 32767, CCSizeMake(8 + 32767 + 8, 16),
+         {{"lineHeight=16", "lineHeight=-2147483648"},
+          {"yoffset=0 xadvance=8 page=0 chnl=15\r\nchar id=66",
+           "yoffset=1 xadvance=8 page=0 chnl=15\r\nchar id=66"}},
+         "A",
+         0,
+         2,
+         CCSizeMake(8, 0),
+         -1 - 8},
+        {"a kerning of 2^31 - 1",
+         {{"amount=2", "amount=2147483647"}},
+         "AB",
+         16,
+         32767,
+         CCSizeMake(8 + 32767 + 8, 16),
          8},
         {"an advance past 64 bits",
-         {{"xadvance=8 page=0 chnl=15\r\nchar id=66", "xadvance=99999999999999999999 page=0 chnl=15\r\nchar id=66"}},
-         "AA", 16, 2, CCSizeMake(2 * 32767, 16), 8},
+         {{"xadvance=8 page=0 chnl=15\r\nchar id=66",
+           "xadvance=99999999999999999999 page=0 chnl=15\r\nchar id=66"}},
+         "AA",
+         16,
+         2,
+         CCSizeMake(2 * 32767, 16),
+         8},
     };
-    for (size_t i = 0; i < cases.size(); ++i) {
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         std::string text = kFontText;
-        for (const auto& edit : c.edits) {
+        for (const auto& edit : c.edits)
+        {
             size_t at = text.find(edit.first);
             ASSERT_NE(at, std::string::npos) << edit.first;
             text.replace(at, edit.first.size(), edit.second);
@@ -157,7 +186,7 @@ TEST_F(LabelBMFont, KerningAndNewlinesMoveThePen)
     EXPECT_FLOAT_EQ(lines->getContentSize().width, 16);
     EXPECT_FLOAT_EQ(lines->getContentSize().height, 32);
     enginetest::drawFrame(lines);
-    EXPECT_EQ(enginetest::pixelAt(3, 40), kRed);   // first line on top
+    EXPECT_EQ(enginetest::pixelAt(3, 40), kRed); // first line on top
     EXPECT_EQ(enginetest::pixelAt(12, 40), kNone);
     EXPECT_EQ(enginetest::pixelAt(12, 56), kGreen);
 }
@@ -214,7 +243,9 @@ TEST_F(LabelBMFont, ColourAndOpacityReachTheCharacters)
 
 TEST_F(LabelBMFont, MissingFontGivesNoLabel)
 {
-    EXPECT_EQ(CCLabelBMFont::create("A", (gctest::programScratchFolder().path() + "/none.fnt").c_str()), nullptr);
+    EXPECT_EQ(
+        CCLabelBMFont::create("A", (gctest::programScratchFolder().path() + "/none.fnt").c_str()),
+        nullptr);
     CCLabelBMFont* empty = CCLabelBMFont::create();
     ASSERT_NE(empty, nullptr);
     empty->setString("A");

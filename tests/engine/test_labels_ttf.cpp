@@ -10,16 +10,20 @@ namespace {
 
 const char* const kFont = "WenQuanYi Micro Hei";
 
-class LabelTTF : public ::testing::Test {
+class LabelTTF : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(enginetest::stage(128, 64)); }
 };
 
 bool anyInk(int left, int top, int right, int bottom)
 {
-    for (int y = top; y < bottom; y++) {
-        for (int x = left; x < right; x++) {
-            if (enginetest::pixelAt(x, y).a > 128) {
+    for (int y = top; y < bottom; y++)
+    {
+        for (int x = left; x < right; x++)
+        {
+            if (enginetest::pixelAt(x, y).a > 128)
+            {
                 return true;
             }
         }
@@ -62,8 +66,8 @@ TEST_F(LabelTTF, EmptyAndNullStrings)
 
 TEST_F(LabelTTF, DimensionsFixTheSizeAndAlignTheText)
 {
-    CCLabelTTF* label = CCLabelTTF::create("ab", kFont, 16, CCSizeMake(120, 40), kCCTextAlignmentRight,
-                                           kCCVerticalTextAlignmentBottom);
+    CCLabelTTF* label = CCLabelTTF::create("ab", kFont, 16, CCSizeMake(120, 40),
+                                           kCCTextAlignmentRight, kCCVerticalTextAlignmentBottom);
     ASSERT_NE(label, nullptr);
     EXPECT_FLOAT_EQ(label->getContentSize().width, 120);
     EXPECT_FLOAT_EQ(label->getContentSize().height, 40);
@@ -91,8 +95,10 @@ TEST_F(LabelTTF, ColourTintsTheText)
     label->setAnchorPoint(ccp(0, 0));
     enginetest::drawFrame(label);
     bool sawRed = false;
-    for (int y = 0; y < 64 && !sawRed; y++) {
-        for (int x = 0; x < 128 && !sawRed; x++) {
+    for (int y = 0; y < 64 && !sawRed; y++)
+    {
+        for (int x = 0; x < 128 && !sawRed; x++)
+        {
             Pixel p = enginetest::pixelAt(x, y);
             EXPECT_EQ(p.g, 0);
             sawRed = p.r > 200 && p.a > 200;

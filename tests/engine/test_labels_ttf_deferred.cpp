@@ -10,7 +10,8 @@ namespace {
 
 const char* const kFont = "WenQuanYi Micro Hei";
 
-class DeferredLabel : public ::testing::Test {
+class DeferredLabel : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(enginetest::stage(64, 32)); }
 };

@@ -38,10 +38,7 @@ protected:
         L = m_engine->getLuaState();
     }
 
-    void TearDown() override
-    {
-        CCScriptEngineManager::sharedManager()->removeScriptEngine();
-    }
+    void TearDown() override { CCScriptEngineManager::sharedManager()->removeScriptEngine(); }
 
     // Runs text that must succeed.
     void run(const std::string& code)
@@ -69,20 +66,19 @@ protected:
 
 TEST_F(LuaEngineTest, HandlerResultBecomesAnInteger)
 {
-    struct Case { const char* body; int expected; };
+    struct Case
+    {
+        const char* body;
+        int expected;
+    };
     const Case cases[] = {
-        {"return 7", 7},
-        {"return 3.9", 3},
-        {"return -2", -2},
-        {"return true", 1},
-        {"return false", 0},
-        {"return 'text'", 0},
-        {"return '5'", 0},
-        {"return nil", 0},
-        {"", 0},
+        {"return 7", 7},    {"return 3.9", 3},   {"return -2", -2},
+        {"return true", 1}, {"return false", 0}, {"return 'text'", 0},
+        {"return '5'", 0},  {"return nil", 0},   {"", 0},
         {"return {}", 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         run(std::string("function handler() ") + c.body + " end");
         int handler = handlerFor("handler");
         ASSERT_NE(0, handler);
@@ -93,7 +89,8 @@ TEST_F(LuaEngineTest, HandlerResultBecomesAnInteger)
 
 TEST_F(LuaEngineTest, HandlerReceivesItsArgumentsInPushOrder)
 {
-    run("function handler(...) local parts = {} for i = 1, select('#', ...) do parts[i] = tostring((select(i, ...))) end"
+    run("function handler(...) local parts = {} for i = 1, select('#', ...) do parts[i] = "
+        "tostring((select(i, ...))) end"
         " received = table.concat(parts, ',') return select('#', ...) end");
     int handler = handlerFor("handler");
     m_engine->cleanStack();
@@ -115,7 +112,8 @@ TEST_F(LuaEngineTest, UnknownHandlerIsLoggedAndItsArgumentsDropped)
     EXPECT_EQ(0, m_engine->executeFunctionByHandler(987654, 2));
     EXPECT_EQ(0, lua_gettop(L));
     ASSERT_EQ(1u, m_log.lines().size());
-    EXPECT_EQ("[LUA ERROR] function refid '987654' does not reference a Lua function", m_log.lines()[0]);
+    EXPECT_EQ("[LUA ERROR] function refid '987654' does not reference a Lua function",
+              m_log.lines()[0]);
 }
 
 TEST_F(LuaEngineTest, HandlerErrorIsLoggedWithoutTraceback)
@@ -150,33 +148,47 @@ TEST_F(LuaEngineTest, TheErrorHandlerDefinedWhenACallStartsReportsItsError)
 {
     run("function failing(tag) error('failed ' .. tag, 0) end");
     const int failing = handlerFor("failing");
-    struct Step { const char* definition; const char* reported; };
+    struct Step
+    {
+        const char* definition;
+        const char* reported;
+    };
     const Step steps[] = {
         {"", nullptr},
         {"function __G__TRACKBACK__(message) reported = 'first: ' .. message end", "first: "},
         {"__G__TRACKBACK__ = function(message) reported = 'second: ' .. message end", "second: "},
-        {"rawset(_G, '__G__TRACKBACK__', function(message) reported = 'third: ' .. message end)", "third: "},
+        {"rawset(_G, '__G__TRACKBACK__', function(message) reported = 'third: ' .. message end)",
+         "third: "},
         {"__G__TRACKBACK__ = 'not a function'", nullptr},
         {"__G__TRACKBACK__ = nil", nullptr},
         {"function __G__TRACKBACK__(message) reported = 'again: ' .. message end", "again: "},
     };
     int tag = 0;
-    for (const Step& step : steps) {
+    for (const Step& step : steps)
+    {
         run(step.definition);
-        for (bool byHandler : {true, false}) {
+        for (bool byHandler : {true, false})
+        {
             const std::string expected = std::string("failed ") + std::to_string(++tag);
             run("reported = nil");
             m_log.clear();
-            if (byHandler) {
+            if (byHandler)
+            {
                 m_engine->pushInt(tag);
                 EXPECT_EQ(0, m_engine->executeFunctionByHandler(failing, 1));
-            } else {
-                EXPECT_NE(0, m_engine->executeString(("failing(" + std::to_string(tag) + ")").c_str()));
             }
-            if (step.reported) {
+            else
+            {
+                EXPECT_NE(
+                    0, m_engine->executeString(("failing(" + std::to_string(tag) + ")").c_str()));
+            }
+            if (step.reported)
+            {
                 EXPECT_EQ(step.reported + expected, globalString("reported")) << step.definition;
                 EXPECT_TRUE(m_log.lines().empty()) << step.definition << "\n" << logText();
-            } else {
+            }
+            else
+            {
                 EXPECT_EQ("<not a string>", globalString("reported")) << step.definition;
                 ASSERT_EQ(1u, m_log.lines().size()) << step.definition;
                 EXPECT_EQ("[LUA ERROR] " + expected, m_log.lines()[0]) << step.definition;
@@ -189,28 +201,40 @@ TEST_F(LuaEngineTest, TheErrorHandlerDefinedWhenACallStartsReportsItsError)
 // Whatever happens in the call, the handler's arguments go and what lay below them stays.
 TEST_F(LuaEngineTest, HandlerCallsTakeTheirArgumentsAndNothingElse)
 {
-    run("function sum(...) local total = 0 for i = 1, select('#', ...) do total = total * 10 + select(i, ...) end"
+    run("function sum(...) local total = 0 for i = 1, select('#', ...) do total = total * 10 + "
+        "select(i, ...) end"
         " return total end");
     run("function failing() error('stop', 0) end");
     const int sum = handlerFor("sum");
     const int failing = handlerFor("failing");
     const int missing = 987654;
-    struct Case { int handler; int expected; };
-    const Case cases[] = { {sum, -1}, {failing, 0}, {missing, 0} };
-    for (bool scriptReports : {false, true}) {
-        run(scriptReports ? "function __G__TRACKBACK__(message) return message end" : "__G__TRACKBACK__ = nil");
-        for (const Case& c : cases) {
-            for (int numArgs = 0; numArgs <= 3; ++numArgs) {
+    struct Case
+    {
+        int handler;
+        int expected;
+    };
+    const Case cases[] = {{sum, -1}, {failing, 0}, {missing, 0}};
+    for (bool scriptReports : {false, true})
+    {
+        run(scriptReports ? "function __G__TRACKBACK__(message) return message end"
+                          : "__G__TRACKBACK__ = nil");
+        for (const Case& c : cases)
+        {
+            for (int numArgs = 0; numArgs <= 3; ++numArgs)
+            {
                 m_engine->cleanStack();
                 lua_pushliteral(L, "below");
                 int expected = 0;
-                for (int i = 1; i <= numArgs; ++i) {
+                for (int i = 1; i <= numArgs; ++i)
+                {
                     m_engine->pushInt(i);
                     expected = expected * 10 + i;
                 }
-                EXPECT_EQ(c.expected < 0 ? expected : c.expected, m_engine->executeFunctionByHandler(c.handler, numArgs))
+                EXPECT_EQ(c.expected < 0 ? expected : c.expected,
+                          m_engine->executeFunctionByHandler(c.handler, numArgs))
                     << "handler " << c.handler << ", " << numArgs << " arguments";
-                ASSERT_EQ(1, lua_gettop(L)) << "handler " << c.handler << ", " << numArgs << " arguments";
+                ASSERT_EQ(1, lua_gettop(L))
+                    << "handler " << c.handler << ", " << numArgs << " arguments";
                 EXPECT_STREQ("below", lua_tostring(L, 1));
             }
         }
@@ -292,7 +316,8 @@ TEST_F(LuaEngineTest, IdsThatNoHandlerHasReachNothing)
     run("function other() called = true return 1 end");
     lua_getglobal(L, "other");
     const int registryRef = luaL_ref(L, LUA_REGISTRYINDEX);
-    for (int id : {0, -registryRef, -1}) {
+    for (int id : {0, -registryRef, -1})
+    {
         m_log.clear();
         EXPECT_EQ(0, m_engine->executeFunctionByHandler(id, 0)) << id;
         ASSERT_EQ(1u, m_log.lines().size()) << id;
@@ -349,7 +374,8 @@ TEST_F(LuaEngineTest, DestroyedObjectFailsTheSelfCheck)
 
     run("ok, message = pcall(function() return node:getTag() end) status = tostring(ok)");
     EXPECT_EQ("false", globalString("status"));
-    EXPECT_NE(std::string::npos, globalString("message").find("invalid 'self' in function 'getTag'"))
+    EXPECT_NE(std::string::npos,
+              globalString("message").find("invalid 'self' in function 'getTag'"))
         << globalString("message");
 
     // A new object at a reused address gets a box of its own.
@@ -359,7 +385,11 @@ TEST_F(LuaEngineTest, DestroyedObjectFailsTheSelfCheck)
 
 TEST_F(LuaEngineTest, ArgumentErrorsNameTheFunction)
 {
-    struct Case { const char* call; const char* expected; };
+    struct Case
+    {
+        const char* call;
+        const char* expected;
+    };
     const Case cases[] = {
         {"node:setTag('x')", "function 'setTag'"},
         {"node:setTag(1, 2)", "function 'setTag'"},
@@ -368,10 +398,13 @@ TEST_F(LuaEngineTest, ArgumentErrorsNameTheFunction)
         {"CCNode.create(node)", "function 'create'"},
     };
     run("node = CCNode:create()");
-    for (const Case& c : cases) {
-        run(std::string("ok, message = pcall(function() ") + c.call + " end) status = tostring(ok)");
+    for (const Case& c : cases)
+    {
+        run(std::string("ok, message = pcall(function() ") + c.call +
+            " end) status = tostring(ok)");
         EXPECT_EQ("false", globalString("status")) << c.call;
-        EXPECT_NE(std::string::npos, globalString("message").find(c.expected)) << c.call << ": " << globalString("message");
+        EXPECT_NE(std::string::npos, globalString("message").find(c.expected))
+            << c.call << ": " << globalString("message");
     }
 }
 
@@ -389,17 +422,25 @@ TEST_F(LuaEngineTest, ValueTypesAreCopiedBothWays)
 TEST_F(LuaEngineTest, ClassesCarryTheirLuaBases)
 {
     // A tolua++ class table's metatable is its base class's table.
-    struct Case { const char* cls; const char* base; };
-    const Case cases[] = {
-        {"CCNode", "CCObject"}, {"CCLayer", "CCNode"}, {"CCScene", "CCNode"}, {"CCSprite", "CCNode"},
-        {"CCLabelTTF", "CCSprite"}, {"CCLayerColor", "CCLayer"}, {"CCMoveBy", "CCMoveTo"},
-        {"CCSequence", "CCActionInterval"}, {"CCPoint", "CCObject"}, {"CCDirector", "CCObject"},
+    struct Case
+    {
+        const char* cls;
+        const char* base;
     };
-    for (const Case& c : cases) {
+    const Case cases[] = {
+        {"CCNode", "CCObject"},     {"CCLayer", "CCNode"},
+        {"CCScene", "CCNode"},      {"CCSprite", "CCNode"},
+        {"CCLabelTTF", "CCSprite"}, {"CCLayerColor", "CCLayer"},
+        {"CCMoveBy", "CCMoveTo"},   {"CCSequence", "CCActionInterval"},
+        {"CCPoint", "CCObject"},    {"CCDirector", "CCObject"},
+    };
+    for (const Case& c : cases)
+    {
         run(std::string("ok = (getmetatable(") + c.cls + ") == " + c.base + ") and 'yes' or 'no'");
         EXPECT_EQ("yes", globalString("ok")) << c.cls;
     }
-    run("own = (CCLayer.registerScriptTouchHandler ~= nil and CCNode.registerScriptTouchHandler == nil) and 'yes' or 'no'"
+    run("own = (CCLayer.registerScriptTouchHandler ~= nil and CCNode.registerScriptTouchHandler == "
+        "nil) and 'yes' or 'no'"
         " c = ccc3(1, 2, 3) rgb = string.format('%d,%d,%d', c.r, c.g, c.b)");
     EXPECT_EQ("yes", globalString("own"));
     EXPECT_EQ("1,2,3", globalString("rgb"));
@@ -431,7 +472,8 @@ TEST_F(LuaEngineTest, LayerTouchEventsReachTheTouchHandler)
     EXPECT_EQ(0, m_engine->executeLayerTouchesEvent(layer, CCTOUCHMOVED, touches));
 
     char expected[128];
-    snprintf(expected, sizeof(expected), "began:%g:%g,ended:%g:%g,moved:3:7", location.x, location.y, location.x, location.y);
+    snprintf(expected, sizeof(expected), "began:%g:%g,ended:%g:%g,moved:3:7", location.x,
+             location.y, location.x, location.y);
     run("seen = table.concat(calls, ',')");
     EXPECT_EQ(expected, globalString("seen"));
 
@@ -496,7 +538,8 @@ TEST_F(LuaEngineTest, ScheduledScriptFunctionsGetTheDeltaTime)
     CCScheduler* scheduler = new CCScheduler();
     m_engine->pushCCObject(scheduler, "CCScheduler");
     lua_setglobal(L, "scheduler");
-    run("ticks = {} entry = scheduler:scheduleScriptFunc(function(dt) ticks[#ticks + 1] = dt end, 0, false)");
+    run("ticks = {} entry = scheduler:scheduleScriptFunc(function(dt) ticks[#ticks + 1] = dt end, "
+        "0, false)");
     scheduler->update(0.25f); // a new timer starts counting on its first update
     scheduler->update(0.5f);
     scheduler->update(0.75f);
@@ -553,7 +596,9 @@ TEST_F(LuaEngineTest, AScriptThatLoopsIsStoppedAndReported)
     EXPECT_NE(0, m_engine->executeString("while true do end"));
     ASSERT_EQ(1u, m_log.lines().size());
     EXPECT_EQ(0u, m_log.lines()[0].find("[LUA ERROR] ")) << logText();
-    EXPECT_NE(std::string::npos, m_log.lines()[0].find("script stopped: it ran longer than 2000000 steps")) << logText();
+    EXPECT_NE(std::string::npos,
+              m_log.lines()[0].find("script stopped: it ran longer than 2000000 steps"))
+        << logText();
     EXPECT_EQ(0, lua_gettop(L));
 
     // Through the scripts' error handler, which sees the stop with the stack it came from.
@@ -561,13 +606,15 @@ TEST_F(LuaEngineTest, AScriptThatLoopsIsStoppedAndReported)
     run("function spin() local n = 0 while true do n = n + 1 end end");
     m_log.clear();
     EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("spin"), 0));
-    EXPECT_NE(std::string::npos, globalString("reported").find("script stopped")) << globalString("reported");
+    EXPECT_NE(std::string::npos, globalString("reported").find("script stopped"))
+        << globalString("reported");
     EXPECT_NE(std::string::npos, globalString("reported").find("spin")) << globalString("reported");
     EXPECT_TRUE(m_log.lines().empty()) << logText();
 
     // Each call from the engine has its own budget: work that fits runs to its end.
     run("function count() local n = 0 for i = 1, 100000 do n = n + i end return 7 end");
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 30; ++i)
+    {
         EXPECT_EQ(7, m_engine->executeFunctionByHandler(handlerFor("count"), 0));
     }
     CCLuaEngine::setScriptStepLimit(previous);

@@ -15,7 +15,8 @@ public:
     bool applicationDidFinishLaunching() override
     {
         ++launches;
-        if (!launchSucceeds) return false;
+        if (!launchSucceeds)
+            return false;
         CCDirector* director = CCDirector::sharedDirector();
         director->setOpenGLView(CCEGLView::sharedOpenGLView());
         director->setAnimationInterval(1.0 / 60.0);
@@ -23,7 +24,8 @@ public:
         if (topHalfRed)
         {
             CCSize size = director->getWinSize();
-            CCLayerColor* layer = CCLayerColor::create(ccc4(255, 0, 0, 255), size.width, size.height / 2);
+            CCLayerColor* layer =
+                CCLayerColor::create(ccc4(255, 0, 0, 255), size.width, size.height / 2);
             layer->setPosition(ccp(0, size.height / 2));
             scene->addChild(layer);
         }
@@ -107,7 +109,8 @@ TEST_F(ApplicationTest, DirectorEndStopsTheRun)
     base::FrameLoop* loop = base::FrameLoop::sharedFrameLoop();
     int frames = 0;
     int stopper = loop->addStage(base::FrameLoop::kAfterFrame, "stopper", [&] {
-        if (++frames == 2) CCDirector::sharedDirector()->end();
+        if (++frames == 2)
+            CCDirector::sharedDirector()->end();
     });
     EXPECT_EQ(app.run(), 0);
     loop->removeStage(stopper);
@@ -141,7 +144,8 @@ TEST_F(ApplicationTest, ARunFromInsideTheRunningLoopJoinsItOnceAndReturns)
         }
     });
     unsigned long before = CCDirector::sharedDirector()->getTotalFrames();
-    unsigned long frames = loop->run(6, [] { return 1.0 / 60.0; }, true, [] { return true; });
+    unsigned long frames = loop->run(
+        6, [] { return 1.0 / 60.0; }, true, [] { return true; });
     loop->removeStage(starter);
     EXPECT_EQ(frames, 6u);
     EXPECT_EQ(results, (std::vector<int>{0, 0}));

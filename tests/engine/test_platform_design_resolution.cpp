@@ -31,11 +31,14 @@ TEST(DesignResolution, PoliciesFitTheDesignAreaIntoTheFrame)
 {
     // A 1136x640 frame and a 1024x768 design area.
     const FitCase cases[] = {
-        { "exact fit", kResolutionExactFit, 1136.f / 1024.f, 640.f / 768.f, CCRect(0, 0, 1136, 640), CCSize(1024, 768) },
-        { "show all", kResolutionShowAll, 640.f / 768.f, 640.f / 768.f,
-          CCRect((1136 - 1024 * 640.f / 768.f) / 2, 0, 1024 * 640.f / 768.f, 640), CCSize(1024, 768) },
-        { "no border", kResolutionNoBorder, 1136.f / 1024.f, 1136.f / 1024.f,
-          CCRect(0, (640 - 768 * 1136.f / 1024.f) / 2, 1136, 768 * 1136.f / 1024.f), CCSize(1024, 640 / (1136.f / 1024.f)) },
+        {"exact fit", kResolutionExactFit, 1136.f / 1024.f, 640.f / 768.f, CCRect(0, 0, 1136, 640),
+         CCSize(1024, 768)},
+        {"show all", kResolutionShowAll, 640.f / 768.f, 640.f / 768.f,
+         CCRect((1136 - 1024 * 640.f / 768.f) / 2, 0, 1024 * 640.f / 768.f, 640),
+         CCSize(1024, 768)},
+        {"no border", kResolutionNoBorder, 1136.f / 1024.f, 1136.f / 1024.f,
+         CCRect(0, (640 - 768 * 1136.f / 1024.f) / 2, 1136, 768 * 1136.f / 1024.f),
+         CCSize(1024, 640 / (1136.f / 1024.f))},
     };
     for (const FitCase& c : cases)
     {

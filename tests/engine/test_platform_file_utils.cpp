@@ -39,7 +39,8 @@ protected:
     {
         unsigned long got = 0;
         unsigned char* data = utils->getFileData(name, "rb", &got);
-        if (size) *size = got;
+        if (size)
+            *size = got;
         std::string text = data ? std::string((const char*)data, got) : std::string("<null>");
         delete[] data;
         return text;
@@ -54,10 +55,12 @@ protected:
 
 TEST_F(FileUtilsTest, RelativePathsResolveInTheResourceRoot)
 {
-    EXPECT_EQ(std::string(utils->fullPathFromRelativePath("ui/panel.json")), root + "ui/panel.json");
+    EXPECT_EQ(std::string(utils->fullPathFromRelativePath("ui/panel.json")),
+              root + "ui/panel.json");
     EXPECT_EQ(read("ui/panel.json"), "{\"package\":true}");
     // absolute paths are taken as they are
-    EXPECT_EQ(std::string(utils->fullPathFromRelativePath((root + "ui/panel.json").c_str())), root + "ui/panel.json");
+    EXPECT_EQ(std::string(utils->fullPathFromRelativePath((root + "ui/panel.json").c_str())),
+              root + "ui/panel.json");
 }
 
 TEST_F(FileUtilsTest, ResourceDirectoryIsSearchedFirst)
@@ -117,17 +120,19 @@ TEST_F(FileUtilsTest, WriteablePathIsCreatedAndEndsWithASlash)
 
 TEST_F(FileUtilsTest, PropertyListsBecomeEngineContainers)
 {
-    writeFile(root + "config.plist",
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-              "<plist version=\"1.0\"><dict>\n"
-              "  <key>channelId</key><string>A&amp;B &#x9ED1;</string>\n"
-              "  <key>count</key><integer>42</integer>\n"
-              "  <key>ratio</key><real>0.5</real>\n"
-              "  <key>on</key><true/>\n"
-              "  <key>off</key><false/>\n"
-              "  <key>list</key><array><string>a</string><dict><key>k</key><string>v</string></dict></array>\n"
-              "</dict></plist>\n");
+    writeFile(root + "config.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                     "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                     "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                                     "<plist version=\"1.0\"><dict>\n"
+                                     "  <key>channelId</key><string>A&amp;B &#x9ED1;</string>\n"
+                                     "  <key>count</key><integer>42</integer>\n"
+                                     "  <key>ratio</key><real>0.5</real>\n"
+                                     "  <key>on</key><true/>\n"
+                                     "  <key>off</key><false/>\n"
+                                     "  "
+                                     "<key>list</key><array><string>a</string><dict><key>k</"
+                                     "key><string>v</string></dict></array>\n"
+                                     "</dict></plist>\n");
     CCDictionary* dict = utils->createCCDictionaryWithContentsOfFile("config.plist");
     ASSERT_NE(dict, nullptr);
     EXPECT_EQ(dict->count(), 6u);
@@ -144,7 +149,8 @@ TEST_F(FileUtilsTest, PropertyListsBecomeEngineContainers)
     EXPECT_STREQ(inner->valueForKey("k")->getCString(), "v");
 
     // the thread-safe reader hands over its one reference
-    CCDictionary* owned = ccFileUtils_dictionaryWithContentsOfFileThreadSafe((root + "config.plist").c_str());
+    CCDictionary* owned =
+        ccFileUtils_dictionaryWithContentsOfFileThreadSafe((root + "config.plist").c_str());
     ASSERT_NE(owned, nullptr);
     EXPECT_EQ(owned->retainCount(), 1u);
     owned->release();
@@ -153,16 +159,18 @@ TEST_F(FileUtilsTest, PropertyListsBecomeEngineContainers)
 TEST_F(FileUtilsTest, BrokenPropertyListsGiveNull)
 {
     std::string deep = "<plist>";
-    for (int i = 0; i < 1000; ++i) deep += "<array>";
-    for (int i = 0; i < 1000; ++i) deep += "</array>";
+    for (int i = 0; i < 1000; ++i)
+        deep += "<array>";
+    for (int i = 0; i < 1000; ++i)
+        deep += "</array>";
     deep += "</plist>";
     const std::string broken[] = {
         "<plist><dict><key>a</key><string>unclosed</dict></plist>",
         "<plist><dict><key>a</key><string>cut off",
-        "<plist><dict/></plist><plist/>",     // two roots
-        "<plist><array/></plist>",            // an array where a dict is wanted
+        "<plist><dict/></plist><plist/>", // two roots
+        "<plist><array/></plist>",        // an array where a dict is wanted
         "<plist><dict><key>a</key><string>&#0;</string></dict></plist>",
-        deep,                                 // nesting deeper than any real file
+        deep, // nesting deeper than any real file
         "not xml at all",
         "",
     };
@@ -174,7 +182,8 @@ TEST_F(FileUtilsTest, BrokenPropertyListsGiveNull)
         EXPECT_EQ(utils->createCCDictionaryWithContentsOfFile("broken.plist"), nullptr);
     }
     EXPECT_EQ(utils->createCCArrayWithContentsOfFile("missing.plist"), nullptr);
-    writeFile(root + "list.plist", "<plist><array><integer>1</integer><integer>2</integer></array></plist>");
+    writeFile(root + "list.plist",
+              "<plist><array><integer>1</integer><integer>2</integer></array></plist>");
     CCArray* array = utils->createCCArrayWithContentsOfFile("list.plist");
     ASSERT_NE(array, nullptr);
     EXPECT_EQ(array->count(), 2u);
@@ -184,11 +193,12 @@ TEST_F(FileUtilsTest, DictionaryOfAnUnreadableFileIsEmpty)
 {
     utils->setPopupNotify(false);
     writeFile(root + "broken.plist", "<plist><dict><key>a</key>");
-    const char* names[] = { "missing.plist", "broken.plist" };
+    const char* names[] = {"missing.plist", "broken.plist"};
     for (const char* name : names)
     {
         SCOPED_TRACE(name);
-        CCDictionary* dict = CCDictionary::createWithContentsOfFile(utils->fullPathFromRelativePath(name));
+        CCDictionary* dict =
+            CCDictionary::createWithContentsOfFile(utils->fullPathFromRelativePath(name));
         ASSERT_NE(dict, nullptr);
         EXPECT_EQ(dict->count(), 0u);
     }

@@ -22,7 +22,8 @@ public:
     {
         CCTouch* t = (CCTouch*)touches->anyObject();
         CCPoint p = t->getLocationInView();
-        g_seen.push_back(std::string(what) + " " + std::to_string((int)p.x) + "," + std::to_string((int)p.y));
+        g_seen.push_back(std::string(what) + " " + std::to_string((int)p.x) + "," +
+                         std::to_string((int)p.y));
     }
     void ccTouchesBegan(CCSet* t, CCEvent*) override { note("began", t); }
     void ccTouchesMoved(CCSet* t, CCEvent*) override { note("moved", t); }
@@ -81,7 +82,7 @@ TEST(WindowView, DrawsReadsBackAndTurnsTheMouseIntoATouch)
     view->setTouchDelegate(dispatcher);
 
     g_seen.clear();
-    pushMouse(SDL_MOUSEMOTION, 5, 5);          // no button down: no touch
+    pushMouse(SDL_MOUSEMOTION, 5, 5); // no button down: no touch
     pushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
     pushMouse(SDL_MOUSEMOTION, 30, 25);
     pushMouse(SDL_MOUSEBUTTONUP, 31, 26);

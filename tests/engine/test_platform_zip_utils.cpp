@@ -32,8 +32,10 @@ int inflateBytes(const std::string& bytes, std::string* result, unsigned int hin
 {
     unsigned char* out = (unsigned char*)0x1;
     std::vector<unsigned char> in(bytes.begin(), bytes.end());
-    int len = hint ? ZipUtils::ccInflateMemoryWithHint(in.empty() ? nullptr : in.data(), (unsigned)in.size(), &out, hint)
-                   : ZipUtils::ccInflateMemory(in.empty() ? nullptr : in.data(), (unsigned)in.size(), &out);
+    int len = hint ? ZipUtils::ccInflateMemoryWithHint(in.empty() ? nullptr : in.data(),
+                                                       (unsigned)in.size(), &out, hint)
+                   : ZipUtils::ccInflateMemory(in.empty() ? nullptr : in.data(),
+                                               (unsigned)in.size(), &out);
     if (len >= 0 && out)
     {
         result->assign((const char*)out, len);
@@ -67,20 +69,25 @@ TEST(ZipUtilsMemory, BadInputFailsCleanly)
 {
     const std::string good = gctest::deflated(sampleText(20000), false);
     std::string corrupt = good;
-    for (size_t i = 10; i < 40; ++i) corrupt[i] = (char)(corrupt[i] ^ 0x5a);
+    for (size_t i = 10; i < 40; ++i)
+        corrupt[i] = (char)(corrupt[i] ^ 0x5a);
     std::string badChecksum = good;
     badChecksum[badChecksum.size() - 1] ^= 0x01;
     const std::string gzipGood = gctest::deflated(sampleText(20000), true);
 
-    struct Case { const char* name; std::string bytes; };
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+    };
     const Case cases[] = {
-        { "empty", "" },
-        { "not compressed at all", "plain text, no header" },
-        { "truncated zlib", good.substr(0, good.size() / 2) },
-        { "zlib header only", good.substr(0, 2) },
-        { "corrupt zlib", corrupt },
-        { "bad zlib checksum", badChecksum },
-        { "truncated gzip", gzipGood.substr(0, gzipGood.size() - 6) },
+        {"empty", ""},
+        {"not compressed at all", "plain text, no header"},
+        {"truncated zlib", good.substr(0, good.size() / 2)},
+        {"zlib header only", good.substr(0, 2)},
+        {"corrupt zlib", corrupt},
+        {"bad zlib checksum", badChecksum},
+        {"truncated gzip", gzipGood.substr(0, gzipGood.size() - 6)},
     };
     for (const Case& c : cases)
     {
@@ -94,15 +101,21 @@ TEST(ZipUtilsGzipFile, ReadsAWholeFileAndRefusesDamagedOnes)
 {
     const std::string text = sampleText(100000);
     const std::string gz = gctest::deflated(text, true);
-    struct Case { const char* name; std::string bytes; int expected; };
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        int expected;
+    };
     std::string corrupt = gz;
-    for (size_t i = 20; i < 60; ++i) corrupt[i] = (char)~corrupt[i];
+    for (size_t i = 20; i < 60; ++i)
+        corrupt[i] = (char)~corrupt[i];
     const Case cases[] = {
-        { "whole", gz, (int)text.size() },
-        { "truncated", gz.substr(0, gz.size() / 2), -1 },
-        { "trailer cut", gz.substr(0, gz.size() - 4), -1 },
-        { "corrupt", corrupt, -1 },
-        { "empty", "", -1 },
+        {"whole", gz, (int)text.size()},
+        {"truncated", gz.substr(0, gz.size() / 2), -1},
+        {"trailer cut", gz.substr(0, gz.size() - 4), -1},
+        {"corrupt", corrupt, -1},
+        {"empty", "", -1},
     };
     for (const Case& c : cases)
     {
@@ -124,7 +137,9 @@ TEST(ZipUtilsGzipFile, ReadsAWholeFileAndRefusesDamagedOnes)
         free(out);
     }
     unsigned char* out = nullptr;
-    EXPECT_LT(ZipUtils::ccInflateGZipFile(gctest::programScratchFolder().file("missing.gz").c_str(), &out), 0);
+    EXPECT_LT(ZipUtils::ccInflateGZipFile(gctest::programScratchFolder().file("missing.gz").c_str(),
+                                          &out),
+              0);
     EXPECT_EQ(out, nullptr);
 }
 
@@ -133,19 +148,27 @@ TEST(ZipUtilsCCZ, ReadsZlibContentAndRefusesBadHeaders)
     const std::string text = sampleText(5000);
     auto ccz = [&](const char* sig, unsigned short type, unsigned int len) {
         std::string bytes(sig, 4);
-        bytes += (char)(type >> 8); bytes += (char)(type & 0xff);
-        bytes += (char)0; bytes += (char)2;             // version 2
-        bytes += std::string(4, '\0');                   // reserved
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += (char)((len >> shift) & 0xff);
+        bytes += (char)(type >> 8);
+        bytes += (char)(type & 0xff);
+        bytes += (char)0;
+        bytes += (char)2;              // version 2
+        bytes += std::string(4, '\0'); // reserved
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += (char)((len >> shift) & 0xff);
         return bytes + gctest::deflated(text, false);
     };
-    struct Case { const char* name; std::string bytes; int expected; };
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        int expected;
+    };
     const Case cases[] = {
-        { "good", ccz("CCZ!", CCZ_COMPRESSION_ZLIB, (unsigned)text.size()), (int)text.size() },
-        { "wrong signature", ccz("CCX!", CCZ_COMPRESSION_ZLIB, (unsigned)text.size()), -1 },
-        { "bzip2", ccz("CCZ!", CCZ_COMPRESSION_BZIP2, (unsigned)text.size()), -1 },
-        { "stated length wrong", ccz("CCZ!", CCZ_COMPRESSION_ZLIB, (unsigned)text.size() + 1), -1 },
-        { "header only", std::string("CCZ!", 4), -1 },
+        {"good", ccz("CCZ!", CCZ_COMPRESSION_ZLIB, (unsigned)text.size()), (int)text.size()},
+        {"wrong signature", ccz("CCX!", CCZ_COMPRESSION_ZLIB, (unsigned)text.size()), -1},
+        {"bzip2", ccz("CCZ!", CCZ_COMPRESSION_BZIP2, (unsigned)text.size()), -1},
+        {"stated length wrong", ccz("CCZ!", CCZ_COMPRESSION_ZLIB, (unsigned)text.size() + 1), -1},
+        {"header only", std::string("CCZ!", 4), -1},
     };
     for (const Case& c : cases)
     {
@@ -154,7 +177,8 @@ TEST(ZipUtilsCCZ, ReadsZlibContentAndRefusesBadHeaders)
         writeFile(path, c.bytes);
         unsigned char* out = nullptr;
         EXPECT_EQ(ZipUtils::ccInflateCCZFile(path.c_str(), &out), c.expected);
-        if (c.expected < 0) EXPECT_EQ(out, nullptr);
+        if (c.expected < 0)
+            EXPECT_EQ(out, nullptr);
         free(out);
     }
 }
@@ -162,15 +186,19 @@ TEST(ZipUtilsCCZ, ReadsZlibContentAndRefusesBadHeaders)
 namespace {
 
 // An archive with two entries, written with minizip.
-std::string makeArchive(const std::string& path, const std::string& first, const std::string& second)
+std::string makeArchive(const std::string& path, const std::string& first,
+                        const std::string& second)
 {
     zipFile zf = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
     EXPECT_NE(zf, nullptr);
-    const std::pair<const char*, const std::string*> entries[] = { {"res/first.txt", &first}, {"res/sub/second.bin", &second} };
+    const std::pair<const char*, const std::string*> entries[] = {{"res/first.txt", &first},
+                                                                  {"res/sub/second.bin", &second}};
     for (const auto& entry : entries)
     {
         zip_fileinfo info = {};
-        EXPECT_EQ(zipOpenNewFileInZip(zf, entry.first, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION), ZIP_OK);
+        EXPECT_EQ(zipOpenNewFileInZip(zf, entry.first, &info, nullptr, 0, nullptr, 0, nullptr,
+                                      Z_DEFLATED, Z_DEFAULT_COMPRESSION),
+                  ZIP_OK);
         zipWriteInFileInZip(zf, entry.second->data(), (unsigned)entry.second->size());
         zipCloseFileInZip(zf);
     }
@@ -210,21 +238,27 @@ TEST(ZipArchive, ReadsEntriesByNameAndFilter)
 TEST(ZipArchive, DamagedArchivesGiveNoData)
 {
     const std::string first = sampleText(3000), second = sampleText(90000);
-    const std::string good = makeArchive(gctest::programScratchFolder().file("source.zip"), first, second);
+    const std::string good =
+        makeArchive(gctest::programScratchFolder().file("source.zip"), first, second);
 
     // Flip bytes inside the second entry's compressed data (after its local header).
     std::string corrupt = good;
     size_t secondHeader = corrupt.find("res/sub/second.bin");
     ASSERT_NE(secondHeader, std::string::npos);
-    for (size_t i = secondHeader + 60; i < secondHeader + 200; ++i) corrupt[i] = (char)~corrupt[i];
+    for (size_t i = secondHeader + 60; i < secondHeader + 200; ++i)
+        corrupt[i] = (char)~corrupt[i];
 
-    struct Case { const char* name; std::string bytes; };
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+    };
     const Case cases[] = {
-        { "truncated", good.substr(0, good.size() / 2) },
-        { "central directory cut", good.substr(0, good.size() - 10) },
-        { "corrupt entry", corrupt },
-        { "not a zip", "PK but not really" },
-        { "empty", "" },
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"central directory cut", good.substr(0, good.size() - 10)},
+        {"corrupt entry", corrupt},
+        {"not a zip", "PK but not really"},
+        {"empty", ""},
     };
     for (const Case& c : cases)
     {
@@ -239,6 +273,8 @@ TEST(ZipArchive, DamagedArchivesGiveNoData)
         delete[] data;
     }
     unsigned long size = 1;
-    EXPECT_EQ(CCFileUtils::sharedFileUtils()->getFileDataFromZip(gctest::programScratchFolder().file("missing.zip").c_str(), "x", &size), nullptr);
+    EXPECT_EQ(CCFileUtils::sharedFileUtils()->getFileDataFromZip(
+                  gctest::programScratchFolder().file("missing.zip").c_str(), "x", &size),
+              nullptr);
     EXPECT_EQ(size, 0u);
 }

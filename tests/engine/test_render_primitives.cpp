@@ -8,7 +8,8 @@ using enginetest::Pixel;
 
 namespace {
 
-class Primitives : public ::testing::Test {
+class Primitives : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

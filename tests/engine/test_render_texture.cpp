@@ -11,20 +11,21 @@ USING_NS_CC;
 
 namespace {
 
-class RenderTexture : public enginetest::DrawingTest {
+class RenderTexture : public enginetest::DrawingTest
+{
 protected:
-    RenderTexture() : DrawingTest(64, 64, {"rt-quadrants.png", 32, 32}) {}
+    RenderTexture()
+        : DrawingTest(64, 64, {"rt-quadrants.png", 32, 32})
+    {}
 
     void SetUp() override
     {
         DrawingTest::SetUp();
-        CCFileUtils::sharedFileUtils()->setWriteablePath(gctest::programScratchFolder().path() + "/documents");
+        CCFileUtils::sharedFileUtils()->setWriteablePath(gctest::programScratchFolder().path() +
+                                                         "/documents");
     }
 
-    CCSprite* quadrantSprite(float x, float y)
-    {
-        return spriteAt(quadrants, x, y);
-    }
+    CCSprite* quadrantSprite(float x, float y) { return spriteAt(quadrants, x, y); }
 
     // The quadrant picture drawn at the target's origin on a cleared target.
     void drawQuadrantsInto(CCRenderTexture* target)
@@ -98,7 +99,8 @@ TEST_F(RenderTexture, EndRestoresTheFrameViewportAndMatrices)
     glGetIntegerv(GL_VIEWPORT, viewportAfter);
     EXPECT_TRUE(kmMat4AreEqual(&projectionBefore, &projectionAfter));
     EXPECT_TRUE(kmMat4AreEqual(&modelviewBefore, &modelviewAfter));
-    for (int i = 0; i < 4; i++) {
+    for (int i = 0; i < 4; i++)
+    {
         EXPECT_EQ(viewportBefore[i], viewportAfter[i]);
     }
     kmGLLoadIdentity();
@@ -155,7 +157,8 @@ TEST_F(RenderTexture, InvalidSizesAndFormatsAreRefused)
 
 TEST_F(RenderTexture, DepthStencilTargetClears)
 {
-    CCRenderTexture* target = CCRenderTexture::create(8, 8, kCCTexture2DPixelFormat_RGBA8888, GL_DEPTH24_STENCIL8_OES);
+    CCRenderTexture* target =
+        CCRenderTexture::create(8, 8, kCCTexture2DPixelFormat_RGBA8888, GL_DEPTH24_STENCIL8_OES);
     ASSERT_NE(target, nullptr);
     target->beginWithClear(1, 1, 1, 1, 1.0f, 0);
     target->end();
@@ -169,7 +172,8 @@ TEST_F(RenderTexture, DepthStencilTargetClears)
 TEST_F(RenderTexture, CapturingASceneMatchesTheFrameInEitherProjection)
 {
     const ccDirectorProjection projections[] = {kCCDirectorProjection2D, kCCDirectorProjection3D};
-    for (ccDirectorProjection projection : projections) {
+    for (ccDirectorProjection projection : projections)
+    {
         SCOPED_TRACE(projection);
         CCDirector::sharedDirector()->setProjection(projection);
         CCScene* scene = CCScene::create();
@@ -187,12 +191,14 @@ TEST_F(RenderTexture, CapturingASceneMatchesTheFrameInEitherProjection)
         ASSERT_TRUE(capture->saveToFile("capture.png"));
 
         CCImage saved;
-        ASSERT_TRUE(saved.initWithImageFile((CCFileUtils::sharedFileUtils()->getWriteablePath() + "capture.png").c_str()));
+        ASSERT_TRUE(saved.initWithImageFile(
+            (CCFileUtils::sharedFileUtils()->getWriteablePath() + "capture.png").c_str()));
         ASSERT_EQ(saved.getWidth(), 64);
         // Saved without alpha: RGB rows top first.
         const unsigned char* topLeft = saved.getData();
         EXPECT_EQ(topLeft[2], 255);
-        const unsigned char* red = saved.getData() + (28 * 64 + 10) * 3; // the sprite's top-left quadrant: rows 24..40
+        const unsigned char* red =
+            saved.getData() + (28 * 64 + 10) * 3; // the sprite's top-left quadrant: rows 24..40
         EXPECT_EQ(red[0], 255);
         EXPECT_EQ(red[2], 0);
 

@@ -24,21 +24,29 @@ const char* const kGameKeys[] = {
 CCTexture2D* textureOf(int w, int h, const std::vector<Pixel>& texels)
 {
     std::vector<unsigned char> rgba;
-    for (const Pixel& p : texels) {
+    for (const Pixel& p : texels)
+    {
         rgba.insert(rgba.end(), {p.r, p.g, p.b, p.a});
     }
     CCTexture2D* texture = new CCTexture2D();
-    texture->initWithData(&rgba[0], kCCTexture2DPixelFormat_RGBA8888, w, h, CCSizeMake((float)w, (float)h));
+    texture->initWithData(&rgba[0], kCCTexture2DPixelFormat_RGBA8888, w, h,
+                          CCSizeMake((float)w, (float)h));
     texture->setAliasTexParameters();
     texture->autorelease();
     return texture;
 }
 
-class GamePrograms : public enginetest::DrawingTest {
+class GamePrograms : public enginetest::DrawingTest
+{
 protected:
-    GamePrograms() : DrawingTest(16, 16) {}
+    GamePrograms()
+        : DrawingTest(16, 16)
+    {}
 
-    static CCGLProgram* program(const char* key) { return CCShaderCache::sharedShaderCache()->programForKey(key); }
+    static CCGLProgram* program(const char* key)
+    {
+        return CCShaderCache::sharedShaderCache()->programForKey(key);
+    }
 
     // The sprite drawn with the program, unblended, and the pixel at (x, y) of the frame.
     Pixel drawn(CCSprite* sprite, const char* key, int x, int y)
@@ -51,7 +59,10 @@ protected:
         return enginetest::pixelAt(x, y);
     }
 
-    Pixel drawnTexel(Pixel texel, const char* key) { return drawn(spriteAt(textureOf(1, 1, {texel}), 0, 0), key, 1, 14); }
+    Pixel drawnTexel(Pixel texel, const char* key)
+    {
+        return drawn(spriteAt(textureOf(1, 1, {texel}), 0, 0), key, 1, 14);
+    }
 };
 
 } // namespace
@@ -60,7 +71,8 @@ TEST_F(GamePrograms, AllElevenProgramsAreBuiltAndRebuiltUnderTheSameObjects)
 {
     CCShaderCache* cache = CCShaderCache::sharedShaderCache();
     std::vector<CCGLProgram*> before;
-    for (const char* key : kGameKeys) {
+    for (const char* key : kGameKeys)
+    {
         CCGLProgram* p = cache->programForKey(key);
         ASSERT_NE(p, nullptr) << key;
         EXPECT_NE(p->getProgram(), 0u) << key;
@@ -68,11 +80,16 @@ TEST_F(GamePrograms, AllElevenProgramsAreBuiltAndRebuiltUnderTheSameObjects)
         EXPECT_GE(p->m_uUniforms[kCCUniformSampler], 0) << key;
         before.push_back(p);
     }
-    EXPECT_GE(cache->programForKey(kCCShader_SpriteBatchNodeStorke)->getUniformLocationForName("color"), 0);
-    EXPECT_GE(cache->programForKey(kCCShader_SpriteBatchNodeStorke)->getUniformLocationForName("sampleDist1"), 0);
+    EXPECT_GE(
+        cache->programForKey(kCCShader_SpriteBatchNodeStorke)->getUniformLocationForName("color"),
+        0);
+    EXPECT_GE(cache->programForKey(kCCShader_SpriteBatchNodeStorke)
+                  ->getUniformLocationForName("sampleDist1"),
+              0);
     cache->reloadDefaultShaders();
     ccGLInvalidateStateCache();
-    for (size_t i = 0; i < before.size(); i++) {
+    for (size_t i = 0; i < before.size(); i++)
+    {
         EXPECT_EQ(cache->programForKey(kGameKeys[i]), before[i]);
         EXPECT_NE(before[i]->getProgram(), 0u);
     }
@@ -83,13 +100,15 @@ TEST_F(GamePrograms, GrayWeighsTheChannelsAndKeepsTheAlpha)
     Pixel red = drawnTexel(Pixel{255, 0, 0, 255}, kCCShader_PositionTextureColorgray);
     EXPECT_TRUE(enginetest::near(red, Pixel{76, 76, 76, 255})) << (int)red.r; // 0.299
     Pixel halfGreen = drawnTexel(Pixel{0, 255, 0, 128}, kCCShader_PositionTextureColorgray);
-    EXPECT_TRUE(enginetest::near(halfGreen, Pixel{150, 150, 150, 128})) << (int)halfGreen.r; // 0.587
+    EXPECT_TRUE(enginetest::near(halfGreen, Pixel{150, 150, 150, 128}))
+        << (int)halfGreen.r; // 0.587
 }
 
 TEST_F(GamePrograms, TransparentTurnsBlackIntoNothing)
 {
     Pixel orange = drawnTexel(Pixel{128, 64, 0, 255}, kCCShader_PositionTextureColortransparent);
-    EXPECT_TRUE(enginetest::near(orange, Pixel{255, 128, 0, 128})) << (int)orange.g << " " << (int)orange.a;
+    EXPECT_TRUE(enginetest::near(orange, Pixel{255, 128, 0, 128}))
+        << (int)orange.g << " " << (int)orange.a;
     Pixel black = drawnTexel(Pixel{0, 0, 0, 255}, kCCShader_PositionTextureColortransparent);
     EXPECT_EQ(black.a, 0);
 }

@@ -20,7 +20,8 @@ void expectNear(const kmVec3& v, float x, float y, float z)
     EXPECT_NEAR(v.z, z, 1e-4f);
 }
 
-class MatrixStack : public ::testing::Test {
+class MatrixStack : public ::testing::Test
+{
 protected:
     void SetUp() override { kmGLFreeAll(); }
     void TearDown() override { kmGLFreeAll(); }
@@ -175,14 +176,16 @@ TEST_F(MatrixStack, UnbalancedPopKeepsTheBottomMatrix)
 TEST_F(MatrixStack, DeepNestingGrowsTheStack)
 {
     kmGLMatrixMode(KM_GL_MODELVIEW);
-    for (int i = 0; i < 200; i++) {
+    for (int i = 0; i < 200; i++)
+    {
         kmGLPushMatrix();
         kmGLTranslatef(1, 0, 0);
     }
     kmMat4 m;
     kmGLGetMatrix(KM_GL_MODELVIEW, &m);
     expectNear(transformed(m, 0, 0, 0), 200, 0, 0);
-    for (int i = 0; i < 200; i++) {
+    for (int i = 0; i < 200; i++)
+    {
         kmGLPopMatrix();
     }
     kmGLGetMatrix(KM_GL_MODELVIEW, &m);

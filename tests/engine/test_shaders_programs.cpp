@@ -12,12 +12,14 @@ using enginetest::Pixel;
 namespace {
 
 const char* const kDefaultKeys[] = {
-    kCCShader_PositionTextureColor, kCCShader_PositionTextureColorAlphaTest, kCCShader_PositionColor,
-    kCCShader_PositionTexture,      kCCShader_PositionTexture_uColor,         kCCShader_PositionTextureA8Color,
+    kCCShader_PositionTextureColor,   kCCShader_PositionTextureColorAlphaTest,
+    kCCShader_PositionColor,          kCCShader_PositionTexture,
+    kCCShader_PositionTexture_uColor, kCCShader_PositionTextureA8Color,
     kCCShader_Position_uColor,
 };
 
-class Programs : public ::testing::Test {
+class Programs : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -56,7 +58,8 @@ protected:
 TEST_F(Programs, CacheBuildsEveryDefaultProgram)
 {
     CCShaderCache* cache = CCShaderCache::sharedShaderCache();
-    for (const char* key : kDefaultKeys) {
+    for (const char* key : kDefaultKeys)
+    {
         SCOPED_TRACE(key);
         CCGLProgram* program = cache->programForKey(key);
         ASSERT_NE(program, nullptr);
@@ -70,7 +73,8 @@ TEST_F(Programs, CacheBuildsEveryDefaultProgram)
 TEST_F(Programs, TexturedProgramsHaveTheSampler)
 {
     CCShaderCache* cache = CCShaderCache::sharedShaderCache();
-    EXPECT_GE(cache->programForKey(kCCShader_PositionTextureColor)->m_uUniforms[kCCUniformSampler], 0);
+    EXPECT_GE(cache->programForKey(kCCShader_PositionTextureColor)->m_uUniforms[kCCUniformSampler],
+              0);
     EXPECT_EQ(cache->programForKey(kCCShader_PositionColor)->m_uUniforms[kCCUniformSampler], -1);
     CCGLProgram* alphaTest = cache->programForKey(kCCShader_PositionTextureColorAlphaTest);
     EXPECT_GE(alphaTest->getUniformLocationForName(kCCUniformAlphaTestValue), 0);
@@ -78,7 +82,8 @@ TEST_F(Programs, TexturedProgramsHaveTheSampler)
 
 TEST_F(Programs, PositionColorDrawsTheVertexColour)
 {
-    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionColor);
+    CCGLProgram* program =
+        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionColor);
     drawFullQuad(program, ccc4(255, 128, 0, 255));
     EXPECT_TRUE(enginetest::near(enginetest::pixelAt(16, 16), Pixel{255, 128, 0, 255}));
 }
@@ -108,7 +113,8 @@ TEST_F(Programs, CompileErrorFailsAndKeepsTheLog)
 TEST_F(Programs, LinkErrorFails)
 {
     // The fragment stage reads a varying the vertex stage never writes.
-    const char* fragment = "precision lowp float; varying vec4 v_missing; void main() { gl_FragColor = v_missing; }";
+    const char* fragment =
+        "precision lowp float; varying vec4 v_missing; void main() { gl_FragColor = v_missing; }";
     const char* vertex = "attribute vec4 a_position; void main() { gl_Position = a_position; }";
     CCGLProgram* program = new CCGLProgram();
     ASSERT_TRUE(program->initWithVertexShaderByteArray(vertex, fragment));
@@ -132,7 +138,8 @@ TEST_F(Programs, ReloadRebuildsUnderTheSameObjects)
 
 TEST_F(Programs, UniformSettersSkipUnchangedValues)
 {
-    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_Position_uColor);
+    CCGLProgram* program =
+        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_Position_uColor);
     program->use();
     GLint location = program->getUniformLocationForName("u_color");
     ASSERT_GE(location, 0);
@@ -155,7 +162,8 @@ TEST_F(Programs, UniformSettersSkipUnchangedValues)
 TEST_F(Programs, StateCacheTracksProgramBlendAndTextures)
 {
     ccGLInvalidateStateCache();
-    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture);
+    CCGLProgram* program =
+        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture);
     ccGLUseProgram(program->getProgram());
     GLint current = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
@@ -188,5 +196,6 @@ TEST_F(Programs, StateCacheTracksProgramBlendAndTextures)
 
 TEST_F(Programs, TheSpriteProgramIsFoundByItsKey)
 {
-    EXPECT_NE(CCShaderCache::sharedShaderCache()->programForKey("ShaderPositionTextureColor"), nullptr);
+    EXPECT_NE(CCShaderCache::sharedShaderCache()->programForKey("ShaderPositionTextureColor"),
+              nullptr);
 }

@@ -11,14 +11,18 @@ using enginetest::Pixel;
 
 namespace {
 
-class SpriteBatch : public enginetest::DrawingTest {
+class SpriteBatch : public enginetest::DrawingTest
+{
 protected:
-    SpriteBatch() : DrawingTest(64, 64) {}
+    SpriteBatch()
+        : DrawingTest(64, 64)
+    {}
 
     void SetUp() override
     {
         DrawingTest::SetUp();
-        if (HasFatalFailure()) {
+        if (HasFatalFailure())
+        {
             return;
         }
         // The batch loads the picture from its file itself.
@@ -58,7 +62,8 @@ TEST_F(SpriteBatch, ChildrenAreDrawnFromTheAtlas)
 
 TEST_F(SpriteBatch, AtlasGrowsPastItsCapacity)
 {
-    for (int i = 0; i < 6; i++) {
+    for (int i = 0; i < 6; i++)
+    {
         batch->addChild(quadrant(i % 2, 0, i * 10, 0));
     }
     EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 6u);
@@ -166,21 +171,25 @@ TEST_F(SpriteBatch, OnlySpritesOfTheBatchTextureAreTaken)
 
 TEST_F(SpriteBatch, CreateFailsWithoutTexture)
 {
-    EXPECT_EQ(CCSpriteBatchNode::create((gctest::programScratchFolder().path() + "/missing.png").c_str()), nullptr);
+    EXPECT_EQ(
+        CCSpriteBatchNode::create((gctest::programScratchFolder().path() + "/missing.png").c_str()),
+        nullptr);
     EXPECT_EQ(CCSpriteBatchNode::create(NULL), nullptr);
 }
 
 namespace {
 
 // A plain stage for the cases that need no quadrant picture.
-class BatchOnStage : public ::testing::Test {
+class BatchOnStage : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(enginetest::stage(64, 64)); }
     void TearDown() override { CCPoolManager::sharedPoolManager()->pop(); }
 };
 
 // A batch node of the world view's kind works directly on the engine batch's parts.
-class OpenBatch : public CCSpriteBatchNode {
+class OpenBatch : public CCSpriteBatchNode
+{
 public:
     CCTextureAtlas* atlas() { return m_pobTextureAtlas; }
     ccBlendFunc blend() { return m_blendFunc; }
@@ -221,7 +230,8 @@ TEST_F(BatchOnStage, ABatchTakesTheZOrderAndTagASpriteWasGivenBeforeJoining)
     red->setZOrder(5);
     green->setZOrder(-2);
     green->setTag(7);
-    for (CCSprite* s : {red, green}) {
+    for (CCSprite* s : {red, green})
+    {
         s->setAnchorPoint(ccp(0, 0));
         s->setPosition(ccp(0, 0));
         batch->addChild(s);

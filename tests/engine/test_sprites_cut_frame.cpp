@@ -13,13 +13,17 @@ using enginetest::Pixel;
 
 namespace {
 
-struct Edges {
+struct Edges
+{
     float left, right, top, bottom;
 };
 
-class CutFrame : public enginetest::DrawingTest {
+class CutFrame : public enginetest::DrawingTest
+{
 protected:
-    CutFrame() : DrawingTest(32, 32) {}
+    CutFrame()
+        : DrawingTest(32, 32)
+    {}
     void SetUp() override
     {
         DrawingTest::SetUp();
@@ -32,7 +36,8 @@ protected:
     static Edges edges(CCSprite* sprite)
     {
         ccV3F_C4B_T2F_Quad quad = sprite->getQuad();
-        return Edges{quad.bl.texCoords.u, quad.br.texCoords.u, quad.tl.texCoords.v, quad.bl.texCoords.v};
+        return Edges{quad.bl.texCoords.u, quad.br.texCoords.u, quad.tl.texCoords.v,
+                     quad.bl.texCoords.v};
     }
 
     std::string atlas;
@@ -103,24 +108,30 @@ TEST_F(CutFrame, ACutFrameShowsNoneOfItsNeighbours)
 {
     // two 2-texel frames side by side, drawn 8 times enlarged with linear filtering
     std::vector<unsigned char> rgba;
-    for (int i = 0; i < 4; i++) {
+    for (int i = 0; i < 4; i++)
+    {
         bool red = i < 2;
-        rgba.insert(rgba.end(), {(unsigned char)(red ? 255 : 0), 0, (unsigned char)(red ? 0 : 255), 255});
+        rgba.insert(rgba.end(),
+                    {(unsigned char)(red ? 255 : 0), 0, (unsigned char)(red ? 0 : 255), 255});
     }
     std::string pair = enginetest::writePng("cut-pair.png", 4, 1, rgba);
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(pair.c_str());
     ASSERT_NE(texture, nullptr);
     texture->setAntiAliasTexParameters();
-    for (bool cut : {false, true}) {
+    for (bool cut : {false, true})
+    {
         CCSprite* sprite = CCSprite::create(pair.c_str(), CCRectMake(0, 0, 2, 1), cut);
         sprite->setAnchorPoint(ccp(0, 0));
         sprite->setScaleX(8);
         sprite->setScaleY(8);
         enginetest::drawFrame(sprite);
         Pixel edge = enginetest::pixelAt(15, 28); // the frame's right edge
-        if (cut) {
+        if (cut)
+        {
             EXPECT_EQ(edge.b, 0) << "no blue from the neighbour";
-        } else {
+        }
+        else
+        {
             EXPECT_GT(edge.b, 0) << "the neighbour bleeds in";
         }
     }
@@ -135,5 +146,6 @@ TEST(SpriteBatchNodeFile, FailuresSayWhy)
     batch->release();
     ASSERT_GE(log.lines().size(), 2u);
     EXPECT_TRUE(log.contains("CCSpriteBatchNode::initWithFile file name is null"));
-    EXPECT_TRUE(log.contains("CCSpriteBatchNode::initWithFile texture is null file is no/such/picture.png"));
+    EXPECT_TRUE(log.contains(
+        "CCSpriteBatchNode::initWithFile texture is null file is no/such/picture.png"));
 }

@@ -12,7 +12,8 @@ using enginetest::Pixel;
 
 namespace {
 
-class SpriteFrames : public ::testing::Test {
+class SpriteFrames : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -64,15 +65,19 @@ TEST_F(SpriteFrames, Format2FramesAreReadWithTheirTexture)
 TEST_F(SpriteFrames, Format0OriginalSizesAreMagnitudesEvenAtTheNegativeLimit)
 {
     std::string sheet = gctest::programScratchFolder().file("frames-format0.plist");
-    gctest::writeFile(sheet,
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
+    gctest::writeFile(
+        sheet,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+        "version=\"1.0\"><dict><key>frames</key><dict>"
         "<key>edge.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
         "<key>width</key><integer>8</integer><key>height</key><integer>8</integer>"
         "<key>offsetX</key><integer>0</integer><key>offsetY</key><integer>0</integer>"
-        "<key>originalWidth</key><integer>-2147483648</integer><key>originalHeight</key><integer>-16</integer>"
+        "<key>originalWidth</key><integer>-2147483648</integer><key>originalHeight</"
+        "key><integer>-16</integer>"
         "</dict></dict></dict></plist>\n");
     CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    cache->addSpriteFramesWithFile(sheet.c_str(), (gctest::programScratchFolder().path() + "/frames-sheet.png").c_str());
+    cache->addSpriteFramesWithFile(
+        sheet.c_str(), (gctest::programScratchFolder().path() + "/frames-sheet.png").c_str());
     CCSpriteFrame* edge = cache->spriteFrameByName("edge.png");
     ASSERT_NE(edge, nullptr);
     EXPECT_FLOAT_EQ(2147483648.0f, edge->getOriginalSizeInPixels().width);
@@ -83,7 +88,8 @@ TEST_F(SpriteFrames, Format3AliasesNameTheSameFrame)
 {
     std::string sheet = plist("frames-format3.plist");
     CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    cache->addSpriteFramesWithFile(sheet.c_str(), (gctest::programScratchFolder().path() + "/frames-sheet.png").c_str());
+    cache->addSpriteFramesWithFile(
+        sheet.c_str(), (gctest::programScratchFolder().path() + "/frames-sheet.png").c_str());
     CCSpriteFrame* frame = cache->spriteFrameByName("white.png");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(cache->spriteFrameByName("snow"), frame);
@@ -114,14 +120,16 @@ TEST_F(SpriteFrames, RemovingByFileAndUnusedFrames)
 TEST_F(SpriteFrames, UnreadablePlistChangesNothing)
 {
     CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    cache->addSpriteFramesWithFile((gctest::programScratchFolder().path() + "/no-such.plist").c_str());
+    cache->addSpriteFramesWithFile(
+        (gctest::programScratchFolder().path() + "/no-such.plist").c_str());
     cache->addSpriteFramesWithFile(NULL);
     EXPECT_EQ(cache->spriteFrameByName("red.png"), nullptr);
 }
 
 TEST_F(SpriteFrames, AnimationsOfFormat2UseTheCachedFrames)
 {
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plist("frames-format2.plist").c_str());
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        plist("frames-format2.plist").c_str());
     CCAnimationCache* animations = CCAnimationCache::sharedAnimationCache();
     animations->addAnimationsWithFile(plist("animations.plist").c_str());
 
@@ -134,7 +142,8 @@ TEST_F(SpriteFrames, AnimationsOfFormat2UseTheCachedFrames)
     EXPECT_EQ(walk->getLoops(), 2u);
     EXPECT_TRUE(walk->getRestoreOriginalFrame());
     CCAnimationFrame* second = (CCAnimationFrame*)walk->getFrames()->objectAtIndex(1);
-    EXPECT_EQ(second->getSpriteFrame(), CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("turned.png"));
+    EXPECT_EQ(second->getSpriteFrame(),
+              CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("turned.png"));
     EXPECT_FLOAT_EQ(second->getDelayUnits(), 2.0f);
     ASSERT_NE(second->getUserInfo(), nullptr);
 
@@ -152,7 +161,8 @@ TEST_F(SpriteFrames, AnimationsOfFormat2UseTheCachedFrames)
 
 TEST_F(SpriteFrames, AnimationCopiesAndBuilders)
 {
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plist("frames-format2.plist").c_str());
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        plist("frames-format2.plist").c_str());
     CCSpriteFrame* red = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("red.png");
     CCArray* frames = CCArray::create(red, red, red, NULL);
     CCAnimation* animation = CCAnimation::createWithSpriteFrames(frames, 0.5f);

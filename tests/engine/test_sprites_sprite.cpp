@@ -11,9 +11,12 @@ using enginetest::Pixel;
 
 namespace {
 
-class Sprite : public enginetest::DrawingTest {
+class Sprite : public enginetest::DrawingTest
+{
 protected:
-    Sprite() : DrawingTest(64, 64, {"sprite-quadrants.png", 100, 100}) {}
+    Sprite()
+        : DrawingTest(64, 64, {"sprite-quadrants.png", 100, 100})
+    {}
 };
 
 void expectCoords(const ccV3F_C4B_T2F_Quad& quad, float left, float right, float top, float bottom)
@@ -28,7 +31,8 @@ void expectCoords(const ccV3F_C4B_T2F_Quad& quad, float left, float right, float
 
 TEST_F(Sprite, TextureRectGivesTheTextureCoordinates)
 {
-    struct Case {
+    struct Case
+    {
         CCRect rect;
         bool flipX, flipY;
         float left, right, top, bottom;
@@ -38,8 +42,10 @@ TEST_F(Sprite, TextureRectGivesTheTextureCoordinates)
         {CCRectMake(50, 20, 25, 40), true, false, 0.75f, 0.5f, 0.2f, 0.6f},
         {CCRectMake(50, 20, 25, 40), false, true, 0.5f, 0.75f, 0.6f, 0.2f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rect.origin.x << "," << c.rect.origin.y << " flip " << c.flipX << c.flipY);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.rect.origin.x << "," << c.rect.origin.y << " flip "
+                                        << c.flipX << c.flipY);
         CCSprite* sprite = CCSprite::createWithTexture(quadrants, c.rect);
         ASSERT_NE(sprite, nullptr);
         sprite->setFlipX(c.flipX);
@@ -65,8 +71,8 @@ TEST_F(Sprite, RotatedFrameRunsDownTheTexture)
 
 TEST_F(Sprite, UntrimmedSizeAndOffsetPlaceTheQuad)
 {
-    CCSpriteFrame* frame = CCSpriteFrame::createWithTexture(quadrants, CCRectMake(0, 0, 20, 10), false, ccp(5, -2),
-                                                             CCSizeMake(40, 30));
+    CCSpriteFrame* frame = CCSpriteFrame::createWithTexture(quadrants, CCRectMake(0, 0, 20, 10),
+                                                            false, ccp(5, -2), CCSizeMake(40, 30));
     CCSprite* sprite = CCSprite::createWithSpriteFrame(frame);
     ASSERT_NE(sprite, nullptr);
     EXPECT_FLOAT_EQ(sprite->getContentSize().width, 40);
@@ -142,13 +148,15 @@ TEST_F(Sprite, ChildrenFollowTheParent)
     child->setPosition(ccp(-30, -30));
     parent->addChild(child);
     enginetest::drawFrame(parent);
-    EXPECT_EQ(enginetest::pixelAt(45, 19), kRed);   // parent at 40..50 from the left, 14..24 from the top
+    EXPECT_EQ(enginetest::pixelAt(45, 19),
+              kRed); // parent at 40..50 from the left, 14..24 from the top
     EXPECT_EQ(enginetest::pixelAt(15, 49), kWhite); // child at 10..20, 44..54
 }
 
 TEST_F(Sprite, CreateFailsForMissingFilesAndFrames)
 {
-    EXPECT_EQ(CCSprite::create((gctest::programScratchFolder().path() + "/no-such.png").c_str()), nullptr);
+    EXPECT_EQ(CCSprite::create((gctest::programScratchFolder().path() + "/no-such.png").c_str()),
+              nullptr);
     EXPECT_EQ(CCSprite::create(NULL), nullptr);
     EXPECT_EQ(CCSprite::createWithSpriteFrameName("no-such-frame"), nullptr);
     CCSprite* empty = CCSprite::create();
@@ -186,7 +194,8 @@ TEST_F(Sprite, DisplayFrameRoundTrips)
 namespace {
 
 // A plain stage for the cases that need no quadrant picture.
-class SpriteOnStage : public ::testing::Test {
+class SpriteOnStage : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(enginetest::stage(64, 64)); }
     void TearDown() override { CCPoolManager::sharedPoolManager()->pop(); }
@@ -196,7 +205,9 @@ protected:
 
 TEST_F(SpriteOnStage, MissingImageGivesNoSprite)
 {
-    EXPECT_EQ(CCSprite::create((gctest::programScratchFolder().path() + "/nothing-here.png").c_str()), nullptr);
+    EXPECT_EQ(
+        CCSprite::create((gctest::programScratchFolder().path() + "/nothing-here.png").c_str()),
+        nullptr);
 }
 
 TEST_F(SpriteOnStage, SpriteFromTextureDefaults)
@@ -213,9 +224,12 @@ TEST_F(SpriteOnStage, SpriteFromTextureDefaults)
     EXPECT_FLOAT_EQ(sprite->getContentSize().width, 4);
     EXPECT_FALSE(sprite->isFlipX());
     ccBlendFunc b = sprite->getBlendFunc();
-    if (texture->hasPremultipliedAlpha()) {
+    if (texture->hasPremultipliedAlpha())
+    {
         EXPECT_EQ(b.src, (GLenum)GL_ONE);
-    } else {
+    }
+    else
+    {
         EXPECT_EQ(b.src, (GLenum)GL_SRC_ALPHA);
     }
     EXPECT_EQ(b.dst, (GLenum)GL_ONE_MINUS_SRC_ALPHA);
@@ -234,7 +248,8 @@ TEST_F(SpriteOnStage, AnAlphaTextureOfOddWidthCutsOutWhatIsDrawnBelowIt)
     texture->autorelease();
     EXPECT_FLOAT_EQ(texture->getContentSize().width, 3);
 
-    std::string path = enginetest::writeSolidPng("contract-under-mask.png", 3, 2, Pixel{255, 0, 0, 255});
+    std::string path =
+        enginetest::writeSolidPng("contract-under-mask.png", 3, 2, Pixel{255, 0, 0, 255});
     CCSprite* below = CCSprite::create(path.c_str());
     ASSERT_NE(below, nullptr);
     CCSprite* mask = CCSprite::createWithTexture(texture, CCRectMake(0, 0, 3, 2));
@@ -242,7 +257,8 @@ TEST_F(SpriteOnStage, AnAlphaTextureOfOddWidthCutsOutWhatIsDrawnBelowIt)
     ccBlendFunc multiply = {GL_ZERO, GL_SRC_ALPHA};
     mask->setBlendFunc(multiply);
     CCNode* scene = CCNode::create();
-    for (CCSprite* s : {below, mask}) {
+    for (CCSprite* s : {below, mask})
+    {
         s->setAnchorPoint(ccp(0, 0));
         s->setPosition(ccp(0, 0));
         scene->addChild(s);

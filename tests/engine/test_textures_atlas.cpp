@@ -9,7 +9,8 @@ using enginetest::Pixel;
 
 namespace {
 
-class TextureAtlas : public ::testing::Test {
+class TextureAtlas : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -39,7 +40,8 @@ protected:
     {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
-        CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
+        CCGLProgram* program =
+            CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
         program->use();
         program->setUniformForModelViewProjectionMatrix();
         ccGLBlendFunc(GL_ONE, GL_ZERO);
@@ -90,7 +92,8 @@ TEST_F(TextureAtlas, ResizeBelowTheQuadsInUseDropsTheRest)
 {
     CCTextureAtlas* atlas = CCTextureAtlas::createWithTexture(texture, 4);
     ccV3F_C4B_T2F_Quad q = quad(0, 0, 1, 1, ccc4(1, 2, 3, 4));
-    for (unsigned int i = 0; i < 4; i++) {
+    for (unsigned int i = 0; i < 4; i++)
+    {
         atlas->updateQuad(&q, i);
     }
     EXPECT_EQ(atlas->getTotalQuads(), 4u);
@@ -124,6 +127,8 @@ TEST_F(TextureAtlas, DrawsEveryQuadInOneCall)
 
 TEST_F(TextureAtlas, CreateFromAMissingFileFails)
 {
-    EXPECT_EQ(CCTextureAtlas::create((gctest::programScratchFolder().path() + "/missing.png").c_str(), 4), nullptr);
+    EXPECT_EQ(
+        CCTextureAtlas::create((gctest::programScratchFolder().path() + "/missing.png").c_str(), 4),
+        nullptr);
     EXPECT_EQ(CCTextureAtlas::createWithTexture(texture, 1u << 20), nullptr);
 }

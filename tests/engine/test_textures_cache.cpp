@@ -19,7 +19,8 @@ using enginetest::Pixel;
 
 namespace {
 
-class TextureCache : public ::testing::Test {
+class TextureCache : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -30,7 +31,8 @@ protected:
 };
 
 // Receives the textures of background loads.
-class Receiver : public CCObject {
+class Receiver : public CCObject
+{
 public:
     void loaded(CCObject* texture) { textures.push_back((CCTexture2D*)texture); }
     std::vector<CCTexture2D*> textures;
@@ -41,7 +43,8 @@ public:
 template <typename Condition>
 bool runSchedulerUntil(Condition done)
 {
-    for (int i = 0; i < 20000 && !done(); i++) {
+    for (int i = 0; i < 20000 && !done(); i++)
+    {
         CCDirector::sharedDirector()->getScheduler()->update(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -66,7 +69,8 @@ TEST_F(TextureCache, FailuresGiveNull)
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     EXPECT_EQ(cache->addImage(NULL), nullptr);
     EXPECT_EQ(cache->addImage(""), nullptr);
-    EXPECT_EQ(cache->addImage((gctest::programScratchFolder().path() + "/missing.png").c_str()), nullptr);
+    EXPECT_EQ(cache->addImage((gctest::programScratchFolder().path() + "/missing.png").c_str()),
+              nullptr);
     std::string notPng = gctest::programScratchFolder().path() + "/not-really.png";
     FILE* file = fopen(notPng.c_str(), "wb");
     ASSERT_NE(file, nullptr);
@@ -74,7 +78,8 @@ TEST_F(TextureCache, FailuresGiveNull)
     fclose(file);
     EXPECT_EQ(cache->addImage(notPng.c_str()), nullptr);
     EXPECT_EQ(cache->textureForKey(notPng.c_str()), nullptr);
-    EXPECT_EQ(cache->addImage((gctest::programScratchFolder().path() + "/picture.xyz").c_str()), nullptr);
+    EXPECT_EQ(cache->addImage((gctest::programScratchFolder().path() + "/picture.xyz").c_str()),
+              nullptr);
 }
 
 TEST_F(TextureCache, UpperCaseExtensionIsRecognised)
@@ -130,8 +135,10 @@ TEST_F(TextureCache, SnapshotAndMemoryReport)
     // Keys found in no folder stay as given, so the scratch folder's name plays no part.
     CCImage big;
     CCImage small;
-    ASSERT_TRUE(big.initWithImageFile(enginetest::writeSolidPng("dump-big.png", 64, 64, Pixel{5, 5, 5, 255}).c_str()));
-    ASSERT_TRUE(small.initWithImageFile(enginetest::writeSolidPng("dump-small.png", 32, 32, Pixel{5, 5, 5, 255}).c_str()));
+    ASSERT_TRUE(big.initWithImageFile(
+        enginetest::writeSolidPng("dump-big.png", 64, 64, Pixel{5, 5, 5, 255}).c_str()));
+    ASSERT_TRUE(small.initWithImageFile(
+        enginetest::writeSolidPng("dump-small.png", 32, 32, Pixel{5, 5, 5, 255}).c_str()));
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     ASSERT_NE(cache->addUIImage(&big, "figures/zs_body.png"), nullptr);
     ASSERT_NE(cache->addUIImage(&small, "figures/tree.png"), nullptr);
@@ -212,7 +219,8 @@ enginetest::Bytes pkm8x4()
 
 // The client's resource kinds through the cache: the file layer's scramble flag and decoder
 // are the game's, set here per test.
-class TextureKinds : public TextureCache {
+class TextureKinds : public TextureCache
+{
 protected:
     void SetUp() override
     {
@@ -232,7 +240,8 @@ protected:
     // A PNG picture as the package stores it: scrambled.
     std::string scrambledPng(const std::string& name, int w, int h)
     {
-        std::string plain = enginetest::writeSolidPng("plain-" + name, w, h, Pixel{200, 100, 50, 255});
+        std::string plain =
+            enginetest::writeSolidPng("plain-" + name, w, h, Pixel{200, 100, 50, 255});
         return enginetest::writeTextureFile(name, enginetest::scrambled(fileBytes(plain)));
     }
 };
@@ -246,7 +255,8 @@ TEST_F(TextureKinds, ScrambledPicturesLoadWhileTheFlagIsOn)
     CCTexture2D* texture = cache()->addImage(scrambled.c_str());
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->getPixelsWide(), 4u);
-    EXPECT_EQ(cache()->addImage(plain.c_str()), nullptr) << "an unscrambled copy is garbled by the unscramble";
+    EXPECT_EQ(cache()->addImage(plain.c_str()), nullptr)
+        << "an unscrambled copy is garbled by the unscramble";
 
     files()->setResourcesScrambled(0);
     cache()->removeAllTextures();
@@ -269,8 +279,10 @@ TEST_F(TextureKinds, AnUpperCaseNameIsReadByItsKindAndCachedUnderItsOwnKey)
 TEST_F(TextureKinds, EtcPicturesAreDecodedInSoftware)
 {
     std::string plain = enginetest::writeTextureFile("kind-plain.pkm", pkm8x4());
-    std::string packed = enginetest::writeTextureFile("kind-packed.pkm.7z", enginetest::scrambled(pkm8x4()));
-    for (const std::string& path : {plain, packed}) {
+    std::string packed =
+        enginetest::writeTextureFile("kind-packed.pkm.7z", enginetest::scrambled(pkm8x4()));
+    for (const std::string& path : {plain, packed})
+    {
         CCTexture2D* texture = cache()->addImage(path.c_str());
         ASSERT_NE(texture, nullptr) << path;
         EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_RGB888) << path;
@@ -287,21 +299,24 @@ TEST_F(TextureKinds, OtherNamesAreRecognisedByTheirData)
 {
     std::string png = enginetest::writeSolidPng("kind-source.png", 2, 2, Pixel{9, 9, 9, 255});
     std::string other = enginetest::writeTextureFile("kind-picture.dat", fileBytes(png));
-    EXPECT_NE(cache()->addImage(other.c_str()), nullptr) << "stored as it is, decoded by its signature";
+    EXPECT_NE(cache()->addImage(other.c_str()), nullptr)
+        << "stored as it is, decoded by its signature";
 }
 
 TEST_F(TextureKinds, TheTotalCountsEveryTextureByItsFormat)
 {
     ASSERT_NE(cache()->addImage(scrambledPng("kind-total.png", 64, 64).c_str()), nullptr);
     EXPECT_EQ(cache()->getTexturesTotalBytes(), 16384);
-    ASSERT_NE(cache()->addImage(enginetest::writeTextureFile("kind-total.pkm", pkm8x4()).c_str()), nullptr);
+    ASSERT_NE(cache()->addImage(enginetest::writeTextureFile("kind-total.pkm", pkm8x4()).c_str()),
+              nullptr);
     EXPECT_EQ(cache()->getTexturesTotalBytes(), 16384 + 8 * 4 * 3);
 }
 
 namespace {
 
 // Background loads reported to a Lua handler, which writes down (loaded, pending).
-class BackgroundLoads : public TextureKinds {
+class BackgroundLoads : public TextureKinds
+{
 protected:
     void SetUp() override
     {
@@ -374,7 +389,8 @@ TEST_F(BackgroundLoads, FilesThatAreMissingOrCachedRaiseNoEvent)
     cache()->addImageAsync(missing.c_str(), NULL, NULL);
     cache()->addImageAsync(cached.c_str(), NULL, NULL);
     EXPECT_TRUE(log.contains("there has not image in assets which path is " + missing));
-    for (int i = 0; i < 5; i++) {
+    for (int i = 0; i < 5; i++)
+    {
         CCDirector::sharedDirector()->getScheduler()->update(1.0f / 60);
     }
     EXPECT_EQ(events(), "");
@@ -384,12 +400,15 @@ TEST_F(BackgroundLoads, PicturesAreReadAsStoredAndPackedKindsDecoded)
 {
     // The scrambled copy is what addImage reads; the loader takes files as they are.
     std::string scrambled = scrambledPng("bg-scrambled.png", 4, 4);
-    std::string packedEtc = enginetest::writeTextureFile("bg-packed.pkm.7z", enginetest::scrambled(pkm8x4()));
+    std::string packedEtc =
+        enginetest::writeTextureFile("bg-packed.pkm.7z", enginetest::scrambled(pkm8x4()));
     std::string plainEtc = enginetest::writeTextureFile("bg-plain.pkm", pkm8x4());
     std::string pvr = enginetest::writeTextureFile(
-        "bg-texture.pvr.ccz", enginetest::cczFile(enginetest::pvrFile(4, 4, enginetest::kPvrRGBA8888, 32, false, 0x40)));
+        "bg-texture.pvr.ccz",
+        enginetest::cczFile(enginetest::pvrFile(4, 4, enginetest::kPvrRGBA8888, 32, false, 0x40)));
     gctest::LogCapture log;
-    for (const std::string& path : {scrambled, packedEtc, plainEtc, pvr}) {
+    for (const std::string& path : {scrambled, packedEtc, plainEtc, pvr})
+    {
         cache()->addImageAsync(path.c_str(), NULL, NULL);
     }
     ASSERT_TRUE(settled(4)) << events();
@@ -397,20 +416,26 @@ TEST_F(BackgroundLoads, PicturesAreReadAsStoredAndPackedKindsDecoded)
     EXPECT_TRUE(log.contains("can not load " + scrambled));
     EXPECT_EQ(cache()->textureForKey(scrambled.c_str()), nullptr);
     ASSERT_NE(cache()->textureForKey(packedEtc.c_str()), nullptr);
-    EXPECT_EQ(cache()->textureForKey(packedEtc.c_str())->getPixelFormat(), kCCTexture2DPixelFormat_RGB888);
+    EXPECT_EQ(cache()->textureForKey(packedEtc.c_str())->getPixelFormat(),
+              kCCTexture2DPixelFormat_RGB888);
     EXPECT_NE(cache()->textureForKey(plainEtc.c_str()), nullptr);
     EXPECT_NE(cache()->textureForKey(pvr.c_str()), nullptr);
-    EXPECT_NE(cache()->addImage(scrambled.c_str()), nullptr) << "the synchronous path unscrambles it";
+    EXPECT_NE(cache()->addImage(scrambled.c_str()), nullptr)
+        << "the synchronous path unscrambles it";
 }
 
 TEST_F(BackgroundLoads, ANewHandlerReplacesTheOldOne)
 {
-    ASSERT_EQ(engine->executeString("second = {} function onSecond(loaded, pending) second[#second + 1] = loaded end"), 0);
+    ASSERT_EQ(
+        engine->executeString(
+            "second = {} function onSecond(loaded, pending) second[#second + 1] = loaded end"),
+        0);
     cache()->registerMutiThreadAddTextureScriptHandler(engine->handlerFor("onSecond"));
     std::string a = enginetest::writeSolidPng("bg-replace.png", 4, 4, Pixel{3, 3, 3, 255});
     cache()->addImageAsync(a.c_str(), NULL, NULL);
     ASSERT_TRUE(runSchedulerUntil([&] { return cache()->textureForKey(a.c_str()) != nullptr; }));
-    for (int i = 0; i < 3; i++) {
+    for (int i = 0; i < 3; i++)
+    {
         CCDirector::sharedDirector()->getScheduler()->update(1.0f / 60);
     }
     EXPECT_EQ(events(), "");

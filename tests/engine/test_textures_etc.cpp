@@ -25,9 +25,11 @@ std::vector<std::string> captureLog(void (*action)())
 
 std::vector<unsigned char> pkm(etc1_uint32 width, etc1_uint32 height)
 {
-    std::vector<unsigned char> bytes(ETC_PKM_HEADER_SIZE + etc1_get_encoded_data_size(width, height));
+    std::vector<unsigned char> bytes(ETC_PKM_HEADER_SIZE +
+                                     etc1_get_encoded_data_size(width, height));
     etc1_pkm_format_header(&bytes[0], width, height);
-    for (size_t i = ETC_PKM_HEADER_SIZE; i < bytes.size(); i += 8) {
+    for (size_t i = ETC_PKM_HEADER_SIZE; i < bytes.size(); i += 8)
+    {
         memcpy(&bytes[i], kSplitBlock, 8);
     }
     return bytes;
@@ -54,10 +56,10 @@ TEST(Etc1, DifferentialFlippedBlockUsesTheDeltaAndTheIndices)
     const etc1_byte block[8] = {0x87, 0x00, 0x00, (1 << 5) | 0x3, 0x00, 0x08, 0x00, 0x01};
     etc1_byte out[ETC1_DECODED_BLOCK_SIZE];
     etc1_decode_block(block, out);
-    EXPECT_EQ(out[0], 132 + 17);                // top half, base 16 -> 132
-    EXPECT_EQ(out[(3 * 4 + 0) * 3], 123 - 2);   // bottom half, 15 -> 123
-    EXPECT_EQ(out[(3 * 4 + 0) * 3 + 1], 0);     // 0 - 2 clamps to 0
-    EXPECT_EQ(out[(1 * 4 + 3) * 3], 132 + 5);    // (3, 1): index 0 of table 1
+    EXPECT_EQ(out[0], 132 + 17);              // top half, base 16 -> 132
+    EXPECT_EQ(out[(3 * 4 + 0) * 3], 123 - 2); // bottom half, 15 -> 123
+    EXPECT_EQ(out[(3 * 4 + 0) * 3 + 1], 0);   // 0 - 2 clamps to 0
+    EXPECT_EQ(out[(1 * 4 + 3) * 3], 132 + 5); // (3, 1): index 0 of table 1
 }
 
 TEST(Etc1, ImageDecodeCropsThePaddedBlocks)
@@ -68,9 +70,9 @@ TEST(Etc1, ImageDecodeCropsThePaddedBlocks)
     EXPECT_EQ(etc1_pkm_get_height(&bytes[0]), 3u);
     std::vector<unsigned char> rgb(6 * 3 * 3, 0xAA);
     ASSERT_EQ(etc1_decode_image(&bytes[ETC_PKM_HEADER_SIZE], &rgb[0], 6, 3, 3, 6 * 3), 0);
-    EXPECT_EQ(rgb[0], 255);          // (0, 0) left half of the first block
-    EXPECT_EQ(rgb[2 * 3 + 1], 255);  // (2, 0) right half
-    EXPECT_EQ(rgb[4 * 3 + 0], 255);  // (4, 0) second block, left half
+    EXPECT_EQ(rgb[0], 255);                   // (0, 0) left half of the first block
+    EXPECT_EQ(rgb[2 * 3 + 1], 255);           // (2, 0) right half
+    EXPECT_EQ(rgb[4 * 3 + 0], 255);           // (4, 0) second block, left half
     EXPECT_EQ(rgb[(2 * 6 + 3) * 3 + 1], 255); // (3, 2) right half, last row
     EXPECT_EQ(rgb[(2 * 6 + 5) * 3 + 0], 255); // (5, 2) left half of the second block
 
@@ -83,7 +85,8 @@ TEST(Etc1, ImageDecodeCropsThePaddedBlocks)
 
 TEST(Etc1, HeaderChecks)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         int offset;
         unsigned char value;
@@ -95,9 +98,11 @@ TEST(Etc1, HeaderChecks)
         {"padded width 4 above", 9, 12, false},
         {"padded height below", 11, 0, false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         std::vector<unsigned char> bytes = pkm(8, 4);
-        if (c.offset >= 0) {
+        if (c.offset >= 0)
+        {
             bytes[c.offset] = c.value;
         }
         EXPECT_EQ(etc1_pkm_is_valid(&bytes[0]) != 0, c.valid) << c.what;

@@ -22,12 +22,17 @@ namespace {
 std::vector<unsigned char> splitPicture(int w, int h)
 {
     std::vector<unsigned char> rgba((size_t)w * h * 4);
-    for (int y = 0; y < h; y++) {
-        for (int x = 0; x < w; x++) {
+    for (int y = 0; y < h; y++)
+    {
+        for (int x = 0; x < w; x++)
+        {
             unsigned char* p = &rgba[((size_t)y * w + x) * 4];
-            if (x < w / 2) {
+            if (x < w / 2)
+            {
                 p[0] = 255, p[1] = 0, p[2] = 0, p[3] = 255;
-            } else {
+            }
+            else
+            {
                 p[0] = 0, p[1] = 0, p[2] = 255, p[3] = 128;
             }
         }
@@ -53,19 +58,22 @@ const unsigned char* pixel(CCImage& image, int x, int y)
 
 // A TIFF of w x h pixels of `samples` 8-bit samples each (1: gray, 3: RGB, 4: RGB and
 // unassociated alpha), one strip, rows top first, as the bytes of its file.
-gctest::Bytes tiffFile(const char* name, int w, int h, int samples, const std::vector<unsigned char>& pixels)
+gctest::Bytes tiffFile(const char* name, int w, int h, int samples,
+                       const std::vector<unsigned char>& pixels)
 {
     std::string path = gctest::programScratchFolder().file(name);
     TIFF* tif = TIFFOpen(path.c_str(), "w");
     EXPECT_NE(tif, nullptr);
-    if (!tif) {
+    if (!tif)
+    {
         return gctest::Bytes();
     }
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
     TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples);
     TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-    if (samples == 4) {
+    if (samples == 4)
+    {
         uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
         TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
     }
@@ -73,7 +81,8 @@ gctest::Bytes tiffFile(const char* name, int w, int h, int samples, const std::v
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, h);
-    for (int y = 0; y < h; y++) {
+    for (int y = 0; y < h; y++)
+    {
         EXPECT_EQ(TIFFWriteScanline(tif, (void*)&pixels[(size_t)y * w * samples], y, 0), 1);
     }
     TIFFClose(tif);
@@ -88,15 +97,18 @@ void setTiffTag(gctest::Bytes& tiff, unsigned tag, unsigned value)
     size_t directory = tiff[4] | tiff[5] << 8 | tiff[6] << 16 | (size_t)tiff[7] << 24;
     ASSERT_LE(directory + 2, tiff.size());
     unsigned count = tiff[directory] | tiff[directory + 1] << 8;
-    for (unsigned i = 0; i < count; i++) {
+    for (unsigned i = 0; i < count; i++)
+    {
         unsigned char* entry = &tiff[directory + 2 + i * 12];
         ASSERT_LE((size_t)(entry + 12 - &tiff[0]), tiff.size());
-        if ((unsigned)(entry[0] | entry[1] << 8) != tag) {
+        if ((unsigned)(entry[0] | entry[1] << 8) != tag)
+        {
             continue;
         }
         const bool isShort = (entry[2] | entry[3] << 8) == TIFF_SHORT;
         ASSERT_TRUE(!isShort || value <= 0xFFFF);
-        for (int byte = 0; byte < (isShort ? 2 : 4); byte++) {
+        for (int byte = 0; byte < (isShort ? 2 : 4); byte++)
+        {
             entry[8 + byte] = (unsigned char)(value >> (8 * byte));
         }
         return;
@@ -121,7 +133,8 @@ TEST(Image, RawDataShorterThanItsSizeIsRefused)
 {
     std::vector<unsigned char> rgba(4 * 4 * 4 - 1, 0);
     CCImage image;
-    EXPECT_FALSE(image.initWithImageData(&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, 4, 4, 8));
+    EXPECT_FALSE(
+        image.initWithImageData(&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, 4, 4, 8));
     EXPECT_EQ(image.getData(), nullptr);
 }
 
@@ -177,11 +190,13 @@ TEST(Image, JpegRoundTripKeepsTheColoursClose)
 
 TEST(Image, UnknownFormatIsRecognisedFromTheSignature)
 {
-    struct Case {
+    struct Case
+    {
         const char* file;
         bool hasAlpha;
     } cases[] = {{"sig.png", false}, {"sig.jpg", false}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.file);
         std::vector<unsigned char> bytes = gctest::readBytes(savedSplitPicture(c.file, true));
         ASSERT_FALSE(bytes.empty());
@@ -276,19 +291,23 @@ TEST(Image, OpaqueTiffIsPackedAsRGB)
     // is what "no alpha" tells the texture and the PNG writer to read.
     const int w = 4, h = 2;
     std::vector<unsigned char> rgb, gray;
-    for (int y = 0; y < h; y++) {
-        for (int x = 0; x < w; x++) {
+    for (int y = 0; y < h; y++)
+    {
+        for (int x = 0; x < w; x++)
+        {
             rgb.insert(rgb.end(), {(unsigned char)(10 * x), (unsigned char)(100 + y), 200});
             gray.push_back((unsigned char)(20 * x + y));
         }
     }
-    struct Case {
+    struct Case
+    {
         const char* name;
         int samples;
         const std::vector<unsigned char>& pixels;
         unsigned char last[3];
     } cases[] = {{"rgb.tif", 3, rgb, {30, 101, 200}}, {"gray.tif", 1, gray, {61, 61, 61}}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         std::vector<unsigned char> bytes = tiffFile(c.name, w, h, c.samples, c.pixels);
         ASSERT_FALSE(bytes.empty());
@@ -310,7 +329,8 @@ TEST(Image, SavingNeedsAKnownExtensionAndAWritablePlace)
     CCImage image;
     ASSERT_TRUE(image.initWithImageData(&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, 2, 2));
     EXPECT_FALSE(image.saveToFile((gctest::programScratchFolder().file("picture.bmp")).c_str()));
-    EXPECT_FALSE(image.saveToFile((gctest::programScratchFolder().file("no-such-dir/picture.png")).c_str()));
+    EXPECT_FALSE(
+        image.saveToFile((gctest::programScratchFolder().file("no-such-dir/picture.png")).c_str()));
     EXPECT_TRUE(image.saveToFile((gctest::programScratchFolder().file("UPPER.PNG")).c_str()));
     CCImage empty;
     EXPECT_FALSE(empty.saveToFile((gctest::programScratchFolder().file("empty.png")).c_str()));
@@ -318,16 +338,20 @@ TEST(Image, SavingNeedsAKnownExtensionAndAWritablePlace)
 
 namespace {
 
-struct InkBox {
+struct InkBox
+{
     int left, top, right, bottom; // inclusive; left > right when nothing is drawn
 };
 
 InkBox inkOf(CCImage& image)
 {
     InkBox box = {image.getWidth(), image.getHeight(), -1, -1};
-    for (int y = 0; y < image.getHeight(); y++) {
-        for (int x = 0; x < image.getWidth(); x++) {
-            if (pixel(image, x, y)[3] > 64) {
+    for (int y = 0; y < image.getHeight(); y++)
+    {
+        for (int x = 0; x < image.getWidth(); x++)
+        {
+            if (pixel(image, x, y)[3] > 64)
+            {
                 box.left = std::min(box.left, x);
                 box.right = std::max(box.right, x);
                 box.top = std::min(box.top, y);
@@ -352,8 +376,10 @@ TEST(ImageText, RendersWhitePremultipliedGlyphs)
     EXPECT_GE(image.getHeight(), 20);
     InkBox ink = inkOf(image);
     ASSERT_LE(ink.left, ink.right);
-    for (int y = 0; y < image.getHeight(); y++) {
-        for (int x = 0; x < image.getWidth(); x++) {
+    for (int y = 0; y < image.getHeight(); y++)
+    {
+        for (int x = 0; x < image.getWidth(); x++)
+        {
             const unsigned char* p = pixel(image, x, y);
             ASSERT_TRUE(p[0] == p[3] && p[1] == p[3] && p[2] == p[3]);
         }
@@ -375,7 +401,8 @@ TEST(ImageText, NewlinesAndWrappingAddLines)
     CCImage oneLine, twoLines, wrapped;
     ASSERT_TRUE(oneLine.initWithString("word word word", 0, 0, CCImage::kAlignLeft, kFont, 16));
     ASSERT_TRUE(twoLines.initWithString("word\nword", 0, 0, CCImage::kAlignLeft, kFont, 16));
-    ASSERT_TRUE(wrapped.initWithString("word word word", oneLine.getWidth() / 2, 0, CCImage::kAlignLeft, kFont, 16));
+    ASSERT_TRUE(wrapped.initWithString("word word word", oneLine.getWidth() / 2, 0,
+                                       CCImage::kAlignLeft, kFont, 16));
     EXPECT_EQ(twoLines.getHeight(), oneLine.getHeight() * 2);
     EXPECT_GE(wrapped.getHeight(), oneLine.getHeight() * 2);
     EXPECT_EQ(wrapped.getWidth(), oneLine.getWidth() / 2);
@@ -384,7 +411,8 @@ TEST(ImageText, NewlinesAndWrappingAddLines)
 
 TEST(ImageText, AlignmentPlacesTheTextInTheBox)
 {
-    struct Case {
+    struct Case
+    {
         CCImage::ETextAlign align;
         bool left, right, top, bottom;
     } cases[] = {
@@ -395,7 +423,8 @@ TEST(ImageText, AlignmentPlacesTheTextInTheBox)
         {CCImage::kAlignBottom, false, false, false, true},
         {CCImage::kAlignCenter, false, false, false, false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE((int)c.align);
         CCImage image;
         ASSERT_TRUE(image.initWithString("x", 100, 100, c.align, kFont, 16));
@@ -413,10 +442,12 @@ TEST(ImageText, ChineseTextRendersWhateverFontWasAsked)
 {
     // "中文": the UI's font name, and a Latin-only family that lacks the glyphs.
     const char* fonts[] = {"\xe9\xbb\x91\xe4\xbd\x93", "DejaVu Sans"};
-    for (const char* font : fonts) {
+    for (const char* font : fonts)
+    {
         SCOPED_TRACE(font);
         CCImage image;
-        ASSERT_TRUE(image.initWithString("\xe4\xb8\xad\xe6\x96\x87", 0, 0, CCImage::kAlignCenter, font, 24));
+        ASSERT_TRUE(image.initWithString("\xe4\xb8\xad\xe6\x96\x87", 0, 0, CCImage::kAlignCenter,
+                                         font, 24));
         InkBox ink = inkOf(image);
         EXPECT_GT(ink.right - ink.left, 30);
         EXPECT_GT(ink.bottom - ink.top, 15);
@@ -431,7 +462,8 @@ TEST(ImageText, EmptyTextIsRefusedAndUnknownFontsFallBack)
     CCImage huge;
     EXPECT_FALSE(huge.initWithString("abc", 60000, 60000, CCImage::kAlignCenter, kFont, 16));
     CCImage fallback;
-    EXPECT_TRUE(fallback.initWithString("abc", 0, 0, CCImage::kAlignCenter, "No Such Font Family.ttf", 16));
+    EXPECT_TRUE(
+        fallback.initWithString("abc", 0, 0, CCImage::kAlignCenter, "No Such Font Family.ttf", 16));
     EXPECT_GT(fallback.getWidth(), 10);
 }
 

@@ -27,7 +27,8 @@ std::string writeGzip(const std::string& name, const std::vector<unsigned char>&
     return enginetest::writeTextureFile(name, enginetest::gzipFile(bytes));
 }
 
-class TexturePVR : public ::testing::Test {
+class TexturePVR : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -78,7 +79,8 @@ TEST_F(TexturePVR, BadFilesAreRefused)
     truncated.resize(truncated.size() - 10);
     std::vector<unsigned char> notPvr = pvrFile(4, 4, kTypeRGBA8888, 32, false, 0);
     notPvr[44] = 'X';
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::vector<unsigned char> bytes;
     } cases[] = {
@@ -87,11 +89,14 @@ TEST_F(TexturePVR, BadFilesAreRefused)
         {"pvrtc.pvr", pvrFile(8, 8, kTypePVRTC4, 4, false, 0)},
         {"short.pvr", std::vector<unsigned char>(10, 0)},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         std::string path = write(c.name, c.bytes);
         EXPECT_EQ(CCTextureCache::sharedTextureCache()->addImage(path.c_str()), nullptr) << c.name;
     }
-    EXPECT_EQ(CCTextureCache::sharedTextureCache()->addImage((gctest::programScratchFolder().path() + "/none.pvr").c_str()),
+    EXPECT_EQ(CCTextureCache::sharedTextureCache()->addImage(
+                  (gctest::programScratchFolder().path() + "/none.pvr").c_str()),
               nullptr);
-    EXPECT_EQ(CCTexturePVR::create((gctest::programScratchFolder().path() + "/none.pvr").c_str()), nullptr);
+    EXPECT_EQ(CCTexturePVR::create((gctest::programScratchFolder().path() + "/none.pvr").c_str()),
+              nullptr);
 }

@@ -24,7 +24,8 @@ unsigned char* passThrough(unsigned char* data, int size, int* outSize)
     return data;
 }
 
-class PvrKinds : public ::testing::Test {
+class PvrKinds : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -55,7 +56,8 @@ unsigned char* copyOf(const Bytes& bytes)
 
 TEST_F(PvrKinds, EachStorageIsReadByTheEndOfTheFileName)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         Bytes stored;
         bool scrambleFlag;
@@ -68,19 +70,22 @@ TEST_F(PvrKinds, EachStorageIsReadByTheEndOfTheFileName)
         {"kinds/packed.pvr.ccz", enginetest::cczFile(plain), false, true},
         {"kinds/lzma.pvr.7z", enginetest::scrambled(plain), true, true},
         // a gzip file is inflated, never unscrambled
-        {"kinds/scrambled-gzip.pvr.gz", enginetest::scrambled(enginetest::gzipFile(plain)), true, false},
+        {"kinds/scrambled-gzip.pvr.gz", enginetest::scrambled(enginetest::gzipFile(plain)), true,
+         false},
         // the folder's name says nothing of the files in it
         {"x.g/inside.pvr", plain, false, true},
         {"y.gz/inside.pvr", plain, false, true},
         {"UPPER.PVR.G", enginetest::scrambled(plain), false, true},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         files()->setResourcesScrambled(c.scrambleFlag ? 1 : 0);
         std::string path = enginetest::writeTextureFile(c.name, c.stored);
         ASSERT_FALSE(path.empty()) << c.name;
         CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(path.c_str());
         EXPECT_EQ(texture != nullptr, c.loads) << c.name;
-        if (texture) {
+        if (texture)
+        {
             EXPECT_EQ(texture->getPixelsWide(), 4u) << c.name;
             EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_RGBA8888) << c.name;
         }

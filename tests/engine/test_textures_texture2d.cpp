@@ -12,10 +12,14 @@ using enginetest::Pixel;
 
 namespace {
 
-class Texture2D : public ::testing::Test {
+class Texture2D : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(enginetest::stage(64, 64)); }
-    void TearDown() override { CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_Default); }
+    void TearDown() override
+    {
+        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_Default);
+    }
 
     // Draws the texture's full size at (x, y) of the 2D projection (bottom-left origin).
     void drawTexture(CCTexture2D* texture, float x, float y)
@@ -71,17 +75,17 @@ TEST_F(Texture2D, DefaultAlphaFormatConvertsThePixels)
     std::string path = enginetest::writeSolidPng("tex-4444.png", 4, 4, Pixel{255, 255, 255, 255});
     CCImage image;
     ASSERT_TRUE(image.initWithImageFile(path.c_str()));
-    struct Case {
+    struct Case
+    {
         CCTexture2DPixelFormat format;
         unsigned int bits;
     } cases[] = {
-        {kCCTexture2DPixelFormat_RGBA4444, 16},
-        {kCCTexture2DPixelFormat_RGB5A1, 16},
-        {kCCTexture2DPixelFormat_RGB565, 16},
-        {kCCTexture2DPixelFormat_A8, 8},
+        {kCCTexture2DPixelFormat_RGBA4444, 16}, {kCCTexture2DPixelFormat_RGB5A1, 16},
+        {kCCTexture2DPixelFormat_RGB565, 16},   {kCCTexture2DPixelFormat_A8, 8},
         {kCCTexture2DPixelFormat_AI88, 16},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.format);
         CCTexture2D::setDefaultAlphaPixelFormat(c.format);
         CCTexture2D* texture = new CCTexture2D();
@@ -96,18 +100,25 @@ TEST_F(Texture2D, DefaultAlphaFormatConvertsThePixels)
 TEST_F(Texture2D, BitsPerPixelOfEveryFormat)
 {
     CCTexture2D texture;
-    struct Case {
+    struct Case
+    {
         CCTexture2DPixelFormat format;
         unsigned int bits;
         const char* name;
     } cases[] = {
-        {kCCTexture2DPixelFormat_RGBA8888, 32, "RGBA8888"}, {kCCTexture2DPixelFormat_RGB888, 24, "RGB888"},
-        {kCCTexture2DPixelFormat_RGB565, 16, "RGB565"},     {kCCTexture2DPixelFormat_A8, 8, "A8"},
-        {kCCTexture2DPixelFormat_I8, 8, "I8"},              {kCCTexture2DPixelFormat_AI88, 16, "AI88"},
-        {kCCTexture2DPixelFormat_RGBA4444, 16, "RGBA4444"}, {kCCTexture2DPixelFormat_RGB5A1, 16, "RGB5A1"},
-        {kCCTexture2DPixelFormat_PVRTC4, 4, "PVRTC4"},      {kCCTexture2DPixelFormat_PVRTC2, 2, "PVRTC2"},
+        {kCCTexture2DPixelFormat_RGBA8888, 32, "RGBA8888"},
+        {kCCTexture2DPixelFormat_RGB888, 24, "RGB888"},
+        {kCCTexture2DPixelFormat_RGB565, 16, "RGB565"},
+        {kCCTexture2DPixelFormat_A8, 8, "A8"},
+        {kCCTexture2DPixelFormat_I8, 8, "I8"},
+        {kCCTexture2DPixelFormat_AI88, 16, "AI88"},
+        {kCCTexture2DPixelFormat_RGBA4444, 16, "RGBA4444"},
+        {kCCTexture2DPixelFormat_RGB5A1, 16, "RGB5A1"},
+        {kCCTexture2DPixelFormat_PVRTC4, 4, "PVRTC4"},
+        {kCCTexture2DPixelFormat_PVRTC2, 2, "PVRTC2"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         EXPECT_EQ(texture.bitsPerPixelForFormat(c.format), c.bits) << c.name;
     }
     EXPECT_EQ(texture.bitsPerPixelForFormat((CCTexture2DPixelFormat)42), 0u);
@@ -117,7 +128,8 @@ TEST_F(Texture2D, AlphaDataTextureDrawsThroughTheA8Program)
 {
     std::vector<unsigned char> alpha(16 * 16, 255);
     CCTexture2D* texture = new CCTexture2D();
-    ASSERT_TRUE(texture->initWithData(&alpha[0], kCCTexture2DPixelFormat_A8, 16, 16, CCSizeMake(16, 16)));
+    ASSERT_TRUE(
+        texture->initWithData(&alpha[0], kCCTexture2DPixelFormat_A8, 16, 16, CCSizeMake(16, 16)));
     EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_A8);
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
     texture->release();
@@ -144,9 +156,12 @@ TEST_F(Texture2D, InvalidSizesAndFormatsAreRefused)
 {
     unsigned char byte = 0;
     CCTexture2D texture;
-    EXPECT_FALSE(texture.initWithData(&byte, kCCTexture2DPixelFormat_RGBA8888, 0, 4, CCSizeMake(0, 4)));
-    EXPECT_FALSE(texture.initWithData(&byte, kCCTexture2DPixelFormat_PVRTC4, 4, 4, CCSizeMake(4, 4)));
-    EXPECT_FALSE(texture.initWithData(&byte, kCCTexture2DPixelFormat_RGBA8888, 100000, 1, CCSizeMake(100000, 1)));
+    EXPECT_FALSE(
+        texture.initWithData(&byte, kCCTexture2DPixelFormat_RGBA8888, 0, 4, CCSizeMake(0, 4)));
+    EXPECT_FALSE(
+        texture.initWithData(&byte, kCCTexture2DPixelFormat_PVRTC4, 4, 4, CCSizeMake(4, 4)));
+    EXPECT_FALSE(texture.initWithData(&byte, kCCTexture2DPixelFormat_RGBA8888, 100000, 1,
+                                      CCSizeMake(100000, 1)));
     EXPECT_FALSE(texture.initWithImage(NULL));
     CCImage empty;
     EXPECT_FALSE(texture.initWithImage(&empty));
@@ -167,7 +182,8 @@ TEST_F(Texture2D, MipmapsOnlyForPowerOfTwoSizes)
 {
     std::vector<unsigned char> pixels(16 * 16 * 4, 255);
     CCTexture2D* pot = new CCTexture2D();
-    ASSERT_TRUE(pot->initWithData(&pixels[0], kCCTexture2DPixelFormat_RGBA8888, 16, 16, CCSizeMake(16, 16)));
+    ASSERT_TRUE(pot->initWithData(&pixels[0], kCCTexture2DPixelFormat_RGBA8888, 16, 16,
+                                  CCSizeMake(16, 16)));
     pot->generateMipmap();
     EXPECT_TRUE(pot->hasMipmaps());
     pot->setAntiAliasTexParameters();
@@ -175,7 +191,8 @@ TEST_F(Texture2D, MipmapsOnlyForPowerOfTwoSizes)
     pot->release();
 
     CCTexture2D* npot = new CCTexture2D();
-    ASSERT_TRUE(npot->initWithData(&pixels[0], kCCTexture2DPixelFormat_RGBA8888, 12, 10, CCSizeMake(12, 10)));
+    ASSERT_TRUE(npot->initWithData(&pixels[0], kCCTexture2DPixelFormat_RGBA8888, 12, 10,
+                                   CCSizeMake(12, 10)));
     npot->generateMipmap();
     EXPECT_FALSE(npot->hasMipmaps());
     npot->release();

@@ -20,12 +20,16 @@ std::vector<std::string> g_calls;
 class Recorder : public CCObject, public CCTouchDelegate
 {
 public:
-    Recorder(const std::string& name, bool claims = true) : m_name(name), m_claims(claims) {}
+    Recorder(const std::string& name, bool claims = true)
+        : m_name(name)
+        , m_claims(claims)
+    {}
 
     bool ccTouchBegan(CCTouch*, CCEvent*) override
     {
         g_calls.push_back(m_name + ":began");
-        if (onBegan) onBegan();
+        if (onBegan)
+            onBegan();
         return m_claims;
     }
     void ccTouchMoved(CCTouch*, CCEvent*) override { g_calls.push_back(m_name + ":moved"); }
@@ -35,7 +39,10 @@ public:
     void ccTouchesBegan(CCSet* touches, CCEvent*) override { record("touchesBegan", touches); }
     void ccTouchesMoved(CCSet* touches, CCEvent*) override { record("touchesMoved", touches); }
     void ccTouchesEnded(CCSet* touches, CCEvent*) override { record("touchesEnded", touches); }
-    void ccTouchesCancelled(CCSet* touches, CCEvent*) override { record("touchesCancelled", touches); }
+    void ccTouchesCancelled(CCSet* touches, CCEvent*) override
+    {
+        record("touchesCancelled", touches);
+    }
 
     std::function<void()> onBegan;
     std::vector<CCPoint> lastInView;
@@ -73,7 +80,8 @@ protected:
         dispatcher->release();
         touches->release();
         touch->release();
-        for (Recorder* r : recorders) r->release();
+        for (Recorder* r : recorders)
+            r->release();
     }
 
     Recorder* make(const std::string& name, bool claims = true)
@@ -143,7 +151,8 @@ TEST_F(TouchDispatcherTest, OnlyTheDelegatesThatClaimedATouchHearItMoveAndEnd)
     send(CCTOUCHMOVED);
     send(CCTOUCHCANCELLED);
     send(CCTOUCHMOVED); // the touch is no longer claimed by anyone
-    EXPECT_EQ(g_calls, (Calls{"declines:began", "claims:began", "claims:moved", "claims:cancelled"}));
+    EXPECT_EQ(g_calls,
+              (Calls{"declines:began", "claims:began", "claims:moved", "claims:cancelled"}));
 }
 
 TEST_F(TouchDispatcherTest, StandardDelegatesGetOnlyTheTouchesNobodySwallowed)
@@ -157,8 +166,15 @@ TEST_F(TouchDispatcherTest, StandardDelegatesGetOnlyTheTouchesNobodySwallowed)
     class OneTouch : public Recorder
     {
     public:
-        OneTouch(CCTouch* wanted) : Recorder("one"), m_wanted(wanted) {}
-        bool ccTouchBegan(CCTouch* t, CCEvent* e) override { Recorder::ccTouchBegan(t, e); return t == m_wanted; }
+        OneTouch(CCTouch* wanted)
+            : Recorder("one")
+            , m_wanted(wanted)
+        {}
+        bool ccTouchBegan(CCTouch* t, CCEvent* e) override
+        {
+            Recorder::ccTouchBegan(t, e);
+            return t == m_wanted;
+        }
         CCTouch* m_wanted;
     };
     OneTouch* one = new OneTouch(other);
@@ -190,7 +206,8 @@ TEST_F(TouchDispatcherTest, DelegateAddedDuringDispatchJoinsFromTheNextTouch)
     Recorder* opener = make("opener", false);
     Recorder* window = make("window", false);
     opener->onBegan = [&] {
-        if (!dispatcher->findHandler(window)) dispatcher->addTargetedDelegate(window, -1, true);
+        if (!dispatcher->findHandler(window))
+            dispatcher->addTargetedDelegate(window, -1, true);
     };
     dispatcher->addTargetedDelegate(opener, 0, false);
     send(CCTOUCHBEGAN);
@@ -259,8 +276,9 @@ TEST_F(TouchDispatcherTest, ViewTurnsFramePixelsIntoDesignPointsAndKeepsOneTouch
     int unknown = 8;
     view.handleTouchesMove(1, &unknown, &x, &y); // a finger that is not down: dropped
     view.handleTouchesEnd(1, &id, &x, &y);
-    view.handleTouchesEnd(1, &id, &x, &y);       // already up: dropped
-    EXPECT_EQ(g_calls, (Calls{"layer:touchesBegan(1)", "layer:touchesMoved(1)", "layer:touchesEnded(1)"}));
+    view.handleTouchesEnd(1, &id, &x, &y); // already up: dropped
+    EXPECT_EQ(g_calls,
+              (Calls{"layer:touchesBegan(1)", "layer:touchesMoved(1)", "layer:touchesEnded(1)"}));
     view.setTouchDelegate(nullptr);
 }
 
@@ -274,7 +292,12 @@ TEST_F(TouchDispatcherTest, ViewRefusesMoreFingersThanItHasTouches)
 
     int ids[CC_MAX_TOUCHES + 2];
     float xs[CC_MAX_TOUCHES + 2], ys[CC_MAX_TOUCHES + 2];
-    for (int i = 0; i < CC_MAX_TOUCHES + 2; ++i) { ids[i] = 100 + i; xs[i] = (float)i; ys[i] = 1; }
+    for (int i = 0; i < CC_MAX_TOUCHES + 2; ++i)
+    {
+        ids[i] = 100 + i;
+        xs[i] = (float)i;
+        ys[i] = 1;
+    }
     view.handleTouchesBegin(CC_MAX_TOUCHES + 2, ids, xs, ys);
     EXPECT_EQ(g_calls, (Calls{"layer:touchesBegan(" + std::to_string(CC_MAX_TOUCHES) + ")"}));
     view.cancelAllTouches();

@@ -12,26 +12,43 @@ USING_NS_CC;
 
 namespace {
 
-class Recorder : public CCIMEDelegate {
+class Recorder : public CCIMEDelegate
+{
 public:
-    explicit Recorder(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}
+    explicit Recorder(std::string name, std::vector<std::string>* log)
+        : name(std::move(name))
+        , log(log)
+    {}
 
     bool allowAttach = true;
     bool allowDetach = true;
     std::string text;
     std::function<void()> onKeyboardWillShow;
 
-    bool canAttachWithIME() override { note("canAttach"); return allowAttach; }
+    bool canAttachWithIME() override
+    {
+        note("canAttach");
+        return allowAttach;
+    }
     void didAttachWithIME() override { note("didAttach"); }
-    bool canDetachWithIME() override { note("canDetach"); return allowDetach; }
+    bool canDetachWithIME() override
+    {
+        note("canDetach");
+        return allowDetach;
+    }
     void didDetachWithIME() override { note("didDetach"); }
     void insertText(const char* t, int len) override { text.append(t, len); }
-    void deleteBackward() override { if (!text.empty()) text.pop_back(); }
+    void deleteBackward() override
+    {
+        if (!text.empty())
+            text.pop_back();
+    }
     const char* getContentText() override { return text.c_str(); }
     void keyboardWillShow(CCIMEKeyboardNotificationInfo& info) override
     {
         note("willShow");
-        if (onKeyboardWillShow) onKeyboardWillShow();
+        if (onKeyboardWillShow)
+            onKeyboardWillShow();
     }
     void keyboardDidShow(CCIMEKeyboardNotificationInfo&) override { note("didShow"); }
     void keyboardWillHide(CCIMEKeyboardNotificationInfo&) override { note("willHide"); }
@@ -43,8 +60,8 @@ private:
     std::vector<std::string>* log;
 };
 
-
-class IMEDispatcherTest : public ::testing::Test {
+class IMEDispatcherTest : public ::testing::Test
+{
 protected:
     CCIMEDispatcher* ime = CCIMEDispatcher::sharedDispatcher();
     std::vector<std::string> log;
@@ -94,7 +111,8 @@ TEST_F(IMEDispatcherTest, AttachingAsksTheNewAndTheOldDelegate)
     a.allowDetach = true;
     log.clear();
     EXPECT_TRUE(b.attachWithIME());
-    EXPECT_EQ(log, (std::vector<std::string>{"a:canDetach", "b:canAttach", "a:didDetach", "b:didAttach"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:canDetach", "b:canAttach", "a:didDetach",
+                                             "b:didAttach"}));
     ime->dispatchInsertText("k", 1);
     EXPECT_EQ(b.text, "k");
     EXPECT_EQ(a.text, "");
@@ -131,8 +149,9 @@ TEST_F(IMEDispatcherTest, KeyboardNotificationsReachEveryDelegateInOrder)
     ime->dispatchKeyboardDidShow(info);
     ime->dispatchKeyboardWillHide(info);
     ime->dispatchKeyboardDidHide(info);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:willShow", "b:willShow", "a:didShow", "b:didShow",
-                                             "a:willHide", "b:willHide", "a:didHide", "b:didHide"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a:willShow", "b:willShow", "a:didShow", "b:didShow",
+                                        "a:willHide", "b:willHide", "a:didHide", "b:didHide"}));
     b.detachWithIME();
 }
 
@@ -147,7 +166,8 @@ TEST_F(IMEDispatcherTest, ADelegateRemovedDuringANotificationIsSkipped)
     };
     ime->dispatchKeyboardWillShow(info);
     EXPECT_EQ(log, (std::vector<std::string>{"first:willShow"}))
-        << "the removed delegate is not called, the one added meanwhile waits for the next notification";
+        << "the removed delegate is not called, the one added meanwhile waits for the next "
+           "notification";
 }
 
 } // namespace

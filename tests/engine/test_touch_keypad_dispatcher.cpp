@@ -12,11 +12,14 @@ std::vector<std::string> g_keys;
 class KeyLog : public CCObject, public CCKeypadDelegate
 {
 public:
-    explicit KeyLog(const std::string& name) : m_name(name) {}
+    explicit KeyLog(const std::string& name)
+        : m_name(name)
+    {}
     void keyBackClicked() override
     {
         g_keys.push_back(m_name + ":back");
-        if (m_dispatcher && m_removeOnBack) m_dispatcher->removeDelegate(m_removeOnBack);
+        if (m_dispatcher && m_removeOnBack)
+            m_dispatcher->removeDelegate(m_removeOnBack);
     }
     void keyMenuClicked() override { g_keys.push_back(m_name + ":menu"); }
 

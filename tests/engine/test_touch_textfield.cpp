@@ -14,7 +14,8 @@ USING_NS_CC;
 
 namespace {
 
-class Watcher : public CCTextFieldDelegate {
+class Watcher : public CCTextFieldDelegate
+{
 public:
     bool refuseAttach = false;
     bool refuseDetach = false;
@@ -29,7 +30,8 @@ public:
     bool onTextFieldInsertText(CCTextFieldTTF*, const char* text, int len) override
     {
         inserted.emplace_back(text, len);
-        if (std::string(text, len) == "\n") return takeNewline;
+        if (std::string(text, len) == "\n")
+            return takeNewline;
         return refuseInsert;
     }
     bool onTextFieldDeleteBackward(CCTextFieldTTF*, const char* text, int len) override
@@ -39,7 +41,8 @@ public:
     }
 };
 
-class TextFieldTest : public ::testing::Test {
+class TextFieldTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -53,7 +56,8 @@ protected:
     }
     void TearDown() override
     {
-        if (field) {
+        if (field)
+        {
             field->detachWithIME();
             field->release();
         }
@@ -61,7 +65,10 @@ protected:
 
     // What the label shows (the field's own getString answers the input).
     std::string shown() { return field->CCLabelTTF::getString(); }
-    void type(const char* text) { CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text, (int)strlen(text)); }
+    void type(const char* text)
+    {
+        CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text, (int)strlen(text));
+    }
     void backspace() { CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward(); }
 
     CCTextFieldTTF* field = nullptr;
@@ -87,10 +94,20 @@ TEST_F(TextFieldTest, ShowsThePlaceholderWhileTheInputIsEmpty)
 
 TEST_F(TextFieldTest, CountsCharactersInUtf8)
 {
-    struct Case { const char* text; int characters; };
-    const Case cases[] = {{"", 0}, {"abc", 3}, {"\xE4\xB8\xAD\xE6\x96\x87", 2}, {"a\xE4\xB8\xAD" "b", 3},
+    struct Case
+    {
+        const char* text;
+        int characters;
+    };
+    const Case cases[] = {{"", 0},
+                          {"abc", 3},
+                          {"\xE4\xB8\xAD\xE6\x96\x87", 2},
+                          {"a\xE4\xB8\xAD"
+                           "b",
+                           3},
                           {"\xF0\x9F\x98\x80", 1}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         field->setString(c.text);
         EXPECT_EQ(field->getCharCount(), c.characters) << c.text;
         EXPECT_EQ(CCTextFieldTTF::countCharacters(c.text), c.characters) << c.text;
@@ -158,7 +175,8 @@ TEST_F(TextFieldTest, BackspaceRemovesAWholeUtf8Character)
     EXPECT_EQ(shown(), "name here") << "the emptied field shows its placeholder";
 
     backspace();
-    EXPECT_EQ(watcher.deleted.size(), 2u) << "an empty field has nothing to delete and asks nothing";
+    EXPECT_EQ(watcher.deleted.size(), 2u)
+        << "an empty field has nothing to delete and asks nothing";
 }
 
 TEST_F(TextFieldTest, TheDelegateCanRefuseABackspace)
@@ -197,7 +215,7 @@ TEST_F(TextFieldTest, AFieldThatGoesAwayLeavesTheKeyboard)
     ASSERT_TRUE(transient->attachWithIME());
     transient->release();
     EXPECT_FALSE(CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate());
-    type("x");  // reaches no one, and nothing breaks
+    type("x"); // reaches no one, and nothing breaks
 }
 
 } // namespace
@@ -232,7 +250,8 @@ TEST_F(TextFieldTest, TakenOutOfItsParentWithCleanupTheFieldKeepsTheKeyboard)
 namespace {
 
 // Every delegate call in order, with what it was given.
-class Journal : public CCTextFieldDelegate {
+class Journal : public CCTextFieldDelegate
+{
 public:
     bool cancelDelete = false;
     std::vector<std::string> calls;
@@ -256,7 +275,8 @@ public:
     }
 };
 
-struct PostedEvent {
+struct PostedEvent
+{
     int code;
     std::string text;
     std::string data;
@@ -269,7 +289,8 @@ void recordEvent(int code, const char* text, const char* data)
 }
 
 // The game's additions: a field whose chat-line event is recorded.
-class GameTextField : public TextFieldTest {
+class GameTextField : public TextFieldTest
+{
 protected:
     void SetUp() override
     {
@@ -292,7 +313,8 @@ TEST_F(GameTextField, PasswordsShowOneAsteriskPerCharacterUpToThirtySeven)
 {
     field->setPasswordMode();
     EXPECT_TRUE(field->isPasswordMode());
-    struct Case {
+    struct Case
+    {
         std::string input;
         size_t stars;
     } cases[] = {
@@ -301,7 +323,8 @@ TEST_F(GameTextField, PasswordsShowOneAsteriskPerCharacterUpToThirtySeven)
         {"\xE5\xAF\x86\xE7\xA0\x81", 2}, // two Chinese characters, six bytes
         {"", 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         field->setString(c.input.c_str());
         EXPECT_EQ(shown(), std::string(c.stars, '*')) << c.input;
         EXPECT_EQ(field->getString(), c.input) << "the input itself is kept";
@@ -340,12 +363,14 @@ TEST_F(GameTextField, AnotherInputModeEndsThePasswordDisplay)
 
 TEST_F(GameTextField, BackspaceInAnEmptyChatLinePostsItsEvent)
 {
-    struct Case {
+    struct Case
+    {
         int mode;
         size_t events;
     } cases[] = {{-1, 0}, {1, 0}, {0, 1}};
     ASSERT_TRUE(field->attachWithIME());
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         s_posted.clear();
         field->setInputMode(c.mode);
         backspace();
@@ -368,15 +393,17 @@ TEST_F(GameTextField, TheDelegateHearsEachStepInOrder)
     ASSERT_TRUE(field->attachWithIME());
     type("a\xE4\xBD\xA0");
     backspace();
-    EXPECT_EQ(journal.calls, (std::vector<std::string>{"insert a\xE4\xBD\xA0", "inserted", "will delete",
-                                                       "delete \xE4\xBD\xA0 3", "deleted"}));
+    EXPECT_EQ(journal.calls,
+              (std::vector<std::string>{"insert a\xE4\xBD\xA0", "inserted", "will delete",
+                                        "delete \xE4\xBD\xA0 3", "deleted"}));
     EXPECT_STREQ(field->getString(), "a");
 
     journal.calls.clear();
     journal.cancelDelete = true;
     field->setInputMode(0);
     backspace();
-    EXPECT_EQ(journal.calls, (std::vector<std::string>{"will delete"})) << "cancelled before anything else";
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"will delete"}))
+        << "cancelled before anything else";
     EXPECT_STREQ(field->getString(), "a");
     field->setDelegate(NULL);
 }
@@ -389,7 +416,8 @@ TEST_F(GameTextField, ANewlineKeepsOnlyWhatCameBeforeIt)
     EXPECT_STREQ(field->getString(), "ab");
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"insert ab", "inserted", "insert \n"}));
     type("z");
-    EXPECT_STREQ(field->getString(), "ab") << "the delegate declined the newline: the field let go of the IME";
+    EXPECT_STREQ(field->getString(), "ab")
+        << "the delegate declined the newline: the field let go of the IME";
     field->setDelegate(NULL);
 }
 

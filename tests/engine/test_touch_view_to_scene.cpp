@@ -11,7 +11,11 @@ namespace {
 class Spot : public CCObject, public CCTouchDelegate
 {
 public:
-    bool ccTouchBegan(CCTouch* touch, CCEvent*) override { began.push_back(touch->getLocation()); return true; }
+    bool ccTouchBegan(CCTouch* touch, CCEvent*) override
+    {
+        began.push_back(touch->getLocation());
+        return true;
+    }
     void ccTouchMoved(CCTouch* touch, CCEvent*) override { delta = touch->getDelta(); }
     void ccTouchEnded(CCTouch* touch, CCEvent*) override { ended.push_back(touch->getLocation()); }
 
@@ -33,8 +37,10 @@ protected:
     }
     void TearDown() override
     {
-        if (director) director->getTouchDispatcher()->removeDelegate(spot);
-        if (spot) spot->release();
+        if (director)
+            director->getTouchDispatcher()->removeDelegate(spot);
+        if (spot)
+            spot->release();
     }
 
     void tap(float x, float y, float x2, float y2)

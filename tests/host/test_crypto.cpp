@@ -17,11 +17,13 @@ TEST(MD5Test, TestSuiteOfRFC1321)
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
-    for (const auto& vector : vectors) {
+    for (const auto& vector : vectors)
+    {
         EXPECT_EQ(vector.second, host::MD5::hexDigest(vector.first)) << '"' << vector.first << '"';
     }
 }
@@ -30,7 +32,8 @@ TEST(MD5Test, FileDigestMatchesTheDigestOfItsBytes)
 {
     gctest::ScratchFolder folder;
     std::string bytes(200000, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+    {
         bytes[i] = static_cast<char>(i * 7);
     }
     ASSERT_TRUE(gctest::writeFile(folder.file("config.plist"), bytes));
@@ -43,7 +46,8 @@ TEST(MD5Test, FileDigestMatchesTheDigestOfItsBytes)
 std::string fromHex(const std::string& hex)
 {
     std::string bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    {
         bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     }
     return bytes;
@@ -56,10 +60,12 @@ TEST(DESTest, ClassicBlockVector)
     auto cipher = host::DES::encryptECB(fromHex("0123456789ABCDEF"), fromHex("133457799BBCDFF1"));
     ASSERT_TRUE(cipher);
     ASSERT_EQ(16u, cipher->size());
-    EXPECT_EQ("85e813540f0ab405", host::MD5::toHex(reinterpret_cast<const std::uint8_t*>(cipher->data()), 8));
+    EXPECT_EQ("85e813540f0ab405",
+              host::MD5::toHex(reinterpret_cast<const std::uint8_t*>(cipher->data()), 8));
 }
 
-struct CipherCase {
+struct CipherCase
+{
     const char* plain;
     const char* key;
     const char* base64;
@@ -71,12 +77,14 @@ const CipherCase kCipherCases[] = {
     {"123456", "abcdef12345", "arXhSo+wx2Q="},
     {"12345678", "abcdef12345", "+NaozHIbentFYgyILsxj5A=="},
     {"pass word with 中文", "abcdef12345", "pPHIwwM2M6p0OAFsgXdUdAjXS3ChqDsI"},
-    {"1000|10|1234567890123|9876543210", "12345678", "22oQJ5saPsyW0AKIeNWMiQ/V+Y6vTroxseXGGfgDDQ3+uVm31GQvyw=="},
+    {"1000|10|1234567890123|9876543210", "12345678",
+     "22oQJ5saPsyW0AKIeNWMiQ/V+Y6vTroxseXGGfgDDQ3+uVm31GQvyw=="},
 };
 
 TEST(DESTest, PKCS7VectorsMadeWithOpenSSL)
 {
-    for (const CipherCase& c : kCipherCases) {
+    for (const CipherCase& c : kCipherCases)
+    {
         SCOPED_TRACE(c.plain);
         auto cipher = host::DES::encryptECB(c.plain, c.key);
         ASSERT_TRUE(cipher);
@@ -91,10 +99,13 @@ TEST(DESTest, PKCS7VectorsMadeWithOpenSSL)
 
 TEST(DESTest, OnlyTheFirstEightKeyBytesCount)
 {
-    EXPECT_EQ(host::DES::encryptECB("secret", "abcdef12345"), host::DES::encryptECB("secret", "abcdef12999"));
+    EXPECT_EQ(host::DES::encryptECB("secret", "abcdef12345"),
+              host::DES::encryptECB("secret", "abcdef12999"));
     // "2" and "3" differ only in the parity bit, which DES ignores; "2" and "4" do not.
-    EXPECT_EQ(host::DES::encryptECB("secret", "abcdef12"), host::DES::encryptECB("secret", "abcdef13"));
-    EXPECT_NE(host::DES::encryptECB("secret", "abcdef12"), host::DES::encryptECB("secret", "abcdef14"));
+    EXPECT_EQ(host::DES::encryptECB("secret", "abcdef12"),
+              host::DES::encryptECB("secret", "abcdef13"));
+    EXPECT_NE(host::DES::encryptECB("secret", "abcdef12"),
+              host::DES::encryptECB("secret", "abcdef14"));
 }
 
 TEST(DESTest, DamagedCipherTextIsRefused)
@@ -110,10 +121,16 @@ TEST(DESTest, DamagedCipherTextIsRefused)
 TEST(Base64Test, VectorsOfRFC4648)
 {
     const std::pair<const char*, const char*> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
-    for (const auto& vector : vectors) {
+    for (const auto& vector : vectors)
+    {
         EXPECT_EQ(vector.second, host::Base64::encode(vector.first));
         auto decoded = host::Base64::decode(vector.second);
         ASSERT_TRUE(decoded);
@@ -123,7 +140,8 @@ TEST(Base64Test, VectorsOfRFC4648)
 
 TEST(Base64Test, LenientAboutWhiteSpaceAndPaddingStrictAboutTheRest)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         bool decodes;
         const char* bytes;
@@ -133,16 +151,18 @@ TEST(Base64Test, LenientAboutWhiteSpaceAndPaddingStrictAboutTheRest)
         {"Zm9v\r\n YmE=", true, "fooba"},
         {"Zm=9vYg", true, "foob"},
         {"Zm9vYg", true, "foob"},
-        {"Zm9vY", false, ""},         // one character left over
-        {"Zm9v*mFy", false, ""},      // outside the alphabet
-        {"Zm9v\xC3\xA9", false, ""},  // not ASCII
+        {"Zm9vY", false, ""},        // one character left over
+        {"Zm9v*mFy", false, ""},     // outside the alphabet
+        {"Zm9v\xC3\xA9", false, ""}, // not ASCII
         {"", true, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.text);
         auto decoded = host::Base64::decode(c.text);
         ASSERT_EQ(c.decodes, decoded.has_value());
-        if (c.decodes) {
+        if (c.decodes)
+        {
             EXPECT_EQ(c.bytes, *decoded);
         }
     }

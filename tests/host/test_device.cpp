@@ -22,7 +22,8 @@
 
 namespace {
 
-class DeviceTest : public ::testing::Test {
+class DeviceTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -45,10 +46,13 @@ protected:
 TEST_F(DeviceTest, VersionTextsReadAsDecimalsLikeThePlatform)
 {
     const std::pair<const char*, double> cases[] = {
-        {"7.1.2", 7.1}, {"8.0", 8.0}, {"8", 8.0}, {"6.0", 6.0}, {" 10.3", 10.3}, {"", 0}, {"beta", 0}, {"12.", 12.0},
+        {"7.1.2", 7.1},  {"8.0", 8.0}, {"8", 8.0},  {"6.0", 6.0},
+        {" 10.3", 10.3}, {"", 0},      {"beta", 0}, {"12.", 12.0},
     };
-    for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(c.second, host::UIDevice::decimalValueOf(c.first)) << '"' << c.first << '"';
+    for (const auto& c : cases)
+    {
+        EXPECT_DOUBLE_EQ(c.second, host::UIDevice::decimalValueOf(c.first))
+            << '"' << c.first << '"';
     }
     host::UIDevice* device = host::UIDevice::currentDevice();
     host::Settings::hostSettings()->setValue(host::Settings::kSystemVersion, "7.1");
@@ -75,7 +79,8 @@ TEST_F(DeviceTest, IdentifiersAreStableAndReplaceable)
 {
     host::UIDevice* device = host::UIDevice::currentDevice();
     EXPECT_FALSE(device->machine().empty());
-    if (auto vendor = device->identifierForVendor()) {
+    if (auto vendor = device->identifierForVendor())
+    {
         EXPECT_EQ(36u, vendor->size());
         EXPECT_EQ(vendor, device->identifierForVendor());
         EXPECT_NE(*vendor, device->advertisingIdentifier());
@@ -108,24 +113,30 @@ TEST_F(DeviceTest, ScreenBoundsAndScale)
 
 TEST_F(DeviceTest, ProfilesSetTheScreenAndTheDeviceTheLayoutsRead)
 {
-    struct Case { int width, height; const char* profile; double scale; const char* machine; };
+    struct Case
+    {
+        int width, height;
+        const char* profile;
+        double scale;
+        const char* machine;
+    };
     const Case cases[] = {
-        {960, 640, "phone4", 2, "iPhone4,1"},
-        {1136, 640, "phone5", 2, "iPhone5,2"},
-        {1334, 750, "phone6", 2, "iPhone7,2"},
-        {1024, 768, "pad", 1, "iPad2,1"},
+        {960, 640, "phone4", 2, "iPhone4,1"},     {1136, 640, "phone5", 2, "iPhone5,2"},
+        {1334, 750, "phone6", 2, "iPhone7,2"},    {1024, 768, "pad", 1, "iPad2,1"},
         {2048, 1536, "pad-retina", 2, "iPad3,4"},
     };
     host::UIScreen* screen = host::UIScreen::mainScreen();
     host::UIDevice* device = host::UIDevice::currentDevice();
     device->setSystemVersion("8.4");
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.profile);
         host::DeviceProfile profile = host::DeviceProfile::forFrameSize(c.width, c.height);
         EXPECT_EQ(profile.name, c.profile);
         profile.apply();
         EXPECT_EQ(screen->scale(), c.scale);
-        EXPECT_EQ(screen->bounds(), host::CGRect::make(0, 0, c.width / c.scale, c.height / c.scale));
+        EXPECT_EQ(screen->bounds(),
+                  host::CGRect::make(0, 0, c.width / c.scale, c.height / c.scale));
         // the mode is the screen's pixels, portrait
         EXPECT_EQ(screen->currentMode().size.width, c.height);
         EXPECT_EQ(screen->currentMode().size.height, c.width);
@@ -163,7 +174,8 @@ TEST_F(DeviceTest, CredentialsLiveInAPrivateFileAndNeverInTheLog)
     store = host::CredentialStore::shared();
     EXPECT_EQ("s3cret-密码", store->password(service, "player").value_or("absent"));
 
-    struct stat info {};
+    struct stat info
+    {};
     ASSERT_EQ(0, stat(store->filePath().c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777);
     std::string folder = store->filePath().substr(0, store->filePath().rfind('/'));
@@ -180,7 +192,8 @@ TEST_F(DeviceTest, CredentialsLiveInAPrivateFileAndNeverInTheLog)
     EXPECT_FALSE(store->password(service, "other"));
     EXPECT_TRUE(store->setPassword(service, "player", "again"));
     EXPECT_EQ("again", store->password(service, "player").value_or("absent"));
-    for (const std::string& line : m_log.lines()) {
+    for (const std::string& line : m_log.lines())
+    {
         EXPECT_EQ(std::string::npos, line.find("s3cret")) << line;
         EXPECT_EQ(std::string::npos, line.find("again")) << line;
     }
@@ -205,10 +218,12 @@ TEST_F(DeviceTest, OpenedURLsAreRecordedAndInvalidOnesRefused)
     opener->setOpensOnDesktop(false);
     EXPECT_TRUE(opener->openURL("https://example.org/usercenter?from=vxsdk&username=a"));
     EXPECT_TRUE(opener->openURL("weixin://pay"));
-    for (const char* bad : {"", "no scheme", "://x", "http:", "http://a b", "1http://x"}) {
+    for (const char* bad : {"", "no scheme", "://x", "http:", "http://a b", "1http://x"})
+    {
         EXPECT_FALSE(opener->openURL(bad)) << bad;
     }
-    EXPECT_EQ((std::vector<std::string>{"https://example.org/usercenter?from=vxsdk&username=a", "weixin://pay"}),
+    EXPECT_EQ((std::vector<std::string>{"https://example.org/usercenter?from=vxsdk&username=a",
+                                        "weixin://pay"}),
               opener->openedURLs());
 }
 
@@ -233,7 +248,8 @@ TEST_F(DeviceTest, ReachabilityProbeIsReplaceable)
 {
     auto probe = host::Reachability::reachabilityWithHostName("www.example.org");
     host::Reachability::setProbe([](const std::string& host) {
-        return host == "www.example.org" ? host::Reachability::ReachableViaWWAN : host::Reachability::NotReachable;
+        return host == "www.example.org" ? host::Reachability::ReachableViaWWAN
+                                         : host::Reachability::NotReachable;
     });
     EXPECT_EQ(host::Reachability::ReachableViaWWAN, probe->currentReachabilityStatus());
     EXPECT_EQ(host::Reachability::NotReachable,
@@ -255,9 +271,11 @@ TEST(CredentialKeyringTest, PasswordsRoundTripThroughTheKeyring)
     gctest::ScratchFolder folder;
     host::CredentialStore::purge();
     host::CredentialStore::usePrivateFile("");
-    host::Settings::hostSettings()->setValue(host::Settings::kCredentialFile, folder.file("credentials.json"));
+    host::Settings::hostSettings()->setValue(host::Settings::kCredentialFile,
+                                             folder.file("credentials.json"));
     host::CredentialStore* store = host::CredentialStore::shared();
-    if (store->backend() != host::CredentialStore::kSecretService) {
+    if (store->backend() != host::CredentialStore::kSecretService)
+    {
         host::CredentialStore::purge();
         host::Settings::hostSettings()->removeValue(host::Settings::kCredentialFile);
         GTEST_SKIP() << "no Secret Service keyring on this session bus";
@@ -265,7 +283,8 @@ TEST(CredentialKeyringTest, PasswordsRoundTripThroughTheKeyring)
     const std::string service = "org.gameclient.Test." + std::to_string(getpid());
     ASSERT_TRUE(store->setPassword(service, "player", "p4ss"));
     EXPECT_EQ("p4ss", store->password(service, "player").value_or("absent"));
-    EXPECT_FALSE(host::NSFileManager::defaultManager()->fileExistsAtPath(folder.file("credentials.json")));
+    EXPECT_FALSE(
+        host::NSFileManager::defaultManager()->fileExistsAtPath(folder.file("credentials.json")));
     EXPECT_TRUE(store->removePassword(service, "player"));
     EXPECT_FALSE(store->password(service, "player"));
     host::CredentialStore::purge();

@@ -22,7 +22,8 @@ const std::string kPackage = std::string(GC_FIXTURES_DIR) + "/package";
 
 TEST(PropertyListTest, ReadsEveryKindOfValue)
 {
-    Json::Value config = host::NSPropertyListSerialization::dictionaryWithContentsOfFile(kPackage + "/config.plist");
+    Json::Value config =
+        host::NSPropertyListSerialization::dictionaryWithContentsOfFile(kPackage + "/config.plist");
     ASSERT_TRUE(config.isObject());
     EXPECT_EQ("http://127.0.0.1:8080/update/", config["updateUrl"].asString());
     EXPECT_EQ("渠道&1", config["channelId"].asString());
@@ -48,7 +49,8 @@ TEST(PropertyListTest, DamagedOrForeignInputIsRefusedWithAReason)
         {"bplist00\x01\x02", "binary"},
         {"<plist><thing/></plist>", "unknown"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.first);
         Json::Value out;
         std::string error;
@@ -89,18 +91,22 @@ TEST(JSONTest, CompactAndPrettyWriting)
     Json::Value value(Json::objectValue);
     value["msg"] = "登录成功";
     value["type"] = 5;
-    EXPECT_EQ("{\"msg\":\"登录成功\",\"type\":5}", host::NSJSONSerialization::dataWithJSONObject(value));
+    EXPECT_EQ("{\"msg\":\"登录成功\",\"type\":5}",
+              host::NSJSONSerialization::dataWithJSONObject(value));
     EXPECT_EQ("{\n  \"msg\" : \"登录成功\",\n  \"type\" : 5\n}",
-              host::NSJSONSerialization::dataWithJSONObject(value, host::NSJSONSerialization::kWritingPrettyPrinted));
+              host::NSJSONSerialization::dataWithJSONObject(
+                  value, host::NSJSONSerialization::kWritingPrettyPrinted));
 }
 
 TEST(JSONTest, ReadingIsStrict)
 {
     Json::Value out;
     std::string error;
-    EXPECT_TRUE(host::NSJSONSerialization::JSONObjectWithData("{\"status\":\"VXDL_000\",\"sid\":\"s1\"}", out));
+    EXPECT_TRUE(host::NSJSONSerialization::JSONObjectWithData(
+        "{\"status\":\"VXDL_000\",\"sid\":\"s1\"}", out));
     EXPECT_EQ("VXDL_000", out["status"].asString());
-    for (const char* bad : {"", "<html>500</html>", "{\"a\":1} trailing", "{'a':1}"}) {
+    for (const char* bad : {"", "<html>500</html>", "{\"a\":1} trailing", "{'a':1}"})
+    {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(host::NSJSONSerialization::JSONObjectWithData(bad, out, &error));
         EXPECT_TRUE(out.isNull());
@@ -119,9 +125,10 @@ TEST(BundleTest, InfoValuesAndResourceLookup)
     EXPECT_EQ("", bundle->objectForInfoDictionaryKey("NoSuchKey"));
 
     EXPECT_EQ(kPackage + "/config.plist", bundle->pathForResource("config", "plist"));
-    EXPECT_EQ(kPackage + "/vxsdk.bundle/ruleContent.txt", bundle->pathForResource("ruleContent", "txt", "vxsdk.bundle"));
+    EXPECT_EQ(kPackage + "/vxsdk.bundle/ruleContent.txt",
+              bundle->pathForResource("ruleContent", "txt", "vxsdk.bundle"));
     EXPECT_EQ("", bundle->pathForResource("missing", "plist"));
-    EXPECT_EQ("", bundle->pathForResource("vxsdk", "bundle"));  // a folder is not a resource file
+    EXPECT_EQ("", bundle->pathForResource("vxsdk", "bundle")); // a folder is not a resource file
     EXPECT_EQ("", bundle->pathForResource("../package/config", "plist"));
     EXPECT_EQ((std::vector<std::string>{kPackage + "/res1.zip", kPackage + "/res2.zip"}),
               bundle->pathsForResourcesOfType("zip"));
@@ -156,10 +163,12 @@ TEST(FileManagerTest, AtomicWriteReplacesWholeAndLeavesNoTemporary)
 {
     gctest::ScratchFolder folder;
     host::NSFileManager* files = host::NSFileManager::defaultManager();
-    ASSERT_TRUE(files->writeFileAtomically(folder.file("PERSISTENT"), "old content that is longer"));
+    ASSERT_TRUE(
+        files->writeFileAtomically(folder.file("PERSISTENT"), "old content that is longer"));
     ASSERT_TRUE(files->writeFileAtomically(folder.file("PERSISTENT"), "new", 0600));
     EXPECT_EQ("new", gctest::readFile(folder.file("PERSISTENT")));
-    EXPECT_EQ((std::vector<std::string>{"PERSISTENT"}), files->contentsOfDirectoryAtPath(folder.path()));
+    EXPECT_EQ((std::vector<std::string>{"PERSISTENT"}),
+              files->contentsOfDirectoryAtPath(folder.path()));
     EXPECT_FALSE(files->writeFileAtomically(folder.file("no/such/folder/file"), "x"));
 }
 
@@ -171,12 +180,14 @@ TEST(FileManagerTest, PathHelpers)
     EXPECT_EQ("res", host::NSFileManager::lastPathComponent("/x/res/"));
 }
 
-class NotificationTest : public ::testing::Test {
+class NotificationTest : public ::testing::Test
+{
 protected:
     host::NSNotificationCenter* center() { return host::NSNotificationCenter::defaultCenter(); }
     void TearDown() override
     {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 3; ++i)
+        {
             center()->removeObserver(&m_observers[i]);
         }
     }
@@ -184,31 +195,36 @@ protected:
     std::vector<std::string> m_heard;
 };
 
-struct Result {
+struct Result
+{
     bool isSuccess;
     std::string msg;
 };
 
 TEST_F(NotificationTest, ObserversHearTheirNameWithObjectAndUserInfo)
 {
-    center()->addObserver(&m_observers[0], "vxsdk_login_result_notification", [&](const host::NSNotification& n) {
-        const auto* result = n.objectAs<std::shared_ptr<Result>>();
-        ASSERT_NE(nullptr, result);
-        m_heard.push_back("login " + (*result)->msg + " " + n.userInfo["sid"].asString());
-    });
+    center()->addObserver(
+        &m_observers[0], "vxsdk_login_result_notification", [&](const host::NSNotification& n) {
+            const auto* result = n.objectAs<std::shared_ptr<Result>>();
+            ASSERT_NE(nullptr, result);
+            m_heard.push_back("login " + (*result)->msg + " " + n.userInfo["sid"].asString());
+        });
     center()->addObserver(&m_observers[1], "vxsdk_init_result_notification",
                           [&](const host::NSNotification&) { m_heard.push_back("init"); });
     Json::Value info;
     info["sid"] = "s1";
-    center()->postNotificationName("vxsdk_login_result_notification", std::make_shared<Result>(Result{true, "ok"}), info);
+    center()->postNotificationName("vxsdk_login_result_notification",
+                                   std::make_shared<Result>(Result{true, "ok"}), info);
     center()->postNotificationName("unheard");
     EXPECT_EQ((std::vector<std::string>{"login ok s1"}), m_heard);
 }
 
 TEST_F(NotificationTest, RemovalFromEveryNameAndFromOne)
 {
-    for (const char* name : {"a", "b"}) {
-        center()->addObserver(&m_observers[0], name, [&, name](const host::NSNotification&) { m_heard.push_back(name); });
+    for (const char* name : {"a", "b"})
+    {
+        center()->addObserver(&m_observers[0], name,
+                              [&, name](const host::NSNotification&) { m_heard.push_back(name); });
     }
     center()->removeObserver(&m_observers[0], "a");
     center()->postNotificationName("a");
@@ -225,9 +241,11 @@ TEST_F(NotificationTest, ObserverRemovingItselfOrOthersWhileNotified)
         m_heard.push_back("first");
         center()->removeObserver(&m_observers[0]);
         center()->removeObserver(&m_observers[1]);
-        center()->addObserver(&m_observers[2], "n", [&](const host::NSNotification&) { m_heard.push_back("added"); });
+        center()->addObserver(&m_observers[2], "n",
+                              [&](const host::NSNotification&) { m_heard.push_back("added"); });
     });
-    center()->addObserver(&m_observers[1], "n", [&](const host::NSNotification&) { m_heard.push_back("second"); });
+    center()->addObserver(&m_observers[1], "n",
+                          [&](const host::NSNotification&) { m_heard.push_back("second"); });
     center()->postNotificationName("n");
     EXPECT_EQ((std::vector<std::string>{"first"}), m_heard);
     center()->postNotificationName("n");
@@ -238,17 +256,23 @@ TEST(StringEncodingTest, NoticeTextInGB18030)
 {
     // Made with: printf '公告<;>欢迎' | iconv -f UTF-8 -t GB18030
     const std::string gb18030 = "\xb9\xab\xb8\xe6<;>\xbb\xb6\xd3\xad";
-    EXPECT_EQ("公告<;>欢迎", host::NSStringEncoding::decode(gb18030, host::NSStringEncoding::kGB18030).value_or("?"));
-    EXPECT_EQ(gb18030, host::NSStringEncoding::encode("公告<;>欢迎", host::NSStringEncoding::kGB18030).value_or("?"));
+    EXPECT_EQ(
+        "公告<;>欢迎",
+        host::NSStringEncoding::decode(gb18030, host::NSStringEncoding::kGB18030).value_or("?"));
+    EXPECT_EQ(gb18030,
+              host::NSStringEncoding::encode("公告<;>欢迎", host::NSStringEncoding::kGB18030)
+                  .value_or("?"));
     EXPECT_FALSE(host::NSStringEncoding::decode("\x81", host::NSStringEncoding::kGB18030));
 }
 
 TEST(StringEncodingTest, UTF8IsValidatedNotTrusted)
 {
-    for (const char* good : {"", "v=1.0.2;", "登录", "\xF0\x9F\x98\x80"}) {
+    for (const char* good : {"", "v=1.0.2;", "登录", "\xF0\x9F\x98\x80"})
+    {
         EXPECT_TRUE(host::NSStringEncoding::decode(good, host::NSStringEncoding::kUTF8)) << good;
     }
-    for (const char* bad : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xE6\x97", "\xFF"}) {
+    for (const char* bad : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xE6\x97", "\xFF"})
+    {
         EXPECT_FALSE(host::NSStringEncoding::decode(bad, host::NSStringEncoding::kUTF8));
     }
 }
@@ -264,18 +288,21 @@ TEST(StringTest, ComponentsKeepEmptyPartsAsThePlatformDoes)
     EXPECT_EQ("a b", NSString::stringByTrimmingWhitespaceAndNewlines(" \r\n\ta b\n "));
     EXPECT_EQ("", NSString::stringByTrimmingWhitespaceAndNewlines(" \n"));
     EXPECT_EQ("x\ny\n", NSString::stringByReplacingOccurrencesOfString("x<t>y<t>", "<t>", "\n"));
-    EXPECT_EQ("aaa", NSString::stringByReplacingOccurrencesOfString("a", "a", "aaa")) << "replacements are not read again";
+    EXPECT_EQ("aaa", NSString::stringByReplacingOccurrencesOfString("a", "a", "aaa"))
+        << "replacements are not read again";
 }
 
 TEST(StringTest, PercentEncodingKeepsOnlyTheUnreservedCharacters)
 {
     using host::NSString;
-    EXPECT_EQ("a-Z_0.~%20%7B%22%3A%26%3D%2F%3F%25", NSString::stringByAddingPercentEncoding("a-Z_0.~ {\":&=/?%"));
+    EXPECT_EQ("a-Z_0.~%20%7B%22%3A%26%3D%2F%3F%25",
+              NSString::stringByAddingPercentEncoding("a-Z_0.~ {\":&=/?%"));
     EXPECT_EQ("%E6%94%AF", NSString::stringByAddingPercentEncoding("支"));
     std::string decoded;
     ASSERT_TRUE(NSString::stringByRemovingPercentEncoding("%E6%94%afx%7b", &decoded));
     EXPECT_EQ("支x{", decoded);
-    for (const char* bad : {"%", "%4", "%G0", "a%2"}) {
+    for (const char* bad : {"%", "%4", "%G0", "a%2"})
+    {
         EXPECT_FALSE(NSString::stringByRemovingPercentEncoding(bad, &decoded)) << bad;
     }
 }
@@ -283,8 +310,10 @@ TEST(StringTest, PercentEncodingKeepsOnlyTheUnreservedCharacters)
 TEST(SettingsTest, FileValuesCodeOverridesAndLists)
 {
     host::Settings settings;
-    EXPECT_TRUE(settings.loadText("{\"http.allowedHosts\":[\"a.example\",\"b.example\"],\"x\":\"1, 2 ,3\",\"n\":4}"));
-    EXPECT_EQ((std::vector<std::string>{"a.example", "b.example"}), settings.stringListForKey("http.allowedHosts"));
+    EXPECT_TRUE(settings.loadText(
+        "{\"http.allowedHosts\":[\"a.example\",\"b.example\"],\"x\":\"1, 2 ,3\",\"n\":4}"));
+    EXPECT_EQ((std::vector<std::string>{"a.example", "b.example"}),
+              settings.stringListForKey("http.allowedHosts"));
     EXPECT_EQ((std::vector<std::string>{"1", "2", "3"}), settings.stringListForKey("x"));
     EXPECT_EQ(4, settings.numberForKey("n"));
     settings.setValue("n", "five");

@@ -23,7 +23,8 @@ using loopback::HTTPServer;
 
 namespace {
 
-class HTTPTest : public ::testing::Test {
+class HTTPTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -44,7 +45,8 @@ protected:
 
 using gctest::RefusingPort;
 
-struct Reply {
+struct Reply
+{
     bool arrived = false;
     bool onMainThread = false;
     int status = 0;
@@ -57,7 +59,8 @@ Reply sendAndPump(const host::NSURLRequest& request)
     Reply reply;
     host::NSURLConnection::sendAsynchronousRequest(
         request, MainQueue::shared(),
-        [&reply](const host::NSHTTPURLResponse& response, const std::string& data, const host::NSErrorPtr& error) {
+        [&reply](const host::NSHTTPURLResponse& response, const std::string& data,
+                 const host::NSErrorPtr& error) {
             reply.arrived = true;
             reply.onMainThread = MainQueue::shared()->isMainThread();
             reply.status = response.statusCode;
@@ -68,7 +71,8 @@ Reply sendAndPump(const host::NSURLRequest& request)
     return reply;
 }
 
-struct StatusCase {
+struct StatusCase
+{
     const char* path;
     int status;
     const char* body;
@@ -83,7 +87,8 @@ TEST_F(HTTPTest, EveryHTTPStatusIsAReplyNotAnError)
         {"/missing", 404, "no route"},
         {"/boom", 500, "{\"status\":\"VXERR\",\"msg\":\"down\"}"},
     };
-    for (const StatusCase& expected : cases) {
+    for (const StatusCase& expected : cases)
+    {
         SCOPED_TRACE(expected.path);
         host::NSHTTPURLResponse response;
         host::NSErrorPtr error;
@@ -117,7 +122,8 @@ TEST_F(HTTPTest, SilentServerTimesOut)
     m_server.route("/hang", hang);
     host::NSHTTPURLResponse response;
     host::NSErrorPtr error;
-    host::NSURLConnection::sendSynchronousRequest(host::NSURLRequest(m_server.url("/hang"), 0.3), &response, &error);
+    host::NSURLConnection::sendSynchronousRequest(host::NSURLRequest(m_server.url("/hang"), 0.3),
+                                                  &response, &error);
     ASSERT_TRUE(error);
     EXPECT_EQ(NSError::kURLErrorTimedOut, error->code());
 }
@@ -143,7 +149,8 @@ TEST_F(HTTPTest, HostsOutsideTheAllowListAreNeverContacted)
 
     host::NSHTTPURLResponse response;
     host::NSErrorPtr error;
-    host::NSURLConnection::sendSynchronousRequest(host::NSURLRequest("file:///etc/passwd", 5), &response, &error);
+    host::NSURLConnection::sendSynchronousRequest(host::NSURLRequest("file:///etc/passwd", 5),
+                                                  &response, &error);
     ASSERT_TRUE(error);
     EXPECT_EQ(NSError::kURLErrorUnsupportedURL, error->code());
 }
@@ -157,7 +164,8 @@ TEST_F(HTTPTest, RedirectsAreFollowedOnlyToAllowedHosts)
     m_server.route("/inside", inside);
     HTTPServer::Route outside;
     outside.status = 302;
-    outside.headers = {{"Location", "http://localhost:" + std::to_string(m_server.port()) + "/final"}};
+    outside.headers = {
+        {"Location", "http://localhost:" + std::to_string(m_server.port()) + "/final"}};
     m_server.route("/outside", outside);
 
     Reply followed = sendAndPump(host::NSURLRequest(m_server.url("/inside"), 5));
@@ -242,8 +250,8 @@ TEST_F(HTTPTest, QueueReportsEachRequestAndTheEndOnTheMainQueue)
     bool allOnMain = true;
     queue->setRequestDidFinish([&](host::HTTPRequest& request) {
         allOnMain = allOnMain && MainQueue::shared()->isMainThread();
-        finished.push_back(host::NSFileManager::lastPathComponent(request.url()) + ":"
-                           + std::to_string(request.responseStatusCode()));
+        finished.push_back(host::NSFileManager::lastPathComponent(request.url()) + ":" +
+                           std::to_string(request.responseStatusCode()));
     });
     queue->setRequestDidFail([&](host::HTTPRequest& request) {
         allOnMain = allOnMain && MainQueue::shared()->isMainThread();
@@ -255,7 +263,8 @@ TEST_F(HTTPTest, QueueReportsEachRequestAndTheEndOnTheMainQueue)
     });
     queue->setQueueDidFinish([&](host::HTTPRequestQueue&) { ++queueEnds; });
 
-    for (const char* name : {"big.zip", "small.zip", "server-error.zip"}) {
+    for (const char* name : {"big.zip", "small.zip", "server-error.zip"})
+    {
         auto request = host::HTTPRequest::requestWithURL(m_server.url(std::string("/") + name));
         request->setDownloadDestinationPath(documents() + "/" + name);
         queue->addOperation(request);
@@ -268,7 +277,8 @@ TEST_F(HTTPTest, QueueReportsEachRequestAndTheEndOnTheMainQueue)
     ASSERT_TRUE(hosttest::pumpUntil([&] { return queueEnds == 1; }));
     EXPECT_TRUE(allOnMain);
     std::sort(finished.begin(), finished.end());
-    EXPECT_EQ((std::vector<std::string>{"big.zip:200", "server-error.zip:500", "small.zip:200"}), finished);
+    EXPECT_EQ((std::vector<std::string>{"big.zip:200", "server-error.zip:500", "small.zip:200"}),
+              finished);
     EXPECT_EQ(1u, failed.size());
     EXPECT_EQ(big, gctest::readFile(documents() + "/big.zip"));
     EXPECT_EQ(small, gctest::readFile(documents() + "/small.zip"));
@@ -276,7 +286,8 @@ TEST_F(HTTPTest, QueueReportsEachRequestAndTheEndOnTheMainQueue)
     EXPECT_EQ("<html>oops</html>", gctest::readFile(documents() + "/server-error.zip"));
     ASSERT_FALSE(progress.empty());
     EXPECT_FLOAT_EQ(1.0f, progress.back());
-    for (std::size_t i = 1; i < progress.size(); ++i) {
+    for (std::size_t i = 1; i < progress.size(); ++i)
+    {
         EXPECT_LE(progress[i - 1], progress[i]);
     }
     EXPECT_EQ(0, queue->requestsCount());
@@ -317,7 +328,8 @@ TEST_F(HTTPTest, PostThenQueuedDownloadDrivenByTheFrameLoop)
     MainQueue::shared()->addToFrameLoop(&frames);
     auto runFramesUntil = [&](const std::function<bool()>& done) {
         auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
+        while (!done() && std::chrono::steady_clock::now() < limit)
+        {
             frames.runFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -332,7 +344,8 @@ TEST_F(HTTPTest, PostThenQueuedDownloadDrivenByTheFrameLoop)
     post.setValueForHTTPHeaderField("application/x-www-form-urlencoded", "Content-Type");
     host::NSURLConnection::sendAsynchronousRequest(
         post, MainQueue::shared(),
-        [&](const host::NSHTTPURLResponse& response, const std::string& data, const host::NSErrorPtr& error) {
+        [&](const host::NSHTTPURLResponse& response, const std::string& data,
+            const host::NSErrorPtr& error) {
             ASSERT_TRUE(MainQueue::shared()->isMainThread());
             ASSERT_FALSE(error);
             events.push_back("init " + std::to_string(response.statusCode) + " " + data);
@@ -354,8 +367,8 @@ TEST_F(HTTPTest, PostThenQueuedDownloadDrivenByTheFrameLoop)
         });
     EXPECT_TRUE(events.empty());
     ASSERT_TRUE(runFramesUntil([&] { return events.size() == 3; }));
-    EXPECT_EQ((std::vector<std::string>{"init 200 {\"status\":\"VXCSH_000\",\"msg\":\"ok\"}", "downloaded 200",
-                                        "queue done"}),
+    EXPECT_EQ((std::vector<std::string>{"init 200 {\"status\":\"VXCSH_000\",\"msg\":\"ok\"}",
+                                        "downloaded 200", "queue done"}),
               events);
     EXPECT_EQ(archive, gctest::readFile(documents() + "/a.zip"));
 

@@ -27,13 +27,15 @@ using namespace host;
 
 namespace {
 
-const char* const kOrderString =
-    "partner=\"2088000000000001\"&out_trade_no=\"A0000001\"&subject=\"元宝礼包\"&total_fee=\"19.99\"&sign=\"abc\"";
-const char* const kPayData = "appId=1001&mhtOrderNo=W0000001&mhtOrderName=元宝礼包&mhtOrderAmt=1999&mhtSignature=abc";
+const char* const kOrderString = "partner=\"2088000000000001\"&out_trade_no=\"A0000001\"&subject="
+                                 "\"元宝礼包\"&total_fee=\"19.99\"&sign=\"abc\"";
+const char* const kPayData =
+    "appId=1001&mhtOrderNo=W0000001&mhtOrderName=元宝礼包&mhtOrderAmt=1999&mhtSignature=abc";
 
 // What an application that follows the plug-ins' roads does with their events: the wallet's
 // URL goes to the Alipay service, the return to the foreground to the Ipaynow plug-in.
-class RelayingDelegate : public UIApplicationDelegate {
+class RelayingDelegate : public UIApplicationDelegate
+{
 public:
     bool relaysURLs = true;
     bool relaysForeground = true;
@@ -45,15 +47,18 @@ public:
     void applicationWillEnterForeground(UIApplication*) override
     {
         events.push_back("foreground");
-        if (relaysForeground) {
+        if (relaysForeground)
+        {
             IpaynowPlugin::sharedPlugin()->willEnterForeground();
         }
     }
-    bool applicationOpenURL(UIApplication*, const std::string& url, const std::string& source, const Json::Value&) override
+    bool applicationOpenURL(UIApplication*, const std::string& url, const std::string& source,
+                            const Json::Value&) override
     {
         events.push_back("url from " + source);
         urls.push_back(url);
-        if (relaysURLs) {
+        if (relaysURLs)
+        {
             AlipayService::defaultService()->processOrderWithPaymentResult(
                 url, [this](const Json::Value& result) { standbyResult = result; });
         }
@@ -61,27 +66,32 @@ public:
     }
 };
 
-class UnionPayRecorder : public UPPayPluginDelegate {
+class UnionPayRecorder : public UPPayPluginDelegate
+{
 public:
     void UPPayPluginResult(const std::string& result) override { results.push_back(result); }
     std::vector<std::string> results;
 };
 
-class IpaynowRecorder : public IpaynowPluginDelegate {
+class IpaynowRecorder : public IpaynowPluginDelegate
+{
 public:
-    struct Heard {
+    struct Heard
+    {
         int result;
         std::string code;
         std::string message;
     };
-    void IpaynowPluginResult(int result, const std::string& code, const std::string& message) override
+    void IpaynowPluginResult(int result, const std::string& code,
+                             const std::string& message) override
     {
         heard.push_back({result, code, message});
     }
     std::vector<Heard> heard;
 };
 
-class PaymentPlugins : public hosttest::UIKitTest {
+class PaymentPlugins : public hosttest::UIKitTest
+{
 protected:
     void SetUp() override
     {
@@ -96,7 +106,8 @@ protected:
     void TearDown() override
     {
         for (const char* plugin : {PaymentPluginSettings::kAlipay, PaymentPluginSettings::kUnionPay,
-                                   PaymentPluginSettings::kIpaynow}) {
+                                   PaymentPluginSettings::kIpaynow})
+        {
             PaymentPluginSettings::setScriptedOutcome(plugin, "");
         }
         AlipayService::purge();
@@ -118,11 +129,13 @@ protected:
     std::string factValue(const std::string& label)
     {
         UIView* labelView = find("text:\"" + label + "\"");
-        if (!labelView) {
+        if (!labelView)
+        {
             return "(no fact " + label + ")";
         }
         const std::vector<std::shared_ptr<UIView>>& siblings = labelView->superview()->subviews();
-        auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& v) { return v.get() == labelView; });
+        auto at = std::find_if(siblings.begin(), siblings.end(),
+                               [&](const auto& v) { return v.get() == labelView; });
         return (at + 1) == siblings.end() ? "" : (*(at + 1))->displayText();
     }
     void tapTitled(const std::string& title)
@@ -138,7 +151,8 @@ protected:
 
 TEST_F(PaymentPlugins, TheWalletShowsTheOrderAndReturnsItsResultThroughTheApplicationsURL)
 {
-    struct Case {
+    struct Case
+    {
         const char* button;
         const char* status;
         const char* memo;
@@ -150,17 +164,21 @@ TEST_F(PaymentPlugins, TheWalletShowsTheOrderAndReturnsItsResultThroughTheApplic
         {"网络出错", "6002", "网络连接出错"},
         {"取消付款", "6001", "用户中途取消"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.button);
         delegate->urls.clear();
         delegate->events.clear();
         std::vector<Json::Value> heard;
-        AlipayService::defaultService()->payOrder(kOrderString, "org.sample.game",
-                                                  [&](const Json::Value& result) { heard.push_back(result); });
+        AlipayService::defaultService()->payOrder(
+            kOrderString, "org.sample.game",
+            [&](const Json::Value& result) { heard.push_back(result); });
         frames(2);
-        std::shared_ptr<PaymentSandboxViewController> sandbox = AlipayService::defaultService()->sandbox();
+        std::shared_ptr<PaymentSandboxViewController> sandbox =
+            AlipayService::defaultService()->sandbox();
         ASSERT_NE(sandbox, nullptr);
-        EXPECT_EQ(sandbox->presentingViewController(), game.get()) << "the wallet shows over the top controller";
+        EXPECT_EQ(sandbox->presentingViewController(), game.get())
+            << "the wallet shows over the top controller";
         EXPECT_EQ(factValue("商品"), "元宝礼包");
         EXPECT_EQ(factValue("金额"), "￥19.99");
         EXPECT_EQ(factValue("订单号"), "A0000001");
@@ -168,14 +186,17 @@ TEST_F(PaymentPlugins, TheWalletShowsTheOrderAndReturnsItsResultThroughTheApplic
         tapTitled(c.button);
         EXPECT_EQ(AlipayService::defaultService()->sandbox(), nullptr);
         EXPECT_EQ(game->presentedViewController(), nullptr);
-        EXPECT_EQ(delegate->events, (std::vector<std::string>{"background", "foreground", "url from com.alipay.iphoneclient"}));
+        EXPECT_EQ(delegate->events, (std::vector<std::string>{"background", "foreground",
+                                                              "url from com.alipay.iphoneclient"}));
         ASSERT_EQ(delegate->urls.size(), 1u);
-        EXPECT_EQ(delegate->urls[0].rfind("org.sample.game://safepay/?", 0), 0u) << delegate->urls[0];
+        EXPECT_EQ(delegate->urls[0].rfind("org.sample.game://safepay/?", 0), 0u)
+            << delegate->urls[0];
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0]["resultStatus"].asString(), c.status);
         EXPECT_EQ(heard[0]["memo"].asString(), c.memo);
         EXPECT_EQ(heard[0]["result"].asString().empty(), std::string(c.status) != "9000");
-        EXPECT_TRUE(delegate->standbyResult.isNull()) << "the waiting payment heard it, not the standby callback";
+        EXPECT_TRUE(delegate->standbyResult.isNull())
+            << "the waiting payment heard it, not the standby callback";
         EXPECT_FALSE(AlipayService::defaultService()->isPaying());
     }
 }
@@ -184,12 +205,14 @@ TEST_F(PaymentPlugins, AWalletResultTheApplicationDoesNotHandOnReachesNobody)
 {
     delegate->relaysURLs = false;
     int heard = 0;
-    AlipayService::defaultService()->payOrder(kOrderString, "org.sample.game", [&](const Json::Value&) { ++heard; });
+    AlipayService::defaultService()->payOrder(kOrderString, "org.sample.game",
+                                              [&](const Json::Value&) { ++heard; });
     frames(2);
     tapTitled("付款成功");
     frames(2);
     EXPECT_EQ(heard, 0);
-    EXPECT_TRUE(logged("plugin alipay result URL was not handed to the service; the payment hears nothing"));
+    EXPECT_TRUE(logged(
+        "plugin alipay result URL was not handed to the service; the payment hears nothing"));
     EXPECT_FALSE(AlipayService::defaultService()->isPaying()) << "a later payment may start";
 
     // a URL that comes later, with no payment waiting, goes to the standby callback
@@ -202,35 +225,42 @@ TEST_F(PaymentPlugins, AWalletResultTheApplicationDoesNotHandOnReachesNobody)
 TEST_F(PaymentPlugins, ResultURLsCarryTheResultAndOtherURLsAreIgnored)
 {
     const Json::Value result = AlipayService::resultWithStatus("9000", "order");
-    const std::string url = AlipayService::resultURL("scheme", AlipayService::kOrderPaymentHost, result);
+    const std::string url =
+        AlipayService::resultURL("scheme", AlipayService::kOrderPaymentHost, result);
     Json::Value read;
     ASSERT_TRUE(AlipayService::resultOfURL(url, &read));
     EXPECT_EQ(read, result);
-    for (const char* bad : {"scheme://safepay/", "scheme://safepay/?%7Bnot-json", "scheme://safepay/?%ZZ",
-                            "scheme://safepay/?%7B%7D"}) {
+    for (const char* bad : {"scheme://safepay/", "scheme://safepay/?%7Bnot-json",
+                            "scheme://safepay/?%ZZ", "scheme://safepay/?%7B%7D"})
+    {
         EXPECT_FALSE(AlipayService::resultOfURL(bad, &read)) << bad;
     }
     int standby = 0;
-    AlipayService::defaultService()->processOrderWithPaymentResult("scheme://safepay/?junk",
-                                                                   [&](const Json::Value&) { ++standby; });
+    AlipayService::defaultService()->processOrderWithPaymentResult(
+        "scheme://safepay/?junk", [&](const Json::Value&) { ++standby; });
     AlipayService::defaultService()->processAuthResult(
         AlipayService::resultURL("scheme", AlipayService::kAuthorisationHost, result),
-        [&](const Json::Value& auth) { standby += auth["resultStatus"].asString() == "9000" ? 10 : 100; });
+        [&](const Json::Value& auth) {
+            standby += auth["resultStatus"].asString() == "9000" ? 10 : 100;
+        });
     EXPECT_EQ(standby, 10);
 }
 
 TEST_F(PaymentPlugins, AnEmptyOrderFailsAtOnceAndAnOrderOfAnotherFormIsShownAsItStands)
 {
     Json::Value heard;
-    AlipayService::defaultService()->payOrder("", "org.sample.game", [&](const Json::Value& result) { heard = result; });
+    AlipayService::defaultService()->payOrder("", "org.sample.game",
+                                              [&](const Json::Value& result) { heard = result; });
     EXPECT_EQ(AlipayService::defaultService()->sandbox(), nullptr);
     frames(2);
     EXPECT_EQ(heard["resultStatus"].asString(), "4000");
 
-    AlipayService::defaultService()->payOrder("a refusal text", "org.sample.game", [](const Json::Value&) {});
+    AlipayService::defaultService()->payOrder("a refusal text", "org.sample.game",
+                                              [](const Json::Value&) {});
     frames(2);
     EXPECT_EQ(factValue("订单"), "a refusal text");
-    AlipayService::defaultService()->payOrder(kOrderString, "org.sample.game", [](const Json::Value&) {});
+    AlipayService::defaultService()->payOrder(kOrderString, "org.sample.game",
+                                              [](const Json::Value&) {});
     EXPECT_TRUE(logged("plugin alipay refuses a second payment while one is under way"));
 }
 
@@ -238,22 +268,26 @@ TEST_F(PaymentPlugins, ScriptedOutcomesAnswerOnceTheSandboxHasShown)
 {
     PaymentPluginSettings::setScriptedOutcome(PaymentPluginSettings::kAlipay, "8000");
     std::string status;
-    AlipayService::defaultService()->payOrder(kOrderString, "org.sample.game",
-                                              [&](const Json::Value& result) { status = result["resultStatus"].asString(); });
-    EXPECT_NE(AlipayService::defaultService()->sandbox(), nullptr) << "the sandbox still shows first";
+    AlipayService::defaultService()->payOrder(
+        kOrderString, "org.sample.game",
+        [&](const Json::Value& result) { status = result["resultStatus"].asString(); });
+    EXPECT_NE(AlipayService::defaultService()->sandbox(), nullptr)
+        << "the sandbox still shows first";
     frames(4);
     EXPECT_EQ(status, "8000");
     EXPECT_TRUE(logged("plugin alipay scripted outcome 8000"));
 
     PaymentPluginSettings::setScriptedOutcome(PaymentPluginSettings::kUnionPay, "cancel");
     auto unionPay = std::make_shared<UnionPayRecorder>();
-    ASSERT_TRUE(UPPayPlugin::startPay("201600000001", UPPayPlugin::kModeProduction, game.get(), unionPay));
+    ASSERT_TRUE(
+        UPPayPlugin::startPay("201600000001", UPPayPlugin::kModeProduction, game.get(), unionPay));
     frames(4);
     EXPECT_EQ(unionPay->results, (std::vector<std::string>{"cancel"}));
 
     PaymentPluginSettings::setScriptedOutcome(PaymentPluginSettings::kIpaynow, "3 PE006 稍后查询");
     auto ipaynow = std::make_shared<IpaynowRecorder>();
-    ASSERT_TRUE(IpaynowPlugin::sharedPlugin()->pay(kPayData, "org.sample.game", game.get(), ipaynow));
+    ASSERT_TRUE(
+        IpaynowPlugin::sharedPlugin()->pay(kPayData, "org.sample.game", game.get(), ipaynow));
     frames(4);
     ASSERT_EQ(ipaynow->heard.size(), 1u);
     EXPECT_EQ(ipaynow->heard[0].result, 3);
@@ -265,49 +299,58 @@ TEST_F(PaymentPlugins, ThePayResultLineScriptsAndUnscriptsAPlugIn)
 {
     UIScriptCommand command;
     std::string error;
-    ASSERT_TRUE(UIScriptCommand::parse("pay-result ipaynow 0 PE004 余额 不足", &command, &error)) << error;
+    ASSERT_TRUE(UIScriptCommand::parse("pay-result ipaynow 0 PE004 余额 不足", &command, &error))
+        << error;
     EXPECT_EQ(command.run(0).status, UIScriptCommand::Result::kDone);
     EXPECT_EQ(PaymentPluginSettings::scriptedOutcome("ipaynow").value_or(""), "0 PE004 余额 不足");
     ASSERT_TRUE(UIScriptCommand::parse("pay-result ipaynow off", &command, &error));
     command.run(0);
     EXPECT_FALSE(PaymentPluginSettings::scriptedOutcome("ipaynow"));
-    for (const char* bad : {"pay-result", "pay-result alipay", "pay-result paypal 9000"}) {
+    for (const char* bad : {"pay-result", "pay-result alipay", "pay-result paypal 9000"})
+    {
         EXPECT_FALSE(UIScriptCommand::parse(bad, &command, &error)) << bad;
     }
 }
 
 TEST_F(PaymentPlugins, TheBanksPlugInShowsTheNumberAndTellsItsDelegateOneResult)
 {
-    for (const char* result : {"success", "fail", "cancel"}) {
+    for (const char* result : {"success", "fail", "cancel"})
+    {
         SCOPED_TRACE(result);
         auto recorder = std::make_shared<UnionPayRecorder>();
-        ASSERT_TRUE(UPPayPlugin::startPay("201600000001", UPPayPlugin::kModeProduction, game.get(), recorder));
+        ASSERT_TRUE(UPPayPlugin::startPay("201600000001", UPPayPlugin::kModeProduction, game.get(),
+                                          recorder));
         frames(2);
         ASSERT_NE(UPPayPlugin::sandbox(), nullptr);
         EXPECT_EQ(UPPayPlugin::sandbox()->presentingViewController(), game.get());
         EXPECT_EQ(factValue("交易流水号"), "201600000001");
         EXPECT_EQ(factValue("交易环境"), "生产环境（00）");
         const std::string button = std::string(result) == "success" ? "付款成功"
-            : std::string(result) == "fail"                         ? "付款失败"
+                                   : std::string(result) == "fail"  ? "付款失败"
                                                                     : "取消付款";
         tapTitled(button);
         EXPECT_EQ(recorder->results, (std::vector<std::string>{result}));
-        EXPECT_EQ(game->presentedViewController(), nullptr) << "the plug-in's screen is gone before it reports";
+        EXPECT_EQ(game->presentedViewController(), nullptr)
+            << "the plug-in's screen is gone before it reports";
         EXPECT_FALSE(UPPayPlugin::isPaying());
     }
 }
 
 TEST_F(PaymentPlugins, AStartTheBanksPlugInCannotMakeFailsOnTheNextTurn)
 {
-    struct Case {
+    struct Case
+    {
         const char* tn;
         const char* mode;
         bool withController;
     };
-    for (const Case& c : {Case{"", "00", true}, Case{"201600000001", "02", true}, Case{"201600000001", "00", false}}) {
+    for (const Case& c : {Case{"", "00", true}, Case{"201600000001", "02", true},
+                          Case{"201600000001", "00", false}})
+    {
         SCOPED_TRACE(std::string(c.tn) + "/" + c.mode);
         auto recorder = std::make_shared<UnionPayRecorder>();
-        EXPECT_FALSE(UPPayPlugin::startPay(c.tn, c.mode, c.withController ? game.get() : nullptr, recorder));
+        EXPECT_FALSE(
+            UPPayPlugin::startPay(c.tn, c.mode, c.withController ? game.get() : nullptr, recorder));
         EXPECT_TRUE(recorder->results.empty()) << "not inside the call";
         frames(1);
         EXPECT_EQ(recorder->results, (std::vector<std::string>{"fail"}));
@@ -317,17 +360,20 @@ TEST_F(PaymentPlugins, AStartTheBanksPlugInCannotMakeFailsOnTheNextTurn)
 
 TEST_F(PaymentPlugins, IpaynowAnswersAfterTheReturnToTheForeground)
 {
-    struct Case {
+    struct Case
+    {
         const char* button;
         int result;
         const char* code;
     };
-    for (const Case& c : {Case{"付款成功", 1, ""}, Case{"付款失败", 0, "PE004"}, Case{"取消付款", 2, "PE005"},
-                          Case{"结果未知", 3, "PE006"}}) {
+    for (const Case& c : {Case{"付款成功", 1, ""}, Case{"付款失败", 0, "PE004"},
+                          Case{"取消付款", 2, "PE005"}, Case{"结果未知", 3, "PE006"}})
+    {
         SCOPED_TRACE(c.button);
         delegate->events.clear();
         auto recorder = std::make_shared<IpaynowRecorder>();
-        ASSERT_TRUE(IpaynowPlugin::sharedPlugin()->pay(kPayData, "org.sample.game", game.get(), recorder));
+        ASSERT_TRUE(
+            IpaynowPlugin::sharedPlugin()->pay(kPayData, "org.sample.game", game.get(), recorder));
         frames(2);
         EXPECT_EQ(factValue("商品"), "元宝礼包");
         EXPECT_EQ(factValue("金额"), "￥19.99");
@@ -348,7 +394,8 @@ TEST_F(PaymentPlugins, IpaynowStillAnswersWhenTheApplicationDoesNotPassOnItsRetu
 {
     delegate->relaysForeground = false;
     auto recorder = std::make_shared<IpaynowRecorder>();
-    ASSERT_TRUE(IpaynowPlugin::sharedPlugin()->pay(kPayData, "org.sample.game", game.get(), recorder));
+    ASSERT_TRUE(
+        IpaynowPlugin::sharedPlugin()->pay(kPayData, "org.sample.game", game.get(), recorder));
     frames(2);
     tapTitled("付款成功");
     frames(1);
@@ -360,25 +407,31 @@ TEST_F(PaymentPlugins, IpaynowStillAnswersWhenTheApplicationDoesNotPassOnItsRetu
 TEST_F(PaymentPlugins, IpaynowHidesItsLogoTextOnRequestAndRefusesWhatItCannotPay)
 {
     auto recorder = std::make_shared<IpaynowRecorder>();
-    ASSERT_TRUE(IpaynowPlugin::sharedPlugin()->pay(kPayData, "org.sample.game", game.get(), recorder));
+    ASSERT_TRUE(
+        IpaynowPlugin::sharedPlugin()->pay(kPayData, "org.sample.game", game.get(), recorder));
     EXPECT_EQ(IpaynowPlugin::sharedPlugin()->sandbox()->footnote(), IpaynowPlugin::kLogoText);
     IpaynowPlugin::purge();
     IpaynowPlugin::sharedPlugin()->setLogoTextHidden(true);
-    ASSERT_TRUE(IpaynowPlugin::sharedPlugin()->pay(kPayData, "org.sample.game", game.get(), recorder));
+    ASSERT_TRUE(
+        IpaynowPlugin::sharedPlugin()->pay(kPayData, "org.sample.game", game.get(), recorder));
     frames(2);
     EXPECT_EQ(IpaynowPlugin::sharedPlugin()->sandbox()->footnote(), "");
     EXPECT_EQ(find(std::string("text:\"") + IpaynowPlugin::kLogoText + "\""), nullptr);
     IpaynowPlugin::purge();
 
-    struct Case {
+    struct Case
+    {
         const char* payData;
         const char* scheme;
         bool withController;
         const char* code;
     };
-    for (const Case& c : {Case{"", "s", true, "PE001"}, Case{kPayData, "", true, "PE002"}, Case{kPayData, "s", false, "PE003"}}) {
+    for (const Case& c : {Case{"", "s", true, "PE001"}, Case{kPayData, "", true, "PE002"},
+                          Case{kPayData, "s", false, "PE003"}})
+    {
         auto refused = std::make_shared<IpaynowRecorder>();
-        EXPECT_FALSE(IpaynowPlugin::sharedPlugin()->pay(c.payData, c.scheme, c.withController ? game.get() : nullptr, refused));
+        EXPECT_FALSE(IpaynowPlugin::sharedPlugin()->pay(
+            c.payData, c.scheme, c.withController ? game.get() : nullptr, refused));
         frames(1);
         ASSERT_EQ(refused->heard.size(), 1u) << c.code;
         EXPECT_EQ(refused->heard[0].result, IpaynowPlugin::kResultFail);
@@ -391,11 +444,13 @@ TEST_F(PaymentPlugins, TheSandboxPanelShowsInThePlugInsColourOverTheDimmedPresen
     game->view()->setBackgroundColor(UIColor::whiteColor());
     frames(1);
     auto recorder = std::make_shared<UnionPayRecorder>();
-    ASSERT_TRUE(UPPayPlugin::startPay("201600000001", UPPayPlugin::kModeTest, game.get(), recorder));
+    ASSERT_TRUE(
+        UPPayPlugin::startPay("201600000001", UPPayPlugin::kModeTest, game.get(), recorder));
     frames(2);
     EXPECT_EQ(factValue("交易环境"), "测试环境（01）");
     const CGRect panel = UPPayPlugin::sandbox()->view()->subviews().at(0)->frame();
-    EXPECT_TRUE(pixelAt(panel.origin.x + 4, panel.origin.y + 20).near(0, 112, 168)) << "the title bar";
+    EXPECT_TRUE(pixelAt(panel.origin.x + 4, panel.origin.y + 20).near(0, 112, 168))
+        << "the title bar";
     EXPECT_TRUE(pixelAt(4, 4).near(140, 140, 140, 4)) << pixelAt(4, 4) << ": the game, dimmed";
     EXPECT_LE(panel.size.height, window->bounds().size.height);
 }
@@ -425,7 +480,8 @@ TEST(IpaynowOutcome, ReadsResultCodeAndMessage)
     ASSERT_TRUE(IpaynowPlugin::parseOutcome("1", &outcome));
     EXPECT_EQ(outcome.result, 1);
     EXPECT_EQ(outcome.errorCode, "");
-    for (const char* bad : {"", "x", "-1", "1234"}) {
+    for (const char* bad : {"", "x", "-1", "1234"})
+    {
         EXPECT_FALSE(IpaynowPlugin::parseOutcome(bad, &outcome)) << bad;
     }
 }

@@ -21,7 +21,8 @@ using host::MainQueue;
 
 namespace {
 
-class RunLoopTest : public ::testing::Test {
+class RunLoopTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -85,7 +86,8 @@ TEST_F(RunLoopTest, SyncCallerIsReleasedWhenTheQueueIsPurged)
         main()->sync([] {});
         returned = true;
     });
-    while (main()->pendingBlockCount() == 0) {
+    while (main()->pendingBlockCount() == 0)
+    {
         std::this_thread::yield();
     }
     MainQueue::purge();
@@ -125,7 +127,10 @@ TEST_F(RunLoopTest, CancelledPerformNeverFires)
 TEST_F(RunLoopTest, TimerCancelledByAnEarlierTimerOfTheSamePumpDoesNotFire)
 {
     MainQueue::TimerId later = 0;
-    main()->after(1.0, [&] { main()->cancelTimer(later); m_log.push_back("first"); });
+    main()->after(1.0, [&] {
+        main()->cancelTimer(later);
+        m_log.push_back("first");
+    });
     later = main()->performAfterDelay(1.5, [this] { m_log.push_back("second"); });
     base::Clock::advance(2.0);
     main()->pump();
@@ -136,11 +141,11 @@ TEST_F(RunLoopTest, RepeatingTimerSkipsMissedFiringsAndKeepsItsGrid)
 {
     int fired = 0;
     auto timer = host::NSTimer::scheduledTimer(1.0, true, [&](host::NSTimer&) { ++fired; });
-    timer.reset();  // the run loop keeps a scheduled timer alive
+    timer.reset(); // the run loop keeps a scheduled timer alive
     base::Clock::advance(1.0);
     main()->pump();
     EXPECT_EQ(1, fired);
-    base::Clock::advance(3.5);  // three firings missed: one fire, next on the grid at +5
+    base::Clock::advance(3.5); // three firings missed: one fire, next on the grid at +5
     main()->pump();
     EXPECT_EQ(2, fired);
     EXPECT_DOUBLE_EQ(1005.0, main()->nextTimerFireTime());
@@ -150,11 +155,13 @@ TEST_F(RunLoopTest, TimerInvalidatedInsideItsBlockStops)
 {
     int fired = 0;
     host::NSTimer::scheduledTimer(0.5, true, [&](host::NSTimer& timer) {
-        if (++fired == 3) {
+        if (++fired == 3)
+        {
             timer.invalidate();
         }
     });
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 10; ++i)
+    {
         base::Clock::advance(0.5);
         main()->pump();
     }
@@ -172,8 +179,10 @@ TEST_F(RunLoopTest, CountdownTimerSourceTicksOnTheGlobalQueueAndReportsToTheMain
     timer->setTimer(0, 1.0);
     timer->setEventHandler([&, weak] {
         EXPECT_FALSE(main()->isMainThread());
-        if (counter <= 0) {
-            if (auto self = weak.lock()) {
+        if (counter <= 0)
+        {
+            if (auto self = weak.lock())
+            {
                 self->cancel();
             }
             main()->async([&] { titles.push_back("reset"); });
@@ -184,7 +193,8 @@ TEST_F(RunLoopTest, CountdownTimerSourceTicksOnTheGlobalQueueAndReportsToTheMain
         --counter;
     });
     timer->resume();
-    for (int second = 0; second < 6 && (titles.empty() || titles.back() != "reset"); ++second) {
+    for (int second = 0; second < 6 && (titles.empty() || titles.back() != "reset"); ++second)
+    {
         std::size_t before = titles.size();
         ASSERT_TRUE(hosttest::pumpUntil([&] { return titles.size() > before; }));
         base::Clock::advance(1.0);
@@ -200,7 +210,8 @@ TEST_F(RunLoopTest, GroupNotifiesOnTheMainQueueWhenAllJobsEnded)
     auto group = host::DispatchGroup::create();
     std::mutex mutex;
     int done = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
+    {
         group->async(host::GlobalQueue::shared(), [&] {
             std::lock_guard<std::mutex> lock(mutex);
             ++done;

@@ -15,26 +15,33 @@ using namespace host;
 
 namespace {
 
-class RecordingDelegate : public UIAlertViewDelegate {
+class RecordingDelegate : public UIAlertViewDelegate
+{
 public:
     void alertViewClickedButtonAtIndex(UIAlertView* alert, int index) override
     {
-        calls.push_back("clicked " + std::to_string(index) + (alert->isVisible() ? " visible" : " gone"));
+        calls.push_back("clicked " + std::to_string(index) +
+                        (alert->isVisible() ? " visible" : " gone"));
     }
     void alertViewDidDismissWithButtonIndex(UIAlertView* alert, int index) override
     {
-        calls.push_back("dismissed " + std::to_string(index) + (UIAlertView::topAlert() == alert ? " top" : ""));
+        calls.push_back("dismissed " + std::to_string(index) +
+                        (UIAlertView::topAlert() == alert ? " top" : ""));
     }
     std::vector<std::string> calls;
 };
 
-class Alerts : public hosttest::UIKitTest {
+class Alerts : public hosttest::UIKitTest
+{
 protected:
     UIButton* buttonOf(UIAlertView* alert, int index)
     {
-        for (const std::shared_ptr<UIView>& subview : alert->subviews()) {
-            if (UIButton* button = dynamic_cast<UIButton*>(subview.get())) {
-                if (button->tag() == index) {
+        for (const std::shared_ptr<UIView>& subview : alert->subviews())
+        {
+            if (UIButton* button = dynamic_cast<UIButton*>(subview.get()))
+            {
+                if (button->tag() == index)
+                {
                     return button;
                 }
             }
@@ -46,8 +53,8 @@ protected:
 TEST_F(Alerts, ClickedAtOnceThenDismissedAfterTheFade)
 {
     auto delegate = std::make_shared<RecordingDelegate>();
-    std::shared_ptr<UIAlertView> alert = UIAlertView::create("提示", std::string("是否优化资源?"), delegate,
-                                                             std::string("确定"), {"取消"});
+    std::shared_ptr<UIAlertView> alert = UIAlertView::create(
+        "提示", std::string("是否优化资源?"), delegate, std::string("确定"), {"取消"});
     EXPECT_EQ(alert->numberOfButtons(), 2);
     EXPECT_EQ(alert->cancelButtonIndex(), 0);
     EXPECT_EQ(alert->buttonTitleAtIndex(1), "取消");
@@ -66,7 +73,8 @@ TEST_F(Alerts, ClickedAtOnceThenDismissedAfterTheFade)
 
 TEST_F(Alerts, OnlyOtherButtonsCountFromZeroAndNilMessagesShowNothing)
 {
-    std::shared_ptr<UIAlertView> alert = UIAlertView::create("", std::nullopt, {}, std::nullopt, {"确定"});
+    std::shared_ptr<UIAlertView> alert =
+        UIAlertView::create("", std::nullopt, {}, std::nullopt, {"确定"});
     EXPECT_EQ(alert->cancelButtonIndex(), -1);
     EXPECT_EQ(alert->buttonTitleAtIndex(0), "确定");
     alert->show();
@@ -81,10 +89,13 @@ TEST_F(Alerts, AnAlertBlocksEverythingUnderItAndASecondStacksOnTop)
     int taps = 0;
     std::shared_ptr<UIButton> button = UIButton::buttonWithType(UIButtonTypeSystem);
     button->setFrame(CGRectMake(0, 0, 100, 40));
-    button->addTarget({}, [&](UIControl*) { taps++; }, UIControlEventTouchUpInside);
+    button->addTarget(
+        {}, [&](UIControl*) { taps++; }, UIControlEventTouchUpInside);
     root->view()->addSubview(button);
-    std::shared_ptr<UIAlertView> first = UIAlertView::create("first", std::string("one"), {}, std::string("确定"));
-    std::shared_ptr<UIAlertView> second = UIAlertView::create("second", std::string("two\nlines"), {}, std::string("OK"));
+    std::shared_ptr<UIAlertView> first =
+        UIAlertView::create("first", std::string("one"), {}, std::string("确定"));
+    std::shared_ptr<UIAlertView> second =
+        UIAlertView::create("second", std::string("two\nlines"), {}, std::string("OK"));
     first->show();
     second->show();
     frames(15);
@@ -105,7 +116,8 @@ TEST_F(Alerts, AnAlertBlocksEverythingUnderItAndASecondStacksOnTop)
 TEST_F(Alerts, AnAlertShownFromAnotherThreadShowsOnTheMainQueue)
 {
     std::thread worker([] {
-        UIAlertView::create("发现有新资源", std::string("游戏将会退出\n请您重新打开游戏进行资源优化"), {},
+        UIAlertView::create("发现有新资源",
+                            std::string("游戏将会退出\n请您重新打开游戏进行资源优化"), {},
                             std::string("确定"))
             ->show();
     });
@@ -119,8 +131,8 @@ TEST_F(Alerts, AnAlertShownFromAnotherThreadShowsOnTheMainQueue)
 TEST_F(Alerts, ADelegateThatWentHearsNothing)
 {
     auto delegate = std::make_shared<RecordingDelegate>();
-    std::shared_ptr<UIAlertView> alert = UIAlertView::create("", std::string("网络连接不可用,请稍后重试"), delegate,
-                                                             std::string("确定"));
+    std::shared_ptr<UIAlertView> alert = UIAlertView::create(
+        "", std::string("网络连接不可用,请稍后重试"), delegate, std::string("确定"));
     alert->show();
     frames(15);
     EXPECT_EQ(alert->delegateClassName(), "RecordingDelegate");
@@ -140,7 +152,8 @@ TEST_F(Alerts, OverlayCoversItsViewStacksAndRemovesItselfAfterTheDelay)
     int taps = 0;
     std::shared_ptr<UIButton> button = UIButton::buttonWithType(UIButtonTypeSystem);
     button->setFrame(CGRectMake(10, 10, 100, 40));
-    button->addTarget({}, [&](UIControl*) { taps++; }, UIControlEventTouchUpInside);
+    button->addTarget(
+        {}, [&](UIControl*) { taps++; }, UIControlEventTouchUpInside);
     form->addSubview(button);
 
     std::shared_ptr<ProgressHUD> request = ProgressHUD::showHUDAddedTo(form.get(), true);

@@ -22,7 +22,8 @@ using Status = UIScriptCommand::Result::Status;
 
 namespace {
 
-class Automation : public hosttest::UIKitTest {
+class Automation : public hosttest::UIKitTest
+{
 protected:
     void SetUp() override
     {
@@ -37,7 +38,8 @@ protected:
         login = UIButton::buttonWithType(UIButtonTypeSystem);
         login->setFrame(CGRectMake(100, 120, 200, 40));
         login->setTitle("登 录", UIControlStateNormal);
-        login->addTarget({}, [this](UIControl*) { logins++; }, UIControlEventTouchUpInside);
+        login->addTarget(
+            {}, [this](UIControl*) { logins++; }, UIControlEventTouchUpInside);
         root->view()->addSubview(login);
     }
 
@@ -63,7 +65,11 @@ protected:
 
 TEST_F(Automation, SelectorsFindViewsByWhatTheyShow)
 {
-    struct Case { const char* selector; UIView* expected; };
+    struct Case
+    {
+        const char* selector;
+        UIView* expected;
+    };
     const Case cases[] = {
         {"text:\"账号登录\"", title.get()},
         {"text~\"登\"", title.get()},
@@ -74,10 +80,12 @@ TEST_F(Automation, SelectorsFindViewsByWhatTheyShow)
         {"class:UILabel in:class:UIButton", login->titleLabel()},
         {"text:\"nothing\"", nullptr},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         UISelector selector;
         std::string error;
-        ASSERT_TRUE(UISelector::parse(c.selector, &selector, &error)) << c.selector << ": " << error;
+        ASSERT_TRUE(UISelector::parse(c.selector, &selector, &error))
+            << c.selector << ": " << error;
         EXPECT_EQ(selector.find(), c.expected) << c.selector;
     }
     login->setHidden(true);
@@ -87,7 +95,8 @@ TEST_F(Automation, SelectorsFindViewsByWhatTheyShow)
     EXPECT_EQ(hidden.find(), nullptr) << "hidden views match only with hidden:yes";
     ASSERT_TRUE(UISelector::parse("text:\"登 录\" hidden:yes", &hidden, &error));
     EXPECT_EQ(hidden.find(), login.get());
-    for (const char* bad : {"", "tag:x", "text:\"open", "colour:red", "nth:0", "enabled:maybe"}) {
+    for (const char* bad : {"", "tag:x", "text:\"open", "colour:red", "nth:0", "enabled:maybe"})
+    {
         EXPECT_FALSE(UISelector::parse(bad, &hidden, &error)) << bad;
     }
 }
@@ -114,7 +123,8 @@ TEST_F(Automation, ATapFailsNamingTheViewThatWouldTakeIt)
     hud->setLabelText("登陆中");
     UIScriptCommand::Result result = run("tap text:\"登 录\"");
     EXPECT_EQ(result.status, Status::kFailed);
-    EXPECT_NE(result.message.find("the touch would go to ProgressHUD"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find("the touch would go to ProgressHUD"), std::string::npos)
+        << result.message;
     EXPECT_EQ(logins, 0);
     EXPECT_EQ(run("tap text:\"登 录\" --force").status, Status::kDone);
     EXPECT_EQ(logins, 1);
@@ -127,7 +137,8 @@ TEST_F(Automation, ATapOnALabelGoesToTheViewHoldingIt)
     // a link: a label on an area whose recognizer takes the tap
     std::shared_ptr<UIView> area = UIView::create(CGRectMake(100, 200, 200, 40));
     int taps = 0;
-    area->addGestureRecognizer(UITapGestureRecognizer::create({}, [&](UIGestureRecognizer*) { taps++; }));
+    area->addGestureRecognizer(
+        UITapGestureRecognizer::create({}, [&](UIGestureRecognizer*) { taps++; }));
     std::shared_ptr<UILabel> link = UILabel::create(CGRectMake(10, 5, 180, 30));
     link->setText("忘记密码");
     area->addSubview(link);
@@ -190,33 +201,45 @@ TEST_F(Automation, TheDumpShowsTheTreeWithWhatSetsEachViewApart)
 {
     account->setText("player");
     std::string dump = UITreeDump::dumpAll();
-    EXPECT_NE(dump.find("application state=inactive orientation=landscape"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("application state=inactive orientation=landscape"), std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("root UIViewController"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("  UIView frame={0,0,568,320} controller=UIViewController"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("UITextField frame={100,60,200,30} tag=100 text=\"player\" placeholder=\"请填写账号\""),
-              std::string::npos) << dump;
-    EXPECT_NE(dump.find("UILabel frame={100,10,200,30} interaction=NO text=\"账号登录\" font=System 17"),
-              std::string::npos) << dump;
+    EXPECT_NE(dump.find("  UIView frame={0,0,568,320} controller=UIViewController"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(
+        dump.find(
+            "UITextField frame={100,60,200,30} tag=100 text=\"player\" placeholder=\"请填写账号\""),
+        std::string::npos)
+        << dump;
+    EXPECT_NE(
+        dump.find("UILabel frame={100,10,200,30} interaction=NO text=\"账号登录\" font=System 17"),
+        std::string::npos)
+        << dump;
     expectDone("dump-ui");
     EXPECT_TRUE(logged("dump     UIButton frame={100,120,200,40}"));
 }
 
-class LifeCycle : public UIApplicationDelegate {
+class LifeCycle : public UIApplicationDelegate
+{
 public:
     void applicationDidBecomeActive(UIApplication*) override { calls.push_back("active"); }
     void applicationWillResignActive(UIApplication*) override { calls.push_back("resign"); }
     void applicationDidEnterBackground(UIApplication*) override { calls.push_back("background"); }
     void applicationWillEnterForeground(UIApplication*) override { calls.push_back("foreground"); }
     void applicationDidReceiveMemoryWarning(UIApplication*) override { calls.push_back("memory"); }
-    bool applicationOpenURL(UIApplication*, const std::string& url, const std::string& source, const Json::Value&) override
+    bool applicationOpenURL(UIApplication*, const std::string& url, const std::string& source,
+                            const Json::Value&) override
     {
         calls.push_back("url " + url + " from " + source);
         return true;
     }
-    void applicationDidReceiveLocalNotification(UIApplication* app, const UILocalNotification& n) override
+    void applicationDidReceiveLocalNotification(UIApplication* app,
+                                                const UILocalNotification& n) override
     {
-        calls.push_back(std::string("notification ") + n.userInfo["vxsdk_usercenter_url"].asString()
-                        + (app->applicationState() == UIApplicationStateActive ? " active" : " inactive"));
+        calls.push_back(
+            std::string("notification ") + n.userInfo["vxsdk_usercenter_url"].asString() +
+            (app->applicationState() == UIApplicationStateActive ? " active" : " inactive"));
     }
     std::vector<std::string> calls;
 };
@@ -226,14 +249,16 @@ TEST_F(Automation, ApplicationEventsReachTheDelegateInTheDevicesOrder)
     auto delegate = std::make_shared<LifeCycle>();
     UIApplication::sharedApplication()->setDelegate(delegate);
     for (const char* line : {"activate", "background", "foreground", "memory-warning",
-                             "open-url safepay://alipayclient/?result sourceApp", "local-notification http://uc/ inactive",
-                             "resign"}) {
+                             "open-url safepay://alipayclient/?result sourceApp",
+                             "local-notification http://uc/ inactive", "resign"})
+    {
         expectDone(line);
     }
-    EXPECT_EQ(delegate->calls, (std::vector<std::string>{"active", "resign", "background", "foreground", "active",
-                                                         "memory", "url safepay://alipayclient/?result from sourceApp",
-                                                         "resign", "notification http://uc/ inactive", "active",
-                                                         "resign"}));
+    EXPECT_EQ(delegate->calls,
+              (std::vector<std::string>{
+                  "active", "resign", "background", "foreground", "active", "memory",
+                  "url safepay://alipayclient/?result from sourceApp", "resign",
+                  "notification http://uc/ inactive", "active", "resign"}));
     UIScriptCommand command;
     std::string error;
     EXPECT_FALSE(UIScriptCommand::parse("rotate sideways", &command, &error));
@@ -246,19 +271,23 @@ TEST_F(Automation, PadKeysAreTappedByTheirTags)
 {
     std::shared_ptr<UIView> pad = UIView::create(CGRectMake(0, 0, 568, 162));
     std::vector<int> pressed;
-    for (int tag = 1; tag <= 12; tag++) {
+    for (int tag = 1; tag <= 12; tag++)
+    {
         std::shared_ptr<UIButton> key = UIButton::buttonWithType(UIButtonTypeCustom);
         int row = (tag - 1) / 3, column = (tag - 1) % 3;
         key->setFrame(CGRectMake(column * 568.0 / 3, row * 162.0 / 4, 568.0 / 3, 162.0 / 4));
         key->setTag(tag);
-        key->addTarget({}, [&pressed, tag](UIControl*) { pressed.push_back(tag); }, UIControlEventTouchUpInside);
+        key->addTarget(
+            {}, [&pressed, tag](UIControl*) { pressed.push_back(tag); },
+            UIControlEventTouchUpInside);
         pad->addSubview(key);
     }
     account->setInputView(pad);
     EXPECT_EQ(run("pad 5").status, Status::kFailed) << "no input view shows yet";
     expectDone("tap tag:100");
     seconds(0.3);
-    for (const char* line : {"pad 5", "pad 0", "pad done", "pad back"}) {
+    for (const char* line : {"pad 5", "pad 0", "pad done", "pad back"})
+    {
         expectDone(line);
     }
     EXPECT_EQ(pressed, (std::vector<int>{5, 11, 10, 12}));

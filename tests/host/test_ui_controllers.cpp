@@ -15,12 +15,14 @@ namespace {
 
 std::vector<std::string> g_calls;
 
-class Recording : public UIViewController {
+class Recording : public UIViewController
+{
 public:
-    explicit Recording(const std::string& name = "c", UIInterfaceOrientationMask mask = UIInterfaceOrientationMaskLandscape)
-        : m_name(name), m_mask(mask)
-    {
-    }
+    explicit Recording(const std::string& name = "c",
+                       UIInterfaceOrientationMask mask = UIInterfaceOrientationMaskLandscape)
+        : m_name(name)
+        , m_mask(mask)
+    {}
     void viewDidLoad() override { g_calls.push_back(m_name + " load"); }
     void viewWillAppear(bool) override { g_calls.push_back(m_name + " will-appear"); }
     void viewDidAppear(bool) override { g_calls.push_back(m_name + " did-appear"); }
@@ -33,15 +35,16 @@ private:
     UIInterfaceOrientationMask m_mask;
 };
 
-std::shared_ptr<Recording> make(const std::string& name,
-                                UIInterfaceOrientationMask mask = UIInterfaceOrientationMaskLandscape)
+std::shared_ptr<Recording>
+make(const std::string& name, UIInterfaceOrientationMask mask = UIInterfaceOrientationMaskLandscape)
 {
     std::shared_ptr<Recording> controller = alloc<Recording>(name, mask);
     controller->init();
     return controller;
 }
 
-class Controllers : public hosttest::UIKitTest {
+class Controllers : public hosttest::UIKitTest
+{
 protected:
     void SetUp() override
     {
@@ -56,7 +59,8 @@ protected:
 
 TEST_F(Controllers, TheViewLoadsOnFirstAccessFromAnInterfaceFile)
 {
-    UINib::registerNib("SplashViewController", [] { return UIView::create(CGRectMake(0, 0, 1136, 640)); });
+    UINib::registerNib("SplashViewController",
+                       [] { return UIView::create(CGRectMake(0, 0, 1136, 640)); });
     std::shared_ptr<Recording> splash = alloc<Recording>("splash");
     splash->initWithNibName("SplashViewController", nullptr);
     EXPECT_FALSE(splash->isViewLoaded());
@@ -85,8 +89,9 @@ TEST_F(Controllers, FullScreenPresentationTakesThePresentersViewAwayAndBack)
     EXPECT_TRUE(logged("present Recording style=0 animated=YES"));
     EXPECT_TRUE(pay->isTransitioning());
     seconds(0.4);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"pay load", "pay will-appear", "root will-disappear",
-                                                 "root did-disappear", "pay did-appear"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"pay load", "pay will-appear", "root will-disappear",
+                                        "root did-disappear", "pay did-appear"}));
     EXPECT_EQ(game->view()->window(), nullptr);
     EXPECT_EQ(pay->view()->frame(), window->bounds());
     g_calls.clear();
@@ -98,8 +103,8 @@ TEST_F(Controllers, FullScreenPresentationTakesThePresentersViewAwayAndBack)
     EXPECT_EQ(pay->view()->window(), nullptr);
     EXPECT_EQ(game->view()->window(), window);
     frames(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"root will-appear", "pay will-disappear", "pay did-disappear",
-                                                 "root did-appear"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"root will-appear", "pay will-disappear",
+                                                 "pay did-disappear", "root did-appear"}));
 }
 
 TEST_F(Controllers, OverFullScreenAndCurrentContextLeaveThePresenterAlone)
@@ -119,7 +124,8 @@ TEST_F(Controllers, OverFullScreenAndCurrentContextLeaveThePresenterAlone)
     game->presentViewController(older, true);
     seconds(0.4);
     EXPECT_EQ(game->view()->window(), window);
-    for (const std::string& call : g_calls) {
+    for (const std::string& call : g_calls)
+    {
         EXPECT_EQ(call.find("root"), std::string::npos) << call;
     }
 }
@@ -127,11 +133,12 @@ TEST_F(Controllers, OverFullScreenAndCurrentContextLeaveThePresenterAlone)
 TEST_F(Controllers, ARootSwapToAPortraitControllerTurnsTheInterfaceAndBack)
 {
     std::shared_ptr<Recording> host = make("unionpay", UIInterfaceOrientationMaskPortrait);
-    std::shared_ptr<UIViewController> keep = window->rootViewController()->retained<UIViewController>();
+    std::shared_ptr<UIViewController> keep =
+        window->rootViewController()->retained<UIViewController>();
     window->setRootViewController(host);
     // the new root's view loaded inside the assignment; its did-appear comes a turn later
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"root will-disappear", "root did-disappear", "unionpay load",
-                                                 "unionpay will-appear"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"root will-disappear", "root did-disappear",
+                                                 "unionpay load", "unionpay will-appear"}));
     EXPECT_TRUE(logged("root Recording orientation=portrait"));
     EXPECT_TRUE(UIScreen::mainScreen()->isInterfacePortrait());
     EXPECT_EQ(UIScreen::mainScreen()->bounds(), CGRectMake(0, 0, 320, 568));
@@ -154,9 +161,11 @@ TEST_F(Controllers, ARootSwapToAPortraitControllerTurnsTheInterfaceAndBack)
 TEST_F(Controllers, RotationFollowsOnlyWhatTheTopControllerSupports)
 {
     UIApplication::sharedApplication()->deviceRotated(UIInterfaceOrientationPortrait);
-    EXPECT_FALSE(UIScreen::mainScreen()->isInterfacePortrait()) << "landscape-only controllers stay";
+    EXPECT_FALSE(UIScreen::mainScreen()->isInterfacePortrait())
+        << "landscape-only controllers stay";
     UIApplication::sharedApplication()->deviceRotated(UIInterfaceOrientationLandscapeLeft);
-    EXPECT_EQ(UIApplication::sharedApplication()->interfaceOrientation(), UIInterfaceOrientationLandscapeLeft);
+    EXPECT_EQ(UIApplication::sharedApplication()->interfaceOrientation(),
+              UIInterfaceOrientationLandscapeLeft);
 }
 
 } // namespace

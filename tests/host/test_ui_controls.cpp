@@ -23,7 +23,8 @@ using namespace host;
 
 namespace {
 
-class Controls : public hosttest::UIKitTest {};
+class Controls : public hosttest::UIKitTest
+{};
 
 TEST_F(Controls, ButtonStatesFallBackToNormalAndAttributedTitlesWin)
 {
@@ -32,7 +33,8 @@ TEST_F(Controls, ButtonStatesFallBackToNormalAndAttributedTitlesWin)
     button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     button->setTitleColor(UIColor::colorWithWhite(1, 0.2), UIControlStateHighlighted);
     EXPECT_EQ(button->titleForState(UIControlStateSelected).value_or(""), "登 录");
-    EXPECT_EQ(button->titleColorForState(UIControlStateHighlighted), UIColor::colorWithWhite(1, 0.2));
+    EXPECT_EQ(button->titleColorForState(UIControlStateHighlighted),
+              UIColor::colorWithWhite(1, 0.2));
     EXPECT_EQ(button->titleColorForState(UIControlStateSelected), UIColor::whiteColor());
     EXPECT_EQ(button->currentTitle(), "登 录");
     NSAttributedString countdown(" 59s重新获取 ");
@@ -51,7 +53,8 @@ TEST_F(Controls, ADisabledOrRefusingButtonSendsNothingAndAPressHighlights)
     button->setFrame(CGRectMake(10, 10, 100, 40));
     root->view()->addSubview(button);
     int sent = 0;
-    button->addTarget({}, [&](UIControl*) { sent++; }, UIControlEventTouchUpInside);
+    button->addTarget(
+        {}, [&](UIControl*) { sent++; }, UIControlEventTouchUpInside);
     UIApplication* app = UIApplication::sharedApplication();
     app->sendTouch(UITouchPhaseBegan, 1, CGPointMake(50, 30));
     EXPECT_TRUE(button->isHighlighted());
@@ -71,18 +74,26 @@ TEST_F(Controls, ADisabledOrRefusingButtonSendsNothingAndAPressHighlights)
 
 // A filter of the forms' kind: letters and digits only, at most `limit` characters; it records
 // every change it is asked about.
-class Filter : public UITextFieldDelegate {
+class Filter : public UITextFieldDelegate
+{
 public:
-    explicit Filter(size_t limit) : m_limit(limit) {}
-    bool textFieldShouldChangeCharactersInRange(UITextField* field, NSRange range, const std::string& text) override
+    explicit Filter(size_t limit)
+        : m_limit(limit)
+    {}
+    bool textFieldShouldChangeCharactersInRange(UITextField* field, NSRange range,
+                                                const std::string& text) override
     {
-        asked.push_back(std::to_string(range.location) + "," + std::to_string(range.length) + ":" + text);
-        for (char c : text) {
-            if (!isalnum((unsigned char)c)) {
+        asked.push_back(std::to_string(range.location) + "," + std::to_string(range.length) + ":" +
+                        text);
+        for (char c : text)
+        {
+            if (!isalnum((unsigned char)c))
+            {
                 return false;
             }
         }
-        size_t length = base::UTF8::utf16Length(field->text()) - range.length + base::UTF8::utf16Length(text);
+        size_t length =
+            base::UTF8::utf16Length(field->text()) - range.length + base::UTF8::utf16Length(text);
         return length <= m_limit;
     }
     bool textFieldShouldReturn(UITextField* field) override
@@ -110,7 +121,8 @@ TEST_F(Controls, TextFieldEditsThroughItsFilterInUTF16Units)
     field->setText("");
     tapView(field.get());
     ASSERT_TRUE(field->isFirstResponder());
-    for (const char* c : {"a", "b", "!", "c"}) {
+    for (const char* c : {"a", "b", "!", "c"})
+    {
         field->insertText(c);
     }
     EXPECT_EQ(field->text(), "abc");
@@ -147,7 +159,8 @@ TEST_F(Controls, FilterSeesTheRangesOfTypingPastingAndBackspace)
     field->insertText("5");
     field->deleteBackward();
     field->returnKey();
-    EXPECT_EQ(filter->asked, (std::vector<std::string>{"0,0:1", "1,0:\xE4\xBD\xA0", "1,0:234", "4,0:5", "3,1:"}));
+    EXPECT_EQ(filter->asked,
+              (std::vector<std::string>{"0,0:1", "1,0:\xE4\xBD\xA0", "1,0:234", "4,0:5", "3,1:"}));
     EXPECT_EQ(field->text(), "123");
     EXPECT_EQ(filter->returns, 1);
     EXPECT_FALSE(field->isFirstResponder());
@@ -159,7 +172,8 @@ TEST_F(Controls, SideViewsTakeTheirOwnTapsAndTheTextLiesBetween)
     std::shared_ptr<UIButton> drop = UIButton::buttonWithType(UIButtonTypeCustom);
     drop->setFrame(CGRectMake(0, 0, 20, 12));
     int drops = 0;
-    drop->addTarget({}, [&](UIControl*) { drops++; }, UIControlEventTouchUpInside);
+    drop->addTarget(
+        {}, [&](UIControl*) { drops++; }, UIControlEventTouchUpInside);
     field->setRightView(drop);
     field->setRightViewMode(UITextFieldViewModeAlways);
     std::shared_ptr<UIImageView> icon = UIImageView::create(CGRectMake(0, 0, 14, 16));
@@ -195,18 +209,23 @@ TEST_F(Controls, LabelsMeasureWrapAndShrinkToTheirWidth)
     EXPECT_GT(wrapped.height, 2.5 * UIFont::systemFontOfSize(17).lineHeight());
 }
 
-class Accounts : public UITableViewDataSource, public UITableViewDelegate {
+class Accounts : public UITableViewDataSource, public UITableViewDelegate
+{
 public:
     int tableViewNumberOfRowsInSection(UITableView*, int) override { return (int)names.size(); }
-    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView* table, NSIndexPath path) override
+    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView* table,
+                                                                    NSIndexPath path) override
     {
-        std::shared_ptr<UITableViewCell> cell = table->dequeueReusableCellWithIdentifier("tableItem");
-        if (!cell) {
+        std::shared_ptr<UITableViewCell> cell =
+            table->dequeueReusableCellWithIdentifier("tableItem");
+        if (!cell)
+        {
             cell = UITableViewCell::create(UITableViewCellStyleDefault, "tableItem");
             std::shared_ptr<UIButton> remove = UIButton::buttonWithType(UIButtonTypeCustom);
             remove->setTitle("×", UIControlStateNormal);
             remove->setFrame(CGRectMake(250, 0, 44, 44));
-            remove->addTarget({}, [this](UIControl*) { removes++; }, UIControlEventTouchUpInside);
+            remove->addTarget(
+                {}, [this](UIControl*) { removes++; }, UIControlEventTouchUpInside);
             cell->contentView()->addSubview(remove);
         }
         cell->textLabel()->setText(names[(size_t)path.row]);
@@ -248,7 +267,8 @@ TEST_F(Controls, TableSelectsRowsButTheCellsButtonTakesItsTap)
     accounts->names = {"only"};
     table->reloadData();
     EXPECT_EQ(table->numberOfRows(), 1);
-    EXPECT_EQ(table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0))->displayText(), "only");
+    EXPECT_EQ(table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0))->displayText(),
+              "only");
 }
 
 TEST_F(Controls, ScrollViewsWithoutContentSizeStayStillAndOthersClamp)
@@ -269,7 +289,8 @@ TEST_F(Controls, ScrollViewsWithoutContentSizeStayStillAndOthersClamp)
     EXPECT_DOUBLE_EQ(form->contentOffset().y, 0);
 }
 
-class NoEditing : public UITextViewDelegate {
+class NoEditing : public UITextViewDelegate
+{
 public:
     bool textViewShouldBeginEditing(UITextView*) override
     {
@@ -283,7 +304,8 @@ TEST_F(Controls, TextViewScrollsItsTextAndAsksBeforeEditing)
 {
     std::shared_ptr<UITextView> notice = UITextView::create(CGRectMake(0, 0, 200, 100));
     std::string text;
-    for (int i = 0; i < 40; i++) {
+    for (int i = 0; i < 40; i++)
+    {
         text += "第" + std::to_string(i) + "行公告\n";
     }
     notice->setText(text);
@@ -303,18 +325,22 @@ TEST_F(Controls, ImagesComeFromTheBundleAndStretchBetweenTheirCaps)
 {
     gctest::ScratchFolder package("ui-images");
     std::vector<unsigned char> rgba(20 * 10 * 4, 255);
-    ASSERT_TRUE(base::ImageCodec::writePng(package.folder("vxsdk.bundle") + "/back.png", rgba.data(), 20, 10, 4, true));
+    ASSERT_TRUE(base::ImageCodec::writePng(package.folder("vxsdk.bundle") + "/back.png",
+                                           rgba.data(), 20, 10, 4, true));
     NSBundle::setMainBundlePath(package.path());
     std::shared_ptr<UIImage> back = UIImage::imageNamed("vxsdk.bundle/back.png");
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back, UIImage::imageNamed("vxsdk.bundle/back.png")) << "the same name gives the same image";
+    EXPECT_EQ(back, UIImage::imageNamed("vxsdk.bundle/back.png"))
+        << "the same name gives the same image";
     EXPECT_DOUBLE_EQ(back->size().width, 20);
     EXPECT_EQ(back->name(), "vxsdk.bundle/back.png");
     EXPECT_EQ(UIImage::imageNamed("vxsdk.bundle/missing.png"), nullptr);
-    std::shared_ptr<UIImage> bar = back->resizableImageWithCapInsets(UIEdgeInsets::make(0, 10, 0, 10));
+    std::shared_ptr<UIImage> bar =
+        back->resizableImageWithCapInsets(UIEdgeInsets::make(0, 10, 0, 10));
     EXPECT_DOUBLE_EQ(bar->capInsets().left, 10);
     EXPECT_DOUBLE_EQ(bar->size().height, 10);
-    std::shared_ptr<UIImage> pressed = UIImage::imageWithColor(UIColor::rgb(186, 189, 194), CGSizeMake(10, 5), 2);
+    std::shared_ptr<UIImage> pressed =
+        UIImage::imageWithColor(UIColor::rgb(186, 189, 194), CGSizeMake(10, 5), 2);
     EXPECT_EQ(pressed->pixelWidth(), 20);
     EXPECT_DOUBLE_EQ(pressed->size().width, 10);
     NSBundle::setMainBundlePath("");

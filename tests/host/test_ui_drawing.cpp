@@ -21,7 +21,8 @@ namespace {
 
 const UIColor kBackground = UIColor::rgb(244, 245, 247);
 
-class Drawing : public hosttest::UIKitTest {
+class Drawing : public hosttest::UIKitTest
+{
 protected:
     void SetUp() override
     {
@@ -34,9 +35,12 @@ protected:
     {
         const double s = UIScreen::mainScreen()->scale();
         int ink = 0;
-        for (int py = (int)(y * s); py < (int)((y + h) * s); py++) {
-            for (int px = (int)(x * s); px < (int)((x + w) * s); px++) {
-                if (pixelAtPixel(px, py).r < 150) {
+        for (int py = (int)(y * s); py < (int)((y + h) * s); py++)
+        {
+            for (int px = (int)(x * s); px < (int)((x + w) * s); px++)
+            {
+                if (pixelAtPixel(px, py).r < 150)
+                {
                     ink++;
                 }
             }
@@ -59,9 +63,12 @@ TEST_F(Drawing, ChineseTextShowsInItsLabelAtTheDevicesScale)
     EXPECT_EQ(inkIn(230, 20, 90, 40), 0);
     // strokes are drawn at full strength somewhere (the glyphs are not blurred by a scale-up)
     int black = 0;
-    for (int px = 220; px < 420; px++) {
-        for (int py = 40; py < 120; py++) {
-            if (pixelAtPixel(px, py).r < 30) {
+    for (int px = 220; px < 420; px++)
+    {
+        for (int py = 40; py < 120; py++)
+        {
+            if (pixelAtPixel(px, py).r < 30)
+            {
                 black++;
             }
         }
@@ -86,9 +93,12 @@ TEST_F(Drawing, ButtonsShowTheirBackgroundRoundedCornersAndPressedTitle)
     EXPECT_TRUE(pixelAtPixel(200, 200).near(244, 245, 247)) << pixelAtPixel(200, 200);
     int whiteNormal = 0, whitePressed = 0;
     auto countWhite = [&](int* count) {
-        for (int px = 300; px < 500; px++) {
-            for (int py = 205; py < 285; py++) {
-                if (pixelAtPixel(px, py).r > 200) (*count)++;
+        for (int px = 300; px < 500; px++)
+        {
+            for (int py = 205; py < 285; py++)
+            {
+                if (pixelAtPixel(px, py).r > 200)
+                    (*count)++;
             }
         }
     };
@@ -127,7 +137,8 @@ TEST_F(Drawing, ImagesStretchToFillOrFitInside)
 {
     gctest::ScratchFolder folder("ui-drawing");
     std::vector<unsigned char> rgba(4 * 2 * 4);
-    for (size_t i = 0; i < 8; i++) {
+    for (size_t i = 0; i < 8; i++)
+    {
         // a 4 x 2 picture: red
         rgba[i * 4] = 255, rgba[i * 4 + 1] = 0, rgba[i * 4 + 2] = 0, rgba[i * 4 + 3] = 255;
     }
@@ -145,7 +156,8 @@ TEST_F(Drawing, ImagesStretchToFillOrFitInside)
     frames(1);
     EXPECT_TRUE(pixelAt(50, 10).near(255, 0, 0)) << pixelAt(50, 10);
     EXPECT_TRUE(pixelAt(250, 50).near(255, 0, 0)) << pixelAt(250, 50);
-    EXPECT_TRUE(pixelAt(250, 10).near(244, 245, 247)) << "aspect fit leaves the top free " << pixelAt(250, 10);
+    EXPECT_TRUE(pixelAt(250, 10).near(244, 245, 247))
+        << "aspect fit leaves the top free " << pixelAt(250, 10);
 }
 
 TEST_F(Drawing, OverlayAlertAndKeyboardShowOverEverything)
@@ -170,7 +182,8 @@ TEST_F(Drawing, OverlayAlertAndKeyboardShowOverEverything)
 
 TEST_F(Drawing, APortraitInterfaceIsDrawnTurnedOnTheLandscapeFrame)
 {
-    class Portrait : public UIViewController {
+    class Portrait : public UIViewController
+    {
     public:
         UIInterfaceOrientationMask supportedInterfaceOrientations() const override
         {

@@ -20,31 +20,43 @@ namespace {
 
 std::string rectOf(const Json::Value& value)
 {
-    return std::to_string(value["x"].asInt()) + "," + std::to_string(value["y"].asInt()) + ","
-         + std::to_string(value["width"].asInt()) + "," + std::to_string(value["height"].asInt());
+    return std::to_string(value["x"].asInt()) + "," + std::to_string(value["y"].asInt()) + "," +
+           std::to_string(value["width"].asInt()) + "," + std::to_string(value["height"].asInt());
 }
 
 // Records the field's editing calls and the keyboard's notifications in one list.
-class Recorder : public UITextFieldDelegate {
+class Recorder : public UITextFieldDelegate
+{
 public:
     Recorder()
     {
-        for (const char* name : {UIKeyboardService::kWillShowNotification, UIKeyboardService::kDidShowNotification,
-                                 UIKeyboardService::kWillHideNotification, UIKeyboardService::kDidHideNotification}) {
-            NSNotificationCenter::defaultCenter()->addObserver(this, name, [this](const NSNotification& n) {
-                events.push_back(n.name.substr(10) + " " + rectOf(n.userInfo[UIKeyboardService::kFrameEndKey]));
-                last = n.userInfo;
-            });
+        for (const char* name :
+             {UIKeyboardService::kWillShowNotification, UIKeyboardService::kDidShowNotification,
+              UIKeyboardService::kWillHideNotification, UIKeyboardService::kDidHideNotification})
+        {
+            NSNotificationCenter::defaultCenter()->addObserver(
+                this, name, [this](const NSNotification& n) {
+                    events.push_back(n.name.substr(10) + " " +
+                                     rectOf(n.userInfo[UIKeyboardService::kFrameEndKey]));
+                    last = n.userInfo;
+                });
         }
     }
     ~Recorder() override { NSNotificationCenter::defaultCenter()->removeObserver(this); }
-    void textFieldDidBeginEditing(UITextField* field) override { events.push_back("begin " + field->placeholder()); }
-    void textFieldDidEndEditing(UITextField* field) override { events.push_back("end " + field->placeholder()); }
+    void textFieldDidBeginEditing(UITextField* field) override
+    {
+        events.push_back("begin " + field->placeholder());
+    }
+    void textFieldDidEndEditing(UITextField* field) override
+    {
+        events.push_back("end " + field->placeholder());
+    }
     std::vector<std::string> events;
     Json::Value last;
 };
 
-class Keyboard : public hosttest::UIKitTest {
+class Keyboard : public hosttest::UIKitTest
+{
 protected:
     std::shared_ptr<UITextField> field(const std::string& placeholder, double y)
     {
@@ -67,12 +79,13 @@ TEST_F(Keyboard, EditingComesBeforeTheNotificationsAndEveryFieldPostsThemAgain)
     seconds(0.3);
     password->resignFirstResponder();
     seconds(0.3);
-    EXPECT_EQ(recorder->events, (std::vector<std::string>{
-                                    "begin account", "WillShowNotification 0,158,568,162",
-                                    "DidShowNotification 0,158,568,162", "end account", "begin password",
-                                    "WillShowNotification 0,158,568,162", "DidShowNotification 0,158,568,162",
-                                    "end password", "WillHideNotification 0,320,568,162",
-                                    "DidHideNotification 0,320,568,162"}));
+    EXPECT_EQ(recorder->events,
+              (std::vector<std::string>{"begin account", "WillShowNotification 0,158,568,162",
+                                        "DidShowNotification 0,158,568,162", "end account",
+                                        "begin password", "WillShowNotification 0,158,568,162",
+                                        "DidShowNotification 0,158,568,162", "end password",
+                                        "WillHideNotification 0,320,568,162",
+                                        "DidHideNotification 0,320,568,162"}));
     EXPECT_DOUBLE_EQ(recorder->last[UIKeyboardService::kDurationKey].asDouble(), 0.25);
     EXPECT_TRUE(logged("keyboard show system frame={0,158,568,162}"));
     EXPECT_TRUE(logged("keyboard hide"));
@@ -122,16 +135,23 @@ TEST_F(Keyboard, BelowVersionEightTheRectanglesArePortraitAndTheBarIsZeroWhileHi
     EXPECT_EQ(UIScreen::mainScreen()->bounds(), CGRectMake(0, 0, 568, 320));
 }
 
-class RecordingBridge : public EAGLViewBridge {
+class RecordingBridge : public EAGLViewBridge
+{
 public:
-    void touchBegan(int id, float x, float y) override { log.push_back("began " + std::to_string((int)x) + "," + std::to_string((int)y)); }
+    void touchBegan(int id, float x, float y) override
+    {
+        log.push_back("began " + std::to_string((int)x) + "," + std::to_string((int)y));
+    }
     void touchMoved(int, float, float) override { log.push_back("moved"); }
     void touchEnded(int, float, float) override { log.push_back("ended"); }
     void touchCancelled(int, float, float) override { log.push_back("cancelled"); }
     void insertText(const std::string& text) override { log.push_back("text " + text); }
     void deleteBackward() override { log.push_back("backspace"); }
     void keyPressed(Key key) override { log.push_back(key == kKeyBack ? "back" : "menu"); }
-    void keyboardWillShow(const CGRect& end, double) override { log.push_back("will-show " + std::to_string((int)end.size.height)); }
+    void keyboardWillShow(const CGRect& end, double) override
+    {
+        log.push_back("will-show " + std::to_string((int)end.size.height));
+    }
     std::vector<std::string> log;
 };
 
@@ -153,8 +173,8 @@ TEST_F(Keyboard, TheGLViewGetsTouchesOnItselfAndTypingNoFieldTakes)
     tapView(chat.get());
     UIKeyboardService::shared()->insertText("x");
     // touches in frame pixels (scale 2); the keyboard's notifications reach the engine too
-    EXPECT_EQ(bridge->log, (std::vector<std::string>{"began 600,400", "ended", "text hi", "backspace", "back",
-                                                     "will-show 162"}));
+    EXPECT_EQ(bridge->log, (std::vector<std::string>{"began 600,400", "ended", "text hi",
+                                                     "backspace", "back", "will-show 162"}));
     EXPECT_EQ(chat->text(), "x");
     // the engine's own text field asking for the keyboard makes the GL view first responder
     chat->resignFirstResponder();

@@ -19,7 +19,8 @@ using namespace host;
 
 namespace {
 
-class Views : public hosttest::UIKitTest {
+class Views : public hosttest::UIKitTest
+{
 protected:
     std::shared_ptr<UIView> add(const CGRect& frame, UIView* parent = nullptr)
     {
@@ -78,7 +79,8 @@ TEST_F(Views, HitTestingSkipsHiddenFadedAndRefusingViews)
     clear->addSubview(label);
 
     // clear views still take touches; the others let them through to what lies under them
-    for (double x : {25.0, 75.0, 125.0, 175.0}) {
+    for (double x : {25.0, 75.0, 125.0, 175.0})
+    {
         EXPECT_EQ(window->hitTest(CGPointMake(x, 25)), clear.get()) << "at x " << x;
     }
     std::shared_ptr<UIView> shown = add(CGRectMake(10, 100, 20, 20), clear.get());
@@ -115,7 +117,8 @@ TEST_F(Views, TransitionTakesThePlaceAtOnceAndCompletesOnALaterTurn)
     UIView::transitionFromView(current, next, 0, 0, [&, weakCurrent](bool done) {
         finished = done;
         // the callers remove the old view themselves: it is gone already
-        if (std::shared_ptr<UIView> old = weakCurrent.lock()) {
+        if (std::shared_ptr<UIView> old = weakCurrent.lock())
+        {
             old->removeFromSuperview();
         }
     });
@@ -133,7 +136,8 @@ TEST_F(Views, AnimationsRunOnTheClockAndCompleteWhenTheyEnd)
 {
     std::shared_ptr<UIView> card = add(CGRectMake(0, 100, 50, 50));
     bool done = false;
-    UIView::animateWithDuration(0.3, [&] { card->setFrame(CGRectMake(0, 0, 50, 50)); }, [&](bool) { done = true; });
+    UIView::animateWithDuration(
+        0.3, [&] { card->setFrame(CGRectMake(0, 0, 50, 50)); }, [&](bool) { done = true; });
     EXPECT_DOUBLE_EQ(card->frame().origin.y, 0) << "the model value changes at once";
     EXPECT_DOUBLE_EQ(card->presentationFrame().origin.y, 100);
     seconds(0.15);
@@ -148,7 +152,8 @@ TEST_F(Views, AnimationsRunOnTheClockAndCompleteWhenTheyEnd)
     // without animations the values jump and the completion still comes a turn later
     UIView::setAnimationsEnabled(false);
     done = false;
-    UIView::animateWithDuration(0.3, [&] { card->setAlpha(0.5); }, [&](bool) { done = true; });
+    UIView::animateWithDuration(
+        0.3, [&] { card->setAlpha(0.5); }, [&](bool) { done = true; });
     EXPECT_DOUBLE_EQ(card->presentationAlpha(), 0.5);
     EXPECT_FALSE(done);
     frames(1);
@@ -156,14 +161,15 @@ TEST_F(Views, AnimationsRunOnTheClockAndCompleteWhenTheyEnd)
 }
 
 // A view of the SDK's kind: it hears a notification while it lives.
-class ObservingView : public UIView {
+class ObservingView : public UIView
+{
 public:
     ~ObservingView() override { NSNotificationCenter::defaultCenter()->removeObserver(this); }
     void initWithFrame(const CGRect& frame) override
     {
         UIView::initWithFrame(frame);
-        NSNotificationCenter::defaultCenter()->addObserver(this, "getBoundInfoNotification",
-                                                            [this](const NSNotification&) { heard++; });
+        NSNotificationCenter::defaultCenter()->addObserver(
+            this, "getBoundInfoNotification", [this](const NSNotification&) { heard++; });
     }
     static int heard;
 };
@@ -193,8 +199,13 @@ TEST_F(Views, TargetsAndRecognizersThatWentAreNeverCalled)
     root->view()->addSubview(button);
     int* count = receiver.get();
     int calls = 0;
-    button->addTarget(std::weak_ptr<const void>(receiver), [&calls, count](UIControl*) { calls++; (*count)++; },
-                      UIControlEventTouchUpInside);
+    button->addTarget(
+        std::weak_ptr<const void>(receiver),
+        [&calls, count](UIControl*) {
+            calls++;
+            (*count)++;
+        },
+        UIControlEventTouchUpInside);
     tapView(button.get());
     EXPECT_EQ(calls, 1);
     receiver.reset();
@@ -204,8 +215,8 @@ TEST_F(Views, TargetsAndRecognizersThatWentAreNeverCalled)
     auto target = std::make_shared<int>(0);
     int recognized = 0;
     std::shared_ptr<UIView> area = add(CGRectMake(200, 10, 100, 100));
-    area->addGestureRecognizer(UITapGestureRecognizer::create(std::weak_ptr<const void>(target),
-                                                              [&](UIGestureRecognizer*) { recognized++; }));
+    area->addGestureRecognizer(UITapGestureRecognizer::create(
+        std::weak_ptr<const void>(target), [&](UIGestureRecognizer*) { recognized++; }));
     tap(250, 50);
     target.reset();
     tap(250, 50);
@@ -216,13 +227,16 @@ TEST_F(Views, ControlsWinOverRecognizersAboveThemAndDeeperRecognizersWin)
 {
     std::shared_ptr<UIView> form = add(CGRectMake(0, 0, 400, 300));
     int formTaps = 0, buttonTaps = 0, backTaps = 0;
-    form->addGestureRecognizer(UITapGestureRecognizer::create({}, [&](UIGestureRecognizer*) { formTaps++; }));
+    form->addGestureRecognizer(
+        UITapGestureRecognizer::create({}, [&](UIGestureRecognizer*) { formTaps++; }));
     std::shared_ptr<UIButton> button = UIButton::buttonWithType(UIButtonTypeSystem);
     button->setFrame(CGRectMake(10, 10, 100, 40));
-    button->addTarget({}, [&](UIControl*) { buttonTaps++; }, UIControlEventTouchUpInside);
+    button->addTarget(
+        {}, [&](UIControl*) { buttonTaps++; }, UIControlEventTouchUpInside);
     form->addSubview(button);
     std::shared_ptr<UIView> back = add(CGRectMake(200, 10, 80, 40), form.get());
-    back->addGestureRecognizer(UITapGestureRecognizer::create({}, [&](UIGestureRecognizer*) { backTaps++; }));
+    back->addGestureRecognizer(
+        UITapGestureRecognizer::create({}, [&](UIGestureRecognizer*) { backTaps++; }));
     std::shared_ptr<UIImageView> icon = UIImageView::create(CGRectMake(0, 0, 20, 20));
     back->addSubview(icon);
 

@@ -15,16 +15,11 @@ using host::NSUserDefaults;
 
 namespace {
 
-class UserDefaultsTest : public ::testing::Test {
+class UserDefaultsTest : public ::testing::Test
+{
 protected:
-    void SetUp() override
-    {
-        hosttest::isolateHostServices(m_folder.path());
-    }
-    void TearDown() override
-    {
-        hosttest::restoreHostServices();
-    }
+    void SetUp() override { hosttest::isolateHostServices(m_folder.path()); }
+    void TearDown() override { hosttest::restoreHostServices(); }
 
     NSUserDefaults* defaults() { return NSUserDefaults::standardUserDefaults(); }
     std::string file() const { return m_folder.path() + "/Documents/UserDefaults.json"; }
@@ -61,7 +56,7 @@ TEST_F(UserDefaultsTest, ChangesWithoutSynchronizeAreWrittenByTheRunLoop)
     EXPECT_FALSE(host::NSFileManager::defaultManager()->fileExistsAtPath(file()));
     host::MainQueue::shared()->pump();
     EXPECT_TRUE(host::NSFileManager::defaultManager()->fileExistsAtPath(file()));
-    host::MainQueue::purge();  // a restart without any further pump or synchronize
+    host::MainQueue::purge(); // a restart without any further pump or synchronize
     host::MainQueue::shared()->bindToCurrentThread();
     restart();
     EXPECT_EQ("1.1.0", defaults()->stringForKey("appVersion").value_or("absent"));
@@ -83,11 +78,13 @@ TEST_F(UserDefaultsTest, FileIsPrivateAndReplacedWhole)
 {
     defaults()->setString("vxLoginImei", "id");
     ASSERT_TRUE(defaults()->synchronize());
-    struct stat info {};
+    struct stat info
+    {};
     ASSERT_EQ(0, stat(file().c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777);
     EXPECT_EQ((std::vector<std::string>{"UserDefaults.json"}),
-              host::NSFileManager::defaultManager()->contentsOfDirectoryAtPath(m_folder.path() + "/Documents"));
+              host::NSFileManager::defaultManager()->contentsOfDirectoryAtPath(m_folder.path() +
+                                                                               "/Documents"));
 }
 
 TEST_F(UserDefaultsTest, DamagedFileIsKeptAsideAndReported)

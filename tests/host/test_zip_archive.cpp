@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 const std::string kArchives = std::string(GC_FIXTURES_DIR) + "/zip/";
 
-class RecordingDelegate : public host::ZipArchiveDelegate {
+class RecordingDelegate : public host::ZipArchiveDelegate
+{
 public:
     void unZipProcess(long long compressedBytes) override
     {
@@ -38,13 +39,15 @@ public:
 std::set<std::string> everythingBelow(const std::string& root)
 {
     std::set<std::string> found;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+    {
         found.insert(fs::relative(entry.path(), root).generic_string());
     }
     return found;
 }
 
-class ZipArchiveTest : public ::testing::Test {
+class ZipArchiveTest : public ::testing::Test
+{
 protected:
     // The archive unpacks into <scratch>/outer/inner; outer holds nothing else unless
     // something escaped.
@@ -73,7 +76,8 @@ TEST_F(ZipArchiveTest, SoundArchiveUnpacksEveryEntryAndFolder)
     ASSERT_TRUE(unpack("good.zip"));
     EXPECT_EQ("first file\n", gctest::readFile(inner() + "/assets/a.txt"));
     std::string second;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 50; ++i)
+    {
         second += "second file\n";
     }
     EXPECT_EQ(second, gctest::readFile(inner() + "/assets/sub/b.txt"));
@@ -84,14 +88,16 @@ TEST_F(ZipArchiveTest, SoundArchiveUnpacksEveryEntryAndFolder)
     // One report per entry, before it is written, with its compressed size.
     EXPECT_EQ(5, m_delegate.entries);
     EXPECT_GT(m_delegate.bytes, 0);
-    EXPECT_EQ((std::set<std::string>{"inner", "inner/assets", "inner/assets/a.txt", "inner/assets/sub",
-                                     "inner/assets/sub/b.txt", "inner/assets/empty", "inner/stored.txt"}),
-              everythingBelow(outer()));
+    EXPECT_EQ(
+        (std::set<std::string>{"inner", "inner/assets", "inner/assets/a.txt", "inner/assets/sub",
+                               "inner/assets/sub/b.txt", "inner/assets/empty", "inner/stored.txt"}),
+        everythingBelow(outer()));
 }
 
 TEST_F(ZipArchiveTest, HostileEntriesAreRefusedAndNothingLeavesTheFolder)
 {
-    struct Case {
+    struct Case
+    {
         const char* archive;
         const char* reason;
     };
@@ -104,24 +110,29 @@ TEST_F(ZipArchiveTest, HostileEntriesAreRefusedAndNothingLeavesTheFolder)
         {"link.zip", "is a link"},
         {"device.zip", "not a file or a folder"},
         {"huge.zip", "more than the limit"},
-        {"lying-size.zip", "checksum does not match"},  // read no further than it declares
+        {"lying-size.zip", "checksum does not match"}, // read no further than it declares
         {"damaged.zip", ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.archive);
         fs::remove_all(outer());
         EXPECT_FALSE(unpack(c.archive)) << "a refused entry makes the whole unpacking fail";
         ASSERT_FALSE(m_report.problems.empty());
         EXPECT_NE(std::string::npos, m_report.problems[0].find(c.reason)) << m_report.problems[0];
         EXPECT_EQ("a harmless entry\n", gctest::readFile(inner() + "/ok.txt"));
-        for (const std::string& path : everythingBelow(m_folder.path())) {
+        for (const std::string& path : everythingBelow(m_folder.path()))
+        {
             EXPECT_TRUE(path == "outer" || path.rfind("outer/inner", 0) == 0) << path << " escaped";
         }
-        for (const std::string& path : everythingBelow(inner())) {
-            struct stat info {};
+        for (const std::string& path : everythingBelow(inner()))
+        {
+            struct stat info
+            {};
             ASSERT_EQ(0, ::lstat((inner() + "/" + path).c_str(), &info));
             EXPECT_FALSE(S_ISLNK(info.st_mode)) << path;
-            EXPECT_EQ(std::string::npos, path.find(".unzip-")) << "a half-written entry stayed: " << path;
+            EXPECT_EQ(std::string::npos, path.find(".unzip-"))
+                << "a half-written entry stayed: " << path;
         }
         EXPECT_FALSE(fs::exists(inner() + "/huge.bin"));
         EXPECT_FALSE(fs::exists(inner() + "/lying.bin"));
@@ -133,12 +144,14 @@ TEST_F(ZipArchiveTest, HostileEntriesAreRefusedAndNothingLeavesTheFolder)
 TEST_F(ZipArchiveTest, EntryNamesAreJudgedByTheirComponents)
 {
     const std::pair<const char*, bool> names[] = {
-        {"a/b/c.txt", true},   {"./a.txt", true},   {"a//b.txt", true},  {"a..b/c", true},
-        {"..", false},         {"a/../b", false},   {"a/..", false},     {"/a", false},
-        {"a\\b", false},       {"c:a", false},      {"", false},         {"./", false},
+        {"a/b/c.txt", true}, {"./a.txt", true}, {"a//b.txt", true}, {"a..b/c", true},
+        {"..", false},       {"a/../b", false}, {"a/..", false},    {"/a", false},
+        {"a\\b", false},     {"c:a", false},    {"", false},        {"./", false},
     };
-    for (const auto& name : names) {
-        EXPECT_EQ(name.second, host::ZipArchive::refusalOfEntryName(name.first).empty()) << name.first;
+    for (const auto& name : names)
+    {
+        EXPECT_EQ(name.second, host::ZipArchive::refusalOfEntryName(name.first).empty())
+            << name.first;
     }
 }
 

@@ -12,7 +12,8 @@ namespace {
 std::vector<unsigned char> bytesOf(std::initializer_list<int> values)
 {
     std::vector<unsigned char> bytes;
-    for (int value : values) {
+    for (int value : values)
+    {
         bytes.push_back(static_cast<unsigned char>(value));
     }
     return bytes;
@@ -37,28 +38,47 @@ TEST(InputStream, ShortsConsumeWhatIsThereAndGiveZeroWhenShort)
 
 TEST(InputStream, SingleValueReads)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::vector<unsigned char> bytes;
         int64_t (*read)(CByteArrayInputStream&);
         int64_t expected;
     };
     const std::vector<Case> cases = {
-        {"readByte of 0xFF is -1", bytesOf({0xFF}), [](CByteArrayInputStream& s) -> int64_t { return s.readByte(); }, -1},
-        {"readByte at the end is -1", {}, [](CByteArrayInputStream& s) -> int64_t { return s.readByte(); }, -1},
-        {"read gives 0..255", bytesOf({0xFE}), [](CByteArrayInputStream& s) -> int64_t { return s.read(); }, 0xFE},
-        {"readShort is signed", bytesOf({0x80, 0x00}), [](CByteArrayInputStream& s) -> int64_t { return s.readShort(); }, -32768},
-        {"readShortLE low byte first", bytesOf({0x34, 0x12}), [](CByteArrayInputStream& s) -> int64_t { return s.readShortLE(); }, 0x1234},
-        {"readShortLE short is -1", bytesOf({0x34}), [](CByteArrayInputStream& s) -> int64_t { return s.readShortLE(); }, -1},
-        {"readInt big-endian", bytesOf({0x12, 0x34, 0x56, 0x78}), [](CByteArrayInputStream& s) -> int64_t { return s.readInt(); }, 0x12345678},
-        {"readInt negative", bytesOf({0xFF, 0xFF, 0xFF, 0xFE}), [](CByteArrayInputStream& s) -> int64_t { return s.readInt(); }, -2},
-        {"readInt short is 0", bytesOf({0x12, 0x34, 0x56}), [](CByteArrayInputStream& s) -> int64_t { return s.readInt(); }, 0},
-        {"readLong big-endian", bytesOf({0, 0, 0, 1, 0, 0, 0, 2}), [](CByteArrayInputStream& s) -> int64_t { return s.readLong(); }, 0x0000000100000002LL},
-        {"readLong missing bytes count as 0xFF", bytesOf({0, 0, 0, 1}), [](CByteArrayInputStream& s) -> int64_t { return s.readLong(); }, 0x00000001FFFFFFFFLL},
-        {"readLong without data is -1", {}, [](CByteArrayInputStream& s) -> int64_t { return s.readLong(); }, -1},
+        {"readByte of 0xFF is -1", bytesOf({0xFF}),
+         [](CByteArrayInputStream& s) -> int64_t { return s.readByte(); }, -1},
+        {"readByte at the end is -1",
+         {},
+         [](CByteArrayInputStream& s) -> int64_t { return s.readByte(); },
+         -1},
+        {"read gives 0..255", bytesOf({0xFE}),
+         [](CByteArrayInputStream& s) -> int64_t { return s.read(); }, 0xFE},
+        {"readShort is signed", bytesOf({0x80, 0x00}),
+         [](CByteArrayInputStream& s) -> int64_t { return s.readShort(); }, -32768},
+        {"readShortLE low byte first", bytesOf({0x34, 0x12}),
+         [](CByteArrayInputStream& s) -> int64_t { return s.readShortLE(); }, 0x1234},
+        {"readShortLE short is -1", bytesOf({0x34}),
+         [](CByteArrayInputStream& s) -> int64_t { return s.readShortLE(); }, -1},
+        {"readInt big-endian", bytesOf({0x12, 0x34, 0x56, 0x78}),
+         [](CByteArrayInputStream& s) -> int64_t { return s.readInt(); }, 0x12345678},
+        {"readInt negative", bytesOf({0xFF, 0xFF, 0xFF, 0xFE}),
+         [](CByteArrayInputStream& s) -> int64_t { return s.readInt(); }, -2},
+        {"readInt short is 0", bytesOf({0x12, 0x34, 0x56}),
+         [](CByteArrayInputStream& s) -> int64_t { return s.readInt(); }, 0},
+        {"readLong big-endian", bytesOf({0, 0, 0, 1, 0, 0, 0, 2}),
+         [](CByteArrayInputStream& s) -> int64_t { return s.readLong(); }, 0x0000000100000002LL},
+        {"readLong missing bytes count as 0xFF", bytesOf({0, 0, 0, 1}),
+         [](CByteArrayInputStream& s) -> int64_t { return s.readLong(); }, 0x00000001FFFFFFFFLL},
+        {"readLong without data is -1",
+         {},
+         [](CByteArrayInputStream& s) -> int64_t { return s.readLong(); },
+         -1},
     };
-    for (const Case& c : cases) {
-        CByteArrayInputStream stream(c.bytes.empty() ? nullptr : c.bytes.data(), static_cast<int>(c.bytes.size()));
+    for (const Case& c : cases)
+    {
+        CByteArrayInputStream stream(c.bytes.empty() ? nullptr : c.bytes.data(),
+                                     static_cast<int>(c.bytes.size()));
         EXPECT_EQ(c.expected, c.read(stream)) << c.name;
     }
 }
@@ -107,7 +127,8 @@ TEST(InputStream, SetBufferWithNullKeepsTheBytesAndResetForgetsThem)
 TEST(OutputStream, Growth)
 {
     CByteArrayOutputStream small;
-    for (int i = 0; i < 33; ++i) {
+    for (int i = 0; i < 33; ++i)
+    {
         small.write(i);
     }
     EXPECT_EQ(64u, small.capacity());
@@ -124,32 +145,44 @@ TEST(OutputStream, Growth)
 
 TEST(OutputStream, Encodings)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         void (*append)(CByteArrayOutputStream&);
         std::vector<unsigned char> expected;
     };
     const std::vector<Case> cases = {
-        {"writeLong -2", [](CByteArrayOutputStream& s) { s.writeLong(-2); }, bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE})},
-        {"writeShort keeps the low 16 bits", [](CByteArrayOutputStream& s) { s.writeShort(0x12345); }, bytesOf({0x23, 0x45})},
-        {"writeInt", [](CByteArrayOutputStream& s) { s.writeInt(0x01020304); }, bytesOf({1, 2, 3, 4})},
-        {"writeByte keeps the low 8 bits", [](CByteArrayOutputStream& s) { s.writeByte(0x1FF); }, bytesOf({0xFF})},
-        {"empty writeString", [](CByteArrayOutputStream& s) { s.writeString("", 0); }, bytesOf({0x00, 0x00})},
-        {"writeString", [](CByteArrayOutputStream& s) { s.writeString("abc", 3); }, bytesOf({0x00, 0x03, 0x61, 0x62, 0x63})},
+        {"writeLong -2", [](CByteArrayOutputStream& s) { s.writeLong(-2); },
+         bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE})},
+        {"writeShort keeps the low 16 bits",
+         [](CByteArrayOutputStream& s) { s.writeShort(0x12345); }, bytesOf({0x23, 0x45})},
+        {"writeInt", [](CByteArrayOutputStream& s) { s.writeInt(0x01020304); },
+         bytesOf({1, 2, 3, 4})},
+        {"writeByte keeps the low 8 bits", [](CByteArrayOutputStream& s) { s.writeByte(0x1FF); },
+         bytesOf({0xFF})},
+        {"empty writeString", [](CByteArrayOutputStream& s) { s.writeString("", 0); },
+         bytesOf({0x00, 0x00})},
+        {"writeString", [](CByteArrayOutputStream& s) { s.writeString("abc", 3); },
+         bytesOf({0x00, 0x03, 0x61, 0x62, 0x63})},
         {"negative writeString", [](CByteArrayOutputStream& s) { s.writeString("abc", -1); }, {}},
-        {"writeBytes range", [](CByteArrayOutputStream& s) {
+        {"writeBytes range",
+         [](CByteArrayOutputStream& s) {
              const unsigned char src[] = {1, 2, 3, 4};
              s.writeBytes(src, 4, 1, 2);
-         }, bytesOf({2, 3})},
-        {"writeBytes outside the source", [](CByteArrayOutputStream& s) {
+         },
+         bytesOf({2, 3})},
+        {"writeBytes outside the source",
+         [](CByteArrayOutputStream& s) {
              const unsigned char src[] = {1, 2, 3, 4};
              s.writeBytes(src, 4, 3, 2);
              s.writeBytes(src, 4, 5, 0);
              s.writeBytes(src, 4, 2, -1);
              s.writeBytes(nullptr, 4, 0, 1);
-         }, {}},
+         },
+         {}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CByteArrayOutputStream stream;
         c.append(stream);
         EXPECT_EQ(c.expected, written(stream)) << c.name;

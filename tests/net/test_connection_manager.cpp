@@ -31,7 +31,8 @@ const int kPacketIdHandler = 13;
 
 // Plays the script engine: records every game-event operation that reaches it and runs
 // the "script" of the packet handler.
-struct ScriptEngine {
+struct ScriptEngine
+{
     Strings calls;
     std::vector<int> states;
     std::vector<int> packets;
@@ -47,7 +48,8 @@ struct ScriptEngine {
             EXPECT_EQ(kExecHandler, handler);
             calls.push_back("packet " + std::to_string(packetId));
             packets.push_back(packetId);
-            if (packetScript) {
+            if (packetScript)
+            {
                 packetScript(packetId);
             }
             return 0;
@@ -66,14 +68,16 @@ struct ScriptEngine {
         };
         bridge.removeScriptHandler = [this](int handler) { removed.push_back(handler); };
         bridge.createTexture = [this](const unsigned char* bytes, int length, int format) {
-            textures.push_back(std::to_string(format) + ":" + std::string(reinterpret_cast<const char*>(bytes), length));
+            textures.push_back(std::to_string(format) + ":" +
+                               std::string(reinterpret_cast<const char*>(bytes), length));
             return reinterpret_cast<cocos2d::CCTexture2D*>(&textures);
         };
         return bridge;
     }
 };
 
-class ConnectionManagerTest : public testing::Test {
+class ConnectionManagerTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -106,12 +110,15 @@ protected:
     bool framesUntil(const std::function<bool()>& ready)
     {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
+        while (std::chrono::steady_clock::now() < deadline)
+        {
             frame();
-            if (ready()) {
+            if (ready())
+            {
                 return true;
             }
-            if (manager->pendingPacketCount() == 0) {
+            if (manager->pendingPacketCount() == 0)
+            {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         }
@@ -122,7 +129,8 @@ protected:
     bool framesUntilState(int code)
     {
         size_t before = script.states.size();
-        return framesUntil([&]() { return script.states.size() > before && script.states.back() == code; });
+        return framesUntil(
+            [&]() { return script.states.size() > before && script.states.back() == code; });
     }
 
     void connect(const char* mode = "GAME_DECODER")
@@ -144,7 +152,8 @@ protected:
 
 TEST_F(ConnectionManagerTest, ConnectArgumentsAndStartAreChecked)
 {
-    EXPECT_EQ(0, manager->ConnectToHost("127.0.0.1", peer.port(), "GAME_DECODER")) << "before StartNet";
+    EXPECT_EQ(0, manager->ConnectToHost("127.0.0.1", peer.port(), "GAME_DECODER"))
+        << "before StartNet";
     startScripts();
     EXPECT_EQ(0, manager->ConnectToHost("", 0, "GAME_DECODER"));
     EXPECT_EQ(0, manager->ConnectToHost(nullptr, peer.port(), "GAME_DECODER"));
@@ -163,14 +172,17 @@ TEST_F(ConnectionManagerTest, PacketsBeforeStartNetDoNothing)
 
 TEST_F(ConnectionManagerTest, AGameSessionAsTheScriptsRunIt)
 {
-    for (GamePeer::Packing packing : {GamePeer::Packing::Plain, GamePeer::Packing::Zlib, GamePeer::Packing::Gzip}) {
+    for (GamePeer::Packing packing :
+         {GamePeer::Packing::Plain, GamePeer::Packing::Zlib, GamePeer::Packing::Gzip})
+    {
         peer.setPacking(packing);
         script = ScriptEngine();
         ConnectionManager::setScriptBridge(script.bridge());
         startScripts();
         connect();
 
-        struct Fields {
+        struct Fields
+        {
             int64_t byte, shortValue, intValue, longValue;
             std::string text;
         } read = {};
@@ -224,7 +236,8 @@ TEST_F(ConnectionManagerTest, OnePacketAndOneStateCodePerFrame)
     EXPECT_EQ((Strings{"send", "packet 6", "state 3"}), script.calls);
     frame();
     frame();
-    EXPECT_EQ((Strings{"send", "packet 6", "state 3", "packet 6", "state 2", "packet 6"}), script.calls);
+    EXPECT_EQ((Strings{"send", "packet 6", "state 3", "packet 6", "state 2", "packet 6"}),
+              script.calls);
     frame();
     EXPECT_EQ(6u, script.calls.size()) << "nothing is left";
 }
@@ -235,7 +248,7 @@ TEST_F(ConnectionManagerTest, APacketSentWithoutConnectionWaitsForTheNextSession
     manager->PacketPrepare(40);
     manager->PacketAddNum(7, 4);
     manager->SendPacket();
-    std::string big(5000, 'z');  // larger than a send-pool buffer, still kept
+    std::string big(5000, 'z'); // larger than a send-pool buffer, still kept
     manager->PacketPrepare(41);
     manager->PacketAddString(big.c_str(), static_cast<int>(big.size()));
     manager->SendPacket();
@@ -283,12 +296,14 @@ TEST_F(ConnectionManagerTest, TextFields)
     manager->PacketAddString("", 0);
     manager->SendPacket();
     ASSERT_TRUE(framesUntil([&]() { return peer.requests().size() == 1; }));
-    EXPECT_EQ(std::string("\x00\x02\x75\x30", 4) + large + std::string(2, '\0'), peer.requests()[0]);
+    EXPECT_EQ(std::string("\x00\x02\x75\x30", 4) + large + std::string(2, '\0'),
+              peer.requests()[0]);
 }
 
 TEST_F(ConnectionManagerTest, FramesOnTheWireByMode)
 {
-    struct Case {
+    struct Case
+    {
         const char* mode;
         const char* proxy;
         std::string expectedStart;
@@ -302,18 +317,24 @@ TEST_F(ConnectionManagerTest, FramesOnTheWireByMode)
     };
     int connection = 0;
     startScripts();
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         manager->setProxyStr(c.proxy);
         connect(c.mode);
         manager->PacketPrepare(1);
         manager->SendPacket();
-        ASSERT_TRUE(gctest::waitUntil([&]() { return peer.rawReceived(connection).size() >= c.expectedStart.size(); }))
-            << c.mode;
+        ASSERT_TRUE(gctest::waitUntil([&]() {
+            return peer.rawReceived(connection).size() >= c.expectedStart.size();
+        })) << c.mode;
         std::string raw = peer.rawReceived(connection);
-        EXPECT_EQ(c.expectedStart, raw.substr(0, c.expectedStart.size())) << c.mode << " proxy '" << c.proxy << "'";
-        if (std::string(c.mode) != "DECODER_VX_PROXY") {
+        EXPECT_EQ(c.expectedStart, raw.substr(0, c.expectedStart.size()))
+            << c.mode << " proxy '" << c.proxy << "'";
+        if (std::string(c.mode) != "DECODER_VX_PROXY")
+        {
             EXPECT_EQ(c.expectedStart.size() + 3, raw.size()) << c.mode;
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(7u, raw.size());
         }
         manager->closeSession();
@@ -358,7 +379,8 @@ TEST_F(ConnectionManagerTest, StateCodesInOrder)
     // Reconnecting while connected: the old session's close never follows the new accept.
     ASSERT_EQ(1, manager->ConnectToHost("127.0.0.1", peer.port(), "GAME_DECODER"));
     ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_ACCEPT));
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 20; ++i)
+    {
         frame();
     }
     EXPECT_EQ(CONN_STATE_SESSION_ACCEPT, script.states.back());
@@ -378,10 +400,11 @@ TEST_F(ConnectionManagerTest, AConnectTheRuntimeCannotStartIsStateFour)
 
 TEST_F(ConnectionManagerTest, EveryMisbehaviourEndsInItsStateCodesAndTheClientGoesOn)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         GamePeer::Reply reply;
-        std::vector<int> states;  // after the accept
+        std::vector<int> states; // after the accept
         int packets;
     };
     const std::vector<Case> cases = {
@@ -394,7 +417,8 @@ TEST_F(ConnectionManagerTest, EveryMisbehaviourEndsInItsStateCodesAndTheClientGo
     };
     startScripts();
     peer.setManyFrameCount(3000);
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         peer.setReply(c.reply);
         script.states.clear();
         script.packets.clear();
@@ -405,12 +429,15 @@ TEST_F(ConnectionManagerTest, EveryMisbehaviourEndsInItsStateCodesAndTheClientGo
         std::vector<int> expected = {3};
         expected.insert(expected.end(), c.states.begin(), c.states.end());
         ASSERT_TRUE(framesUntil([&]() {
-            return script.states == expected && static_cast<int>(script.packets.size()) == c.packets;
+            return script.states == expected &&
+                   static_cast<int>(script.packets.size()) == c.packets;
         })) << c.name;
-        for (int packet : script.packets) {
+        for (int packet : script.packets)
+        {
             ASSERT_EQ(9, packet) << c.name;
         }
-        if (c.states.empty()) {
+        if (c.states.empty())
+        {
             manager->closeSession();
             ASSERT_TRUE(framesUntilState(CONN_STATE_SESSION_CLOSE)) << c.name;
         }
@@ -422,8 +449,10 @@ TEST_F(ConnectionManagerTest, EveryMisbehaviourEndsInItsStateCodesAndTheClientGo
     connect();
     manager->PacketPrepare(8);
     manager->SendPacket();
-    ASSERT_TRUE(gctest::waitUntil([&]() { return peer.requests().size() > 0 && manager->pendingPacketCount() == 0; }));
-    for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(gctest::waitUntil(
+        [&]() { return peer.requests().size() > 0 && manager->pendingPacketCount() == 0; }));
+    for (int i = 0; i < 20; ++i)
+    {
         frame();
     }
     EXPECT_EQ((std::vector<int>{3}), script.states);
@@ -433,7 +462,8 @@ TEST_F(ConnectionManagerTest, EveryMisbehaviourEndsInItsStateCodesAndTheClientGo
     peer.setReply(GamePeer::Reply::Echo);
     manager->PacketPrepare(20);
     manager->SendPacket();
-    ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty() && script.packets.back() == 21; }));
+    ASSERT_TRUE(
+        framesUntil([&]() { return !script.packets.empty() && script.packets.back() == 21; }));
 }
 
 TEST_F(ConnectionManagerTest, AFloodingServerEndsItsSessionAndEveryPacketBeforeIsHandled)
@@ -452,17 +482,21 @@ TEST_F(ConnectionManagerTest, AFloodingServerEndsItsSessionAndEveryPacketBeforeI
     const uint64_t bodyCost = WireSettings::kMaxBodyLength + WireSettings::kQueuedBodyOverhead;
     EXPECT_GT(manager->pendingPacketBytes(), WireSettings::kMaxQueuedReceiveBytes);
     EXPECT_LE(manager->pendingPacketBytes(), WireSettings::kMaxQueuedReceiveBytes + bodyCost);
-    EXPECT_TRUE(log.contains("received packets past " + std::to_string(WireSettings::kMaxQueuedReceiveBytes)
-                             + " bytes wait unhandled, session ended:127.0.0.1:"))
+    EXPECT_TRUE(log.contains("received packets past " +
+                             std::to_string(WireSettings::kMaxQueuedReceiveBytes) +
+                             " bytes wait unhandled, session ended:127.0.0.1:"))
         << log.text();
     EXPECT_TRUE(gctest::waitUntil([&]() { return peer.openConnectionCount() == 0; }));
 
     const size_t queued = manager->pendingPacketCount();
-    ASSERT_TRUE(framesUntil([&]() { return manager->pendingPacketCount() == 0 && manager->pendingStateCount() == 0; }));
-    EXPECT_EQ((std::vector<int>{CONN_STATE_SESSION_ACCEPT, CONN_STATE_EXCEPTION, CONN_STATE_SESSION_CLOSE}),
+    ASSERT_TRUE(framesUntil(
+        [&]() { return manager->pendingPacketCount() == 0 && manager->pendingStateCount() == 0; }));
+    EXPECT_EQ((std::vector<int>{CONN_STATE_SESSION_ACCEPT, CONN_STATE_EXCEPTION,
+                                CONN_STATE_SESSION_CLOSE}),
               script.states);
     ASSERT_EQ(queued, counts.size());
-    for (size_t i = 0; i < counts.size(); ++i) {
+    for (size_t i = 0; i < counts.size(); ++i)
+    {
         ASSERT_EQ(static_cast<int64_t>(i), counts[i]) << "every flood packet in order, none lost";
     }
     EXPECT_EQ(0u, manager->pendingPacketBytes());
@@ -480,7 +514,8 @@ TEST_F(ConnectionManagerTest, AFloodingServerEndsItsSessionAndEveryPacketBeforeI
 
 TEST_F(ConnectionManagerTest, AGreetingSentWithTheAcceptIsKept)
 {
-    peer.setGreeting(GamePeer::replyFrame(ServerPacket(500).text("welcome").bytes(), GamePeer::Packing::Zlib));
+    peer.setGreeting(
+        GamePeer::replyFrame(ServerPacket(500).text("welcome").bytes(), GamePeer::Packing::Zlib));
     startScripts();
     std::string read;
     script.packetScript = [&](int) { read = manager->UnpackString(); };
@@ -510,11 +545,12 @@ TEST_F(ConnectionManagerTest, BodiesWithoutAPacketAreHandledAsPacketZero)
     startScripts();
     connect();
     const std::vector<std::string> bodies = {
-        std::string("\x01garbage", 8),  // does not inflate
-        std::string("\x01", 1),         // compressed, nothing behind the flag
-        std::string("\x02", 1),         // plain, nothing behind the flag
+        std::string("\x01garbage", 8), // does not inflate
+        std::string("\x01", 1),        // compressed, nothing behind the flag
+        std::string("\x02", 1),        // plain, nothing behind the flag
     };
-    for (const std::string& body : bodies) {
+    for (const std::string& body : bodies)
+    {
         peer.push(GamePeer::frame(body));
     }
     ASSERT_TRUE(framesUntil([&]() { return script.packets.size() == bodies.size(); }));
@@ -524,7 +560,8 @@ TEST_F(ConnectionManagerTest, BodiesWithoutAPacketAreHandledAsPacketZero)
 
 TEST_F(ConnectionManagerTest, UnpackingTextsAndImages)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::string packet;
         std::function<std::string(ConnectionManager*)> unpack;
@@ -532,21 +569,39 @@ TEST_F(ConnectionManagerTest, UnpackingTextsAndImages)
         const char* logged;
     };
     auto text = [](ConnectionManager* m) { return m->UnpackString(); };
-    auto image = [](ConnectionManager* m) { return std::string(m->UnpackImage() ? "texture" : "null"); };
+    auto image = [](ConnectionManager* m) {
+        return std::string(m->UnpackImage() ? "texture" : "null");
+    };
     const std::vector<Case> cases = {
-        {"negative text length", std::string("\x00\x01\x80\x00", 4), text, "", "ConnectionManager::UnpackString fail"},
-        {"text up to its first NUL", std::string("\x00\x01\x00\x04" "ab\0c", 8), text, "ab", nullptr},
-        {"text longer than the packet", std::string("\x00\x01\x7F\xFF" "abc", 7), text, "abc", nullptr},
-        {"image format 2", std::string("\x00\x01\x02", 3), image, "null", "ConnectionManager::UnpackImage eof"},
-        {"image at the end", std::string("\x00\x01", 2), image, "null", "ConnectionManager::UnpackImage eof"},
-        {"image length 0", ServerPacket(1).image(1, "").bytes(), image, "null", "ConnectionManager::UnpackImage data error"},
-        {"image longer than the packet", std::string("\x00\x01\x01\x7F\xFF\xFF\xFF" "png", 10), image, "null",
+        {"negative text length", std::string("\x00\x01\x80\x00", 4), text, "",
+         "ConnectionManager::UnpackString fail"},
+        {"text up to its first NUL",
+         std::string("\x00\x01\x00\x04"
+                     "ab\0c",
+                     8),
+         text, "ab", nullptr},
+        {"text longer than the packet",
+         std::string("\x00\x01\x7F\xFF"
+                     "abc",
+                     7),
+         text, "abc", nullptr},
+        {"image format 2", std::string("\x00\x01\x02", 3), image, "null",
+         "ConnectionManager::UnpackImage eof"},
+        {"image at the end", std::string("\x00\x01", 2), image, "null",
+         "ConnectionManager::UnpackImage eof"},
+        {"image length 0", ServerPacket(1).image(1, "").bytes(), image, "null",
          "ConnectionManager::UnpackImage data error"},
+        {"image longer than the packet",
+         std::string("\x00\x01\x01\x7F\xFF\xFF\xFF"
+                     "png",
+                     10),
+         image, "null", "ConnectionManager::UnpackImage data error"},
         {"image", ServerPacket(1).image(1, "PNGDATA").bytes(), image, "texture", nullptr},
     };
     startScripts();
     connect();
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         gctest::LogCapture log;
         std::string result = "not handled";
         script.packetScript = [&](int) { result = c.unpack(manager); };
@@ -554,7 +609,8 @@ TEST_F(ConnectionManagerTest, UnpackingTextsAndImages)
         peer.push(GamePeer::replyFrame(c.packet, GamePeer::Packing::Plain));
         ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); })) << c.name;
         EXPECT_EQ(c.expected, result) << c.name;
-        if (c.logged) {
+        if (c.logged)
+        {
             EXPECT_TRUE(log.hasLine(c.logged)) << c.name;
         }
     }
@@ -568,7 +624,7 @@ TEST_F(ConnectionManagerTest, TrafficCounter)
     manager->getCurFlux();
     connect();
     manager->PacketPrepare(3);
-    manager->PacketAddNum(0, 4);  // 5 + 2 + 4 + 1 = 12 bytes on the wire
+    manager->PacketAddNum(0, 4); // 5 + 2 + 4 + 1 = 12 bytes on the wire
     manager->SendPacket();
     ASSERT_TRUE(framesUntil([&]() { return !script.packets.empty(); }));
     EXPECT_EQ(12u + 10u + 5u, manager->getCurFlux());
@@ -608,7 +664,8 @@ TEST_F(ConnectionManagerTest, HandlersAreReleasedWhenReplaced)
     EXPECT_EQ(0, script.sends) << "no packet-id handler any more";
     ConnectionManager::purgeConnectionManager();
     manager = ConnectionManager::sharedConnectionManager();
-    EXPECT_EQ((std::vector<int>{kExecHandler, kStateHandler, kPacketIdHandler, 21, 22}), script.removed);
+    EXPECT_EQ((std::vector<int>{kExecHandler, kStateHandler, kPacketIdHandler, 21, 22}),
+              script.removed);
 }
 
 TEST_F(ConnectionManagerTest, StartingTwiceMakesNoNewPools)

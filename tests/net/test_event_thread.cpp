@@ -25,20 +25,23 @@ std::string requestFrame(int packetId, const std::string& fields = std::string()
     frame.write(WireSettings::kFrameHead);
     frame.writeInt(0);
     frame.writeShort(packetId);
-    frame.writeBytes(reinterpret_cast<const unsigned char*>(fields.data()), static_cast<int>(fields.size()), 0,
-                     static_cast<int>(fields.size()));
+    frame.writeBytes(reinterpret_cast<const unsigned char*>(fields.data()),
+                     static_cast<int>(fields.size()), 0, static_cast<int>(fields.size()));
     GameWire::finishFrame(frame);
-    return std::string(reinterpret_cast<const char*>(frame.getBuffer()), static_cast<size_t>(frame.size()));
+    return std::string(reinterpret_cast<const char*>(frame.getBuffer()),
+                       static_cast<size_t>(frame.size()));
 }
 
 void send(const Session& session, const std::string& bytes)
 {
-    session->send(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    session->send(reinterpret_cast<const unsigned char*>(bytes.data()),
+                  static_cast<int>(bytes.size()));
 }
 
 using gctest::RefusingPort;
 
-class EventThreadTest : public testing::Test {
+class EventThreadTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -92,7 +95,8 @@ TEST_F(EventThreadTest, ConnectsAndNamesTheSessionAfterTheHost)
 
 TEST_F(EventThreadTest, HostNamesAreResolvedLocally)
 {
-    for (const char* host : {"localhost", "127.0.0.00000001"}) {  // the second is longer than 15 characters
+    for (const char* host : {"localhost", "127.0.0.00000001"})
+    { // the second is longer than 15 characters
         Session session = connectToPeer(host);
         ASSERT_TRUE(session) << host;
         EXPECT_EQ(std::string(host) + ":" + std::to_string(peer.port()), session->getName());
@@ -111,7 +115,8 @@ TEST_F(EventThreadTest, SendsFromAnotherThreadArriveInOrderAndOversizedOnesAreDr
 {
     Session session = connectToPeer();
     std::string expected;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 200; ++i)
+    {
         std::string frame = requestFrame(i, std::string(static_cast<size_t>(i), 'f'));
         send(session, frame);
         expected += frame;
@@ -127,10 +132,11 @@ TEST_F(EventThreadTest, SendsFromAnotherThreadArriveInOrderAndOversizedOnesAreDr
 
 TEST_F(EventThreadTest, FramesAreCutFromTheStream)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         GamePeer::Reply reply;
-        Events events;   // after the accept
+        Events events; // after the accept
         size_t bodies;
     };
     const std::vector<Case> cases = {
@@ -141,22 +147,30 @@ TEST_F(EventThreadTest, FramesAreCutFromTheStream)
         {"declared too long", GamePeer::Reply::TooLong, {"close"}, 0},
         {"closed inside a frame", GamePeer::Reply::CloseMidFrame, {"exception", "close"}, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         peer.setReply(c.reply);
         size_t before = handler.events().size();
         Session session = connectToPeer();
         send(session, requestFrame(7, "abc"));
         ASSERT_TRUE(handler.waitForEvents(before + 1 + c.events.size())) << c.name;
         Events events = handler.events();
-        EXPECT_EQ(c.events, Events(events.begin() + static_cast<long>(before) + 1, events.end())) << c.name;
-        if (c.bodies > 0) {
-            EXPECT_EQ(GamePeer::serverBody(GamePeer::echoReply(std::string("\x00\x07" "abc", 5)), GamePeer::Packing::Plain),
-                      handler.bodies().back()) << c.name;
+        EXPECT_EQ(c.events, Events(events.begin() + static_cast<long>(before) + 1, events.end()))
+            << c.name;
+        if (c.bodies > 0)
+        {
+            EXPECT_EQ(GamePeer::serverBody(GamePeer::echoReply(std::string("\x00\x07"
+                                                                           "abc",
+                                                                           5)),
+                                           GamePeer::Packing::Plain),
+                      handler.bodies().back())
+                << c.name;
         }
         bool stillOpen = c.events.back() != "close";
         EXPECT_EQ(stillOpen ? 1 : 0, session->isConnected()) << c.name;
         session->close();
-        if (stillOpen) {
+        if (stillOpen)
+        {
             ASSERT_TRUE(handler.waitForEvents(before + 2 + c.events.size())) << c.name;
             EXPECT_EQ("close", handler.events().back()) << c.name;
         }
@@ -172,11 +186,13 @@ TEST_F(EventThreadTest, ABurstLargerThanTheReceiveBufferIsDecodedWhole)
     send(session, requestFrame(9, std::string(20, 'b')));
     ASSERT_TRUE(handler.waitForBodies(count));
     std::vector<std::string> bodies = handler.bodies();
-    std::string expected = GamePeer::serverBody(GamePeer::echoReply(std::string("\x00\x09", 2) + std::string(20, 'b')),
-                                                GamePeer::Packing::Plain);
+    std::string expected =
+        GamePeer::serverBody(GamePeer::echoReply(std::string("\x00\x09", 2) + std::string(20, 'b')),
+                             GamePeer::Packing::Plain);
     ASSERT_GT(count * (expected.size() + 6), SocketSession::kReceiveBufferSize);
     EXPECT_EQ(static_cast<size_t>(count), bodies.size());
-    for (const std::string& body : bodies) {
+    for (const std::string& body : bodies)
+    {
         ASSERT_EQ(expected, body);
     }
     EXPECT_EQ(1, session->isConnected());
@@ -189,7 +205,7 @@ TEST_F(EventThreadTest, ASilentPeerLeavesTheSessionOpenUntilClosed)
     send(session, requestFrame(1));
     ASSERT_TRUE(gctest::waitUntil([this]() { return peer.requests().size() == 1; }));
     EXPECT_EQ((Events{"accept"}), handler.events());
-    session->close();  // from this thread: carried out on the event thread
+    session->close(); // from this thread: carried out on the event thread
     EXPECT_EQ(0, session->isConnected());
     ASSERT_TRUE(handler.waitForEvents(2));
     EXPECT_EQ((Events{"accept", "close"}), handler.events());
@@ -212,7 +228,7 @@ TEST_F(EventThreadTest, ThePeerEndingTheConnectionIsAnExceptionThenAClose)
     ASSERT_TRUE(handler.waitForEvents(3));
     EXPECT_EQ((Events{"accept", "exception", "close"}), handler.events());
     EXPECT_EQ(0, session->isConnected());
-    session->close();  // a second close changes nothing
+    session->close(); // a second close changes nothing
     send(session, requestFrame(1));
     ASSERT_EQ(1, connectRemote("127.0.0.1", peer.port()));
     ASSERT_TRUE(handler.waitForEvents(4));
@@ -225,7 +241,7 @@ TEST_F(EventThreadTest, ShutdownWithLiveSessionsClosesTheirSockets)
     ASSERT_TRUE(gctest::waitUntil([this]() { return peer.openConnectionCount() == 1; }));
     shutdownNet();
     EXPECT_TRUE(gctest::waitUntil([this]() { return peer.openConnectionCount() == 0; }));
-    send(session, requestFrame(1));  // a handle outliving the runtime is harmless
+    send(session, requestFrame(1)); // a handle outliving the runtime is harmless
     session->close();
 }
 
@@ -234,15 +250,25 @@ TEST_F(EventThreadTest, APartFrameBehindWholeOnesWaitsAtTheFrontForItsRest)
     peer.setReply(GamePeer::Reply::Silent);
     Session session = connectToPeer();
     const std::vector<std::string> bodies = {
-        GamePeer::serverBody(std::string("\x00\x01" "first", 7), GamePeer::Packing::Plain),
-        GamePeer::serverBody(std::string("\x00\x02" "second", 8), GamePeer::Packing::Plain),
-        GamePeer::serverBody(std::string("\x00\x03" "third", 7), GamePeer::Packing::Plain),
+        GamePeer::serverBody(std::string("\x00\x01"
+                                         "first",
+                                         7),
+                             GamePeer::Packing::Plain),
+        GamePeer::serverBody(std::string("\x00\x02"
+                                         "second",
+                                         8),
+                             GamePeer::Packing::Plain),
+        GamePeer::serverBody(std::string("\x00\x03"
+                                         "third",
+                                         7),
+                             GamePeer::Packing::Plain),
     };
     const std::string third = GamePeer::frame(bodies[2]);
     const size_t half = third.size() / 2;
     peer.push(GamePeer::frame(bodies[0]) + GamePeer::frame(bodies[1]) + third.substr(0, half));
     ASSERT_TRUE(handler.waitForBodies(2));
-    EXPECT_EQ((std::vector<std::string>{bodies[0], bodies[1]}), handler.bodies()) << "whole frames in order";
+    EXPECT_EQ((std::vector<std::string>{bodies[0], bodies[1]}), handler.bodies())
+        << "whole frames in order";
     EXPECT_EQ(1, session->isConnected()) << "half a frame is no error";
 
     peer.push(third.substr(half));

@@ -26,7 +26,8 @@ TEST(GameWire, FinishingAFrameWritesLengthTailAndTransformedBody)
     frame.writeInt(0);
     frame.writeShort(1);
     GameWire::finishFrame(frame);
-    std::string bytes(reinterpret_cast<const char*>(frame.getBuffer()), static_cast<size_t>(frame.size()));
+    std::string bytes(reinterpret_cast<const char*>(frame.getBuffer()),
+                      static_cast<size_t>(frame.size()));
     ASSERT_EQ(8u, bytes.size());
     EXPECT_EQ(std::string("\xAE\x00\x00\x00\x02", 5), bytes.substr(0, 5));
     EXPECT_EQ('\xAF', bytes[7]);
@@ -46,7 +47,8 @@ TEST(GameWire, FrameTooShortToCarryALengthOnlyGetsItsTail)
 TEST(GameWire, BothTransformsMatchTheServersOverLongBodies)
 {
     std::string packet;
-    for (int i = 0; i < 40000; ++i) {
+    for (int i = 0; i < 40000; ++i)
+    {
         packet.push_back(static_cast<char>(i * 7));
     }
     std::vector<unsigned char> outbound(packet.begin(), packet.end());
@@ -64,11 +66,13 @@ TEST(GameWire, InflatesZlibAndGzip)
 {
     std::string packet(100000, 'x');
     packet += "tail";
-    for (bool gzip : {false, true}) {
+    for (bool gzip : {false, true})
+    {
         std::string packed = GamePeer::deflate(packet, gzip);
         std::vector<unsigned char> out;
         ASSERT_TRUE(GameWire::inflate(reinterpret_cast<const unsigned char*>(packed.data()),
-                                      static_cast<uint32_t>(packed.size()), out)) << (gzip ? "gzip" : "zlib");
+                                      static_cast<uint32_t>(packed.size()), out))
+            << (gzip ? "gzip" : "zlib");
         EXPECT_EQ(packet, asString(out));
     }
 }
@@ -93,10 +97,12 @@ TEST(GameWire, InflateRefusesCorruptTruncatedAndOversizedStreams)
 
     std::string packed = GamePeer::deflate(std::string(5000, 'a') + "end", false);
     EXPECT_FALSE(GameWire::inflate(reinterpret_cast<const unsigned char*>(packed.data()),
-                                   static_cast<uint32_t>(packed.size() / 2), out)) << "truncated";
+                                   static_cast<uint32_t>(packed.size() / 2), out))
+        << "truncated";
 
     // A small body that would unpack beyond the limit is a bomb, not a packet.
-    std::string bomb = GamePeer::deflate(std::string(WireSettings::kMaxInflatedLength + 1, '\0'), false);
+    std::string bomb =
+        GamePeer::deflate(std::string(WireSettings::kMaxInflatedLength + 1, '\0'), false);
     ASSERT_LT(bomb.size(), WireSettings::kMaxBodyLength);
     EXPECT_FALSE(GameWire::inflate(reinterpret_cast<const unsigned char*>(bomb.data()),
                                    static_cast<uint32_t>(bomb.size()), out));

@@ -26,15 +26,17 @@ TEST(CyclePool, AnExhaustedPoolMakesBuffersToMeasure)
 {
     CyclePool pool(1, 64);
     std::vector<PooledBuffer*> taken;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
+    {
         taken.push_back(pool.get(10));
         EXPECT_EQ(1, taken.back()->pooled);
     }
     PooledBuffer* extra = pool.get(100);
     EXPECT_EQ(0, extra->pooled);
     EXPECT_EQ(100u, extra->capacity);
-    pool.put(extra);  // freed, not pooled
-    for (PooledBuffer* buffer : taken) {
+    pool.put(extra); // freed, not pooled
+    for (PooledBuffer* buffer : taken)
+    {
         pool.put(buffer);
     }
     // Returned buffers come back once the take list runs dry, oldest first.
@@ -76,14 +78,16 @@ TEST(BlockArena, SmallRequestsShareBlocksAndLargeOnesComeFromTheHeap)
 {
     BlockArena* arena = BlockArena::create(1024);
     std::vector<unsigned char*> pieces;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 40; ++i)
+    {
         unsigned char* piece = static_cast<unsigned char*>(arena->alloc(100));
         ASSERT_NE(nullptr, piece);
         std::memset(piece, i, 100);
         pieces.push_back(piece);
     }
     EXPECT_GT(arena->blockCount(), 1u);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 40; ++i)
+    {
         EXPECT_EQ(i, pieces[static_cast<size_t>(i)][99]) << "pieces never overlap";
     }
     void* large = arena->alloc(5000);
@@ -114,7 +118,7 @@ TEST(SessionHandle, CopiesRetainAndTheLastReleaseDeletes)
         EXPECT_EQ(1, raw->count());
         Session assigned;
         assigned = first;
-        assigned = first;  // the same session again: no change
+        assigned = first; // the same session again: no change
         EXPECT_EQ(2, raw->count());
         assigned.reset();
         EXPECT_FALSE(assigned);

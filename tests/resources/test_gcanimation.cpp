@@ -23,7 +23,8 @@ int runTool(const std::vector<std::string>& args, std::string* err = nullptr)
 {
     std::ostringstream out, errors;
     int status = tools::AnimationTool::run(args, out, errors);
-    if (err) *err = errors.str();
+    if (err)
+        *err = errors.str();
     return status;
 }
 
@@ -47,8 +48,10 @@ Json::Value parsed(const Bytes& text)
 
 TEST(AnimationTool, BadArgumentsPrintTheUsage)
 {
-    const std::vector<std::vector<std::string>> cases = {{}, {"samples"}, {"pack", "x"}, {"samples", "a", "b"}};
-    for (const auto& args : cases) {
+    const std::vector<std::vector<std::string>> cases = {
+        {}, {"samples"}, {"pack", "x"}, {"samples", "a", "b"}};
+    for (const auto& args : cases)
+    {
         std::string err;
         EXPECT_EQ(runTool(args, &err), 2);
         EXPECT_NE(err.find("usage: gcanimation"), std::string::npos);
@@ -59,7 +62,8 @@ TEST(AnimationTool, SamplesAreDocumentsOfScrambledPictures)
 {
     gctest::ScratchFolder dir("gcanimation");
     ASSERT_EQ(runTool({"samples", dir.path()}), 0);
-    for (const tools::SampleAnimation& animation : tools::sampleAnimations()) {
+    for (const tools::SampleAnimation& animation : tools::sampleAnimations())
+    {
         SCOPED_TRACE(animation.name);
         Bytes picture = gctest::readBytes(dir.file(animation.name + ".png"));
         ASSERT_FALSE(isPng(picture));
@@ -69,11 +73,13 @@ TEST(AnimationTool, SamplesAreDocumentsOfScrambledPictures)
         Json::Value root = parsed(gctest::readBytes(dir.file(animation.name + ".amj")));
         ASSERT_TRUE(root["frames"].isArray());
         EXPECT_EQ(root["frames"].size(), animation.document.frames.size());
-        for (const Json::Value& frame : root["frames"]) {
+        for (const Json::Value& frame : root["frames"])
+        {
             EXPECT_EQ(frame["image_file"].asString(), "animate/" + animation.name + ".png");
             EXPECT_GT(frame["delay"].asDouble(), 0);
             ASSERT_GE(frame["clips"].size(), 1u);
-            for (const Json::Value& clip : frame["clips"]) {
+            for (const Json::Value& clip : frame["clips"])
+            {
                 const Json::Value& rect = clip["rect"];
                 EXPECT_GE(rect[0].asInt(), 0);
                 EXPECT_GE(rect[1].asInt(), 0);
@@ -90,8 +96,10 @@ TEST(AnimationTool, PlainPicturesAndTheSameBytesEveryRun)
     gctest::ScratchFolder first("gcanimation-first"), second("gcanimation-second");
     ASSERT_EQ(runTool({"samples", "--plain", first.path()}), 0);
     ASSERT_EQ(runTool({"samples", "--plain", second.path()}), 0);
-    for (const char* name : {"coin.png", "coin.amj", "spark.png", "spark.amj"}) {
-        EXPECT_EQ(gctest::readBytes(first.file(name)), gctest::readBytes(second.file(name))) << name;
+    for (const char* name : {"coin.png", "coin.amj", "spark.png", "spark.amj"})
+    {
+        EXPECT_EQ(gctest::readBytes(first.file(name)), gctest::readBytes(second.file(name)))
+            << name;
     }
     EXPECT_TRUE(isPng(gctest::readBytes(first.file("coin.png"))));
 }

@@ -19,7 +19,8 @@ using resourcestest::Bytes;
 
 namespace {
 
-struct ToolRun {
+struct ToolRun
+{
     int status;
     std::string out;
     std::string err;
@@ -43,13 +44,14 @@ Bytes decodeScript(const Bytes& file)
 Bytes decodeLzma(const Bytes& stream)
 {
     int size = 0;
-    std::unique_ptr<unsigned char[]> out(
-        QZRM::decodeLzmaBuffer(resourcestest::newArrayOf(stream), static_cast<int>(stream.size()), &size));
+    std::unique_ptr<unsigned char[]> out(QZRM::decodeLzmaBuffer(
+        resourcestest::newArrayOf(stream), static_cast<int>(stream.size()), &size));
     EXPECT_TRUE(out);
     return out ? Bytes(out.get(), out.get() + size) : Bytes{};
 }
 
-class ToolTest : public ::testing::Test {
+class ToolTest : public ::testing::Test
+{
 protected:
     gctest::ScratchFolder dir;
     std::string in(const char* name) { return dir.file(name); }
@@ -72,7 +74,8 @@ TEST_F(ToolTest, BadArgumentsPrintTheUsageAndFail)
         {"lzma", "--level", "12", in("a.lua"), in("a.lzma")},
         {"lzma", "--dictionary", "12", in("a.lua"), in("a.lzma")},
     };
-    for (const auto& args : cases) {
+    for (const auto& args : cases)
+    {
         const ToolRun run = runTool(args);
         EXPECT_EQ(run.status, 2) << (args.empty() ? "" : args[0]);
         EXPECT_NE(run.err.find("usage: gcresource"), std::string::npos);
@@ -91,9 +94,13 @@ TEST_F(ToolTest, WritesScriptContainersOfEveryScheme)
 {
     const std::string lua = "local x = 1\nreturn x + 1\n";
     gctest::writeFile(in("m.lua"), lua);
-    const std::vector<std::vector<std::string>> options = {
-        {}, {"--scheme", "0"}, {"--scheme", "0", "--no-zlib"}, {"--scheme", "1", "--no-zlib"}, {"--scheme", "2"}};
-    for (const auto& option : options) {
+    const std::vector<std::vector<std::string>> options = {{},
+                                                           {"--scheme", "0"},
+                                                           {"--scheme", "0", "--no-zlib"},
+                                                           {"--scheme", "1", "--no-zlib"},
+                                                           {"--scheme", "2"}};
+    for (const auto& option : options)
+    {
         std::vector<std::string> args = {"dt"};
         args.insert(args.end(), option.begin(), option.end());
         args.push_back(in("m.lua"));
@@ -146,7 +153,9 @@ TEST_F(ToolTest, LzmaStreamsDecodeInTheClient)
     ASSERT_EQ(runTool({"lzma", in("tex.pkm"), in("stated.7z")}).status, 0);
     EXPECT_EQ(decodeLzma(gctest::readBytes(in("stated.7z"))), data);
 
-    ASSERT_EQ(runTool({"lzma", "--unknown-size", "--level", "9", in("tex.pkm"), in("open.7z")}).status, 0);
+    ASSERT_EQ(
+        runTool({"lzma", "--unknown-size", "--level", "9", in("tex.pkm"), in("open.7z")}).status,
+        0);
     const Bytes open = gctest::readBytes(in("open.7z"));
     EXPECT_EQ(Bytes(open.begin() + 5, open.begin() + 13), Bytes(8, 0xFF));
     EXPECT_EQ(decodeLzma(open), data);
@@ -183,7 +192,8 @@ TEST(ToolProgram, ExitsNonZeroOnBadArgumentsAndZeroForHelp)
     const std::string program = gctest::builtProgram("gcresource");
     ASSERT_TRUE(gctest::fileExists(program)) << "gcresource is not built";
     auto exitCode = [&](const std::string& args) {
-        return gctest::runCommand(gctest::shellQuoted(program) + " " + args + " >/dev/null 2>&1").exitCode;
+        return gctest::runCommand(gctest::shellQuoted(program) + " " + args + " >/dev/null 2>&1")
+            .exitCode;
     };
     EXPECT_EQ(exitCode(""), 2);
     EXPECT_EQ(exitCode("dt /nonexistent/a.lua /nonexistent/a.dt"), 1);
@@ -196,7 +206,8 @@ TEST_F(ToolTest, LzmaRefusesStreamsTheClientWouldRefuse)
     const uint32_t largest = QZRM::LzmaDecode::kMaxDictionarySize;
     const Bytes data = resourcestest::sampleBytes(5000, 4, true);
     gctest::writeFile(in("tex.pkm"), data);
-    const ToolRun tooLarge = runTool({"lzma", "--dictionary", std::to_string(largest + 1), in("tex.pkm"), in("a.7z")});
+    const ToolRun tooLarge =
+        runTool({"lzma", "--dictionary", std::to_string(largest + 1), in("tex.pkm"), in("a.7z")});
     EXPECT_EQ(tooLarge.status, 2);
     EXPECT_NE(tooLarge.err.find("usage: gcresource"), std::string::npos);
 

@@ -36,7 +36,8 @@ LzmaAloneWriter::Options unstatedSize()
     return options;
 }
 
-struct Unpacked {
+struct Unpacked
+{
     bool ok;
     Bytes data;
     int size;
@@ -45,10 +46,11 @@ struct Unpacked {
 Unpacked unpack(const Bytes& stream)
 {
     int size = -1;
-    std::unique_ptr<unsigned char[]> out(
-        decodeLzmaBuffer(resourcestest::newArrayOf(stream), static_cast<int>(stream.size()), &size));
+    std::unique_ptr<unsigned char[]> out(decodeLzmaBuffer(resourcestest::newArrayOf(stream),
+                                                          static_cast<int>(stream.size()), &size));
     Unpacked result{out != nullptr, {}, size};
-    if (out) {
+    if (out)
+    {
         result.data.assign(out.get(), out.get() + size);
     }
     return result;
@@ -56,14 +58,16 @@ Unpacked unpack(const Bytes& stream)
 
 void setStatedSize(Bytes& stream, uint64_t size)
 {
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8; ++i)
+    {
         stream[5 + i] = static_cast<unsigned char>(size >> (8 * i));
     }
 }
 
 void setDictionary(Bytes& stream, uint32_t size)
 {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         stream[1 + i] = static_cast<unsigned char>(size >> (8 * i));
     }
 }
@@ -79,12 +83,14 @@ void expectFailure(const Bytes& stream, const char* logLine)
 
 } // namespace
 
-struct SizeCase {
+struct SizeCase
+{
     size_t size;
     bool repetitive;
 };
 
-class LzmaStatedSize : public ::testing::TestWithParam<SizeCase> {};
+class LzmaStatedSize : public ::testing::TestWithParam<SizeCase>
+{};
 
 TEST_P(LzmaStatedSize, OutputIsExactlyTheStatedBytes)
 {
@@ -98,15 +104,18 @@ TEST_P(LzmaStatedSize, OutputIsExactlyTheStatedBytes)
 // Up to past two 4 MB write steps; the compressible ones also exercise a dictionary ring
 // smaller than the output.
 INSTANTIATE_TEST_SUITE_P(Sizes, LzmaStatedSize,
-                         ::testing::Values(SizeCase{0, false}, SizeCase{1, false}, SizeCase{100, true},
-                                           SizeCase{65536, false}, SizeCase{4u << 20, true},
-                                           SizeCase{(4u << 20) + 1, false}, SizeCase{9u << 20, true}));
+                         ::testing::Values(SizeCase{0, false}, SizeCase{1, false},
+                                           SizeCase{100, true}, SizeCase{65536, false},
+                                           SizeCase{4u << 20, true},
+                                           SizeCase{(4u << 20) + 1, false},
+                                           SizeCase{9u << 20, true}));
 
 TEST(LzmaStatedSize, OutputPastSeveralWriteStepsComesOutWhole)
 {
     // A dictionary larger than the 4 MB write step, so one ring pass takes several steps.
     const Bytes data = resourcestest::sampleBytes(5u << 20 | 12345, 6, false);
-    for (bool stated : {true, false}) {
+    for (bool stated : {true, false})
+    {
         LzmaAloneWriter::Options options = fast();
         options.dictionarySize = 16u << 20;
         options.stateSize = stated;
@@ -119,7 +128,8 @@ TEST(LzmaStatedSize, OutputPastSeveralWriteStepsComesOutWhole)
 
 TEST(LzmaUnstatedSize, DecodesUpToTheEndMark)
 {
-    for (size_t size : {size_t(0), size_t(1000), size_t(5u << 20)}) {
+    for (size_t size : {size_t(0), size_t(1000), size_t(5u << 20)})
+    {
         const Bytes data = resourcestest::sampleBytes(size, 5, true);
         const Bytes stream = pack(data, unstatedSize());
         ASSERT_EQ(stream[5], 0xFF);
@@ -159,7 +169,8 @@ TEST(LzmaDamage, NullInput)
 TEST(LzmaDamage, ShorterThanTheHeader)
 {
     const Bytes stream = pack(resourcestest::sampleBytes(100, 1));
-    for (size_t size : {size_t(0), size_t(5), size_t(12)}) {
+    for (size_t size : {size_t(0), size_t(5), size_t(12)})
+    {
         expectFailure(Bytes(stream.begin(), stream.begin() + size), "lzma decode read error");
     }
 }
@@ -167,7 +178,7 @@ TEST(LzmaDamage, ShorterThanTheHeader)
 TEST(LzmaDamage, PropertiesOutOfRange)
 {
     Bytes stream = pack(resourcestest::sampleBytes(100, 1));
-    stream[0] = 9 * 5 * 5;   // lc/lp/pb byte one past the last valid value
+    stream[0] = 9 * 5 * 5; // lc/lp/pb byte one past the last valid value
     expectFailure(stream, "lzma decode SetDecoderProperties error");
 }
 
@@ -200,8 +211,10 @@ TEST(LzmaDamage, StatedSizeOverTheLimitFailsBeforeDecoding)
 TEST(LzmaDamage, TruncatedStreams)
 {
     const Bytes data = resourcestest::sampleBytes(50000, 8, false);
-    for (const Bytes& whole : {pack(data), pack(data, unstatedSize())}) {
-        for (size_t keep : {whole.size() - 1, whole.size() / 2, size_t(14)}) {
+    for (const Bytes& whole : {pack(data), pack(data, unstatedSize())})
+    {
+        for (size_t keep : {whole.size() - 1, whole.size() / 2, size_t(14)})
+        {
             expectFailure(Bytes(whole.begin(), whole.begin() + keep), "lzma Decoder error");
         }
     }
@@ -220,14 +233,18 @@ TEST(LzmaDamage, CorruptBodyNeverYieldsMoreThanStated)
 {
     const Bytes data = resourcestest::sampleBytes(30000, 9, true);
     const Bytes good = pack(data);
-    for (size_t at = 13; at < good.size(); at += good.size() / 17 + 1) {
+    for (size_t at = 13; at < good.size(); at += good.size() / 17 + 1)
+    {
         Bytes bad = good;
         bad[at] ^= 0xA5;
         gctest::LogCapture quiet;
         const Unpacked result = unpack(bad);
-        if (result.ok) {
+        if (result.ok)
+        {
             EXPECT_EQ(result.size, static_cast<int>(data.size()));
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(result.size, 0);
         }
     }

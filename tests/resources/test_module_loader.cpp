@@ -20,13 +20,14 @@ Bytes container(const std::string& lua, unsigned char scheme = 1, bool compress 
 {
     Bytes file;
     std::string error;
-    EXPECT_TRUE(ScriptContainer::encode(reinterpret_cast<const unsigned char*>(lua.data()), lua.size(), scheme,
-                                        compress, file, error))
+    EXPECT_TRUE(ScriptContainer::encode(reinterpret_cast<const unsigned char*>(lua.data()),
+                                        lua.size(), scheme, compress, file, error))
         << error;
     return file;
 }
 
-class ModuleLoaderTest : public ::testing::Test {
+class ModuleLoaderTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -55,7 +56,8 @@ protected:
         lua_getglobal(L, "package");
         lua_getfield(L, -1, "loaders");
         const int count = static_cast<int>(lua_objlen(L, -1));
-        for (int i = count; i >= 2; --i) {
+        for (int i = count; i >= 2; --i)
+        {
             lua_rawgeti(L, -1, i);
             lua_rawseti(L, -2, i + 1);
         }
@@ -88,7 +90,8 @@ protected:
         lua_getglobal(L, "require");
         lua_pushstring(L, module.c_str());
         const int status = lua_pcall(L, 1, 1, 0);
-        if (ok) {
+        if (ok)
+        {
             *ok = status == 0;
         }
         const char* text = lua_tostring(L, -1);
@@ -175,7 +178,8 @@ TEST_F(ModuleLoaderTest, EveryBufferReadIsFreedWhateverTheOutcome)
     broken[0] = 1;
     gctest::writeFile(root.file("broken.dt"), broken);
     watchEveryBufferRead();
-    for (const char* module : {"good", "broken"}) {
+    for (const char* module : {"good", "broken"})
+    {
         require(module);
         EXPECT_TRUE(resourcestest::watchedArrayFreed()) << module;
     }
@@ -224,13 +228,14 @@ TEST(ReadScriptFile, ReturnsTheChunkAndItsSize)
     gctest::writeFile(root.file("s.dt"), container("return 'read'"));
     ScriptModuleLoader::setFileSource({});
     int size = -1;
-    std::unique_ptr<unsigned char[]> chunk(cocos2d::readScriptFile(root.file("s.dt").c_str(), &size));
+    std::unique_ptr<unsigned char[]> chunk(
+        cocos2d::readScriptFile(root.file("s.dt").c_str(), &size));
     ASSERT_TRUE(chunk);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(chunk.get()), size), "return 'read'");
 
     size = -1;
     EXPECT_EQ(cocos2d::readScriptFile(root.file("missing.dt").c_str(), &size), nullptr);
-    EXPECT_EQ(size, -1);   // untouched on a failed read
+    EXPECT_EQ(size, -1); // untouched on a failed read
 }
 
 TEST(ReadScriptFile, DamagedContainerGivesNullAndSizeZero)
@@ -242,7 +247,8 @@ TEST(ReadScriptFile, DamagedContainerGivesNullAndSizeZero)
     gctest::writeFile(root.file("short.dt"), Bytes{0, 2, 0});
     ScriptModuleLoader::setFileSource({});
     gctest::LogCapture log;
-    for (const char* name : {"packed.dt", "short.dt"}) {
+    for (const char* name : {"packed.dt", "short.dt"})
+    {
         int size = -1;
         EXPECT_EQ(cocos2d::readScriptFile(root.file(name).c_str(), &size), nullptr) << name;
         EXPECT_EQ(size, 0) << name;

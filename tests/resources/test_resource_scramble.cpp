@@ -18,10 +18,12 @@ Bytes unscrambledByBits(const Bytes& stored)
     const size_t bits = stored.size() * 8;
     auto bitAt = [&](size_t index) { return (stored[index / 8] >> (7 - index % 8)) & 1; };
     Bytes out(stored.size(), 0);
-    for (size_t i = 0; i < bits; ++i) {
+    for (size_t i = 0; i < bits; ++i)
+    {
         out[i / 8] |= static_cast<unsigned char>(bitAt((i + R) % bits) << (7 - i % 8));
     }
-    for (unsigned char& byte : out) {
+    for (unsigned char& byte : out)
+    {
         byte = static_cast<unsigned char>(~byte);
     }
     return out;
@@ -31,7 +33,8 @@ Bytes unscrambledByBits(const Bytes& stored)
 
 TEST(ResourceScramble, UnscrambleRotatesTheWholeBitStringAndComplements)
 {
-    for (size_t length = 1; length <= 40; ++length) {
+    for (size_t length = 1; length <= 40; ++length)
+    {
         const Bytes stored = resourcestest::sampleBytes(length, static_cast<unsigned>(length));
         Bytes buffer = stored;
         ResourceScramble::unscramble(buffer.data(), buffer.size());
@@ -41,7 +44,8 @@ TEST(ResourceScramble, UnscrambleRotatesTheWholeBitStringAndComplements)
 
 TEST(ResourceScramble, OneByteRotatesWithinItself)
 {
-    for (unsigned value = 0; value < 256; ++value) {
+    for (unsigned value = 0; value < 256; ++value)
+    {
         unsigned char byte = static_cast<unsigned char>(value);
         ResourceScramble::unscramble(&byte, 1);
         const unsigned char rotated = static_cast<unsigned char>((value << R) | (value >> (8 - R)));
@@ -51,11 +55,13 @@ TEST(ResourceScramble, OneByteRotatesWithinItself)
 
 TEST(ResourceScramble, ScrambleAndUnscrambleUndoEachOtherForEveryLength)
 {
-    for (size_t length = 1; length <= 40; ++length) {
+    for (size_t length = 1; length <= 40; ++length)
+    {
         const Bytes plain = resourcestest::sampleBytes(length, 100 + static_cast<unsigned>(length));
         Bytes buffer = plain;
         ResourceScramble::scramble(buffer.data(), buffer.size());
-        if (length > 1) {
+        if (length > 1)
+        {
             EXPECT_NE(buffer, plain);
         }
         ResourceScramble::unscramble(buffer.data(), buffer.size());

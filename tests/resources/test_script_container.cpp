@@ -15,7 +15,8 @@ namespace RF = cocos2d::ResourceFormat;
 
 namespace {
 
-struct Decoded {
+struct Decoded
+{
     ScriptContainer::Result result;
     Bytes chunk;
     bool freed;
@@ -27,7 +28,8 @@ Decoded decodeFile(const Bytes& file)
     size_t size = file.size();
     const ScriptContainer::Result result = ScriptContainer::decode(data, size);
     Decoded decoded{result, {}, data == nullptr};
-    if (data) {
+    if (data)
+    {
         decoded.chunk.assign(data.get(), data.get() + size);
     }
     return decoded;
@@ -37,31 +39,37 @@ Bytes encodeFile(const Bytes& chunk, unsigned char scheme, bool compress)
 {
     Bytes file;
     std::string error;
-    EXPECT_TRUE(ScriptContainer::encode(chunk.data(), chunk.size(), scheme, compress, file, error)) << error;
+    EXPECT_TRUE(ScriptContainer::encode(chunk.data(), chunk.size(), scheme, compress, file, error))
+        << error;
     return file;
 }
 
 // The subtraction of schemes 0 and 1 at file offset i, written out from the format's definition.
 unsigned char subtraction(size_t i)
 {
-    if (i % 3 == 1) {
+    if (i % 3 == 1)
+    {
         return RF::kDtSubtractFirst;
     }
-    if (i % 3 == 2) {
+    if (i % 3 == 2)
+    {
         return RF::kDtSubtractSecond;
     }
-    return static_cast<unsigned char>((RF::kDtPositionFactor * i - RF::kDtPositionOffset) % RF::kDtPositionModulus);
+    return static_cast<unsigned char>((RF::kDtPositionFactor * i - RF::kDtPositionOffset) %
+                                      RF::kDtPositionModulus);
 }
 
 } // namespace
 
-struct RoundTripCase {
+struct RoundTripCase
+{
     unsigned char scheme;
     bool compress;
     Bytes chunk;
 };
 
-class ScriptContainerRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+class ScriptContainerRoundTrip : public ::testing::TestWithParam<RoundTripCase>
+{};
 
 TEST_P(ScriptContainerRoundTrip, DecodesToTheChunkThatWasWritten)
 {
@@ -69,22 +77,27 @@ TEST_P(ScriptContainerRoundTrip, DecodesToTheChunkThatWasWritten)
     const Bytes file = encodeFile(c.chunk, c.scheme, c.compress);
     ASSERT_GE(file.size(), RF::kDtHeaderSize);
     EXPECT_EQ(file[RF::kDtSchemeOffset], c.scheme);
-    EXPECT_EQ(file[RF::kDtFlagOffset], (c.compress && !c.chunk.empty()) ? RF::kDtFlagZlib : RF::kDtFlagPlain);
+    EXPECT_EQ(file[RF::kDtFlagOffset],
+              (c.compress && !c.chunk.empty()) ? RF::kDtFlagZlib : RF::kDtFlagPlain);
     const Decoded decoded = decodeFile(file);
-    ASSERT_EQ(decoded.result, ScriptContainer::Result::Ok) << ScriptContainer::describe(decoded.result);
+    ASSERT_EQ(decoded.result, ScriptContainer::Result::Ok)
+        << ScriptContainer::describe(decoded.result);
     EXPECT_EQ(decoded.chunk, c.chunk);
 }
 
 static std::vector<RoundTripCase> roundTripCases()
 {
-    const Bytes lua = gctest::bytesOf("local t = {}\nfor i = 1, 10 do t[i] = i * i end\nreturn t\n");
+    const Bytes lua =
+        gctest::bytesOf("local t = {}\nfor i = 1, 10 do t[i] = i * i end\nreturn t\n");
     const Bytes noise = resourcestest::sampleBytes(1000, 7);
     const Bytes text = resourcestest::sampleBytes(200000, 3, true);
     const Bytes four = gctest::bytesOf("x=1\n");
     const Bytes five = gctest::bytesOf("x=12\n");
     std::vector<RoundTripCase> cases;
-    for (unsigned char scheme : {0, 1}) {
-        for (bool compress : {false, true}) {
+    for (unsigned char scheme : {0, 1})
+    {
+        for (bool compress : {false, true})
+        {
             cases.push_back({scheme, compress, lua});
             cases.push_back({scheme, compress, noise});
             cases.push_back({scheme, compress, text});
@@ -92,30 +105,36 @@ static std::vector<RoundTripCase> roundTripCases()
             cases.push_back({scheme, compress, Bytes{}});
         }
     }
-    for (const Bytes& chunk : {lua, noise, text, four, five, Bytes{}}) {
+    for (const Bytes& chunk : {lua, noise, text, four, five, Bytes{}})
+    {
         cases.push_back({2, false, chunk});
     }
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScheme, ScriptContainerRoundTrip, ::testing::ValuesIn(roundTripCases()),
+INSTANTIATE_TEST_SUITE_P(EveryScheme, ScriptContainerRoundTrip,
+                         ::testing::ValuesIn(roundTripCases()),
                          [](const ::testing::TestParamInfo<RoundTripCase>& info) {
                              const RoundTripCase& c = info.param;
-                             return "scheme" + std::to_string(c.scheme) + (c.compress ? "Zlib" : "Plain") + "_" +
-                                    std::to_string(c.chunk.size()) + "bytes_" + std::to_string(info.index);
+                             return "scheme" + std::to_string(c.scheme) +
+                                    (c.compress ? "Zlib" : "Plain") + "_" +
+                                    std::to_string(c.chunk.size()) + "bytes_" +
+                                    std::to_string(info.index);
                          });
 
 TEST(ScriptContainerLayout, SubtractionSchemesTakeEachByteFourPlacesOnMinusItsOffsetValue)
 {
     // A file built by hand from the format's definition, read by the decoder.
     const Bytes chunk = gctest::bytesOf("return 'layout'");
-    for (unsigned char scheme : {0, 1}) {
+    for (unsigned char scheme : {0, 1})
+    {
         Bytes file = {RF::kDtFlagPlain, scheme, 0, 0};
-        for (size_t k = 0; k < chunk.size(); ++k) {
+        for (size_t k = 0; k < chunk.size(); ++k)
+        {
             file.push_back(static_cast<unsigned char>(chunk[k] + subtraction(k + 4)));
         }
         EXPECT_EQ(encodeFile(chunk, scheme, false), file);
-        file[2] = file[3] = 0xEE;   // the spare header bytes are not read
+        file[2] = file[3] = 0xEE; // the spare header bytes are not read
         const Decoded decoded = decodeFile(file);
         ASSERT_EQ(decoded.result, ScriptContainer::Result::Ok);
         EXPECT_EQ(decoded.chunk, chunk) << "scheme " << int(scheme);
@@ -128,11 +147,13 @@ TEST(ScriptContainerLayout, KeyedSchemeKeepsTheFirstFourPayloadBytesAtTheEnd)
     auto stored = [&](size_t k) {
         return static_cast<unsigned char>(payload[k] - (RF::kDtKeyTable[k % 4] & 0xFF));
     };
-    Bytes file = {0x77, RF::kDtSchemeKeyed, 0x12, 0x34};   // flag and spare bytes are not read
-    for (size_t k = 4; k < payload.size(); ++k) {
+    Bytes file = {0x77, RF::kDtSchemeKeyed, 0x12, 0x34}; // flag and spare bytes are not read
+    for (size_t k = 4; k < payload.size(); ++k)
+    {
         file.push_back(stored(k));
     }
-    for (size_t k = 0; k < 4; ++k) {
+    for (size_t k = 0; k < 4; ++k)
+    {
         file.push_back(stored(k));
     }
     const Decoded decoded = decodeFile(file);
@@ -161,13 +182,14 @@ TEST(ScriptContainerPassThrough, FilesThatAreNoContainerAreTheirOwnChunk)
 {
     const std::vector<Bytes> files = {
         gctest::bytesOf("print('plain lua with the .dt extension')\n"),
-        gctest::bytesOf("\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00"),   // precompiled chunk signature
-        gctest::bytesOf("--"),                                     // two bytes, scheme byte '-'
-        Bytes{'x'},                                                  // too short to name a scheme
+        gctest::bytesOf("\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00"), // precompiled chunk signature
+        gctest::bytesOf("--"),                                   // two bytes, scheme byte '-'
+        Bytes{'x'},                                              // too short to name a scheme
         Bytes{},
-        Bytes{0, 3, 0, 0, 1, 2, 3},                                  // scheme 3: not a container
+        Bytes{0, 3, 0, 0, 1, 2, 3}, // scheme 3: not a container
     };
-    for (const Bytes& file : files) {
+    for (const Bytes& file : files)
+    {
         const Decoded decoded = decodeFile(file);
         EXPECT_EQ(decoded.result, ScriptContainer::Result::Ok);
         EXPECT_EQ(decoded.chunk, file);
@@ -176,7 +198,8 @@ TEST(ScriptContainerPassThrough, FilesThatAreNoContainerAreTheirOwnChunk)
 
 TEST(ScriptContainerDamage, FilesTooShortForTheirSchemeAreRefusedAndFreed)
 {
-    for (const Bytes& file : {Bytes{0, 0}, Bytes{1, 1, 0}, Bytes{0, 2}, Bytes{0, 2, 0}}) {
+    for (const Bytes& file : {Bytes{0, 0}, Bytes{1, 1, 0}, Bytes{0, 2}, Bytes{0, 2, 0}})
+    {
         const Decoded decoded = decodeFile(file);
         EXPECT_EQ(decoded.result, ScriptContainer::Result::TooShort);
         EXPECT_TRUE(decoded.freed);
@@ -198,7 +221,8 @@ TEST(ScriptContainerDamage, CompressedPayloadThatDoesNotInflateIsRefused)
     garbage[RF::kDtFlagOffset] = RF::kDtFlagZlib;
     Bytes truncated = encodeFile(resourcestest::sampleBytes(5000, 1, true), 1, true);
     truncated.resize(truncated.size() / 2);
-    for (const Bytes& file : {garbage, truncated}) {
+    for (const Bytes& file : {garbage, truncated})
+    {
         const Decoded decoded = decodeFile(file);
         EXPECT_EQ(decoded.result, ScriptContainer::Result::InflateFailed);
         EXPECT_TRUE(decoded.freed);
@@ -212,7 +236,8 @@ TEST(ScriptContainerEncode, RefusesWhatTheFormatCannotHold)
     const Bytes lua = gctest::bytesOf("return 1");
     EXPECT_FALSE(ScriptContainer::encode(lua.data(), lua.size(), 3, false, file, error));
     EXPECT_FALSE(ScriptContainer::encode(lua.data(), lua.size(), 2, true, file, error));
-    for (size_t size = 1; size < 4; ++size) {
+    for (size_t size = 1; size < 4; ++size)
+    {
         EXPECT_FALSE(ScriptContainer::encode(lua.data(), size, 2, false, file, error)) << size;
     }
     EXPECT_FALSE(error.empty());
@@ -226,10 +251,11 @@ TEST(ScriptModuleNames, MapToRelativeContainerFiles)
         {"a.b.c", "a/b/c.dt"},
         {"a.dt", "a.dt"},
         {"a.b.dt", "a/b.dt"},
-        {"x.dt.y", "x.dt"},          // everything from the last ".dt" on is dropped
+        {"x.dt.y", "x.dt"}, // everything from the last ".dt" on is dropped
         {"plain", "plain.dt"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(ScriptContainer::moduleFileName(c.first), c.second) << c.first;
     }
 }

@@ -7,7 +7,8 @@ using cocos2d::TextureFileKind;
 
 TEST(TextureFileKind, ContentAndStorageComeFromTheFileName)
 {
-    struct Case {
+    struct Case
+    {
         const char* path;
         TextureFileKind::Content content;
         TextureFileKind::Storage storage;
@@ -36,7 +37,8 @@ TEST(TextureFileKind, ContentAndStorageComeFromTheFileName)
         {"a.gz.pvr", TextureFileKind::kPvr, TextureFileKind::kAsIs},
         {"a.pvr.gzip", TextureFileKind::kPvr, TextureFileKind::kAsIs},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const TextureFileKind kind = TextureFileKind::forPath(c.path);
         EXPECT_EQ(kind.content(), c.content) << c.path;
         EXPECT_EQ(kind.storage(), c.storage) << c.path;
@@ -52,5 +54,6 @@ TEST(TextureFileKind, OnlyJpegPngAndTiffPicturesAreStoredScrambled)
     EXPECT_FALSE(TextureFileKind::forPath("a.pvr").isScrambledPicture());
     EXPECT_FALSE(TextureFileKind::forPath("a.bmp").isScrambledPicture());
     EXPECT_EQ(TextureFileKind::forPath("a.pvr.g").describe(), "PVR texture, scrambled");
-    EXPECT_EQ(TextureFileKind::forPath("a.pkm.7z").describe(), "ETC1 picture, LZMA-packed and scrambled");
+    EXPECT_EQ(TextureFileKind::forPath("a.pkm.7z").describe(),
+              "ETC1 picture, LZMA-packed and scrambled");
 }

@@ -40,7 +40,8 @@ Reply withSession(const std::string& status, const std::string& msg, const std::
     return reply;
 }
 
-class AccountLogin : public sdktest::SDKViewTest {
+class AccountLogin : public sdktest::SDKViewTest
+{
 protected:
     void SetUp() override
     {
@@ -87,7 +88,8 @@ TEST_F(AccountLogin, ASuccessTellsTheGameSavesTheAccountAndClosesTheContainer)
     const host::NSUserDefaults::Dictionary saved = VXUserDefaultsTool::getSavedAccounts();
     ASSERT_EQ(saved.count("player01"), 1u);
     EXPECT_NE(saved.at("player01"), "secret99") << "the password is saved enciphered";
-    EXPECT_EQ(Des_Base64::textFromBase64String(saved.at("player01"), sdktest::kSavedPasswordKey), "secret99");
+    EXPECT_EQ(Des_Base64::textFromBase64String(saved.at("player01"), sdktest::kSavedPasswordKey),
+              "secret99");
     const auto last = VXUserDefaultsTool::getLastLoginInfo();
     ASSERT_TRUE(last);
     EXPECT_EQ(last->at("account"), "player01");
@@ -99,10 +101,10 @@ TEST_F(AccountLogin, ASuccessTellsTheGameSavesTheAccountAndClosesTheContainer)
     EXPECT_EQ(sent[0].value("password"), "secret99");
 }
 
-
 TEST_F(AccountLogin, TheInputCheckKeepsBadInputFromTheService)
 {
-    const struct {
+    const struct
+    {
         const char* account;
         const char* password;
         const char* message;
@@ -116,7 +118,8 @@ TEST_F(AccountLogin, TheInputCheckKeepsBadInputFromTheService)
     };
     VXAccountLoginUIView* view = openLogin();
     ASSERT_NE(view, nullptr);
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(std::string(c.account) + " / " + c.password);
         // set by code, as a prefill would be: the typing filter does not see it
         view->txtUserName()->setText(c.account);
@@ -142,7 +145,8 @@ TEST_F(AccountLogin, FromTheSixthWrongPasswordInARowTheCaptchaComesFirst)
     typeInto(view->txtUserName(), "player01");
     typeInto(view->txtPassword(), "wrong123");
     pressReturn();
-    for (int attempt = 1; attempt <= 5; ++attempt) {
+    for (int attempt = 1; attempt <= 5; ++attempt)
+    {
         SCOPED_TRACE(attempt);
         tapText("登 录");
         ASSERT_TRUE(waitForOverlay("密码错误"));
@@ -159,8 +163,10 @@ TEST_F(AccountLogin, FromTheSixthWrongPasswordInARowTheCaptchaComesFirst)
 
     // the right code, in other letter cases, brings the same view back as it was
     std::string code = captcha->vxValidateCodeUIView()->code();
-    for (char& c : code) {
-        c = std::isupper((unsigned char)c) ? (char)std::tolower((unsigned char)c) : (char)std::toupper((unsigned char)c);
+    for (char& c : code)
+    {
+        c = std::isupper((unsigned char)c) ? (char)std::tolower((unsigned char)c)
+                                           : (char)std::toupper((unsigned char)c);
     }
     typeInto(captcha->txtValidateCode(), code);
     pressReturn();
@@ -204,7 +210,8 @@ TEST_F(AccountLogin, ALoginThatNeedsRealNameVerificationEndsWhenTheVerificationP
     tapText("提 交");
     ASSERT_TRUE(waitForOverlay("认证中"));
     ASSERT_TRUE(runUntil([&] { return !logins().empty(); }));
-    EXPECT_EQ(logins().front().result->msg, "请先实名认证") << "the login's message, not the verification's";
+    EXPECT_EQ(logins().front().result->msg, "请先实名认证")
+        << "the login's message, not the verification's";
     EXPECT_EQ(logins().front().result->data["sid"].asString(), "SID-111");
     EXPECT_EQ(container(), nullptr);
     const auto sent = service.requests("/realname/save");
@@ -219,7 +226,8 @@ TEST_F(AccountLogin, FailedRepliesAreShownAndTheFormKeepsItsContents)
     Reply noSession = Reply::withStatus("VXDL_000", "登录成功");
     Reply notJSON = Reply::withStatus("", "");
     notJSON.rawBody = std::string("<html>busy</html>");
-    const struct {
+    const struct
+    {
         const char* what;
         Reply reply;
         const char* message;
@@ -232,14 +240,18 @@ TEST_F(AccountLogin, FailedRepliesAreShownAndTheFormKeepsItsContents)
     ASSERT_NE(view, nullptr);
     view->txtUserName()->setText("player01");
     view->txtPassword()->setText("secret99");
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         service.answerNext("/login/v3/nlogin", c.reply);
         const size_t before = uiLines.size();
         tapText("登 录");
         ASSERT_TRUE(runUntil([&] {
-            for (size_t i = before; i < uiLines.size(); ++i) {
-                if (uiLines[i].find("hud show") != std::string::npos && uiLines[i].find(" text ") != std::string::npos) {
+            for (size_t i = before; i < uiLines.size(); ++i)
+            {
+                if (uiLines[i].find("hud show") != std::string::npos &&
+                    uiLines[i].find(" text ") != std::string::npos)
+                {
                     return true;
                 }
             }
@@ -268,14 +280,18 @@ TEST_F(AccountLogin, FailedRepliesAreShownAndTheFormKeepsItsContents)
 
 TEST_F(AccountLogin, TheFieldsStartFromTheLastLogin)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         host::NSUserDefaults::Dictionary last;
         const char* account;
         const char* password;
     } cases[] = {
         {"no last login", {}, "", ""},
-        {"a last login without its password", {{"loginType", "account"}, {"account", "player01"}}, "", ""},
+        {"a last login without its password",
+         {{"loginType", "account"}, {"account", "player01"}},
+         "",
+         ""},
         {"a whole last login",
          {{"loginType", "account"},
           {"account", "player01"},
@@ -283,11 +299,13 @@ TEST_F(AccountLogin, TheFieldsStartFromTheLastLogin)
          "player01",
          "secret99"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
         defaults->removeObjectForKey("vxLastLoginInfo");
-        if (!c.last.empty()) {
+        if (!c.last.empty())
+        {
             defaults->setDictionary("vxLastLoginInfo", c.last);
         }
         std::shared_ptr<VXAccountLoginUIView> view = host::makeView<VXAccountLoginUIView>();
@@ -298,7 +316,8 @@ TEST_F(AccountLogin, TheFieldsStartFromTheLastLogin)
 
 TEST_F(AccountLogin, TheSavedAccountListFillsTheFieldsAndForgetsAccounts)
 {
-    for (const char* account : {"alpha01", "bravo02"}) {
+    for (const char* account : {"alpha01", "bravo02"})
+    {
         VXUserDefaultsTool::saveDataWithAccount(account, std::string("pw-") + account);
     }
     VXUserDefaultsTool::updateLastLoginWithAccount("bravo02", "pw-bravo02");
@@ -319,15 +338,18 @@ TEST_F(AccountLogin, TheSavedAccountListFillsTheFieldsAndForgetsAccounts)
     EXPECT_EQ(view->txtUserName()->text(), "alpha01");
     EXPECT_EQ(view->txtPassword()->text(), "pw-alpha01");
     EXPECT_TRUE(view->txtPassword()->isSecureTextEntry());
-    EXPECT_EQ(view->txtPassword()->displayText(), "••••••••••") << "shown as dots, never in the clear";
-    for (const std::string& line : uiLines) {
+    EXPECT_EQ(view->txtPassword()->displayText(), "••••••••••")
+        << "shown as dots, never in the clear";
+    for (const std::string& line : uiLines)
+    {
         EXPECT_EQ(line.find("pw-alpha01"), std::string::npos) << line;
     }
 
     // "×" on another account leaves the fields to the last login; the list opens again
     tapView(dropDown);
     VXUIButton* forget = nullptr;
-    for (VXUIButton* button : findAll<VXUIButton>()) {
+    for (VXUIButton* button : findAll<VXUIButton>())
+    {
         forget = button->userDataText() == "alpha01" ? button : forget;
     }
     ASSERT_NE(forget, nullptr);
@@ -359,26 +381,34 @@ TEST_F(AccountLogin, TheSavedAccountListFillsTheFieldsAndForgetsAccounts)
 
 TEST_F(AccountLogin, TheListGrowsToThreeRowsThenScrolls)
 {
-    const struct {
+    const struct
+    {
         const char* device;
         int accounts;
         double share;
     } cases[] = {
-        {"phone5", 2, 0.28}, {"phone5", 4, 0.42}, {"pad", 2, 0.18}, {"pad", 4, 0.27},
+        {"phone5", 2, 0.28},
+        {"phone5", 4, 0.42},
+        {"pad", 2, 0.18},
+        {"pad", 4, 0.27},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(std::string(c.device) + " with " + std::to_string(c.accounts));
         useDevice(c.device);
         host::NSUserDefaults::standardUserDefaults()->removeObjectForKey("vxAccountInfo");
-        for (int i = 0; i < c.accounts; ++i) {
+        for (int i = 0; i < c.accounts; ++i)
+        {
             VXUserDefaultsTool::saveDataWithAccount("player0" + std::to_string(i), "secret99");
         }
         std::shared_ptr<VXAccountLoginUIView> view = host::makeView<VXAccountLoginUIView>();
         window->addSubview(view);
         view->displayPreviousUserName();
         ASSERT_NE(view->accountTableView(), nullptr);
-        EXPECT_NEAR(view->accountTableView()->frame().size.height, c.share * view->frame().size.height, 1e-3);
-        if (c.accounts > 3) {
+        EXPECT_NEAR(view->accountTableView()->frame().size.height,
+                    c.share * view->frame().size.height, 1e-3);
+        if (c.accounts > 3)
+        {
             EXPECT_TRUE(view->accountTableView()->canScroll());
         }
         view->removeFromSuperview();
@@ -401,19 +431,24 @@ TEST_F(AccountLogin, TheRealNameLinkNeedsALastLoginAndTheSwitch)
     std::vector<std::string> links;
     std::vector<std::string> icons;
     std::function<void(host::UIView*)> visit = [&](host::UIView* v) {
-        if (dynamic_cast<host::UILabel*>(v) && !v->displayText().empty()) {
+        if (dynamic_cast<host::UILabel*>(v) && !v->displayText().empty())
+        {
             links.push_back(v->displayText());
         }
-        for (const std::string& image : v->imageNames()) {
+        for (const std::string& image : v->imageNames())
+        {
             icons.push_back(image);
         }
-        for (const auto& sub : v->subviews()) {
+        for (const auto& sub : v->subviews())
+        {
             visit(sub.get());
         }
     };
     visit(other.get());
     EXPECT_EQ(std::count(links.begin(), links.end(), "实名认证"), 0);
-    for (const char* icon : {"vxsdk.bundle/phone_regis.png", "vxsdk.bundle/newregis.png", "vxsdk.bundle/guest.png"}) {
+    for (const char* icon :
+         {"vxsdk.bundle/phone_regis.png", "vxsdk.bundle/newregis.png", "vxsdk.bundle/guest.png"})
+    {
         EXPECT_EQ(std::count(icons.begin(), icons.end(), icon), 1) << icon;
     }
 }

@@ -23,7 +23,8 @@ using Reply = loopback::AccountService::Reply;
 
 namespace {
 
-class NewAccountForms : public sdktest::SDKViewTest {
+class NewAccountForms : public sdktest::SDKViewTest
+{
 protected:
     void SetUp() override
     {
@@ -35,7 +36,8 @@ protected:
 
     VXAccountRegisterUIView* openRegistration()
     {
-        if (!openLogin()) {
+        if (!openLogin())
+        {
             return nullptr;
         }
         tapText("账号注册");
@@ -45,11 +47,13 @@ protected:
     VXGuestBindUIView* openBinding(const std::string& guest)
     {
         VXUserDefaultsTool::updateGuestAccount(guest);
-        if (!openLogin()) {
+        if (!openLogin())
+        {
             return nullptr;
         }
         tapText("游客登录");
-        if (!waitForView<VXGuestRegisterUIView>()) {
+        if (!waitForView<VXGuestRegisterUIView>())
+        {
             return nullptr;
         }
         tapText("转正式账号");
@@ -70,7 +74,8 @@ protected:
         return VXUserDefaultsTool::getGuestAccount();
     }
 
-    void typeAccountAndPassword(VXNewAccountUIView* form, const std::string& account, const std::string& password)
+    void typeAccountAndPassword(VXNewAccountUIView* form, const std::string& account,
+                                const std::string& password)
     {
         form->txtUserName()->setText("");
         form->txtPassword()->setText("");
@@ -92,12 +97,14 @@ protected:
         const std::string sid = logins().front().result->data["sid"].asString();
         EXPECT_FALSE(sid.empty());
         EXPECT_EQ(VXLoginInfo::getInstance()->sid(), sid);
-        EXPECT_EQ(loginEnding, (std::vector<std::string>{vxsdk::kLoginResultNotification,
-                                                          VXFormView::kCloseLoginViewControllerNotification}))
+        EXPECT_EQ(loginEnding,
+                  (std::vector<std::string>{vxsdk::kLoginResultNotification,
+                                            VXFormView::kCloseLoginViewControllerNotification}))
             << "the game hears of the login before the container is asked to close";
         const host::NSUserDefaults::Dictionary saved = VXUserDefaultsTool::getSavedAccounts();
         ASSERT_EQ(saved.count(account), 1u);
-        EXPECT_EQ(Des_Base64::textFromBase64String(saved.at(account), sdktest::kSavedPasswordKey), password);
+        EXPECT_EQ(Des_Base64::textFromBase64String(saved.at(account), sdktest::kSavedPasswordKey),
+                  password);
         const auto last = VXUserDefaultsTool::getLastLoginInfo();
         ASSERT_TRUE(last);
         EXPECT_EQ(last->at("account"), account);
@@ -139,7 +146,8 @@ TEST_F(NewAccountForms, AChangedNameIsRegisteredUnderTheSameUid)
 
 TEST_F(NewAccountForms, TheChecksKeepBadInputFromTheService)
 {
-    const struct {
+    const struct
+    {
         const char* account;
         const char* password;
         const char* message;
@@ -157,7 +165,8 @@ TEST_F(NewAccountForms, TheChecksKeepBadInputFromTheService)
     };
     VXAccountRegisterUIView* form = openRegistration();
     ASSERT_NE(form, nullptr);
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(std::string(c.account) + " / " + c.password);
         form->txtUserName()->setText(c.account);
         form->txtPassword()->setText(c.password);
@@ -177,7 +186,8 @@ TEST_F(NewAccountForms, BothFieldsTakeTwelveLettersAndDigitsAndPastesAreTestedWh
 {
     VXAccountRegisterUIView* form = openRegistration();
     ASSERT_NE(form, nullptr);
-    for (VXUITextField* field : {form->txtUserName(), form->txtPassword()}) {
+    for (VXUITextField* field : {form->txtUserName(), form->txtPassword()})
+    {
         field->setText("");
         typeInto(field, "abc_DEF 12345678901");
         EXPECT_EQ(field->text(), "abcDEF123456") << "no underscore, no blank, nothing past twelve";
@@ -255,7 +265,8 @@ TEST_F(NewAccountForms, RefusalsAndFailedConnectionsKeepTheFormAsItWas)
     form->txtUserName()->setText("player02");
     tapText("确 认");
     expectLoggedInAs("player02", "newpass1");
-    for (const auto& sent : service.requests("/register/v2/r")) {
+    for (const auto& sent : service.requests("/register/v2/r"))
+    {
         EXPECT_EQ(sent.value("uid"), "U100");
     }
 }
@@ -346,10 +357,11 @@ TEST_F(NewAccountForms, ABoundGuestTakesTheNameTheServiceReplies)
 
 TEST_F(NewAccountForms, TheBindingChecksAdmitALongGuestName)
 {
-    const struct {
+    const struct
+    {
         const char* account;
         const char* password;
-        const char* message;  // nullptr: sent
+        const char* message; // nullptr: sent
     } cases[] = {
         {"abc", "bound123", "请输入4至12位账号"},
         {"", "", "请输入4至12位账号"},
@@ -361,15 +373,19 @@ TEST_F(NewAccountForms, TheBindingChecksAdmitALongGuestName)
     VXGuestBindUIView* form = openBinding("guest100");
     ASSERT_NE(form, nullptr);
     // the book knows no such guest: the reply is its refusal
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(std::string(c.account) + " / " + c.password);
         const size_t before = service.requests("/register/v2/g").size();
         form->txtUserName()->setText(c.account);
         form->txtPassword()->setText(c.password);
         tapText("确认");
-        if (c.message) {
+        if (c.message)
+        {
             EXPECT_EQ(overlayTexts(), std::vector<std::string>{c.message});
-        } else {
+        }
+        else
+        {
             ASSERT_TRUE(waitForOverlay("游客账号不存在"));
         }
         ASSERT_TRUE(waitForNoOverlay());

@@ -16,7 +16,8 @@
 
 namespace {
 
-class Captcha : public sdktest::SDKViewTest {
+class Captcha : public sdktest::SDKViewTest
+{
 protected:
     // The captcha as the login view hands over to it, in the window.
     VXInputValidateCodeAfterWrongPassword* open()
@@ -40,15 +41,18 @@ TEST_F(Captcha, CodesAreFourCharactersOfTheAlphabetWithoutLookAlikes)
     const std::string alphabet = VXValidateCodeUIView::kAlphabet;
     EXPECT_EQ(alphabet.size(), 56u);
     std::set<char> seen;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 2000; ++i)
+    {
         const std::string code = VXValidateCodeUIView::getRandomCode();
         ASSERT_EQ(code.size(), 4u);
-        for (char c : code) {
+        for (char c : code)
+        {
             ASSERT_NE(alphabet.find(c), std::string::npos) << code;
             seen.insert(c);
         }
     }
-    for (char lookAlike : std::string("IOlo01")) {
+    for (char lookAlike : std::string("IOlo01"))
+    {
         EXPECT_EQ(seen.count(lookAlike), 0u) << lookAlike;
     }
     EXPECT_EQ(seen.size(), 56u) << "every character of the alphabet comes up";
@@ -61,7 +65,8 @@ TEST_F(Captcha, TheRightCodeInAnyCaseReturnsToTheLoginViewAsItWas)
     EXPECT_EQ(captcha->previousUIView(), m_login.get());
     EXPECT_EQ(m_login->superview(), nullptr);
     std::string code = captcha->vxValidateCodeUIView()->code();
-    for (char& c : code) {
+    for (char& c : code)
+    {
         c = (char)std::toupper((unsigned char)c);
     }
     typeInto(captcha->txtValidateCode(), code);
@@ -79,7 +84,8 @@ TEST_F(Captcha, AWrongOrEmptyAnswerDrawsANewCodeAndEmptiesTheField)
     VXLoginInfo::getInstance()->setErrorCount(6);
     VXInputValidateCodeAfterWrongPassword* captcha = open();
     // no code holds a 0, so "0000" is always wrong
-    for (const char* answer : {"", "0000"}) {
+    for (const char* answer : {"", "0000"})
+    {
         SCOPED_TRACE(answer);
         typeInto(captcha->txtValidateCode(), answer);
         // the submit button lies under the keyboard: a person closes it first, or the
@@ -100,13 +106,15 @@ TEST_F(Captcha, TheFieldTakesFourCharactersAndTheCodePictureChangesOnATap)
     typeInto(captcha->txtValidateCode(), "ab_de");
     EXPECT_EQ(captcha->txtValidateCode()->text(), "ab_d") << "any character, a fifth refused";
     std::set<std::string> codes = {captcha->vxValidateCodeUIView()->code()};
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8; ++i)
+    {
         tapView(captcha->vxValidateCodeUIView());
         codes.insert(captcha->vxValidateCodeUIView()->code());
     }
     EXPECT_GT(codes.size(), 1u) << "a tap draws a new code";
     EXPECT_EQ(captcha->txtValidateCode()->text(), "ab_d") << "and keeps what was typed";
-    EXPECT_EQ(captcha->vxValidateCodeUIView()->vCodeLabel()->textColor(), host::UIColor::rgb(255, 102, 0));
+    EXPECT_EQ(captcha->vxValidateCodeUIView()->vCodeLabel()->textColor(),
+              host::UIColor::rgb(255, 102, 0));
 }
 
 } // namespace

@@ -25,18 +25,21 @@ namespace {
 constexpr const char* kCardNumber = "12345678901234567";
 constexpr const char* kCardPassword = "987654321098765432";
 
-class CardPayment : public sdktest::PaymentViewTest {
+class CardPayment : public sdktest::PaymentViewTest
+{
 protected:
     VXShenzhoufuPayUIView* openCardForm(const std::string& price = "1999")
     {
-        if (!openPayment(price)) {
+        if (!openPayment(price))
+        {
             return nullptr;
         }
         tapText("| 充值卡");
         runUntil([&] { return find<VXShenzhoufuPayUIView>() && !find<VXSelectPayTypeUIView>(); });
         return find<VXShenzhoufuPayUIView>();
     }
-    void fillCard(VXShenzhoufuPayUIView* form, const std::string& number, const std::string& password)
+    void fillCard(VXShenzhoufuPayUIView* form, const std::string& number,
+                  const std::string& password)
     {
         typeInto(form->cardAccount(), number);
         typeInto(form->cardPassword(), password);
@@ -52,8 +55,10 @@ protected:
     }
     VXRadioButton* priceButton(VXShenzhoufuPayUIView* form, int value)
     {
-        for (const std::shared_ptr<VXRadioButton>& button : form->priceButtons()) {
-            if ((int)button->index() == value) {
+        for (const std::shared_ptr<VXRadioButton>& button : form->priceButtons())
+        {
+            if ((int)button->index() == value)
+            {
                 return button.get();
             }
         }
@@ -69,20 +74,23 @@ protected:
 
 TEST_F(CardPayment, TheFaceValueThatCoversTheOrderIsChosenAndSent)
 {
-    for (const auto& c : {std::make_pair("1000", 10), std::make_pair("1999", 20), std::make_pair("30001", 300)}) {
+    for (const auto& c :
+         {std::make_pair("1000", 10), std::make_pair("1999", 20), std::make_pair("30001", 300)})
+    {
         SCOPED_TRACE(c.first);
         VXShenzhoufuPayUIView* form = openCardForm(c.first);
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->cardPrice(), c.second);
         EXPECT_EQ(form->cardType(), 0);
         EXPECT_EQ(form->payCountLabel()->text(), "支付金额：￥" + std::to_string(c.second) + "元");
-        for (const std::shared_ptr<VXRadioButton>& button : form->priceButtons()) {
+        for (const std::shared_ptr<VXRadioButton>& button : form->priceButtons())
+        {
             EXPECT_EQ(button->isOn(), (int)button->index() == c.second) << button->index();
         }
         fillCard(form, kCardNumber, kCardPassword);
         pay();
-        EXPECT_EQ(lastCardInfo(), c.first + std::string("|") + std::to_string(c.second) + "|" + kCardNumber + "|"
-                                      + kCardPassword);
+        EXPECT_EQ(lastCardInfo(), c.first + std::string("|") + std::to_string(c.second) + "|" +
+                                      kCardNumber + "|" + kCardPassword);
         EXPECT_TRUE(runUntil([&] { return paymentClosed(); }));
     }
 }
@@ -100,7 +108,8 @@ TEST_F(CardPayment, ChoosingAFaceValueRewritesTheAmountLineAndIsSent)
     tapView(priceButton(form, 100));
     EXPECT_EQ(form->cardPrice(), 100);
     EXPECT_EQ(form->payCountLabel()->text(), "支付金额：￥100元");
-    EXPECT_DOUBLE_EQ(form->payCountLabel()->attributedText()->fontAt(5)->pointSize, 20) << "after a choice";
+    EXPECT_DOUBLE_EQ(form->payCountLabel()->attributedText()->fontAt(5)->pointSize, 20)
+        << "after a choice";
     EXPECT_TRUE(priceButton(form, 100)->isOn());
     EXPECT_FALSE(priceButton(form, 10)->isOn());
     EXPECT_EQ(priceButton(form, 100)->button()->currentTitle(), "100元");
@@ -116,7 +125,8 @@ TEST_F(CardPayment, TheCardFieldsTakeAnyCharacterUpToThirty)
     VXShenzhoufuPayUIView* form = openCardForm();
     ASSERT_NE(form, nullptr);
     const std::string thirty(30, '7');
-    for (VXUITextField* field : {form->cardAccount(), form->cardPassword()}) {
+    for (VXUITextField* field : {form->cardAccount(), form->cardPassword()})
+    {
         SCOPED_TRACE(field->placeholder());
         typeInto(field, thirty.substr(0, 28) + "a-");
         EXPECT_EQ(field->text(), thirty.substr(0, 28) + "a-") << "no set of allowed characters";
@@ -130,7 +140,8 @@ TEST_F(CardPayment, TheCardFieldsTakeAnyCharacterUpToThirty)
     }
     pressReturn();
     EXPECT_TRUE(logged("refused a change in VXUITextField \"请输入充值卡序列号\""));
-    for (const std::string& line : uiLines) {
+    for (const std::string& line : uiLines)
+    {
         EXPECT_EQ(line.find("777"), std::string::npos) << "card data in the log: " << line;
     }
 }
@@ -157,16 +168,18 @@ TEST_F(CardPayment, ABlankNumberOrPasswordIsSaidForASecondAndNothingIsSent)
 
 TEST_F(CardPayment, TheServicesAnswersCloseThePaymentOrKeepWhatWasTyped)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         Reply reply;
         bool closes;
-        const char* message;  // "(none)": an alert without a message
+        const char* message; // "(none)": an alert without a message
     };
     Reply noJSON = Reply::withStatus("");
     noJSON.rawBody = "busy";
     const Case cases[] = {
-        {"refused", Reply::withStatus("VXZFQM_004", "充值卡序列号或密码错误"), false, "充值卡序列号或密码错误"},
+        {"refused", Reply::withStatus("VXZFQM_004", "充值卡序列号或密码错误"), false,
+         "充值卡序列号或密码错误"},
         {"no JSON", noJSON, false, "(none)"},
         {"transport", Reply::dropped(), false, nullptr},
         {"accepted", Reply::withStatus("VXZFQM_000", "充值卡订单已提交"), true, ""},
@@ -174,22 +187,28 @@ TEST_F(CardPayment, TheServicesAnswersCloseThePaymentOrKeepWhatWasTyped)
     VXShenzhoufuPayUIView* form = openCardForm();
     ASSERT_NE(form, nullptr);
     fillCard(form, kCardNumber, kCardPassword);
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.what);
         service.answerNext("/pay/sign/szf", c.reply);
         pay();
-        if (c.closes) {
+        if (c.closes)
+        {
             EXPECT_TRUE(runUntil([&] { return paymentClosed(); }));
             settle();
-            EXPECT_EQ(host::UIAlertView::topAlert(), nullptr) << "an accepted card closes without a word";
+            EXPECT_EQ(host::UIAlertView::topAlert(), nullptr)
+                << "an accepted card closes without a word";
             continue;
         }
         host::UIAlertView* alert = waitForAlert();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->title(), "");
-        if (c.message) {
+        if (c.message)
+        {
             EXPECT_EQ(alert->message().value_or("(none)"), c.message);
-        } else {
+        }
+        else
+        {
             EXPECT_FALSE(alert->message().value_or("").empty()) << "the error's description";
         }
         dismissAlert();
@@ -207,12 +226,14 @@ TEST_F(CardPayment, TheFormMovesSoThatThePasswordFieldStaysAboveTheKeyboard)
     ASSERT_TRUE(runUntil([&] { return !form->isAnimating() && form->frame().origin.y < 0; }));
     // 568 x 320 points, a keyboard of 162, the status bar hidden: the password field's bottom
     // (0.73 H) minus the keyboard's top
-    const double bottom = form->cardPassword()->frame().origin.y + form->cardPassword()->frame().size.height;
+    const double bottom =
+        form->cardPassword()->frame().origin.y + form->cardPassword()->frame().size.height;
     EXPECT_NEAR(form->frame().origin.y, -(bottom - (320 - 162)), 1e-6);
     EXPECT_DOUBLE_EQ(form->frame().origin.x, 0);
     EXPECT_DOUBLE_EQ(form->frame().size.height, 320);
     typeInto(form->cardPassword(), "2");
-    EXPECT_NEAR(form->frame().origin.y, -(bottom - (320 - 162)), 1e-6) << "the same for either field";
+    EXPECT_NEAR(form->frame().origin.y, -(bottom - (320 - 162)), 1e-6)
+        << "the same for either field";
     pressReturn();
     EXPECT_TRUE(runUntil([&] { return form->frame().origin.y == 0 && !form->isAnimating(); }))
         << "back once the keyboard has gone";

@@ -14,7 +14,8 @@ using Reply = AccountService::Reply;
 
 namespace {
 
-class FacadeEntries : public sdktest::SDKTest {
+class FacadeEntries : public sdktest::SDKTest
+{
 protected:
     void SetUp() override
     {
@@ -38,7 +39,8 @@ protected:
 
 TEST_F(FacadeEntries, LoginTakesTheHostsAccountOnlyWithoutALastLoginOfItsOwn)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         const char* account;
         const char* password;
@@ -50,11 +52,13 @@ TEST_F(FacadeEntries, LoginTakesTheHostsAccountOnlyWithoutALastLoginOfItsOwn)
         {"blank account", "", "pass123", false, false},
         {"a last login of its own", "tester", "pass123", true, false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         VXLoginInfo::purge();
         host::NSUserDefaults::standardUserDefaults()->removeObjectForKey("vxLastLoginInfo");
-        if (c.lastLogin) {
+        if (c.lastLogin)
+        {
             VXUserDefaultsTool::updateLastLoginWithAccount("mine", "secret12");
         }
         vxsdk::getInstance()->loginWithAccount(c.account, c.password);
@@ -128,10 +132,13 @@ TEST_F(FacadeEntries, OpenedURLsReachTheAlipayServiceByTheirHost)
 {
     std::vector<std::pair<vxsdk::AlipayResultKind, std::string>> handed;
     vxsdk* sdk = vxsdk::getInstance();
-    sdk->setAlipayResultHandler(
-        [&](vxsdk::AlipayResultKind kind, const std::string& url) { handed.emplace_back(kind, url); });
-    sdk->parseAlipayResultWithApplication("game2024://safepay/?ResultStatus=9000", "com.alipay.iphoneclient");
-    sdk->parseAlipayResultWithApplication("game2024://platformapi/startapp?x=1", "com.alipay.iphoneclient");
+    sdk->setAlipayResultHandler([&](vxsdk::AlipayResultKind kind, const std::string& url) {
+        handed.emplace_back(kind, url);
+    });
+    sdk->parseAlipayResultWithApplication("game2024://safepay/?ResultStatus=9000",
+                                          "com.alipay.iphoneclient");
+    sdk->parseAlipayResultWithApplication("game2024://platformapi/startapp?x=1",
+                                          "com.alipay.iphoneclient");
     sdk->parseAlipayResultWithApplication("game2024://other/safepay", "com.example");
     sdk->parseAlipayResultWithApplication("not a url", "");
     ASSERT_EQ(2u, handed.size());
@@ -160,7 +167,8 @@ TEST_F(FacadeEntries, TheAutomaticLoginNeedsALastLoginThatDeciphers)
     sdk->setAutoLoginFlag(true);
 
     host::NSUserDefaults::standardUserDefaults()->setDictionary(
-        "vxLastLoginInfo", {{"loginType", "account"}, {"account", "tester"}, {"password", "notBase64!"}});
+        "vxLastLoginInfo",
+        {{"loginType", "account"}, {"account", "tester"}, {"password", "notBase64!"}});
     EXPECT_FALSE(sdk->isAutoLogin()) << "a password that does not decipher";
 
     VXUserDefaultsTool::updateLastLoginWithAccount("tester", "pass123");
@@ -168,7 +176,8 @@ TEST_F(FacadeEntries, TheAutomaticLoginNeedsALastLoginThatDeciphers)
     EXPECT_FALSE(sdk->isAutoLogin()) << "the last login's account was deleted";
 }
 
-class AutoLogin : public FacadeEntries {
+class AutoLogin : public FacadeEntries
+{
 protected:
     void SetUp() override
     {
@@ -224,13 +233,17 @@ TEST_F(AutoLogin, NoKeyPasswordSessionOrSignIsLogged)
     autoLoginAndWait();
     ASSERT_EQ(1u, m_notifications.received.size());
 
-    std::vector<std::string> secrets = {sdktest::kAppKey, sdktest::kSavedPasswordKey, "pass123", "SID-42"};
-    for (const auto& request : m_service.requests()) {
+    std::vector<std::string> secrets = {sdktest::kAppKey, sdktest::kSavedPasswordKey, "pass123",
+                                        "SID-42"};
+    for (const auto& request : m_service.requests())
+    {
         secrets.push_back(request.value("sign"));
     }
     EXPECT_FALSE(log.lines().empty());
-    for (const std::string& line : log.lines()) {
-        for (const std::string& secret : secrets) {
+    for (const std::string& line : log.lines())
+    {
+        for (const std::string& secret : secrets)
+        {
             EXPECT_EQ(std::string::npos, line.find(secret)) << line;
         }
     }
@@ -241,7 +254,8 @@ TEST_F(AutoLogin, FailuresAreShownAndNeverNotified)
     Reply noSession = Reply::withStatus("VXDL_000", "登录成功");
     Reply notJSON;
     notJSON.rawBody = "oops";
-    const struct {
+    const struct
+    {
         const char* what;
         Reply reply;
         std::string shown;
@@ -252,12 +266,14 @@ TEST_F(AutoLogin, FailuresAreShownAndNeverNotified)
         {"not JSON", notJSON, "message "},
         {"transport failure", Reply::dropped(), "alert |网络连接不可用,请稍后重试|确定"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         ui().events.clear();
         m_service.answerNext("/login/v3/nlogin", c.reply);
         autoLoginAndWait();
-        EXPECT_EQ((std::vector<std::string>{"progress 自动登录中(tester)", "hide", c.shown}), ui().events);
+        EXPECT_EQ((std::vector<std::string>{"progress 自动登录中(tester)", "hide", c.shown}),
+                  ui().events);
         EXPECT_TRUE(m_notifications.received.empty());
         EXPECT_EQ("", VXLoginInfo::getInstance()->sid());
     }

@@ -24,7 +24,8 @@ namespace {
 
 const std::string kAlert = "alert |网络连接不可用,请稍后重试|确定";
 
-class FacadeInit : public sdktest::SDKTest {
+class FacadeInit : public sdktest::SDKTest
+{
 protected:
     void SetUp() override
     {
@@ -39,7 +40,10 @@ protected:
         SDKTest::TearDown();
     }
 
-    void configureRelease() { configure(m_configured.baseURL(), m_configured.baseURL(), m_fallback.baseURL(), true); }
+    void configureRelease()
+    {
+        configure(m_configured.baseURL(), m_configured.baseURL(), m_fallback.baseURL(), true);
+    }
 
     // Runs until the initialisation ends; its overlay goes right before the notification or the alert.
     bool initAndWait()
@@ -47,14 +51,16 @@ protected:
         const std::size_t before = ui().events.size();
         vxsdk::getInstance()->initSDK();
         return pumpUntil([&] {
-            return std::find(ui().events.begin() + before, ui().events.end(), "hide") != ui().events.end();
+            return std::find(ui().events.begin() + before, ui().events.end(), "hide") !=
+                   ui().events.end();
         });
     }
 
     std::vector<std::string> sentURLs() const
     {
         std::vector<std::string> urls;
-        for (const auto& request : sentRequests()) {
+        for (const auto& request : sentRequests())
+        {
             urls.push_back(request.url);
         }
         return urls;
@@ -92,7 +98,8 @@ TEST_F(FacadeInit, ThreeTransportFailuresShowTheAlertAndALaterInitStartsAfresh)
     ASSERT_EQ(1u, m_notifications.received.size());
     EXPECT_TRUE(m_notifications.received[0].result->isSuccess);
     EXPECT_TRUE(sdk->isInit());
-    EXPECT_EQ(configured, sentURLs().back()) << "a fresh initialisation starts on the configured base";
+    EXPECT_EQ(configured, sentURLs().back())
+        << "a fresh initialisation starts on the configured base";
     EXPECT_EQ(1, sdk->initNum());
     EXPECT_EQ(3u, m_configured.requests("/init").size());
 }
@@ -105,8 +112,10 @@ TEST_F(FacadeInit, ASecondAttemptAnsweredByTheFallbackMovesTheAccountRequestsThe
     ASSERT_EQ(1u, m_notifications.received.size());
     EXPECT_TRUE(m_notifications.received[0].result->isSuccess);
     EXPECT_EQ(m_fallback.baseURL(), VXLoginInfo::getInstance()->authUrl());
-    EXPECT_EQ(m_fallback.baseURL() + "/login/v3/nlogin", VXConstant::loginAppendURL(VXConstant::kLoginPath));
-    EXPECT_EQ(m_configured.baseURL() + "/pay/sign/alipay", VXConstant::payAppendURL(VXConstant::kAlipaySignPath));
+    EXPECT_EQ(m_fallback.baseURL() + "/login/v3/nlogin",
+              VXConstant::loginAppendURL(VXConstant::kLoginPath));
+    EXPECT_EQ(m_configured.baseURL() + "/pay/sign/alipay",
+              VXConstant::payAppendURL(VXConstant::kAlipaySignPath));
 }
 
 TEST_F(FacadeInit, TestModeTriesTheTestServiceAndStillTheFallback)
@@ -116,7 +125,9 @@ TEST_F(FacadeInit, TestModeTriesTheTestServiceAndStillTheFallback)
     VXSDKSettings::shared()->setValue(VXSDKSettings::kTestServiceURL, m_configured.baseURL());
     m_configured.answerNext("/init", Reply::dropped());
     ASSERT_TRUE(initAndWait());
-    EXPECT_EQ((std::vector<std::string>{m_configured.baseURL() + "/init", m_fallback.baseURL() + "/init"}), sentURLs());
+    EXPECT_EQ((std::vector<std::string>{m_configured.baseURL() + "/init",
+                                        m_fallback.baseURL() + "/init"}),
+              sentURLs());
     EXPECT_TRUE(vxsdk::getInstance()->isInit());
 }
 
@@ -129,7 +140,8 @@ TEST_F(FacadeInit, EveryKindOfReplyEndsTheInitialisationWithOneNotification)
     notJSON.rawBody = "<html>bad gateway</html>";
     Reply numericStatus;
     numericStatus.rawBody = "{\"status\":0,\"msg\":\"数字\"}";
-    const struct {
+    const struct
+    {
         const char* what;
         Reply reply;
         bool success;
@@ -143,7 +155,8 @@ TEST_F(FacadeInit, EveryKindOfReplyEndsTheInitialisationWithOneNotification)
         {"not JSON", notJSON, false, "", ""},
         {"a status that is no text", numericStatus, false, "数字", ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         vxsdk::purge();
         VXLoginInfo::purge();
@@ -208,7 +221,8 @@ TEST_F(FacadeInit, TheInitBodyNamesThePackage)
 
 // The shell's start-up: vxsdk configured from the package as the shell does it, initSDK run
 // by the program's frame loop pumping the host's run loop.
-class ShellStartUp : public FacadeInit {
+class ShellStartUp : public FacadeInit
+{
 protected:
     void SetUp() override
     {
@@ -231,7 +245,8 @@ protected:
     void shellStartsTheSDK()
     {
         configureAsTheShell(m_configured.baseURL(), m_fallback.baseURL());
-        if (!vxsdk::getInstance()->isInit()) {
+        if (!vxsdk::getInstance()->isInit())
+        {
             vxsdk::getInstance()->initSDK();
         }
     }
@@ -240,8 +255,10 @@ protected:
     bool runFramesUntil(const std::function<bool()>& done)
     {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) {
+        while (!done())
+        {
+            if (std::chrono::steady_clock::now() > limit)
+            {
                 return false;
             }
             base::FrameLoop::sharedFrameLoop()->runFrame();
@@ -284,7 +301,8 @@ TEST_F(ShellStartUp, ThreeDroppedRequestsShowTheAlertAndTheNextActivationSucceed
     m_configured.answerNext("/init", Reply::dropped(), 2);
     m_fallback.answerNext("/init", Reply::dropped());
     shellStartsTheSDK();
-    ASSERT_TRUE(runFramesUntil([&] { return !ui().events.empty() && ui().events.back() == kAlert; }));
+    ASSERT_TRUE(
+        runFramesUntil([&] { return !ui().events.empty() && ui().events.back() == kAlert; }));
     EXPECT_EQ(nullptr, m_shellResult);
 
     // The application becomes active again: the shell starts the SDK once more.
@@ -294,7 +312,8 @@ TEST_F(ShellStartUp, ThreeDroppedRequestsShowTheAlertAndTheNextActivationSucceed
     EXPECT_EQ(m_configured.baseURL(), VXLoginInfo::getInstance()->authUrl());
     EXPECT_EQ(3u, m_configured.requests().size());
     EXPECT_EQ(1u, m_fallback.requests().size());
-    EXPECT_EQ((std::vector<std::string>{"progress 正在初始化", "hide", kAlert, "progress 正在初始化", "hide"}),
+    EXPECT_EQ((std::vector<std::string>{"progress 正在初始化", "hide", kAlert,
+                                        "progress 正在初始化", "hide"}),
               ui().events);
 }
 

@@ -16,13 +16,16 @@ using Reply = loopback::AccountService::Reply;
 
 namespace {
 
-class FacadeViews : public sdktest::SDKViewTest {
+class FacadeViews : public sdktest::SDKViewTest
+{
 protected:
     std::vector<std::string> rootOverlays() const
     {
         std::vector<std::string> labels;
-        for (host::ProgressHUD* hud : host::ProgressHUD::HUDsForView(root->view())) {
-            if (hud->isShowing()) {
+        for (host::ProgressHUD* hud : host::ProgressHUD::HUDsForView(root->view()))
+        {
+            if (hud->isShowing())
+            {
                 labels.push_back(hud->labelText());
             }
         }
@@ -72,7 +75,8 @@ TEST_F(FacadeViews, AFailedAutomaticLoginShowsTheServicesMessageForASecond)
 TEST_F(FacadeViews, TheLoginEntryPresentsAContainerEachTime)
 {
     ASSERT_TRUE(initialise());
-    for (int time = 1; time <= 2; ++time) {
+    for (int time = 1; time <= 2; ++time)
+    {
         SCOPED_TRACE(time);
         VXAccountLoginUIView* view = openLogin();
         ASSERT_NE(view, nullptr);
@@ -81,7 +85,8 @@ TEST_F(FacadeViews, TheLoginEntryPresentsAContainerEachTime)
         // taps outside the panel land on the clear container, not on the game below
         ASSERT_NE(container(), nullptr);
         EXPECT_EQ(window->hitTest(host::CGPointMake(4, 4)), container()->view());
-        host::NSNotificationCenter::defaultCenter()->postNotificationName(VXFormView::kCloseLoginViewControllerNotification);
+        host::NSNotificationCenter::defaultCenter()->postNotificationName(
+            VXFormView::kCloseLoginViewControllerNotification);
         EXPECT_EQ(container(), nullptr) << "dismissed without animation, at once";
         EXPECT_FALSE(vxsdk::getInstance()->isDisplay());
         frames(2);

@@ -20,13 +20,15 @@
 
 namespace {
 
-class FormBehaviour : public sdktest::SDKViewTest {};
+class FormBehaviour : public sdktest::SDKViewTest
+{};
 
 TEST_F(FormBehaviour, TheFilterCountsUTF16UnitsAndRefusesWholeChanges)
 {
     using Rule = VXFormView::CharacterRule;
     const Rule letters = Rule::limited(4, "abc");
-    const struct {
+    const struct
+    {
         const char* text;
         size_t location, length;
         const char* replacement;
@@ -34,16 +36,18 @@ TEST_F(FormBehaviour, TheFilterCountsUTF16UnitsAndRefusesWholeChanges)
         bool allowed;
     } cases[] = {
         {"abc", 3, 0, "a", letters, true},
-        {"abca", 4, 0, "a", letters, false},          // a fifth unit
-        {"abca", 0, 1, "b", letters, true},           // replacing keeps four
-        {"abca", 3, 1, "", letters, true},            // deleting always passes
-        {"", 0, 0, "abd", letters, false},            // one outside character refuses the paste
-        {"😀", 0, 0, "x", Rule::limited(2), false},   // the emoji takes two units
+        {"abca", 4, 0, "a", letters, false},       // a fifth unit
+        {"abca", 0, 1, "b", letters, true},        // replacing keeps four
+        {"abca", 3, 1, "", letters, true},         // deleting always passes
+        {"", 0, 0, "abd", letters, false},         // one outside character refuses the paste
+        {"😀", 0, 0, "x", Rule::limited(2), false}, // the emoji takes two units
         {"😀", 0, 2, "", Rule::limited(2), true},
         {"任意", 2, 0, "文字", Rule::any(), true},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(VXFormView::changeIsAllowed(c.text, host::NSRange::make(c.location, c.length), c.replacement, c.rule),
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(VXFormView::changeIsAllowed(c.text, host::NSRange::make(c.location, c.length),
+                                              c.replacement, c.rule),
                   c.allowed)
             << c.text << " + " << c.replacement;
     }
@@ -55,7 +59,8 @@ TEST_F(FormBehaviour, TheLoginFieldsTakeTheirCharactersUpToTwelve)
     VXAccountLoginUIView* view = openLogin();
     ASSERT_NE(view, nullptr);
     typeInto(view->txtUserName(), "player_01 é!abcdef");
-    EXPECT_EQ(view->txtUserName()->text(), "player_01abc") << "space, é and ! refused, the 13th refused";
+    EXPECT_EQ(view->txtUserName()->text(), "player_01abc")
+        << "space, é and ! refused, the 13th refused";
     typeInto(view->txtPassword(), "secret_99");
     EXPECT_EQ(view->txtPassword()->text(), "secret99") << "no underscore in a password";
     // what a secure field refused is part of a password: the log names no character of it
@@ -80,7 +85,8 @@ TEST_F(FormBehaviour, TheLoginFieldsTakeTheirCharactersUpToTwelve)
 
 TEST_F(FormBehaviour, TheKeyboardRuleKeepsTheFieldAboveTheKeyboard)
 {
-    const struct {
+    const struct
+    {
         const char* device;
         const char* version;
         bool statusBar;
@@ -88,8 +94,10 @@ TEST_F(FormBehaviour, TheKeyboardRuleKeepsTheFieldAboveTheKeyboard)
         {"phone5", "9.0", false}, {"phone5", "9.0", true}, {"phone5", "7.1", true},
         {"phone4", "8.1", false}, {"pad", "9.0", true},    {"pad", "7.1", false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.device) + " " + c.version + (c.statusBar ? " with the status bar" : ""));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.device) + " " + c.version +
+                     (c.statusBar ? " with the status bar" : ""));
         useDevice(c.device, c.version);
         host::UIApplication::sharedApplication()->setStatusBarHidden(!c.statusBar);
         std::shared_ptr<VXAccountLoginUIView> view = host::makeView<VXAccountLoginUIView>();
@@ -98,7 +106,8 @@ TEST_F(FormBehaviour, TheKeyboardRuleKeepsTheFieldAboveTheKeyboard)
         const double keyboardTop = screenHeight - (VXDevice::isPad() ? 352 : 162);
         const double statusBar = c.statusBar ? 20 : 0;
         const double margin = screenHeight * VXDevice::getInstance()->rectSizeHeightPercent();
-        for (VXUITextField* field : {view->txtUserName(), view->txtPassword()}) {
+        for (VXUITextField* field : {view->txtUserName(), view->txtPassword()})
+        {
             SCOPED_TRACE(field->placeholder());
             tapView(field);
             seconds(0.4);
@@ -108,10 +117,12 @@ TEST_F(FormBehaviour, TheKeyboardRuleKeepsTheFieldAboveTheKeyboard)
             const double expected = bottom > keyboardTop ? bottom - keyboardTop + statusBar : 0;
             EXPECT_NEAR(view->scrollView()->contentOffset().y, expected, 1e-3);
             ASSERT_NE(view->tapRecognizer(), nullptr);
-            EXPECT_EQ(view->tapRecognizer()->view(), view.get()) << "a tap anywhere ends editing now";
+            EXPECT_EQ(view->tapRecognizer()->view(), view.get())
+                << "a tap anywhere ends editing now";
             host::UIKeyboardService::shared()->returnKey();
             seconds(0.4);
-            EXPECT_EQ(view->scrollView()->contentOffset().y, 0) << "back at (0, 0) once the keyboard hides";
+            EXPECT_EQ(view->scrollView()->contentOffset().y, 0)
+                << "back at (0, 0) once the keyboard hides";
             EXPECT_EQ(view->tapRecognizer()->view(), nullptr);
         }
         view->removeFromSuperview();
@@ -124,7 +135,8 @@ TEST_F(FormBehaviour, AKeyboardNotificationWithoutItsRectangleMovesNothing)
     window->addSubview(view);
     // a field low enough that the keyboard would cover it
     view->textFieldDidBeginEditing(view->txtPassword());
-    host::NSNotificationCenter::defaultCenter()->postNotificationName(host::UIKeyboardService::kDidShowNotification);
+    host::NSNotificationCenter::defaultCenter()->postNotificationName(
+        host::UIKeyboardService::kDidShowNotification);
     EXPECT_EQ(view->keyboardY(), VXMultiVersionTool::getRectSize().height);
     frames(30);
     EXPECT_EQ(view->scrollView()->contentOffset().y, 0);
@@ -157,7 +169,8 @@ TEST_F(FormBehaviour, ShortMessagesGoAfterOneSecondOfTheClockAndStack)
     seconds(0.45);
     EXPECT_TRUE(showsOverlay("第一条")) << "not yet one second";
     seconds(0.5);
-    EXPECT_EQ(overlayTexts(), std::vector<std::string>{"第二条"}) << "the first went one second after it showed";
+    EXPECT_EQ(overlayTexts(), std::vector<std::string>{"第二条"})
+        << "the first went one second after it showed";
     seconds(0.6);
     EXPECT_TRUE(overlayTexts().empty());
 }
@@ -172,7 +185,8 @@ TEST_F(FormBehaviour, AGoneFormHearsNothingMore)
     const size_t keyboardObservers = center->observerCount(keyboard);
     {
         std::shared_ptr<VXVerifyUIView> a = host::makeView<VXVerifyUIView>();
-        std::shared_ptr<VXInputValidateCodeAfterWrongPassword> b = host::makeView<VXInputValidateCodeAfterWrongPassword>();
+        std::shared_ptr<VXInputValidateCodeAfterWrongPassword> b =
+            host::makeView<VXInputValidateCodeAfterWrongPassword>();
         std::shared_ptr<VXServiceRuleUIView> c = host::makeView<VXServiceRuleUIView>();
         EXPECT_EQ(center->observerCount(verify), 1u);
         EXPECT_EQ(center->observerCount(captcha), 1u);
@@ -192,26 +206,31 @@ TEST_F(FormBehaviour, AGoneFormHearsNothingMore)
 
     ASSERT_TRUE(initialise());
     // the test's own recorder of the way in's end hears it too
-    const size_t closeObservers = center->observerCount(VXFormView::kCloseLoginViewControllerNotification);
+    const size_t closeObservers =
+        center->observerCount(VXFormView::kCloseLoginViewControllerNotification);
     ASSERT_NE(openLogin(), nullptr);
-    EXPECT_EQ(center->observerCount(VXFormView::kCloseLoginViewControllerNotification), closeObservers + 1);
+    EXPECT_EQ(center->observerCount(VXFormView::kCloseLoginViewControllerNotification),
+              closeObservers + 1);
     center->postNotificationName(VXFormView::kCloseLoginViewControllerNotification);
     EXPECT_EQ(container(), nullptr);
     frames(2);
-    EXPECT_EQ(center->observerCount(VXFormView::kCloseLoginViewControllerNotification), closeObservers)
+    EXPECT_EQ(center->observerCount(VXFormView::kCloseLoginViewControllerNotification),
+              closeObservers)
         << "the container went";
 }
 
 TEST_F(FormBehaviour, AnAlertsFollowUpRunsOnlyWhileItsFormIsShown)
 {
-    for (bool stillShown : {true, false}) {
+    for (bool stillShown : {true, false})
+    {
         SCOPED_TRACE(stillShown ? "form shown" : "form gone meanwhile");
         std::shared_ptr<sdktest::FixtureForm> form = host::makeView<sdktest::FixtureForm>();
         window->addSubview(form);
         bool followed = false;
         form->showAlert("", "密码重置邮件已经发送", [&] { followed = true; });
         frames(1);
-        if (!stillShown) {
+        if (!stillShown)
+        {
             form->removeFromSuperview();
         }
         ASSERT_NE(host::UIAlertView::topAlert(), nullptr);

@@ -12,17 +12,20 @@
 
 namespace {
 
-class FormWidgets : public sdktest::SDKViewTest {};
+class FormWidgets : public sdktest::SDKViewTest
+{};
 
 // A group's observer that writes down what it hears.
-class Chooser : public host::NSObject, public VXRadioButtonDelegate {
+class Chooser : public host::NSObject, public VXRadioButtonDelegate
+{
 public:
     void radioButtonSelectedAtIndex(uint32_t index, const std::string& groupId) override
     {
         heard.push_back(groupId + ":" + std::to_string(index));
         // the observer hears before the others go off
         othersStillOn = 0;
-        for (const auto& button : buttons) {
+        for (const auto& button : buttons)
+        {
             othersStillOn += button->isOn() && button->index() != index;
         }
     }
@@ -34,13 +37,15 @@ public:
 std::shared_ptr<VXRadioButton> radio(const std::string& group, uint32_t index, bool checked = false,
                                      host::CGSize size = host::CGSizeMake(60, 30))
 {
-    return VXRadioButton::create(group, index, "", "", false, host::NSAttributedString("¥" + std::to_string(index)),
-                                 size, checked, true);
+    return VXRadioButton::create(group, index, "", "", false,
+                                 host::NSAttributedString("¥" + std::to_string(index)), size,
+                                 checked, true);
 }
 
 TEST_F(FormWidgets, TheFieldMovesItsIconsAndTextClearOfItsEdges)
 {
-    for (const char* profile : {"phone5", "pad"}) {
+    for (const char* profile : {"phone5", "pad"})
+    {
         SCOPED_TRACE(profile);
         useDevice(profile);
         const double side = std::string(profile) == "pad" ? 15 : 10;
@@ -48,7 +53,8 @@ TEST_F(FormWidgets, TheFieldMovesItsIconsAndTextClearOfItsEdges)
         const host::CGRect bounds = host::CGRectMake(0, 0, 300, 44);
         std::shared_ptr<VXUITextField> sdk = VXUITextField::create(bounds);
         std::shared_ptr<host::UITextField> plain = host::UITextField::create(bounds);
-        for (auto* field : {static_cast<host::UITextField*>(sdk.get()), plain.get()}) {
+        for (auto* field : {static_cast<host::UITextField*>(sdk.get()), plain.get()})
+        {
             field->setLeftView(host::UIView::create(host::CGRectMake(0, 0, 18, 18)));
             field->setRightView(host::UIView::create(host::CGRectMake(0, 0, 20, 12)));
             field->setLeftViewMode(host::UITextFieldViewModeAlways);
@@ -59,37 +65,49 @@ TEST_F(FormWidgets, TheFieldMovesItsIconsAndTextClearOfItsEdges)
             EXPECT_EQ(a.origin.y, b.origin.y);
             return a.origin.x - b.origin.x;
         };
-        EXPECT_EQ(shift(sdk->leftViewRectForBounds(bounds), plain->leftViewRectForBounds(bounds)), side);
-        EXPECT_EQ(shift(sdk->rightViewRectForBounds(bounds), plain->rightViewRectForBounds(bounds)), -side);
+        EXPECT_EQ(shift(sdk->leftViewRectForBounds(bounds), plain->leftViewRectForBounds(bounds)),
+                  side);
+        EXPECT_EQ(shift(sdk->rightViewRectForBounds(bounds), plain->rightViewRectForBounds(bounds)),
+                  -side);
         // the text starts that far after the left view, wherever the view has gone
         const host::CGRect icon = sdk->leftViewRectForBounds(bounds);
         EXPECT_EQ(sdk->textRectForBounds(bounds).origin.x, icon.origin.x + icon.size.width + text);
-        EXPECT_EQ(sdk->editingRectForBounds(bounds).origin.x, icon.origin.x + icon.size.width + text);
+        EXPECT_EQ(sdk->editingRectForBounds(bounds).origin.x,
+                  icon.origin.x + icon.size.width + text);
     }
 }
 
 TEST_F(FormWidgets, TheButtonCarriesItsObjectToTheAction)
 {
-    std::shared_ptr<VXUIButton> button = host::UIButton::buttonWithType<VXUIButton>(host::UIButtonTypeCustom);
+    std::shared_ptr<VXUIButton> button =
+        host::UIButton::buttonWithType<VXUIButton>(host::UIButtonTypeCustom);
     EXPECT_FALSE(button->userData().has_value());
     EXPECT_EQ(button->userDataText(), "");
     button->setFrame(host::CGRectMake(20, 20, 40, 40));
     button->setUserData(std::string("player01"));
     root->view()->addSubview(button);
     std::string carried;
-    button->addTarget({}, [&](host::UIControl* sender) { carried = static_cast<VXUIButton*>(sender)->userDataText(); },
-                      host::UIControlEventTouchUpInside);
+    button->addTarget(
+        {},
+        [&](host::UIControl* sender) {
+            carried = static_cast<VXUIButton*>(sender)->userDataText();
+        },
+        host::UIControlEventTouchUpInside);
     tapView(button.get());
     EXPECT_EQ(carried, "player01");
 }
 
 TEST_F(FormWidgets, RadioButtonSizes)
 {
-    const struct {
+    const struct
+    {
         host::CGSize given;
         uint32_t width, height;
-    } cases[] = {{host::CGSizeMake(0, 0), 20, 20}, {host::CGSizeMake(44.7, 30.2), 44, 30}, {host::CGSizeMake(0, 12), 0, 12}};
-    for (const auto& c : cases) {
+    } cases[] = {{host::CGSizeMake(0, 0), 20, 20},
+                 {host::CGSizeMake(44.7, 30.2), 44, 30},
+                 {host::CGSizeMake(0, 12), 0, 12}};
+    for (const auto& c : cases)
+    {
         std::shared_ptr<VXRadioButton> button = radio("sizes", 0, false, c.given);
         EXPECT_EQ(button->kRadioButtonWidth(), c.width);
         EXPECT_EQ(button->kRadioButtonHeight(), c.height);
@@ -101,7 +119,8 @@ TEST_F(FormWidgets, RadioButtonSizes)
 TEST_F(FormWidgets, ATapTurnsTheOthersOfItsGroupOffAndTellsTheObserverOnce)
 {
     auto chooser = std::make_shared<Chooser>();
-    for (uint32_t i = 0; i < 3; ++i) {
+    for (uint32_t i = 0; i < 3; ++i)
+    {
         chooser->buttons.push_back(radio("amounts", i, i == 0));
         chooser->buttons.back()->setFrame(host::CGRectMake(20 + 80.0 * i, 40, 60, 30));
         root->view()->addSubview(chooser->buttons.back());
@@ -170,10 +189,12 @@ TEST_F(FormWidgets, TheClassKeepsNoButtonOrObserverAlive)
     std::shared_ptr<VXRadioButton> b = radio("closed-form", 1);
     b->handleButtonTap();
     EXPECT_FALSE(a->isOn());
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 100; ++i)
+    {
         radio("churn", i);
     }
-    EXPECT_EQ(VXRadioButton::registeredCount(), before + 2) << "the registry does not grow with every form shown";
+    EXPECT_EQ(VXRadioButton::registeredCount(), before + 2)
+        << "the registry does not grow with every form shown";
 }
 
 } // namespace

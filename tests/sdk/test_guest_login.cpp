@@ -23,16 +23,19 @@ namespace {
 Reply guestReply(const std::string& status, const std::string& account, const std::string& sid)
 {
     Reply reply = Reply::withStatus(status, "欢迎");
-    if (!account.empty()) {
+    if (!account.empty())
+    {
         reply.data["account"] = account;
     }
-    if (!sid.empty()) {
+    if (!sid.empty())
+    {
         reply.data["sid"] = sid;
     }
     return reply;
 }
 
-class GuestLogin : public sdktest::SDKViewTest {
+class GuestLogin : public sdktest::SDKViewTest
+{
 protected:
     void SetUp() override
     {
@@ -42,7 +45,8 @@ protected:
 
     VXGuestRegisterUIView* openGuest()
     {
-        if (!openLogin()) {
+        if (!openLogin())
+        {
             return nullptr;
         }
         tapText("游客登录");
@@ -53,8 +57,10 @@ protected:
     std::vector<host::UIButton*> blueButtons() const
     {
         std::vector<host::UIButton*> found;
-        for (host::UIButton* button : findAll<host::UIButton>()) {
-            if (button->backgroundColor() == host::UIColor::rgb(58, 140, 225)) {
+        for (host::UIButton* button : findAll<host::UIButton>())
+        {
+            if (button->backgroundColor() == host::UIColor::rgb(58, 140, 225))
+            {
                 found.push_back(button);
             }
         }
@@ -64,15 +70,18 @@ protected:
 
 TEST_F(GuestLogin, BothWaysInStoreTheGuestTellTheGameAndCloseTheContainer)
 {
-    for (const char* status : {"VXYKZC_000", "VXYKDL_000"}) {
+    for (const char* status : {"VXYKZC_000", "VXYKDL_000"})
+    {
         SCOPED_TRACE(status);
         notifications->received.clear();
-        service.answerNext("/register/g", guestReply(status, "guest100", std::string("SID-") + status));
+        service.answerNext("/register/g",
+                           guestReply(status, "guest100", std::string("SID-") + status));
         VXGuestRegisterUIView* view = openGuest();
         ASSERT_NE(view, nullptr);
         tapText("同意并登录");
         ASSERT_TRUE(waitForOverlay("登陆中"));
-        ASSERT_TRUE(runUntil([&] { return !notifications->named(vxsdk::kLoginResultNotification).empty(); }));
+        ASSERT_TRUE(runUntil(
+            [&] { return !notifications->named(vxsdk::kLoginResultNotification).empty(); }));
         const auto login = notifications->named(vxsdk::kLoginResultNotification).front();
         EXPECT_EQ(login.result->data["sid"].asString(), std::string("SID-") + status);
         EXPECT_EQ(login.result->msg, "欢迎");
@@ -104,13 +113,16 @@ TEST_F(GuestLogin, ADeviceWithAGuestAlsoOffersToMakeItAnAccount)
     std::shared_ptr<VXGuestRegisterUIView> again = host::makeView<VXGuestRegisterUIView>();
     std::vector<std::string> titles;
     std::function<void(host::UIView*)> visit = [&](host::UIView* v) {
-        if (auto* button = dynamic_cast<host::UIButton*>(v)) {
-            if (!button->currentTitle().empty()) {
+        if (auto* button = dynamic_cast<host::UIButton*>(v))
+        {
+            if (!button->currentTitle().empty())
+            {
                 titles.push_back(button->currentTitle());
                 EXPECT_NEAR(button->frame().size.width, 0.372 * W, 1e-3);
             }
         }
-        for (const auto& sub : v->subviews()) {
+        for (const auto& sub : v->subviews())
+        {
             visit(sub.get());
         }
     };
@@ -122,7 +134,8 @@ TEST_F(GuestLogin, FailuresAreShownAndNothingIsStored)
 {
     Reply notJSON = Reply::withStatus("", "");
     notJSON.rawBody = std::string("not json");
-    const struct {
+    const struct
+    {
         const char* what;
         Reply reply;
         const char* message;
@@ -133,7 +146,8 @@ TEST_F(GuestLogin, FailuresAreShownAndNothingIsStored)
     };
     VXGuestRegisterUIView* view = openGuest();
     ASSERT_NE(view, nullptr);
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         service.answerNext("/register/g", c.reply);
         tapText("同意并登录");
@@ -156,7 +170,8 @@ TEST_F(GuestLogin, AGuestWithoutANameStillEntersAndTheOneKeptBeforeStays)
     service.answerNext("/register/g", guestReply("VXYKDL_000", "", "SID-G"));
     ASSERT_NE(openGuest(), nullptr);
     tapText("同意并登录");
-    ASSERT_TRUE(runUntil([&] { return !notifications->named(vxsdk::kLoginResultNotification).empty(); }));
+    ASSERT_TRUE(
+        runUntil([&] { return !notifications->named(vxsdk::kLoginResultNotification).empty(); }));
     EXPECT_EQ(VXUserDefaultsTool::getGuestAccount(), "guest007");
 }
 

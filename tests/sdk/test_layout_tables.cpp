@@ -20,7 +20,8 @@
 
 namespace {
 
-class LayoutTables : public sdktest::SDKViewTest {};
+class LayoutTables : public sdktest::SDKViewTest
+{};
 
 void expectRect(const host::CGRect& rect, double x, double y, double w, double h)
 {
@@ -32,15 +33,18 @@ void expectRect(const host::CGRect& rect, double x, double y, double w, double h
 
 TEST_F(LayoutTables, MachineNamesGiveTheIPhoneClass)
 {
-    const struct {
+    const struct
+    {
         const char* machine;
         const char* type;
     } cases[] = {
-        {"iPhone3,1", "4"}, {"iPhone3,3", "4"}, {"iPhone4,1", "4"}, {"iPhone5,1", "5"}, {"iPhone5,4", "5"},
-        {"iPhone6,2", "6"}, {"iPhone7,1", "7"}, {"iPhone7,2", "7"}, {"iPhone8,2", "8"}, {"iPhone9,1", ""},
-        {"iPad3,4", ""},    {"x86_64", ""},     {"", ""},
+        {"iPhone3,1", "4"}, {"iPhone3,3", "4"}, {"iPhone4,1", "4"}, {"iPhone5,1", "5"},
+        {"iPhone5,4", "5"}, {"iPhone6,2", "6"}, {"iPhone7,1", "7"}, {"iPhone7,2", "7"},
+        {"iPhone8,2", "8"}, {"iPhone9,1", ""},  {"iPad3,4", ""},    {"x86_64", ""},
+        {"", ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(VXDevice::deviceTypeOfMachine(c.machine), c.type) << c.machine;
     }
 }
@@ -48,7 +52,8 @@ TEST_F(LayoutTables, MachineNamesGiveTheIPhoneClass)
 TEST_F(LayoutTables, RectanglesFollowTheDeviceClassAndTheSystemVersion)
 {
     // W x H, the landscape screen in points; the login rectangle as the insets' fractions
-    const struct {
+    const struct
+    {
         const char* profile;
         const char* version;
         const char* machine;
@@ -67,10 +72,13 @@ TEST_F(LayoutTables, RectanglesFollowTheDeviceClassAndTheSystemVersion)
         // a later phone is any phone that is not of class 4
         {"phone6", "9.0", "iPhone9,1", 667, 375, 0.083, 0.092, 0.15f, host::UIButtonTypeSystem},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.profile) + " on " + c.version + (c.machine ? std::string(" as ") + c.machine : ""));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.profile) + " on " + c.version +
+                     (c.machine ? std::string(" as ") + c.machine : ""));
         useDevice(c.profile, c.version);
-        if (c.machine) {
+        if (c.machine)
+        {
             host::UIDevice::currentDevice()->setMachine(c.machine);
             VXDevice::purge();
         }
@@ -101,7 +109,8 @@ TEST_F(LayoutTables, BelowVersionEightTheScreenIsTakenInPortrait)
 
 TEST_F(LayoutTables, TheAccountViewsTakeTheirRectangleWhateverFrameTheyAreMadeWith)
 {
-    for (const char* profile : {"phone5", "pad"}) {
+    for (const char* profile : {"phone5", "pad"})
+    {
         SCOPED_TRACE(profile);
         useDevice(profile);
         const host::CGRect rect = VXMultiVersionTool::getLoginRect();
@@ -109,9 +118,11 @@ TEST_F(LayoutTables, TheAccountViewsTakeTheirRectangleWhateverFrameTheyAreMadeWi
         const host::CGRect odd = host::CGRectMake(3, 4, 50, 60);
         std::vector<std::shared_ptr<host::UIView>> views = {
             host::makeView<VXAccountLoginUIView>(odd), host::makeView<VXGuestRegisterUIView>(odd),
-            host::makeView<VXVerifyUIView>(odd), host::makeView<VXInputValidateCodeAfterWrongPassword>(odd),
+            host::makeView<VXVerifyUIView>(odd),
+            host::makeView<VXInputValidateCodeAfterWrongPassword>(odd),
             host::makeView<VXServiceRuleUIView>(odd)};
-        for (const auto& view : views) {
+        for (const auto& view : views)
+        {
             SCOPED_TRACE(view->className());
             expectRect(view->frame(), rect.origin.x, rect.origin.y, W, H);
             EXPECT_EQ(view->backgroundColor(), host::UIColor::rgb(244, 245, 247));
@@ -143,10 +154,13 @@ TEST_F(LayoutTables, TheAccountViewsTakeTheirRectangleWhateverFrameTheyAreMadeWi
 TEST_F(LayoutTables, TheContainerIsLandscapeOnlyAndShowsOverTheGame)
 {
     std::shared_ptr<VXLoginViewController> container = host::alloc<VXLoginViewController>();
-    EXPECT_EQ(container->supportedInterfaceOrientations(), host::UIInterfaceOrientationMaskLandscape);
+    EXPECT_EQ(container->supportedInterfaceOrientations(),
+              host::UIInterfaceOrientationMaskLandscape);
     EXPECT_TRUE(container->shouldAutorotate());
-    EXPECT_TRUE(container->shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientationLandscapeLeft));
-    EXPECT_FALSE(container->shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientationPortrait));
+    EXPECT_TRUE(container->shouldAutorotateToInterfaceOrientation(
+        host::UIInterfaceOrientationLandscapeLeft));
+    EXPECT_FALSE(
+        container->shouldAutorotateToInterfaceOrientation(host::UIInterfaceOrientationPortrait));
 
     // from version 8 the container shows over the full screen; below, the root presents in
     // its own context
@@ -157,7 +171,8 @@ TEST_F(LayoutTables, TheContainerIsLandscapeOnlyAndShowsOverTheGame)
     ASSERT_NE(openLogin(), nullptr);
     EXPECT_EQ(root->modalPresentationStyle(), host::UIModalPresentationCurrentContext);
     host::UIApplication::sharedApplication()->deviceRotated(host::UIInterfaceOrientationPortrait);
-    EXPECT_TRUE(host::UIInterfaceOrientationIsLandscape(host::UIApplication::sharedApplication()->interfaceOrientation()));
+    EXPECT_TRUE(host::UIInterfaceOrientationIsLandscape(
+        host::UIApplication::sharedApplication()->interfaceOrientation()));
 }
 
 } // namespace

@@ -12,10 +12,12 @@
 
 namespace {
 
-class NumberPad : public sdktest::SDKViewTest {};
+class NumberPad : public sdktest::SDKViewTest
+{};
 
 // What a pad reports, in order.
-class KeyLog : public VXNumberPadKeyboardDelegate {
+class KeyLog : public VXNumberPadKeyboardDelegate
+{
 public:
     void numberKeyboardInput(int digit) override { keys += std::to_string(digit); }
     void numberKeyboardBackspace() override { keys += "<"; }
@@ -25,17 +27,23 @@ public:
 
 TEST_F(NumberPad, ThePadSizesItselfByDeviceAndSystemVersion)
 {
-    const struct {
+    const struct
+    {
         const char* device;
         const char* version;
         double width, height;
     } cases[] = {
-        {"phone5", "9.0", 568, 162}, {"phone5", "7.1", 568, 162}, {"pad", "9.0", 1024, 352}, {"pad", "7.1", 1024, 352},
+        {"phone5", "9.0", 568, 162},
+        {"phone5", "7.1", 568, 162},
+        {"pad", "9.0", 1024, 352},
+        {"pad", "7.1", 1024, 352},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(std::string(c.device) + " " + c.version);
         useDevice(c.device, c.version);
-        std::shared_ptr<VXNumberPadKeyboard> pad = VXNumberPadKeyboard::create(host::CGRectMake(0, 0, 300, 162));
+        std::shared_ptr<VXNumberPadKeyboard> pad =
+            VXNumberPadKeyboard::create(host::CGRectMake(0, 0, 300, 162));
         EXPECT_EQ(pad->KeyBoardWidth(), c.width);
         EXPECT_EQ(pad->KeyBoardHeight(), c.height);
         EXPECT_EQ(pad->bounds().size.width, c.width);
@@ -52,11 +60,13 @@ TEST_F(NumberPad, KeysReportToTheDelegateAndNothingWithoutOne)
 {
     std::shared_ptr<VXNumberPadKeyboard> pad = VXNumberPadKeyboard::create(host::CGRectZero);
     auto log = std::make_shared<KeyLog>();
-    for (int tag = 1; tag <= 12; ++tag) {
+    for (int tag = 1; tag <= 12; ++tag)
+    {
         pad->clickKeyButton(dynamic_cast<host::UIButton*>(pad->viewWithTag(tag).get()));
     }
     pad->setDelegate(log);
-    for (int tag = 1; tag <= 12; ++tag) {
+    for (int tag = 1; tag <= 12; ++tag)
+    {
         pad->clickKeyButton(dynamic_cast<host::UIButton*>(pad->viewWithTag(tag).get()));
     }
     EXPECT_EQ(log->keys, "123456789.0<") << "0 for the key tagged 11";
@@ -84,7 +94,8 @@ TEST_F(NumberPad, TappedKeysTypeDigitsIntoTheFormsField)
     auto* pad = dynamic_cast<VXNumberPadKeyboard*>(keyboard->keyboardView());
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(keyboard->frame().size.height, 162);
-    for (int tag : {1, 3, 11, 9, 12, 8, 7, 6, 5}) {
+    for (int tag : {1, 3, 11, 9, 12, 8, 7, 6, 5})
+    {
         tapView(pad->viewWithTag(tag).get());
     }
     EXPECT_EQ(form->field()->text(), "130876") << "the form keeps to its six digits";

@@ -28,7 +28,8 @@ using Reply = loopback::AccountService::Reply;
 
 namespace {
 
-class PasswordRecovery : public sdktest::SDKViewTest {
+class PasswordRecovery : public sdktest::SDKViewTest
+{
 protected:
     void SetUp() override
     {
@@ -45,7 +46,8 @@ protected:
 
     VXFindPasswordUIView* openEntry()
     {
-        if (!openLogin()) {
+        if (!openLogin())
+        {
             return nullptr;
         }
         tapText("忘记密码");
@@ -56,7 +58,8 @@ protected:
     VXSelectTypeForFindPasswordUIView* openChoice(const std::string& account)
     {
         VXFindPasswordUIView* entry = openEntry();
-        if (!entry) {
+        if (!entry)
+        {
             return nullptr;
         }
         tapText("账号");
@@ -69,7 +72,8 @@ protected:
     VXInputValidateCodeToFindPasswordUIView* openResetByCode(const std::string& account)
     {
         VXSelectTypeForFindPasswordUIView* choice = openChoice(account);
-        if (!choice || !choice->smsOption()) {
+        if (!choice || !choice->smsOption())
+        {
             return nullptr;
         }
         tapView(choice->smsOption());
@@ -79,7 +83,8 @@ protected:
     VXFindPasswordByPhoneUIView* openResetByPhone(const std::string& phone)
     {
         VXFindPasswordUIView* entry = openEntry();
-        if (!entry) {
+        if (!entry)
+        {
             return nullptr;
         }
         tapView(entry->txtInput());
@@ -89,7 +94,8 @@ protected:
         return waitForView<VXFindPasswordByPhoneUIView>();
     }
 
-    void fillReset(VXResetPasswordUIView* form, const std::string& code, const std::string& password)
+    void fillReset(VXResetPasswordUIView* form, const std::string& code,
+                   const std::string& password)
     {
         form->txtValidateCode()->setText("");
         typeInto(form->txtValidateCode(), "");
@@ -114,7 +120,8 @@ protected:
     {
         const host::NSUserDefaults::Dictionary saved = VXUserDefaultsTool::getSavedAccounts();
         ASSERT_EQ(saved.count(account), 1u);
-        EXPECT_EQ(Des_Base64::textFromBase64String(saved.at(account), sdktest::kSavedPasswordKey), password);
+        EXPECT_EQ(Des_Base64::textFromBase64String(saved.at(account), sdktest::kSavedPasswordKey),
+                  password);
         ASSERT_TRUE(VXUserDefaultsTool::getLastLoginInfo());
         EXPECT_EQ(VXUserDefaultsTool::getLastLoginInfo()->at("account"), account);
         VXAccountLoginUIView* login = waitForView<VXAccountLoginUIView>();
@@ -147,14 +154,16 @@ TEST_F(PasswordRecovery, ThePhoneRoadTakesElevenDigitsThatBeginWithOne)
     pressPad("138000000019");
     EXPECT_EQ(entry->txtInput()->text(), "13800000001") << "the twelfth digit is ignored";
     // pasted: twelve characters, and letters, which have no place in a number
-    for (const char* pasted : {"138000000012", "1380000000a", "138 0000 0001"}) {
+    for (const char* pasted : {"138000000012", "1380000000a", "138 0000 0001"})
+    {
         SCOPED_TRACE(pasted);
         selectAll();
         paste(pasted);
         EXPECT_EQ(entry->txtInput()->text(), "13800000001");
     }
     pressPad(".");
-    const struct {
+    const struct
+    {
         const char* phone;
         const char* message;
     } cases[] = {
@@ -164,7 +173,8 @@ TEST_F(PasswordRecovery, ThePhoneRoadTakesElevenDigitsThatBeginWithOne)
         // a number the book does not know
         {"13900000000", "该手机号未注册"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.phone);
         entry->txtInput()->setText(c.phone);
         tapText("提 交");
@@ -192,7 +202,8 @@ TEST_F(PasswordRecovery, TheAccountRoadTakesLettersDigitsAndUnderscores)
     EXPECT_EQ(entry->txtInput()->inputView(), nullptr) << "the system keyboard";
     EXPECT_EQ(entry->txtInput()->placeholder(), "请填写账号");
     typeInto(entry->txtInput(), "a-b c@d_1234567890");
-    EXPECT_EQ(entry->txtInput()->text(), "abcd_1234567") << "no hyphen, blank or at sign; twelve at most";
+    EXPECT_EQ(entry->txtInput()->text(), "abcd_1234567")
+        << "no hyphen, blank or at sign; twelve at most";
     pressReturn();
     // the road already chosen, again: the field empties
     tapView(entry->accountRadioButton());
@@ -237,7 +248,8 @@ TEST_F(PasswordRecovery, AFailedConnectionKeepsTheEntry)
 
 TEST_F(PasswordRecovery, TheChoiceOffersAnOptionForEachBoundContact)
 {
-    const struct {
+    const struct
+    {
         const char* account;
         bool sms;
         bool mail;
@@ -248,7 +260,8 @@ TEST_F(PasswordRecovery, TheChoiceOffersAnOptionForEachBoundContact)
         {"player04", false, false},
     };
     const host::CGRect rect = VXMultiVersionTool::getLoginRect();
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.account);
         VXSelectTypeForFindPasswordUIView* choice = openChoice(c.account);
         ASSERT_NE(choice, nullptr);
@@ -257,16 +270,19 @@ TEST_F(PasswordRecovery, TheChoiceOffersAnOptionForEachBoundContact)
         ASSERT_EQ(choice->mailOption() != nullptr, c.mail);
         EXPECT_EQ(viewWithText("手机找回（推荐）") != nullptr, c.sms);
         EXPECT_EQ(viewWithText("邮箱找回") != nullptr, c.mail);
-        if (c.sms) {
+        if (c.sms)
+        {
             EXPECT_EQ(choice->smsOption()->index(), VXSelectTypeForFindPasswordUIView::kBySMS);
             EXPECT_NEAR(choice->smsOption()->frame().origin.y, 0.4 * rect.size.height, 0.01);
             EXPECT_FALSE(choice->smsOption()->isOn());
             // the phone as the service showed it, hidden digits and all
             EXPECT_EQ(choice->phone().value_or(""), "138****000" + std::string(1, c.account[7]));
         }
-        if (c.mail) {
+        if (c.mail)
+        {
             EXPECT_EQ(choice->mailOption()->index(), VXSelectTypeForFindPasswordUIView::kByMail);
-            EXPECT_NEAR(choice->mailOption()->frame().origin.y, (c.sms ? 0.55 : 0.4) * rect.size.height, 0.01);
+            EXPECT_NEAR(choice->mailOption()->frame().origin.y,
+                        (c.sms ? 0.55 : 0.4) * rect.size.height, 0.01);
             EXPECT_FALSE(choice->mailOption()->isOn());
         }
         // back leads to a new entry
@@ -298,7 +314,8 @@ TEST_F(PasswordRecovery, EveryTapOnAnOptionAsksAgainAndARefusalKeepsTheChoice)
     service.answerNext("/retrievePwd/b", Reply::withStatus("VXZHMM_007", "请求过于频繁"), 2);
     VXSelectTypeForFindPasswordUIView* choice = openChoice("player01");
     ASSERT_NE(choice, nullptr);
-    for (int tap = 1; tap <= 2; ++tap) {
+    for (int tap = 1; tap <= 2; ++tap)
+    {
         SCOPED_TRACE(tap);
         tapView(choice->smsOption());
         ASSERT_TRUE(waitForOverlay("请求过于频繁"));
@@ -323,7 +340,8 @@ TEST_F(PasswordRecovery, TheResetByCodeSavesTheAccountWithItsNewPassword)
     EXPECT_EQ(form->phoneNumber(), "138****0001");
     ASSERT_NE(form->phoneLabel(), nullptr);
     EXPECT_EQ(form->phoneLabel()->text(), "正在向手机138****0001发送验证码");
-    ASSERT_TRUE(runUntil([&] { return form->countdown()->secondsShown() == 60; })) << "counting from the start";
+    ASSERT_TRUE(runUntil([&] { return form->countdown()->secondsShown() == 60; }))
+        << "counting from the start";
     EXPECT_FALSE(form->btnTimer()->isUserInteractionEnabled());
 
     fillReset(form, service.smsCodeSentTo("13800000001"), "newpass1");
@@ -347,9 +365,12 @@ TEST_F(PasswordRecovery, TheResetByPhoneSavesTheNumberWithItsNewPassword)
     // the number's eleven characters in the accent colour, the rest in the label's
     const host::NSAttributedString& label = *form->phoneLabel()->attributedText();
     EXPECT_EQ(label.string(), "正在向手机13800000002发送验证码");
-    for (size_t i = 0; i < label.codePoints().size(); ++i) {
+    for (size_t i = 0; i < label.codePoints().size(); ++i)
+    {
         const bool inNumber = i >= 5 && i < 16;
-        EXPECT_EQ(label.colorAt(i) == std::optional<host::UIColor>(VXViewStyle::accentColor()), inNumber) << i;
+        EXPECT_EQ(label.colorAt(i) == std::optional<host::UIColor>(VXViewStyle::accentColor()),
+                  inNumber)
+            << i;
     }
     ASSERT_TRUE(runUntil([&] { return form->countdown()->secondsShown() == 60; }));
 
@@ -370,19 +391,18 @@ TEST_F(PasswordRecovery, TheResetFormsCheckTheCodeAndThePassword)
     pressPad("123456");
     EXPECT_EQ(form->txtValidateCode()->text(), "1234") << "the pad adds no fifth digit";
     pressPad(".");
-    const struct {
+    const struct
+    {
         VXUITextField* field;
         const char* paste;
         const char* kept;
     } pastes[] = {
-        {form->txtValidateCode(), "12345", ""},
-        {form->txtValidateCode(), "1 23", ""},
-        {form->txtValidateCode(), "ab12", "ab12"},
-        {form->txtPassword(), "1234567890123", ""},
-        {form->txtPassword(), "新密码1234", ""},
-        {form->txtPassword(), "newpass1", "newpass1"},
+        {form->txtValidateCode(), "12345", ""},    {form->txtValidateCode(), "1 23", ""},
+        {form->txtValidateCode(), "ab12", "ab12"}, {form->txtPassword(), "1234567890123", ""},
+        {form->txtPassword(), "新密码1234", ""},   {form->txtPassword(), "newpass1", "newpass1"},
     };
-    for (const auto& p : pastes) {
+    for (const auto& p : pastes)
+    {
         SCOPED_TRACE(p.paste);
         p.field->setText("");
         typeInto(p.field, "");
@@ -390,7 +410,8 @@ TEST_F(PasswordRecovery, TheResetFormsCheckTheCodeAndThePassword)
         EXPECT_EQ(p.field->text(), p.kept);
     }
     pressReturn();
-    const struct {
+    const struct
+    {
         const char* code;
         const char* password;
         const char* message;
@@ -403,7 +424,8 @@ TEST_F(PasswordRecovery, TheResetFormsCheckTheCodeAndThePassword)
         // four characters pass whatever they are; the book only knows the code it sent
         {"ab12", "newpass1", "验证码错误"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(std::string(c.code) + " / " + c.password);
         form->txtValidateCode()->setText(c.code);
         form->txtPassword()->setText(c.password);
@@ -418,16 +440,21 @@ TEST_F(PasswordRecovery, TheResetFormsCheckTheCodeAndThePassword)
 
 TEST_F(PasswordRecovery, AResendWaitsForTheCountdownAndOnlyTheLastCodeHolds)
 {
-    const struct {
+    const struct
+    {
         const char* road;
         const char* resendPath;
     } roads[] = {{"by phone", "/retrievePwd/v2/b"}, {"by code", "/retrievePwd/b"}};
-    for (const auto& road : roads) {
+    for (const auto& road : roads)
+    {
         SCOPED_TRACE(road.road);
         VXResetPasswordUIView* form = nullptr;
-        if (std::string(road.road) == "by phone") {
+        if (std::string(road.road) == "by phone")
+        {
             form = openResetByPhone("13800000001");
-        } else {
+        }
+        else
+        {
             form = openResetByCode("player01");
         }
         ASSERT_NE(form, nullptr);
@@ -443,7 +470,8 @@ TEST_F(PasswordRecovery, AResendWaitsForTheCountdownAndOnlyTheLastCodeHolds)
         EXPECT_FALSE(form->countdown()->isRunning());
         EXPECT_EQ(form->btnTimer()->currentTitle(), VXSMSCountdown::kIdleTitle);
         tapView(form->btnTimer());
-        ASSERT_TRUE(runUntil([&] { return service.requests(road.resendPath).size() == resends + 1; }));
+        ASSERT_TRUE(
+            runUntil([&] { return service.requests(road.resendPath).size() == resends + 1; }));
         EXPECT_TRUE(form->countdown()->isRunning()) << "the countdown starts with the request";
         frames(10);
         EXPECT_TRUE(overlayTexts().empty()) << "the code sent shows nothing";
@@ -479,20 +507,25 @@ TEST_F(PasswordRecovery, ARefusedResendShowsItsMessageWhileTheCountdownGoesOn)
 
 TEST_F(PasswordRecovery, AnyAlertOfTheResetEndsRecoveryAtTheLoginView)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         const char* path;
     } failures[] = {{"the resend", "/retrievePwd/v2/b"}, {"the reset", "/retrievePwd/v2/c"}};
-    for (const auto& failure : failures) {
+    for (const auto& failure : failures)
+    {
         SCOPED_TRACE(failure.what);
         VXFindPasswordByPhoneUIView* form = openResetByPhone("13800000001");
         ASSERT_NE(form, nullptr);
         service.answerNext(failure.path, Reply::dropped());
-        if (std::string(failure.path) == "/retrievePwd/v2/b") {
+        if (std::string(failure.path) == "/retrievePwd/v2/b")
+        {
             seconds(60.5);
             settledFrames(2);
             tapView(form->btnTimer());
-        } else {
+        }
+        else
+        {
             fillReset(form, service.smsCodeSentTo("13800000001"), "newpass1");
             tapText("确 认");
         }
@@ -532,8 +565,10 @@ TEST_F(PasswordRecovery, AHandOverWithoutDataShowsNoLabelAndSavesNothing)
     service.answer("/retrievePwd/v2/c", Reply::withStatus("VXZHMM_012", "密码修改成功"));
     ASSERT_NE(openEntry(), nullptr);
     // a hand-over without its user information
-    std::shared_ptr<VXFindPasswordByPhoneUIView> form = host::makeView<VXFindPasswordByPhoneUIView>();
-    onlyAccountView<VXFindPasswordUIView>()->postToNextView(VXFindPasswordUIView::kSendToFindPasswordByPhoneNotification);
+    std::shared_ptr<VXFindPasswordByPhoneUIView> form =
+        host::makeView<VXFindPasswordByPhoneUIView>();
+    onlyAccountView<VXFindPasswordUIView>()->postToNextView(
+        VXFindPasswordUIView::kSendToFindPasswordByPhoneNotification);
     onlyAccountView<VXFindPasswordUIView>()->handOverTo(form);
     ASSERT_EQ(waitForView<VXFindPasswordByPhoneUIView>(), form.get());
     EXPECT_EQ(form->phoneLabel(), nullptr);

@@ -28,7 +28,8 @@ using host::PaymentPluginSettings;
 
 namespace {
 
-class PaymentChannels : public sdktest::PaymentViewTest {
+class PaymentChannels : public sdktest::PaymentViewTest
+{
 protected:
     // The channel row's label as the player reads it.
     static constexpr const char* kAlipayRow = "| 支付宝";
@@ -41,7 +42,8 @@ protected:
     {
         const size_t before = service.requests().size();
         tapText(row);
-        ASSERT_TRUE(runUntil([&] { return service.requests().size() > before; })) << "no sign request";
+        ASSERT_TRUE(runUntil([&] { return service.requests().size() > before; }))
+            << "no sign request";
         ASSERT_TRUE(waitForNoOverlay());
     }
     // The alert's title and message ("<title>|<message>", "(none)" for no message).
@@ -54,31 +56,40 @@ protected:
 
 TEST_F(PaymentChannels, TheOrderShowsGoodsGameAccountAndTheTotalInYuanWithTwoDecimals)
 {
-    for (const auto& c : {std::make_pair(1999, "总价：￥19.99"), std::make_pair(5, "总价：￥0.05"),
-                          std::make_pair(0, "总价：￥0.00"), std::make_pair(1000000, "总价：￥10000.00")}) {
+    for (const auto& c :
+         {std::make_pair(1999, "总价：￥19.99"), std::make_pair(5, "总价：￥0.05"),
+          std::make_pair(0, "总价：￥0.00"), std::make_pair(1000000, "总价：￥10000.00")})
+    {
         EXPECT_EQ(c.second, VXSelectPayTypeUIView::totalPriceText(c.first));
     }
     VXSelectPayTypeUIView* view = openPayment("1999");
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->frame(), host::CGRectMake(0, 0, 568, 320)) << "the payment rectangle fills the screen";
-    EXPECT_EQ(view->backgroundColor(), host::UIColor::whiteColor()) << "the container's first selection is white";
-    for (const char* text : {"元宝礼包", "游戏：示例游戏", "账号：U-1", "支付内容", "支付方式", kAlipayRow, kWeixinRow,
-                             kUnionPayRow, kCardRow}) {
+    EXPECT_EQ(view->frame(), host::CGRectMake(0, 0, 568, 320))
+        << "the payment rectangle fills the screen";
+    EXPECT_EQ(view->backgroundColor(), host::UIColor::whiteColor())
+        << "the container's first selection is white";
+    for (const char* text : {"元宝礼包", "游戏：示例游戏", "账号：U-1", "支付内容", "支付方式",
+                             kAlipayRow, kWeixinRow, kUnionPayRow, kCardRow})
+    {
         EXPECT_NE(viewWithText(text), nullptr) << text;
     }
     host::UILabel* total = view->totalPriceLabel();
     ASSERT_TRUE(total->attributedText().has_value());
     EXPECT_EQ(total->text(), "总价：￥19.99");
-    EXPECT_FALSE(total->attributedText()->colorAt(2).has_value()) << "the words keep the label's colour";
+    EXPECT_FALSE(total->attributedText()->colorAt(2).has_value())
+        << "the words keep the label's colour";
     ASSERT_TRUE(total->attributedText()->colorAt(3).has_value());
-    EXPECT_EQ(*total->attributedText()->colorAt(3), host::UIColor::rgb(255, 102, 0)) << "the price from the ￥ on";
+    EXPECT_EQ(*total->attributedText()->colorAt(3), host::UIColor::rgb(255, 102, 0))
+        << "the price from the ￥ on";
     EXPECT_DOUBLE_EQ(total->attributedText()->fontAt(8)->pointSize, 28);
     EXPECT_TRUE(vxsdk::getInstance()->isDisplay());
 }
 
 TEST_F(PaymentChannels, TheChannelLabelsTakeTheirSizeFromTheDevice)
 {
-    for (const auto& c : {std::make_pair("phone4", 22.0), std::make_pair("phone5", 25.0), std::make_pair("pad", 30.0)}) {
+    for (const auto& c : {std::make_pair("phone4", 22.0), std::make_pair("phone5", 25.0),
+                          std::make_pair("pad", 30.0)})
+    {
         SCOPED_TRACE(c.first);
         useDevice(c.first);
         VXSelectPayTypeUIView* view = openPayment();
@@ -94,22 +105,25 @@ TEST_F(PaymentChannels, TheChannelLabelsTakeTheirSizeFromTheDevice)
 
 TEST_F(PaymentChannels, AlipaysOutcomesShowTheirAlertAndCloseTheContainerButACancelKeepsTheChannels)
 {
-    struct Case {
+    struct Case
+    {
         const char* status;
-        const char* message;  // null: no alert
+        const char* message; // null: no alert
     };
     const Case cases[] = {
-        {"9000", "支付成功"}, {"8000", "正在处理"}, {"4000", "订单支付失败"}, {"6002", "网络连接出错"},
-        {"7777", "(none)"}, {"6001", nullptr},
+        {"9000", "支付成功"},     {"8000", "正在处理"}, {"4000", "订单支付失败"},
+        {"6002", "网络连接出错"}, {"7777", "(none)"},   {"6001", nullptr},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.status);
         script(PaymentPluginSettings::kAlipay, c.status);
         ASSERT_NE(openPayment(), nullptr);
         choose(kAlipayRow);
         const host::AlipayService* wallet = host::AlipayService::defaultService();
         ASSERT_TRUE(runUntil([&] { return !wallet->isPaying(); }));
-        if (!c.message) {
+        if (!c.message)
+        {
             settle();
             EXPECT_EQ(host::UIAlertView::topAlert(), nullptr);
             EXPECT_NE(container(), nullptr) << "the channels stay for another attempt";
@@ -129,12 +143,14 @@ TEST_F(PaymentChannels, AlipaysOutcomesShowTheirAlertAndCloseTheContainerButACan
     EXPECT_EQ(orders.back().cpOrderId, kOrderId);
     EXPECT_EQ(orders.back().price, 1999);
     EXPECT_EQ(orders.back().goodsName, kGoods);
-    EXPECT_TRUE(logged("application open-url org.sample.game://safepay/?")) << "the wallet came back by the scheme";
+    EXPECT_TRUE(logged("application open-url org.sample.game://safepay/?"))
+        << "the wallet came back by the scheme";
 }
 
 TEST_F(PaymentChannels, SigningsThatCarryNoOrderShowAnAlertAndKeepTheChannels)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         Reply reply;
         const char* message;
@@ -146,24 +162,29 @@ TEST_F(PaymentChannels, SigningsThatCarryNoOrderShowAnAlertAndKeepTheChannels)
         {"a refusal", Reply::withStatus("VXZFQM_009", "订单已关闭"), "订单已关闭"},
         {"a refusal without a text", refusedInSilence, VXSelectPayTypeUIView::kNoOrderMessage},
         {"a reply that is no JSON object", noJSON, VXSelectPayTypeUIView::kNoOrderMessage},
-        {"a signing without its text", Reply::withStatus("VXZFQM_000", ""), VXSelectPayTypeUIView::kNoOrderMessage},
+        {"a signing without its text", Reply::withStatus("VXZFQM_000", ""),
+         VXSelectPayTypeUIView::kNoOrderMessage},
     };
-    for (const char* path : {"/pay/sign/alipay", "/pay/sign/weixinpay", "/pay/sign/unionpay"}) {
-        for (const Case& c : cases) {
+    for (const char* path : {"/pay/sign/alipay", "/pay/sign/weixinpay", "/pay/sign/unionpay"})
+    {
+        for (const Case& c : cases)
+        {
             SCOPED_TRACE(std::string(path) + ": " + c.what);
             service.answerNext(path, c.reply);
             VXSelectPayTypeUIView* view = openPayment();
             ASSERT_NE(view, nullptr);
-            const std::string row = std::string(path) == "/pay/sign/alipay" ? kAlipayRow
-                : std::string(path) == "/pay/sign/weixinpay"                ? kWeixinRow
-                                                                            : kUnionPayRow;
+            const std::string row = std::string(path) == "/pay/sign/alipay"      ? kAlipayRow
+                                    : std::string(path) == "/pay/sign/weixinpay" ? kWeixinRow
+                                                                                 : kUnionPayRow;
             choose(row.c_str());
             host::UIAlertView* alert = waitForAlert();
             EXPECT_EQ(alertText(alert), std::string("|") + c.message);
-            EXPECT_FALSE(host::AlipayService::defaultService()->isPaying()) << "nothing went to a plug-in";
+            EXPECT_FALSE(host::AlipayService::defaultService()->isPaying())
+                << "nothing went to a plug-in";
             EXPECT_FALSE(host::UPPayPlugin::isPaying());
             EXPECT_FALSE(host::IpaynowPlugin::sharedPlugin()->isPaying());
-            EXPECT_EQ(gameRoot()->presentedViewController(), container()) << "no host took the window's root";
+            EXPECT_EQ(gameRoot()->presentedViewController(), container())
+                << "no host took the window's root";
             dismissAlert();
             settle();
             ASSERT_NE(container(), nullptr) << "the channels stay";
@@ -175,13 +196,14 @@ TEST_F(PaymentChannels, SigningsThatCarryNoOrderShowAnAlertAndKeepTheChannels)
 
 TEST_F(PaymentChannels, ATransportErrorShowsItsDescriptionUnderAnEmptyTitleAndKeepsTheChannels)
 {
-    for (const char* path : {"/pay/sign/alipay", "/pay/sign/weixinpay", "/pay/sign/unionpay"}) {
+    for (const char* path : {"/pay/sign/alipay", "/pay/sign/weixinpay", "/pay/sign/unionpay"})
+    {
         SCOPED_TRACE(path);
         service.answerNext(path, Reply::dropped());
         ASSERT_NE(openPayment(), nullptr);
-        const std::string row = std::string(path) == "/pay/sign/alipay" ? kAlipayRow
-            : std::string(path) == "/pay/sign/weixinpay"                ? kWeixinRow
-                                                                        : kUnionPayRow;
+        const std::string row = std::string(path) == "/pay/sign/alipay"      ? kAlipayRow
+                                : std::string(path) == "/pay/sign/weixinpay" ? kWeixinRow
+                                                                             : kUnionPayRow;
         choose(row.c_str());
         host::UIAlertView* alert = waitForAlert();
         ASSERT_NE(alert, nullptr);
@@ -200,7 +222,8 @@ TEST_F(PaymentChannels, ATransportErrorShowsItsDescriptionUnderAnEmptyTitleAndKe
 
 TEST_F(PaymentChannels, WeixinPaysThroughIpaynowAndItsResultsCloseOrKeepTheContainer)
 {
-    struct Case {
+    struct Case
+    {
         const char* outcome;
         const char* message;
         bool closes;
@@ -212,7 +235,8 @@ TEST_F(PaymentChannels, WeixinPaysThroughIpaynowAndItsResultsCloseOrKeepTheConta
         {"3 PE006 稍后查询", VXPayViewController::kIpaynowUndeterminedMessage, false},
         {"9 PE999 ?", "(none)", false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.outcome);
         script(PaymentPluginSettings::kIpaynow, c.outcome);
         ASSERT_NE(openPayment(), nullptr);
@@ -223,9 +247,12 @@ TEST_F(PaymentChannels, WeixinPaysThroughIpaynowAndItsResultsCloseOrKeepTheConta
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->tag(), c.closes ? VXPayViewController::kClosingAlertTag : 0);
         dismissAlert();
-        if (c.closes) {
+        if (c.closes)
+        {
             EXPECT_TRUE(runUntil([&] { return paymentClosed(); }));
-        } else {
+        }
+        else
+        {
             settle();
             ASSERT_NE(container(), nullptr) << "the channels stay under the alert";
             container()->dismissPayVC();
@@ -233,29 +260,37 @@ TEST_F(PaymentChannels, WeixinPaysThroughIpaynowAndItsResultsCloseOrKeepTheConta
     }
     EXPECT_TRUE(logged("plugin ipaynow pay data of")) << "the pay data went to the plug-in";
     EXPECT_TRUE(logged("scheme \"org.sample.game\""));
-    const auto payData = host::PaymentOrderText::fields(service.payments().orders().back().signedText);
+    const auto payData =
+        host::PaymentOrderText::fields(service.payments().orders().back().signedText);
     EXPECT_EQ(payData.at("mhtOrderAmt"), "1999");
 }
 
 TEST_F(PaymentChannels, OnATabletTheContainerRunsTheBanksPlugInAndShowsItsResult)
 {
     useDevice("pad");
-    struct Case {
+    struct Case
+    {
         const char* result;
-        const char* message;  // null: no alert
+        const char* message; // null: no alert
     };
-    for (const Case& c : {Case{"success", "支付成功"}, Case{"fail", "支付失败"}, Case{"declined", "(none)"},
-                          Case{"cancel", nullptr}}) {
+    for (const Case& c : {Case{"success", "支付成功"}, Case{"fail", "支付失败"},
+                          Case{"declined", "(none)"}, Case{"cancel", nullptr}})
+    {
         SCOPED_TRACE(c.result);
         script(PaymentPluginSettings::kUnionPay, c.result);
         ASSERT_NE(openPayment(), nullptr);
         choose(kUnionPayRow);
-        ASSERT_TRUE(runUntil([] { return host::UPPayPlugin::sandbox() != nullptr || !host::UPPayPlugin::isPaying(); }));
-        EXPECT_TRUE(logged("plugin unionpay start tn \"" + service.payments().orders().back().signedText + "\" mode 00"));
+        ASSERT_TRUE(runUntil([] {
+            return host::UPPayPlugin::sandbox() != nullptr || !host::UPPayPlugin::isPaying();
+        }));
+        EXPECT_TRUE(logged("plugin unionpay start tn \"" +
+                           service.payments().orders().back().signedText + "\" mode 00"));
         ASSERT_TRUE(runUntil([] { return !host::UPPayPlugin::isPaying(); }));
-        EXPECT_EQ(host::UIApplication::sharedApplication()->keyWindow()->rootViewController(), gameRoot())
+        EXPECT_EQ(host::UIApplication::sharedApplication()->keyWindow()->rootViewController(),
+                  gameRoot())
             << "no host on a tablet";
-        if (!c.message) {
+        if (!c.message)
+        {
             settle();
             EXPECT_EQ(host::UIAlertView::topAlert(), nullptr);
             ASSERT_NE(container(), nullptr);
@@ -271,13 +306,15 @@ TEST_F(PaymentChannels, OnATabletTheContainerRunsTheBanksPlugInAndShowsItsResult
 
 TEST_F(PaymentChannels, OnAPhoneThePortraitHostTakesTheRootForTheBanksPlugInAndGivesItBack)
 {
-    for (const char* result : {"success", "fail", "cancel"}) {
+    for (const char* result : {"success", "fail", "cancel"})
+    {
         SCOPED_TRACE(result);
         uiLines.clear();
         ASSERT_NE(openPayment(), nullptr);
         choose(kUnionPayRow);
         host::UIWindow* window = host::UIApplication::sharedApplication()->keyWindow();
-        auto* unionPayHost = dynamic_cast<VXForUniPayOrientationViewController*>(window->rootViewController());
+        auto* unionPayHost =
+            dynamic_cast<VXForUniPayOrientationViewController*>(window->rootViewController());
         ASSERT_NE(unionPayHost, nullptr) << "the host is the window's root";
         EXPECT_EQ(unionPayHost->rootViewController().get(), gameRoot());
         EXPECT_EQ(container(), nullptr) << "the container went at once";
@@ -285,8 +322,10 @@ TEST_F(PaymentChannels, OnAPhoneThePortraitHostTakesTheRootForTheBanksPlugInAndG
         EXPECT_TRUE(unionPayHost->flag());
         EXPECT_EQ(unionPayHost->unionTN(), service.payments().orders().back().signedText);
         EXPECT_EQ(unionPayHost->view()->backgroundColor(), host::UIColor::rgb(23, 123, 186));
-        EXPECT_EQ(host::UIApplication::sharedApplication()->interfaceOrientation(), host::UIInterfaceOrientationPortrait);
-        EXPECT_FALSE(host::UPPayPlugin::isPaying()) << "the plug-in waits until the host has appeared";
+        EXPECT_EQ(host::UIApplication::sharedApplication()->interfaceOrientation(),
+                  host::UIInterfaceOrientationPortrait);
+        EXPECT_FALSE(host::UPPayPlugin::isPaying())
+            << "the plug-in waits until the host has appeared";
 
         ASSERT_TRUE(runUntil([] { return host::UPPayPlugin::sandbox() != nullptr; }));
         EXPECT_FALSE(unionPayHost->flag());
@@ -295,7 +334,9 @@ TEST_F(PaymentChannels, OnAPhoneThePortraitHostTakesTheRootForTheBanksPlugInAndG
         unionPayHost->viewDidAppear(false);
         frames(2);
         EXPECT_EQ(std::count_if(uiLines.begin(), uiLines.end(),
-                                [](const std::string& line) { return line.rfind("plugin unionpay start", 0) == 0; }),
+                                [](const std::string& line) {
+                                    return line.rfind("plugin unionpay start", 0) == 0;
+                                }),
                   1);
 
         host::UPPayPlugin::sandbox()->choose(result);
@@ -371,7 +412,8 @@ TEST_F(PaymentChannels, TheCloseAreaEndsThePaymentAndThePrepaidRowOpensTheCardFo
     tapText("其他支付方式");
     VXSelectPayTypeUIView* again = find<VXSelectPayTypeUIView>();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->backgroundColor(), host::UIColor::rgb(250, 251, 252)) << "a later selection keeps its own colour";
+    EXPECT_EQ(again->backgroundColor(), host::UIColor::rgb(250, 251, 252))
+        << "a later selection keeps its own colour";
     runUntil([&] { return !find<VXShenzhoufuPayUIView>(); });
     EXPECT_EQ(find<VXShenzhoufuPayUIView>(), nullptr);
 

@@ -20,7 +20,8 @@ using loopback::PaymentBook;
 
 namespace {
 
-class PaymentService : public sdktest::SDKTest {
+class PaymentService : public sdktest::SDKTest
+{
 protected:
     void SetUp() override
     {
@@ -35,25 +36,33 @@ protected:
         std::optional<std::string> answer;
         VXHttpTool::sendAsynchronousHttpRequestWithURL(
             m_service.baseURL() + path, body,
-            [&](const host::NSHTTPURLResponse&, const std::string& data, const host::NSErrorPtr& error) {
+            [&](const host::NSHTTPURLResponse&, const std::string& data,
+                const host::NSErrorPtr& error) {
                 VXReply reply(data, error);
                 answer = reply.status() + " " + reply.msg();
             });
         EXPECT_TRUE(pumpUntil([&] { return answer.has_value(); }));
         return answer.value_or("no reply");
     }
-    std::string sign(const char* path, const std::string& cpOrderId, int price, const std::string& goods = "金币")
+    std::string sign(const char* path, const std::string& cpOrderId, int price,
+                     const std::string& goods = "金币")
     {
-        return post(path, VXCreateRequestData().createDataWithCpOrderIdAndUidAndPriceAndGoodsName(cpOrderId, "U1", price,
-                                                                                                   goods));
+        return post(path, VXCreateRequestData().createDataWithCpOrderIdAndUidAndPriceAndGoodsName(
+                              cpOrderId, "U1", price, goods));
     }
     std::string payByCard(int cardPrice, const std::string& number, const std::string& password,
                           const std::string& cpOrderId = "O1")
     {
-        return post("/pay/sign/szf", VXCreateRequestData().createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
-                                         cpOrderId, "U1", 0, 600, cardPrice, number, password));
+        return post(
+            "/pay/sign/szf",
+            VXCreateRequestData()
+                .createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
+                    cpOrderId, "U1", 0, 600, cardPrice, number, password));
     }
-    static std::string msgOf(const std::string& answer) { return answer.substr(answer.find(' ') + 1); }
+    static std::string msgOf(const std::string& answer)
+    {
+        return answer.substr(answer.find(' ') + 1);
+    }
 
     AccountService m_service{sdktest::kAppId, sdktest::kAppKey};
 };
@@ -74,7 +83,8 @@ TEST_F(PaymentService, EachChannelsOrderIsSignedIntoWhatItsPlugInTakes)
     EXPECT_EQ(21u, unionPay.size());
     EXPECT_EQ(std::string::npos, unionPay.find_first_not_of("0123456789")) << unionPay;
 
-    const auto payData = host::PaymentOrderText::fields(msgOf(sign("/pay/sign/weixinpay", "O3", 5)));
+    const auto payData =
+        host::PaymentOrderText::fields(msgOf(sign("/pay/sign/weixinpay", "O3", 5)));
     EXPECT_EQ("5", payData.at("mhtOrderAmt"));
     EXPECT_EQ("金币", payData.at("mhtOrderName"));
     EXPECT_EQ(sdktest::kAppId, payData.at("appId"));
@@ -90,7 +100,8 @@ TEST_F(PaymentService, EachChannelsOrderIsSignedIntoWhatItsPlugInTakes)
 
 TEST_F(PaymentService, GoodsNamesCannotBreakTheOrderTexts)
 {
-    const auto fields = host::PaymentOrderText::fields(msgOf(sign("/pay/sign/alipay", "O1", 100, "a&b=\"c\"")));
+    const auto fields =
+        host::PaymentOrderText::fields(msgOf(sign("/pay/sign/alipay", "O1", 100, "a&b=\"c\"")));
     EXPECT_EQ("a＆b＝＂c＂", fields.at("subject"));
     EXPECT_EQ("1.00", fields.at("total_fee"));
 }
@@ -100,7 +111,8 @@ TEST_F(PaymentService, OrdersItCannotSignAreRefusedWithTheirOwnStatus)
     EXPECT_EQ("VXZFQM_001 订单号不能为空", sign("/pay/sign/alipay", "", 600));
     EXPECT_EQ("VXZFQM_002 订单金额有误", sign("/pay/sign/unionpay", "O1", 0));
     m_service.payments().addOrder("O7", 600);
-    EXPECT_EQ("VXZFQM_003 订单不存在", sign("/pay/sign/weixinpay", "O8", 600)) << "a table signs only its orders";
+    EXPECT_EQ("VXZFQM_003 订单不存在", sign("/pay/sign/weixinpay", "O8", 600))
+        << "a table signs only its orders";
     EXPECT_EQ("VXZFQM_002 订单金额与订单不符", sign("/pay/sign/alipay", "O7", 599));
     EXPECT_EQ(0u, sign("/pay/sign/alipay", "O7", 600).rfind("VXZFQM_000 partner=", 0));
     EXPECT_EQ(1u, m_service.payments().orders().size()) << "refusals are not orders";
@@ -108,17 +120,20 @@ TEST_F(PaymentService, OrdersItCannotSignAreRefusedWithTheirOwnStatus)
 
 TEST_F(PaymentService, ARequestWhoseSignDoesNotHoldIsNoOrder)
 {
-    std::string body = VXCreateRequestData().createDataWithCpOrderIdAndUidAndPriceAndGoodsName("O1", "U1", 600, "金币");
+    std::string body = VXCreateRequestData().createDataWithCpOrderIdAndUidAndPriceAndGoodsName(
+        "O1", "U1", 600, "金币");
     const size_t price = body.find("\"600\"");
     ASSERT_NE(std::string::npos, price);
     body.replace(price, 5, "\"1\"");
-    EXPECT_EQ(std::string(AccountService::kRefused) + " wrong sign", post("/pay/sign/alipay", body));
+    EXPECT_EQ(std::string(AccountService::kRefused) + " wrong sign",
+              post("/pay/sign/alipay", body));
     EXPECT_TRUE(m_service.payments().orders().empty());
 }
 
 TEST_F(PaymentService, CardsAreTakenAgainstTheCardTable)
 {
-    EXPECT_EQ("VXZFQM_000 充值卡订单已提交", payByCard(10, "any", "thing")) << "an empty table takes any card";
+    EXPECT_EQ("VXZFQM_000 充值卡订单已提交", payByCard(10, "any", "thing"))
+        << "an empty table takes any card";
     EXPECT_EQ("VXZFQM_006 充值卡面额有误", payByCard(25, "any", "thing"));
     EXPECT_EQ("VXZFQM_001 订单号不能为空", payByCard(10, "any", "thing", ""));
 
@@ -126,7 +141,8 @@ TEST_F(PaymentService, CardsAreTakenAgainstTheCardTable)
     EXPECT_EQ("VXZFQM_004 充值卡序列号或密码错误", payByCard(50, "0000000000", "pass|word"));
     EXPECT_EQ("VXZFQM_004 充值卡序列号或密码错误", payByCard(50, "1234567890", "pass"));
     EXPECT_EQ("VXZFQM_005 支付金额必须和卡面额一致", payByCard(100, "1234567890", "pass|word"));
-    EXPECT_EQ("VXZFQM_000 充值卡订单已提交", payByCard(50, "1234567890", "pass|word")) << "a bar in the password";
+    EXPECT_EQ("VXZFQM_000 充值卡订单已提交", payByCard(50, "1234567890", "pass|word"))
+        << "a bar in the password";
 
     const std::vector<PaymentBook::Order> orders = m_service.payments().orders();
     ASSERT_EQ(2u, orders.size());

@@ -24,7 +24,8 @@ namespace {
 
 const char* const kPhone = "13912345678";
 
-class PhoneRegister : public sdktest::SDKViewTest {
+class PhoneRegister : public sdktest::SDKViewTest
+{
 protected:
     void SetUp() override
     {
@@ -36,7 +37,8 @@ protected:
 
     VXPhoneRegisterUIView* openForm()
     {
-        if (!openLogin()) {
+        if (!openLogin())
+        {
             return nullptr;
         }
         tapText("手机注册");
@@ -56,10 +58,12 @@ protected:
     {
         const size_t before = service.requests("/register/v2/rvcode").size();
         tapView(form->btnTimer());
-        ASSERT_TRUE(runUntil([&] { return service.requests("/register/v2/rvcode").size() == before + 1; }));
+        ASSERT_TRUE(
+            runUntil([&] { return service.requests("/register/v2/rvcode").size() == before + 1; }));
     }
 
-    void fillCodeAndPassword(VXPhoneRegisterUIView* form, const std::string& code, const std::string& password)
+    void fillCodeAndPassword(VXPhoneRegisterUIView* form, const std::string& code,
+                             const std::string& password)
     {
         form->txtValidateCode()->setText("");
         tapView(form->txtValidateCode());
@@ -83,7 +87,8 @@ TEST_F(PhoneRegister, TheCodeTheServiceSentRegistersTheNumberAndLogsItIn)
     ASSERT_TRUE(runUntil([&] { return form->countdown()->secondsShown() == 60; }));
     ASSERT_TRUE(waitForNoOverlay());
     EXPECT_EQ(form->btnTimer()->currentTitle(), " 60s重新获取 ");
-    EXPECT_FALSE(form->txtPhoneNumber()->isUserInteractionEnabled()) << "the number is locked while it counts";
+    EXPECT_FALSE(form->txtPhoneNumber()->isUserInteractionEnabled())
+        << "the number is locked while it counts";
     const std::string code = service.smsCodeSentTo(kPhone);
     ASSERT_EQ(code.size(), 4u);
 
@@ -91,9 +96,11 @@ TEST_F(PhoneRegister, TheCodeTheServiceSentRegistersTheNumberAndLogsItIn)
     tapText("确 认");
     ASSERT_TRUE(waitForOverlay("注册中"));
     ASSERT_TRUE(runUntil([&] { return container() == nullptr; }));
-    EXPECT_EQ(loginEnding, (std::vector<std::string>{vxsdk::kLoginResultNotification,
-                                                      VXFormView::kCloseLoginViewControllerNotification}));
-    EXPECT_EQ(VXUserDefaultsTool::getSavedAccounts().count(kPhone), 1u) << "the number is the saved account";
+    EXPECT_EQ(loginEnding,
+              (std::vector<std::string>{vxsdk::kLoginResultNotification,
+                                        VXFormView::kCloseLoginViewControllerNotification}));
+    EXPECT_EQ(VXUserDefaultsTool::getSavedAccounts().count(kPhone), 1u)
+        << "the number is the saved account";
     EXPECT_EQ(VXUserDefaultsTool::getLastLoginInfo()->at("account"), kPhone);
     EXPECT_TRUE(service.passwordIs(kPhone, "phonepw1"));
     const auto sent = service.requests("/register/v2/mr");
@@ -122,7 +129,8 @@ TEST_F(PhoneRegister, TheFieldsKeepToTheirLengthsAndTheNumberToDigitsWhenPasted)
 {
     VXPhoneRegisterUIView* form = openForm();
     ASSERT_NE(form, nullptr);
-    const struct {
+    const struct
+    {
         VXUITextField* field;
         const char* paste;
         const char* kept;
@@ -139,7 +147,8 @@ TEST_F(PhoneRegister, TheFieldsKeepToTheirLengthsAndTheNumberToDigitsWhenPasted)
         {form->txtPassword(), "密码123", ""},
         {form->txtPassword(), "password1234", "password1234"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.paste);
         c.field->setText("");
         typeInto(c.field, "");
@@ -153,7 +162,8 @@ TEST_F(PhoneRegister, TheChecksOfTheCodeRequestAndOfTheRegistration)
     VXPhoneRegisterUIView* form = openForm();
     ASSERT_NE(form, nullptr);
     // the code button's check
-    const struct {
+    const struct
+    {
         const char* phone;
         const char* message;
     } codeCases[] = {
@@ -162,7 +172,8 @@ TEST_F(PhoneRegister, TheChecksOfTheCodeRequestAndOfTheRegistration)
         {"23912345678", "请填写正确的手机号"},
         {"1391234567", "请填写正确的手机号"},
     };
-    for (const auto& c : codeCases) {
+    for (const auto& c : codeCases)
+    {
         SCOPED_TRACE(std::string("code request: ") + c.phone);
         form->txtPhoneNumber()->setText(c.phone);
         tapView(form->btnTimer());
@@ -173,7 +184,8 @@ TEST_F(PhoneRegister, TheChecksOfTheCodeRequestAndOfTheRegistration)
     EXPECT_TRUE(service.requests("/register/v2/rvcode").empty());
 
     // the confirm button's
-    const struct {
+    const struct
+    {
         const char* phone;
         const char* code;
         const char* password;
@@ -187,7 +199,8 @@ TEST_F(PhoneRegister, TheChecksOfTheCodeRequestAndOfTheRegistration)
         {kPhone, "1234", "1234567890123", "请输入6至12位密码"},
         {"1391234567", "12", "1", "请填写正确的手机号"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(std::string(c.phone) + " / " + c.code + " / " + c.password);
         form->txtPhoneNumber()->setText(c.phone);
         form->txtValidateCode()->setText(c.code);
@@ -214,7 +227,8 @@ TEST_F(PhoneRegister, TheCountdownRunsSixtySecondsAndTapsMeanwhileAskForNothing)
     askForCode(form);
     ASSERT_TRUE(runUntil([&] { return form->countdown()->secondsShown() == 60; }));
     const double started = base::Clock::now();
-    while (form->countdown()->isRunning() && base::Clock::now() - started < 61) {
+    while (form->countdown()->isRunning() && base::Clock::now() - started < 61)
+    {
         ASSERT_FALSE(form->btnTimer()->isUserInteractionEnabled());
         tapView(form->btnTimer());
         tapView(form->txtPhoneNumber());
@@ -227,7 +241,8 @@ TEST_F(PhoneRegister, TheCountdownRunsSixtySecondsAndTapsMeanwhileAskForNothing)
     EXPECT_EQ(form->btnTimer()->currentTitle(), VXSMSCountdown::kIdleTitle);
     EXPECT_TRUE(form->btnTimer()->isUserInteractionEnabled());
     EXPECT_TRUE(form->txtPhoneNumber()->isUserInteractionEnabled());
-    EXPECT_EQ(service.requests("/register/v2/rvcode").size(), 1u) << "the taps while it counted asked for nothing";
+    EXPECT_EQ(service.requests("/register/v2/rvcode").size(), 1u)
+        << "the taps while it counted asked for nothing";
     // and then a new code
     askForCode(form);
     ASSERT_TRUE(runUntil([&] { return form->countdown()->secondsShown() == 60; }));

@@ -16,7 +16,8 @@ using Reply = loopback::AccountService::Reply;
 
 namespace {
 
-class RealName : public sdktest::SDKViewTest {
+class RealName : public sdktest::SDKViewTest
+{
 protected:
     void SetUp() override
     {
@@ -29,7 +30,8 @@ protected:
     // The verification the player asks for from the login view.
     VXVerifyUIView* openAsked()
     {
-        if (!openLogin()) {
+        if (!openLogin())
+        {
             return nullptr;
         }
         tapText("实名认证");
@@ -65,7 +67,8 @@ TEST_F(RealName, AskedForItLeadsBackToANewLoginViewWithTheServicesMessage)
     ASSERT_NE(login, nullptr) << "a new login view with the message on it";
     EXPECT_EQ(login->txtUserName()->text(), "player01");
     EXPECT_EQ(find<VXVerifyUIView>(), nullptr);
-    EXPECT_TRUE(notifications->named(vxsdk::kLoginResultNotification).empty()) << "the game hears nothing";
+    EXPECT_TRUE(notifications->named(vxsdk::kLoginResultNotification).empty())
+        << "the game hears nothing";
     EXPECT_NE(container(), nullptr);
 }
 
@@ -74,14 +77,16 @@ TEST_F(RealName, BackLeadsToANewLoginView)
     VXVerifyUIView* view = openAsked();
     ASSERT_NE(view, nullptr);
     tapView(view->goBackView());
-    ASSERT_TRUE(runUntil([&] { return find<VXAccountLoginUIView>() != nullptr && !find<VXVerifyUIView>(); }));
+    ASSERT_TRUE(runUntil(
+        [&] { return find<VXAccountLoginUIView>() != nullptr && !find<VXVerifyUIView>(); }));
 }
 
 TEST_F(RealName, TheCheckWantsANameAndACardNumberOfFifteenOrEighteen)
 {
     VXVerifyUIView* view = openAsked();
     ASSERT_NE(view, nullptr);
-    const struct {
+    const struct
+    {
         const char* name;
         const char* card;
         const char* message;
@@ -93,7 +98,8 @@ TEST_F(RealName, TheCheckWantsANameAndACardNumberOfFifteenOrEighteen)
         {"张三", "1101051949123100", "请输入15位或18位身份证号"},
         {"张三", "11010519491231002", "请输入15位或18位身份证号"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(std::string(c.name) + "/" + c.card);
         fill(view, c.name, c.card);
         tapText("提 交");
@@ -103,7 +109,8 @@ TEST_F(RealName, TheCheckWantsANameAndACardNumberOfFifteenOrEighteen)
     EXPECT_TRUE(service.requests("/realname/save").empty());
     // fifteen or eighteen characters pass whatever they are
     service.answer("/realname/save", Reply::withStatus("VXSMZ_002", "身份证号码不正确"));
-    for (const char* card : {"abc-def ghi,jkl", "x1x2x3x4x5x6x7x8x9"}) {
+    for (const char* card : {"abc-def ghi,jkl", "x1x2x3x4x5x6x7x8x9"})
+    {
         fill(view, "张三", card);
         tapText("提 交");
         ASSERT_TRUE(waitForOverlay("身份证号码不正确"));

@@ -16,7 +16,8 @@ using sdktest::jsonOf;
 
 namespace {
 
-class RequestData : public sdktest::SDKTest {
+class RequestData : public sdktest::SDKTest
+{
 protected:
     void SetUp() override
     {
@@ -39,7 +40,8 @@ TEST_F(RequestData, SignsMatchTheIndependentVectors)
 {
     useVectorDevice();
     VXCreateRequestData builder;
-    const struct {
+    const struct
+    {
         const char* what;
         std::string body;
         const char* signText;
@@ -49,13 +51,18 @@ TEST_F(RequestData, SignsMatchTheIndependentVectors)
          "appId=1001&type=5&password=&ext=ch1|sub1&version=2.2.2&ip=&mac=&imei=IMEI-1||12345678",
          "58e5ffb36ddfd013799ef75192d9c50d"},
         {"account login", builder.createDataWithAccountAndPassword("tester", "pass123"),
-         "appId=1001&type=5&account=tester&password=pass123&ext=ch1|sub1&version=2.2.2&ip=&mac=&imei=IMEI-1||12345678",
+         "appId=1001&type=5&account=tester&password=pass123&ext=ch1|sub1&version=2.2.2&ip=&mac=&"
+         "imei=IMEI-1||12345678",
          "fb5b0b324167976ec205a0819bdf6bcd"},
-        {"order", builder.createDataWithCpOrderIdAndUidAndPriceAndGoodsName("ORD1", "U1", 600, "gold"),
-         "appId=1001&cpOrderId=ORD1&uid=U1&price=600&goodsName=gold||12345678", "b0f6a5f67427ff9534792d14f700ae70"},
+        {"order",
+         builder.createDataWithCpOrderIdAndUidAndPriceAndGoodsName("ORD1", "U1", 600, "gold"),
+         "appId=1001&cpOrderId=ORD1&uid=U1&price=600&goodsName=gold||12345678",
+         "b0f6a5f67427ff9534792d14f700ae70"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.digest, host::MD5::hexDigest(c.signText)) << c.what << ": the worked-out sign text";
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.digest, host::MD5::hexDigest(c.signText))
+            << c.what << ": the worked-out sign text";
         EXPECT_EQ(c.digest, jsonOf(c.body)["sign"].asString()) << c.what;
     }
 }
@@ -63,49 +70,81 @@ TEST_F(RequestData, SignsMatchTheIndependentVectors)
 TEST_F(RequestData, CardDataAreEncipheredUnderTheApplicationKey)
 {
     VXCreateRequestData builder;
-    EXPECT_EQ("22oQJ5saPsyW0AKIeNWMiZkwswzxQFy2zxGBbtd4KGw=", builder.cardInfoWithPrice(1000, 10, "1234567890", "abcdef"));
+    EXPECT_EQ("22oQJ5saPsyW0AKIeNWMiZkwswzxQFy2zxGBbtd4KGw=",
+              builder.cardInfoWithPrice(1000, 10, "1234567890", "abcdef"));
     // ECB without an initialisation vector: the same data always give the same text.
     EXPECT_EQ(builder.cardInfoWithPrice(1000, 10, "1234567890", "abcdef"),
               builder.cardInfoWithPrice(1000, 10, "1234567890", "abcdef"));
 
-    const Json::Value body = jsonOf(builder.createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
-        "ORD1", "U1", 2, 1000, 10, "1234567890", "abcdef"));
+    const Json::Value body = jsonOf(
+        builder
+            .createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
+                "ORD1", "U1", 2, 1000, 10, "1234567890", "abcdef"));
     EXPECT_EQ("22oQJ5saPsyW0AKIeNWMiZkwswzxQFy2zxGBbtd4KGw=", body["cardInfo"].asString());
     EXPECT_EQ("1000|10|1234567890|abcdef", m_service.cardInfoInClear(body));
     EXPECT_EQ("2", body["cardType"].asString());
 }
 
 // Every path with a body its builder makes; the service must accept each.
-std::vector<std::pair<std::string, std::function<std::string(const VXCreateRequestData&)>>> everyRequest()
+std::vector<std::pair<std::string, std::function<std::string(const VXCreateRequestData&)>>>
+everyRequest()
 {
     using B = const VXCreateRequestData&;
     return {
         {"/init", [](B b) { return b.createDataWithPackage("org.gameclient.sample"); }},
-        {"/login/v3/nlogin", [](B b) { return b.createDataWithAccountAndPassword("tester", "pass123"); }},
+        {"/login/v3/nlogin",
+         [](B b) { return b.createDataWithAccountAndPassword("tester", "pass123"); }},
         {"/register/v2/prer", [](B b) { return b.createDataWithAccountPrer(); }},
-        {"/register/v2/r", [](B b) { return b.createDataWithUidAndPasswordAndNewAccount("U100", "pw1234", "vx100"); }},
-        {"/register/v2/g", [](B b) { return b.createDataWithUidAndPasswordAndNewAccount("U100", "pw1234", "vx100"); }},
+        {"/register/v2/r",
+         [](B b) {
+             return b.createDataWithUidAndPasswordAndNewAccount("U100", "pw1234", "vx100");
+         }},
+        {"/register/v2/g",
+         [](B b) {
+             return b.createDataWithUidAndPasswordAndNewAccount("U100", "pw1234", "vx100");
+         }},
         {"/register/g", [](B b) { return b.createGuestLoginData(); }},
         {"/register/v2/rvcode", [](B b) { return b.createDataWithPhone("13800000000"); }},
         {"/retrievePwd/v2/a", [](B b) { return b.createDataWithPhone("13800000000"); }},
         {"/retrievePwd/v2/b", [](B b) { return b.createDataWithPhone("13800000000"); }},
         {"/register/v2/mr",
-         [](B b) { return b.createDataWithPhoneAndValidateCodeAndPassword("13800000000", "1234", "pw1234"); }},
+         [](B b) {
+             return b.createDataWithPhoneAndValidateCodeAndPassword("13800000000", "1234",
+                                                                    "pw1234");
+         }},
         {"/retrievePwd/v2/c",
-         [](B b) { return b.createDataWithPhoneAndValidateCodeAndPassword("13800000000", "1234", "pw1234"); }},
+         [](B b) {
+             return b.createDataWithPhoneAndValidateCodeAndPassword("13800000000", "1234",
+                                                                    "pw1234");
+         }},
         {"/retrievePwd/a", [](B b) { return b.createDataWithAccount("tester"); }},
         {"/retrievePwd/b", [](B b) { return b.createDataWithAccountAndType("tester", 1); }},
         {"/retrievePwd/v2/d",
-         [](B b) { return b.createDataWithAccountAndValidateCodeAndPassword("tester", "1234", "pw1234"); }},
+         [](B b) {
+             return b.createDataWithAccountAndValidateCodeAndPassword("tester", "1234", "pw1234");
+         }},
         {"/realname/save",
-         [](B b) { return b.createDataWithAccountAndRealNameAndCardNum("tester", "张三", "110101199003070000"); }},
-        {"/pay/sign/alipay", [](B b) { return b.createDataWithCpOrderIdAndUidAndPriceAndGoodsName("O1", "U1", 600, "金币"); }},
-        {"/pay/sign/unionpay", [](B b) { return b.createDataWithCpOrderIdAndUidAndPriceAndGoodsName("O1", "U1", 600, "g"); }},
-        {"/pay/sign/weixinpay", [](B b) { return b.createDataWithCpOrderIdAndUidAndPriceAndGoodsName("O1", "U1", 1, "g"); }},
+         [](B b) {
+             return b.createDataWithAccountAndRealNameAndCardNum("tester", "张三",
+                                                                 "110101199003070000");
+         }},
+        {"/pay/sign/alipay",
+         [](B b) {
+             return b.createDataWithCpOrderIdAndUidAndPriceAndGoodsName("O1", "U1", 600, "金币");
+         }},
+        {"/pay/sign/unionpay",
+         [](B b) {
+             return b.createDataWithCpOrderIdAndUidAndPriceAndGoodsName("O1", "U1", 600, "g");
+         }},
+        {"/pay/sign/weixinpay",
+         [](B b) {
+             return b.createDataWithCpOrderIdAndUidAndPriceAndGoodsName("O1", "U1", 1, "g");
+         }},
         {"/pay/sign/szf",
          [](B b) {
-             return b.createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
-                 "O1", "U1", 1, 600, 10, "1234567890", "abcdef");
+             return b
+                 .createDataWithCpOrderIdAndUidAndCardTypeAndPriceAndCardPriceAndCardNoAndCardPassword(
+                     "O1", "U1", 1, 600, 10, "1234567890", "abcdef");
          }},
     };
 }
@@ -114,7 +153,8 @@ TEST_F(RequestData, EveryBuilderWritesTheBodyTheServiceExpects)
 {
     VXCreateRequestData builder;
     std::vector<std::string> covered;
-    for (const auto& request : everyRequest()) {
+    for (const auto& request : everyRequest())
+    {
         const std::string body = request.second(builder);
         EXPECT_EQ("", m_service.check(request.first, body)) << request.first << "\n" << body;
         covered.push_back(request.first);
@@ -125,7 +165,8 @@ TEST_F(RequestData, EveryBuilderWritesTheBodyTheServiceExpects)
 
 TEST_F(RequestData, TheDeviceValuesGoIntoSignAndBody)
 {
-    const Json::Value body = jsonOf(VXCreateRequestData().createDataWithAccountAndPassword("tester", "pass123"));
+    const Json::Value body =
+        jsonOf(VXCreateRequestData().createDataWithAccountAndPassword("tester", "pass123"));
     EXPECT_EQ("192.168.1.20", body["ip"].asString());
     EXPECT_EQ("IDFA-0001", body["mac"].asString());
     EXPECT_EQ("VENDOR-0001", body["imei"].asString());
@@ -141,24 +182,30 @@ TEST_F(RequestData, AbsentValuesAreEmptyTextsInSignAndBody)
     vxsdk::getInstance()->setExt("");
     const std::string body = VXCreateRequestData().createDataWithAccountAndPassword("tester", "");
     const Json::Value json = jsonOf(body);
-    for (const char* key : {"ext", "ip", "mac", "password"}) {
+    for (const char* key : {"ext", "ip", "mac", "password"})
+    {
         EXPECT_TRUE(json[key].isString()) << key;
         EXPECT_EQ("", json[key].asString()) << key;
     }
     EXPECT_EQ(std::string::npos, body.find("(null)"));
-    EXPECT_EQ(host::MD5::hexDigest("appId=1001&type=5&account=tester&password=&ext=&version=2.2.2&ip=&mac=&imei=IMEI-1"
-                                   "||12345678"),
-              json["sign"].asString());
+    EXPECT_EQ(
+        host::MD5::hexDigest(
+            "appId=1001&type=5&account=tester&password=&ext=&version=2.2.2&ip=&mac=&imei=IMEI-1"
+            "||12345678"),
+        json["sign"].asString());
 }
 
 TEST_F(RequestData, ValuesGoIntoTheSignUnescaped)
 {
     useVectorDevice();
-    const std::string body = VXCreateRequestData().createDataWithAccountAndPassword("玩家&1", "p=q|r");
+    const std::string body =
+        VXCreateRequestData().createDataWithAccountAndPassword("玩家&1", "p=q|r");
     EXPECT_EQ("", m_service.check("/login/v3/nlogin", body));
-    EXPECT_EQ(host::MD5::hexDigest("appId=1001&type=5&account=玩家&1&password=p=q|r&ext=ch1|sub1&version=2.2.2&ip=&mac="
-                                   "&imei=IMEI-1||12345678"),
-              jsonOf(body)["sign"].asString());
+    EXPECT_EQ(
+        host::MD5::hexDigest(
+            "appId=1001&type=5&account=玩家&1&password=p=q|r&ext=ch1|sub1&version=2.2.2&ip=&mac="
+            "&imei=IMEI-1||12345678"),
+        jsonOf(body)["sign"].asString());
 }
 
 TEST_F(RequestData, TheInitBodyIsCompactAndTheOthersPrettyPrinted)
@@ -175,13 +222,16 @@ TEST_F(RequestData, TheOrderSignLeavesOutTypeExtensionAndVersion)
 {
     useVectorDevice();
     const Json::Value body =
-        jsonOf(VXCreateRequestData().createDataWithCpOrderIdAndUidAndPriceAndGoodsName("ORD1", "U1", 600, "gold"));
+        jsonOf(VXCreateRequestData().createDataWithCpOrderIdAndUidAndPriceAndGoodsName(
+            "ORD1", "U1", 600, "gold"));
     EXPECT_EQ("b0f6a5f67427ff9534792d14f700ae70", body["sign"].asString());
     EXPECT_EQ("600", body["price"].asString());
-    for (const char* key : {"ip", "mac", "imei"}) {
+    for (const char* key : {"ip", "mac", "imei"})
+    {
         EXPECT_FALSE(body.isMember(key)) << key;
     }
-    for (const char* key : {"type", "ext", "version"}) {
+    for (const char* key : {"type", "ext", "version"})
+    {
         EXPECT_TRUE(body.isMember(key)) << key;
     }
 }

@@ -15,10 +15,14 @@ namespace {
 
 using Dictionary = VXUserDefaultsTool::Dictionary;
 
-class SavedAccounts : public sdktest::SDKTest {
+class SavedAccounts : public sdktest::SDKTest
+{
 protected:
     host::NSUserDefaults* defaults() { return host::NSUserDefaults::standardUserDefaults(); }
-    Dictionary stored(const char* key) { return defaults()->dictionaryForKey(key).value_or(Dictionary{{"absent", ""}}); }
+    Dictionary stored(const char* key)
+    {
+        return defaults()->dictionaryForKey(key).value_or(Dictionary{{"absent", ""}});
+    }
 
     // What a new process sees: the user defaults read again from their file, an empty login record.
     void restart()
@@ -39,9 +43,11 @@ TEST_F(SavedAccounts, PasswordsAreKeptEncipheredAndSurviveARestart)
     saveAsAfterALogin("tester", "pass123");
     restart();
     EXPECT_EQ((Dictionary{{"tester", "5Kzo6t6YhpA="}}), stored("vxAccountInfo"));
-    EXPECT_EQ((Dictionary{{"loginType", "account"}, {"account", "tester"}, {"password", "5Kzo6t6YhpA="}}),
-              stored("vxLastLoginInfo"));
-    EXPECT_EQ("pass123", VXUserDefaultsTool::decipherSavedPassword(VXUserDefaultsTool::getSavedAccounts()["tester"]));
+    EXPECT_EQ(
+        (Dictionary{{"loginType", "account"}, {"account", "tester"}, {"password", "5Kzo6t6YhpA="}}),
+        stored("vxLastLoginInfo"));
+    EXPECT_EQ("pass123", VXUserDefaultsTool::decipherSavedPassword(
+                             VXUserDefaultsTool::getSavedAccounts()["tester"]));
 }
 
 TEST_F(SavedAccounts, SavingAnAccountAgainKeepsOneEntryWithTheNewerPassword)
@@ -49,7 +55,8 @@ TEST_F(SavedAccounts, SavingAnAccountAgainKeepsOneEntryWithTheNewerPassword)
     saveAsAfterALogin("tester", "pass123");
     saveAsAfterALogin("other", "");
     saveAsAfterALogin("tester", "secret12");
-    EXPECT_EQ((Dictionary{{"tester", "vfaW0t5BH59FYgyILsxj5A=="}, {"other", ""}}), stored("vxAccountInfo"));
+    EXPECT_EQ((Dictionary{{"tester", "vfaW0t5BH59FYgyILsxj5A=="}, {"other", ""}}),
+              stored("vxAccountInfo"));
     EXPECT_EQ("vfaW0t5BH59FYgyILsxj5A==", stored("vxLastLoginInfo")["password"]);
 }
 
@@ -57,7 +64,10 @@ TEST_F(SavedAccounts, TheLastLoginKeepsItsOtherEntries)
 {
     defaults()->setDictionary("vxLastLoginInfo", {{"loginType", "guest"}, {"extra", "kept"}});
     VXUserDefaultsTool::updateLastLoginWithAccount("tester", "pass123");
-    EXPECT_EQ((Dictionary{{"loginType", "account"}, {"account", "tester"}, {"password", "5Kzo6t6YhpA="}, {"extra", "kept"}}),
+    EXPECT_EQ((Dictionary{{"loginType", "account"},
+                          {"account", "tester"},
+                          {"password", "5Kzo6t6YhpA="},
+                          {"extra", "kept"}}),
               stored("vxLastLoginInfo"));
 }
 
@@ -68,7 +78,8 @@ TEST_F(SavedAccounts, DeletingTheLastLoginsAccountEmptiesItsFields)
 
     VXUserDefaultsTool::deleteSelectedAccount("other");
     EXPECT_EQ((Dictionary{{"tester", "5Kzo6t6YhpA="}}), stored("vxAccountInfo"));
-    EXPECT_EQ("tester", stored("vxLastLoginInfo")["account"]) << "another account leaves the last login untouched";
+    EXPECT_EQ("tester", stored("vxLastLoginInfo")["account"])
+        << "another account leaves the last login untouched";
 
     VXUserDefaultsTool::deleteSelectedAccount("tester");
     EXPECT_EQ(Dictionary{}, stored("vxAccountInfo"));
@@ -112,7 +123,8 @@ TEST_F(SavedAccounts, ClearingEverythingKeepsTheDeviceLoginId)
     const std::string imei = VXUserDefaultsTool::getLoginImei();
     VXUserDefaultsTool::clearAllUserDefaults();
     restart();
-    for (const char* key : {"vxAccountInfo", "vxLastLoginInfo", "vxGuestInfo", "vxPhoneInfo"}) {
+    for (const char* key : {"vxAccountInfo", "vxLastLoginInfo", "vxGuestInfo", "vxPhoneInfo"})
+    {
         EXPECT_FALSE(defaults()->hasKey(key)) << key;
     }
     EXPECT_EQ(imei, VXUserDefaultsTool::getLoginImei());
@@ -132,7 +144,9 @@ TEST_F(SavedAccounts, WithoutAVendorIdentifierTheIdIsANewUUID)
 {
     host::UIDevice::currentDevice()->setIdentifierForVendor(std::nullopt);
     const std::string imei = VXUserDefaultsTool::getLoginImei();
-    EXPECT_TRUE(std::regex_match(imei, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"))) << imei;
+    EXPECT_TRUE(std::regex_match(
+        imei, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}")))
+        << imei;
     restart();
     EXPECT_EQ(imei, VXUserDefaultsTool::getLoginImei());
 }

@@ -17,14 +17,17 @@
 
 namespace {
 
-class ServiceAddresses : public sdktest::SDKTest {
+class ServiceAddresses : public sdktest::SDKTest
+{
 protected:
     void SetUp() override
     {
         SDKTest::SetUp();
         configure("http://127.0.0.1:4003", "http://127.0.0.1:4004", "http://127.0.0.1:14003", true);
         VXSDKSettings::shared()->setValue(VXSDKSettings::kTestServiceURL, "http://127.0.0.1:8003");
-        VXSDKSettings::shared()->setValue(VXSDKSettings::kUserCenterURL, "http://uc.example/secure/authenticate?from=vxsdk&username=");
+        VXSDKSettings::shared()->setValue(
+            VXSDKSettings::kUserCenterURL,
+            "http://uc.example/secure/authenticate?from=vxsdk&username=");
     }
 };
 
@@ -32,24 +35,31 @@ TEST_F(ServiceAddresses, TheReleaseFlagChoosesTheBases)
 {
     EXPECT_EQ("http://127.0.0.1:4003", VXConstant::getBaseAuthUrl());
     EXPECT_EQ("http://127.0.0.1:4004", VXConstant::getBasePayUrl());
-    EXPECT_EQ("http://uc.example/secure/authenticate?from=vxsdk&username=tester", VXConstant::userCenterAppendURL("tester"));
+    EXPECT_EQ("http://uc.example/secure/authenticate?from=vxsdk&username=tester",
+              VXConstant::userCenterAppendURL("tester"));
 
     vxsdk::getInstance()->setIsRelease(false);
     // The test service serves both, told apart only by the paths.
-    EXPECT_EQ("http://127.0.0.1:8003/login/v3/nlogin", VXConstant::loginAppendURL(VXConstant::kLoginPath));
-    EXPECT_EQ("http://127.0.0.1:8003/pay/sign/alipay", VXConstant::payAppendURL(VXConstant::kAlipaySignPath));
+    EXPECT_EQ("http://127.0.0.1:8003/login/v3/nlogin",
+              VXConstant::loginAppendURL(VXConstant::kLoginPath));
+    EXPECT_EQ("http://127.0.0.1:8003/pay/sign/alipay",
+              VXConstant::payAppendURL(VXConstant::kAlipaySignPath));
     EXPECT_EQ("http://127.0.0.1:8003", VXConstant::getBaseUserCenterUrl());
 }
 
 TEST_F(ServiceAddresses, AccountRequestsGoToTheBaseThatAnsweredTheInitialisation)
 {
-    EXPECT_EQ("http://127.0.0.1:4003/login/v3/nlogin", VXConstant::loginAppendURL(VXConstant::kLoginPath));
+    EXPECT_EQ("http://127.0.0.1:4003/login/v3/nlogin",
+              VXConstant::loginAppendURL(VXConstant::kLoginPath));
     VXLoginInfo::getInstance()->setAuthUrl(" \t");
-    EXPECT_EQ("http://127.0.0.1:4003/login/v3/nlogin", VXConstant::loginAppendURL(VXConstant::kLoginPath));
+    EXPECT_EQ("http://127.0.0.1:4003/login/v3/nlogin",
+              VXConstant::loginAppendURL(VXConstant::kLoginPath));
     VXLoginInfo::getInstance()->setAuthUrl("http://127.0.0.1:14003");
-    EXPECT_EQ("http://127.0.0.1:14003/login/v3/nlogin", VXConstant::loginAppendURL(VXConstant::kLoginPath));
+    EXPECT_EQ("http://127.0.0.1:14003/login/v3/nlogin",
+              VXConstant::loginAppendURL(VXConstant::kLoginPath));
     // The payment service never depends on the init reply.
-    EXPECT_EQ("http://127.0.0.1:4004/pay/sign/szf", VXConstant::payAppendURL(VXConstant::kCardPayPath));
+    EXPECT_EQ("http://127.0.0.1:4004/pay/sign/szf",
+              VXConstant::payAppendURL(VXConstant::kCardPayPath));
 }
 
 TEST(SDKSettings, DefaultsAreLoopbackOnTheServicesPorts)
@@ -60,7 +70,8 @@ TEST(SDKSettings, DefaultsAreLoopbackOnTheServicesPorts)
     EXPECT_EQ("http://127.0.0.1:4004", settings->paymentServiceURL());
     EXPECT_EQ("http://127.0.0.1:8003", settings->testServiceURL());
     EXPECT_EQ("http://127.0.0.1:4003", settings->fallbackAccountServiceURL());
-    EXPECT_EQ(0u, settings->userCenterURL().rfind("http://127.0.0.1/secure/authenticate?from=vxsdk&username=", 0));
+    EXPECT_EQ(0u, settings->userCenterURL().rfind(
+                      "http://127.0.0.1/secure/authenticate?from=vxsdk&username=", 0));
     // No built-in secrets.
     EXPECT_EQ("", settings->appKey());
     EXPECT_EQ("", settings->savedPasswordKey());
@@ -72,10 +83,12 @@ TEST(SDKSettings, TheSamplesFileNamesEveryKeyWithLoopbackAddresses)
     VXSDKSettings::purge();
     VXSDKSettings* settings = VXSDKSettings::shared();
     gctest::LogCapture log;
-    ASSERT_TRUE(settings->loadFile(GC_SOURCE_DIR "/sample/" + std::string(VXSDKSettings::kFileName)));
-    for (const std::string& url : {settings->accountServiceURL(), settings->paymentServiceURL(),
-                                   settings->testServiceURL(), settings->fallbackAccountServiceURL(),
-                                   settings->userCenterURL()}) {
+    ASSERT_TRUE(
+        settings->loadFile(GC_SOURCE_DIR "/sample/" + std::string(VXSDKSettings::kFileName)));
+    for (const std::string& url :
+         {settings->accountServiceURL(), settings->paymentServiceURL(), settings->testServiceURL(),
+          settings->fallbackAccountServiceURL(), settings->userCenterURL()})
+    {
         EXPECT_EQ(0u, url.rfind("http://127.0.0.1", 0)) << url;
         EXPECT_TRUE(host::HTTPAllowList::shared()->isAllowedURL(url)) << url;
     }
@@ -93,7 +106,8 @@ TEST(SDKSettings, ADamagedFileIsReportedWithoutItsValues)
     VXSDKSettings::purge();
     gctest::ScratchFolder folder;
     const std::string path = folder.file("sdk.json");
-    ASSERT_TRUE(gctest::writeFile(path, "{\"appKey\": \"87654321\", \"savedPasswordKey\": \"qwerty12345\""));
+    ASSERT_TRUE(gctest::writeFile(
+        path, "{\"appKey\": \"87654321\", \"savedPasswordKey\": \"qwerty12345\""));
     gctest::LogCapture log;
     EXPECT_FALSE(VXSDKSettings::shared()->loadFile(path));
     EXPECT_FALSE(VXSDKSettings::shared()->loadFile(folder.file("missing.json")));
@@ -103,7 +117,8 @@ TEST(SDKSettings, ADamagedFileIsReportedWithoutItsValues)
     EXPECT_FALSE(log.contains("qwerty12345"));
 }
 
-class HttpTool : public sdktest::SDKTest {
+class HttpTool : public sdktest::SDKTest
+{
 protected:
     void SetUp() override
     {
@@ -123,7 +138,8 @@ TEST_F(HttpTool, PostsTheBodyAsAFormWithAnEightSecondTimeOut)
     host::NSErrorPtr error;
     VXHttpTool::sendAsynchronousHttpRequestWithURL(
         m_server.url("/x"), "{\"a\":1}",
-        [&](const host::NSHTTPURLResponse& response, const std::string& data, const host::NSErrorPtr& e) {
+        [&](const host::NSHTTPURLResponse& response, const std::string& data,
+            const host::NSErrorPtr& e) {
             done = true;
             onMain = host::MainQueue::shared()->isMainThread();
             status = response.statusCode;
@@ -153,12 +169,12 @@ TEST_F(HttpTool, ATransportFailureReachesTheCallerAsAnError)
     m_server.route("/x", dropped);
     bool done = false;
     host::NSErrorPtr error;
-    VXHttpTool::sendAsynchronousHttpRequestWithURL(m_server.url("/x"), "{}",
-                                                   [&](const host::NSHTTPURLResponse&, const std::string&,
-                                                       const host::NSErrorPtr& e) {
-                                                       done = true;
-                                                       error = e;
-                                                   });
+    VXHttpTool::sendAsynchronousHttpRequestWithURL(
+        m_server.url("/x"), "{}",
+        [&](const host::NSHTTPURLResponse&, const std::string&, const host::NSErrorPtr& e) {
+            done = true;
+            error = e;
+        });
     ASSERT_TRUE(pumpUntil([&] { return done; }));
     EXPECT_TRUE(error);
 }
@@ -169,7 +185,8 @@ TEST_F(HttpTool, GetsCompleteOffTheMainQueueWithATenSecondTimeOut)
     std::atomic<bool> done{false};
     std::atomic<bool> onMain{true};
     VXHttpTool::sendGETAsynchronousHttpRequestWithURL(
-        m_server.url("/g"), [&](const host::NSHTTPURLResponse&, const std::string&, const host::NSErrorPtr&) {
+        m_server.url("/g"),
+        [&](const host::NSHTTPURLResponse&, const std::string&, const host::NSErrorPtr&) {
             onMain = host::MainQueue::shared()->isMainThread();
             done = true;
         });

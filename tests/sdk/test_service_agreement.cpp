@@ -13,7 +13,8 @@
 
 namespace {
 
-class ServiceAgreement : public sdktest::SDKViewTest {};
+class ServiceAgreement : public sdktest::SDKViewTest
+{};
 
 TEST_F(ServiceAgreement, TheAgreementTakesTheFormsPlaceAndReturnsToIt)
 {
@@ -28,7 +29,8 @@ TEST_F(ServiceAgreement, TheAgreementTakesTheFormsPlaceAndReturnsToIt)
 
     const std::string text = agreement.lock()->ruleText()->text();
     EXPECT_EQ(text, gctest::readFile(GC_SOURCE_DIR "/sample/vxsdk.bundle/ruleContent.txt"));
-    EXPECT_NE(text.find("\n\n一、定义\n"), std::string::npos) << "line breaks as the file holds them";
+    EXPECT_NE(text.find("\n\n一、定义\n"), std::string::npos)
+        << "line breaks as the file holds them";
     EXPECT_FALSE(agreement.lock()->ruleText()->isEditable());
     // a tap on the text shows no keyboard, a drag scrolls it
     tapView(agreement.lock()->ruleText());
@@ -58,7 +60,8 @@ TEST_F(ServiceAgreement, AMissingTextLeavesTheAreaEmptyAndTheWayBack)
     EXPECT_EQ(form->superview(), root->view());
 
     // a file that is not UTF-8 reads as none
-    gctest::writeFile(package.folder("vxsdk.bundle") + "/ruleContent.txt", std::string("\xff\xfe\x00b", 4));
+    gctest::writeFile(package.folder("vxsdk.bundle") + "/ruleContent.txt",
+                      std::string("\xff\xfe\x00b", 4));
     EXPECT_EQ(VXServiceRuleUIView::ruleContent(), "");
 }
 

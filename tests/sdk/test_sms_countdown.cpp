@@ -14,7 +14,8 @@
 
 namespace {
 
-class SMSCountdown : public sdktest::SDKViewTest {
+class SMSCountdown : public sdktest::SDKViewTest
+{
 protected:
     void SetUp() override
     {
@@ -26,8 +27,9 @@ protected:
     {
         button = VXSMSCountdown::makeButton(host::CGRectMake(300, 40, 100, 40), 0);
         VXSMSCountdown::showIdleTitle(button.get());
-        button->addTarget(std::weak_ptr<const void>(), [this](host::UIControl*) { ++taps; },
-                          host::UIControlEventTouchUpInside);
+        button->addTarget(
+            std::weak_ptr<const void>(), [this](host::UIControl*) { ++taps; },
+            host::UIControlEventTouchUpInside);
         field = host::UITextField::create(host::CGRectMake(20, 40, 260, 40));
         root->view()->addSubview(button);
         root->view()->addSubview(field);
@@ -39,10 +41,12 @@ protected:
     bool showsAtItsSecond(int seconds)
     {
         const double due = startedAt + (VXSMSCountdown::kSeconds - seconds) + 0.02;
-        if (due > base::Clock::now()) {
+        if (due > base::Clock::now())
+        {
             base::Clock::advance(due - base::Clock::now());
         }
-        return runUntil([&] { return countdown->secondsShown() == seconds; }) && base::Clock::now() - due < 0.1;
+        return runUntil([&] { return countdown->secondsShown() == seconds; }) &&
+               base::Clock::now() - due < 0.1;
     }
     void start()
     {
@@ -53,9 +57,11 @@ protected:
     // The characters of the title that carry the accent colour (the rest carries none).
     static std::string accented(const host::UIButton* button)
     {
-        const std::optional<host::NSAttributedString> title = button->attributedTitleForState(host::UIControlStateNormal);
+        const std::optional<host::NSAttributedString> title =
+            button->attributedTitleForState(host::UIControlStateNormal);
         std::string marks;
-        for (size_t i = 0; title && i < title->codePoints().size(); ++i) {
+        for (size_t i = 0; title && i < title->codePoints().size(); ++i)
+        {
             const std::optional<host::UIColor>& colour = title->colorAt(i);
             marks += !colour ? '-' : *colour == VXViewStyle::accentColor() ? 'o' : '?';
         }
@@ -85,7 +91,8 @@ TEST_F(SMSCountdown, CountsFromSixtyToOneASecondApartThenTakesTapsAgain)
     EXPECT_EQ(taps, 0);
     EXPECT_FALSE(field->isFirstResponder());
 
-    for (int seconds = 59; seconds >= 1; --seconds) {
+    for (int seconds = 59; seconds >= 1; --seconds)
+    {
         ASSERT_TRUE(showsAtItsSecond(seconds));
         EXPECT_TRUE(countdown->isRunning());
     }
@@ -126,7 +133,8 @@ TEST_F(SMSCountdown, ANewStartReplacesTheRunningCountdown)
     start();
     EXPECT_EQ(main->timerCount(), before + 1);
     ASSERT_TRUE(runUntil([&] { return countdown->secondsShown() == 60; }));
-    for (int seconds = 59; seconds >= 50; --seconds) {
+    for (int seconds = 59; seconds >= 50; --seconds)
+    {
         ASSERT_TRUE(showsAtItsSecond(seconds));
     }
     const size_t counting = main->timerCount();
@@ -136,19 +144,23 @@ TEST_F(SMSCountdown, ANewStartReplacesTheRunningCountdown)
     ASSERT_TRUE(runUntil([&] { return countdown->secondsShown() == 60; }));
     // one countdown: the seconds only go down, from the second start
     std::vector<int> shown = {60};
-    while (countdown->isRunning() && base::Clock::now() - restart < 65) {
+    while (countdown->isRunning() && base::Clock::now() - restart < 65)
+    {
         base::Clock::advance(0.25);
         settledFrames(1);
-        if (countdown->secondsShown() != shown.back()) {
+        if (countdown->secondsShown() != shown.back())
+        {
             shown.push_back(countdown->secondsShown());
         }
     }
     runUntil([&] { return countdown->secondsShown() == 0; });
-    if (shown.back() != 0) {
+    if (shown.back() != 0)
+    {
         shown.push_back(countdown->secondsShown());
     }
     ASSERT_EQ(shown.size(), 61u);
-    for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
         EXPECT_EQ(shown[i], 60 - static_cast<int>(i));
     }
     EXPECT_NEAR(base::Clock::now() - restart, 60, 0.5);

@@ -21,17 +21,21 @@ using TextTools = sdktest::SDKTest;
 TEST_F(TextTools, SavedPasswordsEncipherToTheVectors)
 {
     EXPECT_EQ("5Kzo6t6YhpA=", Des_Base64::base64StringFromText("pass123", "abcdef12345"));
-    EXPECT_EQ("vfaW0t5BH59FYgyILsxj5A==", Des_Base64::base64StringFromText("secret12", "abcdef12345"));
+    EXPECT_EQ("vfaW0t5BH59FYgyILsxj5A==",
+              Des_Base64::base64StringFromText("secret12", "abcdef12345"));
     EXPECT_EQ("pass123", Des_Base64::textFromBase64String("5Kzo6t6YhpA=", "abcdef12345"));
-    EXPECT_EQ("secret12", Des_Base64::textFromBase64String("vfaW0t5BH59FYgyILsxj5A==", "abcdef12345"));
+    EXPECT_EQ("secret12",
+              Des_Base64::textFromBase64String("vfaW0t5BH59FYgyILsxj5A==", "abcdef12345"));
     // Only the first 8 bytes of the key count.
     EXPECT_EQ("5Kzo6t6YhpA=", Des_Base64::base64StringFromText("pass123", "abcdef12"));
-    EXPECT_EQ("密码", Des_Base64::textFromBase64String(Des_Base64::base64StringFromText("密码", "abcdef12345"), "abcdef12345"));
+    EXPECT_EQ("密码", Des_Base64::textFromBase64String(
+                          Des_Base64::base64StringFromText("密码", "abcdef12345"), "abcdef12345"));
 }
 
 TEST_F(TextTools, CipherTextsThatCannotBeReadGiveTheEmptyText)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         std::string text;
         std::string key;
@@ -43,7 +47,8 @@ TEST_F(TextTools, CipherTextsThatCannotBeReadGiveTheEmptyText)
         {"wrong key", "5Kzo6t6YhpA=", "zzzzzz99999"},
         {"no key", "5Kzo6t6YhpA=", ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ("", Des_Base64::textFromBase64String(c.text, c.key)) << c.what;
     }
 }
@@ -60,29 +65,30 @@ TEST_F(TextTools, Base64ReadingSkipsWhiteSpaceAndPaddingAnywhere)
 {
     EXPECT_EQ(Des_Base64::dataWithBase64EncodedString("vfaW0t5BH59FYgyILsxj5A=="),
               Des_Base64::dataWithBase64EncodedString("vfaW0t5B\nH59FYgyI\r\nLsxj5A"));
-    EXPECT_EQ("secret12", Des_Base64::textFromBase64String("vfaW 0t5B\nH59F=YgyILsxj5A==\n", "abcdef12345"));
-    EXPECT_FALSE(Des_Base64::dataWithBase64EncodedString("QUJD" "R"));  // one character left over
+    EXPECT_EQ("secret12",
+              Des_Base64::textFromBase64String("vfaW 0t5B\nH59F=YgyILsxj5A==\n", "abcdef12345"));
+    EXPECT_FALSE(Des_Base64::dataWithBase64EncodedString("QUJD"
+                                                         "R")); // one character left over
     EXPECT_EQ(std::string(), Des_Base64::dataWithBase64EncodedString("").value_or("x"));
     EXPECT_EQ("", Des_Base64::base64EncodedStringFrom(""));
 }
 
 TEST_F(TextTools, BlankTexts)
 {
-    const struct {
+    const struct
+    {
         std::string text;
         bool blank;
     } cases[] = {
-        {"", true},
-        {"   ", true},
-        {"\t \t", true},
-        {"\xE3\x80\x80", true},      // ideographic space
-        {" \xC2\xA0 ", true},        // no-break space
-        {"\n", false},               // line breaks are not white space here
-        {" a ", false},
-        {"\xE2\x80\xA8", false},     // line separator
+        {"", true},           {"   ", true},
+        {"\t \t", true},      {"\xE3\x80\x80", true},  // ideographic space
+        {" \xC2\xA0 ", true},                          // no-break space
+        {"\n", false},                                 // line breaks are not white space here
+        {" a ", false},       {"\xE2\x80\xA8", false}, // line separator
         {"0", false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(c.blank, VXStringTool::isBlankString(c.text)) << '"' << c.text << '"';
     }
     EXPECT_TRUE(VXStringTool::isBlankString(Json::Value()));
@@ -94,9 +100,16 @@ TEST_F(TextTools, BlankTexts)
 TEST_F(TextTools, TextsReadAsIntegers)
 {
     const std::pair<const char*, int> cases[] = {
-        {"600", 600}, {"  42", 42}, {"-7", -7}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"99999999999", 2147483647},
+        {"600", 600},
+        {"  42", 42},
+        {"-7", -7},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"99999999999", 2147483647},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(c.second, VXStringTool::intValue(c.first)) << c.first;
     }
 }
@@ -104,16 +117,18 @@ TEST_F(TextTools, TextsReadAsIntegers)
 TEST_F(TextTools, TheCardValueIsTheSmallestThatCoversTheOrder)
 {
     const std::pair<const char*, int> cases[] = {
-        {"0", 10},     {"1000", 10},  {"1001", 20},  {"2000", 20},   {"2001", 30},  {"3000", 30},
-        {"3001", 50},  {"5000", 50},  {"5001", 100}, {"10000", 100}, {"10001", 300}, {"abc", 10},
+        {"0", 10},    {"1000", 10}, {"1001", 20},  {"2000", 20},   {"2001", 30},   {"3000", 30},
+        {"3001", 50}, {"5000", 50}, {"5001", 100}, {"10000", 100}, {"10001", 300}, {"abc", 10},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         VXPayInfo::getInstance()->fill("O", "U", "g", c.first, "game", "scheme");
         EXPECT_EQ(c.second, VXStringTool::getShenzhoufuDefaultSelectedPrice()) << c.first;
     }
 }
 
-class LocalTime {
+class LocalTime
+{
 public:
     explicit LocalTime(const char* zone)
     {
@@ -125,9 +140,12 @@ public:
     }
     ~LocalTime()
     {
-        if (m_had) {
+        if (m_had)
+        {
             setenv("TZ", m_old.c_str(), 1);
-        } else {
+        }
+        else
+        {
             unsetenv("TZ");
         }
         tzset();
@@ -142,9 +160,9 @@ TEST_F(TextTools, DateTimeUsesTheCalendarYearAroundNewYear)
 {
     LocalTime utc("UTC");
     // Monday 30 December 2024 belongs to week 1 of the week-based year 2025.
-    base::Clock::drive(1735560000.123);  // 2024-12-30 12:00:00.123 UTC
+    base::Clock::drive(1735560000.123); // 2024-12-30 12:00:00.123 UTC
     EXPECT_EQ("20241230120000123", VXStringTool::getCurDateTime());
-    base::Clock::drive(1704067199.999);  // 2023-12-31 23:59:59.999 UTC
+    base::Clock::drive(1704067199.999); // 2023-12-31 23:59:59.999 UTC
     EXPECT_EQ("20231231235959999", VXStringTool::getCurDateTime());
 }
 

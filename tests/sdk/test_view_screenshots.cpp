@@ -34,7 +34,9 @@ using Reply = loopback::AccountService::Reply;
 
 namespace {
 
-class ViewScreenshots : public sdktest::SDKViewTest, public ::testing::WithParamInterface<const char*> {
+class ViewScreenshots : public sdktest::SDKViewTest,
+                        public ::testing::WithParamInterface<const char*>
+{
 protected:
     void SetUp() override
     {
@@ -49,14 +51,18 @@ protected:
         seconds(0.6);
         const host::CGRect panel = VXMultiVersionTool::getLoginRect();
         // the panel's background just inside its top left corner, the dimmed game around it
-        EXPECT_TRUE(pixelAt(panel.origin.x + 6, panel.origin.y + panel.size.height * 0.5).near(244, 245, 247))
-            << name << ": " << pixelAt(panel.origin.x + 6, panel.origin.y + panel.size.height * 0.5);
+        EXPECT_TRUE(pixelAt(panel.origin.x + 6, panel.origin.y + panel.size.height * 0.5)
+                        .near(244, 245, 247))
+            << name << ": "
+            << pixelAt(panel.origin.x + 6, panel.origin.y + panel.size.height * 0.5);
         const char* keep = std::getenv("GC_SDK_SCREENSHOTS");
-        if (keep) {
+        if (keep)
+        {
             const host::CGRect screen = host::UIScreen::mainScreen()->interfaceBounds();
             const double scale = host::UIScreen::mainScreen()->scale();
-            saveFrame(std::string(keep) + "/" + name + "-" + std::to_string((int)(screen.size.width * scale)) + "x"
-                      + std::to_string((int)(screen.size.height * scale)) + ".png");
+            saveFrame(std::string(keep) + "/" + name + "-" +
+                      std::to_string((int)(screen.size.width * scale)) + "x" +
+                      std::to_string((int)(screen.size.height * scale)) + ".png");
         }
     }
 };
@@ -120,7 +126,8 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     ASSERT_NE(openLogin(), nullptr);
 
     tapText("账号注册");
-    ASSERT_TRUE(runUntil([&] { return find<VXAccountRegisterUIView>() && !find<VXAccountLoginUIView>(); }));
+    ASSERT_TRUE(
+        runUntil([&] { return find<VXAccountRegisterUIView>() && !find<VXAccountLoginUIView>(); }));
     auto* registration = find<VXAccountRegisterUIView>();
     typeInto(registration->txtPassword(), "secret99");
     pressReturn();
@@ -129,7 +136,8 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     ASSERT_TRUE(runUntil([&] { return find<VXAccountLoginUIView>() != nullptr; }));
 
     tapText("手机注册");
-    ASSERT_TRUE(runUntil([&] { return find<VXPhoneRegisterUIView>() && !find<VXAccountLoginUIView>(); }));
+    ASSERT_TRUE(
+        runUntil([&] { return find<VXPhoneRegisterUIView>() && !find<VXAccountLoginUIView>(); }));
     auto* phone = find<VXPhoneRegisterUIView>();
     shoot("phone-register");
     phone->txtPhoneNumber()->setText("13912345678");
@@ -137,7 +145,8 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     ASSERT_TRUE(runUntil([&] { return phone->countdown()->secondsShown() == 60; }));
     ASSERT_TRUE(waitForNoOverlay());
     typeInto(phone->txtValidateCode(), "");
-    for (char digit : service.smsCodeSentTo("13912345678")) {
+    for (char digit : service.smsCodeSentTo("13912345678"))
+    {
         phone->numberKeyboardInput(digit - '0');
     }
     phone->finishInput();
@@ -149,7 +158,8 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     tapText("游客登录");
     ASSERT_TRUE(runUntil([&] { return find<VXGuestRegisterUIView>() != nullptr; }));
     tapText("转正式账号");
-    ASSERT_TRUE(runUntil([&] { return find<VXGuestBindUIView>() && !find<VXGuestRegisterUIView>(); }));
+    ASSERT_TRUE(
+        runUntil([&] { return find<VXGuestBindUIView>() && !find<VXGuestRegisterUIView>(); }));
     shoot("guest-bind");
     find<VXGuestBindUIView>()->backToPreviousView();
     ASSERT_TRUE(runUntil([&] { return find<VXGuestRegisterUIView>() != nullptr; }));
@@ -157,7 +167,8 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     ASSERT_TRUE(runUntil([&] { return find<VXAccountLoginUIView>() != nullptr; }));
 
     tapText("忘记密码");
-    ASSERT_TRUE(runUntil([&] { return find<VXFindPasswordUIView>() && !find<VXAccountLoginUIView>(); }));
+    ASSERT_TRUE(
+        runUntil([&] { return find<VXFindPasswordUIView>() && !find<VXAccountLoginUIView>(); }));
     auto* entry = find<VXFindPasswordUIView>();
     shoot("find-password");
     tapText("账号");
@@ -165,10 +176,13 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     pressReturn();
     shoot("find-password-by-account");
     tapText("提 交");
-    ASSERT_TRUE(runUntil([&] { return find<VXSelectTypeForFindPasswordUIView>() && !find<VXFindPasswordUIView>(); }));
+    ASSERT_TRUE(runUntil([&] {
+        return find<VXSelectTypeForFindPasswordUIView>() && !find<VXFindPasswordUIView>();
+    }));
     shoot("recovery-method");
     tapView(find<VXSelectTypeForFindPasswordUIView>()->smsOption());
-    ASSERT_TRUE(runUntil([&] { return find<VXInputValidateCodeToFindPasswordUIView>() != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([&] { return find<VXInputValidateCodeToFindPasswordUIView>() != nullptr; }));
     auto* byCode = find<VXInputValidateCodeToFindPasswordUIView>();
     ASSERT_TRUE(runUntil([&] { return byCode->countdown()->secondsShown() == 60; }));
     shoot("reset-by-code");
@@ -179,7 +193,8 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     typeInto(entry->txtInput(), "13800000001");
     entry->finishInput();
     tapText("提 交");
-    ASSERT_TRUE(runUntil([&] { return find<VXFindPasswordByPhoneUIView>() && !find<VXFindPasswordUIView>(); }));
+    ASSERT_TRUE(runUntil(
+        [&] { return find<VXFindPasswordByPhoneUIView>() && !find<VXFindPasswordUIView>(); }));
     auto* byPhone = find<VXFindPasswordByPhoneUIView>();
     ASSERT_TRUE(runUntil([&] { return byPhone->countdown()->secondsShown() == 60; }));
     seconds(3);

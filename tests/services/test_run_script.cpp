@@ -23,12 +23,14 @@ bool contains(const std::string& text, const std::string& part)
 
 // One run of scripts/run with this documents folder; when `endsWhenDone`, on a package like the
 // sample whose configuration also lets the tour end the client.
-class ScriptRun {
+class ScriptRun
+{
 public:
     ScriptRun(const std::string& clientArguments, bool endsWhenDone)
     {
         std::string package;
-        if (endsWhenDone) {
+        if (endsWhenDone)
+        {
             const std::string sample = servicestest::samplePackage();
             std::string plist = gctest::readFile(sample + "/config.plist");
             const std::string end = "</dict>";
@@ -38,9 +40,10 @@ public:
             package = " --package " + gctest::shellQuoted(m_package.path());
         }
         m_run.reset(new gctest::BackgroundProgram(
-            "exec env -u DISPLAY -u WAYLAND_DISPLAY GC_SERVICES_PORTS=any BUILD_DIR="
-            + gctest::shellQuoted(GC_BINARY_DIR) + " " + gctest::shellQuoted(GC_SOURCE_DIR "/scripts/run") + package + " "
-            + clientArguments + " --documents " + gctest::shellQuoted(m_documents.path())));
+            "exec env -u DISPLAY -u WAYLAND_DISPLAY GC_SERVICES_PORTS=any BUILD_DIR=" +
+            gctest::shellQuoted(GC_BINARY_DIR) + " " +
+            gctest::shellQuoted(GC_SOURCE_DIR "/scripts/run") + package + " " + clientArguments +
+            " --documents " + gctest::shellQuoted(m_documents.path())));
     }
 
     gctest::BackgroundProgram& program() { return *m_run; }
@@ -48,8 +51,10 @@ public:
     // The pid of the group's process whose command line holds the text; 0 when none lives.
     pid_t processOf(const std::string& text) const
     {
-        for (const auto& process : m_run->liveGroup()) {
-            if (contains(process.commandLine, text)) {
+        for (const auto& process : m_run->liveGroup())
+        {
+            if (contains(process.commandLine, text))
+            {
                 return process.pid;
             }
         }
@@ -79,7 +84,8 @@ TEST(RunScript, StartsTheServicesRunsTheClientAgainstThemAndStopsThemWhateverEnd
         const std::string output = run.program().output();
         EXPECT_TRUE(contains(output, "gcservices: ready")) << output;
         EXPECT_TRUE(contains(output, "tour: greeting from ")) << output;
-        EXPECT_TRUE(contains(output, "tour: reply 101: 2 -1234 123456789 -9876543210 你好 2")) << output;
+        EXPECT_TRUE(contains(output, "tour: reply 101: 2 -1234 123456789 -9876543210 你好 2"))
+            << output;
         EXPECT_TRUE(contains(output, "tour: map to enter for ")) << output;
         EXPECT_TRUE(contains(output, "tour: chat echo: ")) << output;
         EXPECT_TRUE(contains(output, "gcservices: stopped")) << output;
@@ -89,7 +95,8 @@ TEST(RunScript, StartsTheServicesRunsTheClientAgainstThemAndStopsThemWhateverEnd
         SCOPED_TRACE("the client fails");
         ScriptRun run("--size 0x0", false);
         EXPECT_EQ(2, run.program().waitForExit()) << run.program().output();
-        EXPECT_TRUE(contains(run.program().output(), "gcservices: stopped")) << run.program().output();
+        EXPECT_TRUE(contains(run.program().output(), "gcservices: stopped"))
+            << run.program().output();
         EXPECT_TRUE(run.program().waitForGroupEnd());
     }
     {
@@ -98,7 +105,8 @@ TEST(RunScript, StartsTheServicesRunsTheClientAgainstThemAndStopsThemWhateverEnd
         ASSERT_TRUE(run.waitUntilPlaying()) << run.program().output();
         run.program().signalGroup(SIGINT);
         EXPECT_EQ(130, run.program().waitForExit()) << run.program().output();
-        EXPECT_TRUE(contains(run.program().output(), "gcservices: stopped")) << run.program().output();
+        EXPECT_TRUE(contains(run.program().output(), "gcservices: stopped"))
+            << run.program().output();
         EXPECT_TRUE(run.program().waitForGroupEnd());
     }
     {
@@ -124,10 +132,11 @@ TEST(RunScript, StartsTheServicesRunsTheClientAgainstThemAndStopsThemWhateverEnd
 // Refused before anything is set up or built.
 TEST(RunScript, WithAnyPortsTheClientNeedsADocumentsFolder)
 {
-    const gctest::ProgramRun run = gctest::runCommand(
-        "env -u DISPLAY -u WAYLAND_DISPLAY GC_SERVICES_PORTS=any BUILD_DIR=" + gctest::shellQuoted(GC_BINARY_DIR)
-        + " timeout 60 "
-        + gctest::shellQuoted(GC_SOURCE_DIR "/scripts/run") + " --frames 1 2>&1");
+    const gctest::ProgramRun run =
+        gctest::runCommand("env -u DISPLAY -u WAYLAND_DISPLAY GC_SERVICES_PORTS=any BUILD_DIR=" +
+                           gctest::shellQuoted(GC_BINARY_DIR) + " timeout 60 " +
+                           gctest::shellQuoted(GC_SOURCE_DIR "/scripts/run") + " --frames 1 2>&1");
     EXPECT_EQ(2, run.exitCode) << run.output;
-    EXPECT_TRUE(contains(run.output, "run: GC_SERVICES_PORTS=any needs --documents DIR")) << run.output;
+    EXPECT_TRUE(contains(run.output, "run: GC_SERVICES_PORTS=any needs --documents DIR"))
+        << run.output;
 }

@@ -17,14 +17,14 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-
-
 // A bitmap font of one glyph, "A", 8 x 16.
 std::string writeFont()
 {
     uitest::writePicture("caption-atlas.png", 8, 16, {255, 255, 255, 255});
-    return uitest::writeText("caption.fnt",
-        "info face=\"Test\" size=16 bold=0 italic=0 charset=\"\" unicode=1 padding=0,0,0,0 spacing=1,1\r\n"
+    return uitest::writeText(
+        "caption.fnt",
+        "info face=\"Test\" size=16 bold=0 italic=0 charset=\"\" unicode=1 padding=0,0,0,0 "
+        "spacing=1,1\r\n"
         "common lineHeight=16 base=13 scaleW=8 scaleH=16 pages=1 packed=0\r\n"
         "page id=0 file=\"caption-atlas.png\"\r\n"
         "chars count=1\r\n"
@@ -34,7 +34,9 @@ std::string writeFont()
 class ButtonTest : public uitest::UITest
 {
 protected:
-    ButtonTest(int width = 480) : UITest(width, 320) {}
+    ButtonTest(int width = 480)
+        : UITest(width, 320)
+    {}
 
     void SetUp() override
     {
@@ -43,15 +45,20 @@ protected:
         green = uitest::writePicture("button-green.png", 8, 8, {0, 255, 0, 255});
     }
 
-
     // A button 120 x 40 with its lower left corner at (100, 100), tag 7, tap handler "tap".
     GameButton* button(const std::string& property = "{\"Text\": \"OK\"}")
     {
-        GameButton* b = dynamic_cast<GameButton*>(build(
-            "{\"class\": \"ButtonUI\", \"layout\": {\"layoutX\": 100, \"layoutY\": 220, \"layoutW\": 120, \"layoutH\": 40},"
-            " \"skins\": [{\"class\": \"DrawImage\", \"image\": \"" + blue + "\", \"imageLayout\": 1}],"
-            " \"clickSkins\": [{\"class\": \"DrawImage\", \"image\": \"" + green + "\", \"imageLayout\": 1}],"
-            " \"property\": " + property + "}"));
+        GameButton* b = dynamic_cast<GameButton*>(
+            build("{\"class\": \"ButtonUI\", \"layout\": {\"layoutX\": 100, \"layoutY\": 220, "
+                  "\"layoutW\": 120, \"layoutH\": 40},"
+                  " \"skins\": [{\"class\": \"DrawImage\", \"image\": \"" +
+                  blue +
+                  "\", \"imageLayout\": 1}],"
+                  " \"clickSkins\": [{\"class\": \"DrawImage\", \"image\": \"" +
+                  green +
+                  "\", \"imageLayout\": 1}],"
+                  " \"property\": " +
+                  property + "}"));
         b->setTag(7);
         b->registerScriptTapHandler(handler("record('tap')"));
         root->addChild(b);
@@ -242,9 +249,11 @@ TEST_F(ButtonTest, AButtonOfAnotherKindHasNoCaptionAndStillWorks)
 TEST_F(ButtonTest, AMissingBitmapFontLeavesNoCaption)
 {
     uitest::LogCapture log;
-    GameButton* bare = button("{\"Text\": \"A\", \"typle\": 1, \"fntName\": \"" + uitest::scratchPath("none.fnt") + "\"}");
+    GameButton* bare = button("{\"Text\": \"A\", \"typle\": 1, \"fntName\": \"" +
+                              uitest::scratchPath("none.fnt") + "\"}");
     EXPECT_EQ(bare->getCaption().getCaption(), nullptr);
-    EXPECT_TRUE(log.contains("caption font " + uitest::scratchPath("none.fnt") + " cannot be loaded"));
+    EXPECT_TRUE(
+        log.contains("caption font " + uitest::scratchPath("none.fnt") + " cannot be loaded"));
     GameButton* copy = dynamic_cast<GameButton*>(bare->copy());
     EXPECT_EQ(copy->getCaption().getCaption(), nullptr);
     copy->release();
@@ -255,21 +264,26 @@ TEST_F(ButtonTest, AMissingBitmapFontLeavesNoCaption)
 class WideButtonTest : public ButtonTest
 {
 protected:
-    WideButtonTest() : ButtonTest(1920) {}
+    WideButtonTest()
+        : ButtonTest(1920)
+    {}
 };
 
 TEST_F(WideButtonTest, TrueTypeCaptionsGrowWithTheWindow)
 {
     GameButton* ok = button();
     EXPECT_FLOAT_EQ(dynamic_cast<CCLabelTTF*>(ok->getCaption().getCaption())->getFontSize(), 36);
-    GameLabel* label = dynamic_cast<GameLabel*>(build("{\"class\": \"LabelUI\", \"property\": {\"Text\": \"x\", \"size\": 20}}"));
+    GameLabel* label = dynamic_cast<GameLabel*>(
+        build("{\"class\": \"LabelUI\", \"property\": {\"Text\": \"x\", \"size\": 20}}"));
     EXPECT_FLOAT_EQ(dynamic_cast<CCLabelTTF*>(label->getCaption().getCaption())->getFontSize(), 40);
 }
 
 class DesignWidthTest : public ButtonTest
 {
 protected:
-    DesignWidthTest() : ButtonTest(960) {}
+    DesignWidthTest()
+        : ButtonTest(960)
+    {}
 };
 
 TEST_F(DesignWidthTest, BitmapFontsScaleByTheSizeOnButtonsAndByTheWindowOnLabels)
@@ -280,8 +294,10 @@ TEST_F(DesignWidthTest, BitmapFontsScaleByTheSizeOnButtonsAndByTheWindowOnLabels
     ASSERT_NE(caption, nullptr);
     EXPECT_FLOAT_EQ(caption->getScale(), 0.9f);
     EXPECT_STREQ(ok->getText(), "A");
-    GameLabel* label = dynamic_cast<GameLabel*>(build(
-        "{\"class\": \"LabelUI\", \"property\": {\"Text\": \"A\", \"typle\": 1, \"size\": 30, \"fntName\": \"" + font + "\"}}"));
+    GameLabel* label =
+        dynamic_cast<GameLabel*>(build("{\"class\": \"LabelUI\", \"property\": {\"Text\": \"A\", "
+                                       "\"typle\": 1, \"size\": 30, \"fntName\": \"" +
+                                       font + "\"}}"));
     CCLabelBMFont* labelCaption = dynamic_cast<CCLabelBMFont*>(label->getCaption().getCaption());
     ASSERT_NE(labelCaption, nullptr);
     EXPECT_FLOAT_EQ(labelCaption->getScale(), 1.0f);
@@ -290,7 +306,8 @@ TEST_F(DesignWidthTest, BitmapFontsScaleByTheSizeOnButtonsAndByTheWindowOnLabels
     ASSERT_NE(dynamic_cast<CCLabelBMFont*>(copy->getCaption().getCaption()), nullptr);
     EXPECT_STREQ(copy->getText(), "A");
     copy->release();
-    EXPECT_FLOAT_EQ(dynamic_cast<CCLabelTTF*>(button()->getCaption().getCaption())->getFontSize(), 18);
+    EXPECT_FLOAT_EQ(dynamic_cast<CCLabelTTF*>(button()->getCaption().getCaption())->getFontSize(),
+                    18);
 }
 
 // -- labels
@@ -301,41 +318,51 @@ protected:
     // A label 200 x 60 with the property's members.
     GameLabel* label(const std::string& property)
     {
-        return dynamic_cast<GameLabel*>(build("{\"class\": \"LabelUI\", \"layout\": {\"layoutW\": 200, \"layoutH\": 60},"
-                                              " \"property\": " + property + "}"));
+        return dynamic_cast<GameLabel*>(
+            build("{\"class\": \"LabelUI\", \"layout\": {\"layoutW\": 200, \"layoutH\": 60},"
+                  " \"property\": " +
+                  property + "}"));
     }
 };
 
 TEST_F(LabelTest, TheDockPlacesTheCaptionInTheBox)
 {
-    struct DockCase { int dock; float x, y, anchorX, anchorY; };
+    struct DockCase
+    {
+        int dock;
+        float x, y, anchorX, anchorY;
+    };
     const DockCase cases[] = {
-        {0, 12, 60 - 8, 0, 1},   // txtX across, its top txtY below the widget's top
-        {5, 4, 60, 0, 1},        // four points from the left, on the top edge
-        {10, 100, 30, 0.5f, 0.5f},
-        {15, 200, 0, 1, 0},      // right, on the bottom edge
-        {-1, 200, 60, 1, 0},     // horizontal 3, vertical -1: its bottom on the top edge
-        {16, 12, 60, 0, 0},
-        {256 + 5, 4, 60, 0, 1},  // only the low eight bits count
+        {0, 12, 60 - 8, 0, 1}, // txtX across, its top txtY below the widget's top
+        {5, 4, 60, 0, 1},      // four points from the left, on the top edge
+        {10, 100, 30, 0.5f, 0.5f}, {15, 200, 0, 1, 0}, // right, on the bottom edge
+        {-1, 200, 60, 1, 0}, // horizontal 3, vertical -1: its bottom on the top edge
+        {16, 12, 60, 0, 0},        {256 + 5, 4, 60, 0, 1}, // only the low eight bits count
     };
     for (const DockCase& c : cases)
     {
-        GameLabel* l = label("{\"Text\": \"t\", \"txtX\": 12, \"txtY\": 8, \"dock\": " + std::to_string(c.dock) + "}");
+        GameLabel* l = label("{\"Text\": \"t\", \"txtX\": 12, \"txtY\": 8, \"dock\": " +
+                             std::to_string(c.dock) + "}");
         CCNode* caption = l->getCaption().getCaption();
         ASSERT_NE(caption, nullptr);
-        EXPECT_TRUE(caption->getPosition().equals(ccp(c.x, c.y))) << "dock " << c.dock << ": " << caption->getPositionX() << "," << caption->getPositionY();
-        EXPECT_TRUE(caption->getAnchorPoint().equals(ccp(c.anchorX, c.anchorY))) << "dock " << c.dock;
+        EXPECT_TRUE(caption->getPosition().equals(ccp(c.x, c.y)))
+            << "dock " << c.dock << ": " << caption->getPositionX() << ","
+            << caption->getPositionY();
+        EXPECT_TRUE(caption->getAnchorPoint().equals(ccp(c.anchorX, c.anchorY)))
+            << "dock " << c.dock;
     }
 }
 
 TEST_F(LabelTest, AShadowedCaptionHasABlackShadowOnePointRightAndDown)
 {
-    GameLabel* l = label("{\"Text\": \"shade\", \"typle\": 2, \"color\": 16777215, \"dock\": 10, \"size\": 30}");
+    GameLabel* l = label(
+        "{\"Text\": \"shade\", \"typle\": 2, \"color\": 16777215, \"dock\": 10, \"size\": 30}");
     CCLabelTTF* front = dynamic_cast<CCLabelTTF*>(l->getCaption().getCaption());
     CCLabelTTF* shadow = l->getCaption().getShadow();
     ASSERT_TRUE(front && shadow);
     EXPECT_STREQ(shadow->getString(), "shade");
-    EXPECT_TRUE(shadow->getPosition().equals(ccp(front->getPositionX() + 1, front->getPositionY() - 1)));
+    EXPECT_TRUE(
+        shadow->getPosition().equals(ccp(front->getPositionX() + 1, front->getPositionY() - 1)));
     EXPECT_FLOAT_EQ(shadow->getFontSize(), front->getFontSize());
     EXPECT_EQ(shadow->getColor().r, 0);
     EXPECT_EQ(front->getColor().r, 255);
@@ -374,7 +401,7 @@ TEST_F(LabelTest, ACopyOfACopyKeepsTheText)
 
 TEST(LabelText, SpecialSignLengthStaysInsideTheText)
 {
-    const char* text = "a\xe4\xb8\xad";  // a中
+    const char* text = "a\xe4\xb8\xad"; // a中
     EXPECT_EQ(GameLabel::getSpecialSignLen(text, 0), 1);
     EXPECT_EQ(GameLabel::getSpecialSignLen(text, 1), 3);
     EXPECT_EQ(GameLabel::getSpecialSignLen(text, 3), 1) << "no further than the end";

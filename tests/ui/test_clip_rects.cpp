@@ -15,7 +15,9 @@ using enginetest::currentScissor;
 class ClipRectTest : public uitest::UITest
 {
 protected:
-    ClipRectTest() : UITest(200, 200) {}
+    ClipRectTest()
+        : UITest(200, 200)
+    {}
 
     void SetUp() override
     {
@@ -47,10 +49,13 @@ TEST_F(ClipRectTest, TheScissorIsTheIntersectionOfThePushedRectangles)
 
 TEST_F(ClipRectTest, RectanglesThatDoNotOverlapClipEverythingAway)
 {
-    struct Pair { CCRect a, b; };
+    struct Pair
+    {
+        CCRect a, b;
+    };
     const Pair pairs[] = {
         {CCRect(0, 0, 50, 50), CCRect(60, 60, 10, 10)},
-        {CCRect(0, 0, 100, 20), CCRect(100, 0, 50, 20)},  // touching edges
+        {CCRect(0, 0, 100, 20), CCRect(100, 0, 50, 20)}, // touching edges
         {CCRect(0, 0, 20, 100), CCRect(0, 100, 20, 5)},
     };
     for (const Pair& pair : pairs)
@@ -62,7 +67,8 @@ TEST_F(ClipRectTest, RectanglesThatDoNotOverlapClipEverythingAway)
         popClipRect();
         popClipRect();
     }
-    EXPECT_TRUE(intersectClipRect(CCRect(10, 10, 30, 30), CCRect(20, 0, 100, 25)).equals(CCRect(20, 10, 20, 15)));
+    EXPECT_TRUE(intersectClipRect(CCRect(10, 10, 30, 30), CCRect(20, 0, 100, 25))
+                    .equals(CCRect(20, 10, 20, 15)));
 }
 
 TEST_F(ClipRectTest, PixelModeTruncatesAndPointModeGoesThroughTheView)

@@ -24,7 +24,8 @@ protected:
     // A view 400 x 200 at the origin (its middle at x = 200) with cards 100 x 100.
     CoverView* coverView(int cards, float distance, float scale, float width = 400)
     {
-        CoverView* view = CoverView::create(CCRect(0, 0, width, 200), CCSize(2000, 200), distance, scale);
+        CoverView* view =
+            CoverView::create(CCRect(0, 0, width, 200), CCSize(2000, 200), distance, scale);
         view->setContentSize(CCSize(width, 200));
         root->addChild(view);
         for (int i = 0; i < cards; ++i)
@@ -43,7 +44,10 @@ protected:
         return node;
     }
 
-    CCNode* cardAt(CoverView* view, unsigned int i) { return (CCNode*)view->getCards()->objectAtIndex(i); }
+    CCNode* cardAt(CoverView* view, unsigned int i)
+    {
+        return (CCNode*)view->getCards()->objectAtIndex(i);
+    }
     float stripX(CoverView* view) { return view->getContainer()->getPositionX(); }
 
     void settle(float seconds)
@@ -69,7 +73,8 @@ TEST_F(CoverViewTest, CardsShrinkAndSinkWithTheirDistanceFromTheMiddle)
     EXPECT_EQ(view->getCurCardIndex(), 1);
 
     CoverView* far = coverView(4, 100, 0.5f);
-    EXPECT_FLOAT_EQ(cardAt(far, 3)->getScale(), 0) << "three steps away: shrunk to nothing, not mirrored";
+    EXPECT_FLOAT_EQ(cardAt(far, 3)->getScale(), 0)
+        << "three steps away: shrunk to nothing, not mirrored";
 }
 
 TEST_F(CoverViewTest, CardsAddedWithoutATagAreTaggedWithTheirIndex)
@@ -204,7 +209,8 @@ TEST_F(CoverViewTest, TheHandlerGoesWithTheView)
 
 TEST_F(CoverViewTest, ACopyOfADescribedViewHasAStripOverItsBox)
 {
-    GameUI* described = build("{\"class\": \"CoverView\", \"layout\": {\"layoutW\": 300, \"layoutH\": 150}}");
+    GameUI* described =
+        build("{\"class\": \"CoverView\", \"layout\": {\"layoutW\": 300, \"layoutH\": 150}}");
     CoverView* prototype = dynamic_cast<CoverView*>(described);
     ASSERT_NE(prototype, nullptr);
     EXPECT_EQ(prototype->getScrollView(), nullptr) << "no strip until it is initialised";

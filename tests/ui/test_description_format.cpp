@@ -17,19 +17,20 @@ using namespace QZRM;
 
 namespace {
 
-
 // A stage 960 x 640, the window the description sizes are meant for.
 class DescriptionTest : public uitest::UITest
 {
 protected:
-    DescriptionTest() : UITest(960, 640) {}
-
+    DescriptionTest()
+        : UITest(960, 640)
+    {}
 
     // A panel of the size at the origin, as the reference box of relative layouts.
     GamePanel* panelOf(float w, float h)
     {
-        return dynamic_cast<GamePanel*>(build("{\"class\": \"UIGroup\", \"layout\": {\"layoutW\": " + std::to_string(w)
-                                              + ", \"layoutH\": " + std::to_string(h) + "}}"));
+        return dynamic_cast<GamePanel*>(
+            build("{\"class\": \"UIGroup\", \"layout\": {\"layoutW\": " + std::to_string(w) +
+                  ", \"layoutH\": " + std::to_string(h) + "}}"));
     }
 };
 
@@ -39,7 +40,8 @@ TEST_F(DescriptionTest, TheClassNamesBuildTheirWidgetsAndOthersNothing)
     EXPECT_NE(dynamic_cast<GameButton*>(build("{\"class\": \"ButtonUI\"}")), nullptr);
     EXPECT_NE(dynamic_cast<GameLabel*>(build("{\"class\": \"LabelUI\"}")), nullptr);
     EXPECT_NE(dynamic_cast<GameRadioPanel*>(build("{\"class\": \"GameRadioPanel\"}")), nullptr);
-    for (const char* element : {"{\"class\": \"uigroup\"}", "{\"class\": \"Sprite\"}", "{}", "{\"class\": \"\"}"})
+    for (const char* element :
+         {"{\"class\": \"uigroup\"}", "{\"class\": \"Sprite\"}", "{}", "{\"class\": \"\"}"})
     {
         EXPECT_EQ(build(element), nullptr) << element;
     }
@@ -48,20 +50,25 @@ TEST_F(DescriptionTest, TheClassNamesBuildTheirWidgetsAndOthersNothing)
 TEST_F(DescriptionTest, SizesFollowTheSizeType)
 {
     GamePanel* parent = panelOf(400, 300);
-    struct SizeCase { int sizeType; float w, h; float expectedW, expectedH; };
+    struct SizeCase
+    {
+        int sizeType;
+        float w, h;
+        float expectedW, expectedH;
+    };
     const SizeCase cases[] = {
-        {0, 120, 80, 120, 80},
-        {1, 0.5f, 0.25f, 200, 75},
-        {2, 0.5f, 2, 200, 400},   // the height a multiple of the width
-        {3, 2, 0.5f, 300, 150},   // the width a multiple of the height
-        {4, 1, 1, 0, 0},
-        {-1, 1, 1, 0, 0},
+        {0, 120, 80, 120, 80},  {1, 0.5f, 0.25f, 200, 75},
+        {2, 0.5f, 2, 200, 400}, // the height a multiple of the width
+        {3, 2, 0.5f, 300, 150}, // the width a multiple of the height
+        {4, 1, 1, 0, 0},        {-1, 1, 1, 0, 0},
     };
     for (const SizeCase& c : cases)
     {
-        GameUI* widget = build("{\"class\": \"UIGroup\", \"layout\": {\"sizeType\": " + std::to_string(c.sizeType)
-                               + ", \"layoutW\": " + std::to_string(c.w) + ", \"layoutH\": " + std::to_string(c.h) + "}}",
-                               parent);
+        GameUI* widget = build(
+            "{\"class\": \"UIGroup\", \"layout\": {\"sizeType\": " + std::to_string(c.sizeType) +
+                ", \"layoutW\": " + std::to_string(c.w) + ", \"layoutH\": " + std::to_string(c.h) +
+                "}}",
+            parent);
         ASSERT_NE(widget, nullptr);
         EXPECT_FLOAT_EQ(widget->getContentSize().width, c.expectedW) << "sizeType " << c.sizeType;
         EXPECT_FLOAT_EQ(widget->getContentSize().height, c.expectedH) << "sizeType " << c.sizeType;
@@ -71,7 +78,12 @@ TEST_F(DescriptionTest, SizesFollowTheSizeType)
 TEST_F(DescriptionTest, PositionsFollowThePointTypeAndTheAnchor)
 {
     GamePanel* parent = panelOf(400, 300);
-    struct PointCase { const char* layout; bool inParent; float x, y; };
+    struct PointCase
+    {
+        const char* layout;
+        bool inParent;
+        float x, y;
+    };
     const PointCase cases[] = {
         // absolute: from the window's top, whatever the parent
         {"\"pointType\": 0, \"layoutX\": 30, \"layoutY\": 100, \"anchorY\": 0", false, 30, 540},
@@ -85,12 +97,14 @@ TEST_F(DescriptionTest, PositionsFollowThePointTypeAndTheAnchor)
     };
     for (const PointCase& c : cases)
     {
-        GameUI* widget = build(std::string("{\"class\": \"UIGroup\", \"layout\": {") + c.layout + "}}",
-                               c.inParent ? parent : nullptr);
+        GameUI* widget =
+            build(std::string("{\"class\": \"UIGroup\", \"layout\": {") + c.layout + "}}",
+                  c.inParent ? parent : nullptr);
         ASSERT_NE(widget, nullptr);
         EXPECT_FLOAT_EQ(widget->getPositionX(), c.x) << c.layout;
         EXPECT_FLOAT_EQ(widget->getPositionY(), c.y) << c.layout;
-        EXPECT_TRUE(widget->getAnchorPoint().equals(CCPointZero)) << "the description's anchor only places the box";
+        EXPECT_TRUE(widget->getAnchorPoint().equals(CCPointZero))
+            << "the description's anchor only places the box";
     }
 }
 
@@ -107,7 +121,8 @@ TEST_F(DescriptionTest, AMissingLayoutGivesAnEmptyBoxAtTheWindowsTopLeft)
 
 TEST_F(DescriptionTest, RotationAndDockTypeAreRead)
 {
-    GameUI* widget = build("{\"class\": \"UIGroup\", \"layout\": {\"rotate\": 30, \"dockType\": 5}}");
+    GameUI* widget =
+        build("{\"class\": \"UIGroup\", \"layout\": {\"rotate\": 30, \"dockType\": 5}}");
     EXPECT_FLOAT_EQ(widget->getRotation(), 30);
     EXPECT_EQ(widget->getDockType(), 5);
 
@@ -121,24 +136,30 @@ TEST_F(DescriptionTest, RotationAndDockTypeAreRead)
 TEST_F(DescriptionTest, OnlyAPanelBecomesTheParentUI)
 {
     GamePanel* panel = panelOf(400, 300);
-    GameUI* button = build("{\"class\": \"ButtonUI\", \"layout\": {\"layoutW\": 100, \"layoutH\": 40}}");
-    GameUI* inPanel = build("{\"class\": \"UIGroup\", \"layout\": {\"sizeType\": 1, \"layoutW\": 0.5, \"layoutH\": 0.5}}", panel);
-    GameUI* inButton = build("{\"class\": \"UIGroup\", \"layout\": {\"sizeType\": 1, \"layoutW\": 0.5, \"layoutH\": 0.5}}", button);
+    GameUI* button =
+        build("{\"class\": \"ButtonUI\", \"layout\": {\"layoutW\": 100, \"layoutH\": 40}}");
+    GameUI* inPanel = build("{\"class\": \"UIGroup\", \"layout\": {\"sizeType\": 1, \"layoutW\": "
+                            "0.5, \"layoutH\": 0.5}}",
+                            panel);
+    GameUI* inButton = build("{\"class\": \"UIGroup\", \"layout\": {\"sizeType\": 1, \"layoutW\": "
+                             "0.5, \"layoutH\": 0.5}}",
+                             button);
     EXPECT_EQ(inPanel->getParentUI(), panel);
     EXPECT_TRUE(inPanel->getContentSize().equals(CCSizeMake(200, 150)));
     EXPECT_EQ(inButton->getParentUI(), nullptr);
-    EXPECT_TRUE(inButton->getContentSize().equals(CCSizeMake(480, 320))) << "relative to the window";
+    EXPECT_TRUE(inButton->getContentSize().equals(CCSizeMake(480, 320)))
+        << "relative to the window";
 }
 
 TEST_F(DescriptionTest, AChildThatBuildsNothingOrHasNoNameIsLoggedAndSkipped)
 {
     uitest::LogCapture log;
-    GamePanel* panel = dynamic_cast<GamePanel*>(build(
-        "{\"class\": \"UIGroup\", \"childs\": ["
-        "{\"class\": \"LabelUI\", \"name\": \"first\"},"
-        "{\"class\": \"LabelUI\"},"
-        "{\"class\": \"LabelUI\", \"name\": \"third\"},"
-        "{\"class\": \"NoSuchClass\", \"name\": \"fourth\"}]}"));
+    GamePanel* panel =
+        dynamic_cast<GamePanel*>(build("{\"class\": \"UIGroup\", \"childs\": ["
+                                       "{\"class\": \"LabelUI\", \"name\": \"first\"},"
+                                       "{\"class\": \"LabelUI\"},"
+                                       "{\"class\": \"LabelUI\", \"name\": \"third\"},"
+                                       "{\"class\": \"NoSuchClass\", \"name\": \"fourth\"}]}"));
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel->getChildUIByName("first"), nullptr);
     EXPECT_NE(panel->getChildUIByName("third"), nullptr);
@@ -159,7 +180,8 @@ protected:
 const char* const kLabelPanel =
     "{\"class\": \"UIGroup\", \"layout\": {\"layoutW\": 200, \"layoutH\": 100},"
     " \"skins\": [{\"class\": \"DrawImage\", \"image\": \"%IMAGE%\", \"imageLayout\": 1}],"
-    " \"childs\": [{\"class\": \"LabelUI\", \"name\": \"title\", \"property\": {\"Text\": \"hello\"}}]}";
+    " \"childs\": [{\"class\": \"LabelUI\", \"name\": \"title\", \"property\": {\"Text\": "
+    "\"hello\"}}]}";
 
 std::string labelPanel(const std::string& image)
 {
@@ -190,7 +212,8 @@ TEST_F(CacheTest, TwoRequestsReadTheFileOnceAndGiveIndependentTrees)
     first->getUISkin()->setColor(ccc3(1, 2, 3));
     EXPECT_STREQ(secondTitle->getText(), "hello");
     EXPECT_NE(first->getUISkin(), second->getUISkin());
-    CCSprite* secondDrawer = dynamic_cast<CCSprite*>(second->getUISkin()->getChildren()->objectAtIndex(0));
+    CCSprite* secondDrawer =
+        dynamic_cast<CCSprite*>(second->getUISkin()->getChildren()->objectAtIndex(0));
     EXPECT_TRUE(secondDrawer->getColor().r == 255 && secondDrawer->getColor().g == 255);
 
     GamePanel* third = dynamic_cast<GamePanel*>(GameUI::createWithFile(file.c_str()));
@@ -200,7 +223,8 @@ TEST_F(CacheTest, TwoRequestsReadTheFileOnceAndGiveIndependentTrees)
 
 TEST_F(CacheTest, PathsThatResolveAlikeShareOnePrototype)
 {
-    const std::string file = uitest::writeDescription("shared-panel.json", "{\"class\": \"UIGroup\"}");
+    const std::string file =
+        uitest::writeDescription("shared-panel.json", "{\"class\": \"UIGroup\"}");
     const std::string folder = file.substr(0, file.rfind('/'));
     const std::string oldRoot = CCFileUtils::sharedFileUtils()->getResourceRootPath();
     CCFileUtils::sharedFileUtils()->setResourceRootPath(folder);
@@ -222,14 +246,15 @@ TEST_F(CacheTest, AfterEmptyingTheCacheTheFileIsReadAgain)
 
 TEST_F(CacheTest, OnlyTheFirstElementIsBuilt)
 {
-    const std::string file = uitest::writeText("several.json",
-        "{\"GameUIs\": [{\"class\": \"LabelUI\"}, {\"class\": \"ButtonUI\"}]}");
+    const std::string file = uitest::writeText(
+        "several.json", "{\"GameUIs\": [{\"class\": \"LabelUI\"}, {\"class\": \"ButtonUI\"}]}");
     EXPECT_NE(dynamic_cast<GameLabel*>(GameUI::createWithFile(file.c_str())), nullptr);
 }
 
 TEST_F(CacheTest, CommentsAreAllowed)
 {
-    const std::string file = uitest::writeText("commented.json",
+    const std::string file = uitest::writeText(
+        "commented.json",
         "// the settings window\n{\"GameUIs\": [/* root */ {\"class\": \"UIGroup\"}]}");
     EXPECT_NE(GameUI::createWithFile(file.c_str()), nullptr);
 }
@@ -263,7 +288,12 @@ TEST_F(CacheTest, APercentSignInAPathIsLoggedAsItIs)
 // path in the log, and never stops the program.
 TEST_F(CacheTest, MalformedDescriptionsBuildNothingAndSayWhichFile)
 {
-    struct Malformed { const char* what; const char* document; bool logged; };
+    struct Malformed
+    {
+        const char* what;
+        const char* document;
+        bool logged;
+    };
     const Malformed cases[] = {
         {"no GameUIs", "{}", false},
         {"an empty GameUIs", "{\"GameUIs\": []}", false},
@@ -273,18 +303,36 @@ TEST_F(CacheTest, MalformedDescriptionsBuildNothingAndSayWhichFile)
         {"GameUIs a text", "{\"GameUIs\": \"UIGroup\"}", true},
         {"an element that is a number", "{\"GameUIs\": [3]}", true},
         {"a class that is an object", "{\"GameUIs\": [{\"class\": {}}]}", true},
-        {"a layout that is an array", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"layout\": [1]}]}", true},
-        {"a size that is a text", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"layout\": {\"layoutW\": \"wide\"}}]}", true},
-        {"a point type that is a text", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"layout\": {\"pointType\": \"1\"}}]}", true},
-        {"a skin image that is a list", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"skins\": [{\"class\": \"DrawImage\", \"image\": [1]}]}]}", true},
-        {"a skin entry that is a number", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"skins\": [7]}]}", true},
-        {"a cut rectangle that is a text", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"skins\": [{\"class\": \"DrawImage\", \"imageLayout\": 2, \"cutRect\": \"1,2,3,4\"}]}]}", true},
-        {"childs an object", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"childs\": {\"a\": {}}}]}", true},
-        {"a child that is a text", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"childs\": [\"label\"]}]}", true},
-        {"a child name that is an object", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"childs\": [{\"class\": \"LabelUI\", \"name\": {}}]}]}", true},
-        {"a negative colour", "{\"GameUIs\": [{\"class\": \"ButtonUI\", \"property\": {\"Color\": -5}}]}", true},
-        {"a size too large", "{\"GameUIs\": [{\"class\": \"LabelUI\", \"property\": {\"size\": 1e20}}]}", true},
-        {"a property that is an array", "{\"GameUIs\": [{\"class\": \"LabelUI\", \"property\": [1]}]}", true},
+        {"a layout that is an array", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"layout\": [1]}]}",
+         true},
+        {"a size that is a text",
+         "{\"GameUIs\": [{\"class\": \"UIGroup\", \"layout\": {\"layoutW\": \"wide\"}}]}", true},
+        {"a point type that is a text",
+         "{\"GameUIs\": [{\"class\": \"UIGroup\", \"layout\": {\"pointType\": \"1\"}}]}", true},
+        {"a skin image that is a list",
+         "{\"GameUIs\": [{\"class\": \"UIGroup\", \"skins\": [{\"class\": \"DrawImage\", "
+         "\"image\": [1]}]}]}",
+         true},
+        {"a skin entry that is a number",
+         "{\"GameUIs\": [{\"class\": \"UIGroup\", \"skins\": [7]}]}", true},
+        {"a cut rectangle that is a text",
+         "{\"GameUIs\": [{\"class\": \"UIGroup\", \"skins\": [{\"class\": \"DrawImage\", "
+         "\"imageLayout\": 2, \"cutRect\": \"1,2,3,4\"}]}]}",
+         true},
+        {"childs an object", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"childs\": {\"a\": {}}}]}",
+         true},
+        {"a child that is a text",
+         "{\"GameUIs\": [{\"class\": \"UIGroup\", \"childs\": [\"label\"]}]}", true},
+        {"a child name that is an object",
+         "{\"GameUIs\": [{\"class\": \"UIGroup\", \"childs\": [{\"class\": \"LabelUI\", \"name\": "
+         "{}}]}]}",
+         true},
+        {"a negative colour",
+         "{\"GameUIs\": [{\"class\": \"ButtonUI\", \"property\": {\"Color\": -5}}]}", true},
+        {"a size too large",
+         "{\"GameUIs\": [{\"class\": \"LabelUI\", \"property\": {\"size\": 1e20}}]}", true},
+        {"a property that is an array",
+         "{\"GameUIs\": [{\"class\": \"LabelUI\", \"property\": [1]}]}", true},
     };
     for (const Malformed& c : cases)
     {
@@ -301,8 +349,9 @@ TEST_F(CacheTest, MalformedDescriptionsBuildNothingAndSayWhichFile)
 
 TEST_F(DescriptionTest, ACopyTakesTheLayoutButNotTheStateOfItsSource)
 {
-    GameUI* source = build("{\"class\": \"UIGroup\", \"layout\": {\"layoutX\": 10, \"layoutY\": 20, \"layoutW\": 30,"
-                           " \"layoutH\": 40, \"rotate\": 15, \"dockType\": 3}}");
+    GameUI* source = build(
+        "{\"class\": \"UIGroup\", \"layout\": {\"layoutX\": 10, \"layoutY\": 20, \"layoutW\": 30,"
+        " \"layoutH\": 40, \"rotate\": 15, \"dockType\": 3}}");
     source->setEnable(false);
     source->setUIToGray(true);
     GameUI* copy = dynamic_cast<GameUI*>(source->copy());
@@ -330,7 +379,8 @@ TEST_F(DescriptionTest, CopiesOfPanelsCopyTheirChildrenInOrderUnderTheirNames)
         "{\"class\": \"UIGroup\", \"layout\": {\"layoutW\": 300, \"layoutH\": 200}, \"childs\": ["
         "{\"class\": \"ButtonUI\", \"name\": \"ok\", \"property\": {\"Text\": \"OK\"}},"
         "{\"class\": \"GameRadioPanel\", \"name\": \"tab\"},"
-        "{\"class\": \"UIGroup\", \"name\": \"inner\", \"childs\": [{\"class\": \"LabelUI\", \"name\": \"deep\","
+        "{\"class\": \"UIGroup\", \"name\": \"inner\", \"childs\": [{\"class\": \"LabelUI\", "
+        "\"name\": \"deep\","
         " \"property\": {\"Text\": \"deep text\"}}]}]}"));
     ASSERT_NE(source, nullptr);
     source->registerScriptCheckedHandler(handler("record('checked')"));

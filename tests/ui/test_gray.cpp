@@ -21,16 +21,23 @@ const uitest::Pixel kGrayOfGreen = {150, 150, 150, 255};
 class GrayTest : public uitest::UITest
 {
 protected:
-    GrayTest() : UITest(200, 100) {}
+    GrayTest()
+        : UITest(200, 100)
+    {}
 
     // A widget 100 x 50 at the origin with a stretched skin of the picture and a green sprite
     // of its own at (60, 10); inside it a child widget with a blue skin at (10, 10).
     GameUI* grayable(const std::string& skins)
     {
-        GameUI* widget = build("{\"class\": \"UIGroup\", \"layout\": {\"layoutY\": 100, \"layoutW\": 100, \"layoutH\": 50},"
-                               " \"skins\": " + skins + ", \"childs\": [{\"class\": \"UIGroup\", \"name\": \"inner\","
-                               " \"layout\": {\"pointType\": 1, \"layoutX\": 0.1, \"layoutY\": 0.4, \"layoutW\": 20, \"layoutH\": 20},"
-                               " \"skins\": [{\"class\": \"DrawImage\", \"image\": \"" + blue + "\", \"imageLayout\": 1}]}]}");
+        GameUI* widget = build("{\"class\": \"UIGroup\", \"layout\": {\"layoutY\": 100, "
+                               "\"layoutW\": 100, \"layoutH\": 50},"
+                               " \"skins\": " +
+                               skins +
+                               ", \"childs\": [{\"class\": \"UIGroup\", \"name\": \"inner\","
+                               " \"layout\": {\"pointType\": 1, \"layoutX\": 0.1, \"layoutY\": "
+                               "0.4, \"layoutW\": 20, \"layoutH\": 20},"
+                               " \"skins\": [{\"class\": \"DrawImage\", \"image\": \"" +
+                               blue + "\", \"imageLayout\": 1}]}]}");
         CCSprite* sprite = CCSprite::create(green.c_str());
         sprite->setAnchorPoint(CCPointZero);
         sprite->setPosition(ccp(60, 10));
@@ -52,7 +59,8 @@ protected:
 
 TEST_F(GrayTest, AGrayWidgetDrawsItsSkinAndChildrenInGrayButNotItsChildWidgets)
 {
-    GameUI* widget = grayable("[{\"class\": \"DrawImage\", \"image\": \"" + red + "\", \"imageLayout\": 1}]");
+    GameUI* widget =
+        grayable("[{\"class\": \"DrawImage\", \"image\": \"" + red + "\", \"imageLayout\": 1}]");
     widget->setUIToGray(true);
     drawRoot();
     EXPECT_TRUE(uitest::near(pixelAt(5, 45), kGrayOfRed, 3));
@@ -67,7 +75,8 @@ TEST_F(GrayTest, AGrayWidgetDrawsItsSkinAndChildrenInGrayButNotItsChildWidgets)
 
 TEST_F(GrayTest, ANinePatchSkinGraysToo)
 {
-    GameUI* widget = grayable("[{\"class\": \"DrawImage\", \"image\": \"" + red + "\", \"imageLayout\": 2, \"cutRect\": [2, 2, 6, 6]}]");
+    GameUI* widget = grayable("[{\"class\": \"DrawImage\", \"image\": \"" + red +
+                              "\", \"imageLayout\": 2, \"cutRect\": [2, 2, 6, 6]}]");
     widget->setUIToGray(true);
     drawRoot();
     EXPECT_TRUE(uitest::near(pixelAt(2, 48), kGrayOfRed, 3)) << "a corner";
@@ -78,7 +87,8 @@ TEST_F(GrayTest, AGraySpriteDrawsItsPictureInGray)
 {
     GameGraySprite* sprite = GameGraySprite::create(green.c_str());
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->getShaderProgram(), CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColorgray));
+    EXPECT_EQ(sprite->getShaderProgram(), CCShaderCache::sharedShaderCache()->programForKey(
+                                              kCCShader_PositionTextureColorgray));
     EXPECT_EQ(sprite->getBlendFunc().src, (GLenum)GL_ONE);
     EXPECT_EQ(sprite->getBlendFunc().dst, (GLenum)GL_ONE_MINUS_SRC_ALPHA);
     EXPECT_TRUE(sprite->getAnchorPoint().equals(ccp(0.5f, 0.5f)));

@@ -16,7 +16,8 @@ namespace {
 
 std::string sized(float w, float h, int dockType = -1)
 {
-    std::string layout = "{\"layoutW\": " + std::to_string(w) + ", \"layoutH\": " + std::to_string(h);
+    std::string layout =
+        "{\"layoutW\": " + std::to_string(w) + ", \"layoutH\": " + std::to_string(h);
     if (dockType >= 0)
     {
         layout += ", \"dockType\": " + std::to_string(dockType);
@@ -27,17 +28,21 @@ std::string sized(float w, float h, int dockType = -1)
 class GridPanelTest : public uitest::UITest
 {
 protected:
-    GameAdjustPanel* grid(const std::string& property, float w = 300, float h = 200, const std::string& childs = "[]")
+    GameAdjustPanel* grid(const std::string& property, float w = 300, float h = 200,
+                          const std::string& childs = "[]")
     {
-        GameAdjustPanel* panel = dynamic_cast<GameAdjustPanel*>(
-            build("{\"class\": \"GameAdjustPanel\", \"layout\": {\"layoutY\": " + std::to_string(h) + ", \"layoutW\": "
-                  + std::to_string(w) + ", \"layoutH\": " + std::to_string(h) + "}, \"property\": " + property
-                  + ", \"childs\": " + childs + "}"));
+        GameAdjustPanel* panel = dynamic_cast<GameAdjustPanel*>(build(
+            "{\"class\": \"GameAdjustPanel\", \"layout\": {\"layoutY\": " + std::to_string(h) +
+            ", \"layoutW\": " + std::to_string(w) + ", \"layoutH\": " + std::to_string(h) +
+            "}, \"property\": " + property + ", \"childs\": " + childs + "}"));
         root->addChild(panel);
         return panel;
     }
 
-    GameUI* box(float w, float h) { return build("{\"class\": \"UIGroup\", \"layout\": " + sized(w, h) + "}"); }
+    GameUI* box(float w, float h)
+    {
+        return build("{\"class\": \"UIGroup\", \"layout\": " + sized(w, h) + "}");
+    }
 
     GameUI* add(GameAdjustPanel* panel, const std::string& name, float w, float h)
     {
@@ -89,7 +94,8 @@ TEST_F(GridPanelTest, WithoutColumnsCellsFillColumnByColumnAndTheGridScrollsSide
     EXPECT_FLOAT_EQ(b->getPositionY(), -81);
     EXPECT_FLOAT_EQ(c->getPositionX(), 51);
     EXPECT_FLOAT_EQ(c->getPositionY(), -41);
-    EXPECT_FLOAT_EQ(panel->getContainer()->getContentSize().width, 101) << "the grid outgrew the panel";
+    EXPECT_FLOAT_EQ(panel->getContainer()->getContentSize().width, 101)
+        << "the grid outgrew the panel";
 
     // it scrolls, by the one point the grid is wider than the panel
     down(80, 250);
@@ -131,13 +137,15 @@ TEST_F(GridPanelTest, ANameGivenTwiceReplacesItsCell)
     first->release();
 
     panel->addChildUI("slot", second);
-    EXPECT_EQ(panel->getContainer()->getChildrenCount(), 1u) << "the same child again changes nothing";
+    EXPECT_EQ(panel->getContainer()->getChildrenCount(), 1u)
+        << "the same child again changes nothing";
 }
 
 TEST_F(GridPanelTest, DescribedChildrenStayOutsideTheGridAndACopyKeepsTheGridValues)
 {
-    GameAdjustPanel* panel = grid("{\"cellCol\": 0, \"cellRow\": 3, \"cellSpaceX\": 4, \"cellSpaceY\": 6}", 300, 200,
-                                  "[{\"class\": \"UIGroup\", \"name\": \"title\", \"layout\": " + sized(100, 20) + "}]");
+    GameAdjustPanel* panel =
+        grid("{\"cellCol\": 0, \"cellRow\": 3, \"cellSpaceX\": 4, \"cellSpaceY\": 6}", 300, 200,
+             "[{\"class\": \"UIGroup\", \"name\": \"title\", \"layout\": " + sized(100, 20) + "}]");
     GameUI* title = panel->getChildUIByName("title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getParent(), panel) << "a plain child of the panel";
@@ -165,14 +173,17 @@ protected:
     GameElasticPanel* elastic(float w, float h, bool scroll, const std::string& childs = "[]")
     {
         return dynamic_cast<GameElasticPanel*>(
-            build("{\"class\": \"ElasticUIGroup\", \"layout\": {\"pointType\": 0, \"layoutX\": 50, \"layoutY\": 20, \"layoutW\": "
-                  + std::to_string(w) + ", \"layoutH\": " + std::to_string(h) + "}, \"property\": {\"scroll\": "
-                  + (scroll ? "true" : "false") + "}, \"childs\": " + childs + "}"));
+            build("{\"class\": \"ElasticUIGroup\", \"layout\": {\"pointType\": 0, \"layoutX\": 50, "
+                  "\"layoutY\": 20, \"layoutW\": " +
+                  std::to_string(w) + ", \"layoutH\": " + std::to_string(h) +
+                  "}, \"property\": {\"scroll\": " + (scroll ? "true" : "false") +
+                  "}, \"childs\": " + childs + "}"));
     }
 
     std::string child(const std::string& name, float w, float h, int dock)
     {
-        return "{\"class\": \"UIGroup\", \"name\": \"" + name + "\", \"layout\": " + sized(w, h, dock) + "}";
+        return "{\"class\": \"UIGroup\", \"name\": \"" + name +
+               "\", \"layout\": " + sized(w, h, dock) + "}";
     }
 
     GameUI* docked(float w, float h, int dock)
@@ -184,8 +195,10 @@ protected:
 
 TEST_F(ElasticPanelTest, ChildrenDockAgainstTheShrinkingFreeRectangle)
 {
-    GameElasticPanel* panel = elastic(200, 300, true,
-                                      "[" + child("top", 10, 50, 1) + "," + child("bottom", 10, 30, 2) + "," + child("left", 40, 10, 3) + "]");
+    GameElasticPanel* panel =
+        elastic(200, 300, true,
+                "[" + child("top", 10, 50, 1) + "," + child("bottom", 10, 30, 2) + "," +
+                    child("left", 40, 10, 3) + "]");
     ASSERT_NE(panel, nullptr);
     GameUI* top = panel->getChildUIByName("top");
     GameUI* bottom = panel->getChildUIByName("bottom");
@@ -193,7 +206,8 @@ TEST_F(ElasticPanelTest, ChildrenDockAgainstTheShrinkingFreeRectangle)
     ASSERT_TRUE(top && bottom && left);
     EXPECT_EQ(top->getParent(), panel->getContainer());
     EXPECT_TRUE(top->getPosition().equals(ccp(0, -50)));
-    EXPECT_TRUE(top->getContentSize().equals(CCSize(199, 50))) << "one point narrower than the panel";
+    EXPECT_TRUE(top->getContentSize().equals(CCSize(199, 50)))
+        << "one point narrower than the panel";
     EXPECT_TRUE(bottom->getPosition().equals(ccp(0, -300)));
     EXPECT_TRUE(bottom->getContentSize().equals(CCSize(199, 30)));
     EXPECT_TRUE(left->getPosition().equals(ccp(0, -270)));
@@ -228,7 +242,8 @@ TEST_F(ElasticPanelTest, AScrollingPanelShowsTheEndOrTheStartOfItsContent)
     }
     EXPECT_FLOAT_EQ(panel->getContainer()->getContentSize().height, 200);
     EXPECT_FLOAT_EQ(panel->getContainer()->getPositionY(), 200) << "mode 0: the end in view";
-    EXPECT_TRUE(panel->getContentSize().equals(CCSize(200, 100))) << "a scrolling panel keeps its size";
+    EXPECT_TRUE(panel->getContentSize().equals(CCSize(200, 100)))
+        << "a scrolling panel keeps its size";
 
     GameElasticPanel* fromTop = elastic(200, 100, true);
     root->addChild(fromTop);
@@ -236,15 +251,17 @@ TEST_F(ElasticPanelTest, AScrollingPanelShowsTheEndOrTheStartOfItsContent)
     for (int i = 0; i < 5; ++i)
     {
         fromTop->addChildUI(("line" + std::to_string(i)).c_str(), docked(10, 40, 1));
-        EXPECT_FLOAT_EQ(fromTop->getContainer()->getPositionY(), 100) << "mode 1: the start, after " << i;
+        EXPECT_FLOAT_EQ(fromTop->getContainer()->getPositionY(), 100)
+            << "mode 1: the start, after " << i;
     }
 }
 
 TEST_F(ElasticPanelTest, GrowthIsHandedUpWithEveryTopEdgeInPlace)
 {
-    GameElasticPanel* outer = elastic(300, 200, false,
-                                      "[{\"class\": \"ElasticUIGroup\", \"name\": \"inner\", \"layout\": " + sized(300, 100, 1)
-                                          + ", \"property\": {\"scroll\": false}}]");
+    GameElasticPanel* outer = elastic(
+        300, 200, false,
+        "[{\"class\": \"ElasticUIGroup\", \"name\": \"inner\", \"layout\": " + sized(300, 100, 1) +
+            ", \"property\": {\"scroll\": false}}]");
     ASSERT_NE(outer, nullptr);
     root->addChild(outer);
     GameElasticPanel* inner = dynamic_cast<GameElasticPanel*>(outer->getChildUIByName("inner"));
@@ -255,13 +272,16 @@ TEST_F(ElasticPanelTest, GrowthIsHandedUpWithEveryTopEdgeInPlace)
     EXPECT_FLOAT_EQ(inner->getContentSize().height, 100) << "80 fits the described height";
     inner->addChildUI("b", docked(10, 80, 1));
     EXPECT_FLOAT_EQ(inner->getContentSize().height, 160);
-    EXPECT_FLOAT_EQ(outer->getContentSize().height, 260) << "the outer panel grows by the inner one's gain";
-    EXPECT_FLOAT_EQ(outer->getPositionY() + outer->getContentSize().height, outerTop) << "its top edge stays";
+    EXPECT_FLOAT_EQ(outer->getContentSize().height, 260)
+        << "the outer panel grows by the inner one's gain";
+    EXPECT_FLOAT_EQ(outer->getPositionY() + outer->getContentSize().height, outerTop)
+        << "its top edge stays";
     EXPECT_TRUE(inner->getPosition().equals(ccp(0, -160))) << "the outer dock layout ran again";
 
     inner->removeAllChildUI();
     EXPECT_FLOAT_EQ(inner->getContentSize().height, inner->getOriginSize().height);
-    EXPECT_FLOAT_EQ(outer->getContentSize().height, 200) << "and shrinks back to its described size";
+    EXPECT_FLOAT_EQ(outer->getContentSize().height, 200)
+        << "and shrinks back to its described size";
 }
 
 TEST_F(ElasticPanelTest, ANameGivenTwiceReplacesItsEntry)
@@ -283,8 +303,8 @@ TEST_F(ElasticPanelTest, ANameGivenTwiceReplacesItsEntry)
 
 TEST_F(ElasticPanelTest, ACopyDocksCopiesOfTheChildrenInTheSourcesOrder)
 {
-    GameElasticPanel* panel = elastic(200, 300, false,
-                                      "[" + child("top", 10, 50, 1) + "," + child("bottom", 10, 30, 2) + "]");
+    GameElasticPanel* panel = elastic(
+        200, 300, false, "[" + child("top", 10, 50, 1) + "," + child("bottom", 10, 30, 2) + "]");
     GameElasticPanel* copy = dynamic_cast<GameElasticPanel*>(panel->copy());
     ASSERT_NE(copy, nullptr);
     copy->autorelease();

@@ -16,8 +16,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-
-
 // A skin of one stretched picture.
 std::string skinJson(const std::string& image)
 {
@@ -27,8 +25,8 @@ std::string skinJson(const std::string& image)
 // A box w x h with its lower left corner at (x, y) of a 480 x 320 window.
 std::string layoutJson(float x, float y, float w, float h)
 {
-    return "{\"layoutX\": " + std::to_string(x) + ", \"layoutY\": " + std::to_string(320 - y)
-           + ", \"layoutW\": " + std::to_string(w) + ", \"layoutH\": " + std::to_string(h) + "}";
+    return "{\"layoutX\": " + std::to_string(x) + ", \"layoutY\": " + std::to_string(320 - y) +
+           ", \"layoutW\": " + std::to_string(w) + ", \"layoutH\": " + std::to_string(h) + "}";
 }
 
 class PanelTest : public uitest::UITest
@@ -48,12 +46,18 @@ protected:
         std::string radios;
         for (int i = 1; i <= 3; ++i)
         {
-            radios += std::string(i > 1 ? "," : "") + "{\"class\": \"GameRadioPanel\", \"name\": \"r" + std::to_string(i)
-                      + "\", \"layout\": {\"pointType\": 1, \"layoutX\": " + std::to_string((i - 1) / 3.0)
-                      + ", \"layoutY\": 0, \"sizeType\": 1, \"layoutW\": 0.3333333, \"layoutH\": 1}, \"skins\": " + skinJson(blue)
-                      + (i < 3 ? ", \"checkedSkin\": " + skinJson(green) : std::string()) + "}";
+            radios +=
+                std::string(i > 1 ? "," : "") + "{\"class\": \"GameRadioPanel\", \"name\": \"r" +
+                std::to_string(i) +
+                "\", \"layout\": {\"pointType\": 1, \"layoutX\": " + std::to_string((i - 1) / 3.0) +
+                ", \"layoutY\": 0, \"sizeType\": 1, \"layoutW\": 0.3333333, \"layoutH\": 1}, "
+                "\"skins\": " +
+                skinJson(blue) + (i < 3 ? ", \"checkedSkin\": " + skinJson(green) : std::string()) +
+                "}";
         }
-        GamePanel* group = dynamic_cast<GamePanel*>(build("{\"class\": \"UIGroup\", \"layout\": " + layoutJson(0, 0, 300, 100) + ", \"childs\": [" + radios + "]}"));
+        GamePanel* group = dynamic_cast<GamePanel*>(
+            build("{\"class\": \"UIGroup\", \"layout\": " + layoutJson(0, 0, 300, 100) +
+                  ", \"childs\": [" + radios + "]}"));
         for (int i = 1; i <= 3; ++i)
         {
             radio(group, i)->setTag(i);
@@ -65,13 +69,14 @@ protected:
 
     GameRadioPanel* radio(GamePanel* group, int i)
     {
-        return dynamic_cast<GameRadioPanel*>(group->getChildUIByName(("r" + std::to_string(i)).c_str()));
+        return dynamic_cast<GameRadioPanel*>(
+            group->getChildUIByName(("r" + std::to_string(i)).c_str()));
     }
 
     bool showsCheckedSkin(GameRadioPanel* radio)
     {
-        return radio->getCheckedSkin() && radio->getCheckedSkin()->getParent() == radio
-               && (!radio->getUISkin() || radio->getUISkin()->getParent() == nullptr);
+        return radio->getCheckedSkin() && radio->getCheckedSkin()->getParent() == radio &&
+               (!radio->getUISkin() || radio->getUISkin()->getParent() == nullptr);
     }
 
     std::string blue;
@@ -151,7 +156,8 @@ TEST_F(PanelTest, AFingerThatMovesSixPointsIsNoTap)
     down(50, 50);
     move(50, 44);
     up(50, 50);
-    EXPECT_FALSE(radio(group, 1)->isChecked()) << "6 points is a drag, also when the finger comes back";
+    EXPECT_FALSE(radio(group, 1)->isChecked())
+        << "6 points is a drag, also when the finger comes back";
     EXPECT_EQ(calls().size(), 1u);
 }
 
@@ -171,7 +177,11 @@ TEST_F(PanelTest, ATapThatEndsOutsideDoesNothing)
 TEST_F(PanelTest, TheClickSoundFollowsTheSoundSwitch)
 {
     radioGroup();
-    struct SoundCase { const char* setting; int clicks; };
+    struct SoundCase
+    {
+        const char* setting;
+        int clicks;
+    };
     const SoundCase cases[] = {{nullptr, 1}, {"1", 1}, {"", 1}, {"2", 0}, {"22", 1}};
     for (const SoundCase& c : cases)
     {
@@ -226,10 +236,7 @@ protected:
         return panel;
     }
 
-    GameUI* widget()
-    {
-        return build("{\"class\": \"UIGroup\"}");
-    }
+    GameUI* widget() { return build("{\"class\": \"UIGroup\"}"); }
 };
 
 TEST_F(NamedChildTest, AChildAddedUnderATakenNameReplacesTheOldOne)
@@ -296,7 +303,9 @@ TEST_F(NamedChildTest, RemovingByNameKeepsTheChildsActionsAndRemovingAllCleansUp
 
 TEST_F(NamedChildTest, RemovingAllKeepsTheSkin)
 {
-    GamePanel* panel = dynamic_cast<GamePanel*>(build("{\"class\": \"UIGroup\", \"skins\": " + skinJson(blue) + ", \"childs\": [{\"class\": \"UIGroup\", \"name\": \"a\"}]}"));
+    GamePanel* panel = dynamic_cast<GamePanel*>(
+        build("{\"class\": \"UIGroup\", \"skins\": " + skinJson(blue) +
+              ", \"childs\": [{\"class\": \"UIGroup\", \"name\": \"a\"}]}"));
     panel->removeAllChildUI();
     EXPECT_EQ(panel->getChildrenCount(), 1u);
     EXPECT_EQ(panel->getUISkin()->getParent(), panel);
@@ -316,7 +325,8 @@ TEST_F(NamedChildTest, AClippingPanelHidesTouchesOutsideItFromItsChildren)
     clip->initWithJson(uitest::parseJson("{\"layout\": " + layoutJson(0, 0, 100, 100) + "}"));
     root->addChild(clip);
     GameUI* child = build("{\"class\": \"UIGroup\", \"layout\": {\"pointType\": 1, \"layoutY\": 0,"
-                                                   " \"layoutW\": 200, \"layoutH\": 100}}", clip);
+                          " \"layoutW\": 200, \"layoutH\": 100}}",
+                          clip);
     clip->addChildUI("wide", child);
 
     CCTouch* touch = new CCTouch();

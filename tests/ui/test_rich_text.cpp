@@ -18,12 +18,14 @@ using Calls = std::vector<std::string>;
 
 // The font the measurements are made with, whatever fontconfig would pick for the UI font.
 const char* const kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-const char* const kChinese = "\xe4\xb8\xad";  // 中
+const char* const kChinese = "\xe4\xb8\xad"; // 中
 
 class RichTextTest : public uitest::UITest
 {
 protected:
-    RichTextTest(int width = 960) : UITest(width, 320) {}
+    RichTextTest(int width = 960)
+        : UITest(width, 320)
+    {}
 
     void SetUp() override
     {
@@ -38,8 +40,9 @@ protected:
         UITest::TearDown();
     }
 
-    TypesetUI* typeset(const std::string& text, float width = 600, int singleLine = 0, int fontSize = 18,
-                       unsigned int colour = 0xFFFFFF, CCPoint start = ccp(0, 200), float indent = 0)
+    TypesetUI* typeset(const std::string& text, float width = 600, int singleLine = 0,
+                       int fontSize = 18, unsigned int colour = 0xFFFFFF,
+                       CCPoint start = ccp(0, 200), float indent = 0)
     {
         TypesetUI* node = TypesetUI::create(CCSizeMake(width, 200), singleLine);
         root->addChild(node);
@@ -81,22 +84,28 @@ protected:
     // The em and the text height at a size, as the typesetter measures them.
     static CCSize measure(int fontSize, int windowWidth)
     {
-        CCLabelTTF* label = CCLabelTTF::create("\xe4\xb8\xad\xe6\x96\x87", kFontFile,
-                                               (float)(fontSize * std::min(windowWidth, 1280) / 960));
+        CCLabelTTF* label =
+            CCLabelTTF::create("\xe4\xb8\xad\xe6\x96\x87", kFontFile,
+                               (float)(fontSize * std::min(windowWidth, 1280) / 960));
         return CCSizeMake(label->getContentSize().width * 0.5f, label->getContentSize().height);
     }
 };
 
 TEST_F(RichTextTest, TextSizesFollowTheWindowUpTo1280)
 {
-    struct SizeCase { int width; float size; };
+    struct SizeCase
+    {
+        int width;
+        float size;
+    };
     const SizeCase cases[] = {{960, 18}, {1024, 19.2f}, {1280, 24}, {1920, 24}};
     for (const SizeCase& c : cases)
     {
         ASSERT_TRUE(enginetest::stage(c.width, 320));
         TypesetUI* node = typeset("size");
         ASSERT_EQ(pieces(node).size(), 1u);
-        EXPECT_FLOAT_EQ(dynamic_cast<CCLabelTTF*>(pieces(node)[0])->getFontSize(), c.size) << c.width;
+        EXPECT_FLOAT_EQ(dynamic_cast<CCLabelTTF*>(pieces(node)[0])->getFontSize(), c.size)
+            << c.width;
     }
 }
 
@@ -109,16 +118,19 @@ TEST_F(RichTextTest, ALineBreakStartsTheNextLineAtTheReturnX)
     EXPECT_TRUE(shown[0]->getPosition().equals(ccp(10, 200)));
     EXPECT_FLOAT_EQ(shown[1]->getPositionX(), 25);
     EXPECT_FLOAT_EQ(shown[1]->getPositionY(), 200 - node->getLineHeight());
-    EXPECT_FLOAT_EQ(node->getLineHeight(), measure(18, 960).height + 2) << "raised by the label two points over the font";
+    EXPECT_FLOAT_EQ(node->getLineHeight(), measure(18, 960).height + 2)
+        << "raised by the label two points over the font";
     const CCSize size = node->getTextSize();
     EXPECT_FLOAT_EQ(size.height, node->getLineHeight() * 2);
-    EXPECT_FLOAT_EQ(size.width, std::max(10 + shown[0]->getContentSize().width, 25 + shown[1]->getContentSize().width));
+    EXPECT_FLOAT_EQ(size.width, std::max(10 + shown[0]->getContentSize().width,
+                                         25 + shown[1]->getContentSize().width));
 }
 
 TEST_F(RichTextTest, LongTextWrapsByTheEstimateAndSingleLineTextDoesNot)
 {
     std::string text;
-    for (int i = 0; i < 30; ++i) text += kChinese;
+    for (int i = 0; i < 30; ++i)
+        text += kChinese;
     const float em = measure(18, 960).width;
     // the estimate passes the width at the twelfth character
     TypesetUI* node = typeset(text, 12.5f * em);
@@ -129,7 +141,8 @@ TEST_F(RichTextTest, LongTextWrapsByTheEstimateAndSingleLineTextDoesNot)
         EXPECT_FLOAT_EQ(lines[i]->getPositionX(), 0);
         EXPECT_FLOAT_EQ(lines[i]->getPositionY(), 200 - i * node->getLineHeight());
     }
-    EXPECT_EQ(textOf(lines[0]).size(), 12u * 3) << "broken after the character that passes the width";
+    EXPECT_EQ(textOf(lines[0]).size(), 12u * 3)
+        << "broken after the character that passes the width";
 
     TypesetUI* single = typeset(text + "<t>" + kChinese, 12.5f * em, 1);
     EXPECT_EQ(pieces(single).size(), 2u) << "only the explicit break";
@@ -139,7 +152,8 @@ TEST_F(RichTextTest, AWrapRightBeforeALineBreakBreaksOnce)
 {
     const float em = measure(18, 960).width;
     std::string twelve;
-    for (int i = 0; i < 12; ++i) twelve += kChinese;
+    for (int i = 0; i < 12; ++i)
+        twelve += kChinese;
     TypesetUI* node = typeset(twelve + "<t>" + kChinese, 12.5f * em);
     std::vector<CCNode*> shown = pieces(node);
     ASSERT_EQ(shown.size(), 2u);
@@ -165,14 +179,16 @@ TEST_F(RichTextTest, RunsTakeTheirColourAndSizeAndALinkRunBecomesALink)
     EXPECT_EQ(linkLabel->getColor().g, 255);
     EXPECT_EQ(linkLabel->getColor().r, 0);
     EXPECT_TRUE(link->getContentSize().equals(linkLabel->getContentSize()));
-    EXPECT_FLOAT_EQ(link->getPositionX(), shown[2]->getPositionX() + shown[2]->getContentSize().width);
+    EXPECT_FLOAT_EQ(link->getPositionX(),
+                    shown[2]->getPositionX() + shown[2]->getContentSize().width);
     EXPECT_GE(node->getLineHeight(), measure(30, 960).height) << "the larger run raises the line";
 }
 
 TEST_F(RichTextTest, ColourIndicesOutsideTheTableAndOversizedListsAreSafe)
 {
     std::string list;
-    for (int i = 0; i < 40; ++i) list += std::to_string(1000 + i) + "|";
+    for (int i = 0; i < 40; ++i)
+        list += std::to_string(1000 + i) + "|";
     TypesetUI::setMyColor(list.c_str());
     EXPECT_EQ(TypesetUI::getMyColor(19), 1019u);
     EXPECT_EQ(TypesetUI::getMyColor(20), 0u);
@@ -204,13 +220,16 @@ TEST_F(RichTextTest, PicturesStandAtMostOneAndAHalfTextHeightsTall)
     EXPECT_NEAR(picture->getScale(), 0.5f * 1.3f * textHeight / 64, 1e-5);
     EXPECT_FLOAT_EQ(shown[2]->getPositionX(), picture->getPositionX() + picture->getScale() * 32)
         << "the pen moves by the scaled width";
-    EXPECT_FLOAT_EQ(dynamic_cast<CCSprite*>(shown[3])->getScale(), 1) << "small pictures keep their size";
+    EXPECT_FLOAT_EQ(dynamic_cast<CCSprite*>(shown[3])->getScale(), 1)
+        << "small pictures keep their size";
 }
 
 class NarrowRichTextTest : public RichTextTest
 {
 protected:
-    NarrowRichTextTest() : RichTextTest(480) {}
+    NarrowRichTextTest()
+        : RichTextTest(480)
+    {}
 };
 
 TEST_F(NarrowRichTextTest, PicturesInANarrowWindowAreStillDrawn)
@@ -225,7 +244,8 @@ TEST_F(NarrowRichTextTest, PicturesInANarrowWindowAreStillDrawn)
 
 TEST_F(RichTextTest, BrokenPiecesAreLeftOut)
 {
-    TypesetUI* node = typeset("a<p>" + uitest::scratchPath("no-picture.png") + "<p>b<c>1^2<c>c<p>unterminated");
+    TypesetUI* node =
+        typeset("a<p>" + uitest::scratchPath("no-picture.png") + "<p>b<c>1^2<c>c<p>unterminated");
     EXPECT_EQ(texts(node), "a|b|c");
     TypesetUI* run = typeset("a<c>1^18^open");
     EXPECT_EQ(texts(run), "a");
@@ -241,7 +261,8 @@ TEST_F(RichTextTest, TheCharacterLimitStopsTheText)
     EXPECT_EQ(node->getCharCount(), 3);
 
     node->setCharLimit(1);
-    node->setText((std::string(kChinese) + kChinese + kChinese).c_str(), 18, 0xFFFFFF, ccp(0, 200), CCPointZero, 0);
+    node->setText((std::string(kChinese) + kChinese + kChinese).c_str(), 18, 0xFFFFFF, ccp(0, 200),
+                  CCPointZero, 0);
     EXPECT_EQ(texts(node), kChinese) << "never half a character";
 }
 
@@ -253,7 +274,8 @@ TEST_F(RichTextTest, TheCountGoesOnAcrossWraps)
     node->setCharLimit(8);
     node->setText("abcdefghijklmnopqrstuvwxyz", 18, 0xFFFFFF, ccp(0, 200), CCPointZero, 0);
     std::string shown;
-    for (CCNode* piece : pieces(node)) shown += textOf(piece);
+    for (CCNode* piece : pieces(node))
+        shown += textOf(piece);
     EXPECT_GT(pieces(node).size(), 1u) << "the text wraps";
     EXPECT_EQ(shown, "abcdefgh");
 }

@@ -79,10 +79,10 @@ TEST_F(ScrollViewTest, OnlyTheLargerWholeDeltaOfADiagonalCountsAndOnlyAlongTheSc
     {
         float dx, dy, expected;
     } cases[] = {
-        {10, 10, 300},   // equal whole parts: nothing
+        {10, 10, 300},    // equal whole parts: nothing
         {10.9f, 10, 300}, // 10 and 10 once truncated
-        {5, 12, 312},    // mostly vertical: the vertical part alone
-        {30, 12, 300},   // mostly horizontal: a vertical view does not move
+        {5, 12, 312},     // mostly vertical: the vertical part alone
+        {30, 12, 300},    // mostly horizontal: a vertical view does not move
     };
     for (const Case& c : cases)
     {
@@ -99,7 +99,8 @@ TEST_F(ScrollViewTest, OnlyTheLargerWholeDeltaOfADiagonalCountsAndOnlyAlongTheSc
     drag(300, 100, -30, 4, 1);
     EXPECT_FLOAT_EQ(horizontal->getContainer()->getPositionX(), -30);
     drag(300, 100, 40, 0, 1);
-    EXPECT_FLOAT_EQ(horizontal->getContainer()->getPositionX(), -30) << "x = 10 lies before the start";
+    EXPECT_FLOAT_EQ(horizontal->getContainer()->getPositionX(), -30)
+        << "x = 10 lies before the start";
 }
 
 TEST_F(ScrollViewTest, AFlickCoastsFrameByFrameWithADecayingSpeedUntilItStops)
@@ -186,7 +187,8 @@ TEST_F(ScrollViewTest, ScrollPositionsAndContainerSizesFollowTheirRules)
     view->getContainer()->setPositionY(500);
     view->setContainerSize(CCSize(200, 3000));
     EXPECT_FLOAT_EQ(offsetY(view), 500);
-    EXPECT_FLOAT_EQ(view->getContainer()->getContentSize().width, 200) << "only the scrolling extent changes";
+    EXPECT_FLOAT_EQ(view->getContainer()->getContentSize().width, 200)
+        << "only the scrolling extent changes";
 }
 
 TEST_F(ScrollViewTest, TheBarShowsOnlyOverTallerContentAndTheThumbIsTheViewsShare)
@@ -199,7 +201,8 @@ TEST_F(ScrollViewTest, TheBarShowsOnlyOverTallerContentAndTheThumbIsTheViewsShar
     EXPECT_TRUE(view->getTrack()->isVisible());
     EXPECT_FLOAT_EQ(view->getTrack()->getPreferredSize().height, 300);
     EXPECT_FLOAT_EQ(view->getThumb()->getPreferredSize().height, 100) << "content three views high";
-    EXPECT_FLOAT_EQ(view->getThumb()->getPositionY(), 200) << "at the start the thumb touches the top";
+    EXPECT_FLOAT_EQ(view->getThumb()->getPositionY(), 200)
+        << "at the start the thumb touches the top";
     view->scrollToPos(-5000);
     EXPECT_FLOAT_EQ(view->getThumb()->getPositionY(), 0) << "at the end the bottom";
 
@@ -261,8 +264,9 @@ class ScrollStripTest : public uitest::UITest
 protected:
     GameScrollStrip* strip(float width = 500)
     {
-        GameScrollStrip* made = dynamic_cast<GameScrollStrip*>(
-            build("{\"class\": \"AutoScrollStrip\", \"layout\": {\"layoutW\": " + std::to_string(width) + ", \"layoutH\": 30}}"));
+        GameScrollStrip* made = dynamic_cast<GameScrollStrip*>(build(
+            "{\"class\": \"AutoScrollStrip\", \"layout\": {\"layoutW\": " + std::to_string(width) +
+            ", \"layoutH\": 30}}"));
         root->addChild(made);
         return made;
     }
@@ -311,7 +315,8 @@ TEST_F(ScrollStripTest, LinesEnterOneAfterAnotherOnceTheLastLeavesTheSpacingFree
         ++steps;
     }
     ASSERT_EQ(shown(s).size(), 2u);
-    EXPECT_LT(first->getPositionX() + firstWidth, 460) << "the second enters once the first leaves 40 points";
+    EXPECT_LT(first->getPositionX() + firstWidth, 460)
+        << "the second enters once the first leaves 40 points";
     EXPECT_GE(first->getPositionX() + firstWidth + 2, 460) << "and not before";
 }
 

@@ -17,11 +17,12 @@ const uitest::Pixel kBlue = {0, 0, 255, 255};
 const uitest::Pixel kWhite = {255, 255, 255, 255};
 const uitest::Pixel kNone = {0, 0, 0, 0};
 
-
 class SkinTest : public uitest::UITest
 {
 protected:
-    SkinTest() : UITest(240, 160) {}
+    SkinTest()
+        : UITest(240, 160)
+    {}
 
     void SetUp() override
     {
@@ -33,7 +34,8 @@ protected:
     // A skin of one entry on the picture: the entry's other members are given as JSON text.
     UISkin* skinOf(const std::string& image, const std::string& members)
     {
-        return UISkin::create(uitest::parseJson("[{\"class\": \"DrawImage\", \"image\": \"" + image + "\", " + members + "}]"));
+        return UISkin::create(uitest::parseJson("[{\"class\": \"DrawImage\", \"image\": \"" +
+                                                image + "\", " + members + "}]"));
     }
 
     template <class Drawer>
@@ -53,23 +55,29 @@ protected:
 
 TEST_F(SkinTest, DockCodesPlaceADockedDrawer)
 {
-    struct DockCase { int dock; float x, y, anchorX, anchorY; };
+    struct DockCase
+    {
+        int dock;
+        float x, y, anchorX, anchorY;
+    };
     const DockCase cases[] = {
-        {0, 7, 9, 0, 0},        // at drawX, drawY
-        {5, 0, 51, 0, 1},       // left, top
-        {10, 50, 25, 0.5f, 0.5f},
-        {15, 101, 0, 1, 0},     // right, bottom
-        {16, 7, 0, 0, 0},       // vertical 4 places as bottom
-        {-1, 101, 0, 1, 0},     // horizontal 3, vertical -1: bottom
+        {0, 7, 9, 0, 0},                              // at drawX, drawY
+        {5, 0, 51, 0, 1},                             // left, top
+        {10, 50, 25, 0.5f, 0.5f}, {15, 101, 0, 1, 0}, // right, bottom
+        {16, 7, 0, 0, 0},                             // vertical 4 places as bottom
+        {-1, 101, 0, 1, 0},                           // horizontal 3, vertical -1: bottom
     };
     for (const DockCase& c : cases)
     {
-        UISkin* skin = skinOf(red, "\"imageLayout\": 0, \"drawX\": 7, \"drawY\": 9, \"dock\": " + std::to_string(c.dock));
+        UISkin* skin = skinOf(red, "\"imageLayout\": 0, \"drawX\": 7, \"drawY\": 9, \"dock\": " +
+                                       std::to_string(c.dock));
         UISkin::ImageDrawer* drawer = onlyDrawer<UISkin::ImageDrawer>(skin);
         ASSERT_NE(drawer, nullptr);
         skin->resize(CCSizeMake(101, 51));
-        EXPECT_TRUE(drawer->getPosition().equals(ccp(c.x, c.y))) << "dock " << c.dock << ": " << drawer->getPositionX() << "," << drawer->getPositionY();
-        EXPECT_TRUE(drawer->getAnchorPoint().equals(ccp(c.anchorX, c.anchorY))) << "dock " << c.dock;
+        EXPECT_TRUE(drawer->getPosition().equals(ccp(c.x, c.y)))
+            << "dock " << c.dock << ": " << drawer->getPositionX() << "," << drawer->getPositionY();
+        EXPECT_TRUE(drawer->getAnchorPoint().equals(ccp(c.anchorX, c.anchorY)))
+            << "dock " << c.dock;
         EXPECT_FLOAT_EQ(drawer->getScaleX(), 1);
         EXPECT_TRUE(skin->getContentSize().equals(CCSizeMake(101, 51)));
     }
@@ -77,7 +85,8 @@ TEST_F(SkinTest, DockCodesPlaceADockedDrawer)
 
 TEST_F(SkinTest, APercentageDrawerScalesToItsShareOfTheSkin)
 {
-    UISkin* skin = skinOf(red, "\"imageLayout\": 3, \"percentW\": 0.5, \"percentH\": 1, \"dock\": 10");
+    UISkin* skin =
+        skinOf(red, "\"imageLayout\": 3, \"percentW\": 0.5, \"percentH\": 1, \"dock\": 10");
     UISkin::ImageDrawer* drawer = onlyDrawer<UISkin::ImageDrawer>(skin);
     ASSERT_NE(drawer, nullptr);
     skin->resize(CCSizeMake(200, 60));
@@ -178,7 +187,8 @@ TEST_F(SkinTest, ACroppedDrawerShowsTheCentreOfItsPictureAlsoInCopies)
 
 TEST_F(SkinTest, ACropLargerThanThePictureIsClampedToItAndAnEmptyOneRefused)
 {
-    UISkin::ImageDrawer* wide = onlyDrawer<UISkin::ImageDrawer>(skinOf(quadrants, "\"imageLayout\": 4, \"cropSize\": [300, 10]"));
+    UISkin::ImageDrawer* wide = onlyDrawer<UISkin::ImageDrawer>(
+        skinOf(quadrants, "\"imageLayout\": 4, \"cropSize\": [300, 10]"));
     ASSERT_NE(wide, nullptr);
     EXPECT_TRUE(wide->getCropRect().equals(CCRect(0, 20, 100, 10)));
 
@@ -191,12 +201,20 @@ TEST_F(SkinTest, ACropLargerThanThePictureIsClampedToItAndAnEmptyOneRefused)
 
 TEST_F(SkinTest, EntriesThatMakeNoDrawerAreSkipped)
 {
-    UISkin* skin = UISkin::create(uitest::parseJson(
-        "[{\"class\": \"DrawImage\", \"image\": \"" + red + "\", \"imageLayout\": 5},"
-        " {\"class\": \"DrawText\", \"image\": \"" + red + "\", \"imageLayout\": 1},"
-        " {\"class\": \"DrawImage\", \"image\": \"" + red + "\", \"imageLayout\": 4},"
-        " {\"class\": \"DrawImage\", \"image\": \"" + uitest::scratchPath("no-such-skin.png") + "\", \"imageLayout\": 1},"
-        " {\"class\": \"DrawImage\", \"image\": \"" + red + "\", \"imageLayout\": 1}]"));
+    UISkin* skin =
+        UISkin::create(uitest::parseJson("[{\"class\": \"DrawImage\", \"image\": \"" + red +
+                                         "\", \"imageLayout\": 5},"
+                                         " {\"class\": \"DrawText\", \"image\": \"" +
+                                         red +
+                                         "\", \"imageLayout\": 1},"
+                                         " {\"class\": \"DrawImage\", \"image\": \"" +
+                                         red +
+                                         "\", \"imageLayout\": 4},"
+                                         " {\"class\": \"DrawImage\", \"image\": \"" +
+                                         uitest::scratchPath("no-such-skin.png") +
+                                         "\", \"imageLayout\": 1},"
+                                         " {\"class\": \"DrawImage\", \"image\": \"" +
+                                         red + "\", \"imageLayout\": 1}]"));
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->getChildrenCount(), 1u) << "only the last entry makes a drawer";
 
@@ -209,10 +227,13 @@ TEST_F(SkinTest, EntriesThatMakeNoDrawerAreSkipped)
 
 TEST_F(SkinTest, ColoursGoToEveryDrawerAndTheSkinAnswersWhatItWasGiven)
 {
-    UISkin* skin = UISkin::create(uitest::parseJson(
-        "[{\"class\": \"DrawImage\", \"image\": \"" + red + "\", \"imageLayout\": 1},"
-        " {\"class\": \"DrawImage\", \"image\": \"" + red + "\", \"imageLayout\": 0}]"));
-    EXPECT_TRUE(skin->getColor().r == 255 && skin->getColor().g == 255 && skin->getColor().b == 255);
+    UISkin* skin =
+        UISkin::create(uitest::parseJson("[{\"class\": \"DrawImage\", \"image\": \"" + red +
+                                         "\", \"imageLayout\": 1},"
+                                         " {\"class\": \"DrawImage\", \"image\": \"" +
+                                         red + "\", \"imageLayout\": 0}]"));
+    EXPECT_TRUE(skin->getColor().r == 255 && skin->getColor().g == 255 &&
+                skin->getColor().b == 255);
     EXPECT_EQ(skin->getOpacity(), 255);
     skin->setColor(ccc3(10, 20, 30));
     skin->setOpacity(77);
@@ -254,7 +275,8 @@ TEST_F(SkinTest, AWidgetsCopyHasASkinOfItsOwn)
     other->setUISkinByUI(widget);
     ASSERT_NE(other->getUISkin(), nullptr);
     EXPECT_NE(other->getUISkin(), widget->getUISkin());
-    EXPECT_EQ(other->getUISkin()->retainCount(), 2u) << "held by the widget alone (as its skin and its child)";
+    EXPECT_EQ(other->getUISkin()->retainCount(), 2u)
+        << "held by the widget alone (as its skin and its child)";
     other->getUISkin()->setColor(ccc3(0, 0, 9));
     CCSprite* source = (CCSprite*)widget->getUISkin()->getChildren()->objectAtIndex(0);
     CCSprite* copied = (CCSprite*)other->getUISkin()->getChildren()->objectAtIndex(0);

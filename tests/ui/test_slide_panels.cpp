@@ -23,11 +23,15 @@ class SlidePanelTest : public uitest::UITest
 protected:
     // A 320 x 200 panel whose lower left corner is at (0, 120), cells 100 x 80 with gaps of 10:
     // three columns and two rows a page, margins 0 and 15.
-    GameSlidePanel* slidePanel(int cells, const std::string& property = "{\"cellW\": 100, \"cellH\": 80, \"cellSpaceX\": 10, \"cellSpaceY\": 10}")
+    GameSlidePanel*
+    slidePanel(int cells,
+               const std::string& property =
+                   "{\"cellW\": 100, \"cellH\": 80, \"cellSpaceX\": 10, \"cellSpaceY\": 10}")
     {
         GameSlidePanel* prototype = dynamic_cast<GameSlidePanel*>(
-            build("{\"class\": \"GameSlidePanel\", \"layout\": {\"layoutY\": 200, \"layoutW\": 320, \"layoutH\": 200}, \"property\": "
-                  + property + "}"));
+            build("{\"class\": \"GameSlidePanel\", \"layout\": {\"layoutY\": 200, \"layoutW\": "
+                  "320, \"layoutH\": 200}, \"property\": " +
+                  property + "}"));
         // what scripts get is a copy
         GameSlidePanel* panel = dynamic_cast<GameSlidePanel*>(prototype->copy());
         panel->autorelease();
@@ -42,8 +46,9 @@ protected:
 
     GameUI* addCell(GameSlidePanel* panel, const std::string& name, float w, float h)
     {
-        GameUI* cell = build("{\"class\": \"UIGroup\", \"layout\": {\"layoutW\": " + std::to_string(w) + ", \"layoutH\": "
-                             + std::to_string(h) + "}}");
+        GameUI* cell =
+            build("{\"class\": \"UIGroup\", \"layout\": {\"layoutW\": " + std::to_string(w) +
+                  ", \"layoutH\": " + std::to_string(h) + "}}");
         panel->addChildUI(name.c_str(), cell);
         return cell;
     }
@@ -104,11 +109,14 @@ TEST_F(SlidePanelTest, ALargerWidgetWidensEveryCellAndPlacesThemAllAgain)
     EXPECT_FLOAT_EQ(panel->getCellSize().width, 120);
     EXPECT_EQ(panel->getPageColumns(), 2) << "(320 + 10) / 130";
     EXPECT_EQ(panel->getMaxPage(), 2) << "seven cells, four a page";
-    EXPECT_TRUE(panel->getChildUIByName("cell2")->getPosition().equals(ccp(35, -185))) << "index 2 starts the second row";
-    EXPECT_TRUE(panel->getChildUIByName("wide")->getPosition().equals(ccp(355, -185))) << "index 6 on page 1";
+    EXPECT_TRUE(panel->getChildUIByName("cell2")->getPosition().equals(ccp(35, -185)))
+        << "index 2 starts the second row";
+    EXPECT_TRUE(panel->getChildUIByName("wide")->getPosition().equals(ccp(355, -185)))
+        << "index 6 on page 1";
 
     panel->removeChildUIByName("cell0");
-    EXPECT_TRUE(panel->getChildUIByName("cell1")->getPosition().equals(ccp(35, -95))) << "the later cells move up";
+    EXPECT_TRUE(panel->getChildUIByName("cell1")->getPosition().equals(ccp(35, -95)))
+        << "the later cells move up";
     EXPECT_EQ(panel->getMaxPage(), 2);
     panel->removeAllChildUI();
     EXPECT_EQ(panel->getMaxPage(), 1);
@@ -123,11 +131,11 @@ TEST_F(SlidePanelTest, ASwipeFlipsWhenFastOrLongAndNeverWhenShorterThan31Points)
         double seconds;
         bool flips;
     } cases[] = {
-        {-30, 0.05, false},  // short, however fast
-        {-31, 0.2, true},    // 155 points a second
-        {-31, 1.0, false},   // slow and short of half the width
-        {-161, 1.0, true},   // slow but longer than half of 320
-        {-100, 0.9, false},  // past 0.8 seconds speed does not count
+        {-30, 0.05, false}, // short, however fast
+        {-31, 0.2, true},   // 155 points a second
+        {-31, 1.0, false},  // slow and short of half the width
+        {-161, 1.0, true},  // slow but longer than half of 320
+        {-100, 0.9, false}, // past 0.8 seconds speed does not count
     };
     for (const Case& c : cases)
     {
@@ -188,7 +196,8 @@ TEST_F(SlidePanelTest, DraggingMovesTheContainerAlongThePagingAxisOnly)
     up(191, 191);
     settle();
     EXPECT_EQ(panel->getCurrPage(), 1);
-    EXPECT_FLOAT_EQ(panel->getContainer()->getPositionY(), 400) << "page p shows at (p + 1) x height";
+    EXPECT_FLOAT_EQ(panel->getContainer()->getPositionY(), 400)
+        << "page p shows at (p + 1) x height";
     swipe(150, 0, 0.1, -80);
     settle();
     EXPECT_EQ(panel->getCurrPage(), 0) << "down brings the page above";
@@ -215,7 +224,8 @@ TEST_F(SlidePanelTest, PagesSetOrSteppedByScriptsRaiseTheEvent)
     panel->toNextPage(false);
     panel->toNextPage(false);
     settle();
-    EXPECT_EQ(calls(), (Calls{"page(2,3)", "page(1,3)", "page(0,3)"})) << "nothing past the last or the first";
+    EXPECT_EQ(calls(), (Calls{"page(2,3)", "page(1,3)", "page(0,3)"}))
+        << "nothing past the last or the first";
     EXPECT_FLOAT_EQ(containerX(panel), 0);
 }
 
@@ -228,7 +238,8 @@ TEST_F(SlidePanelTest, ACopyPagesSidewaysAndAHiddenPanelTakesNoSwipe)
     copy->autorelease();
     EXPECT_EQ(copy->getSlideView()->getSlideType(), GameSlideView::kHorizontal);
     EXPECT_TRUE(copy->getCellSize().equals(panel->getCellSize()));
-    EXPECT_EQ(copy->getChildUIByName("cell0")->getParent(), copy) << "copied cells are plain children";
+    EXPECT_EQ(copy->getChildUIByName("cell0")->getParent(), copy)
+        << "copied cells are plain children";
 
     panel->setSlideType(GameSlideView::kHorizontal);
     panel->setVisible(false);
@@ -242,7 +253,8 @@ TEST_F(SlidePanelTest, WithoutACellSizeNothingIsPlacedAndNothingDividesByZero)
 {
     GameSlidePanel* panel = slidePanel(0, "{}");
     uitest::LogCapture log;
-    GameUI* empty = build("{\"class\": \"UIGroup\", \"layout\": {\"layoutX\": 7, \"layoutY\": 300}}");
+    GameUI* empty =
+        build("{\"class\": \"UIGroup\", \"layout\": {\"layoutX\": 7, \"layoutY\": 300}}");
     panel->addChildUI("empty", empty);
     addCell(panel, "another", 0, 0);
     EXPECT_TRUE(log.contains("GameSlidePanel: no grid for cell")) << "refused with a log line";

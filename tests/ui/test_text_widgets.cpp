@@ -40,8 +40,10 @@ protected:
     GameTextBox* textBox(bool scroll, float height = 40)
     {
         GameTextBox* prototype = dynamic_cast<GameTextBox*>(
-            build("{\"class\": \"GameTextBox\", \"layout\": {\"layoutY\": 100, \"layoutW\": 200, \"layoutH\": "
-                  + std::to_string(height) + "}, \"property\": {\"scroll\": " + (scroll ? "true" : "false") + "}}"));
+            build("{\"class\": \"GameTextBox\", \"layout\": {\"layoutY\": 100, \"layoutW\": 200, "
+                  "\"layoutH\": " +
+                  std::to_string(height) +
+                  "}, \"property\": {\"scroll\": " + (scroll ? "true" : "false") + "}}"));
         GameTextBox* box = dynamic_cast<GameTextBox*>(prototype->copy());
         box->autorelease();
         root->addChild(box);
@@ -58,14 +60,17 @@ TEST_F(TextBoxTest, ABoxThatDoesNotScrollGrowsDownToItsTextWithItsTopEdgeInPlace
     ASSERT_GT(textHeight, 40) << "taller than the box";
     EXPECT_FLOAT_EQ(box->getContentSize().height, textHeight);
     EXPECT_FLOAT_EQ(box->getPositionY() + box->getContentSize().height, top);
-    EXPECT_FLOAT_EQ(box->getTypeset()->getPositionY(), textHeight) << "the lines hang from the new top";
+    EXPECT_FLOAT_EQ(box->getTypeset()->getPositionY(), textHeight)
+        << "the lines hang from the new top";
 }
 
 TEST_F(TextBoxTest, InAnElasticPanelTheBoxGrowsThePanelInstead)
 {
     GameElasticPanel* panel = dynamic_cast<GameElasticPanel*>(
-        build("{\"class\": \"ElasticUIGroup\", \"layout\": {\"layoutY\": 300, \"layoutW\": 200, \"layoutH\": 60}, \"childs\": ["
-              "{\"class\": \"GameTextBox\", \"name\": \"box\", \"layout\": {\"layoutW\": 200, \"layoutH\": 40, \"dockType\": 1}}]}"));
+        build("{\"class\": \"ElasticUIGroup\", \"layout\": {\"layoutY\": 300, \"layoutW\": 200, "
+              "\"layoutH\": 60}, \"childs\": ["
+              "{\"class\": \"GameTextBox\", \"name\": \"box\", \"layout\": {\"layoutW\": 200, "
+              "\"layoutH\": 40, \"dockType\": 1}}]}"));
     ASSERT_NE(panel, nullptr);
     root->addChild(panel);
     GameTextBox* box = dynamic_cast<GameTextBox*>(panel->getChildUIByName("box"));
@@ -74,7 +79,8 @@ TEST_F(TextBoxTest, InAnElasticPanelTheBoxGrowsThePanelInstead)
     box->setText(kLongText, 18, 0xFFFFFF);
     EXPECT_GT(panel->getContentSize().height, 60) << "the panel took the growth";
     EXPECT_FLOAT_EQ(panel->getPositionY() + panel->getContentSize().height, panelTop);
-    EXPECT_FLOAT_EQ(box->getPositionY(), -box->getContentSize().height) << "docked at the top, not moved down";
+    EXPECT_FLOAT_EQ(box->getPositionY(), -box->getContentSize().height)
+        << "docked at the top, not moved down";
 }
 
 TEST_F(TextBoxTest, AScrollingBoxFollowingItsTextShowsTheLastLine)
@@ -132,8 +138,10 @@ protected:
     GameTextField* textField(int mode, float width = 300, float height = 40)
     {
         GameTextField* prototype = dynamic_cast<GameTextField*>(
-            build("{\"class\": \"GameTextField\", \"layout\": {\"layoutX\": 20, \"layoutY\": 220, \"layoutW\": " + std::to_string(width) + ", \"layoutH\": " + std::to_string(height)
-                  + "}, \"property\": {\"Text\": \"say something\"}}"));
+            build("{\"class\": \"GameTextField\", \"layout\": {\"layoutX\": 20, \"layoutY\": 220, "
+                  "\"layoutW\": " +
+                  std::to_string(width) + ", \"layoutH\": " + std::to_string(height) +
+                  "}, \"property\": {\"Text\": \"say something\"}}"));
         GameTextField* field = dynamic_cast<GameTextField*>(prototype->copy());
         field->autorelease();
         root->addChild(field);
@@ -142,14 +150,23 @@ protected:
         return field;
     }
 
-    void open(GameTextField* field) { tap(40, 120); ASSERT_TRUE(CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate()); }
-    void type(const std::string& text) { CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), (int)text.size()); }
+    void open(GameTextField* field)
+    {
+        tap(40, 120);
+        ASSERT_TRUE(CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate());
+    }
+    void type(const std::string& text)
+    {
+        CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), (int)text.size());
+    }
     void backspace() { CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward(); }
 
     static float widthOf(const std::string& text)
     {
         const float size = UISettings::kTextFieldFontSize * 480 / UISettings::kDesignWidth;
-        return CCLabelTTF::create(text.c_str(), UISettings::fontName(), size)->getContentSize().width;
+        return CCLabelTTF::create(text.c_str(), UISettings::fontName(), size)
+            ->getContentSize()
+            .width;
     }
 };
 
@@ -183,13 +200,21 @@ TEST_F(TextFieldTest, ASingleLineTakesAtMostItsLimitAlsoFromAWholePhrase)
     type("ab");
     type("\xe4\xb8\xad"); // 中 counts one
     type("c");
-    EXPECT_STREQ(field->getText(), "ab\xe4\xb8\xad" "c");
+    EXPECT_STREQ(field->getText(), "ab\xe4\xb8\xad"
+                                   "c");
     type("\xe6\x96\x87\xe5\xad\x97\xe5\x9e\x8b"); // 文字型: one of three fits
-    EXPECT_STREQ(field->getText(), "ab\xe4\xb8\xad" "c\xe6\x96\x87");
+    EXPECT_STREQ(field->getText(), "ab\xe4\xb8\xad"
+                                   "c\xe6\x96\x87");
     type("d");
-    EXPECT_STREQ(field->getText(), "ab\xe4\xb8\xad" "c\xe6\x96\x87") << "the sixth is refused";
+    EXPECT_STREQ(field->getText(), "ab\xe4\xb8\xad"
+                                   "c\xe6\x96\x87")
+        << "the sixth is refused";
     EXPECT_EQ(field->getCharCount(), 5);
-    EXPECT_EQ(calls(), (Calls{"text(ab)", "text(ab\xe4\xb8\xad)", "text(ab\xe4\xb8\xad" "c)", "text(ab\xe4\xb8\xad" "c\xe6\x96\x87)"}));
+    EXPECT_EQ(calls(), (Calls{"text(ab)", "text(ab\xe4\xb8\xad)",
+                              "text(ab\xe4\xb8\xad"
+                              "c)",
+                              "text(ab\xe4\xb8\xad"
+                              "c\xe6\x96\x87)"}));
 
     // return closes the keyboard, full or not, and is no character
     type("\n");
@@ -211,8 +236,10 @@ TEST_F(TextFieldTest, APasswordShowsStarsAndAnswersWhatWasTyped)
     GameTextField* field = textField(1, 470);
     field->setProperty("", 0, 0, 0, 200);
     open(field);
-    type("a\xe4\xb8\xad" "b");
-    EXPECT_STREQ(field->getText(), "a\xe4\xb8\xad" "b");
+    type("a\xe4\xb8\xad"
+         "b");
+    EXPECT_STREQ(field->getText(), "a\xe4\xb8\xad"
+                                   "b");
     EXPECT_STREQ(field->getTextField()->CCLabelTTF::getString(), "***");
     EXPECT_NEAR(field->getCursor()->getPositionX(), 4 + (int)(widthOf("*") * 3), 0.01);
 
@@ -344,7 +371,8 @@ TEST_F(TextFieldTest, TheAttachedFieldLiftsTheCurrentWindowWhileTheKeyboardShows
     field->removeFromParentAndCleanup(false);
     window->addChild(field);
     // a prototype hears the keyboard as well, and must not decide
-    GameUI* prototype = build("{\"class\": \"GameTextField\", \"layout\": {\"layoutW\": 100, \"layoutH\": 30}}");
+    GameUI* prototype =
+        build("{\"class\": \"GameTextField\", \"layout\": {\"layoutW\": 100, \"layoutH\": 30}}");
     prototype->retain();
     layer->visit();
     open(field);
@@ -400,7 +428,8 @@ TEST_F(TextFieldTest, AHandlerThatClosesTheFieldWhileItTypesIsSafe)
     open(field);
     type("a\n");
     enginetest::drainPool();
-    EXPECT_FALSE(CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate()) << "the field left with the window";
+    EXPECT_FALSE(CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate())
+        << "the field left with the window";
 }
 
 TEST_F(TextFieldTest, AFieldThatLeavesTheSceneTakesNoMoreText)

@@ -18,7 +18,9 @@ using Calls = std::vector<std::string>;
 class WindowStackTest : public uitest::UITest
 {
 protected:
-    WindowStackTest() : UITest(200, 100) {}
+    WindowStackTest()
+        : UITest(200, 100)
+    {}
 
     void SetUp() override
     {
@@ -47,7 +49,8 @@ protected:
     UIWindow* paintedWindow(int id, const std::string& name, uitest::Pixel colour, float x)
     {
         UIWindow* w = window(id, name);
-        CCSprite* sprite = CCSprite::create(uitest::writePicture(name + ".png", 40, 40, colour).c_str());
+        CCSprite* sprite =
+            CCSprite::create(uitest::writePicture(name + ".png", 40, 40, colour).c_str());
         sprite->setAnchorPoint(CCPointZero);
         sprite->setPosition(ccp(x, 10));
         w->addChild(sprite);
@@ -76,7 +79,8 @@ TEST_F(WindowStackTest, OpeningCoversTheTopAndTheNextFrameShowsTheSnapshotBelowI
     EXPECT_EQ(calls(), Calls{});
     layer->addGameUI(b);
     EXPECT_EQ(calls(), Calls{"A(1,2)"});
-    EXPECT_EQ(children(), (std::vector<CCNode*>{b, layer->getFaceConver(), layer->getGameGuideLayer()}));
+    EXPECT_EQ(children(),
+              (std::vector<CCNode*>{b, layer->getFaceConver(), layer->getGameGuideLayer()}));
 
     uitest::LogCapture log;
     drawRoot();
@@ -104,7 +108,8 @@ TEST_F(WindowStackTest, ClosingTellsTheClosedWindowThenTheOneBelow)
     layer->closeGameUI();
     EXPECT_EQ(calls(), (Calls{"A(1,2)", "B(2,0)", "A(1,1)"}));
     drawRoot();
-    EXPECT_EQ(children(), (std::vector<CCNode*>{a, layer->getFaceConver(), layer->getGameGuideLayer()}))
+    EXPECT_EQ(children(),
+              (std::vector<CCNode*>{a, layer->getFaceConver(), layer->getGameGuideLayer()}))
         << "one window: no snapshot";
 }
 
@@ -137,14 +142,16 @@ TEST_F(WindowStackTest, ClosingAllTellsEveryWindowTopFirstAndKeepsTheOverlays)
     layer->closeAllUIs();
     EXPECT_EQ(calls(), (Calls{"C(3,0)", "B(2,0)", "A(1,0)"}));
     EXPECT_EQ(layer->getUICount(), 0u);
-    EXPECT_EQ(children(), (std::vector<CCNode*>{layer->getFaceConver(), layer->getGameGuideLayer()}));
+    EXPECT_EQ(children(),
+              (std::vector<CCNode*>{layer->getFaceConver(), layer->getGameGuideLayer()}));
 }
 
 TEST_F(WindowStackTest, ClosingTheLastWindowKeepsTheOverlays)
 {
     layer->addGameUI(window(1, "A"));
     layer->closeGameUI();
-    EXPECT_EQ(children(), (std::vector<CCNode*>{layer->getFaceConver(), layer->getGameGuideLayer()}));
+    EXPECT_EQ(children(),
+              (std::vector<CCNode*>{layer->getFaceConver(), layer->getGameGuideLayer()}));
     drawRoot();
     EXPECT_EQ(children().size(), 2u);
 }
@@ -197,7 +204,8 @@ TEST_F(WindowStackTest, AHandlerMayCloseWindowsWhileItsWindowCloses)
     layer->addGameUI(window(1, "A"));
     layer->addGameUI(window(2, "B"));
     UIWindow* c = UIWindow::create(3);
-    c->registerUIScriptHandler(handler("function(id, event) record('C')(id, event); if event == 0 then closeTop() end end"));
+    c->registerUIScriptHandler(handler(
+        "function(id, event) record('C')(id, event); if event == 0 then closeTop() end end"));
     layer->addGameUI(c);
     lua("calls = {}");
     layer->closeGameUI();
@@ -206,7 +214,8 @@ TEST_F(WindowStackTest, AHandlerMayCloseWindowsWhileItsWindowCloses)
     EXPECT_TRUE(layer->isContainerUIById(1));
 
     UIWindow* d = UIWindow::create(4);
-    d->registerUIScriptHandler(handler("function(id, event) record('D')(id, event); if event == 0 then closeTop() end end"));
+    d->registerUIScriptHandler(handler(
+        "function(id, event) record('D')(id, event); if event == 0 then closeTop() end end"));
     layer->addGameUI(d);
     lua("calls = {}");
     layer->closeAllUIs();

@@ -16,7 +16,8 @@ using loopback::UpdateService;
 using Address = UpdateService::Address;
 using Fault = UpdateService::Fault;
 
-class RecordingDownloads : public ArchiveDownloaderDelegate {
+class RecordingDownloads : public ArchiveDownloaderDelegate
+{
 public:
     void downloaderWillDownload() override { ++passes; }
     void downloaderProgress(float fraction) override { progress.push_back(fraction); }
@@ -35,7 +36,8 @@ public:
     std::string reason;
 };
 
-class ArchiveDownloadsTest : public updatertest::UpdaterTest {
+class ArchiveDownloadsTest : public updatertest::UpdaterTest
+{
 protected:
     void SetUp() override
     {
@@ -55,7 +57,8 @@ protected:
     }
     VersionConfiguration::Archive archive(const std::string& name, bool withBackup = true) const
     {
-        return {m_service.archiveURL(name, Address::Main), withBackup ? m_service.archiveURL(name, Address::Backup) : ""};
+        return {m_service.archiveURL(name, Address::Main),
+                withBackup ? m_service.archiveURL(name, Address::Backup) : ""};
     }
     void download()
     {
@@ -83,7 +86,8 @@ TEST_F(ArchiveDownloadsTest, AllMainDownloadsArriveAndUnpackIntoTheDocumentsFold
     EXPECT_EQ(0, m_service.hits("a.zip", Address::Backup));
     ASSERT_FALSE(m_delegate.progress.empty());
     EXPECT_EQ(1.0f, m_delegate.progress.back());
-    for (float fraction : m_delegate.progress) {
+    for (float fraction : m_delegate.progress)
+    {
         EXPECT_GE(fraction, 0.0f);
         EXPECT_LE(fraction, 1.0f);
     }
@@ -142,7 +146,8 @@ TEST_F(ArchiveDownloadsTest, RepliesThatDoNotUnpackRestartTheUpdateAndKeepWhatWa
     serve("a.zip", "one.txt", "first");
     serve("b.zip", "two.txt", "second");
     serve("c.zip", "three.txt", "third");
-    for (Fault fault : {Fault::ServerError, Fault::Damaged}) {
+    for (Fault fault : {Fault::ServerError, Fault::Damaged})
+    {
         SCOPED_TRACE(static_cast<int>(fault));
         fs::remove_all(overridePath());
         m_service.clearFaults();
@@ -176,7 +181,8 @@ TEST_F(ArchiveDownloadsTest, ArchivesCannotReplaceTheStoreFiles)
 {
     const std::string persistent = documentsPath() + "/PERSISTENT";
     ASSERT_TRUE(gctest::writeFile(persistent, "{\"username\":\"kept\"}"));
-    m_service.addArchive("a.zip", updatertest::archiveOf({{"PERSISTENT", "{}"}, {"UserDefaults.json", "{}"}}));
+    m_service.addArchive(
+        "a.zip", updatertest::archiveOf({{"PERSISTENT", "{}"}, {"UserDefaults.json", "{}"}}));
     m_downloader->addArchives({archive("a.zip")});
     download();
     EXPECT_TRUE(m_delegate.restart);
@@ -199,10 +205,13 @@ TEST_F(ArchiveDownloadsTest, DownloadFileNamesArePlainAndDistinct)
         {"http://h/assets", "fallback"},
         {"http://h/%2e%2e", "%2e%2e"},
     };
-    for (const auto& name : names) {
-        EXPECT_EQ(name.second, ArchiveDownloader::downloadFileName(name.first, "fallback")) << name.first;
+    for (const auto& name : names)
+    {
+        EXPECT_EQ(name.second, ArchiveDownloader::downloadFileName(name.first, "fallback"))
+            << name.first;
     }
-    m_downloader->addArchives({{"http://127.0.0.1/one/res.zip", ""}, {"http://127.0.0.1/two/res.zip", ""},
+    m_downloader->addArchives({{"http://127.0.0.1/one/res.zip", ""},
+                               {"http://127.0.0.1/two/res.zip", ""},
                                {"http://127.0.0.1/PERSISTENT", ""}});
     const auto& records = m_downloader->downloadRes();
     ASSERT_EQ(3u, records.size());

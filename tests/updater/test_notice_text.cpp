@@ -16,10 +16,12 @@ const float kDefaultFont = 14;
 
 NoticeText::Colour rgb(unsigned value)
 {
-    return {((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f, (value & 0xFF) / 255.0f, 1.0f};
+    return {((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f,
+            (value & 0xFF) / 255.0f, 1.0f};
 }
 
-struct Expected {
+struct Expected
+{
     std::string text;
     unsigned colour;
     float size;
@@ -31,7 +33,8 @@ void expectRuns(const std::string& markup, const std::vector<Expected>& expected
     SCOPED_TRACE(markup);
     std::vector<Run> runs = NoticeText::ParaseAdText(markup, kDefaultFont);
     ASSERT_EQ(expected.size(), runs.size());
-    for (std::size_t i = 0; i < runs.size(); ++i) {
+    for (std::size_t i = 0; i < runs.size(); ++i)
+    {
         EXPECT_EQ(expected[i].text, runs[i].text) << i;
         EXPECT_EQ(rgb(expected[i].colour), runs[i].colour) << i;
         EXPECT_EQ(expected[i].size, runs[i].fontSize) << i;
@@ -39,7 +42,8 @@ void expectRuns(const std::string& markup, const std::vector<Expected>& expected
     }
 }
 
-class NoticeTextTest : public ::testing::Test {
+class NoticeTextTest : public ::testing::Test
+{
 protected:
     void SetUp() override { NoticeText::resetPictureName(); }
     void TearDown() override { NoticeText::resetPictureName(); }
@@ -48,12 +52,14 @@ protected:
 TEST_F(NoticeTextTest, MarkupGivesColouredAndPlainRuns)
 {
     expectRuns("<c>5^20^Hello<c>", {{"Hello", 0xFF0000, 20, true}});
-    expectRuns("Hi<c>2^-1^you<c>", {{"Hi", 0xFFFFFF, kDefaultFont, false}, {"you", 0x326CFF, kDefaultFont, true}});
+    expectRuns("Hi<c>2^-1^you<c>",
+               {{"Hi", 0xFFFFFF, kDefaultFont, false}, {"you", 0x326CFF, kDefaultFont, true}});
     expectRuns("<c>3^12<c>", {});
     // Fields after the third are ignored.
     expectRuns("<c>1^10^green^extra<c>", {{"green", 0x76BB66, 10, true}});
     // "<t>" is a line break before anything else is read, also inside a run.
-    expectRuns("a<t>b<c>4^9^c<t>d<c>", {{"a\nb", 0xFFFFFF, kDefaultFont, false}, {"c\nd", 0xFF952E, 9, true}});
+    expectRuns("a<t>b<c>4^9^c<t>d<c>",
+               {{"a\nb", 0xFFFFFF, kDefaultFont, false}, {"c\nd", 0xFF952E, 9, true}});
     expectRuns("", {});
 }
 
@@ -70,7 +76,8 @@ TEST_F(NoticeTextTest, SizesTheScreenCannotHoldAreRefused)
 
 TEST_F(NoticeTextTest, TailsAfterTheLastTagAreKept)
 {
-    expectRuns("<c>5^20^Red<c>tail", {{"Red", 0xFF0000, 20, true}, {"tail", 0xFFFFFF, kDefaultFont, false}});
+    expectRuns("<c>5^20^Red<c>tail",
+               {{"Red", 0xFF0000, 20, true}, {"tail", 0xFFFFFF, kDefaultFont, false}});
     // Fewer than three characters left: no tag can stand there.
     expectRuns("x<c", {{"x<c", 0xFFFFFF, kDefaultFont, false}});
     expectRuns("ab<", {{"ab<", 0xFFFFFF, kDefaultFont, false}});
@@ -81,7 +88,8 @@ TEST_F(NoticeTextTest, TailsAfterTheLastTagAreKept)
 
 TEST_F(NoticeTextTest, ColourIndicesOutsideTheTableGiveWhite)
 {
-    for (long long index : {14LL, 99LL, -1LL, -14LL}) {
+    for (long long index : {14LL, 99LL, -1LL, -14LL})
+    {
         EXPECT_EQ(rgb(0xFFFFFF), NoticeText::noticeColour(index)) << index;
     }
     EXPECT_EQ(rgb(0xFFD813), NoticeText::noticeColour(13));
@@ -101,7 +109,9 @@ TEST_F(NoticeTextTest, PictureTagsNameThePictureAndStayInThePlainText)
 
 TEST_F(NoticeTextTest, PictureNamesWithFoldersAreIgnored)
 {
-    for (const char* name : {"../secret.png", "/etc/passwd", "sub/pic.png", "..\\pic.png", "..", ""}) {
+    for (const char* name :
+         {"../secret.png", "/etc/passwd", "sub/pic.png", "..\\pic.png", "..", ""})
+    {
         NoticeText::ParaseAdText(std::string("<p>") + name + "<p>", kDefaultFont);
         EXPECT_EQ("", NoticeText::pictureName()) << name;
     }
@@ -111,7 +121,8 @@ TEST_F(NoticeTextTest, PictureNamesWithFoldersAreIgnored)
 
 TEST_F(NoticeTextTest, SectionsSplitAtTheSeparator)
 {
-    EXPECT_EQ((std::vector<std::string>{"title", "body", "<p>x.png<p>"}), NoticeText::sections("title<;>body<;><p>x.png<p>"));
+    EXPECT_EQ((std::vector<std::string>{"title", "body", "<p>x.png<p>"}),
+              NoticeText::sections("title<;>body<;><p>x.png<p>"));
     EXPECT_TRUE(NoticeText::hasTitleAndBody("title<;>"));
     EXPECT_FALSE(NoticeText::hasTitleAndBody("only a title"));
     EXPECT_FALSE(NoticeText::hasTitleAndBody(""));
@@ -119,10 +130,12 @@ TEST_F(NoticeTextTest, SectionsSplitAtTheSeparator)
 
 TEST_F(NoticeTextTest, TheServicesGB18030NoticeDecodesBeforeItIsRead)
 {
-    const std::string bytes = gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.gb18030.txt");
+    const std::string bytes =
+        gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.gb18030.txt");
     ASSERT_FALSE(bytes.empty()) << "run tests/updater/fixtures/make-fixtures";
     EXPECT_FALSE(host::NSStringEncoding::isValidUTF8(bytes));
-    std::optional<std::string> text = host::NSStringEncoding::decode(bytes, host::NSStringEncoding::kGB18030);
+    std::optional<std::string> text =
+        host::NSStringEncoding::decode(bytes, host::NSStringEncoding::kGB18030);
     ASSERT_TRUE(text);
     EXPECT_EQ(gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.utf8.txt"), *text);
 
@@ -134,7 +147,8 @@ TEST_F(NoticeTextTest, TheServicesGB18030NoticeDecodesBeforeItIsRead)
                              {"已经上线，𠀀与€同在。", 0xFFFFFF, kDefaultFont, false}});
     NoticeText::ParaseAdText(sections[2], kDefaultFont);
     EXPECT_EQ("notice_pic.png", NoticeText::pictureName());
-    EXPECT_EQ("亲爱的玩家：\n新版本已经上线，𠀀与€同在。", NoticeText::plainText(NoticeText::ParaseAdText(sections[1], kDefaultFont)));
+    EXPECT_EQ("亲爱的玩家：\n新版本已经上线，𠀀与€同在。",
+              NoticeText::plainText(NoticeText::ParaseAdText(sections[1], kDefaultFont)));
 }
 
 } // namespace

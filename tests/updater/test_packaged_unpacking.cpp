@@ -17,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingUnpackerDelegate : public PackagedArchiveUnpackerDelegate {
+class RecordingUnpackerDelegate : public PackagedArchiveUnpackerDelegate
+{
 public:
     void unpackerWillUnpack() override { began = true; }
     void unpackerProgress(long long process, long long totalSize) override
@@ -40,17 +41,21 @@ public:
 std::string sampleArchive(const std::string& name, int count)
 {
     std::vector<tools::ZipWriter::Entry> entries;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         std::string bytes;
-        for (int j = 0; j < 400; ++j) {
-            bytes += name + " file " + std::to_string(i) + " line " + std::to_string(j * 7919 % 1000) + "\n";
+        for (int j = 0; j < 400; ++j)
+        {
+            bytes += name + " file " + std::to_string(i) + " line " +
+                     std::to_string(j * 7919 % 1000) + "\n";
         }
         entries.push_back({name + "/file" + std::to_string(i) + ".txt", bytes});
     }
     return updatertest::archiveOf(entries);
 }
 
-class PackagedUnpackingTest : public updatertest::UpdaterTest {
+class PackagedUnpackingTest : public updatertest::UpdaterTest
+{
 protected:
     void SetUp() override
     {
@@ -67,7 +72,8 @@ protected:
     bool unpack()
     {
         m_delegate = RecordingUnpackerDelegate();
-        if (!m_unpacker->unZipAssets()) {
+        if (!m_unpacker->unZipAssets())
+        {
             return false;
         }
         EXPECT_TRUE(runFramesUntil([this]() { return m_delegate.finished; }));
@@ -81,7 +87,8 @@ protected:
 
 TEST_F(PackagedUnpackingTest, SeveralArchivesUnpackTogetherAndAreMarked)
 {
-    writePackage("1.0.0", {{"res_a.zip", sampleArchive("a", 40)}, {"res_b.zip", sampleArchive("b", 40)},
+    writePackage("1.0.0", {{"res_a.zip", sampleArchive("a", 40)},
+                           {"res_b.zip", sampleArchive("b", 40)},
                            {"res_c.zip", sampleArchive("c", 40)}});
     defaults()->setString("appVersion", "0.9");
     defaults()->setString("newVersion", "1.1");
@@ -91,12 +98,16 @@ TEST_F(PackagedUnpackingTest, SeveralArchivesUnpackTogetherAndAreMarked)
     ASSERT_TRUE(unpack());
     EXPECT_TRUE(m_delegate.began);
     EXPECT_TRUE(m_delegate.whole);
-    for (const char* name : {"a", "b", "c"}) {
-        for (int i : {0, 39}) {
-            EXPECT_TRUE(fs::is_regular_file(overridePath() + "/" + name + "/file" + std::to_string(i) + ".txt"));
+    for (const char* name : {"a", "b", "c"})
+    {
+        for (int i : {0, 39})
+        {
+            EXPECT_TRUE(fs::is_regular_file(overridePath() + "/" + name + "/file" +
+                                            std::to_string(i) + ".txt"));
         }
     }
-    EXPECT_FALSE(fs::exists(overridePath() + "/stale.txt")) << "the override directory starts afresh";
+    EXPECT_FALSE(fs::exists(overridePath() + "/stale.txt"))
+        << "the override directory starts afresh";
     EXPECT_FALSE(defaults()->hasKey("appVersion"));
     EXPECT_FALSE(defaults()->hasKey("newVersion"));
     EXPECT_FALSE(defaults()->hasKey("loginInfo"));
@@ -109,11 +120,14 @@ TEST_F(PackagedUnpackingTest, SeveralArchivesUnpackTogetherAndAreMarked)
     // The sums only grow, end a little below the archives' sizes (headers and directories),
     // and are summed over all three archives.
     ASSERT_FALSE(m_delegate.reports.empty());
-    const long long total = fs::file_size(packagePath() + "/res_a.zip") + fs::file_size(packagePath() + "/res_b.zip")
-        + fs::file_size(packagePath() + "/res_c.zip");
-    for (std::size_t i = 0; i < m_delegate.reports.size(); ++i) {
+    const long long total = fs::file_size(packagePath() + "/res_a.zip") +
+                            fs::file_size(packagePath() + "/res_b.zip") +
+                            fs::file_size(packagePath() + "/res_c.zip");
+    for (std::size_t i = 0; i < m_delegate.reports.size(); ++i)
+    {
         EXPECT_EQ(total, m_delegate.reports[i].second);
-        if (i > 0) {
+        if (i > 0)
+        {
             EXPECT_GE(m_delegate.reports[i].first, m_delegate.reports[i - 1].first);
         }
     }
@@ -169,12 +183,15 @@ TEST_F(PackagedUnpackingTest, APackageWithoutArchivesIsMarkedAtOnce)
 
 TEST_F(PackagedUnpackingTest, ArchivesThatDoNotUnpackWholeLeaveTheMarkersUnset)
 {
-    for (const std::string& bad : {std::string("not an archive"), loopback::UpdateService::damaged(sampleArchive("d", 3))}) {
+    for (const std::string& bad :
+         {std::string("not an archive"), loopback::UpdateService::damaged(sampleArchive("d", 3))})
+    {
         writePackage("1.0.0", {{"res_a.zip", sampleArchive("a", 3)}, {"res_bad.zip", bad}});
         defaults()->removeObjectForKey("HAS_NEED_UNZIP_ASSETS");
         ASSERT_TRUE(unpack());
         EXPECT_FALSE(m_delegate.whole);
-        EXPECT_TRUE(fs::is_regular_file(overridePath() + "/a/file2.txt")) << "the sound archive is unpacked";
+        EXPECT_TRUE(fs::is_regular_file(overridePath() + "/a/file2.txt"))
+            << "the sound archive is unpacked";
         EXPECT_FALSE(defaults()->hasKey("HAS_NEED_UNZIP_ASSETS"));
         EXPECT_FALSE(defaults()->hasKey("CONFIG_PLIST_MDF"));
         EXPECT_TRUE(unpack()) << "the next start tries again";
@@ -183,23 +200,30 @@ TEST_F(PackagedUnpackingTest, ArchivesThatDoNotUnpackWholeLeaveTheMarkersUnset)
 
 TEST_F(PackagedUnpackingTest, PackagedArchivesCannotReplaceTheStoreFiles)
 {
-    ASSERT_TRUE(gctest::writeFile(Constants::getDocumentPath() + "/PERSISTENT", "{\"username\":\"kept\"}"));
-    writePackage("1.0.0", {{"res_a.zip", updatertest::archiveOf({{"../PERSISTENT", "{}"}, {"ok.txt", "ok"}})}});
+    ASSERT_TRUE(
+        gctest::writeFile(Constants::getDocumentPath() + "/PERSISTENT", "{\"username\":\"kept\"}"));
+    writePackage("1.0.0", {{"res_a.zip",
+                            updatertest::archiveOf({{"../PERSISTENT", "{}"}, {"ok.txt", "ok"}})}});
     ASSERT_TRUE(unpack());
     EXPECT_FALSE(m_delegate.whole);
-    EXPECT_EQ("{\"username\":\"kept\"}", gctest::readFile(Constants::getDocumentPath() + "/PERSISTENT"));
+    EXPECT_EQ("{\"username\":\"kept\"}",
+              gctest::readFile(Constants::getDocumentPath() + "/PERSISTENT"));
     EXPECT_EQ("ok", gctest::readFile(overridePath() + "/ok.txt"));
 }
 
 TEST(UnpackingText, ShowsThePercentageOfTheCompressedBytes)
 {
-    EXPECT_EQ("亲，正在玩命解压中，不消耗流量噢，么么哒 (50.00%)", UpdateFlow::unpackingText(500, 1000));
+    EXPECT_EQ("亲，正在玩命解压中，不消耗流量噢，么么哒 (50.00%)",
+              UpdateFlow::unpackingText(500, 1000));
     EXPECT_EQ("亲，正在玩命解压中，不消耗流量噢，么么哒 (33.33%)", UpdateFlow::unpackingText(1, 3));
     EXPECT_EQ("亲，正在玩命解压中，不消耗流量噢，么么哒 (0.00%)", UpdateFlow::unpackingText(0, 1));
     // Clamped: never above 100, never below 0; totals above 32 bits.
-    EXPECT_EQ("亲，正在玩命解压中，不消耗流量噢，么么哒 (100.00%)", UpdateFlow::unpackingText(2000, 1000));
-    EXPECT_EQ("亲，正在玩命解压中，不消耗流量噢，么么哒 (0.00%)", UpdateFlow::unpackingText(-5, 1000));
-    EXPECT_EQ("亲，正在玩命解压中，不消耗流量噢，么么哒 (50.00%)", UpdateFlow::unpackingText(3LL << 32, 6LL << 32));
+    EXPECT_EQ("亲，正在玩命解压中，不消耗流量噢，么么哒 (100.00%)",
+              UpdateFlow::unpackingText(2000, 1000));
+    EXPECT_EQ("亲，正在玩命解压中，不消耗流量噢，么么哒 (0.00%)",
+              UpdateFlow::unpackingText(-5, 1000));
+    EXPECT_EQ("亲，正在玩命解压中，不消耗流量噢，么么哒 (50.00%)",
+              UpdateFlow::unpackingText(3LL << 32, 6LL << 32));
 }
 
 } // namespace

@@ -40,10 +40,12 @@ using Fault = loopback::UpdateService::Fault;
 
 // A notice as the service writes it (in UTF-8 here): a gold title, a body with a coloured
 // run and line breaks, and the picture section.
-const std::string kNotice = "<c>13^20^春季活动开启<c><;>亲爱的勇士：<t>新的资源已经准备好，<c>8^-1^城堡地图<c>"
-                            "与更多任务等你来挑战。<t>更新完成后，点击下方按钮进入游戏。<;><p>notice_event.png<p>";
+const std::string kNotice =
+    "<c>13^20^春季活动开启<c><;>亲爱的勇士：<t>新的资源已经准备好，<c>8^-1^城堡地图<c>"
+    "与更多任务等你来挑战。<t>更新完成后，点击下方按钮进入游戏。<;><p>notice_event.png<p>";
 
-class LoginRecorder : public runMainGameDelegate {
+class LoginRecorder : public runMainGameDelegate
+{
 public:
     void platformLogin(const std::string& channel) override { channels.push_back(channel); }
     std::vector<std::string> channels;
@@ -68,7 +70,8 @@ bool isOrange(const Pixel& pixel)
     return pixel.r > 200 && pixel.g > 110 && pixel.g < 215 && pixel.b < 110;
 }
 
-class SplashScreenTest : public hosttest::UIKitTest, public updatertest::UpdaterWorld {
+class SplashScreenTest : public hosttest::UIKitTest, public updatertest::UpdaterWorld
+{
 protected:
     void SetUp() override
     {
@@ -94,7 +97,8 @@ protected:
     }
     void dropSplash()
     {
-        if (m_splash) {
+        if (m_splash)
+        {
             m_splash->view()->removeFromSuperview();
             m_splash.reset();
         }
@@ -107,17 +111,21 @@ protected:
     }
     void serveNotice(const std::string& text)
     {
-        m_service.setNotice(*host::NSStringEncoding::encode(text, host::NSStringEncoding::kGB18030));
+        m_service.setNotice(
+            *host::NSStringEncoding::encode(text, host::NSStringEncoding::kGB18030));
     }
     void announce(const std::string& version, const std::string& flag)
     {
-        m_service.addArchive("res1.zip", updatertest::archiveOf({{"assets/script/new.lua", "-- newer"}}));
+        m_service.addArchive("res1.zip",
+                             updatertest::archiveOf({{"assets/script/new.lua", "-- newer"}}));
         m_service.setConfiguration(m_service.configurationFor(version, flag, {"res1.zip"}));
     }
     bool loggedIn() const { return !m_login.channels.empty(); }
     std::string installedVersion() const
     {
-        return host::NSUserDefaults::standardUserDefaults()->stringForKey(Constants::kAppVersionKey).value_or("");
+        return host::NSUserDefaults::standardUserDefaults()
+            ->stringForKey(Constants::kAppVersionKey)
+            .value_or("");
     }
     // Runs a line of the input script against the screen (alert-tap, expect, ...).
     host::UIScriptCommand::Result script(const std::string& line)
@@ -131,8 +139,10 @@ protected:
     int brightPixelsIn(const CGRect& rect)
     {
         int count = 0;
-        for (double y = rect.origin.y; y < rect.origin.y + rect.size.height; y += 0.5) {
-            for (double x = rect.origin.x; x < rect.origin.x + rect.size.width; x += 0.5) {
+        for (double y = rect.origin.y; y < rect.origin.y + rect.size.height; y += 0.5)
+        {
+            for (double x = rect.origin.x; x < rect.origin.x + rect.size.width; x += 0.5)
+            {
                 count += isBright(pixelAt(x, y)) ? 1 : 0;
             }
         }
@@ -140,7 +150,8 @@ protected:
     }
     void keepScreenshot(const std::string& name)
     {
-        if (const char* folder = std::getenv("GC_SPLASH_SCREENSHOTS")) {
+        if (const char* folder = std::getenv("GC_SPLASH_SCREENSHOTS"))
+        {
             EXPECT_TRUE(saveFrame(std::string(folder) + "/" + name));
         }
     }
@@ -151,7 +162,8 @@ protected:
 
 // -- the splash screen by device
 
-struct LayoutCase {
+struct LayoutCase
+{
     const char* profile;
     const char* version;
     const char* background;
@@ -167,21 +179,28 @@ TEST_F(SplashScreenTest, TheSplashScreenIsLaidOutByDeviceAndSystemVersion)
     const LayoutCase cases[] = {
         // from 8: the bar centred at 0.9 of the height, the label at 0.82, as wide as the
         // screen's pixels
-        {"phone5", "9.0", "loading_ground_ip5.jpg", CGRectMake(0, 0, 568, 320), CGRectMake(0, 0, 1136, 640),
-         CGRectMake(96, 278, 376, 20), CGRectMake(-284, 252.4, 1136, 20), 15},
-        {"phone4", "8.1", "loading_ground.jpg", CGRectMake(0, 0, 480, 320), CGRectMake(0, 0, 960, 640),
-         CGRectMake(52, 278, 376, 20), CGRectMake(-240, 252.4, 960, 20), 15},
-        {"pad", "9.0", "loading_bg_ipad.jpg", CGRectMake(0, 0, 1024, 768), CGRectMake(0, 0, 1024, 768),
-         CGRectMake(176, 673.2, 672, 36), CGRectMake(0, 619.76, 1024, 20), 28},
+        {"phone5", "9.0", "loading_ground_ip5.jpg", CGRectMake(0, 0, 568, 320),
+         CGRectMake(0, 0, 1136, 640), CGRectMake(96, 278, 376, 20),
+         CGRectMake(-284, 252.4, 1136, 20), 15},
+        {"phone4", "8.1", "loading_ground.jpg", CGRectMake(0, 0, 480, 320),
+         CGRectMake(0, 0, 960, 640), CGRectMake(52, 278, 376, 20), CGRectMake(-240, 252.4, 960, 20),
+         15},
+        {"pad", "9.0", "loading_bg_ipad.jpg", CGRectMake(0, 0, 1024, 768),
+         CGRectMake(0, 0, 1024, 768), CGRectMake(176, 673.2, 672, 36),
+         CGRectMake(0, 619.76, 1024, 20), 28},
         // below 8 the bounds are portrait: W the short side, H the long one
-        {"phone5", "7.1", "loading_ground_ip5.jpg", CGRectMake(0, 0, 568, 320), CGRectMake(0, 0, 1136, 640),
-         CGRectMake(96, 274, 376, 20), CGRectMake(0, 246.4, 568, 32), 12},
-        {"phone4", "7.1", "loading_ground.jpg", CGRectMake(0, 0, 480, 320), CGRectMake(0, 0, 960, 640),
-         CGRectMake(52, 290, 376, 20), CGRectMake(0, 246.4, 480, 32), 12},
-        {"pad", "7.1", "loading_bg_ipad.jpg", CGRectMake(0, 0, 1024, 768), CGRectMake(0, 0, 1024, 768),
-         CGRectMake(190, 654, 672, 36), CGRectMake(0, 591.36, 1024, 76.8), 30},
+        {"phone5", "7.1", "loading_ground_ip5.jpg", CGRectMake(0, 0, 568, 320),
+         CGRectMake(0, 0, 1136, 640), CGRectMake(96, 274, 376, 20), CGRectMake(0, 246.4, 568, 32),
+         12},
+        {"phone4", "7.1", "loading_ground.jpg", CGRectMake(0, 0, 480, 320),
+         CGRectMake(0, 0, 960, 640), CGRectMake(52, 290, 376, 20), CGRectMake(0, 246.4, 480, 32),
+         12},
+        {"pad", "7.1", "loading_bg_ipad.jpg", CGRectMake(0, 0, 1024, 768),
+         CGRectMake(0, 0, 1024, 768), CGRectMake(190, 654, 672, 36),
+         CGRectMake(0, 591.36, 1024, 76.8), 30},
     };
-    for (const LayoutCase& c : cases) {
+    for (const LayoutCase& c : cases)
+    {
         const std::string what = std::string(c.profile) + " " + c.version;
         useProfile(c.profile);
         host::UIDevice::currentDevice()->setSystemVersion(c.version);
@@ -196,7 +215,8 @@ TEST_F(SplashScreenTest, TheSplashScreenIsLaidOutByDeviceAndSystemVersion)
         EXPECT_EQ(UpdaterTexts::kReading, splash->updateInfo()->text()) << what;
         EXPECT_TRUE(splash->progressView()->isHidden()) << what;
         EXPECT_EQ(SplashViewController::kProgressBarTag, splash->progressView()->tag()) << what;
-        EXPECT_EQ(splash->progressView(), splash->view()->viewWithTag(SplashViewController::kProgressBarTag).get());
+        EXPECT_EQ(splash->progressView(),
+                  splash->view()->viewWithTag(SplashViewController::kProgressBarTag).get());
         EXPECT_EQ(std::string(c.profile).find("pad") == 0 ? 18 : 14, splash->defaultFont()) << what;
         // background, label, bar, in this order
         ASSERT_EQ(3u, splash->view()->subviews().size()) << what;
@@ -257,19 +277,23 @@ TEST_F(SplashScreenTest, AReplacementBackgroundDownloadedIsShownOnTheNextStart)
     // the update brings a plain red picture into the override directory
     gctest::ScratchFolder art("splash-art");
     std::vector<unsigned char> red(1136 * 640 * 3);
-    for (size_t i = 0; i < red.size(); i += 3) {
+    for (size_t i = 0; i < red.size(); i += 3)
+    {
         red[i] = 220;
         red[i + 1] = 30;
         red[i + 2] = 40;
     }
     ASSERT_TRUE(base::ImageCodec::writeJpeg(art.file("red.jpg"), red.data(), 1136, 640, 3));
-    m_service.addArchive("art.zip", updatertest::archiveOf({{"assets/loading_ground_ip5.jpg", gctest::readFile(art.file("red.jpg"))}}));
+    m_service.addArchive(
+        "art.zip", updatertest::archiveOf(
+                       {{"assets/loading_ground_ip5.jpg", gctest::readFile(art.file("red.jpg"))}}));
     m_service.setConfiguration(m_service.configurationFor("1.0.1", "1", {"art.zip"}));
     showSplash();
     ASSERT_TRUE(runFramesUntil([this]() { return loggedIn(); }));
     EXPECT_EQ("1.0.1", installedVersion());
     const Pixel packaged = updatertest::samplePicturePixel("loading_ground_ip5.jpg", 80, 80);
-    EXPECT_TRUE(pixelAt(40, 40).near(packaged.r, packaged.g, packaged.b, 6)) << "this start keeps its picture";
+    EXPECT_TRUE(pixelAt(40, 40).near(packaged.r, packaged.g, packaged.b, 6))
+        << "this start keeps its picture";
 
     dropSplash();
     m_login.channels.clear();
@@ -282,7 +306,8 @@ TEST_F(SplashScreenTest, AReplacementBackgroundDownloadedIsShownOnTheNextStart)
 
 // -- the notice panel
 
-struct NoticeCase {
+struct NoticeCase
+{
     const char* profile;
     CGRect panel;
     CGRect frame;
@@ -298,16 +323,20 @@ TEST_F(SplashScreenTest, TheNoticePanelIsLaidOutFromItsPicturesSizes)
     const NoticeCase cases[] = {
         // a phone halves the pictures (760 x 480 frame, 220 x 72 button) and the 620, 50 and
         // 290 pixels of the texts
-        {"phone5", CGRectMake(0, 0, 568, 320), CGRectMake(94, 20, 380, 240), CGRectMake(0, 260, 568, 36), CGRectMake(229, 0, 110, 36),
-         CGRectMake(35, 35, 310, 25), CGRectMake(35, 60, 310, 145), 14},
-        {"pad", CGRectMake(0, 0, 1024, 768), CGRectMake(132, 124, 760, 480), CGRectMake(0, 604, 1024, 72), CGRectMake(402, 0, 220, 72),
-         CGRectMake(70, 70, 620, 50), CGRectMake(70, 120, 620, 290), 18},
+        {"phone5", CGRectMake(0, 0, 568, 320), CGRectMake(94, 20, 380, 240),
+         CGRectMake(0, 260, 568, 36), CGRectMake(229, 0, 110, 36), CGRectMake(35, 35, 310, 25),
+         CGRectMake(35, 60, 310, 145), 14},
+        {"pad", CGRectMake(0, 0, 1024, 768), CGRectMake(132, 124, 760, 480),
+         CGRectMake(0, 604, 1024, 72), CGRectMake(402, 0, 220, 72), CGRectMake(70, 70, 620, 50),
+         CGRectMake(70, 120, 620, 290), 18},
     };
-    for (const NoticeCase& c : cases) {
+    for (const NoticeCase& c : cases)
+    {
         useProfile(c.profile);
         std::shared_ptr<SplashViewController> splash = SplashViewController::create();
         splash->addNewNoticeView(kNotice);
-        std::shared_ptr<host::UIView> panel = splash->view()->viewWithTag(SplashViewController::kNoticePanelTag);
+        std::shared_ptr<host::UIView> panel =
+            splash->view()->viewWithTag(SplashViewController::kNoticePanelTag);
         ASSERT_TRUE(panel) << c.profile;
         expectRect(c.panel, panel->frame(), std::string(c.profile) + " panel");
         EXPECT_TRUE(panel->isUserInteractionEnabled());
@@ -321,7 +350,8 @@ TEST_F(SplashScreenTest, TheNoticePanelIsLaidOutFromItsPicturesSizes)
         EXPECT_EQ(c.buttonFont, splash->enterGameBtn()->titleLabel()->font().pointSize);
         // picture, title, body
         ASSERT_EQ(3u, frame->subviews().size()) << c.profile;
-        expectRect(CGRectMake(0, 0, c.frame.size.width, c.frame.size.height), frame->subviews()[0]->frame(), "picture");
+        expectRect(CGRectMake(0, 0, c.frame.size.width, c.frame.size.height),
+                   frame->subviews()[0]->frame(), "picture");
         expectRect(c.title, frame->subviews()[1]->frame(), std::string(c.profile) + " title");
         expectRect(c.body, frame->subviews()[2]->frame(), std::string(c.profile) + " body");
     }
@@ -331,28 +361,34 @@ TEST_F(SplashScreenTest, TheNoticeShowsItsStyledTitleAndBodyAndAHiddenButton)
 {
     std::shared_ptr<SplashViewController> splash = SplashViewController::create();
     splash->addNewNoticeView(kNotice);
-    host::UIView* frame = splash->view()->viewWithTag(SplashViewController::kNoticePanelTag)->subviews()[1].get();
+    host::UIView* frame =
+        splash->view()->viewWithTag(SplashViewController::kNoticePanelTag)->subviews()[1].get();
     auto* title = dynamic_cast<host::UILabel*>(frame->subviews()[1].get());
     auto* body = dynamic_cast<host::UITextView*>(frame->subviews()[2].get());
     ASSERT_TRUE(title && body);
     EXPECT_EQ("春季活动开启", title->text());
     EXPECT_EQ(host::NSTextAlignmentCenter, title->textAlignment());
     ASSERT_TRUE(title->attributedText());
-    EXPECT_EQ(host::UIColor::rgb(0xFF, 0xD8, 0x13), *title->attributedText()->colorAt(0)) << "colour 13";
+    EXPECT_EQ(host::UIColor::rgb(0xFF, 0xD8, 0x13), *title->attributedText()->colorAt(0))
+        << "colour 13";
     EXPECT_EQ(host::UIFont::fontWithName("Helvetica", 20), *title->attributedText()->fontAt(0));
-    EXPECT_EQ("亲爱的勇士：\n新的资源已经准备好，城堡地图与更多任务等你来挑战。\n更新完成后，点击下方按钮进入游戏。", body->text());
+    EXPECT_EQ("亲爱的勇士：\n新的资源已经准备好，城堡地图与更多任务等你来挑战。\n更新完成后，点击下"
+              "方按钮进入游戏。",
+              body->text());
     ASSERT_TRUE(body->attributedText());
     const host::NSAttributedString& text = *body->attributedText();
     EXPECT_EQ(host::UIColor::whiteColor(), *text.colorAt(0)) << "plain runs are white";
     EXPECT_EQ(host::UIFont::fontWithName("Helvetica", 14), *text.fontAt(0));
     const size_t castle = 17; // "城" of the coloured run
     EXPECT_EQ(host::UIColor::rgb(0xF6, 0xAE, 0x0A), *text.colorAt(castle)) << "colour 8";
-    EXPECT_EQ(host::UIFont::fontWithName("Helvetica", 14), *text.fontAt(castle)) << "size -1 is the default";
+    EXPECT_EQ(host::UIFont::fontWithName("Helvetica", 14), *text.fontAt(castle))
+        << "size -1 is the default";
     EXPECT_TRUE(body->isEditable()) << "editable, but it refuses every start";
     EXPECT_FALSE(splash->textViewShouldBeginEditing(body));
     EXPECT_TRUE(splash->enterGameBtn()->isHidden());
     EXPECT_EQ(UpdaterTexts::kEnterGame, splash->enterGameBtn()->currentTitle());
-    EXPECT_EQ(host::UIColor::redColor(), splash->enterGameBtn()->titleColorForState(host::UIControlStateNormal));
+    EXPECT_EQ(host::UIColor::redColor(),
+              splash->enterGameBtn()->titleColorForState(host::UIControlStateNormal));
 }
 
 TEST_F(SplashScreenTest, BelowSystemSixTheStyledTextsShowThroughLabelsInside)
@@ -360,8 +396,10 @@ TEST_F(SplashScreenTest, BelowSystemSixTheStyledTextsShowThroughLabelsInside)
     host::UIDevice::currentDevice()->setSystemVersion("5.1");
     std::shared_ptr<SplashViewController> splash = SplashViewController::create();
     splash->addNewNoticeView(kNotice);
-    host::UIView* frame = splash->view()->viewWithTag(SplashViewController::kNoticePanelTag)->subviews()[1].get();
-    expectRect(CGRectMake(94, 20, 380, 240), frame->frame(), "the landscape size from the portrait bounds");
+    host::UIView* frame =
+        splash->view()->viewWithTag(SplashViewController::kNoticePanelTag)->subviews()[1].get();
+    expectRect(CGRectMake(94, 20, 380, 240), frame->frame(),
+               "the landscape size from the portrait bounds");
     auto* title = dynamic_cast<host::UILabel*>(frame->subviews()[1].get());
     auto* body = dynamic_cast<host::UITextView*>(frame->subviews()[2].get());
     ASSERT_TRUE(title && body);
@@ -376,7 +414,8 @@ TEST_F(SplashScreenTest, BelowSystemSixTheStyledTextsShowThroughLabelsInside)
     EXPECT_EQ(0, titleText->numberOfLines());
     EXPECT_EQ(host::NSLineBreakByCharWrapping, titleText->lineBreakMode());
     host::UILabel* bodyText = nullptr;
-    for (const auto& view : body->subviews()) {
+    for (const auto& view : body->subviews())
+    {
         bodyText = bodyText ? bodyText : dynamic_cast<host::UILabel*>(view.get());
     }
     ASSERT_TRUE(bodyText);
@@ -390,8 +429,11 @@ TEST_F(SplashScreenTest, ThePictureShowsOnlyWithAPictureSectionAndTheLastNameSta
 {
     std::shared_ptr<SplashViewController> splash = SplashViewController::create();
     auto pictureOf = [&splash]() -> std::string {
-        host::UIView* frame = splash->view()->viewWithTag(SplashViewController::kNoticePanelTag)->subviews()[1].get();
-        auto* picture = frame->subviews().size() == 3 ? dynamic_cast<host::UIImageView*>(frame->subviews()[0].get()) : nullptr;
+        host::UIView* frame =
+            splash->view()->viewWithTag(SplashViewController::kNoticePanelTag)->subviews()[1].get();
+        auto* picture = frame->subviews().size() == 3
+                            ? dynamic_cast<host::UIImageView*>(frame->subviews()[0].get())
+                            : nullptr;
         return !picture ? "none" : picture->image() ? picture->image()->name() : "missing";
     };
     splash->addNewNoticeView("标题<;>正文<;><p>notice_event.png<p>");
@@ -413,33 +455,41 @@ TEST_F(SplashScreenTest, ANewNoticeTakesThePlaceOfTheOpenOneBelowTheBar)
     host::UIButton* first = splash->enterGameBtn();
     splash->addNewNoticeView("第二<;>正文");
     int panels = 0;
-    for (const auto& view : splash->view()->subviews()) {
+    for (const auto& view : splash->view()->subviews())
+    {
         panels += view->tag() == SplashViewController::kNoticePanelTag ? 1 : 0;
     }
     EXPECT_EQ(1, panels);
     EXPECT_NE(first, splash->enterGameBtn());
-    std::shared_ptr<host::UIView> panel = splash->view()->viewWithTag(SplashViewController::kNoticePanelTag);
-    EXPECT_EQ(panel->indexInSuperview() + 1, splash->progressView()->indexInSuperview()) << "directly below the bar";
-    EXPECT_EQ(splash->updateInfo()->indexInSuperview() + 1, panel->indexInSuperview()) << "over the label";
+    std::shared_ptr<host::UIView> panel =
+        splash->view()->viewWithTag(SplashViewController::kNoticePanelTag);
+    EXPECT_EQ(panel->indexInSuperview() + 1, splash->progressView()->indexInSuperview())
+        << "directly below the bar";
+    EXPECT_EQ(splash->updateInfo()->indexInSuperview() + 1, panel->indexInSuperview())
+        << "over the label";
 }
 
 TEST_F(SplashScreenTest, TheNoticePanelDrawsItsFrameTextsAndPicture)
 {
     holdRoadInItsCheck();
     showSplash();
-    m_splash->addNewNoticeView("<c>13^20^春季活动开启<c><;>亲爱的勇士：<t>新的资源已经准备好，<c>8^-1^城堡地图<c>"
-                               "与更多任务等你来挑战。");
+    m_splash->addNewNoticeView(
+        "<c>13^20^春季活动开启<c><;>亲爱的勇士：<t>新的资源已经准备好，<c>8^-1^城堡地图<c>"
+        "与更多任务等你来挑战。");
     frames(3);
     // pictures at their own pixels: the ground round the frame, the frame below its body
     const Pixel ground = updatertest::samplePicturePixel("ground.jpg", 40, 600);
     EXPECT_TRUE(pixelAt(20, 300).near(ground.r, ground.g, ground.b, 6)) << pixelAt(20, 300);
     const Pixel frameBelowBody = updatertest::samplePicturePixel("notice.png", 380, 440);
-    EXPECT_TRUE(pixelAt(94 + 190, 20 + 220).near(frameBelowBody.r, frameBelowBody.g, frameBelowBody.b, 6));
+    EXPECT_TRUE(
+        pixelAt(94 + 190, 20 + 220).near(frameBelowBody.r, frameBelowBody.g, frameBelowBody.b, 6));
     // the title in gold and the body in white
     EXPECT_GT(brightPixelsIn(CGRectMake(35 + 94, 60 + 20, 310, 30)), 30);
     int gold = 0;
-    for (double x = 94 + 35; x < 94 + 345; x += 0.5) {
-        for (double y = 20 + 35; y < 20 + 60; y += 0.5) {
+    for (double x = 94 + 35; x < 94 + 345; x += 0.5)
+    {
+        for (double y = 20 + 35; y < 20 + 60; y += 0.5)
+        {
             const Pixel p = pixelAt(x, y);
             gold += p.r > 200 && p.g > 170 && p.b < 90 ? 1 : 0;
         }
@@ -447,10 +497,12 @@ TEST_F(SplashScreenTest, TheNoticePanelDrawsItsFrameTextsAndPicture)
     EXPECT_GT(gold, 30);
     // the button waits hidden; once the update has finished it shows over the ground
     const Pixel underButton = updatertest::samplePicturePixel("ground.jpg", 568, 556);
-    EXPECT_TRUE(pixelAt(284, 278).near(underButton.r, underButton.g, underButton.b, 6)) << pixelAt(284, 278);
+    EXPECT_TRUE(pixelAt(284, 278).near(underButton.r, underButton.g, underButton.b, 6))
+        << pixelAt(284, 278);
     ASSERT_TRUE(m_splash->updateFlowShowsEnterButton());
     frames(1);
-    EXPECT_FALSE(pixelAt(240, 278).near(underButton.r, underButton.g, underButton.b, 30)) << pixelAt(240, 278);
+    EXPECT_FALSE(pixelAt(240, 278).near(underButton.r, underButton.g, underButton.b, 30))
+        << pixelAt(240, 278);
     keepScreenshot("notice-1136x640.png");
 
     m_splash->addNewNoticeView(kNotice);
@@ -458,7 +510,8 @@ TEST_F(SplashScreenTest, TheNoticePanelDrawsItsFrameTextsAndPicture)
     m_splash->updateFlowShowsEnterButton();
     frames(1);
     const Pixel framePixel = updatertest::samplePicturePixel("notice.png", 380, 440);
-    EXPECT_FALSE(pixelAt(94 + 190, 20 + 220).near(framePixel.r, framePixel.g, framePixel.b, 3)) << "the picture covers the frame";
+    EXPECT_FALSE(pixelAt(94 + 190, 20 + 220).near(framePixel.r, framePixel.g, framePixel.b, 3))
+        << "the picture covers the frame";
     keepScreenshot("notice-picture-1136x640.png");
 }
 
@@ -471,7 +524,8 @@ TEST_F(SplashScreenTest, OnARetinaPadTheNoticeKeepsItsPicturesSize)
     m_splash->updateFlowDidFinish();
     ASSERT_TRUE(m_splash->updateFlowShowsEnterButton());
     frames(3);
-    EXPECT_GT(brightPixelsIn(CGRectMake(132 + 70, 124 + 130, 620, 60)), 100) << "the body in 18 points";
+    EXPECT_GT(brightPixelsIn(CGRectMake(132 + 70, 124 + 130, 620, 60)), 100)
+        << "the body in 18 points";
     keepScreenshot("notice-2048x1536.png");
 }
 
@@ -480,12 +534,14 @@ TEST_F(SplashScreenTest, TheNoticeBodyScrollsButNeverTakesTheKeyboard)
     holdRoadInItsCheck();
     showSplash();
     std::string longBody;
-    for (int line = 1; line <= 30; ++line) {
+    for (int line = 1; line <= 30; ++line)
+    {
         longBody += "第" + std::to_string(line) + "条：城堡的新区域已经开放。<t>";
     }
     m_splash->addNewNoticeView("公告<;>" + longBody);
     frames(2);
-    host::UIView* frame = m_splash->view()->viewWithTag(SplashViewController::kNoticePanelTag)->subviews()[1].get();
+    host::UIView* frame =
+        m_splash->view()->viewWithTag(SplashViewController::kNoticePanelTag)->subviews()[1].get();
     // title and body; no picture without a picture section
     ASSERT_EQ(2u, frame->subviews().size());
     auto* body = dynamic_cast<host::UITextView*>(frame->subviews()[1].get());
@@ -584,7 +640,8 @@ TEST_F(SplashScreenTest, NoNetworkSaysSoAndTheShellsRetryGoesOn)
     m_splash->updateInfo()->setText(UpdaterTexts::kReading);
     m_splash->doCheckUpdate();
     ASSERT_TRUE(runFramesUntil([this]() { return loggedIn(); }));
-    host::Reachability::setProbe([](const std::string&) { return host::Reachability::ReachableViaWiFi; });
+    host::Reachability::setProbe(
+        [](const std::string&) { return host::Reachability::ReachableViaWiFi; });
 }
 
 TEST_F(SplashScreenTest, ANoticeWaitsForItsButtonAfterTheUpdate)
@@ -592,7 +649,8 @@ TEST_F(SplashScreenTest, ANoticeWaitsForItsButtonAfterTheUpdate)
     announce("1.0.1", "1");
     serveNotice(kNotice);
     showSplash();
-    ASSERT_TRUE(runFramesUntil([this]() { return updatertest::isShowing(m_splash->enterGameBtn()); }));
+    ASSERT_TRUE(
+        runFramesUntil([this]() { return updatertest::isShowing(m_splash->enterGameBtn()); }));
     EXPECT_EQ("1.0.1", installedVersion());
     EXPECT_FALSE(m_splash->updateInfo()->superview());
     EXPECT_FALSE(m_splash->progressView()->superview());
@@ -640,14 +698,19 @@ TEST_F(SplashScreenTest, TheShellsBackgroundReCheckBuildsItsControllerOffTheMain
     EXPECT_FALSE(recheck->view()->viewWithTag(SplashViewController::kNoticePanelTag));
     seconds(2);
     EXPECT_EQ(0, m_service.hits("res1.zip", Address::Main)) << "it never downloads";
-    EXPECT_EQ("1.0.1", host::NSUserDefaults::standardUserDefaults()->stringForKey(Constants::kNewVersionKey).value_or(""));
+    EXPECT_EQ("1.0.1", host::NSUserDefaults::standardUserDefaults()
+                           ->stringForKey(Constants::kNewVersionKey)
+                           .value_or(""));
 }
 
 TEST_F(SplashScreenTest, PackagedArchivesUnpackWithARisingPercentage)
 {
     std::vector<std::pair<std::string, std::string>> archives;
-    for (int a = 0; a < 3; ++a) {
-        archives.emplace_back("pack" + std::to_string(a) + ".zip", updatertest::incompressibleArchiveOf("art" + std::to_string(a), 12, 4000));
+    for (int a = 0; a < 3; ++a)
+    {
+        archives.emplace_back(
+            "pack" + std::to_string(a) + ".zip",
+            updatertest::incompressibleArchiveOf("art" + std::to_string(a), 12, 4000));
     }
     writePackage("1.0.0", archives);
     m_service.setConfiguration(m_service.configurationFor("1.0.0", "1", {}));
@@ -663,7 +726,9 @@ TEST_F(SplashScreenTest, PackagedArchivesUnpackWithARisingPercentage)
     EXPECT_LE(watch.percentages.back(), 100.0);
     EXPECT_TRUE(watch.barWhileUnpacking);
     EXPECT_EQ(PackagedArchiveUnpacker::kUnpackedValue,
-              host::NSUserDefaults::standardUserDefaults()->stringForKey(PackagedArchiveUnpacker::kUnpackedKey).value_or(""));
+              host::NSUserDefaults::standardUserDefaults()
+                  ->stringForKey(PackagedArchiveUnpacker::kUnpackedKey)
+                  .value_or(""));
     EXPECT_TRUE(gctest::fileExists(overridePath() + "/art2/11.bin"));
 }
 

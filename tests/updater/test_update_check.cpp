@@ -15,7 +15,8 @@ using loopback::UpdateService;
 using Address = UpdateService::Address;
 using Fault = UpdateService::Fault;
 
-class UpdateCheckTest : public updatertest::UpdaterTest {
+class UpdateCheckTest : public updatertest::UpdaterTest
+{
 protected:
     void SetUp() override
     {
@@ -57,7 +58,8 @@ TEST_F(UpdateCheckTest, InstalledVersionComesFromTheUserDefaultsOnceStored)
 TEST_F(UpdateCheckTest, AFailingMainAddressGetsExactlyThreeBackupTries)
 {
     const Fault faults[] = {Fault::NotFound, Fault::ServerError, Fault::Drop, Fault::Empty};
-    for (Fault fault : faults) {
+    for (Fault fault : faults)
+    {
         m_service.clearFaults();
         m_service.setFault(UpdateService::kConfiguration, Address::Main, fault);
         m_service.setFault(UpdateService::kConfiguration, Address::Backup, fault);
@@ -66,10 +68,13 @@ TEST_F(UpdateCheckTest, AFailingMainAddressGetsExactlyThreeBackupTries)
         UpdateCheck::Result result = UpdateCheck::run();
         EXPECT_EQ(1, m_service.hits(UpdateService::kConfiguration, Address::Main) - mainBefore);
         EXPECT_EQ(3, m_service.hits(UpdateService::kConfiguration, Address::Backup) - backupBefore);
-        if (fault == Fault::Empty) {
+        if (fault == Fault::Empty)
+        {
             // After the last try an empty 200 reply counts, and reads as too few items.
             EXPECT_EQ(UpdateCheck::Outcome::ConfigurationRefused, result.outcome);
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(UpdateCheck::Outcome::NoConfiguration, result.outcome);
             EXPECT_FALSE(result.resData);
         }
@@ -96,7 +101,8 @@ TEST_F(UpdateCheckTest, AMissingNoticeLeavesTheCheckGoing)
     EXPECT_FALSE(result.noticeData);
     EXPECT_FALSE(result.hasUsableNotice());
     EXPECT_FALSE(result.noticeRefused());
-    EXPECT_EQ(4, m_service.hits(UpdateService::kNotice, Address::Main) + m_service.hits(UpdateService::kNotice, Address::Backup));
+    EXPECT_EQ(4, m_service.hits(UpdateService::kNotice, Address::Main) +
+                     m_service.hits(UpdateService::kNotice, Address::Backup));
 }
 
 TEST_F(UpdateCheckTest, NoticesWithoutTitleAndBodyOrNotInGB18030AreNotShown)
@@ -107,7 +113,7 @@ TEST_F(UpdateCheckTest, NoticesWithoutTitleAndBodyOrNotInGB18030AreNotShown)
     EXPECT_FALSE(result.hasUsableNotice());
     EXPECT_EQ(UpdateCheck::Outcome::NewVersion, result.outcome);
 
-    m_service.setNotice(std::string("\x81\x20<;>body", 8));  // a lead byte without its trail
+    m_service.setNotice(std::string("\x81\x20<;>body", 8)); // a lead byte without its trail
     result = UpdateCheck::run();
     EXPECT_TRUE(result.noticeData);
     EXPECT_FALSE(result.noticeText);
@@ -116,12 +122,14 @@ TEST_F(UpdateCheckTest, NoticesWithoutTitleAndBodyOrNotInGB18030AreNotShown)
     m_service.setNotice(gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.gb18030.txt"));
     result = UpdateCheck::run();
     ASSERT_TRUE(result.hasUsableNotice());
-    EXPECT_EQ(gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.utf8.txt"), *result.noticeText);
+    EXPECT_EQ(gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.utf8.txt"),
+              *result.noticeText);
 }
 
 TEST_F(UpdateCheckTest, UnreadableConfigurationsAreRefused)
 {
-    for (const char* text : {"v=1.0.1;x", "1.0.1;x;f=1;", "<html>error page</html>"}) {
+    for (const char* text : {"v=1.0.1;x", "1.0.1;x;f=1;", "<html>error page</html>"})
+    {
         m_service.setConfiguration(text);
         UpdateCheck::Result result = UpdateCheck::run();
         EXPECT_EQ(UpdateCheck::Outcome::ConfigurationRefused, result.outcome) << text;
@@ -129,7 +137,8 @@ TEST_F(UpdateCheckTest, UnreadableConfigurationsAreRefused)
         EXPECT_FALSE(defaults()->hasKey("newVersion"));
     }
     m_service.setConfiguration(std::string("v=1.0.1;x;f=1;\xff;", 15));
-    EXPECT_EQ(UpdateCheck::Outcome::ConfigurationRefused, UpdateCheck::run().outcome) << "not UTF-8";
+    EXPECT_EQ(UpdateCheck::Outcome::ConfigurationRefused, UpdateCheck::run().outcome)
+        << "not UTF-8";
 }
 
 TEST_F(UpdateCheckTest, NoNetworkStoresNONETAndFetchesNothing)

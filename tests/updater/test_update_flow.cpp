@@ -20,21 +20,24 @@
 namespace {
 
 namespace fs = std::filesystem;
-using updatertest::RecordingSplash;
 using loopback::UpdateService;
+using updatertest::RecordingSplash;
 using Address = UpdateService::Address;
 using Fault = UpdateService::Fault;
 
 const std::string kFailed = std::string("status:") + UpdaterTexts::kUpdateFailed;
 const std::string kLogin = "login:otherChannel";
 
-class UpdateFlowTest : public updatertest::UpdaterTest {
+class UpdateFlowTest : public updatertest::UpdaterTest
+{
 protected:
     void SetUp() override
     {
         UpdaterTest::SetUp();
-        m_service.addArchive("res1.zip", updatertest::archiveOf({{"assets/script/new.lua", "-- newer"}}));
-        m_service.addArchive("res2.zip", updatertest::archiveOf({{"assets/image/new.txt", "newer art"}}));
+        m_service.addArchive("res1.zip",
+                             updatertest::archiveOf({{"assets/script/new.lua", "-- newer"}}));
+        m_service.addArchive("res2.zip",
+                             updatertest::archiveOf({{"assets/image/new.txt", "newer art"}}));
         m_flow = UpdateFlow::create(&m_splash);
         m_flow->setDelegate(&m_splash);
     }
@@ -46,7 +49,8 @@ protected:
 
     void announce(const std::string& version, const std::string& flag)
     {
-        m_service.setConfiguration(m_service.configurationFor(version, flag, {"res1.zip", "res2.zip"}));
+        m_service.setConfiguration(
+            m_service.configurationFor(version, flag, {"res1.zip", "res2.zip"}));
     }
     // The road from the splash screen's appearance until `done`.
     bool start(const std::function<bool()>& done)
@@ -57,13 +61,21 @@ protected:
     bool loggedIn() const { return m_splash.saw(kLogin); }
     std::string installedVersion() const
     {
-        return host::NSUserDefaults::standardUserDefaults()->stringForKey("appVersion").value_or("");
+        return host::NSUserDefaults::standardUserDefaults()
+            ->stringForKey("appVersion")
+            .value_or("");
     }
-    bool updated() const { return fs::exists(overridePath() + "/script/new.lua") && fs::exists(overridePath() + "/image/new.txt"); }
+    bool updated() const
+    {
+        return fs::exists(overridePath() + "/script/new.lua") &&
+               fs::exists(overridePath() + "/image/new.txt");
+    }
     double timeOf(const std::string& status) const
     {
-        for (const auto& entry : m_splash.statusTimes) {
-            if (entry.first == status) {
+        for (const auto& entry : m_splash.statusTimes)
+        {
+            if (entry.first == status)
+            {
                 return entry.second;
             }
         }
@@ -107,7 +119,8 @@ TEST_F(UpdateFlowTest, OptionalUpdateAskedAndAccepted)
 {
     announce("1.0.1", "0");
     ASSERT_TRUE(start([this]() { return m_splash.asked; }));
-    EXPECT_EQ(0, m_service.hits("res1.zip", Address::Main)) << "nothing is fetched before the answer";
+    EXPECT_EQ(0, m_service.hits("res1.zip", Address::Main))
+        << "nothing is fetched before the answer";
     m_flow->alertViewClickedButtonAtIndex(0);
     ASSERT_TRUE(runFramesUntil([this]() { return loggedIn(); }));
     EXPECT_TRUE(updated());
@@ -123,12 +136,15 @@ TEST_F(UpdateFlowTest, OptionalUpdateDeclinedKeepsTheInstalledResources)
     EXPECT_EQ(0, m_service.hits("res1.zip", Address::Main));
     EXPECT_FALSE(updated());
     EXPECT_EQ("1.0.0", Constants::getAppVersion());
-    EXPECT_EQ("1.0.1", host::NSUserDefaults::standardUserDefaults()->stringForKey("newVersion").value_or(""));
+    EXPECT_EQ(
+        "1.0.1",
+        host::NSUserDefaults::standardUserDefaults()->stringForKey("newVersion").value_or(""));
 }
 
 TEST_F(UpdateFlowTest, UnknownForceFlagsAskThePlayer)
 {
-    for (const char* configuration : {"v=1.0.1;x;f=2;", "v=1.0.1;x;noflag;"}) {
+    for (const char* configuration : {"v=1.0.1;x;f=2;", "v=1.0.1;x;noflag;"})
+    {
         m_service.setConfiguration(configuration);
         RecordingSplash splash;
         std::shared_ptr<UpdateFlow> flow = UpdateFlow::create(&splash);
@@ -158,9 +174,11 @@ TEST_F(UpdateFlowTest, CutDownloadsRestartTheCheckAfterPausesThatDouble)
     m_service.setFault("res1.zip", Address::Backup, Fault::CutShort, 6);
     std::vector<double> restartedAfter;
     m_flow->viewDidAppear();
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 2; ++round)
+    {
         ASSERT_TRUE(runFramesUntil([&]() { return m_splash.count(kFailed) > round; }));
-        EXPECT_EQ("1.0.0", installedVersion()) << "nothing is recorded before every archive unpacked";
+        EXPECT_EQ("1.0.0", installedVersion())
+            << "nothing is recorded before every archive unpacked";
         EXPECT_TRUE(m_flow->isRestartWaiting());
         const double failedAt = base::Clock::now();
         ASSERT_TRUE(runFramesUntil([this]() { return m_flow->isChecking(); }));
@@ -202,7 +220,9 @@ TEST_F(UpdateFlowTest, CallsWhileTheRoadRunsChangeNothing)
     announce("1.0.1", "1");
     m_service.setFault("res1.zip", Address::Main, Fault::Hang);
     m_flow->alertViewClickedButtonAtIndex(0);
-    ASSERT_TRUE(start([this]() { return m_splash.saw("bar:on") && m_service.hits("res1.zip", Address::Main) == 1; }));
+    ASSERT_TRUE(start([this]() {
+        return m_splash.saw("bar:on") && m_service.hits("res1.zip", Address::Main) == 1;
+    }));
     m_flow->doCheckUpdate();
     m_flow->alertViewClickedButtonAtIndex(0);
     m_flow->enterGame();
@@ -232,17 +252,21 @@ TEST_F(UpdateFlowTest, ADamagedArchiveRestartsInsteadOfRecordingTheVersion)
 TEST_F(UpdateFlowTest, NoNetworkWaitsForTheShellsRetry)
 {
     announce("1.0.1", "1");
-    host::Reachability::setProbe([](const std::string&) { return host::Reachability::NotReachable; });
+    host::Reachability::setProbe(
+        [](const std::string&) { return host::Reachability::NotReachable; });
     ASSERT_TRUE(start([this]() { return m_splash.saw("nonet-alert"); }));
     EXPECT_TRUE(m_splash.saw(std::string("status:") + UpdaterTexts::kNoNetwork));
     EXPECT_EQ("开启网络", m_flow->error());
-    EXPECT_EQ("NONET", host::NSUserDefaults::standardUserDefaults()->stringForKey("NONET").value_or(""));
+    EXPECT_EQ("NONET",
+              host::NSUserDefaults::standardUserDefaults()->stringForKey("NONET").value_or(""));
     const unsigned long frames = base::FrameLoop::sharedFrameLoop()->frameCount();
-    runFramesUntil([&]() { return base::FrameLoop::sharedFrameLoop()->frameCount() > frames + 600; });
+    runFramesUntil(
+        [&]() { return base::FrameLoop::sharedFrameLoop()->frameCount() > frames + 600; });
     EXPECT_FALSE(loggedIn());
     EXPECT_EQ(0, m_service.hits(UpdateService::kConfiguration, Address::Main));
 
-    host::Reachability::setProbe([](const std::string&) { return host::Reachability::ReachableViaWWAN; });
+    host::Reachability::setProbe(
+        [](const std::string&) { return host::Reachability::ReachableViaWWAN; });
     m_flow->doCheckUpdate();
     ASSERT_TRUE(runFramesUntil([this]() { return loggedIn(); }));
     EXPECT_TRUE(updated());
@@ -255,11 +279,13 @@ TEST_F(UpdateFlowTest, ANoticeKeepsTheSplashScreenUntilItsButton)
     m_service.setNotice(gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.gb18030.txt"));
     ASSERT_TRUE(start([this]() { return m_splash.saw("enter-button"); }));
     ASSERT_EQ(1u, m_splash.notices.size());
-    EXPECT_EQ(gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.utf8.txt"), m_splash.notices[0]);
+    EXPECT_EQ(gctest::readFile(std::string(GC_FIXTURES_DIR) + "/notice.utf8.txt"),
+              m_splash.notices[0]);
     EXPECT_TRUE(updated());
     EXPECT_FALSE(m_flow->hasCloseAdUI());
     const unsigned long frames = base::FrameLoop::sharedFrameLoop()->frameCount();
-    runFramesUntil([&]() { return base::FrameLoop::sharedFrameLoop()->frameCount() > frames + 120; });
+    runFramesUntil(
+        [&]() { return base::FrameLoop::sharedFrameLoop()->frameCount() > frames + 120; });
     EXPECT_FALSE(loggedIn()) << "the player reads the notice first";
     m_flow->enterGame();
     EXPECT_TRUE(m_splash.saw("close-notice"));
@@ -291,9 +317,11 @@ TEST_F(UpdateFlowTest, TheFrameLoopRunsWhileTheCheckWaitsForTheService)
     announce("1.0.0", "1");
     m_service.setFault(UpdateService::kConfiguration, Address::Main, Fault::Hang);
     m_flow->doCheckUpdate();
-    ASSERT_TRUE(runFramesUntil([this]() { return m_service.hits(UpdateService::kConfiguration, Address::Main) == 1; }));
+    ASSERT_TRUE(runFramesUntil(
+        [this]() { return m_service.hits(UpdateService::kConfiguration, Address::Main) == 1; }));
     const unsigned long frames = base::FrameLoop::sharedFrameLoop()->frameCount();
-    ASSERT_TRUE(runFramesUntil([&]() { return base::FrameLoop::sharedFrameLoop()->frameCount() >= frames + 30; }));
+    ASSERT_TRUE(runFramesUntil(
+        [&]() { return base::FrameLoop::sharedFrameLoop()->frameCount() >= frames + 30; }));
     EXPECT_TRUE(m_flow->isChecking()) << "the check still waits for the service";
     EXPECT_FALSE(loggedIn());
     // The service goes away: the waiting request ends, the backup cannot be reached either,
@@ -304,7 +332,8 @@ TEST_F(UpdateFlowTest, TheFrameLoopRunsWhileTheCheckWaitsForTheService)
 
 TEST_F(UpdateFlowTest, PackagedArchivesUnpackBeforeTheCheck)
 {
-    writePackage("1.0.0", {{"res_base.zip", updatertest::archiveOf({{"script/base.lua", "-- packaged"}})}});
+    writePackage("1.0.0",
+                 {{"res_base.zip", updatertest::archiveOf({{"script/base.lua", "-- packaged"}})}});
     announce("1.0.0", "1");
     ASSERT_TRUE(start([this]() { return loggedIn(); }));
     EXPECT_EQ("-- packaged", gctest::readFile(overridePath() + "/script/base.lua"));

@@ -11,10 +11,12 @@ namespace {
 
 using Archive = VersionConfiguration::Archive;
 
-std::vector<std::pair<std::string, std::string>> addressesOf(const VersionConfiguration& configuration)
+std::vector<std::pair<std::string, std::string>>
+addressesOf(const VersionConfiguration& configuration)
 {
     std::vector<std::pair<std::string, std::string>> addresses;
-    for (const Archive& archive : configuration.archives()) {
+    for (const Archive& archive : configuration.archives())
+    {
         addresses.emplace_back(archive.mainURL, archive.backupURL);
     }
     return addresses;
@@ -22,7 +24,8 @@ std::vector<std::pair<std::string, std::string>> addressesOf(const VersionConfig
 
 TEST(VersionConfiguration, ArchiveItemsLieBetweenTheFlagAndTheLastItem)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         std::vector<std::pair<std::string, std::string>> archives;
     };
@@ -38,7 +41,8 @@ TEST(VersionConfiguration, ArchiveItemsLieBetweenTheFlagAndTheLastItem)
         // An empty archive item could never arrive; it is skipped.
         {"v=1.0.2;x;f=1;;c.zip;", {{"c.zip", ""}}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         VersionConfiguration configuration = VersionConfiguration::parse(c.text);
         ASSERT_TRUE(configuration.isReadable()) << c.text;
         EXPECT_EQ("1.0.2", configuration.version()) << c.text;
@@ -48,7 +52,8 @@ TEST(VersionConfiguration, ArchiveItemsLieBetweenTheFlagAndTheLastItem)
 
 TEST(VersionConfiguration, VersionAndFlagAreTheTextsAfterTheirFirstEquals)
 {
-    VersionConfiguration configuration = VersionConfiguration::parse("version=2.0=beta;x;force=0=x;");
+    VersionConfiguration configuration =
+        VersionConfiguration::parse("version=2.0=beta;x;force=0=x;");
     EXPECT_EQ("2.0", configuration.version());
     ASSERT_TRUE(configuration.forceFlag());
     EXPECT_EQ("0", *configuration.forceFlag());
@@ -67,7 +72,8 @@ TEST(VersionConfiguration, ShortOrVersionlessTextsAreRefused)
         {"<html>not found</html>", VersionConfiguration::Problem::TooFewItems},
         {"1.0;x;f=1;", VersionConfiguration::Problem::NoVersion},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         VersionConfiguration configuration = VersionConfiguration::parse(c.first);
         EXPECT_FALSE(configuration.isReadable()) << c.first;
         EXPECT_EQ(c.second, configuration.problem()) << c.first;
@@ -80,23 +86,22 @@ TEST(VersionConfiguration, ShortOrVersionlessTextsAreRefused)
 // "1.10" before "1.9.9".
 TEST(VersionConfiguration, VersionsCompareAsTheirDigitsWithoutDots)
 {
-    struct Case {
+    struct Case
+    {
         const char* announced;
         const char* installed;
         bool newer;
     };
     const Case cases[] = {
-        {"1.0.10", "1.1.0", true},   // 1010 against 110
-        {"1.2", "1.2.0", false},     // 12 against 120
-        {"1.1.0", "1.0.9", true},
-        {"1.1.0", "1.1.0", false},
-        {"1.10", "1.9.9", false},    // 110 against 199
-        {"2", "", true},
-        {"abc", "0", false},
-        {" 1.5", "1.4", true},
-        {"-1.0", "0", false},
+        {"1.0.10", "1.1.0", true}, // 1010 against 110
+        {"1.2", "1.2.0", false},   // 12 against 120
+        {"1.1.0", "1.0.9", true},  {"1.1.0", "1.1.0", false},
+        {"1.10", "1.9.9", false}, // 110 against 199
+        {"2", "", true},           {"abc", "0", false},
+        {" 1.5", "1.4", true},     {"-1.0", "0", false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         std::string text = std::string("v=") + c.announced + ";x;f=1;";
         EXPECT_EQ(c.newer, VersionConfiguration::parse(text).isNewerThan(c.installed))
             << c.announced << " against " << c.installed;

@@ -26,7 +26,9 @@ namespace {
 class AnimationCache : public AnimationTest
 {
 protected:
-    AnimationCache() : AnimationTest(16, 16) {}
+    AnimationCache()
+        : AnimationTest(16, 16)
+    {}
 
     void SetUp() override
     {
@@ -135,7 +137,9 @@ TEST_F(AnimationCache, AKeyTooLongForThePathIsRefusedNotCut)
     EXPECT_FALSE(CFAnimationCache::pathForKey(tooLong.c_str(), &path));
 
     // a file named like the cut path is not read for the long key
-    ASSERT_FALSE(writeScratchFile("animate/" + tooLong + ".am", animationJson({frameJson(cells, {})})).empty());
+    ASSERT_FALSE(
+        writeScratchFile("animate/" + tooLong + ".am", animationJson({frameJson(cells, {})}))
+            .empty());
     gctest::LogCapture log;
     EXPECT_EQ(cache->animationForKey(tooLong.c_str(), true, false), nullptr);
     EXPECT_TRUE(log.contains("CFAnimationCache::loadAnimation key is too long: "));
@@ -167,9 +171,11 @@ TEST_F(AnimationCache, KeptEntriesSurviveTheOrdinaryRemoveAll)
 TEST_F(AnimationCache, ABrokenFileLoadedForeverStaysTheNullFrameAnimation)
 {
     ASSERT_FALSE(writeScratchFile("animate/corrupt.amj", "{\"frames\": 1, ").empty());
-    EXPECT_TRUE(CFAnimationCache::animationNullFrame(cache->animationForKey("corrupt", true, true)));
+    EXPECT_TRUE(
+        CFAnimationCache::animationNullFrame(cache->animationForKey("corrupt", true, true)));
     cache->removeAllAnimations(false);
-    EXPECT_TRUE(CFAnimationCache::animationNullFrame(cache->animationForKey("corrupt", false, false)));
+    EXPECT_TRUE(
+        CFAnimationCache::animationNullFrame(cache->animationForKey("corrupt", false, false)));
 }
 
 TEST_F(AnimationCache, SharingAKeyStoresTheSameAnimationUnderAnother)
@@ -259,7 +265,8 @@ TEST_F(AnimationCache, MergedFramesHoldCopiesOfBothFramesClips)
     EXPECT_TRUE(merged->getFrameRect(1).equals(CCRectZero));
     EXPECT_TRUE(merged->getHitBox().equals(CCRect(1, 2, 3, 4)));
     EXPECT_EQ(merged->getOffPoints(), body->getOffPoints());
-    EXPECT_EQ(frame->getBatchNode()->getTexture(), body->getFrameAt(0)->getBatchNode()->getTexture());
+    EXPECT_EQ(frame->getBatchNode()->getTexture(),
+              body->getFrameAt(0)->getBatchNode()->getTexture());
 }
 
 TEST_F(AnimationCache, MergingWithAShorterAnimationReadsOnlyItsFrames)

@@ -28,7 +28,9 @@ namespace {
 class AnimationFile : public AnimationTest
 {
 protected:
-    AnimationFile() : AnimationTest(16, 16) {}
+    AnimationFile()
+        : AnimationTest(16, 16)
+    {}
 
     static CCSprite* clipAt(CFAnimation* animation, unsigned int frame, unsigned int index)
     {
@@ -48,8 +50,9 @@ void expectRect(const CCRect& rect, float x, float y, float w, float h)
 
 TEST_F(AnimationFile, FramesAndTheirTimingInFileOrder)
 {
-    CFAnimation* animation = load(animationJson(
-        {frameJson(cells, {clipJson(0, 0, 0)}, 1), frameJson(cells, {clipJson(1, 0, 0)}, 2.5, ", \"height\": 12")}));
+    CFAnimation* animation =
+        load(animationJson({frameJson(cells, {clipJson(0, 0, 0)}, 1),
+                            frameJson(cells, {clipJson(1, 0, 0)}, 2.5, ", \"height\": 12")}));
     ASSERT_NE(animation, nullptr);
     EXPECT_FALSE(CFAnimationCache::animationNullFrame(animation));
     ASSERT_EQ(animation->getFrameCount(), 2u);
@@ -84,7 +87,8 @@ TEST_F(AnimationFile, ADocumentWithoutFramesIsTheNullFrameAnimation)
 
 TEST_F(AnimationFile, AFrameWithoutDelayTakesNoTime)
 {
-    CFAnimation* animation = load(animationJson({"{\"image_file\": \"" + cells + "\", \"clips\": []}"}));
+    CFAnimation* animation =
+        load(animationJson({"{\"image_file\": \"" + cells + "\", \"clips\": []}"}));
     ASSERT_NE(animation, nullptr);
     ASSERT_EQ(animation->getFrameCount(), 1u);
     EXPECT_FLOAT_EQ(animation->getFrameAt(0)->getDelay(), 0);
@@ -99,7 +103,7 @@ TEST_F(AnimationFile, HurtRectangleAndOffsetPointsFromData)
     {
         const char* data;
         CCRect hurt;
-        int offsets;  // -1: no offset point array
+        int offsets; // -1: no offset point array
     } cases[] = {
         {"", CCRect(0, 0, 0, 0), -1},
         {"{}", CCRect(0, 0, 0, 0), -1},
@@ -117,8 +121,8 @@ TEST_F(AnimationFile, HurtRectangleAndOffsetPointsFromData)
         CFAnimation* animation = load(animationJson({frame}, c.data));
         ASSERT_NE(animation, nullptr);
         CCRect hurt = animation->getHitBox();
-        EXPECT_TRUE(hurt.equals(c.hurt)) << hurt.origin.x << "," << hurt.origin.y << "," << hurt.size.width << ","
-                                         << hurt.size.height;
+        EXPECT_TRUE(hurt.equals(c.hurt)) << hurt.origin.x << "," << hurt.origin.y << ","
+                                         << hurt.size.width << "," << hurt.size.height;
         if (c.offsets < 0)
         {
             EXPECT_EQ(animation->getOffPoints(), nullptr);
@@ -128,7 +132,8 @@ TEST_F(AnimationFile, HurtRectangleAndOffsetPointsFromData)
         ASSERT_EQ(animation->getOffPoints()->count(), (unsigned int)c.offsets);
         if (c.offsets == 2)
         {
-            EXPECT_TRUE(animation->getOffPoints()->getControlPointAtIndex(0).equals(CCPoint(3, -4)));
+            EXPECT_TRUE(
+                animation->getOffPoints()->getControlPointAtIndex(0).equals(CCPoint(3, -4)));
             // integers: 7.9 is cut, a missing y is 0
             EXPECT_TRUE(animation->getOffPoints()->getControlPointAtIndex(1).equals(CCPoint(7, 0)));
         }
@@ -145,7 +150,8 @@ TEST_F(AnimationFile, ClipPlacementKeepsOddSizedClipsOnWholePixels)
         {"{\"rect\": [0, 0, 31, 20], \"x\": 10, \"y\": 10}", CCPoint(10.5f, 10)},
         {"{\"rect\": [0, 0, 30, 21], \"x\": 10, \"y\": 10}", CCPoint(10, 9.5f)},
         {"{\"rect\": [0, 0, 30, 20], \"x\": 10, \"y\": 10, \"offX\": 0.5}", CCPoint(15, 10)},
-        {"{\"rect\": [0, 0, 31, 21], \"x\": 10, \"y\": 10, \"offX\": 0.5, \"offY\": -0.5}", CCPoint(15.5f, -10.5f)},
+        {"{\"rect\": [0, 0, 31, 21], \"x\": 10, \"y\": 10, \"offX\": 0.5, \"offY\": -0.5}",
+         CCPoint(15.5f, -10.5f)},
         {"{\"rect\": [0, 0, 10, 10], \"x\": -4, \"y\": 7, \"offX\": null}", CCPoint(-4, 7)},
     };
     for (const Case& c : cases)
@@ -162,8 +168,10 @@ TEST_F(AnimationFile, ClipLookMembersAndTheirDefaults)
 {
     CFAnimation* animation = loadFrame(
         {clipJson(0, 0, 0),
-         clipJson(1, 0, 0, ", \"zorder\": 3, \"scaleX\": 2, \"scaleY\": 0.5, \"rotate\": 90, \"opacity\": 511, "
-                           "\"flipX\": true, \"flipY\": 1"),
+         clipJson(
+             1, 0, 0,
+             ", \"zorder\": 3, \"scaleX\": 2, \"scaleY\": 0.5, \"rotate\": 90, \"opacity\": 511, "
+             "\"flipX\": true, \"flipY\": 1"),
          clipJson(2, 0, 0, ", \"opacity\": 256, \"scaleX\": null, \"flipX\": null")});
     ASSERT_NE(animation, nullptr);
     ASSERT_EQ(animation->getFrameAt(0)->getClips()->count(), 3u);
@@ -181,8 +189,10 @@ TEST_F(AnimationFile, ClipLookMembersAndTheirDefaults)
     CCARRAY_FOREACH(animation->getFrameAt(0)->getClips(), object)
     {
         CCSprite* clip = (CCSprite*)object;
-        if (clip->getTextureRect().origin.x == 10) dressed = clip;
-        if (clip->getTextureRect().origin.x == 20) faded = clip;
+        if (clip->getTextureRect().origin.x == 10)
+            dressed = clip;
+        if (clip->getTextureRect().origin.x == 20)
+            faded = clip;
     }
     ASSERT_NE(dressed, nullptr);
     ASSERT_NE(faded, nullptr);
@@ -205,15 +215,20 @@ TEST_F(AnimationFile, OnlyCutupOneCutsTheFramesClips)
     {
         const char* more;
         bool cut;
-    } cases[] = {{"", false}, {", \"cutup\": 1", true}, {", \"cutup\": 2", false}, {", \"cutup\": null", false}};
+    } cases[] = {{"", false},
+                 {", \"cutup\": 1", true},
+                 {", \"cutup\": 2", false},
+                 {", \"cutup\": null", false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.more);
-        CFAnimation* animation = loadFrame({clipJson(1, 0, 0), clipJson(3, 0, 0, ", \"white\": 1")}, c.more);
+        CFAnimation* animation =
+            loadFrame({clipJson(1, 0, 0), clipJson(3, 0, 0, ", \"white\": 1")}, c.more);
         ASSERT_NE(animation, nullptr);
         CCSprite* clip = clipAt(animation, 0, 0);
         EXPECT_EQ(clip->isCutFrame(), c.cut);
-        CCSprite* overlay = (CCSprite*)animation->getFrameAt(0)->getChildByTag(ClipFrame::kOverlayTag);
+        CCSprite* overlay =
+            (CCSprite*)animation->getFrameAt(0)->getChildByTag(ClipFrame::kOverlayTag);
         EXPECT_EQ(overlay->isCutFrame(), c.cut);
         // cell 1 of the 40-texel-wide picture, inset by half a texel on each side when cut
         float left = clip->getQuad().tl.texCoords.u;
@@ -225,7 +240,8 @@ TEST_F(AnimationFile, OnlyCutupOneCutsTheFramesClips)
 
 TEST_F(AnimationFile, WhiteClipsAreOverlaysOutsideTheBatch)
 {
-    CFAnimation* animation = loadFrame({clipJson(3, 5, 5, ", \"white\": 1"), clipJson(0, 0, 0, ", \"white\": 0")});
+    CFAnimation* animation =
+        loadFrame({clipJson(3, 5, 5, ", \"white\": 1"), clipJson(0, 0, 0, ", \"white\": 0")});
     ASSERT_NE(animation, nullptr);
     ClipFrame* frame = animation->getFrameAt(0);
     ASSERT_EQ(frame->getClips()->count(), 1u);
@@ -238,7 +254,8 @@ TEST_F(AnimationFile, WhiteClipsAreOverlaysOutsideTheBatch)
     EXPECT_EQ(overlay->getBlendFunc().dst, (GLenum)GL_ONE_MINUS_SRC_ALPHA);
 
     // a frame of overlays only has an empty batch and no box
-    CFAnimation* overlays = loadFrame({clipJson(3, 5, 5, ", \"white\": 1"), clipJson(2, 9, 9, ", \"white\": 7")});
+    CFAnimation* overlays =
+        loadFrame({clipJson(3, 5, 5, ", \"white\": 1"), clipJson(2, 9, 9, ", \"white\": 7")});
     ASSERT_NE(overlays, nullptr);
     EXPECT_EQ(overlays->getFrameAt(0)->getClips()->count(), 0u);
     EXPECT_EQ(overlays->getFrameAt(0)->getChildrenCount(), 3u);
@@ -264,8 +281,8 @@ TEST_F(AnimationFile, FrameRectangleBoundsTheBatchedClipsWhereverTheyLie)
         CFAnimation* animation = loadFrame(c.clips);
         ASSERT_NE(animation, nullptr);
         CCRect rect = animation->getFrameRect(0);
-        SCOPED_TRACE(testing::Message() << rect.origin.x << "," << rect.origin.y << "," << rect.size.width << ","
-                                        << rect.size.height);
+        SCOPED_TRACE(testing::Message() << rect.origin.x << "," << rect.origin.y << ","
+                                        << rect.size.width << "," << rect.size.height);
         expectRect(rect, c.rect.origin.x, c.rect.origin.y, c.rect.size.width, c.rect.size.height);
     }
     // outside the frames
@@ -289,9 +306,9 @@ TEST_F(AnimationFile, DrawModeOfTheFrameSetsItsBatch)
 TEST_F(AnimationFile, AFrameWhosePictureIsMissingIsLeftOut)
 {
     gctest::LogCapture log;
-    CFAnimation* animation = load(animationJson({frameJson("no/such/picture.png", {clipJson(0, 0, 0)}),
-                                                 frameJson(cells, {clipJson(1, 0, 0)}, 2),
-                                                 "{\"clips\": []}"}));
+    CFAnimation* animation =
+        load(animationJson({frameJson("no/such/picture.png", {clipJson(0, 0, 0)}),
+                            frameJson(cells, {clipJson(1, 0, 0)}, 2), "{\"clips\": []}"}));
     ASSERT_NE(animation, nullptr);
     ASSERT_EQ(animation->getFrameCount(), 1u);
     EXPECT_FLOAT_EQ(animation->getFrameAt(0)->getDelay(), 2);
@@ -301,8 +318,8 @@ TEST_F(AnimationFile, AFrameWhosePictureIsMissingIsLeftOut)
 
 TEST_F(AnimationFile, CommentsAreAllowed)
 {
-    CFAnimation* animation = load("// walk cycle\n{\"frames\": [ /* one */ " + frameJson(cells, {clipJson(0, 0, 0)}) +
-                                  "]}");
+    CFAnimation* animation = load("// walk cycle\n{\"frames\": [ /* one */ " +
+                                  frameJson(cells, {clipJson(0, 0, 0)}) + "]}");
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->getFrameCount(), 1u);
 }
@@ -318,10 +335,13 @@ TEST_F(AnimationFile, BrokenFilesLoadAsNothingAndSaySo)
         "{\"frames\": {\"first\": " + frameJson(cells, {clip}) + "}}",
         "{\"frames\": [{\"image_file\": \"" + cells + "\", \"clips\": {\"a\": " + clip + "}}]}",
         "{\"frames\": [{\"image_file\": \"" + cells + "\", \"delay\": \"long\", \"clips\": []}]}",
-        "{\"frames\": [{\"image_file\": \"" + cells + "\", \"clips\": [{\"rect\": [0, 0, 10, 10], \"x\": \"ten\"}]}]}",
+        "{\"frames\": [{\"image_file\": \"" + cells +
+            "\", \"clips\": [{\"rect\": [0, 0, 10, 10], \"x\": \"ten\"}]}]}",
         "{\"frames\": [{\"image_file\": \"" + cells + "\", \"clips\": [{\"rect\": 7}]}]}",
-        "{\"frames\": [{\"image_file\": \"" + cells + "\", \"clips\": [{\"rect\": [0, 0, 10, 10], \"opacity\": -1}]}]}",
-        "{\"frames\": [{\"image_file\": \"" + cells + "\", \"clips\": [{\"rect\": [0, 0, 10, 10], \"flipX\": \"yes\"}]}]}",
+        "{\"frames\": [{\"image_file\": \"" + cells +
+            "\", \"clips\": [{\"rect\": [0, 0, 10, 10], \"opacity\": -1}]}]}",
+        "{\"frames\": [{\"image_file\": \"" + cells +
+            "\", \"clips\": [{\"rect\": [0, 0, 10, 10], \"flipX\": \"yes\"}]}]}",
         animationJson({frameJson(cells, {clip})}, "{\"hurtRect\": {\"x\": 1}}"),
         animationJson({frameJson(cells, {clip})}, "{\"offPos\": [{\"x\": [1]}]}"),
         animationJson({frameJson(cells, {clip})}, "7"),
@@ -362,7 +382,8 @@ TEST_F(AnimationFile, CutAnimationsCopyAValidRangeOfFrames)
     for (const auto& range : refused)
     {
         gctest::LogCapture log;
-        EXPECT_EQ(animation->getCutAnimation(range[0], range[1]), nullptr) << range[0] << ".." << range[1];
+        EXPECT_EQ(animation->getCutAnimation(range[0], range[1]), nullptr)
+            << range[0] << ".." << range[1];
         EXPECT_TRUE(log.contains("CFAnimation::getCutAnimation  cut data is wrong"));
     }
     CFAnimation* all = animation->getCutAnimation(0, 2);
@@ -382,8 +403,8 @@ TEST_F(AnimationFile, CutAnimationsCopyAValidRangeOfFrames)
 
 TEST_F(AnimationFile, DelayUnitScalesTheFramesAndTheDuration)
 {
-    CFAnimation* animation =
-        load(animationJson({frameJson(cells, {clipJson(0, 0, 0)}, 1), frameJson(cells, {clipJson(1, 0, 0)}, 1)}));
+    CFAnimation* animation = load(animationJson(
+        {frameJson(cells, {clipJson(0, 0, 0)}, 1), frameJson(cells, {clipJson(1, 0, 0)}, 1)}));
     ASSERT_NE(animation, nullptr);
     animation->setDelayPerUnit(0.5f);
     animation->setDelayUnit(2.0f);
@@ -396,7 +417,8 @@ TEST_F(AnimationFile, DelayUnitScalesTheFramesAndTheDuration)
 TEST_F(AnimationFile, CopiesHaveTheirOwnFramesAndTheSameTiming)
 {
     CFAnimation* animation = load(animationJson(
-        {frameJson(cells, {clipJson(0, 3, 4, ", \"rotate\": 30"), clipJson(3, 0, 0, ", \"white\": 1")}, 2,
+        {frameJson(cells,
+                   {clipJson(0, 3, 4, ", \"rotate\": 30"), clipJson(3, 0, 0, ", \"white\": 1")}, 2,
                    ", \"height\": 6, \"buffTag\": 3")},
         "{\"hurtRect\": [1, 2, 3, 4], \"offPos\": [{\"x\": 1, \"y\": 1}]}"));
     ASSERT_NE(animation, nullptr);
@@ -420,14 +442,16 @@ TEST_F(AnimationFile, CopiesHaveTheirOwnFramesAndTheSameTiming)
     EXPECT_TRUE(frame->getFrameRect().equals(original->getFrameRect()));
     EXPECT_EQ(frame->getBlendFunc().src, original->getBlendFunc().src);
     EXPECT_EQ(frame->getBlendFunc().dst, original->getBlendFunc().dst);
-    EXPECT_EQ(frame->getBatchNode()->getShaderProgram(), original->getBatchNode()->getShaderProgram());
+    EXPECT_EQ(frame->getBatchNode()->getShaderProgram(),
+              original->getBatchNode()->getShaderProgram());
     ASSERT_EQ(frame->getClips()->count(), 1u);
     CCSprite* clip = (CCSprite*)frame->getClips()->objectAtIndex(0);
     EXPECT_NE(clip, (CCSprite*)original->getClips()->objectAtIndex(0));
     EXPECT_FLOAT_EQ(clip->getRotation(), 30);
     EXPECT_TRUE(clip->getPosition().equals(CCPoint(3, 4)));
     ASSERT_NE(frame->getChildByTag(ClipFrame::kOverlayTag), nullptr);
-    EXPECT_NE(frame->getChildByTag(ClipFrame::kOverlayTag), original->getChildByTag(ClipFrame::kOverlayTag));
+    EXPECT_NE(frame->getChildByTag(ClipFrame::kOverlayTag),
+              original->getChildByTag(ClipFrame::kOverlayTag));
 }
 
 TEST_F(AnimationFile, FrameColourAndOpacityReachTheBatchedClipsOnly)

@@ -23,7 +23,9 @@ const Pixel kBackdrop = {128, 64, 255, 255};
 class BatchDrawModes : public enginetest::DrawingTest
 {
 protected:
-    BatchDrawModes() : DrawingTest(64, 32) {}
+    BatchDrawModes()
+        : DrawingTest(64, 32)
+    {}
 
     void SetUp() override
     {
@@ -34,7 +36,8 @@ protected:
         std::vector<unsigned char> rgba(4 * 4 * 4, 255);
         plain = new CCTexture2D();
         plain->autorelease();
-        ASSERT_TRUE(plain->initWithData(rgba.data(), kCCTexture2DPixelFormat_RGBA8888, 4, 4, CCSize(4, 4)));
+        ASSERT_TRUE(
+            plain->initWithData(rgba.data(), kCCTexture2DPixelFormat_RGBA8888, 4, 4, CCSize(4, 4)));
         ASSERT_FALSE(plain->hasPremultipliedAlpha());
     }
 
@@ -57,7 +60,8 @@ protected:
 
     static std::string text(Pixel p)
     {
-        return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," + std::to_string(p.a);
+        return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," +
+               std::to_string(p.a);
     }
 
     CCTexture2D* cells = nullptr;
@@ -74,15 +78,39 @@ TEST_F(BatchDrawModes, EachModeChoosesItsProgramAndBlend)
         const char* program;
         ccBlendFunc premultiplied, straight;
     } cases[] = {
-        {0, kCCShader_PositionTextureColor, {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
-        {1, kCCShader_PositionTextureColortransparent, {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
-        {2, kCCShader_PositionTextureColor, {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA}, {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA}},
-        {3, kCCShader_PositionTextureColor, {GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA}, {GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
-        {4, kCCShader_PositionTextureColor_etc, {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
-        {5, kCCShader_PositionTextureColor, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR}},
+        {0,
+         kCCShader_PositionTextureColor,
+         {GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+         {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
+        {1,
+         kCCShader_PositionTextureColortransparent,
+         {GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+         {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
+        {2,
+         kCCShader_PositionTextureColor,
+         {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA},
+         {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA}},
+        {3,
+         kCCShader_PositionTextureColor,
+         {GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
+         {GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
+        {4,
+         kCCShader_PositionTextureColor_etc,
+         {GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+         {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
+        {5,
+         kCCShader_PositionTextureColor,
+         {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR},
+         {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR}},
         // any other value is the normal mode
-        {7, kCCShader_PositionTextureColor, {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
-        {-1, kCCShader_PositionTextureColor, {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
+        {7,
+         kCCShader_PositionTextureColor,
+         {GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+         {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
+        {-1,
+         kCCShader_PositionTextureColor,
+         {GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+         {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
     };
     CCShaderCache* shaders = CCShaderCache::sharedShaderCache();
     for (const Case& c : cases)
@@ -142,10 +170,11 @@ TEST_F(BatchDrawModes, TheTransparentModeTurnsBlackIntoNothing)
             p[3] = 255;
         }
     }
-    CCTexture2D* texture =
-        CCTextureCache::sharedTextureCache()->addImage(enginetest::writePng("half-black.png", 20, 10, rgba).c_str());
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(
+        enginetest::writePng("half-black.png", 20, 10, rgba).c_str());
     ASSERT_NE(texture, nullptr);
-    QZSpriteBatchNode* batch = QZSpriteBatchNode::createWithTexture(texture, 1, QZSpriteBatchNode::kDrawModeTransparent);
+    QZSpriteBatchNode* batch =
+        QZSpriteBatchNode::createWithTexture(texture, 1, QZSpriteBatchNode::kDrawModeTransparent);
     batch->addChild(spriteAt(texture, 0, 10));
     enginetest::drawFrame(batch);
     // the largest channel becomes the alpha and the colour is divided by it
@@ -171,10 +200,11 @@ TEST_F(BatchDrawModes, TheAlphaAtlasModeTakesTheAlphaFromTheLowerHalf)
             p[3] = 255;
         }
     }
-    CCTexture2D* texture =
-        CCTextureCache::sharedTextureCache()->addImage(enginetest::writePng("alpha-atlas.png", 10, 20, rgba).c_str());
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(
+        enginetest::writePng("alpha-atlas.png", 10, 20, rgba).c_str());
     ASSERT_NE(texture, nullptr);
-    QZSpriteBatchNode* batch = QZSpriteBatchNode::createWithTexture(texture, 1, QZSpriteBatchNode::kDrawModeAlphaAtlas);
+    QZSpriteBatchNode* batch =
+        QZSpriteBatchNode::createWithTexture(texture, 1, QZSpriteBatchNode::kDrawModeAlphaAtlas);
     batch->addChild(spriteAt(texture, CCRect(0, 0, 10, 10), 0, 10));
     enginetest::drawFrame(batch);
     Pixel half = enginetest::pixelAt(2, 16);
@@ -188,7 +218,8 @@ TEST_F(BatchDrawModes, CapacityZeroTakesTheDefault)
     QZSpriteBatchNode* batch = QZSpriteBatchNode::createWithTexture(cells, 0, 0);
     ASSERT_NE(batch, nullptr);
     EXPECT_EQ(batch->getTextureAtlas()->getCapacity(), 29u);
-    EXPECT_EQ(QZSpriteBatchNode::createWithTexture(cells, 3, 0)->getTextureAtlas()->getCapacity(), 3u);
+    EXPECT_EQ(QZSpriteBatchNode::createWithTexture(cells, 3, 0)->getTextureAtlas()->getCapacity(),
+              3u);
 }
 
 TEST_F(BatchDrawModes, AnEmptyBatchLeavesGLAlone)
@@ -213,10 +244,12 @@ TEST_F(BatchDrawModes, AMissingOrNullFileFailsWithItsLogLine)
 {
     gctest::LogCapture log;
     EXPECT_EQ(QZSpriteBatchNode::create("no/such/picture.png", 1, 0), nullptr);
-    EXPECT_TRUE(log.contains("QZSpriteBatchNode::initWithFile texture is null file name is no/such/picture.png"));
+    EXPECT_TRUE(log.contains(
+        "QZSpriteBatchNode::initWithFile texture is null file name is no/such/picture.png"));
     QZSpriteBatchNode* batch = new QZSpriteBatchNode();
     EXPECT_FALSE(batch->initWithFile(NULL, 1, 0));
-    EXPECT_TRUE(log.contains("QZSpriteBatchNode::initWithFile texture is null file name is (null)"));
+    EXPECT_TRUE(
+        log.contains("QZSpriteBatchNode::initWithFile texture is null file name is (null)"));
     batch->release();
     QZSpriteBatchNode* loaded = QZSpriteBatchNode::create(worldtest::cellPicture().c_str(), 1, 3);
     ASSERT_NE(loaded, nullptr);

@@ -32,7 +32,9 @@ public:
 class Animate : public enginetest::DrawingTest
 {
 protected:
-    Animate() : DrawingTest(16, 16) {}
+    Animate()
+        : DrawingTest(16, 16)
+    {}
 
     void SetUp() override
     {
@@ -45,7 +47,8 @@ protected:
     void TearDown() override { enginetest::drainPool(); }
 
     // Frames of these delays (in units) at delayPerUnit seconds each.
-    CFAnimation* animationOf(const std::vector<float>& delays, float delayPerUnit = 0.1f, unsigned int loops = 1)
+    CFAnimation* animationOf(const std::vector<float>& delays, float delayPerUnit = 0.1f,
+                             unsigned int loops = 1)
     {
         CCArray* frames = CCArray::create();
         for (float delay : delays)
@@ -60,7 +63,8 @@ protected:
     {
         for (unsigned int i = 0; i < animation->getFrameCount(); ++i)
         {
-            if (sprite->displayFrame() == animation->getFrameAt(i)) return (int)i;
+            if (sprite->displayFrame() == animation->getFrameAt(i))
+                return (int)i;
         }
         return -1;
     }

@@ -24,7 +24,9 @@ namespace {
 class AnimatedSprite : public AnimationTest
 {
 protected:
-    AnimatedSprite() : AnimationTest(64, 64) {}
+    AnimatedSprite()
+        : AnimationTest(64, 64)
+    {}
 
     void SetUp() override
     {

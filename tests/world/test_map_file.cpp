@@ -50,7 +50,8 @@ void putShort(std::vector<unsigned char>& bytes, size_t offset, unsigned value)
 
 void putInt(std::vector<unsigned char>& bytes, size_t offset, uint32_t value)
 {
-    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<unsigned char>(value >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<unsigned char>(value >> (24 - 8 * i));
 }
 
 // Offsets into the small map's bytes.
@@ -90,7 +91,7 @@ TEST(MapFile, HeightComesBeforeWidthAndSizesAreUnsigned)
     map.mapWidth = 7;
     map.masks[0].x = 0xFFFFFFF0u;
     std::vector<unsigned char> bytes = encoded(map);
-    EXPECT_EQ(bytes[13], 40);  // the map height's last byte
+    EXPECT_EQ(bytes[13], 40); // the map height's last byte
     MapFile read;
     ASSERT_EQ(MapFile::decode(bytes.data(), bytes.size(), read), Result::Ok);
     EXPECT_EQ(read.tileWidth, 0xFFF0);
@@ -130,32 +131,56 @@ TEST(MapFile, DamagedFilesAreRefused)
     };
     const Damage damages[] = {
         {"empty", [](std::vector<unsigned char>& b) { b.clear(); }, Result::Truncated},
-        {"header cut", [](std::vector<unsigned char>& b) { b.resize(kCellsAt - 1); }, Result::Truncated},
-        {"tile width 0", [](std::vector<unsigned char>& b) { putShort(b, 0, 0); }, Result::TileSizeZero},
-        {"tile height 0", [](std::vector<unsigned char>& b) { putShort(b, 2, 0); }, Result::TileSizeZero},
+        {"header cut", [](std::vector<unsigned char>& b) { b.resize(kCellsAt - 1); },
+         Result::Truncated},
+        {"tile width 0", [](std::vector<unsigned char>& b) { putShort(b, 0, 0); },
+         Result::TileSizeZero},
+        {"tile height 0", [](std::vector<unsigned char>& b) { putShort(b, 2, 0); },
+         Result::TileSizeZero},
         {"cell width 0", [](std::vector<unsigned char>& b) { b[4] = 0; }, Result::CellSizeZero},
         {"cell height 0", [](std::vector<unsigned char>& b) { b[5] = 0; }, Result::CellSizeZero},
-        {"cells cut", [](std::vector<unsigned char>& b) { b.resize(kCellsAt + 5); }, Result::Truncated},
-        {"more rows than bytes", [](std::vector<unsigned char>& b) { putShort(b, 6, 40); }, Result::Truncated},
-        {"absurd rows and columns", [](std::vector<unsigned char>& b) { putShort(b, 6, 0xFFFF); putShort(b, 8, 0xFFFF); },
-         Result::TooManyCells},
-        {"no mask count", [](std::vector<unsigned char>& b) { b.resize(kMaskCountAt + 1); }, Result::Truncated},
-        {"more masks than bytes", [](std::vector<unsigned char>& b) { putShort(b, kMaskCountAt, 2); }, Result::Truncated},
-        {"absurd mask count", [](std::vector<unsigned char>& b) { putShort(b, kMaskCountAt, 0xFFFF); }, Result::Truncated},
-        {"mask record cut", [](std::vector<unsigned char>& b) { b.resize(kMaskAt + 7); }, Result::Truncated},
-        {"mask pixels cut", [](std::vector<unsigned char>& b) { b.pop_back(); }, Result::Truncated},
-        {"absurd mask size", [](std::vector<unsigned char>& b) { putShort(b, kMaskAt + 8, 0xFFFF); putShort(b, kMaskAt + 10, 0xFFFF); },
+        {"cells cut", [](std::vector<unsigned char>& b) { b.resize(kCellsAt + 5); },
          Result::Truncated},
-        {"map too wide for 16-bit tile counts", [](std::vector<unsigned char>& b) { putShort(b, 0, 1); putInt(b, 14, 65536); },
+        {"more rows than bytes", [](std::vector<unsigned char>& b) { putShort(b, 6, 40); },
+         Result::Truncated},
+        {"absurd rows and columns",
+         [](std::vector<unsigned char>& b) {
+             putShort(b, 6, 0xFFFF);
+             putShort(b, 8, 0xFFFF);
+         },
+         Result::TooManyCells},
+        {"no mask count", [](std::vector<unsigned char>& b) { b.resize(kMaskCountAt + 1); },
+         Result::Truncated},
+        {"more masks than bytes",
+         [](std::vector<unsigned char>& b) { putShort(b, kMaskCountAt, 2); }, Result::Truncated},
+        {"absurd mask count",
+         [](std::vector<unsigned char>& b) { putShort(b, kMaskCountAt, 0xFFFF); },
+         Result::Truncated},
+        {"mask record cut", [](std::vector<unsigned char>& b) { b.resize(kMaskAt + 7); },
+         Result::Truncated},
+        {"mask pixels cut", [](std::vector<unsigned char>& b) { b.pop_back(); }, Result::Truncated},
+        {"absurd mask size",
+         [](std::vector<unsigned char>& b) {
+             putShort(b, kMaskAt + 8, 0xFFFF);
+             putShort(b, kMaskAt + 10, 0xFFFF);
+         },
+         Result::Truncated},
+        {"map too wide for 16-bit tile counts",
+         [](std::vector<unsigned char>& b) {
+             putShort(b, 0, 1);
+             putInt(b, 14, 65536);
+         },
          Result::TooManyTiles},
-        {"largest width in 32 bits", [](std::vector<unsigned char>& b) { putInt(b, 14, 0xFFFFFFFFu); }, Result::TooManyTiles},
+        {"largest width in 32 bits",
+         [](std::vector<unsigned char>& b) { putInt(b, 14, 0xFFFFFFFFu); }, Result::TooManyTiles},
     };
     for (const Damage& damage : damages)
     {
         std::vector<unsigned char> bytes = encoded(smallMap());
         damage.apply(bytes);
         MapFile read;
-        EXPECT_EQ(MapFile::decode(bytes.data(), bytes.size(), read), damage.expected) << damage.name;
+        EXPECT_EQ(MapFile::decode(bytes.data(), bytes.size(), read), damage.expected)
+            << damage.name;
         EXPECT_STRNE(MapFile::describe(damage.expected), "ok");
     }
     MapFile read;
@@ -165,9 +190,9 @@ TEST(MapFile, DamagedFilesAreRefused)
 TEST(MapFile, TileCountsUpTo16BitsLoad)
 {
     std::vector<unsigned char> bytes = encoded(smallMap());
-    putShort(bytes, 0, 1);       // tile width 1
-    putInt(bytes, 10, 1);        // one tile row
-    putInt(bytes, 14, 65535);    // 65535 tile columns
+    putShort(bytes, 0, 1);    // tile width 1
+    putInt(bytes, 10, 1);     // one tile row
+    putInt(bytes, 14, 65535); // 65535 tile columns
     MapFile read;
     EXPECT_EQ(MapFile::decode(bytes.data(), bytes.size(), read), Result::Ok);
     EXPECT_EQ(read.tileColumns(), 65535u);

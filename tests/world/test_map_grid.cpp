@@ -17,7 +17,10 @@ namespace {
 class RecordingGrid : public PathGrid
 {
 public:
-    explicit RecordingGrid(const CellGrid& grid) : PathGrid(&m_cells), m_cells(grid) {}
+    explicit RecordingGrid(const CellGrid& grid)
+        : PathGrid(&m_cells)
+        , m_cells(grid)
+    {}
     virtual bool isBlock(const CCPoint& point)
     {
         asked.push_back(point);
@@ -34,7 +37,8 @@ TEST(CellGrid, PointsOnOrOutsideTheEdgeAreBlocked)
     CellGrid grid = textGrid({"...", "..."});
     EXPECT_FALSE(grid.isBlock(0.5f, 0.5f));
     EXPECT_FALSE(grid.isBlock(29.5f, 19.5f));
-    for (const CCPoint& p : {CCPoint(0, 5), CCPoint(5, 0), CCPoint(30, 5), CCPoint(5, 20), CCPoint(-1, 5), CCPoint(5, 21)})
+    for (const CCPoint& p : {CCPoint(0, 5), CCPoint(5, 0), CCPoint(30, 5), CCPoint(5, 20),
+                             CCPoint(-1, 5), CCPoint(5, 21)})
     {
         EXPECT_TRUE(grid.isBlock(p.x, p.y)) << p.x << "," << p.y;
     }
@@ -57,7 +61,7 @@ TEST(CellGrid, CellBytesBlockFromOneTo127)
 TEST(CellGrid, NineColumnsTakeTwoBytesARow)
 {
     std::vector<unsigned char> cells(18, 0);
-    cells[8] = 1;  // row 0, column 8
+    cells[8] = 1; // row 0, column 8
     CellGrid grid;
     grid.init(10, 10, 2, 9, 90, 20, cells.data());
     EXPECT_EQ(grid.bytesPerRow(), 2u);
@@ -74,22 +78,26 @@ TEST(CellGrid, PointsBeyondTheLastCellAreBlocked)
     // a map larger than its cells
     CellGrid grid = textGrid({"..", ".."}, 10, 10, 50, 40);
     EXPECT_FALSE(grid.isBlock(15, 25));
-    EXPECT_TRUE(grid.isBlock(25, 25));  // column 2
-    EXPECT_TRUE(grid.isBlock(15, 15));  // row 2 from the top
+    EXPECT_TRUE(grid.isBlock(25, 25)); // column 2
+    EXPECT_TRUE(grid.isBlock(15, 15)); // row 2 from the top
 }
 
 TEST(CellGrid, MirrorModesTestTheMirroredCell)
 {
-    CellGrid grid = textGrid({"#...", "....", "...."});  // the top-left cell blocked
+    CellGrid grid = textGrid({"#...", "....", "...."}); // the top-left cell blocked
     const CCPoint topLeft(5, 25), topRight(35, 25), bottomLeft(5, 5), bottomRight(35, 5);
-    const struct { int mode; CCPoint blockedAt; } cases[] = {
-        {0, topLeft}, {1, topRight}, {2, bottomLeft}, {3, bottomRight}};
+    const struct
+    {
+        int mode;
+        CCPoint blockedAt;
+    } cases[] = {{0, topLeft}, {1, topRight}, {2, bottomLeft}, {3, bottomRight}};
     for (const auto& c : cases)
     {
         grid.setMirrorMode(c.mode);
         for (const CCPoint& p : {topLeft, topRight, bottomLeft, bottomRight})
         {
-            EXPECT_EQ(grid.isBlock(p.x, p.y), p.equals(c.blockedAt)) << "mode " << c.mode << " at " << p.x << "," << p.y;
+            EXPECT_EQ(grid.isBlock(p.x, p.y), p.equals(c.blockedAt))
+                << "mode " << c.mode << " at " << p.x << "," << p.y;
         }
     }
 }
@@ -156,7 +164,8 @@ TEST(PathGrid, TheFreeCellBoxHoldsEveryFreeCell)
             {
                 if (grid.isCellFree(column, row))
                 {
-                    EXPECT_TRUE(column >= minColumn && column <= maxColumn && row >= minRow && row <= maxRow)
+                    EXPECT_TRUE(column >= minColumn && column <= maxColumn && row >= minRow &&
+                                row <= maxRow)
                         << "mode " << mode << " cell " << column << "," << row;
                 }
             }

@@ -32,7 +32,9 @@ namespace {
 class MapLayerTest : public worldtest::AnimationTest
 {
 protected:
-    MapLayerTest() : AnimationTest(480, 320) {}
+    MapLayerTest()
+        : AnimationTest(480, 320)
+    {}
 
     void SetUp() override
     {
@@ -58,9 +60,11 @@ protected:
     {
         MapFile cells = mapOfCells(rows, 10);
         cells.masks = masks;
-        ASSERT_TRUE(package.writeMap(path, worldtest::quadrantPicture(static_cast<int>(rows[0].size()) * 10,
-                                                                      static_cast<int>(rows.size()) * 10),
-                                     cells, worldtest::MapPackage::plainTiles(100, 100)));
+        ASSERT_TRUE(
+            package.writeMap(path,
+                             worldtest::quadrantPicture(static_cast<int>(rows[0].size()) * 10,
+                                                        static_cast<int>(rows.size()) * 10),
+                             cells, worldtest::MapPackage::plainTiles(100, 100)));
     }
 
     void openField(const std::string& path = "field.map", int columns = 40, int rows = 30)
@@ -72,8 +76,8 @@ protected:
     MapObject* playerOn(const std::string& path, const CCPoint& at)
     {
         MapObject* player = MapObject::create(7);
-        player->registerScriptPositionChangeHandler(
-            recorder->newHandler("function(object, x, y) recordCall('moved ' .. object:getId(), x, y) end"));
+        player->registerScriptPositionChangeHandler(recorder->newHandler(
+            "function(object, x, y) recordCall('moved ' .. object:getId(), x, y) end"));
         layer->setPlayer(player);
         layer->transMapAt(path.c_str(), at);
         return player;
@@ -115,8 +119,9 @@ TEST_F(MapLayerTest, TheUICacheEmptiesBeforeANewMapAndAfterTheSameMap)
 {
     openField("a.map");
     openField("b.map");
-    const std::string panel =
-        worldtest::writeScratchFile("ui/panel.json", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"layout\": {\"layoutW\": 10, \"layoutH\": 10}}]}");
+    const std::string panel = worldtest::writeScratchFile(
+        "ui/panel.json", "{\"GameUIs\": [{\"class\": \"UIGroup\", \"layout\": {\"layoutW\": 10, "
+                         "\"layoutH\": 10}}]}");
     QZRM::GameUICache* cache = QZRM::GameUICache::sharedGameUICache();
     // the handler of event 0 (the player added again) writes down how full the cache is
     lua_State* L = CCLuaEngine::defaultEngine()->getLuaState();
@@ -131,13 +136,13 @@ TEST_F(MapLayerTest, TheUICacheEmptiesBeforeANewMapAndAfterTheSameMap)
 
     ASSERT_NE(cache->createWithFile(panel.c_str()), nullptr);
     recorder->clear();
-    layer->transMapAt("a.map", CCPoint(5, 5));  // the same map: emptied last
+    layer->transMapAt("a.map", CCPoint(5, 5)); // the same map: emptied last
     EXPECT_EQ(recorder->heard(), "cached,1");
     EXPECT_EQ(cache->prototypeCount(), 0u);
 
     ASSERT_NE(cache->createWithFile(panel.c_str()), nullptr);
     recorder->clear();
-    layer->transMapAt("b.map", CCPoint(5, 5));  // another map: emptied before it is read
+    layer->transMapAt("b.map", CCPoint(5, 5)); // another map: emptied before it is read
     EXPECT_EQ(recorder->heard(), "cached,0");
     EXPECT_EQ(cache->prototypeCount(), 0u);
 }
@@ -181,7 +186,8 @@ TEST_F(MapLayerTest, AMapThatCannotBeReadLeavesNoMap)
     EXPECT_TRUE(layer->getMapSize().equals(CCSizeZero));
     EXPECT_EQ(layer->getMapTiles(), nullptr);
     EXPECT_EQ(layer->getMapMasks(), nullptr);
-    EXPECT_TRUE(layer->getProperPointByExpectPoint(CCPoint(1, 1), CCPoint(9, 9)).equals(CCPoint(1, 1)));
+    EXPECT_TRUE(
+        layer->getProperPointByExpectPoint(CCPoint(1, 1), CCPoint(9, 9)).equals(CCPoint(1, 1)));
 }
 
 TEST_F(MapLayerTest, PurgingKeepsTheMapAndItsCells)
@@ -199,7 +205,7 @@ TEST_F(MapLayerTest, PurgingKeepsTheMapAndItsCells)
     ASSERT_NE(layer->getMap(), nullptr);
     EXPECT_EQ(layer->getMap()->getChildrenCount(), 0u);
     EXPECT_TRUE(layer->isBlock(CCPoint(5, 15)));
-    EXPECT_FALSE(layer->isBlock(CCPoint(25, 5)));  // the block went
+    EXPECT_FALSE(layer->isBlock(CCPoint(25, 5))); // the block went
     EXPECT_EQ(layer->getMapName(), "walls.map");
 }
 
@@ -211,8 +217,9 @@ TEST_F(MapLayerTest, ObjectsAreRemovedOnceById)
     // the scripts keep the object they saw moving; destroyed, it reaches them emptied
     object->registerScriptPositionChangeHandler(recorder->newHandler("function(o) seen = o end"));
     object->setPosition(CCPoint(30, 30));
-    object->registerScriptReleaseHandler(recorder->newHandler(
-        "function(o) recordCall('released', rawequal(o, seen), (pcall(function() return o:getId() end))) end"));
+    object->registerScriptReleaseHandler(
+        recorder->newHandler("function(o) recordCall('released', rawequal(o, seen), "
+                             "(pcall(function() return o:getId() end))) end"));
     layer->addMapObject(object);
     hearChanges();
     recorder->clear();
@@ -232,8 +239,9 @@ TEST_F(MapLayerTest, AnObjectTakenOffTheMapByAScriptIsReportedOnce)
     MapObject* object = MapObject::create(9);
     layer->addMapObject(object);
     // the handler removes the object once more while it hears of it leaving
-    layer->registerMapObjectChangeScriptHandler(recorder->newHandler(
-        "function(event, id) recordCall(event, id); if event == 1 then MapLayer:sharedMapLayer():removeMapObjectById(id) end end"));
+    layer->registerMapObjectChangeScriptHandler(
+        recorder->newHandler("function(event, id) recordCall(event, id); if event == 1 then "
+                             "MapLayer:sharedMapLayer():removeMapObjectById(id) end end"));
     recorder->clear();
     layer->getMap()->removeChild(object, true);
     EXPECT_EQ(recorder->heard(), "1,9");
@@ -247,7 +255,8 @@ TEST_F(MapLayerTest, AReAddedIdReplacesTheEarlierObject)
     hearChanges();
     recorder->clear();
     MapObject* first = MapObject::create(5);
-    first->registerScriptReleaseHandler(recorder->newHandler("function() recordCall('first released') end"));
+    first->registerScriptReleaseHandler(
+        recorder->newHandler("function() recordCall('first released') end"));
     layer->addMapObject(first);
     MapObject* second = MapObject::create(5);
     layer->addMapObject(second);
@@ -311,12 +320,12 @@ TEST_F(MapLayerTest, CoverObjectsSortByTheirFeetWithTheMasks)
     MapObject* walker = MapObject::create(1);
     EXPECT_EQ(walker->getZOrder(), 0);
     layer->addMapObject(walker);
-    EXPECT_EQ(walker->getZOrder(), 0);  // keeps its depth until it moves
-    walker->setPosition(CCPoint(110, 90));  // foot below the mask's bottom: in front
+    EXPECT_EQ(walker->getZOrder(), 0);     // keeps its depth until it moves
+    walker->setPosition(CCPoint(110, 90)); // foot below the mask's bottom: in front
     EXPECT_EQ(walker->getZOrder(), 210);
     EXPECT_GT(walker->getZOrder(), mask->getZOrder());
     walker->setAltitude(-30);
-    walker->setPosition(CCPoint(110, 110));  // foot above it: behind
+    walker->setPosition(CCPoint(110, 110)); // foot above it: behind
     EXPECT_EQ(walker->getZOrder(), 160);
     EXPECT_LT(walker->getZOrder(), mask->getZOrder());
 
@@ -362,7 +371,7 @@ TEST_F(MapLayerTest, DynamicBlocksBlockUntilRemovedOrTheMapChanges)
     EXPECT_FALSE(layer->isBlock(CCPoint(55, 55)));
     layer->addBlock(1, CCRect(50, 50, 10, 10));
     EXPECT_TRUE(layer->isBlock(CCPoint(55, 55)));
-    layer->addBlock(1, CCRect(0, 0, 1, 1));  // the same key replaces
+    layer->addBlock(1, CCRect(0, 0, 1, 1)); // the same key replaces
     EXPECT_FALSE(layer->isBlock(CCPoint(55, 55)));
     layer->addBlock(2, CCRect(50, 50, 10, 10));
     layer->removeBlock(2);
@@ -385,24 +394,26 @@ TEST_F(MapLayerTest, TheSameMapIsReadAgain)
 TEST_F(MapLayerTest, TheProperPointIsTheNearestFreeOneOnADiagonal)
 {
     writeMap("rock.map", {
-        "..........",
-        "..........",
-        "..........",
-        "....##....",
-        "....##....",
-        "..........",
-        "..........",
-        "..........",
-    });
+                             "..........",
+                             "..........",
+                             "..........",
+                             "....##....",
+                             "....##....",
+                             "..........",
+                             "..........",
+                             "..........",
+                         });
     playerOn("rock.map", CCPoint(5, 5));
     const CCPoint current(15, 15);
-    EXPECT_TRUE(layer->getProperPointByExpectPoint(current, CCPoint(75, 75)).equals(CCPoint(75, 75)));
+    EXPECT_TRUE(
+        layer->getProperPointByExpectPoint(current, CCPoint(75, 75)).equals(CCPoint(75, 75)));
     // the rock's centre: along the diagonals the free points lie 10 pixels further on
     const CCPoint proper = layer->getProperPointByExpectPoint(current, CCPoint(50, 40));
     EXPECT_FALSE(layer->isBlock(proper));
     EXPECT_LT(ccpDistance(proper, CCPoint(50, 40)), ccpDistance(current, CCPoint(50, 40)));
     // a current point nearer than any free candidate wins
-    EXPECT_TRUE(layer->getProperPointByExpectPoint(CCPoint(51, 51), CCPoint(50, 40)).equals(CCPoint(51, 51)));
+    EXPECT_TRUE(layer->getProperPointByExpectPoint(CCPoint(51, 51), CCPoint(50, 40))
+                    .equals(CCPoint(51, 51)));
 }
 
 TEST_F(MapLayerTest, MapColourRulesRefuseMisuse)
@@ -413,7 +424,8 @@ TEST_F(MapLayerTest, MapColourRulesRefuseMisuse)
     layer->changeMapColor(3, ccc3(0, 0, 0));
     EXPECT_TRUE(log.hasLine("do not set the map color to black"));
     layer->changeMapColor(1, ccWHITE);
-    EXPECT_TRUE(log.hasLine("please use like this,the first param must be 3,changeMapColor(3,color)"));
+    EXPECT_TRUE(
+        log.hasLine("please use like this,the first param must be 3,changeMapColor(3,color)"));
     CCSprite* tile = static_cast<CCSprite*>(layer->getMapTiles()->objectAtIndex(0));
     CCGLProgram* normal = tile->getShaderProgram();
     layer->changeMapColor(1, ccc3(0, 0, 0));

@@ -37,8 +37,8 @@ TEST(MapWriter, ReadsCellsFromAPictureLaidOverTheGrid)
     Picture picture;
     picture.width = 4;
     picture.height = 2;
-    picture.rgba = {255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 0,
-                    255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    picture.rgba = {255, 255, 255, 255, 255, 255, 255, 255, 0,   0,   0,   255, 0,   0,   0,   0,
+                    255, 255, 255, 255, 0,   0,   0,   255, 255, 255, 255, 255, 255, 255, 255, 255};
     MapFile map;
     MapWriter::cellsFromPicture(picture, 1, 2, map);
     // centres at (1, 1) (dark, opaque) and (3, 1) (white)
@@ -55,7 +55,8 @@ TEST(MapWriter, EachRegionOfOpaquePixelsBecomesAMask)
     picture.height = 4;
     for (const char* row : rows)
         for (const char* c = row; *c; ++c)
-            picture.rgba.insert(picture.rgba.end(), {10, 20, 30, static_cast<unsigned char>(*c == '#' ? 255 : 0)});
+            picture.rgba.insert(picture.rgba.end(),
+                                {10, 20, 30, static_cast<unsigned char>(*c == '#' ? 255 : 0)});
     std::vector<QZRM::MapMaskRecord> masks = MapWriter::masksFromPicture(picture);
     ASSERT_EQ(masks.size(), 2u);
     EXPECT_EQ(masks[0].x, 0u);
@@ -77,14 +78,16 @@ TEST(MapWriter, WritesAMapTheClientReadsBack)
     MapWriter::Options options;
     options.tileWidth = 16;
     options.tileHeight = 16;
-    ASSERT_TRUE(MapWriter::write(folder.file("town.v2.map"), worldtest::quadrantPicture(40, 20), cells, options, written,
-                                 error)) << error;
+    ASSERT_TRUE(MapWriter::write(folder.file("town.v2.map"), worldtest::quadrantPicture(40, 20),
+                                 cells, options, written, error))
+        << error;
     // 3 tile columns by 2 tile rows
     ASSERT_EQ(written.size(), 7u);
     EXPECT_EQ(written[1], folder.file("town.v2_0.jpg"));
     unsigned long size = 0;
-    std::unique_ptr<unsigned char[]> entry(cocos2d::CCFileUtils::sharedFileUtils()->getFileDataFromZip(
-        folder.file("town.v2.map").c_str(), "town.v2.map", &size));
+    std::unique_ptr<unsigned char[]> entry(
+        cocos2d::CCFileUtils::sharedFileUtils()->getFileDataFromZip(
+            folder.file("town.v2.map").c_str(), "town.v2.map", &size));
     ASSERT_TRUE(entry);
     MapFile read;
     ASSERT_EQ(MapFile::decode(entry.get(), size, read), MapFile::Result::Ok);
@@ -111,16 +114,22 @@ TEST(MapWriter, CommandLine)
     ASSERT_TRUE(gctest::writeFile(folder.file("scenery.png"), png));
     ASSERT_TRUE(gctest::writeFile(folder.file("cells.txt"), std::string("#.\n..\n")));
     std::ostringstream out, err;
-    EXPECT_EQ(tools::MapTool::run({folder.file("a.map"), "--picture", folder.file("scenery.png"), "--cell", "16x16",
-                                   "--grid", folder.file("cells.txt"), "--png", "--plain"},
+    EXPECT_EQ(tools::MapTool::run({folder.file("a.map"), "--picture", folder.file("scenery.png"),
+                                   "--cell", "16x16", "--grid", folder.file("cells.txt"), "--png",
+                                   "--plain"},
                                   out, err),
               0)
         << err.str();
     EXPECT_NE(out.str().find("2 x 2 cells, 0 masks, 1 tiles"), std::string::npos) << out.str();
     gctest::Bytes tile = gctest::readBytes(folder.file("a_0.png"));
     ASSERT_GT(tile.size(), 4u);
-    EXPECT_EQ(tile[1], 'P');  // plain PNG
+    EXPECT_EQ(tile[1], 'P'); // plain PNG
     EXPECT_EQ(tools::MapTool::run({folder.file("b.map")}, out, err), 2);
-    EXPECT_EQ(tools::MapTool::run({folder.file("b.map"), "--picture", folder.file("none.png")}, out, err), 1);
-    EXPECT_EQ(tools::MapTool::run({folder.file("b.map"), "--picture", folder.file("scenery.png"), "--cell", "0x4"}, out, err), 2);
+    EXPECT_EQ(
+        tools::MapTool::run({folder.file("b.map"), "--picture", folder.file("none.png")}, out, err),
+        1);
+    EXPECT_EQ(tools::MapTool::run(
+                  {folder.file("b.map"), "--picture", folder.file("scenery.png"), "--cell", "0x4"},
+                  out, err),
+              2);
 }

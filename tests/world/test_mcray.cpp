@@ -32,18 +32,15 @@ TEST_F(MCRayTest, WholePixelsDecideTheKindOfRay)
 {
     const RayCase cases[] = {
         // differences below a pixel count as none
-        {{0, 0}, {0.5f, 10}, true, false, true, 0, 0},
-        {{0, 0}, {10, 0.5f}, true, true, true, 0, 0},
-        {{3, 3}, {3, 3}, true, true, false, 0, 3},
-        {{4, 5}, {-10, 5}, true, true, false, 0, 5},
-        {{7, 2}, {7, -20}, true, false, false, 7, 0},
-        {{0, 0}, {10, 20}, false, true, true, 2, 0},
+        {{0, 0}, {0.5f, 10}, true, false, true, 0, 0}, {{0, 0}, {10, 0.5f}, true, true, true, 0, 0},
+        {{3, 3}, {3, 3}, true, true, false, 0, 3},     {{4, 5}, {-10, 5}, true, true, false, 0, 5},
+        {{7, 2}, {7, -20}, true, false, false, 7, 0},  {{0, 0}, {10, 20}, false, true, true, 2, 0},
         {{2, 1}, {-2, 9}, false, true, false, -2, 5},
     };
     for (const RayCase& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "(" << c.start.x << "," << c.start.y << ") to (" << c.end.x << ","
-                                        << c.end.y << ")");
+        SCOPED_TRACE(testing::Message() << "(" << c.start.x << "," << c.start.y << ") to ("
+                                        << c.end.x << "," << c.end.y << ")");
         MCRay* ray = MCRay::create(c.start, c.end);
         EXPECT_EQ(ray->isParallel(), c.parallel);
         EXPECT_EQ(ray->isXDriven(), c.xDriven);
@@ -136,9 +133,15 @@ TEST_F(MCRayTest, DirectionCodesBetweenPoints)
         CCPoint to;
         int code;
     } cases[] = {
-        {{0, 0}, kMCDirectionDown}, {{0, 5}, kMCDirectionUp},       {{0, -5}, kMCDirectionDown},
-        {{5, 0}, 256},              {{-5, 0}, 1024},                 {{5, 5}, 2304},
-        {{5, -5}, 768},             {{-5, 5}, 3072},                 {{-5, -5}, 1536},
+        {{0, 0}, kMCDirectionDown},
+        {{0, 5}, kMCDirectionUp},
+        {{0, -5}, kMCDirectionDown},
+        {{5, 0}, 256},
+        {{-5, 0}, 1024},
+        {{5, 5}, 2304},
+        {{5, -5}, 768},
+        {{-5, 5}, 3072},
+        {{-5, -5}, 1536},
     };
     for (const Case& c : cases)
     {
@@ -154,10 +157,17 @@ TEST_F(MCRayTest, AxisCodesLeanTowardThePoint)
         CCPoint point;
         int diagonal;
     } cases[] = {
-        {2048, {-10, -10}, 3072}, {2048, {10, -10}, 2304}, {512, {10, 10}, 768},   {512, {-10, 10}, 1536},
-        {256, {-10, 10}, 2304},   {256, {10, -10}, 768},   {1024, {10, 10}, 3072}, {1024, {10, -10}, 1536},
+        {2048, {-10, -10}, 3072},
+        {2048, {10, -10}, 2304},
+        {512, {10, 10}, 768},
+        {512, {-10, 10}, 1536},
+        {256, {-10, 10}, 2304},
+        {256, {10, -10}, 768},
+        {1024, {10, 10}, 3072},
+        {1024, {10, -10}, 1536},
         // diagonals stay
-        {768, {-10, 10}, 768},    {3072, {10, -10}, 3072},
+        {768, {-10, 10}, 768},
+        {3072, {10, -10}, 3072},
     };
     for (const Case& c : cases)
     {

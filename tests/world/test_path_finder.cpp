@@ -45,14 +45,16 @@ std::vector<Waypoint> waypoints(CCArray* path)
 std::string describe(const std::vector<Waypoint>& path)
 {
     std::ostringstream out;
-    for (const Waypoint& w : path) out << "(" << w.point.x << "," << w.point.y << ") ";
+    for (const Waypoint& w : path)
+        out << "(" << w.point.x << "," << w.point.y << ") ";
     return out.str();
 }
 
 std::string describe(const std::vector<ReferenceWaypoint>& path)
 {
     std::ostringstream out;
-    for (const ReferenceWaypoint& w : path) out << "(" << w.point.x << "," << w.point.y << ") ";
+    for (const ReferenceWaypoint& w : path)
+        out << "(" << w.point.x << "," << w.point.y << ") ";
     return out.str();
 }
 
@@ -69,12 +71,12 @@ TEST_F(PathFinderTest, NeighbouringCellsGiveOneWaypointAtTheTarget)
     CellGrid cells = textGrid({".....", ".....", "....."});
     PathGrid grid(&cells);
     const CCPoint source(13, 14);
-    const CCPoint target(26, 17);  // the cell to the right
+    const CCPoint target(26, 17); // the cell to the right
     std::vector<Waypoint> path = waypoints(SearchPath::getPath(&grid, source, target, false));
     ASSERT_EQ(path.size(), 1u);
     EXPECT_TRUE(path[0].point.equals(target));
     EXPECT_FLOAT_EQ(path[0].distance, ccpLength(ccpSub(target, source)));
-    EXPECT_EQ(path[0].direction, 2304);  // up-right: the one leg's own direction
+    EXPECT_EQ(path[0].direction, 2304); // up-right: the one leg's own direction
 
     // straight to the right: an axis code
     path = waypoints(SearchPath::getPath(&grid, CCPoint(13, 14), CCPoint(26, 14), false));
@@ -107,11 +109,14 @@ TEST_F(PathFinderTest, LegsBetweenWaypointsHaveDiagonalCodes)
         "...#......",
     });
     PathGrid grid(&cells);
-    std::vector<Waypoint> path = waypoints(SearchPath::getPath(&grid, cellCentre(grid, 2, 2), cellCentre(grid, 4, 4), false));
+    std::vector<Waypoint> path = waypoints(
+        SearchPath::getPath(&grid, cellCentre(grid, 2, 2), cellCentre(grid, 4, 4), false));
     ASSERT_GT(path.size(), 1u);
     for (const Waypoint& w : path)
     {
-        EXPECT_TRUE(w.direction == 768 || w.direction == 1536 || w.direction == 2304 || w.direction == 3072) << w.direction;
+        EXPECT_TRUE(w.direction == 768 || w.direction == 1536 || w.direction == 2304 ||
+                    w.direction == 3072)
+            << w.direction;
     }
 }
 
@@ -120,8 +125,10 @@ TEST_F(PathFinderTest, WalledInTargetHasNoPathAndSaysSo)
     CellGrid cells = textGrid({".......", "...###.", "...#.#.", "...###.", "......."});
     PathGrid grid(&cells);
     gctest::LogCapture log;
-    EXPECT_EQ(SearchPath::getPath(&grid, cellCentre(grid, 0, 0), cellCentre(grid, 4, 2), false), nullptr);
-    EXPECT_TRUE(log.contains("Null shortest path SourcePoint(5.000000,45.000000) TargetPoint(45.000000,25.000000),Spend time: "));
+    EXPECT_EQ(SearchPath::getPath(&grid, cellCentre(grid, 0, 0), cellCentre(grid, 4, 2), false),
+              nullptr);
+    EXPECT_TRUE(log.contains("Null shortest path SourcePoint(5.000000,45.000000) "
+                             "TargetPoint(45.000000,25.000000),Spend time: "));
 }
 
 TEST_F(PathFinderTest, BlockedOrBorderTargetsAreRefusedAtOnce)
@@ -182,7 +189,8 @@ TEST_F(PathFinderTest, DiagonalsNeverCutPastAWall)
 
     CCArray* neighbours = grid.getWalkableNeighbours(CCPoint(0, 0));
     ASSERT_EQ(neighbours->count(), 1u);
-    EXPECT_STREQ(static_cast<CCString*>(neighbours->objectAtIndex(0))->getCString(), "{1.000000, 0.000000}");
+    EXPECT_STREQ(static_cast<CCString*>(neighbours->objectAtIndex(0))->getCString(),
+                 "{1.000000, 0.000000}");
 }
 
 TEST_F(PathFinderTest, NeighboursComeInTheSearchOrderAsText)
@@ -195,8 +203,9 @@ TEST_F(PathFinderTest, NeighboursComeInTheSearchOrderAsText)
     {
         texts.push_back(static_cast<CCString*>(neighbours->objectAtIndex(i))->getCString());
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"{1.000000, 0.000000}", "{0.000000, 1.000000}", "{1.000000, 2.000000}",
-                                               "{2.000000, 1.000000}", "{0.000000, 0.000000}", "{0.000000, 2.000000}",
+    EXPECT_EQ(texts, (std::vector<std::string>{"{1.000000, 0.000000}", "{0.000000, 1.000000}",
+                                               "{1.000000, 2.000000}", "{2.000000, 1.000000}",
+                                               "{0.000000, 0.000000}", "{0.000000, 2.000000}",
                                                "{2.000000, 2.000000}", "{2.000000, 0.000000}"}));
 
     // with the cell above blocked, neither upper diagonal is listed
@@ -224,16 +233,21 @@ TEST_F(PathFinderTest, EqualCostsExpandTheNewestStepFirst)
     ASSERT_TRUE(newestFirst.findPath(source, target, newest));
     ASSERT_TRUE(oldestFirst.findPath(source, target, oldest));
     auto same = [](const std::vector<CCPoint>& a, const std::vector<CCPoint>& b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const CCPoint& p, const CCPoint& q) { return p.equals(q); });
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(),
+                          [](const CCPoint& p, const CCPoint& q) { return p.equals(q); });
     };
-    ASSERT_FALSE(same(newestFirst.cells(), oldestFirst.cells())) << "the case no longer depends on the tie rule";
-    ASSERT_TRUE(same(newestFirst.cells(), {CCPoint(3, 2), CCPoint(2, 2), CCPoint(2, 1), CCPoint(2, 0)}));
+    ASSERT_FALSE(same(newestFirst.cells(), oldestFirst.cells()))
+        << "the case no longer depends on the tie rule";
+    ASSERT_TRUE(
+        same(newestFirst.cells(), {CCPoint(3, 2), CCPoint(2, 2), CCPoint(2, 1), CCPoint(2, 0)}));
 
     std::vector<Waypoint> path = waypoints(SearchPath::getPath(&grid, source, target, false));
     ASSERT_EQ(path.size(), newest.size()) << describe(path) << " / " << describe(newest);
     for (size_t i = 0; i < path.size(); ++i)
     {
-        EXPECT_TRUE(path[i].point.equals(newest[i].point)) << describe(path) << " / " << describe(newest);
+        EXPECT_TRUE(path[i].point.equals(newest[i].point))
+            << describe(path) << " / " << describe(newest);
     }
 }
 
@@ -243,10 +257,12 @@ TEST_F(PathFinderTest, EqualCostsExpandTheNewestStepFirst)
 TEST_F(PathFinderTest, FastSearchFindsTheSameWaypointsAsTheRules)
 {
     std::mt19937 random(20240611);
-    auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto uniform = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
     const unsigned cellSizes[] = {1, 3, 7, 10, 15, 16, 32};
     int searches = 0, found = 0;
-    gctest::LogCapture log;  // the searches without a route say so
+    gctest::LogCapture log; // the searches without a route say so
     for (int round = 0; round < 1500; ++round)
     {
         const unsigned columns = static_cast<unsigned>(uniform(1, 36));
@@ -265,25 +281,31 @@ TEST_F(PathFinderTest, FastSearchFindsTheSameWaypointsAsTheRules)
                 {
                     wall = (c % 6 == 0 || r % 5 == 0) && uniform(0, 5) != 0;
                 }
-                bytes[r * columns + c] = wall ? static_cast<unsigned char>(uniform(1, 127))
-                                              : static_cast<unsigned char>(uniform(0, 1) ? 0 : uniform(128, 255));
+                bytes[r * columns + c] =
+                    wall ? static_cast<unsigned char>(uniform(1, 127))
+                         : static_cast<unsigned char>(uniform(0, 1) ? 0 : uniform(128, 255));
             }
         }
-        const int widthSlack = uniform(-static_cast<int>(cellWidth) * 2, static_cast<int>(cellWidth) * 2);
-        const int heightSlack = uniform(-static_cast<int>(cellHeight) * 2, static_cast<int>(cellHeight) * 2);
+        const int widthSlack =
+            uniform(-static_cast<int>(cellWidth) * 2, static_cast<int>(cellWidth) * 2);
+        const int heightSlack =
+            uniform(-static_cast<int>(cellHeight) * 2, static_cast<int>(cellHeight) * 2);
         CellGrid cells;
-        cells.init(cellWidth, cellHeight, rows, columns,
-                   static_cast<uint32_t>(std::max(1, static_cast<int>(columns * cellWidth) + widthSlack)),
-                   static_cast<uint32_t>(std::max(1, static_cast<int>(rows * cellHeight) + heightSlack)),
-                   bytes.data());
+        cells.init(
+            cellWidth, cellHeight, rows, columns,
+            static_cast<uint32_t>(std::max(1, static_cast<int>(columns * cellWidth) + widthSlack)),
+            static_cast<uint32_t>(std::max(1, static_cast<int>(rows * cellHeight) + heightSlack)),
+            bytes.data());
         cells.setMirrorMode(uniform(0, 7) == 0 ? uniform(1, 3) : 0);
         worldtest::RectBlockedGrid grid(cells);
         const float width = static_cast<float>(cells.mapWidth());
         const float height = static_cast<float>(cells.mapHeight());
         for (int n = uniform(0, 2); n > 0; --n)
         {
-            grid.rects.push_back(CCRect(uniform(0, static_cast<int>(width)), uniform(0, static_cast<int>(height)),
-                                        uniform(1, static_cast<int>(cellWidth) * 3), uniform(1, static_cast<int>(cellHeight) * 3)));
+            grid.rects.push_back(CCRect(uniform(0, static_cast<int>(width)),
+                                        uniform(0, static_cast<int>(height)),
+                                        uniform(1, static_cast<int>(cellWidth) * 3),
+                                        uniform(1, static_cast<int>(cellHeight) * 3)));
         }
         auto point = [&]() {
             if (uniform(0, 9) == 0)
@@ -301,12 +323,15 @@ TEST_F(PathFinderTest, FastSearchFindsTheSameWaypointsAsTheRules)
             std::vector<ReferenceWaypoint> expected;
             ReferencePathFinder reference(grid);
             const bool expectFound = reference.findPath(source, target, expected);
-            std::vector<Waypoint> path = waypoints(SearchPath::getPath(&grid, source, target, false));
+            std::vector<Waypoint> path =
+                waypoints(SearchPath::getPath(&grid, source, target, false));
             ++searches;
             found += expectFound ? 1 : 0;
-            const std::string where = "round " + std::to_string(round) + " pair " + std::to_string(pair);
+            const std::string where =
+                "round " + std::to_string(round) + " pair " + std::to_string(pair);
             ASSERT_EQ(!path.empty(), expectFound) << where;
-            ASSERT_EQ(path.size(), expected.size()) << where << ": " << describe(path) << " / " << describe(expected);
+            ASSERT_EQ(path.size(), expected.size())
+                << where << ": " << describe(path) << " / " << describe(expected);
             for (size_t i = 0; i < path.size(); ++i)
             {
                 ASSERT_TRUE(path[i].point.equals(expected[i].point))
@@ -343,9 +368,12 @@ TEST_F(PathFinderClockTest, SearchesGiveUpAfterThreeSeconds)
     rows[42].replace(40, 3, "###");
     worldtest::AgeingGrid grid(textGrid(rows), 0.001);
     gctest::LogCapture log;
-    EXPECT_EQ(SearchPath::getPath(&grid, cellCentre(grid, 0, 0), cellCentre(grid, 41, 41), false), nullptr);
-    EXPECT_TRUE(log.contains("**** SearchPath algorithm waste more than 3000 milliSecond, force end. "
-                             "SourcePoint(5.000000,795.000000) TargetPoint(415.000000,385.000000), check targetPoint if on edge!"));
+    EXPECT_EQ(SearchPath::getPath(&grid, cellCentre(grid, 0, 0), cellCentre(grid, 41, 41), false),
+              nullptr);
+    EXPECT_TRUE(
+        log.contains("**** SearchPath algorithm waste more than 3000 milliSecond, force end. "
+                     "SourcePoint(5.000000,795.000000) TargetPoint(415.000000,385.000000), check "
+                     "targetPoint if on edge!"));
 }
 
 TEST_F(PathFinderClockTest, SlowSearchesAreLoggedWithTheirWaypoints)
@@ -353,12 +381,15 @@ TEST_F(PathFinderClockTest, SlowSearchesAreLoggedWithTheirWaypoints)
     CellGrid cells = textGrid({"..........", "........#.", ".........."});
     worldtest::AgeingGrid slow(cells, 0.005);
     gctest::LogCapture log;
-    CCArray* path = SearchPath::getPath(&slow, cellCentre(slow, 0, 1), cellCentre(slow, 9, 1), false);
+    CCArray* path =
+        SearchPath::getPath(&slow, cellCentre(slow, 0, 1), cellCentre(slow, 9, 1), false);
     ASSERT_NE(path, nullptr);
-    EXPECT_TRUE(log.contains("SearchPath algorithm end,Move " + std::to_string(path->count() + 1) + " steps,Spend time: "));
+    EXPECT_TRUE(log.contains("SearchPath algorithm end,Move " + std::to_string(path->count() + 1) +
+                             " steps,Spend time: "));
 
     PathGrid fast(&cells);
     gctest::LogCapture quiet;
-    EXPECT_NE(SearchPath::getPath(&fast, cellCentre(fast, 0, 1), cellCentre(fast, 9, 1), false), nullptr);
+    EXPECT_NE(SearchPath::getPath(&fast, cellCentre(fast, 0, 1), cellCentre(fast, 9, 1), false),
+              nullptr);
     EXPECT_TRUE(quiet.lines().empty());
 }

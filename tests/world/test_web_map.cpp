@@ -14,13 +14,13 @@
 #include "world/support/MapFiles.h"
 
 USING_NS_CC;
-using enginetest::Pixel;
 using enginetest::near;
+using enginetest::Pixel;
 using enginetest::pixelAt;
 using QZRM::MapFile;
 using QZRM::WebMap;
-using worldtest::MapPackage;
 using worldtest::mapOfCells;
+using worldtest::MapPackage;
 using worldtest::quadrantPicture;
 
 namespace {
@@ -31,7 +31,9 @@ const unsigned char kBluePixel[4] = {0, 0, 255, 255};
 class WebMapTest : public enginetest::DrawingTest
 {
 protected:
-    WebMapTest() : DrawingTest(64, 64) {}
+    WebMapTest()
+        : DrawingTest(64, 64)
+    {}
 
     void TearDown() override
     {
@@ -42,14 +44,16 @@ protected:
     // A 64 x 64 map of four 32-pixel tiles showing the quadrant picture, 8-pixel cells.
     WebMap* quadrantMap(const std::string& path = "map/field.map")
     {
-        EXPECT_TRUE(package.writeMap(path, quadrantPicture(64, 64), mapOfCells(std::vector<std::string>(8, "........"), 8)));
+        EXPECT_TRUE(package.writeMap(path, quadrantPicture(64, 64),
+                                     mapOfCells(std::vector<std::string>(8, "........"), 8)));
         return WebMap::create(path.c_str());
     }
 
     MapPackage package;
 };
 
-std::vector<unsigned char> headerBytes(unsigned tileWidth, unsigned tileHeight, unsigned cellWidth, unsigned cellHeight)
+std::vector<unsigned char> headerBytes(unsigned tileWidth, unsigned tileHeight, unsigned cellWidth,
+                                       unsigned cellHeight)
 {
     MapFile map = mapOfCells({"..", ".."}, 8);
     std::vector<unsigned char> bytes;
@@ -83,7 +87,9 @@ TEST_F(WebMapTest, LoadsTilesFromTheBottomUp)
     CCSprite* topLeft = static_cast<CCSprite*>(map->getTiles()->objectAtIndex(0));
     EXPECT_EQ(topLeft->getTag(), 0);
     EXPECT_TRUE(topLeft->getPosition().equals(CCPoint(0, 32)));
-    EXPECT_TRUE(static_cast<CCNode*>(map->getTiles()->objectAtIndex(3))->getPosition().equals(CCPoint(32, 0)));
+    EXPECT_TRUE(static_cast<CCNode*>(map->getTiles()->objectAtIndex(3))
+                    ->getPosition()
+                    .equals(CCPoint(32, 0)));
     ASSERT_NE(map->getMasks(), nullptr);
     EXPECT_EQ(map->getMasks()->count(), 0u);
 
@@ -97,11 +103,14 @@ TEST_F(WebMapTest, LoadsTilesFromTheBottomUp)
 TEST_F(WebMapTest, TheTopTileRowReachesAboveAShortMap)
 {
     // 40 pixels high in 32-pixel tiles: two tile rows stacked from the bottom edge
-    ASSERT_TRUE(package.writeMap("short.map", quadrantPicture(64, 40), mapOfCells({"........"}, 8)));
+    ASSERT_TRUE(
+        package.writeMap("short.map", quadrantPicture(64, 40), mapOfCells({"........"}, 8)));
     WebMap* map = WebMap::create("short.map");
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getTileRows(), 2u);
-    EXPECT_TRUE(static_cast<CCNode*>(map->getTiles()->objectAtIndex(0))->getPosition().equals(CCPoint(0, 32)));
+    EXPECT_TRUE(static_cast<CCNode*>(map->getTiles()->objectAtIndex(0))
+                    ->getPosition()
+                    .equals(CCPoint(0, 32)));
     enginetest::drawFrame(map);
     // the map's top row of pixels is the picture's top row
     EXPECT_TRUE(near(pixelAt(10, 64 - 40), kRed));
@@ -153,12 +162,35 @@ TEST_F(WebMapTest, MissingOrDamagedFilesGiveNoMap)
     };
     const Case cases[] = {
         {"no archive", [](MapPackage&) { return true; }, nullptr},
-        {"not an archive", [](MapPackage& p) { return p.writeFile("bad.map", {1, 2, 3}); }, nullptr},
-        {"entry named otherwise", [](MapPackage& p) { return p.writeArchive("bad.map", "Bad.map", headerBytes(16, 16, 8, 8)); }, nullptr},
-        {"empty entry", [](MapPackage& p) { return p.writeArchive("bad.map", "bad.map", {}); }, nullptr},
-        {"cut short", [](MapPackage& p) { std::vector<unsigned char> b = headerBytes(16, 16, 8, 8); b.resize(20); return p.writeArchive("bad.map", "bad.map", b); }, "map data cut short"},
-        {"tile width 0", [](MapPackage& p) { return p.writeArchive("bad.map", "bad.map", headerBytes(0, 16, 8, 8)); }, "tile w or h should be large then 0"},
-        {"cell height 0", [](MapPackage& p) { return p.writeArchive("bad.map", "bad.map", headerBytes(16, 16, 8, 0)); }, "cell w or h should be large then 0"},
+        {"not an archive",
+         [](MapPackage& p) {
+             return p.writeFile("bad.map", {1, 2, 3});
+         },
+         nullptr},
+        {"entry named otherwise",
+         [](MapPackage& p) {
+             return p.writeArchive("bad.map", "Bad.map", headerBytes(16, 16, 8, 8));
+         },
+         nullptr},
+        {"empty entry", [](MapPackage& p) { return p.writeArchive("bad.map", "bad.map", {}); },
+         nullptr},
+        {"cut short",
+         [](MapPackage& p) {
+             std::vector<unsigned char> b = headerBytes(16, 16, 8, 8);
+             b.resize(20);
+             return p.writeArchive("bad.map", "bad.map", b);
+         },
+         "map data cut short"},
+        {"tile width 0",
+         [](MapPackage& p) {
+             return p.writeArchive("bad.map", "bad.map", headerBytes(0, 16, 8, 8));
+         },
+         "tile w or h should be large then 0"},
+        {"cell height 0",
+         [](MapPackage& p) {
+             return p.writeArchive("bad.map", "bad.map", headerBytes(16, 16, 8, 0));
+         },
+         "cell w or h should be large then 0"},
     };
     for (const Case& c : cases)
     {
@@ -178,14 +210,14 @@ TEST_F(WebMapTest, TilePictureNamesLongerThanTheBufferAreRefused)
 {
     // 57 characters of base name: "_0.jpg" still fits in 63, "_15.jpg" (the last of 16 tiles) does not
     const std::string base = "maps/" + std::string(52, 'a');
-    ASSERT_TRUE(package.writeMap(base + ".map", quadrantPicture(64, 64), mapOfCells({"........"}, 8),
-                                 MapPackage::plainTiles(16, 16)));
+    ASSERT_TRUE(package.writeMap(base + ".map", quadrantPicture(64, 64),
+                                 mapOfCells({"........"}, 8), MapPackage::plainTiles(16, 16)));
     gctest::LogCapture log;
     EXPECT_EQ(WebMap::create((base + ".map").c_str()), nullptr);
     EXPECT_TRUE(log.contains("map tile picture names too long: " + base + "_15.jpg"));
     const std::string fits = "maps/" + std::string(51, 'b');
-    ASSERT_TRUE(package.writeMap(fits + ".map", quadrantPicture(64, 64), mapOfCells({"........"}, 8),
-                                 MapPackage::plainTiles(16, 16)));
+    ASSERT_TRUE(package.writeMap(fits + ".map", quadrantPicture(64, 64),
+                                 mapOfCells({"........"}, 8), MapPackage::plainTiles(16, 16)));
     EXPECT_NE(WebMap::create((fits + ".map").c_str()), nullptr);
 }
 
@@ -194,7 +226,7 @@ TEST_F(WebMapTest, MasksShowTheSceneryOverWhatStandsBehind)
     MapFile cells = mapOfCells(std::vector<std::string>(8, "........"), 8);
     // a 10 x 6 mask inside the red quadrant, 4 pixels from the left and 20 from the top
     QZRM::MapMaskRecord mask = {4, 20, 10, 6, std::vector<unsigned char>(60, 1)};
-    mask.pixels[0] = 0;  // the mask's top-left pixel lies outside
+    mask.pixels[0] = 0; // the mask's top-left pixel lies outside
     cells.masks.push_back(mask);
     ASSERT_TRUE(package.writeMap("masked.map", quadrantPicture(64, 64), cells));
     WebMap* map = WebMap::create("masked.map");
@@ -202,7 +234,7 @@ TEST_F(WebMapTest, MasksShowTheSceneryOverWhatStandsBehind)
     ASSERT_EQ(map->getMasks()->count(), 1u);
     CCSprite* maskSprite = static_cast<CCSprite*>(map->getMasks()->objectAtIndex(0));
     EXPECT_EQ(maskSprite->getParent(), map);
-    EXPECT_TRUE(maskSprite->getPosition().equals(CCPoint(4, 38)));  // bottom-left: 64 - 20 - 6
+    EXPECT_TRUE(maskSprite->getPosition().equals(CCPoint(4, 38))); // bottom-left: 64 - 20 - 6
     EXPECT_EQ(maskSprite->getZOrder(), 64 - 38);
     EXPECT_EQ(maskSprite->getTag(), (4 << 16) | 38);
     // rendering the masks left the map moved; the map layer places it
@@ -220,7 +252,7 @@ TEST_F(WebMapTest, MasksShowTheSceneryOverWhatStandsBehind)
     EXPECT_GT(inside.r, 200) << int(inside.r);
     EXPECT_LT(inside.g, 60) << int(inside.g);
     EXPECT_LT(inside.b, 60) << int(inside.b);
-    EXPECT_TRUE(near(pixelAt(4, 20), kWhite));  // the pixel the mask leaves out
+    EXPECT_TRUE(near(pixelAt(4, 20), kWhite)); // the pixel the mask leaves out
     EXPECT_TRUE(near(pixelAt(20, 23), kWhite));
 }
 
@@ -252,8 +284,9 @@ TEST_F(WebMapTest, MasksTakeTheAltitudeOfTheirLoad)
 
 TEST_F(WebMapTest, MirrorModesMoveThePicturesAndTheBlockedCells)
 {
-    MapFile cells = mapOfCells({"#.......", "........", "........", "........",
-                                "........", "........", "........", "........"}, 8);
+    MapFile cells = mapOfCells({"#.......", "........", "........", "........", "........",
+                                "........", "........", "........"},
+                               8);
     cells.masks.push_back({0, 0, 8, 8, std::vector<unsigned char>(64, 1)});
     ASSERT_TRUE(package.writeMap("mirror.map", quadrantPicture(64, 64), cells));
     WebMap* map = WebMap::create("mirror.map");
@@ -273,8 +306,8 @@ TEST_F(WebMapTest, MirrorModesMoveThePicturesAndTheBlockedCells)
     EXPECT_TRUE(mask->getPosition().equals(CCPoint(64, 8)));
     EXPECT_TRUE(mask->getAnchorPoint().equals(CCPoint(1, 1)));
 
-    map->setMapTranType(3);  // the same mode again: nothing
-    map->setMapTranType(4);  // no such mode
+    map->setMapTranType(3); // the same mode again: nothing
+    map->setMapTranType(4); // no such mode
     EXPECT_EQ(map->getMapTranType(), 3);
     enginetest::drawFrame(map);
     EXPECT_TRUE(near(pixelAt(50, 50), kRed));
@@ -298,8 +331,8 @@ TEST_F(WebMapTest, ColourModesTintGrayOrRestoreThePictures)
     map->setColor(ccc3(0, 0, 255));
     map->applyColorMode(3);
     enginetest::drawFrame(map);
-    EXPECT_TRUE(near(pixelAt(50, 50), Pixel{0, 0, 255, 255}));  // white tinted blue
-    EXPECT_TRUE(near(pixelAt(10, 10), Pixel{0, 0, 0, 255}));    // red tinted blue
+    EXPECT_TRUE(near(pixelAt(50, 50), Pixel{0, 0, 255, 255})); // white tinted blue
+    EXPECT_TRUE(near(pixelAt(10, 10), Pixel{0, 0, 0, 255}));   // red tinted blue
 
     map->setColor(ccWHITE);
     map->applyColorMode(3);
@@ -313,7 +346,7 @@ TEST_F(WebMapTest, ColourModesTintGrayOrRestoreThePictures)
     map->applyColorMode(2);
     enginetest::drawFrame(map);
     EXPECT_TRUE(near(pixelAt(10, 10), kRed));
-    map->applyColorMode(7);  // nothing
+    map->applyColorMode(7); // nothing
     enginetest::drawFrame(map);
     EXPECT_TRUE(near(pixelAt(10, 10), kRed));
 }

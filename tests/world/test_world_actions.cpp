@@ -47,7 +47,7 @@ TEST_F(WorldActions, CameraEyeMovesAlongZOverTheDuration)
     node->getCamera()->setEyeXYZ(3, 4, 10);
     node->runAction(QZCameraMoveByZ::create(2.0f, -100));
 
-    frames(11);  // the start and 1 s
+    frames(11); // the start and 1 s
     EXPECT_NEAR(eyeZ(node), -40, 1e-3);
     // x and y set meanwhile stay
     node->getCamera()->setEyeXYZ(7, 8, eyeZ(node));
@@ -119,7 +119,8 @@ TEST_F(WorldActions, RemoveAtTheEndOfASequenceAndOfItsCopy)
     CCNode* copied = CCNode::create();
     root->addChild(original);
     root->addChild(copied);
-    CCFiniteTimeAction* sequence = CCSequence::create(CCMoveBy::create(0.3f, ccp(30, 0)), QZActionRemove::create(), NULL);
+    CCFiniteTimeAction* sequence =
+        CCSequence::create(CCMoveBy::create(0.3f, ccp(30, 0)), QZActionRemove::create(), NULL);
     CCAction* copy = (CCAction*)sequence->copy();
     copy->autorelease();
     original->runAction(sequence);

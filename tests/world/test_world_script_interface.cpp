@@ -23,7 +23,9 @@ namespace {
 class WorldScripts : public enginetest::DrawingTest
 {
 protected:
-    WorldScripts() : DrawingTest(64, 64) {}
+    WorldScripts()
+        : DrawingTest(64, 64)
+    {}
 
     void SetUp() override
     {
@@ -48,16 +50,18 @@ protected:
     // when it fails.
     std::string run(const std::string& chunk)
     {
-        return enginetest::luaValueOf(L, "(function(...) local values = {...}\n"
-                                         "for i = 1, select('#', ...) do values[i] = tostring(values[i]) end\n"
-                                         "return table.concat(values, ',') end)((function()\n" +
-                                             chunk + "\nend)())");
+        return enginetest::luaValueOf(
+            L, "(function(...) local values = {...}\n"
+               "for i = 1, select('#', ...) do values[i] = tostring(values[i]) end\n"
+               "return table.concat(values, ',') end)((function()\n" +
+                   chunk + "\nend)())");
     }
 
     // A 10 x 4 field of 10-pixel cells with a wall in column 5, the player standing on it.
     void fieldWithPlayer()
     {
-        QZRM::MapFile cells = worldtest::mapOfCells({".....#....", ".....#....", ".....#....", ".........."}, 10);
+        QZRM::MapFile cells =
+            worldtest::mapOfCells({".....#....", ".....#....", ".....#....", ".........."}, 10);
         ASSERT_TRUE(package.writeMap("field.map", worldtest::quadrantPicture(100, 40), cells,
                                      worldtest::MapPackage::plainTiles(50, 40)));
         ASSERT_EQ(run("player = MapObject:create(1)\n"
@@ -83,15 +87,19 @@ TEST_F(WorldScripts, TheClassesStandOnTheirBases)
 {
     // methods reach down the Lua bases: MapObject -> CFSprite -> CCNode, MapLayer -> CCLayer
     EXPECT_EQ(run("local object = MapObject:create(1)\n"
-                  "return object.getId ~= nil, object.isContainerPoint ~= nil, object.setPosition ~= nil"),
+                  "return object.getId ~= nil, object.isContainerPoint ~= nil, object.setPosition "
+                  "~= nil"),
               "true,true,true");
-    EXPECT_EQ(run("local layer = MapLayer:sharedMapLayer()\n"
-                  "return layer.transMapAt ~= nil, layer.setTouchEnabled ~= nil, tolua.type(layer)"),
-              "true,true,MapLayer");
-    EXPECT_EQ(run("local node = CFNode:create(ccp(0, 0), nil)\n"
-                  "return node.getFNode ~= nil, node.addChild ~= nil, tolua.type(CFSprite:create())"),
-              "true,true,CFSprite");
-    EXPECT_EQ(run("return SearchPath.getPath ~= nil, SearchPath.toPathStep ~= nil, ShortestPathStep.getMapPosition ~= nil"),
+    EXPECT_EQ(
+        run("local layer = MapLayer:sharedMapLayer()\n"
+            "return layer.transMapAt ~= nil, layer.setTouchEnabled ~= nil, tolua.type(layer)"),
+        "true,true,MapLayer");
+    EXPECT_EQ(
+        run("local node = CFNode:create(ccp(0, 0), nil)\n"
+            "return node.getFNode ~= nil, node.addChild ~= nil, tolua.type(CFSprite:create())"),
+        "true,true,CFSprite");
+    EXPECT_EQ(run("return SearchPath.getPath ~= nil, SearchPath.toPathStep ~= nil, "
+                  "ShortestPathStep.getMapPosition ~= nil"),
               "true,true,true");
 }
 
@@ -117,11 +125,14 @@ TEST_F(WorldScripts, ArgumentErrorsNameTheirFunction)
         {"CFNode:create(nil, nil)", "error in function 'create'."},
         {"SearchPath:getPath(ccp(0, 0), ccp(1, 1))", "error in function 'SearchPath_getPath'."},
         {"SearchPath:toPathStep(1)", "error in function 'SearchPath_toPathStep'."},
-        {"SearchPath.getPath(MapLayer, ccp(0, 0), ccp(1, 1), false)", "error in function 'SearchPath_getPath'."},
-        {"ShortestPathStep.getDirection(CCNode:create())", "error in function 'ShortestPathStep_getDirection'."},
+        {"SearchPath.getPath(MapLayer, ccp(0, 0), ccp(1, 1), false)",
+         "error in function 'SearchPath_getPath'."},
+        {"ShortestPathStep.getDirection(CCNode:create())",
+         "error in function 'ShortestPathStep_getDirection'."},
         {"ShortestPathStep.getDistance(1)", "error in function 'ShortestPathStep_getDistance'."},
         // nil passes as no object and meets the self check
-        {"ShortestPathStep.getMapPosition(nil)", "invalid 'self' in function 'ShortestPathStep_getMapPosition'"},
+        {"ShortestPathStep.getMapPosition(nil)",
+         "invalid 'self' in function 'ShortestPathStep_getMapPosition'"},
     };
     for (const auto& c : cases)
     {
@@ -132,26 +143,34 @@ TEST_F(WorldScripts, ArgumentErrorsNameTheirFunction)
 
 TEST_F(WorldScripts, DestroyedObjectsRaiseTheSelfError)
 {
-    ASSERT_EQ(run("object = MapObject:create(4); sprite = CFSprite:create(); node = CFNode:create(ccp(0, 0), nil)"), "");
-    enginetest::drainPool();  // nothing keeps them
+    ASSERT_EQ(run("object = MapObject:create(4); sprite = CFSprite:create(); node = "
+                  "CFNode:create(ccp(0, 0), nil)"),
+              "");
+    enginetest::drainPool(); // nothing keeps them
     EXPECT_TRUE(contains(run("return object:getId()"), "invalid 'self' in function 'getId'"));
-    EXPECT_TRUE(contains(run("return sprite:getHeight()"), "invalid 'cfsprite' in function 'getHeight'"));
+    EXPECT_TRUE(
+        contains(run("return sprite:getHeight()"), "invalid 'cfsprite' in function 'getHeight'"));
     EXPECT_TRUE(contains(run("sprite:setHeight(2)"), "invalid 'cfsprite' in function 'setHeight'"));
-    EXPECT_TRUE(contains(run("return node:getFAnchor()"), "invalid 'self' in function 'getFAnchor'"));
+    EXPECT_TRUE(
+        contains(run("return node:getFAnchor()"), "invalid 'self' in function 'getFAnchor'"));
 
     fieldWithPlayer();
     ASSERT_EQ(run("local path = SearchPath:getPath(ccp(15, 25), ccp(85, 25), false)\n"
                   "step = SearchPath:toPathStep(path:objectAtIndex(0))\n"
                   "return tolua.type(step)"),
               "ShortestPathStep");
-    enginetest::drainPool();  // the path went with its unit
-    EXPECT_TRUE(contains(run("return step:getDirection()"), "invalid 'self' in function 'ShortestPathStep_getDirection'"));
-    EXPECT_TRUE(contains(run("return step:getMapPosition()"), "invalid 'self' in function 'ShortestPathStep_getMapPosition'"));
+    enginetest::drainPool(); // the path went with its unit
+    EXPECT_TRUE(contains(run("return step:getDirection()"),
+                         "invalid 'self' in function 'ShortestPathStep_getDirection'"));
+    EXPECT_TRUE(contains(run("return step:getMapPosition()"),
+                         "invalid 'self' in function 'ShortestPathStep_getMapPosition'"));
 }
 
 TEST_F(WorldScripts, TheAltitudeIsClassWideAndTruncated)
 {
-    EXPECT_EQ(run("local layer = MapLayer:sharedMapLayer(); layer:setAltitude(2.9); return layer:getAltitude()"), "2");
+    EXPECT_EQ(run("local layer = MapLayer:sharedMapLayer(); layer:setAltitude(2.9); return "
+                  "layer:getAltitude()"),
+              "2");
     EXPECT_EQ(QZRM::MapLayer::getAltitude(), 2);
     run("MapLayer:sharedMapLayer():setAltitude(0)");
 }
@@ -176,16 +195,19 @@ TEST_F(WorldScripts, PathsAndTheirSteps)
     fieldWithPlayer();
     // the same cell: nothing at all, not an empty array
     EXPECT_EQ(run("return select('#', SearchPath:getPath(ccp(12, 22), ccp(18, 28), false))"), "0");
-    EXPECT_EQ(run("return select('#', SearchPath:getPath(ccp(12, 22), ccp(55, 25), false))"), "0");  // blocked
+    EXPECT_EQ(run("return select('#', SearchPath:getPath(ccp(12, 22), ccp(55, 25), false))"),
+              "0"); // blocked
     EXPECT_EQ(run("local path = SearchPath:getPath(ccp(15, 25), ccp(85, 25), false)\n"
                   "local last = SearchPath:toPathStep(path:objectAtIndex(path:count() - 1))\n"
                   "local point = last:getMapPosition()\n"
-                  "return tolua.type(path), point.x, point.y, last:getDistance() > 0, SearchPath:toPathStep(path) == nil,\n"
+                  "return tolua.type(path), point.x, point.y, last:getDistance() > 0, "
+                  "SearchPath:toPathStep(path) == nil,\n"
                   "       last.retain ~= nil"),
               "CCArray,85,25,true,true,true");
     EXPECT_EQ(run("local path = SearchPath:getPath(ccp(15, 25), ccp(85, 25), false)\n"
                   "local codes = {}\n"
-                  "for i = 0, path:count() - 1 do codes[#codes + 1] = SearchPath:toPathStep(path:objectAtIndex(i)):getDirection() end\n"
+                  "for i = 0, path:count() - 1 do codes[#codes + 1] = "
+                  "SearchPath:toPathStep(path:objectAtIndex(i)):getDirection() end\n"
                   "return path:count() > 1, table.concat(codes, ' ')"),
               "true,768 2304");
     // straight through the wall: one step
@@ -193,7 +215,9 @@ TEST_F(WorldScripts, PathsAndTheirSteps)
                   "local step = SearchPath:toPathStep(path:objectAtIndex(0))\n"
                   "return path:count(), step:getDirection(), step:getDistance()"),
               "1,256,70");
-    EXPECT_EQ(run("return SearchPath:toPathStep(nil) == nil, SearchPath:toPathStep(CCNode:create()) == nil"), "true,true");
+    EXPECT_EQ(run("return SearchPath:toPathStep(nil) == nil, "
+                  "SearchPath:toPathStep(CCNode:create()) == nil"),
+              "true,true");
 }
 
 TEST_F(WorldScripts, TheMapLayerAnswersTheScripts)
@@ -202,14 +226,17 @@ TEST_F(WorldScripts, TheMapLayerAnswersTheScripts)
     fieldWithPlayer();
     EXPECT_EQ(run("local layer = MapLayer:sharedMapLayer()\n"
                   "local size = layer:getMapSize()\n"
-                  "return size.width, size.height, layer:getPlayer():getId(), layer:getMapObjectsCount(),\n"
-                  "       layer:isBlock(ccp(55, 25)), layer:getMapObjectById(1) == player, layer:getMapObjectById(2) == nil"),
+                  "return size.width, size.height, layer:getPlayer():getId(), "
+                  "layer:getMapObjectsCount(),\n"
+                  "       layer:isBlock(ccp(55, 25)), layer:getMapObjectById(1) == player, "
+                  "layer:getMapObjectById(2) == nil"),
               "100,40,1,1,true,true,true");
-    EXPECT_EQ(run("local layer = MapLayer:sharedMapLayer()\n"
-                  "local p = layer:getProperPointByExpectPoint(ccp(15, 25), ccp(35, 25))\n"
-                  "return p.x, p.y, layer:getAllMapObjectsOnMap():count(), layer:getMapTiles():count(),\n"
-                  "       layer:getMapMasks():count()"),
-              "35,25,1,2,0");
+    EXPECT_EQ(
+        run("local layer = MapLayer:sharedMapLayer()\n"
+            "local p = layer:getProperPointByExpectPoint(ccp(15, 25), ccp(35, 25))\n"
+            "return p.x, p.y, layer:getAllMapObjectsOnMap():count(), layer:getMapTiles():count(),\n"
+            "       layer:getMapMasks():count()"),
+        "35,25,1,2,0");
     EXPECT_EQ(run("local layer = MapLayer:sharedMapLayer()\n"
                   "layer:addBlock(1, CCRectMake(30, 20, 10, 10))\n"
                   "local blocked = layer:isBlock(ccp(35, 25))\n"
@@ -219,7 +246,8 @@ TEST_F(WorldScripts, TheMapLayerAnswersTheScripts)
               "true,false,12.5");
     EXPECT_EQ(run("local layer = MapLayer:sharedMapLayer()\n"
                   "local heard = {}\n"
-                  "layer:registerMapObjectChangeScriptHandler(function(event, id) heard[#heard + 1] = event .. ':' .. id end)\n"
+                  "layer:registerMapObjectChangeScriptHandler(function(event, id) heard[#heard + "
+                  "1] = event .. ':' .. id end)\n"
                   "layer:addMapObject(MapObject:create(5))\n"
                   "layer:removeMapObjectById(5)\n"
                   "layer:purgeMap()\n"
@@ -234,8 +262,10 @@ TEST_F(WorldScripts, AnObjectsHandlersLeaveEachOtherAlone)
     fieldWithPlayer();
     EXPECT_EQ(run("local heard = {}\n"
                   "local object = MapObject:create(8)\n"
-                  "object:registerScriptPositionChangeHandler(function(o, x, y) heard[#heard + 1] = o:getId() .. '@' .. x .. ',' .. y end)\n"
-                  "object:registerScriptFrameChangeHandler(function(x, y) heard[#heard + 1] = 'frame' end)\n"
+                  "object:registerScriptPositionChangeHandler(function(o, x, y) heard[#heard + 1] "
+                  "= o:getId() .. '@' .. x .. ',' .. y end)\n"
+                  "object:registerScriptFrameChangeHandler(function(x, y) heard[#heard + 1] = "
+                  "'frame' end)\n"
                   "object:setPosition(ccp(3, 4))\n"
                   "object:unregisterScriptFrameChangeHandler()\n"
                   "object:setPosition(ccp(5, 6))\n"
@@ -244,6 +274,7 @@ TEST_F(WorldScripts, AnObjectsHandlersLeaveEachOtherAlone)
                   "object:setAltitude(3.7)\n"
                   "return table.concat(heard, ' '), object:getAltitude()"),
               "8@3,4 8@5,6,3");
-    EXPECT_EQ(run("return CFNode:create(ccp(1.5, -0.2), nil):getFNode() == nil, CFNode:create(ccp(1.5, -0.2), nil):getFAnchor().x"),
+    EXPECT_EQ(run("return CFNode:create(ccp(1.5, -0.2), nil):getFNode() == nil, "
+                  "CFNode:create(ccp(1.5, -0.2), nil):getFAnchor().x"),
               "true,1");
 }

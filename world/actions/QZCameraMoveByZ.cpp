@@ -19,8 +19,7 @@ QZCameraMoveByZ* QZCameraMoveByZ::create(float duration, float deltaZ)
 QZCameraMoveByZ::QZCameraMoveByZ()
     : m_fStartZ(0.0f)
     , m_fDeltaZ(0.0f)
-{
-}
+{}
 
 bool QZCameraMoveByZ::initWithDuration(float duration, float deltaZ)
 {

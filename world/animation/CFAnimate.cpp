@@ -34,8 +34,7 @@ CFAnimate::CFAnimate()
     , m_pListenerTarget(NULL)
     , m_pListenerSelector(NULL)
     , m_nFrameEventHandler(0)
-{
-}
+{}
 
 CFAnimate::~CFAnimate()
 {
@@ -159,7 +158,8 @@ CCActionInterval* CFAnimate::reverse(void)
         reversed->addObject(copy);
         copy->release();
     }
-    CFAnimation* animation = CFAnimation::create(reversed, m_pAnimation->getDelayPerUnit(), m_pAnimation->getLoops());
+    CFAnimation* animation =
+        CFAnimation::create(reversed, m_pAnimation->getDelayPerUnit(), m_pAnimation->getLoops());
     animation->setRestoreOriginalFrame(m_pAnimation->getRestoreOriginalFrame());
     return create(animation);
 }

@@ -99,8 +99,7 @@ CFAnimation::CFAnimation()
     , m_bRestoreOriginalFrame(false)
     , m_uLoops(0)
     , m_pOffPoints(NULL)
-{
-}
+{}
 
 CFAnimation::~CFAnimation()
 {
@@ -143,7 +142,8 @@ void CFAnimation::readData(const Json::Value& data)
     CCPointArray* points = CCPointArray::create(offsets.size());
     for (Json::ArrayIndex i = 0; i < offsets.size(); ++i)
     {
-        points->addControlPoint(CCPoint((float)offsets[i]["x"].asInt(), (float)offsets[i]["y"].asInt()));
+        points->addControlPoint(
+            CCPoint((float)offsets[i]["x"].asInt(), (float)offsets[i]["y"].asInt()));
     }
     setOffPoints(points);
 }
@@ -251,7 +251,8 @@ CFAnimation* CFAnimation::getCutAnimation(int start, int end)
 
 CCObject* CFAnimation::copyWithZone(CCZone* pZone)
 {
-    CFAnimation* copy = (pZone && pZone->m_pCopyObject) ? (CFAnimation*)pZone->m_pCopyObject : new CFAnimation();
+    CFAnimation* copy =
+        (pZone && pZone->m_pCopyObject) ? (CFAnimation*)pZone->m_pCopyObject : new CFAnimation();
     copy->initWithAnimationFrames(m_pFrames, m_fDelayPerUnit, m_uLoops);
     copy->m_bRestoreOriginalFrame = m_bRestoreOriginalFrame;
     copy->m_hurtRect = m_hurtRect;

@@ -18,9 +18,13 @@
 
 #include "CCNode.h"
 
-namespace Json { class Value; }
+namespace Json {
+class Value;
+}
 
-namespace cocos2d { class CCPointArray; }
+namespace cocos2d {
+class CCPointArray;
+}
 
 namespace QZRM {
 

@@ -144,9 +144,7 @@ void CFAnimationCache::removeAllAnimations(bool forever)
     m_pAnimations->removeAllObjects(forever);
 }
 
-void CFAnimationCache::removeUnusedAnimation()
-{
-}
+void CFAnimationCache::removeUnusedAnimation() {}
 
 void CFAnimationCache::removeAnimationForKey(const char* key)
 {

@@ -10,7 +10,9 @@
 #include <string>
 #include "CCObject.h"
 
-namespace cocos2d { class CCDictionary; }
+namespace cocos2d {
+class CCDictionary;
+}
 
 namespace QZRM {
 

@@ -31,8 +31,7 @@ CFNode* CFNode::create(const CCPoint& anchor, CCNode* node)
 
 CFNode::CFNode()
     : m_pFNode(NULL)
-{
-}
+{}
 
 CFNode::~CFNode()
 {
@@ -49,9 +48,7 @@ void CFNode::setFNode(CCNode* node)
     }
 }
 
-void CFNode::addChild(CCNode* child)
-{
-}
+void CFNode::addChild(CCNode* child) {}
 
 void CFNode::visit(void)
 {
@@ -59,7 +56,8 @@ void CFNode::visit(void)
     if (sprite)
     {
         CCRect box = sprite->getFrameRect();
-        CCPoint position(box.origin.x + box.size.width * m_fAnchor.x, box.origin.y + box.size.height * m_fAnchor.y);
+        CCPoint position(box.origin.x + box.size.width * m_fAnchor.x,
+                         box.origin.y + box.size.height * m_fAnchor.y);
         if (m_pFNode)
         {
             position = position - m_pFNode->getAnchorPointInPoints();

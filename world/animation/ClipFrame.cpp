@@ -65,7 +65,8 @@ ClipFrame* ClipFrame::create(CCTexture2D* texture, float delay, unsigned int cap
 {
     ClipFrame* clipFrame = new ClipFrame();
     clipFrame->autorelease();
-    if (!clipFrame->m_pBatchNode->initWithTexture(texture, capacity, QZSpriteBatchNode::kDrawModeNormal))
+    if (!clipFrame->m_pBatchNode->initWithTexture(texture, capacity,
+                                                  QZSpriteBatchNode::kDrawModeNormal))
     {
         return NULL;
     }
@@ -95,7 +96,8 @@ ClipFrame::~ClipFrame()
 bool ClipFrame::initWithJson(const Json::Value& frame)
 {
     const std::string imageName = frame["image_file"].asString();
-    const char* fullPath = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(imageName.c_str());
+    const char* fullPath =
+        CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(imageName.c_str());
     if (isGiven(frame["buffTag"]))
     {
         m_nDrawMode = frame["buffTag"].asInt();
@@ -142,7 +144,8 @@ bool ClipFrame::addClipFromJson(const Json::Value& clip, const std::string& imag
     return true;
 }
 
-CCSprite* ClipFrame::createClipSprite(const Json::Value& clip, const std::string& imageName, bool cut)
+CCSprite* ClipFrame::createClipSprite(const Json::Value& clip, const std::string& imageName,
+                                      bool cut)
 {
     int zOrder = clip["zorder"].asInt();
     float scaleX = realOr(clip["scaleX"], 1.0f);
@@ -278,7 +281,8 @@ void ClipFrame::updateFrameRect()
     // the first clip's box is the start, so frames anywhere (also far from the origin) get
     // their own box
     CCRect first = ((CCNode*)clips->objectAtIndex(0))->boundingBox();
-    float minX = first.getMinX(), minY = first.getMinY(), maxX = first.getMaxX(), maxY = first.getMaxY();
+    float minX = first.getMinX(), minY = first.getMinY(), maxX = first.getMaxX(),
+          maxY = first.getMaxY();
     CCObject* child = NULL;
     CCARRAY_FOREACH(clips, child)
     {
@@ -321,7 +325,8 @@ void ClipFrame::addClipCopies(CCArray* clips)
 
 CCObject* ClipFrame::copyWithZone(CCZone* pZone)
 {
-    ClipFrame* copy = (pZone && pZone->m_pCopyObject) ? (ClipFrame*)pZone->m_pCopyObject : new ClipFrame();
+    ClipFrame* copy =
+        (pZone && pZone->m_pCopyObject) ? (ClipFrame*)pZone->m_pCopyObject : new ClipFrame();
     copy->m_pBatchNode->initWithTexture(m_pBatchNode->getTexture(), kDefaultSpriteBatchCapacity,
                                         QZSpriteBatchNode::kDrawModeNormal);
     copy->m_fDelay = m_fDelay;

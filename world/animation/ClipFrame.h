@@ -11,9 +11,14 @@
 #include "CCNode.h"
 #include "CCProtocols.h"
 
-namespace Json { class Value; }
+namespace Json {
+class Value;
+}
 
-namespace cocos2d { class CCSprite; class CCTexture2D; }
+namespace cocos2d {
+class CCSprite;
+class CCTexture2D;
+}
 
 class QZSpriteBatchNode;
 
@@ -22,8 +27,7 @@ namespace QZRM {
 class ClipFrame : public cocos2d::CCNode, public cocos2d::CCRGBAProtocol
 {
 public:
-    enum
-    {
+    enum {
         kBatchNodeTag = 8888,
         kOverlayTag = 9999,
     };
@@ -83,7 +87,8 @@ public:
 
 private:
     bool addClipFromJson(const Json::Value& clip, const std::string& imageName, bool cut);
-    static cocos2d::CCSprite* createClipSprite(const Json::Value& clip, const std::string& imageName, bool cut);
+    static cocos2d::CCSprite* createClipSprite(const Json::Value& clip,
+                                               const std::string& imageName, bool cut);
 
     float m_fDelay;
     cocos2d::CCPoint m_framePoint;

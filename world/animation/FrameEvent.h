@@ -13,7 +13,9 @@ class FrameEvent : public cocos2d::CCEvent
 public:
     static FrameEvent* create(int frameIndex);
 
-    FrameEvent() : m_nFrameIndex(0) {}
+    FrameEvent()
+        : m_nFrameIndex(0)
+    {}
 
     virtual int getFrameIndex() { return m_nFrameIndex; }
     virtual void setFrameIndex(int frameIndex) { m_nFrameIndex = frameIndex; }

@@ -53,7 +53,8 @@ QZSpriteBatchNode* QZSpriteBatchNode::create(const char* file, unsigned int capa
     return NULL;
 }
 
-QZSpriteBatchNode* QZSpriteBatchNode::createWithTexture(CCTexture2D* texture, unsigned int capacity, int mode)
+QZSpriteBatchNode* QZSpriteBatchNode::createWithTexture(CCTexture2D* texture, unsigned int capacity,
+                                                        int mode)
 {
     QZSpriteBatchNode* node = new QZSpriteBatchNode();
     if (node->initWithTexture(texture, capacity, mode))
@@ -65,9 +66,7 @@ QZSpriteBatchNode* QZSpriteBatchNode::createWithTexture(CCTexture2D* texture, un
     return NULL;
 }
 
-QZSpriteBatchNode::QZSpriteBatchNode()
-{
-}
+QZSpriteBatchNode::QZSpriteBatchNode() {}
 
 bool QZSpriteBatchNode::initWithTexture(CCTexture2D* texture, unsigned int capacity, int mode)
 {
@@ -76,7 +75,8 @@ bool QZSpriteBatchNode::initWithTexture(CCTexture2D* texture, unsigned int capac
 
     CC_SAFE_RELEASE_NULL(m_pobTextureAtlas);
     m_pobTextureAtlas = new CCTextureAtlas();
-    if (!m_pobTextureAtlas->initWithTexture(texture, capacity ? capacity : kDefaultSpriteBatchCapacity))
+    if (!m_pobTextureAtlas->initWithTexture(texture,
+                                            capacity ? capacity : kDefaultSpriteBatchCapacity))
     {
         CC_SAFE_RELEASE_NULL(m_pobTextureAtlas);
         return false;
@@ -101,7 +101,8 @@ bool QZSpriteBatchNode::initWithFile(const char* file, unsigned int capacity, in
     CCTexture2D* texture = file ? CCTextureCache::sharedTextureCache()->addImage(file) : NULL;
     if (!texture)
     {
-        CCLog("QZSpriteBatchNode::initWithFile texture is null file name is %s", file ? file : "(null)");
+        CCLog("QZSpriteBatchNode::initWithFile texture is null file name is %s",
+              file ? file : "(null)");
         return false;
     }
     return initWithTexture(texture, capacity, mode);

@@ -15,8 +15,7 @@
 class QZSpriteBatchNode : public cocos2d::CCSpriteBatchNode
 {
 public:
-    enum DrawMode
-    {
+    enum DrawMode {
         kDrawModeNormal = 0,
         kDrawModeTransparent = 1,
         kDrawModeMultiply = 2,
@@ -27,7 +26,8 @@ public:
 
     // Autoreleased; null when the texture cannot be loaded.
     static QZSpriteBatchNode* create(const char* file, unsigned int capacity, int mode);
-    static QZSpriteBatchNode* createWithTexture(cocos2d::CCTexture2D* texture, unsigned int capacity, int mode);
+    static QZSpriteBatchNode* createWithTexture(cocos2d::CCTexture2D* texture,
+                                                unsigned int capacity, int mode);
 
     QZSpriteBatchNode();
 

@@ -5,13 +5,18 @@
 namespace QZRM {
 
 CellGrid::CellGrid()
-    : m_nCellWidth(0), m_nCellHeight(0), m_nRows(0), m_nColumns(0), m_nBytesPerRow(0), m_nMapWidth(0), m_nMapHeight(0),
-      m_nMirrorMode(0)
-{
-}
+    : m_nCellWidth(0)
+    , m_nCellHeight(0)
+    , m_nRows(0)
+    , m_nColumns(0)
+    , m_nBytesPerRow(0)
+    , m_nMapWidth(0)
+    , m_nMapHeight(0)
+    , m_nMirrorMode(0)
+{}
 
-void CellGrid::init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsigned columns, uint32_t mapWidth,
-                    uint32_t mapHeight, const unsigned char* cells)
+void CellGrid::init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsigned columns,
+                    uint32_t mapWidth, uint32_t mapHeight, const unsigned char* cells)
 {
     m_nCellWidth = cellWidth;
     m_nCellHeight = cellHeight;
@@ -29,7 +34,8 @@ void CellGrid::init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsi
     {
         for (unsigned column = 0; column < columns; ++column)
         {
-            signed char value = static_cast<signed char>(cells[static_cast<size_t>(row) * columns + column]);
+            signed char value =
+                static_cast<signed char>(cells[static_cast<size_t>(row) * columns + column]);
             if (value >= 1)
             {
                 setCellBlocked(column, row, true);
@@ -42,7 +48,8 @@ bool CellGrid::isBlock(float x, float y) const
 {
     const float width = static_cast<float>(m_nMapWidth);
     const float height = static_cast<float>(m_nMapHeight);
-    if (x <= 0 || y <= 0 || x >= width || y >= height || m_bits.empty() || m_nCellWidth == 0 || m_nCellHeight == 0)
+    if (x <= 0 || y <= 0 || x >= width || y >= height || m_bits.empty() || m_nCellWidth == 0 ||
+        m_nCellHeight == 0)
     {
         return true;
     }
@@ -59,7 +66,8 @@ bool CellGrid::isBlock(float x, float y) const
     {
         return true;
     }
-    unsigned row = static_cast<unsigned>(static_cast<int>((height - y) / static_cast<float>(m_nCellHeight)));
+    unsigned row =
+        static_cast<unsigned>(static_cast<int>((height - y) / static_cast<float>(m_nCellHeight)));
     if (row >= m_nRows)
     {
         return true;

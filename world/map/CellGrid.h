@@ -17,8 +17,8 @@ public:
 
     // cells holds rows x columns bytes, the top row first, each row from the left; a byte whose
     // signed value is 1 to 127 blocks its cell. Null cells leave every cell open.
-    void init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsigned columns, uint32_t mapWidth,
-              uint32_t mapHeight, const unsigned char* cells);
+    void init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsigned columns,
+              uint32_t mapWidth, uint32_t mapHeight, const unsigned char* cells);
 
     // Whether nothing may stand at the point: on or outside the map's edge, without cells, in
     // a blocked cell or beyond the last row or column.
@@ -49,7 +49,7 @@ private:
     uint32_t m_nMapWidth;
     uint32_t m_nMapHeight;
     int m_nMirrorMode;
-    std::vector<unsigned char> m_bits;  // rows x bytes per row
+    std::vector<unsigned char> m_bits; // rows x bytes per row
 };
 
 } // namespace QZRM

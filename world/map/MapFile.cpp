@@ -21,16 +21,31 @@ unsigned coveringCount(uint32_t length, unsigned part)
 }
 
 // The stream's reads of unsigned fields (it reads them signed).
-unsigned readU8(CByteArrayInputStream& in) { return static_cast<unsigned>(in.readByte()) & 0xFFu; }
-unsigned readU16(CByteArrayInputStream& in) { return static_cast<unsigned>(in.readShort()) & 0xFFFFu; }
-uint32_t readU32(CByteArrayInputStream& in) { return static_cast<uint32_t>(in.readInt()); }
+unsigned readU8(CByteArrayInputStream& in)
+{
+    return static_cast<unsigned>(in.readByte()) & 0xFFu;
+}
+unsigned readU16(CByteArrayInputStream& in)
+{
+    return static_cast<unsigned>(in.readShort()) & 0xFFFFu;
+}
+uint32_t readU32(CByteArrayInputStream& in)
+{
+    return static_cast<uint32_t>(in.readInt());
+}
 
 } // namespace
 
 MapFile::MapFile()
-    : tileWidth(0), tileHeight(0), cellWidth(0), cellHeight(0), rows(0), columns(0), mapHeight(0), mapWidth(0)
-{
-}
+    : tileWidth(0)
+    , tileHeight(0)
+    , cellWidth(0)
+    , cellHeight(0)
+    , rows(0)
+    , columns(0)
+    , mapHeight(0)
+    , mapWidth(0)
+{}
 
 unsigned MapFile::tileRows() const
 {
@@ -211,7 +226,8 @@ std::string MapFile::baseName(const std::string& path)
 std::string MapFile::tileName(const std::string& base, unsigned index, bool jpeg)
 {
     char suffix[32];
-    std::snprintf(suffix, sizeof(suffix), jpeg ? MapFormat::kJpegTileSuffix : MapFormat::kPngTileSuffix,
+    std::snprintf(suffix, sizeof(suffix),
+                  jpeg ? MapFormat::kJpegTileSuffix : MapFormat::kPngTileSuffix,
                   static_cast<int>(index));
     return base + suffix;
 }

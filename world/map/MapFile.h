@@ -17,24 +17,23 @@ namespace QZRM {
 
 struct MapMaskRecord
 {
-    uint32_t x;  // pixels from the map's left edge
-    uint32_t y;  // pixels from the map's top edge to the mask's top edge
+    uint32_t x; // pixels from the map's left edge
+    uint32_t y; // pixels from the map's top edge to the mask's top edge
     uint16_t width;
     uint16_t height;
-    std::vector<unsigned char> pixels;  // width x height, the top row first
+    std::vector<unsigned char> pixels; // width x height, the top row first
 };
 
 class MapFile
 {
 public:
-    enum class Result
-    {
+    enum class Result {
         Ok,
-        Truncated,       // a record, the cells or a mask reach past the end of the bytes
+        Truncated, // a record, the cells or a mask reach past the end of the bytes
         TileSizeZero,
-        CellSizeZero,    // the grid queries divide by the cell size
+        CellSizeZero, // the grid queries divide by the cell size
         TooManyCells,
-        TooManyTiles,    // tile indices are 16-bit
+        TooManyTiles, // tile indices are 16-bit
     };
 
     MapFile();
@@ -47,7 +46,7 @@ public:
     uint16_t columns;
     uint32_t mapHeight;
     uint32_t mapWidth;
-    std::vector<unsigned char> cells;  // rows x columns, the top row first
+    std::vector<unsigned char> cells; // rows x columns, the top row first
     std::vector<MapMaskRecord> masks;
 
     // Tiles needed to cover the map: the quotient, plus one when a remainder is left.

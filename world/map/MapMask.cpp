@@ -31,10 +31,12 @@ bool MapMask::initWithRecord(const MapMaskRecord& record, WebMap* map)
     const unsigned height = record.height;
     // Tags keep the mask's place in 15 bits of x and 16 of y: a mask that would not fit
     // would be put back elsewhere when the map is mirrored.
-    const float bottom = map->getContentSize().height - static_cast<float>(record.y) - static_cast<float>(height);
+    const float bottom =
+        map->getContentSize().height - static_cast<float>(record.y) - static_cast<float>(height);
     if (record.x > MapFormat::kMaxMaskTagX || bottom < 0 || bottom > MapFormat::kMaxMaskTagY)
     {
-        CCLog("map mask at (%u,%u) refused: its place does not fit the mask tag", record.x, record.y);
+        CCLog("map mask at (%u,%u) refused: its place does not fit the mask tag", record.x,
+              record.y);
         return false;
     }
     if (width == 0 || height == 0)

@@ -29,10 +29,14 @@ CCSprite* spriteAt(CCArray* sprites, unsigned int index)
 } // namespace
 
 WebMap::WebMap()
-    : m_color(ccBLACK), m_pMasks(NULL), m_pTiles(NULL), m_nTileHeight(0), m_nTileWidth(0), m_nTileRows(0),
-      m_nTileColumns(0)
-{
-}
+    : m_color(ccBLACK)
+    , m_pMasks(NULL)
+    , m_pTiles(NULL)
+    , m_nTileHeight(0)
+    , m_nTileWidth(0)
+    , m_nTileRows(0)
+    , m_nTileColumns(0)
+{}
 
 WebMap::~WebMap()
 {
@@ -98,9 +102,10 @@ bool WebMap::readMap(const MapFile& file)
     }
     m_nTileWidth = file.tileWidth;
     m_nTileHeight = file.tileHeight;
-    m_grid.init(file.cellWidth, file.cellHeight, file.rows, file.columns, file.mapWidth, file.mapHeight,
-                file.cells.empty() ? NULL : file.cells.data());
-    CCLog("WebMap::readBlock mapSize(%d,%d)", static_cast<int>(file.mapWidth), static_cast<int>(file.mapHeight));
+    m_grid.init(file.cellWidth, file.cellHeight, file.rows, file.columns, file.mapWidth,
+                file.mapHeight, file.cells.empty() ? NULL : file.cells.data());
+    CCLog("WebMap::readBlock mapSize(%d,%d)", static_cast<int>(file.mapWidth),
+          static_cast<int>(file.mapHeight));
     setContentSize(CCSize(static_cast<float>(file.mapWidth), static_cast<float>(file.mapHeight)));
     m_nTileRows = file.tileRows();
     m_nTileColumns = file.tileColumns();
@@ -188,7 +193,8 @@ void WebMap::readMasks(const MapFile& file)
         MapMask* mask = static_cast<MapMask*>(object);
         const int x = static_cast<int>(mask->getPosition().x);
         const int y = static_cast<int>(mask->getPosition().y);
-        addChild(mask, static_cast<int>(height - mask->getPosition().y + altitude), (x << 16) | (y & 0xFFFF));
+        addChild(mask, static_cast<int>(height - mask->getPosition().y + altitude),
+                 (x << 16) | (y & 0xFFFF));
     }
 }
 
@@ -215,8 +221,9 @@ void WebMap::setMapTranType(int mode)
         tile->setFlipY(mirrorY);
         tile->setAnchorPoint(CCPoint(mirrorX ? 1.0f : 0.0f, 0.0f));
         const float x = static_cast<float>(column * m_nTileWidth);
-        tile->setPosition(CCPoint(mirrorX ? width - x : x, static_cast<float>(
-                                                                (mirrorY ? row : m_nTileRows - 1 - row) * m_nTileHeight)));
+        tile->setPosition(
+            CCPoint(mirrorX ? width - x : x,
+                    static_cast<float>((mirrorY ? row : m_nTileRows - 1 - row) * m_nTileHeight)));
     }
     const int altitude = MapLayer::getAltitude();
     for (unsigned int i = 0; m_pMasks && i < m_pMasks->count(); ++i)
@@ -247,7 +254,8 @@ void WebMap::reorderObject(CCNode* object)
         return;
     }
     const int altitude = mapObject ? mapObject->getAltitude() : 0;
-    reorderChild(object, static_cast<int>(getContentSize().height - object->getPosition().y + altitude));
+    reorderChild(object,
+                 static_cast<int>(getContentSize().height - object->getPosition().y + altitude));
 }
 
 void WebMap::removeChild(CCNode* child, bool cleanup)
@@ -278,7 +286,8 @@ void WebMap::applyColorMode(int mode)
     }
     else if (mode == 1)
     {
-        program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColorgray);
+        program =
+            CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColorgray);
     }
     else if (mode != 3)
     {

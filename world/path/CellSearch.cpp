@@ -18,20 +18,19 @@ int SearchTimer::elapsedMilliseconds() const
 {
     cc_timeval now;
     CCTime::gettimeofdayCocos2d(&now, NULL);
-    return static_cast<int>((now.tv_sec - m_start.tv_sec) * 1000 + (now.tv_usec - m_start.tv_usec) / 1000);
+    return static_cast<int>((now.tv_sec - m_start.tv_sec) * 1000 +
+                            (now.tv_usec - m_start.tv_usec) / 1000);
 }
 
 namespace {
 
-enum CellState : uint8_t
-{
+enum CellState : uint8_t {
     kUnseen,
     kOpen,
     kClosed,
 };
 
-enum Walkable : uint8_t
-{
+enum Walkable : uint8_t {
     kNotAsked,
     kFree,
     kBlocked,
@@ -49,7 +48,8 @@ struct CellRecord
     uint8_t parent;
 };
 
-const int kParentOffsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+const int kParentOffsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                  {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
 
 uint8_t parentCode(int columnOffset, int rowOffset)
 {
@@ -83,7 +83,9 @@ bool expandedLater(const OpenEntry& a, const OpenEntry& b)
 class Workspace
 {
 public:
-    Workspace() : m_stamp(0) {}
+    Workspace()
+        : m_stamp(0)
+    {}
 
     void begin(size_t cells)
     {
@@ -135,16 +137,22 @@ class Search
 {
 public:
     Search(PathGrid& grid, const Cell& target, int minColumn, int minRow, int maxColumn, int maxRow)
-        : m_grid(grid), m_target(target), m_minColumn(minColumn), m_minRow(minRow),
-          m_width(maxColumn - minColumn + 1), m_height(maxRow - minRow + 1), m_sequence(0),
-          m_work(workspace())
+        : m_grid(grid)
+        , m_target(target)
+        , m_minColumn(minColumn)
+        , m_minRow(minRow)
+        , m_width(maxColumn - minColumn + 1)
+        , m_height(maxRow - minRow + 1)
+        , m_sequence(0)
+        , m_work(workspace())
     {
         m_work.begin(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
     }
 
     bool contains(int column, int row) const
     {
-        return column >= m_minColumn && row >= m_minRow && column - m_minColumn < m_width && row - m_minRow < m_height;
+        return column >= m_minColumn && row >= m_minRow && column - m_minColumn < m_width &&
+               row - m_minRow < m_height;
     }
 
     int32_t indexOf(int column, int row) const
@@ -160,7 +168,8 @@ public:
 
     int estimate(int column, int row) const
     {
-        return CellSearch::estimate(static_cast<float>(column) - static_cast<float>(m_target.column),
+        return CellSearch::estimate(static_cast<float>(column) -
+                                        static_cast<float>(m_target.column),
                                     static_cast<float>(row) - static_cast<float>(m_target.row));
     }
 
@@ -191,7 +200,9 @@ public:
     {
         forEachWalkableNeighbour(
             cell.column, cell.row, [this](int column, int row) { return isFree(column, row); },
-            [this, &cell, g](int column, int row) { offer(column, row, cell, g + CellSearch::kMoveCost); });
+            [this, &cell, g](int column, int row) {
+                offer(column, row, cell, g + CellSearch::kMoveCost);
+            });
     }
 
     // The next step to expand; false when the open steps are used up.
@@ -207,7 +218,7 @@ public:
             cell = cellOf(entry.index);
             if (record.state != kOpen || record.g + estimate(cell.column, cell.row) != entry.f)
             {
-                continue;  // an entry left behind by a better G
+                continue; // an entry left behind by a better G
             }
             record.state = kClosed;
             g = record.g;
@@ -222,11 +233,12 @@ public:
         path.clear();
         Cell cell = m_target;
         const size_t limit = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
-        while ((cell.column != start.column || cell.row != start.row) && contains(cell.column, cell.row) &&
-               path.size() < limit)
+        while ((cell.column != start.column || cell.row != start.row) &&
+               contains(cell.column, cell.row) && path.size() < limit)
         {
             path.push_back(cell);
-            const int* offset = kParentOffsets[m_work.record(indexOf(cell.column, cell.row)).parent];
+            const int* offset =
+                kParentOffsets[m_work.record(indexOf(cell.column, cell.row)).parent];
             cell.column += offset[0];
             cell.row += offset[1];
         }
@@ -263,8 +275,8 @@ private:
 
 } // namespace
 
-CellSearch::Outcome CellSearch::run(PathGrid& grid, const Cell& start, const Cell& target, const SearchTimer& timer,
-                                    std::vector<Cell>& path)
+CellSearch::Outcome CellSearch::run(PathGrid& grid, const Cell& start, const Cell& target,
+                                    const SearchTimer& timer, std::vector<Cell>& path)
 {
     path.clear();
     int minColumn, minRow, maxColumn, maxRow;

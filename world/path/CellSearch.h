@@ -37,8 +37,7 @@ struct Cell
 class CellSearch
 {
 public:
-    enum Outcome
-    {
+    enum Outcome {
         kFound,
         kNoRoute,
         kTimedOut,
@@ -49,8 +48,8 @@ public:
 
     // The cells from the first move to the target (the start excluded) on kFound. The time
     // limit is checked before the neighbours of each expanded cell.
-    static Outcome run(PathGrid& grid, const Cell& start, const Cell& target, const SearchTimer& timer,
-                       std::vector<Cell>& path);
+    static Outcome run(PathGrid& grid, const Cell& start, const Cell& target,
+                       const SearchTimer& timer, std::vector<Cell>& path);
 
     // The estimate from a cell to the target: fourteen times the squared distance in cells,
     // worked out in float and truncated.

@@ -192,7 +192,8 @@ static bool halfChord(float offset, float r, float* half)
     return true;
 }
 
-CCPoint pointLimitByCircle(const CCPoint& centre, const float& radius, const CCPoint& from, const CCPoint& toward)
+CCPoint pointLimitByCircle(const CCPoint& centre, const float& radius, const CCPoint& from,
+                           const CCPoint& toward)
 {
     const float cx = centre.x;
     const float cy = centre.y;

@@ -12,8 +12,7 @@
 namespace QZRM {
 
 // The direction codes: a bit set of the four axis directions, the diagonals their sums.
-enum MCDirection
-{
+enum MCDirection {
     kMCDirectionRight = 256,
     kMCDirectionDown = 512,
     kMCDirectionLeft = 1024,
@@ -50,7 +49,8 @@ public:
     static int directionBetween(const cocos2d::CCPoint& from, const cocos2d::CCPoint& to);
     // Turns an axis code into the diagonal that leans toward point as seen from reference;
     // diagonal codes stay.
-    static void toDiagonalDirection(const cocos2d::CCPoint& reference, const cocos2d::CCPoint& point, int* code);
+    static void toDiagonalDirection(const cocos2d::CCPoint& reference,
+                                    const cocos2d::CCPoint& point, int* code);
 
     const cocos2d::CCPoint& getStart() const { return m_start; }
     const cocos2d::CCPoint& getEnd() const { return m_end; }

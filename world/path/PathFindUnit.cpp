@@ -25,9 +25,10 @@ ShortestPathStep* stepAt(CCArray* path, unsigned int index)
 
 } // namespace
 
-PathFindUnit::PathFindUnit() : m_pGrid(NULL), m_pPath(NULL)
-{
-}
+PathFindUnit::PathFindUnit()
+    : m_pGrid(NULL)
+    , m_pPath(NULL)
+{}
 
 PathFindUnit::~PathFindUnit()
 {
@@ -100,13 +101,14 @@ bool PathFindUnit::findPath(const CCPoint& source, const CCPoint& target)
     switch (CellSearch::run(*m_pGrid, start, goal, timer, cells))
     {
     case CellSearch::kTimedOut:
-        CCLog("**** SearchPath algorithm waste more than 3000 milliSecond, force end. SourcePoint(%f,%f) "
+        CCLog("**** SearchPath algorithm waste more than 3000 milliSecond, force end. "
+              "SourcePoint(%f,%f) "
               "TargetPoint(%f,%f), check targetPoint if on edge!",
               source.x, source.y, target.x, target.y);
         return false;
     case CellSearch::kNoRoute:
-        CCLog("Null shortest path SourcePoint(%f,%f) TargetPoint(%f,%f),Spend time: %d milliSecond", source.x, source.y,
-              target.x, target.y, timer.elapsedMilliseconds());
+        CCLog("Null shortest path SourcePoint(%f,%f) TargetPoint(%f,%f),Spend time: %d milliSecond",
+              source.x, source.y, target.x, target.y, timer.elapsedMilliseconds());
         return false;
     case CellSearch::kFound:
         break;
@@ -122,7 +124,8 @@ bool PathFindUnit::findPath(const CCPoint& source, const CCPoint& target)
     const int elapsed = timer.elapsedMilliseconds();
     if (elapsed >= kSlowSearchMilliseconds)
     {
-        CCLog("SearchPath algorithm end,Move %i steps,Spend time: %d milliSecond", m_pPath->count() + 1, elapsed);
+        CCLog("SearchPath algorithm end,Move %i steps,Spend time: %d milliSecond",
+              m_pPath->count() + 1, elapsed);
     }
     return true;
 }

@@ -11,13 +11,11 @@ USING_NS_CC;
 
 namespace QZRM {
 
-PathGrid::PathGrid(const CellGrid* grid) : m_pGrid(grid)
-{
-}
+PathGrid::PathGrid(const CellGrid* grid)
+    : m_pGrid(grid)
+{}
 
-PathGrid::~PathGrid()
-{
-}
+PathGrid::~PathGrid() {}
 
 const CellGrid* PathGrid::cellGrid()
 {
@@ -72,7 +70,8 @@ CCArray* PathGrid::getWalkableNeighbours(const CCPoint& cell)
         static_cast<int>(cell.x), static_cast<int>(cell.y),
         [this](int column, int row) { return isCellFree(column, row); },
         [neighbours](int column, int row) {
-            neighbours->addObject(CCString::createWithFormat("{%f, %f}", static_cast<float>(column), static_cast<float>(row)));
+            neighbours->addObject(CCString::createWithFormat("{%f, %f}", static_cast<float>(column),
+                                                             static_cast<float>(row)));
         });
     return neighbours;
 }
@@ -143,8 +142,8 @@ bool PathGrid::isBorderPointBlocked(const CCPoint& point)
     const float ty = static_cast<float>(static_cast<int>(y));
     if (onVertical && onHorizontal)
     {
-        return isBlock(CCPoint(left, below)) || isBlock(CCPoint(x, below)) || isBlock(CCPoint(left, y)) ||
-               isBlock(CCPoint(x, y));
+        return isBlock(CCPoint(left, below)) || isBlock(CCPoint(x, below)) ||
+               isBlock(CCPoint(left, y)) || isBlock(CCPoint(x, y));
     }
     if (onVertical)
     {

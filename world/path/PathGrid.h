@@ -60,14 +60,22 @@ void forEachWalkableNeighbour(int column, int row, IsFree isFree, Visit visit)
     const bool left = isFree(column - 1, row);
     const bool down = isFree(column, row + 1);
     const bool right = isFree(column + 1, row);
-    if (up) visit(column, row - 1);
-    if (left) visit(column - 1, row);
-    if (down) visit(column, row + 1);
-    if (right) visit(column + 1, row);
-    if (up && left && isFree(column - 1, row - 1)) visit(column - 1, row - 1);
-    if (left && down && isFree(column - 1, row + 1)) visit(column - 1, row + 1);
-    if (down && right && isFree(column + 1, row + 1)) visit(column + 1, row + 1);
-    if (up && right && isFree(column + 1, row - 1)) visit(column + 1, row - 1);
+    if (up)
+        visit(column, row - 1);
+    if (left)
+        visit(column - 1, row);
+    if (down)
+        visit(column, row + 1);
+    if (right)
+        visit(column + 1, row);
+    if (up && left && isFree(column - 1, row - 1))
+        visit(column - 1, row - 1);
+    if (left && down && isFree(column - 1, row + 1))
+        visit(column - 1, row + 1);
+    if (down && right && isFree(column + 1, row + 1))
+        visit(column + 1, row + 1);
+    if (up && right && isFree(column + 1, row - 1))
+        visit(column + 1, row - 1);
 }
 
 } // namespace QZRM

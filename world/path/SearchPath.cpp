@@ -12,14 +12,16 @@ CCArray* SearchPath::getPath(const CCPoint& source, const CCPoint& target, bool 
     return getPath(MapLayer::sharedMapLayer(), source, target, straight);
 }
 
-CCArray* SearchPath::getPath(PathGrid* grid, const CCPoint& source, const CCPoint& target, bool straight)
+CCArray* SearchPath::getPath(PathGrid* grid, const CCPoint& source, const CCPoint& target,
+                             bool straight)
 {
     PathFindUnit* unit = PathFindUnit::create(grid);
     if (!unit)
     {
         return NULL;
     }
-    const bool found = straight ? unit->findStraightPath(source, target) : unit->findPath(source, target);
+    const bool found =
+        straight ? unit->findStraightPath(source, target) : unit->findPath(source, target);
     return found ? unit->getPath() : NULL;
 }
 

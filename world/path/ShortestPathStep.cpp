@@ -6,9 +6,13 @@ USING_NS_CC;
 
 namespace QZRM {
 
-ShortestPathStep::ShortestPathStep() : m_nG(0), m_nH(0), m_pParent(NULL), m_fDistance(0), m_nDirection(0)
-{
-}
+ShortestPathStep::ShortestPathStep()
+    : m_nG(0)
+    , m_nH(0)
+    , m_pParent(NULL)
+    , m_fDistance(0)
+    , m_nDirection(0)
+{}
 
 ShortestPathStep* ShortestPathStep::create(PathGrid* grid, const CCPoint& cell)
 {

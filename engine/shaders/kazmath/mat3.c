@@ -26,9 +26,12 @@ kmMat3* kmMat3Multiply(kmMat3* pOut, const kmMat3* pM1, const kmMat3* pM2)
     const kmScalar* a = pM1->mat;
     const kmScalar* b = pM2->mat;
     int col, row;
-    for (col = 0; col < 3; ++col) {
-        for (row = 0; row < 3; ++row) {
-            r[col * 3 + row] = a[row] * b[col * 3] + a[3 + row] * b[col * 3 + 1] + a[6 + row] * b[col * 3 + 2];
+    for (col = 0; col < 3; ++col)
+    {
+        for (row = 0; row < 3; ++row)
+        {
+            r[col * 3 + row] =
+                a[row] * b[col * 3] + a[3 + row] * b[col * 3 + 1] + a[6 + row] * b[col * 3 + 2];
         }
     }
     memcpy(pOut->mat, r, sizeof(r));
@@ -37,7 +40,8 @@ kmMat3* kmMat3Multiply(kmMat3* pOut, const kmMat3* pM1, const kmMat3* pM2)
 
 kmMat3* kmMat3Assign(kmMat3* pOut, const kmMat3* pIn)
 {
-    if (pOut != pIn) {
+    if (pOut != pIn)
+    {
         memcpy(pOut->mat, pIn->mat, sizeof(kmScalar) * 9);
     }
     return pOut;
@@ -46,11 +50,14 @@ kmMat3* kmMat3Assign(kmMat3* pOut, const kmMat3* pIn)
 int kmMat3AreEqual(const kmMat3* pM1, const kmMat3* pM2)
 {
     int i;
-    if (pM1 == pM2) {
+    if (pM1 == pM2)
+    {
         return KM_TRUE;
     }
-    for (i = 0; i < 9; ++i) {
-        if (!kmAlmostEqual(pM1->mat[i], pM2->mat[i])) {
+    for (i = 0; i < 9; ++i)
+    {
+        if (!kmAlmostEqual(pM1->mat[i], pM2->mat[i]))
+        {
             return KM_FALSE;
         }
     }

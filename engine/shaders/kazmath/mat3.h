@@ -6,7 +6,8 @@
 struct kmVec2;
 
 /* Column-major, as GL expects. */
-typedef struct kmMat3 {
+typedef struct kmMat3
+{
     kmScalar mat[9];
 } kmMat3;
 

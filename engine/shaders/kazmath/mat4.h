@@ -6,7 +6,8 @@
 struct kmVec3;
 
 /* Column-major 4x4 matrix, as GL expects: mat[12..14] hold the translation. */
-typedef struct kmMat4 {
+typedef struct kmMat4
+{
     kmScalar mat[16];
 } kmMat4;
 
@@ -30,10 +31,12 @@ kmMat4* kmMat4RotationZ(kmMat4* pOut, const kmScalar radians);
 kmMat4* kmMat4RotationAxisAngle(kmMat4* pOut, const struct kmVec3* axis, kmScalar radians);
 kmMat4* kmMat4Scaling(kmMat4* pOut, const kmScalar x, const kmScalar y, const kmScalar z);
 kmMat4* kmMat4Translation(kmMat4* pOut, const kmScalar x, const kmScalar y, const kmScalar z);
-kmMat4* kmMat4PerspectiveProjection(kmMat4* pOut, kmScalar fovY, kmScalar aspect, kmScalar zNear, kmScalar zFar);
-kmMat4* kmMat4OrthographicProjection(kmMat4* pOut, kmScalar left, kmScalar right, kmScalar bottom, kmScalar top,
-                                     kmScalar nearVal, kmScalar farVal);
-kmMat4* kmMat4LookAt(kmMat4* pOut, const struct kmVec3* pEye, const struct kmVec3* pCenter, const struct kmVec3* pUp);
+kmMat4* kmMat4PerspectiveProjection(kmMat4* pOut, kmScalar fovY, kmScalar aspect, kmScalar zNear,
+                                    kmScalar zFar);
+kmMat4* kmMat4OrthographicProjection(kmMat4* pOut, kmScalar left, kmScalar right, kmScalar bottom,
+                                     kmScalar top, kmScalar nearVal, kmScalar farVal);
+kmMat4* kmMat4LookAt(kmMat4* pOut, const struct kmVec3* pEye, const struct kmVec3* pCenter,
+                     const struct kmVec3* pUp);
 
 #ifdef __cplusplus
 }

@@ -8,9 +8,15 @@ kmVec2* kmVec2Fill(kmVec2* pOut, kmScalar x, kmScalar y)
     return pOut;
 }
 
-kmScalar kmVec2Length(const kmVec2* pIn) { return sqrtf(kmVec2LengthSq(pIn)); }
+kmScalar kmVec2Length(const kmVec2* pIn)
+{
+    return sqrtf(kmVec2LengthSq(pIn));
+}
 
-kmScalar kmVec2LengthSq(const kmVec2* pIn) { return pIn->x * pIn->x + pIn->y * pIn->y; }
+kmScalar kmVec2LengthSq(const kmVec2* pIn)
+{
+    return pIn->x * pIn->x + pIn->y * pIn->y;
+}
 
 kmVec2* kmVec2Normalize(kmVec2* pOut, const kmVec2* pIn)
 {
@@ -28,7 +34,10 @@ kmVec2* kmVec2Add(kmVec2* pOut, const kmVec2* pV1, const kmVec2* pV2)
     return pOut;
 }
 
-kmScalar kmVec2Dot(const kmVec2* pV1, const kmVec2* pV2) { return pV1->x * pV2->x + pV1->y * pV2->y; }
+kmScalar kmVec2Dot(const kmVec2* pV1, const kmVec2* pV2)
+{
+    return pV1->x * pV2->x + pV1->y * pV2->y;
+}
 
 kmVec2* kmVec2Subtract(kmVec2* pOut, const kmVec2* pV1, const kmVec2* pV2)
 {

@@ -5,7 +5,8 @@
 
 struct kmMat3;
 
-typedef struct kmVec2 {
+typedef struct kmVec2
+{
     kmScalar x;
     kmScalar y;
 } kmVec2;

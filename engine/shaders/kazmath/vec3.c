@@ -9,9 +9,15 @@ kmVec3* kmVec3Fill(kmVec3* pOut, kmScalar x, kmScalar y, kmScalar z)
     return pOut;
 }
 
-kmScalar kmVec3Length(const kmVec3* pIn) { return sqrtf(kmVec3LengthSq(pIn)); }
+kmScalar kmVec3Length(const kmVec3* pIn)
+{
+    return sqrtf(kmVec3LengthSq(pIn));
+}
 
-kmScalar kmVec3LengthSq(const kmVec3* pIn) { return pIn->x * pIn->x + pIn->y * pIn->y + pIn->z * pIn->z; }
+kmScalar kmVec3LengthSq(const kmVec3* pIn)
+{
+    return pIn->x * pIn->x + pIn->y * pIn->y + pIn->z * pIn->z;
+}
 
 kmVec3* kmVec3Normalize(kmVec3* pOut, const kmVec3* pIn)
 {
@@ -58,7 +64,8 @@ kmVec3* kmVec3TransformCoord(kmVec3* pOut, const kmVec3* pV, const kmMat4* pM)
     kmScalar w = pV->x * m[3] + pV->y * m[7] + pV->z * m[11] + m[15];
     kmVec3 t;
     kmVec3Transform(&t, pV, pM);
-    if (w == 0.0f) {
+    if (w == 0.0f)
+    {
         return kmVec3Assign(pOut, &t);
     }
     return kmVec3Fill(pOut, t.x / w, t.y / w, t.z / w);
@@ -80,15 +87,20 @@ kmVec3* kmVec3Scale(kmVec3* pOut, const kmVec3* pIn, const kmScalar s)
 
 int kmVec3AreEqual(const kmVec3* p1, const kmVec3* p2)
 {
-    return kmAlmostEqual(p1->x, p2->x) && kmAlmostEqual(p1->y, p2->y) && kmAlmostEqual(p1->z, p2->z);
+    return kmAlmostEqual(p1->x, p2->x) && kmAlmostEqual(p1->y, p2->y) &&
+           kmAlmostEqual(p1->z, p2->z);
 }
 
 kmVec3* kmVec3Assign(kmVec3* pOut, const kmVec3* pIn)
 {
-    if (pOut != pIn) {
+    if (pOut != pIn)
+    {
         *pOut = *pIn;
     }
     return pOut;
 }
 
-kmVec3* kmVec3Zero(kmVec3* pOut) { return kmVec3Fill(pOut, 0.0f, 0.0f, 0.0f); }
+kmVec3* kmVec3Zero(kmVec3* pOut)
+{
+    return kmVec3Fill(pOut, 0.0f, 0.0f, 0.0f);
+}

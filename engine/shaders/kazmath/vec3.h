@@ -5,7 +5,8 @@
 
 struct kmMat4;
 
-typedef struct kmVec3 {
+typedef struct kmVec3
+{
     kmScalar x;
     kmScalar y;
     kmScalar z;

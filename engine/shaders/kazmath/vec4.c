@@ -20,9 +20,15 @@ kmScalar kmVec4Dot(const kmVec4* pV1, const kmVec4* pV2)
     return pV1->x * pV2->x + pV1->y * pV2->y + pV1->z * pV2->z + pV1->w * pV2->w;
 }
 
-kmScalar kmVec4Length(const kmVec4* pIn) { return sqrtf(kmVec4LengthSq(pIn)); }
+kmScalar kmVec4Length(const kmVec4* pIn)
+{
+    return sqrtf(kmVec4LengthSq(pIn));
+}
 
-kmScalar kmVec4LengthSq(const kmVec4* pIn) { return kmVec4Dot(pIn, pIn); }
+kmScalar kmVec4LengthSq(const kmVec4* pIn)
+{
+    return kmVec4Dot(pIn, pIn);
+}
 
 kmVec4* kmVec4Normalize(kmVec4* pOut, const kmVec4* pIn)
 {
@@ -53,13 +59,14 @@ kmVec4* kmVec4Transform(kmVec4* pOut, const kmVec4* pV, const kmMat4* pM)
 
 int kmVec4AreEqual(const kmVec4* p1, const kmVec4* p2)
 {
-    return kmAlmostEqual(p1->x, p2->x) && kmAlmostEqual(p1->y, p2->y) && kmAlmostEqual(p1->z, p2->z) &&
-           kmAlmostEqual(p1->w, p2->w);
+    return kmAlmostEqual(p1->x, p2->x) && kmAlmostEqual(p1->y, p2->y) &&
+           kmAlmostEqual(p1->z, p2->z) && kmAlmostEqual(p1->w, p2->w);
 }
 
 kmVec4* kmVec4Assign(kmVec4* pOut, const kmVec4* pIn)
 {
-    if (pOut != pIn) {
+    if (pOut != pIn)
+    {
         *pOut = *pIn;
     }
     return pOut;

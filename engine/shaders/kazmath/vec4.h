@@ -5,7 +5,8 @@
 
 struct kmMat4;
 
-typedef struct kmVec4 {
+typedef struct kmVec4
+{
     kmScalar x;
     kmScalar y;
     kmScalar z;

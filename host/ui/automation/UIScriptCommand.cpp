@@ -59,13 +59,15 @@ const std::map<std::string, UIScriptCommand::Verb>& verbs()
 
 bool parseDecimal(const std::string& text, double* value)
 {
-    if (text.empty()) {
+    if (text.empty())
+    {
         return false;
     }
     char* end = nullptr;
     errno = 0;
     double parsed = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(parsed)) {
+    if (errno != 0 || *end != '\0' || !std::isfinite(parsed))
+    {
         return false;
     }
     *value = parsed;
@@ -76,14 +78,16 @@ bool parseDecimal(const std::string& text, double* value)
 // it becomes (a longer run of digits is read as a title or a selector, and refused as one).
 bool isWhole(const std::string& text)
 {
-    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+    return !text.empty() && text.size() <= 9 &&
+           text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // The words after the verb, joined back (the selector's own text).
 std::string joined(const std::vector<std::string>& words, size_t from, size_t to)
 {
     std::string text;
-    for (size_t i = from; i < to && i < words.size(); i++) {
+    for (size_t i = from; i < to && i < words.size(); i++)
+    {
         text += (text.empty() ? "" : " ") + words[i];
     }
     return text;
@@ -92,8 +96,10 @@ std::string joined(const std::vector<std::string>& words, size_t from, size_t to
 UIWindow* topWindowAt(const CGPoint& point, UIView** hit)
 {
     std::vector<UIWindow*> windows = UIApplication::sharedApplication()->windowsInDrawingOrder();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if (UIView* found = (*it)->hitTest((*it)->convertPointFromWindow(point))) {
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    {
+        if (UIView* found = (*it)->hitTest((*it)->convertPointFromWindow(point)))
+        {
             *hit = found;
             return *it;
         }
@@ -119,21 +125,33 @@ bool UIScriptCommand::isCommand(const std::string& verb)
 bool UIScriptCommand::unescape(const std::string& raw, std::string* text, std::string* error)
 {
     text->clear();
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '\\') {
+    for (size_t i = 0; i < raw.size(); ++i)
+    {
+        if (raw[i] != '\\')
+        {
             *text += raw[i];
             continue;
         }
-        if (i + 1 >= raw.size()) {
+        if (i + 1 >= raw.size())
+        {
             *error = "a lone \\ at the end of the text";
             return false;
         }
         char c = raw[++i];
-        switch (c) {
-        case 'n': *text += '\n'; break;
-        case 't': *text += '\t'; break;
-        case 's': *text += ' '; break;
-        case '\\': *text += '\\'; break;
+        switch (c)
+        {
+        case 'n':
+            *text += '\n';
+            break;
+        case 't':
+            *text += '\t';
+            break;
+        case 's':
+            *text += ' ';
+            break;
+        case '\\':
+            *text += '\\';
+            break;
         default:
             *error = std::string("unknown escape \\") + c;
             return false;
@@ -147,7 +165,8 @@ bool UIScriptCommand::parse(const std::string& line, UIScriptCommand* command, s
     UIScriptCommand result;
     result.m_line = line;
     std::vector<std::string> words = UISelector::words(line);
-    if (words.empty() || !isCommand(words[0])) {
+    if (words.empty() || !isCommand(words[0]))
+    {
         *error = "unknown event \"" + (words.empty() ? std::string() : words[0]) + "\"";
         return false;
     }
@@ -155,7 +174,8 @@ bool UIScriptCommand::parse(const std::string& line, UIScriptCommand* command, s
     result.m_verb = verbs().at(verb);
     auto selector = [&](size_t from, size_t to) {
         std::string text = joined(words, from, to);
-        if (!UISelector::parse(text, &result.m_selector, error)) {
+        if (!UISelector::parse(text, &result.m_selector, error))
+        {
             *error = verb + ": " + *error;
             return false;
         }
@@ -164,40 +184,48 @@ bool UIScriptCommand::parse(const std::string& line, UIScriptCommand* command, s
     };
     auto restOfLine = [&](std::string* out) {
         size_t at = line.find(verb) + verb.size();
-        if (at >= line.size() || line[at] != ' ' || at + 1 >= line.size()) {
+        if (at >= line.size() || line[at] != ' ' || at + 1 >= line.size())
+        {
             *error = verb + " needs a text";
             return false;
         }
         return unescape(line.substr(at + 1), out, error);
     };
     auto noArguments = [&] {
-        if (words.size() != 1) {
+        if (words.size() != 1)
+        {
             *error = verb + " takes nothing after it";
             return false;
         }
         return true;
     };
     auto quoted = [&](const std::string& word, std::string* out) {
-        if (!UISelector::unquote(word, out)) {
+        if (!UISelector::unquote(word, out))
+        {
             *error = verb + ": " + word + " is not a quoted text";
             return false;
         }
         return true;
     };
 
-    switch (result.m_verb) {
-    case kTap: {
+    switch (result.m_verb)
+    {
+    case kTap:
+    {
         size_t end = words.size();
-        if (end > 1 && words[end - 1] == "--force") {
+        if (end > 1 && words[end - 1] == "--force")
+        {
             result.m_force = true;
             end--;
         }
-        if (!selector(1, end)) return false;
+        if (!selector(1, end))
+            return false;
         break;
     }
     case kType:
     case kPaste:
-        if (!restOfLine(&result.m_text)) return false;
+        if (!restOfLine(&result.m_text))
+            return false;
         break;
     case kSelectAll:
     case kActivate:
@@ -205,99 +233,132 @@ bool UIScriptCommand::parse(const std::string& line, UIScriptCommand* command, s
     case kBackground:
     case kForeground:
     case kMemoryWarning:
-        if (!noArguments()) return false;
+        if (!noArguments())
+            return false;
         break;
-    case kPad: {
-        if (words.size() != 2) {
+    case kPad:
+    {
+        if (words.size() != 2)
+        {
             *error = "pad needs a digit, done or back";
             return false;
         }
         const std::string& key = words[1];
-        if (key == "done") result.m_number = 10;
-        else if (key == "back") result.m_number = 12;
-        else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') result.m_number = key[0] == '0' ? 11 : key[0] - '0';
-        else {
+        if (key == "done")
+            result.m_number = 10;
+        else if (key == "back")
+            result.m_number = 12;
+        else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
+            result.m_number = key[0] == '0' ? 11 : key[0] - '0';
+        else
+        {
             *error = "pad needs a digit, done or back, not \"" + key + "\"";
             return false;
         }
         break;
     }
     case kScroll:
-        if (words.size() < 3 || !parseDecimal(words.back(), &result.m_number)) {
+        if (words.size() < 3 || !parseDecimal(words.back(), &result.m_number))
+        {
             *error = "scroll needs a selector and a distance";
             return false;
         }
-        if (!selector(1, words.size() - 1)) return false;
+        if (!selector(1, words.size() - 1))
+            return false;
         break;
-    case kAlertTap: {
-        if (words.size() < 2) {
+    case kAlertTap:
+    {
+        if (words.size() < 2)
+        {
             *error = "alert-tap needs a button title or index";
             return false;
         }
         std::string rest = joined(words, 1, words.size());
-        if (isWhole(rest)) {
+        if (isWhole(rest))
+        {
             result.m_number = std::atof(rest.c_str());
             result.m_text.clear();
-        } else if (rest[0] == '"') {
-            if (!quoted(rest, &result.m_text)) return false;
+        }
+        else if (rest[0] == '"')
+        {
+            if (!quoted(rest, &result.m_text))
+                return false;
             result.m_number = -1;
-        } else {
+        }
+        else
+        {
             result.m_text = rest;
             result.m_number = -1;
         }
         break;
     }
-    case kWaitFor: {
+    case kWaitFor:
+    {
         size_t end = words.size();
         result.m_number = (double)kDefaultWaitFrames;
-        if (end > 2 && isWhole(words[end - 1])) {
+        if (end > 2 && isWhole(words[end - 1]))
+        {
             result.m_number = std::atof(words[end - 1].c_str());
             end--;
         }
-        if (end < 2) {
+        if (end < 2)
+        {
             *error = "wait-for needs what to wait for";
             return false;
         }
         std::string what = joined(words, 1, end);
-        if (what == "alert" || what == "no-alert" || what == "hud" || what == "hud-gone" || what == "keyboard"
-            || what == "no-keyboard") {
+        if (what == "alert" || what == "no-alert" || what == "hud" || what == "hud-gone" ||
+            what == "keyboard" || what == "no-keyboard")
+        {
             result.m_condition = what;
-        } else if (!selector(1, end)) {
+        }
+        else if (!selector(1, end))
+        {
             return false;
         }
         break;
     }
     case kWaitSeconds:
-        if (words.size() != 2 || !parseDecimal(words[1], &result.m_number) || result.m_number < 0) {
+        if (words.size() != 2 || !parseDecimal(words[1], &result.m_number) || result.m_number < 0)
+        {
             *error = "wait-seconds needs a number of seconds";
             return false;
         }
         break;
     case kExpect:
     case kExpectNot:
-        if (!selector(1, words.size())) return false;
+        if (!selector(1, words.size()))
+            return false;
         break;
     case kExpectText:
-        if (words.size() < 3 || !quoted(words.back(), &result.m_text) || !selector(1, words.size() - 1)) {
-            if (error->empty()) *error = "expect-text needs a selector and a quoted text";
+        if (words.size() < 3 || !quoted(words.back(), &result.m_text) ||
+            !selector(1, words.size() - 1))
+        {
+            if (error->empty())
+                *error = "expect-text needs a selector and a quoted text";
             return false;
         }
         break;
     case kExpectAlert:
-        if (words.size() != 3 || !quoted(words[1], &result.m_text) || !quoted(words[2], &result.m_second)) {
-            if (error->empty()) *error = "expect-alert needs a quoted title and a quoted message";
+        if (words.size() != 3 || !quoted(words[1], &result.m_text) ||
+            !quoted(words[2], &result.m_second))
+        {
+            if (error->empty())
+                *error = "expect-alert needs a quoted title and a quoted message";
             return false;
         }
         break;
     case kDumpUI:
-        if (words.size() > 2) {
+        if (words.size() > 2)
+        {
             *error = "dump-ui takes at most a file";
             return false;
         }
         result.m_text = words.size() == 2 ? words[1] : std::string();
         break;
     case kOpenURL:
-        if (words.size() < 2 || words.size() > 3) {
+        if (words.size() < 2 || words.size() > 3)
+        {
             *error = "open-url needs a URL and maybe the source application";
             return false;
         }
@@ -305,7 +366,8 @@ bool UIScriptCommand::parse(const std::string& line, UIScriptCommand* command, s
         result.m_second = words.size() == 3 ? words[2] : std::string();
         break;
     case kLocalNotification:
-        if (words.size() != 3 || (words[2] != "active" && words[2] != "inactive")) {
+        if (words.size() != 3 || (words[2] != "active" && words[2] != "inactive"))
+        {
             *error = "local-notification needs a URL and active or inactive";
             return false;
         }
@@ -313,14 +375,18 @@ bool UIScriptCommand::parse(const std::string& line, UIScriptCommand* command, s
         result.m_second = words[2];
         break;
     case kRotate:
-        if (words.size() != 2 || UIInterfaceOrientationNamed(words[1]) == UIInterfaceOrientationUnknown) {
-            *error = "rotate needs portrait, portrait-upside-down, landscape-left or landscape-right";
+        if (words.size() != 2 ||
+            UIInterfaceOrientationNamed(words[1]) == UIInterfaceOrientationUnknown)
+        {
+            *error =
+                "rotate needs portrait, portrait-upside-down, landscape-left or landscape-right";
             return false;
         }
         result.m_text = words[1];
         break;
     case kPayResult:
-        if (words.size() < 3 || !PaymentPluginSettings::isPlugin(words[1])) {
+        if (words.size() < 3 || !PaymentPluginSettings::isPlugin(words[1]))
+        {
             *error = "pay-result needs alipay, unionpay or ipaynow and an outcome (or off)";
             return false;
         }
@@ -342,15 +408,21 @@ UIScriptCommand::Result UIScriptCommand::fail(const std::string& why) const
 
 UIScriptCommand::Result UIScriptCommand::tapView(UIView* view, const std::string& what) const
 {
-    if (!view) {
+    if (!view)
+    {
         return fail("nothing showing matches " + what);
     }
     CGRect frame = view->frameInWindow();
-    CGPoint centre = CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2);
-    if (m_force) {
-        if (UITextField* field = dynamic_cast<UITextField*>(view)) {
+    CGPoint centre =
+        CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2);
+    if (m_force)
+    {
+        if (UITextField* field = dynamic_cast<UITextField*>(view))
+        {
             field->becomeFirstResponder();
-        } else if (UIControl* control = dynamic_cast<UIControl*>(view)) {
+        }
+        else if (UIControl* control = dynamic_cast<UIControl*>(view))
+        {
             control->sendActionsForControlEvents(UIControlEventTouchUpInside);
         }
         return Result();
@@ -360,10 +432,12 @@ UIScriptCommand::Result UIScriptCommand::tapView(UIView* view, const std::string
     // a label or picture takes no touch itself: a tap on it goes to the view that holds it
     // (a link's or a row's area), as a person's would
     bool passesThrough = hit && view->isDescendantOfView(hit);
-    for (UIView* between = view; passesThrough && between != hit; between = between->superview()) {
+    for (UIView* between = view; passesThrough && between != hit; between = between->superview())
+    {
         passesThrough = !between->isUserInteractionEnabled();
     }
-    if (!hit || (hit != view && !hit->isDescendantOfView(view) && !passesThrough)) {
+    if (!hit || (hit != view && !hit->isDescendantOfView(view) && !passesThrough))
+    {
         return fail("the touch would go to " + UITreeDump::describeView(hit));
     }
     const int id = nextTouchId();
@@ -380,24 +454,32 @@ UIScriptCommand::Result UIScriptCommand::tap() const
 
 bool UIScriptCommand::conditionHolds() const
 {
-    if (m_condition.empty()) {
+    if (m_condition.empty())
+    {
         return m_selector.find() != nullptr;
     }
-    if (m_condition == "alert") return UIAlertView::topAlert() != nullptr;
+    if (m_condition == "alert")
+        return UIAlertView::topAlert() != nullptr;
     // gone means faded out too, so what its delegate does on dismissal has happened
-    if (m_condition == "no-alert") return !UIAlertView::anyOnScreen();
-    if (m_condition == "hud") return !ProgressHUD::visibleHUDs().empty();
-    if (m_condition == "hud-gone") return ProgressHUD::visibleHUDs().empty();
-    if (m_condition == "keyboard") return UIKeyboardService::shared()->isVisible();
+    if (m_condition == "no-alert")
+        return !UIAlertView::anyOnScreen();
+    if (m_condition == "hud")
+        return !ProgressHUD::visibleHUDs().empty();
+    if (m_condition == "hud-gone")
+        return ProgressHUD::visibleHUDs().empty();
+    if (m_condition == "keyboard")
+        return UIKeyboardService::shared()->isVisible();
     return !UIKeyboardService::shared()->isVisible();
 }
 
 UIScriptCommand::Result UIScriptCommand::waitFor(unsigned long framesWaited) const
 {
-    if (conditionHolds()) {
+    if (conditionHolds())
+    {
         return Result();
     }
-    if (framesWaited >= (unsigned long)m_number) {
+    if (framesWaited >= (unsigned long)m_number)
+    {
         return fail("not there after " + std::to_string(framesWaited) + " frames");
     }
     Result waiting;
@@ -409,11 +491,13 @@ UIScriptCommand::Result UIScriptCommand::run(unsigned long framesWaited) const
 {
     UIApplication* app = UIApplication::sharedApplication();
     UIKeyboardService* keyboard = UIKeyboardService::shared();
-    switch (m_verb) {
+    switch (m_verb)
+    {
     case kTap:
         return tap();
     case kType:
-        for (unsigned int c : base::UTF8::toCodePoints(m_text)) {
+        for (unsigned int c : base::UTF8::toCodePoints(m_text))
+        {
             std::string one;
             base::UTF8::append(c, &one);
             keyboard->insertText(one);
@@ -425,37 +509,49 @@ UIScriptCommand::Result UIScriptCommand::run(unsigned long framesWaited) const
     case kSelectAll:
         keyboard->selectAll();
         return Result();
-    case kPad: {
-        UIView* pad = keyboard->isVisible() && keyboard->kind() == "custom" ? keyboard->keyboardView() : nullptr;
-        if (!pad) {
+    case kPad:
+    {
+        UIView* pad = keyboard->isVisible() && keyboard->kind() == "custom"
+                          ? keyboard->keyboardView()
+                          : nullptr;
+        if (!pad)
+        {
             return fail("no input view shows");
         }
         std::shared_ptr<UIView> key = pad->viewWithTag((int)m_number);
         return tapView(key.get(), "the key of tag " + std::to_string((int)m_number));
     }
-    case kScroll: {
+    case kScroll:
+    {
         UIView* view = m_selector.find();
-        if (!view) {
+        if (!view)
+        {
             return fail("nothing showing matches " + m_selector.text());
         }
-        if (UIScrollView* scroller = dynamic_cast<UIScrollView*>(view)) {
+        if (UIScrollView* scroller = dynamic_cast<UIScrollView*>(view))
+        {
             scroller->scrollBy(m_number);
             return Result();
         }
         return fail(UITreeDump::describeView(view) + " does not scroll");
     }
-    case kAlertTap: {
+    case kAlertTap:
+    {
         UIAlertView* alert = UIAlertView::topAlert();
-        if (!alert) {
+        if (!alert)
+        {
             return fail("no alert shows");
         }
         int index = m_number >= 0 ? (int)m_number : alert->indexOfButtonTitled(m_text);
-        if (index < 0 || index >= alert->numberOfButtons()) {
+        if (index < 0 || index >= alert->numberOfButtons())
+        {
             return fail("the alert " + UIEventLog::quoted(alert->title()) + " has no such button");
         }
         UIView* button = nullptr;
-        for (const std::shared_ptr<UIView>& subview : alert->subviews()) {
-            if (dynamic_cast<UIButton*>(subview.get()) && subview->tag() == index) {
+        for (const std::shared_ptr<UIView>& subview : alert->subviews())
+        {
+            if (dynamic_cast<UIButton*>(subview.get()) && subview->tag() == index)
+            {
                 button = subview.get();
             }
         }
@@ -463,12 +559,15 @@ UIScriptCommand::Result UIScriptCommand::run(unsigned long framesWaited) const
     }
     case kWaitFor:
         return waitFor(framesWaited);
-    case kWaitSeconds: {
+    case kWaitSeconds:
+    {
         const double now = base::Clock::now();
-        if (m_waitStart < 0) {
+        if (m_waitStart < 0)
+        {
             m_waitStart = now;
         }
-        if (now - m_waitStart + 1e-9 >= m_number) {
+        if (now - m_waitStart + 1e-9 >= m_number)
+        {
             m_waitStart = -1;
             return Result();
         }
@@ -479,37 +578,47 @@ UIScriptCommand::Result UIScriptCommand::run(unsigned long framesWaited) const
     case kExpect:
         return m_selector.find() ? Result() : fail("nothing showing matches " + m_selector.text());
     case kExpectNot:
-        if (UIView* view = m_selector.find()) {
+        if (UIView* view = m_selector.find())
+        {
             return fail("it shows: " + UITreeDump::describeView(view));
         }
         return Result();
-    case kExpectText: {
+    case kExpectText:
+    {
         UIView* view = m_selector.find();
-        if (!view) {
+        if (!view)
+        {
             return fail("nothing showing matches " + m_selector.text());
         }
-        if (view->displayText() != m_text) {
+        if (view->displayText() != m_text)
+        {
             return fail("the text is " + UIEventLog::quoted(view->displayText()));
         }
         return Result();
     }
-    case kExpectAlert: {
+    case kExpectAlert:
+    {
         UIAlertView* alert = UIAlertView::topAlert();
-        if (!alert) {
+        if (!alert)
+        {
             return fail("no alert shows");
         }
-        if (alert->title() != m_text || alert->message().value_or("") != m_second) {
-            return fail("the alert shows " + UIEventLog::quoted(alert->title()) + " "
-                        + UIEventLog::quoted(alert->message().value_or("")));
+        if (alert->title() != m_text || alert->message().value_or("") != m_second)
+        {
+            return fail("the alert shows " + UIEventLog::quoted(alert->title()) + " " +
+                        UIEventLog::quoted(alert->message().value_or("")));
         }
         return Result();
     }
-    case kDumpUI: {
+    case kDumpUI:
+    {
         std::string dump = UITreeDump::dumpAll();
-        if (m_text.empty()) {
+        if (m_text.empty())
+        {
             std::istringstream lines(dump);
             std::string line;
-            while (std::getline(lines, line)) {
+            while (std::getline(lines, line))
+            {
                 UIEventLog::write("dump " + line);
             }
             return Result();
@@ -536,17 +645,22 @@ UIScriptCommand::Result UIScriptCommand::run(unsigned long framesWaited) const
     case kOpenURL:
         app->openURLFromOutside(m_text, m_second);
         return Result();
-    case kLocalNotification: {
+    case kLocalNotification:
+    {
         UILocalNotification notification;
         notification.alertBody = m_text;
         notification.userInfo["vxsdk_usercenter_url"] = m_text;
-        notification.identifier = LocalNotificationCenter::shared()->presentLocalNotificationNow(notification);
-        if (m_second == "inactive") {
+        notification.identifier =
+            LocalNotificationCenter::shared()->presentLocalNotificationNow(notification);
+        if (m_second == "inactive")
+        {
             // the player opened the notification: the application is not active while it hears it
             app->resignActive();
             app->receiveLocalNotification(notification);
             app->becomeActive();
-        } else {
+        }
+        else
+        {
             app->receiveLocalNotification(notification);
         }
         return Result();
@@ -555,8 +669,10 @@ UIScriptCommand::Result UIScriptCommand::run(unsigned long framesWaited) const
         app->deviceRotated(UIInterfaceOrientationNamed(m_text));
         return Result();
     case kPayResult:
-        PaymentPluginSettings::setScriptedOutcome(m_text, m_second == "off" ? std::string() : m_second);
-        UIEventLog::write("plugin " + m_text + " outcome " + (m_second == "off" ? "chosen by the player" : m_second));
+        PaymentPluginSettings::setScriptedOutcome(m_text,
+                                                  m_second == "off" ? std::string() : m_second);
+        UIEventLog::write("plugin " + m_text + " outcome " +
+                          (m_second == "off" ? "chosen by the player" : m_second));
         return Result();
     }
     return Result();

@@ -33,16 +33,42 @@ namespace host {
 //                                on (pay-result <plug-in> off: the player chooses again)
 //
 // Texts after type and paste take the rest of the line with the escapes \n, \t, \s and \\.
-class UIScriptCommand {
+class UIScriptCommand
+{
 public:
     enum Verb {
-        kTap, kType, kPaste, kSelectAll, kPad, kScroll, kAlertTap, kWaitFor, kWaitSeconds, kExpect, kExpectNot,
-        kExpectText, kExpectAlert, kDumpUI, kActivate, kResign, kBackground, kForeground, kMemoryWarning, kOpenURL,
-        kLocalNotification, kRotate, kPayResult,
+        kTap,
+        kType,
+        kPaste,
+        kSelectAll,
+        kPad,
+        kScroll,
+        kAlertTap,
+        kWaitFor,
+        kWaitSeconds,
+        kExpect,
+        kExpectNot,
+        kExpectText,
+        kExpectAlert,
+        kDumpUI,
+        kActivate,
+        kResign,
+        kBackground,
+        kForeground,
+        kMemoryWarning,
+        kOpenURL,
+        kLocalNotification,
+        kRotate,
+        kPayResult,
     };
 
-    struct Result {
-        enum Status { kDone, kWaiting, kFailed };
+    struct Result
+    {
+        enum Status {
+            kDone,
+            kWaiting,
+            kFailed
+        };
         Status status = kDone;
         std::string message;
     };

@@ -17,13 +17,15 @@ namespace {
 
 bool parseNumber(const std::string& text, long* value)
 {
-    if (text.empty()) {
+    if (text.empty())
+    {
         return false;
     }
     char* end = nullptr;
     errno = 0;
     long parsed = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') {
+    if (errno != 0 || *end != '\0')
+    {
         return false;
     }
     *value = parsed;
@@ -32,11 +34,13 @@ bool parseNumber(const std::string& text, long* value)
 
 bool parseYesNo(const std::string& text, bool* yes)
 {
-    if (text == "yes" || text == "YES" || text == "true") {
+    if (text == "yes" || text == "YES" || text == "true")
+    {
         *yes = true;
         return true;
     }
-    if (text == "no" || text == "NO" || text == "false") {
+    if (text == "no" || text == "NO" || text == "false")
+    {
         *yes = false;
         return true;
     }
@@ -46,8 +50,10 @@ bool parseYesNo(const std::string& text, bool* yes)
 // Whether the view and everything around it shows.
 bool isShowing(const UIView* view)
 {
-    for (const UIView* v = view; v; v = v->superview()) {
-        if (v->isHidden() || v->alpha() < 0.01) {
+    for (const UIView* v = view; v; v = v->superview())
+    {
+        if (v->isHidden() || v->alpha() < 0.01)
+        {
             return false;
         }
     }
@@ -61,18 +67,23 @@ std::vector<std::string> UISelector::words(const std::string& text)
     std::vector<std::string> result;
     std::string word;
     bool quoted = false;
-    for (size_t i = 0; i < text.size(); i++) {
+    for (size_t i = 0; i < text.size(); i++)
+    {
         char c = text[i];
-        if (quoted && c == '\\' && i + 1 < text.size()) {
+        if (quoted && c == '\\' && i + 1 < text.size())
+        {
             word += c;
             word += text[++i];
             continue;
         }
-        if (c == '"') {
+        if (c == '"')
+        {
             quoted = !quoted;
         }
-        if (!quoted && (c == ' ' || c == '\t')) {
-            if (!word.empty()) {
+        if (!quoted && (c == ' ' || c == '\t'))
+        {
+            if (!word.empty())
+            {
                 result.push_back(word);
                 word.clear();
             }
@@ -80,7 +91,8 @@ std::vector<std::string> UISelector::words(const std::string& text)
         }
         word += c;
     }
-    if (!word.empty()) {
+    if (!word.empty())
+    {
         result.push_back(word);
     }
     return result;
@@ -89,17 +101,21 @@ std::vector<std::string> UISelector::words(const std::string& text)
 bool UISelector::unquote(const std::string& quoted, std::string* text)
 {
     text->clear();
-    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') {
+    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
+    {
         return false;
     }
-    for (size_t i = 1; i + 1 < quoted.size(); i++) {
+    for (size_t i = 1; i + 1 < quoted.size(); i++)
+    {
         char c = quoted[i];
-        if (c == '\\' && i + 2 < quoted.size()) {
+        if (c == '\\' && i + 2 < quoted.size())
+        {
             char next = quoted[++i];
             *text += next == 'n' ? '\n' : next;
             continue;
         }
-        if (c == '"') {
+        if (c == '"')
+        {
             return false;
         }
         *text += c;
@@ -111,8 +127,10 @@ bool UISelector::parseTerm(const std::string& word, int depth, Term* term, std::
 {
     auto value = [&](size_t at, std::string* out) {
         std::string raw = word.substr(at);
-        if (!raw.empty() && raw[0] == '"') {
-            if (!unquote(raw, out)) {
+        if (!raw.empty() && raw[0] == '"')
+        {
+            if (!unquote(raw, out))
+            {
                 *error = "unclosed quote in " + word;
                 return false;
             }
@@ -122,36 +140,46 @@ bool UISelector::parseTerm(const std::string& word, int depth, Term* term, std::
         return true;
     };
     auto textTerm = [&](const std::string& key, Term::Kind kind) {
-        if (word.compare(0, key.size() + 1, key + ":") == 0 || word.compare(0, key.size() + 1, key + "~") == 0) {
+        if (word.compare(0, key.size() + 1, key + ":") == 0 ||
+            word.compare(0, key.size() + 1, key + "~") == 0)
+        {
             term->kind = kind;
             term->contains = word[key.size()] == '~';
             return value(key.size() + 1, &term->value) ? 1 : -1;
         }
         return 0;
     };
-    for (auto pair : {std::make_pair("text", Term::kText), std::make_pair("placeholder", Term::kPlaceholder)}) {
+    for (auto pair :
+         {std::make_pair("text", Term::kText), std::make_pair("placeholder", Term::kPlaceholder)})
+    {
         int found = textTerm(pair.first, pair.second);
-        if (found != 0) {
+        if (found != 0)
+        {
             return found > 0;
         }
     }
-    if (word == "first-responder") {
+    if (word == "first-responder")
+    {
         term->kind = Term::kFirstResponder;
         return true;
     }
     size_t colon = word.find(':');
-    if (colon == std::string::npos) {
+    if (colon == std::string::npos)
+    {
         *error = "\"" + word + "\" is not a selector term";
         return false;
     }
     const std::string key = word.substr(0, colon);
     std::string rest;
-    if (!value(colon + 1, &rest)) {
+    if (!value(colon + 1, &rest))
+    {
         return false;
     }
-    if (key == "tag") {
+    if (key == "tag")
+    {
         long number = 0;
-        if (!parseNumber(rest, &number)) {
+        if (!parseNumber(rest, &number))
+        {
             *error = "tag needs a number: " + word;
             return false;
         }
@@ -159,8 +187,10 @@ bool UISelector::parseTerm(const std::string& word, int depth, Term* term, std::
         term->number = (int)number;
         return true;
     }
-    if (key == "image" || key == "class") {
-        if (rest.empty()) {
+    if (key == "image" || key == "class")
+    {
+        if (rest.empty())
+        {
             *error = key + " needs a name";
             return false;
         }
@@ -168,28 +198,37 @@ bool UISelector::parseTerm(const std::string& word, int depth, Term* term, std::
         term->value = rest;
         return true;
     }
-    const std::pair<const char*, Term::Kind> states[] = {{"enabled", Term::kEnabled}, {"selected", Term::kSelected},
-                                                         {"interactive", Term::kInteractive}, {"hidden", Term::kHidden}};
-    for (const auto& state : states) {
-        if (key == state.first) {
+    const std::pair<const char*, Term::Kind> states[] = {{"enabled", Term::kEnabled},
+                                                         {"selected", Term::kSelected},
+                                                         {"interactive", Term::kInteractive},
+                                                         {"hidden", Term::kHidden}};
+    for (const auto& state : states)
+    {
+        if (key == state.first)
+        {
             term->kind = state.second;
-            if (!parseYesNo(rest, &term->yes)) {
+            if (!parseYesNo(rest, &term->yes))
+            {
                 *error = key + " takes yes or no: " + word;
                 return false;
             }
             return true;
         }
     }
-    if (key == "in") {
-        if (rest == "alert") {
+    if (key == "in")
+    {
+        if (rest == "alert")
+        {
             term->kind = Term::kInAlert;
             return true;
         }
-        if (rest == "keyboard") {
+        if (rest == "keyboard")
+        {
             term->kind = Term::kInKeyboard;
             return true;
         }
-        if (depth >= kMaxNesting) {
+        if (depth >= kMaxNesting)
+        {
             *error = "in: nests more than " + std::to_string(kMaxNesting) + " deep";
             return false;
         }
@@ -206,14 +245,18 @@ bool UISelector::parse(const std::string& text, UISelector* selector, std::strin
     return parseNested(text, 0, selector, error);
 }
 
-bool UISelector::parseNested(const std::string& text, int depth, UISelector* selector, std::string* error)
+bool UISelector::parseNested(const std::string& text, int depth, UISelector* selector,
+                             std::string* error)
 {
     UISelector result;
     result.m_text = text;
-    for (const std::string& word : words(text)) {
-        if (word.compare(0, 4, "nth:") == 0) {
+    for (const std::string& word : words(text))
+    {
+        if (word.compare(0, 4, "nth:") == 0)
+        {
             long number = 0;
-            if (!parseNumber(word.substr(4), &number) || number < 1) {
+            if (!parseNumber(word.substr(4), &number) || number < 1)
+            {
                 *error = "nth needs a number from 1: " + word;
                 return false;
             }
@@ -221,12 +264,14 @@ bool UISelector::parseNested(const std::string& text, int depth, UISelector* sel
             continue;
         }
         Term term;
-        if (!parseTerm(word, depth, &term, error)) {
+        if (!parseTerm(word, depth, &term, error))
+        {
             return false;
         }
         result.m_terms.push_back(term);
     }
-    if (result.m_terms.empty()) {
+    if (result.m_terms.empty())
+    {
         *error = "a selector is missing";
         return false;
     }
@@ -236,8 +281,10 @@ bool UISelector::parseNested(const std::string& text, int depth, UISelector* sel
 
 bool UISelector::wantsHidden() const
 {
-    for (const Term& term : m_terms) {
-        if (term.kind == Term::kHidden && term.yes) {
+    for (const Term& term : m_terms)
+    {
+        if (term.kind == Term::kHidden && term.yes)
+        {
             return true;
         }
     }
@@ -249,40 +296,56 @@ bool UISelector::termMatches(const Term& term, UIView* view)
     auto textMatches = [&](const std::string& shown) {
         return term.contains ? shown.find(term.value) != std::string::npos : shown == term.value;
     };
-    switch (term.kind) {
-    case Term::kText: return textMatches(view->displayText()) && !view->displayText().empty();
-    case Term::kPlaceholder: return textMatches(view->placeholderText()) && !view->placeholderText().empty();
-    case Term::kTag: return view->tag() == term.number;
+    switch (term.kind)
+    {
+    case Term::kText:
+        return textMatches(view->displayText()) && !view->displayText().empty();
+    case Term::kPlaceholder:
+        return textMatches(view->placeholderText()) && !view->placeholderText().empty();
+    case Term::kTag:
+        return view->tag() == term.number;
     case Term::kImage:
-        for (const std::string& name : view->imageNames()) {
-            if (name == term.value) {
+        for (const std::string& name : view->imageNames())
+        {
+            if (name == term.value)
+            {
                 return true;
             }
         }
         return false;
-    case Term::kClass: return view->className() == term.value;
-    case Term::kFirstResponder: return view->isFirstResponder();
-    case Term::kEnabled: {
+    case Term::kClass:
+        return view->className() == term.value;
+    case Term::kFirstResponder:
+        return view->isFirstResponder();
+    case Term::kEnabled:
+    {
         UIControl* control = dynamic_cast<UIControl*>(view);
         return (control ? control->isEnabled() : true) == term.yes;
     }
-    case Term::kSelected: {
+    case Term::kSelected:
+    {
         UIControl* control = dynamic_cast<UIControl*>(view);
         return (control && control->isSelected()) == term.yes;
     }
-    case Term::kInteractive: return view->isUserInteractionEnabled() == term.yes;
-    case Term::kHidden: return !isShowing(view) == term.yes;
-    case Term::kInAlert: {
+    case Term::kInteractive:
+        return view->isUserInteractionEnabled() == term.yes;
+    case Term::kHidden:
+        return !isShowing(view) == term.yes;
+    case Term::kInAlert:
+    {
         UIAlertView* alert = UIAlertView::topAlert();
         return alert && view->isDescendantOfView(alert);
     }
-    case Term::kInKeyboard: {
+    case Term::kInKeyboard:
+    {
         UIView* keyboard = UIKeyboardService::shared()->keyboardView();
         return keyboard && view->isDescendantOfView(keyboard);
     }
     case Term::kInside:
-        for (UIView* ancestor = view->superview(); ancestor; ancestor = ancestor->superview()) {
-            if (term.inner->matchesView(ancestor)) {
+        for (UIView* ancestor = view->superview(); ancestor; ancestor = ancestor->superview())
+        {
+            if (term.inner->matchesView(ancestor))
+            {
                 return true;
             }
         }
@@ -293,11 +356,14 @@ bool UISelector::termMatches(const Term& term, UIView* view)
 
 bool UISelector::matchesView(UIView* view) const
 {
-    if (!wantsHidden() && !isShowing(view)) {
+    if (!wantsHidden() && !isShowing(view))
+    {
         return false;
     }
-    for (const Term& term : m_terms) {
-        if (!termMatches(term, view)) {
+    for (const Term& term : m_terms)
+    {
+        if (!termMatches(term, view))
+        {
             return false;
         }
     }
@@ -308,15 +374,18 @@ std::vector<UIView*> UISelector::matches() const
 {
     std::vector<UIView*> found;
     std::function<void(UIView*)> visit = [&](UIView* view) {
-        if (matchesView(view)) {
+        if (matchesView(view))
+        {
             found.push_back(view);
         }
-        for (const std::shared_ptr<UIView>& subview : view->subviews()) {
+        for (const std::shared_ptr<UIView>& subview : view->subviews())
+        {
             visit(subview.get());
         }
     };
     std::vector<UIWindow*> windows = UIApplication::sharedApplication()->windowsInDrawingOrder();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    {
         visit(*it);
     }
     return found;

@@ -24,7 +24,8 @@ class UIView;
 //   nth:N               the Nth of the views that match (from 1), in drawing order
 // Views that do not show (hidden, or inside a hidden view, or faded out) match only with
 // hidden:yes. Windows are searched from the top (alerts, keyboard, then the application's).
-class UISelector {
+class UISelector
+{
 public:
     static bool parse(const std::string& text, UISelector* selector, std::string* error);
 
@@ -40,9 +41,23 @@ public:
     static std::vector<std::string> words(const std::string& text);
 
 private:
-    struct Term {
-        enum Kind { kText, kPlaceholder, kTag, kImage, kClass, kFirstResponder, kEnabled, kSelected,
-                    kInteractive, kHidden, kInside, kInAlert, kInKeyboard } kind;
+    struct Term
+    {
+        enum Kind {
+            kText,
+            kPlaceholder,
+            kTag,
+            kImage,
+            kClass,
+            kFirstResponder,
+            kEnabled,
+            kSelected,
+            kInteractive,
+            kHidden,
+            kInside,
+            kInAlert,
+            kInKeyboard
+        } kind;
         std::string value;
         bool contains = false;
         bool yes = true;
@@ -54,7 +69,8 @@ private:
     // stack's end, which a long enough line of in: terms would otherwise reach.
     static const int kMaxNesting = 16;
 
-    static bool parseNested(const std::string& text, int depth, UISelector* selector, std::string* error);
+    static bool parseNested(const std::string& text, int depth, UISelector* selector,
+                            std::string* error);
     static bool parseTerm(const std::string& word, int depth, Term* term, std::string* error);
     bool matchesView(UIView* view) const;
     static bool termMatches(const Term& term, UIView* view);

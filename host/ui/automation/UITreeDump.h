@@ -12,7 +12,8 @@ class UIView;
 // placeholder, images, first responder, the controller it belongs to, a scroll offset...).
 // First come the application's state, orientation and status bar, the key window's root and
 // its presentations.
-class UITreeDump {
+class UITreeDump
+{
 public:
     static std::string dumpAll();
     static std::string dumpView(const UIView* view);

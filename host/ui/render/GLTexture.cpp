@@ -18,9 +18,11 @@ std::vector<std::pair<unsigned int, unsigned int>> s_released;
 
 } // namespace
 
-std::shared_ptr<GLTexture> GLTexture::create(const unsigned char* pixels, int width, int height, int channels)
+std::shared_ptr<GLTexture> GLTexture::create(const unsigned char* pixels, int width, int height,
+                                             int channels)
 {
-    if (!pixels || width <= 0 || height <= 0 || (channels != 3 && channels != 4)) {
+    if (!pixels || width <= 0 || height <= 0 || (channels != 3 && channels != 4))
+    {
         return nullptr;
     }
     std::shared_ptr<GLTexture> texture(new GLTexture());
@@ -47,7 +49,8 @@ bool GLTexture::isCurrent() const
 
 GLTexture::~GLTexture()
 {
-    if (m_name) {
+    if (m_name)
+    {
         std::lock_guard<std::mutex> lock(s_mutex);
         s_released.push_back({m_name, m_generation});
     }
@@ -62,12 +65,15 @@ void GLTexture::deleteReleased()
     }
     // a name of a context that is gone may stand for another texture now: it is left alone
     std::vector<unsigned int> names;
-    for (const auto& entry : released) {
-        if (entry.second == base::GLSurface::contextGeneration()) {
+    for (const auto& entry : released)
+    {
+        if (entry.second == base::GLSurface::contextGeneration())
+        {
             names.push_back(entry.first);
         }
     }
-    if (!names.empty()) {
+    if (!names.empty())
+    {
         glDeleteTextures((GLsizei)names.size(), names.data());
     }
 }

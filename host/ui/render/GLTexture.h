@@ -8,10 +8,12 @@ namespace host {
 // A GL texture of premultiplied RGBA made from pixels on the main thread at first draw. The
 // object that owns the pixels (an image, a label's text) may go on any thread: the texture is
 // then deleted by the renderer at its next frame, with the context current.
-class GLTexture {
+class GLTexture
+{
 public:
     // rgba: width x height premultiplied RGBA rows, top first; rgb: the same without alpha.
-    static std::shared_ptr<GLTexture> create(const unsigned char* pixels, int width, int height, int channels);
+    static std::shared_ptr<GLTexture> create(const unsigned char* pixels, int width, int height,
+                                             int channels);
     ~GLTexture();
 
     unsigned int name() const { return m_name; }

@@ -12,7 +12,8 @@ class UIImage;
 // What a view draws with, in its own coordinates (points): the renderer maps them through the
 // view's place in the window, the screen scale and the interface orientation, and applies the
 // view's alpha.
-class UIDrawContext {
+class UIDrawContext
+{
 public:
     virtual ~UIDrawContext() = default;
 
@@ -23,7 +24,8 @@ public:
 
     // A rectangle with rounded corners and a border inside its edge (an antialiased shape,
     // so half-point lines show at scale 1 as partly covered pixels).
-    virtual void fillRect(const CGRect& rect, const UIColor& fill, double cornerRadius = 0, double borderWidth = 0,
+    virtual void fillRect(const CGRect& rect, const UIColor& fill, double cornerRadius = 0,
+                          double borderWidth = 0,
                           const UIColor& borderColor = UIColor::clearColor()) = 0;
     // The image over the rectangle; its cap insets stay unstretched.
     virtual void drawImage(const UIImage& image, const CGRect& rect) = 0;

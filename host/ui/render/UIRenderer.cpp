@@ -89,7 +89,8 @@ GLuint compile(GLenum type, const char* source)
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
+    if (!ok)
+    {
         char log[1024] = {0};
         glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
         base::Log::write(std::string("ui renderer: shader does not compile: ") + log);
@@ -103,7 +104,8 @@ GLuint link(const char* vertex, const char* fragment)
 {
     GLuint vs = compile(GL_VERTEX_SHADER, vertex);
     GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
-    if (!vs || !fs) {
+    if (!vs || !fs)
+    {
         return 0;
     }
     GLuint program = glCreateProgram();
@@ -116,7 +118,8 @@ GLuint link(const char* vertex, const char* fragment)
     glDeleteShader(fs);
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
+    if (!ok)
+    {
         base::Log::write("ui renderer: program does not link");
         glDeleteProgram(program);
         return 0;
@@ -150,12 +153,14 @@ void UIRenderer::purge()
 
 bool UIRenderer::prepare()
 {
-    if (m_generation != base::GLSurface::contextGeneration()) {
+    if (m_generation != base::GLSurface::contextGeneration())
+    {
         // another context: the programs made in the old one are gone (their names may be reused)
         m_generation = base::GLSurface::contextGeneration();
         m_shapeProgram = m_textureProgram = 0;
     }
-    if (!m_shapeProgram || !glIsProgram(m_shapeProgram)) {
+    if (!m_shapeProgram || !glIsProgram(m_shapeProgram))
+    {
         m_shapeProgram = link(kVertex, kShapeFragment);
         m_shapeViewport = glGetUniformLocation(m_shapeProgram, "u_viewport");
         m_shapeSize = glGetUniformLocation(m_shapeProgram, "u_size");
@@ -164,7 +169,8 @@ bool UIRenderer::prepare()
         m_shapeFill = glGetUniformLocation(m_shapeProgram, "u_fill");
         m_shapeStroke = glGetUniformLocation(m_shapeProgram, "u_stroke");
     }
-    if (!m_textureProgram || !glIsProgram(m_textureProgram)) {
+    if (!m_textureProgram || !glIsProgram(m_textureProgram))
+    {
         m_textureProgram = link(kVertex, kTextureFragment);
         m_textureViewport = glGetUniformLocation(m_textureProgram, "u_viewport");
         m_textureSampler = glGetUniformLocation(m_textureProgram, "u_texture");
@@ -176,7 +182,8 @@ bool UIRenderer::prepare()
 void UIRenderer::drawFrame(const std::vector<UIWindow*>& windows, int width, int height, bool clear)
 {
     GLTexture::deleteReleased();
-    if (width <= 0 || height <= 0 || !prepare()) {
+    if (width <= 0 || height <= 0 || !prepare())
+    {
         return;
     }
     GLint viewport[4];
@@ -195,7 +202,8 @@ void UIRenderer::drawFrame(const std::vector<UIWindow*>& windows, int width, int
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    if (clear) {
+    if (clear)
+    {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -210,7 +218,8 @@ void UIRenderer::drawFrame(const std::vector<UIWindow*>& windows, int width, int
     glEnableVertexAttribArray(kPositionAttribute);
     glEnableVertexAttribArray(kSecondAttribute);
 
-    for (UIWindow* window : windows) {
+    for (UIWindow* window : windows)
+    {
         drawView(window, 0, 0, 1);
     }
 
@@ -220,20 +229,25 @@ void UIRenderer::drawFrame(const std::vector<UIWindow*>& windows, int width, int
     glBindTexture(GL_TEXTURE_2D, 0);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
-    if (scissorWasOn) {
+    if (scissorWasOn)
+    {
         glEnable(GL_SCISSOR_TEST);
-    } else {
+    }
+    else
+    {
         glDisable(GL_SCISSOR_TEST);
     }
 }
 
 void UIRenderer::drawView(UIView* view, double originX, double originY, double opacity)
 {
-    if (view->isHidden()) {
+    if (view->isHidden())
+    {
         return;
     }
     const double alpha = opacity * view->presentationAlpha();
-    if (alpha <= 0.001) {
+    if (alpha <= 0.001)
+    {
         return;
     }
     view->layoutIfNeeded();
@@ -241,7 +255,8 @@ void UIRenderer::drawView(UIView* view, double originX, double originY, double o
     const CGPoint boundsOrigin = view->presentationBoundsOrigin();
     const double localX = originX + frame.origin.x - boundsOrigin.x;
     const double localY = originY + frame.origin.y - boundsOrigin.y;
-    const CGRect box = CGRectMake(boundsOrigin.x, boundsOrigin.y, frame.size.width, frame.size.height);
+    const CGRect box =
+        CGRectMake(boundsOrigin.x, boundsOrigin.y, frame.size.width, frame.size.height);
 
     const double savedX = m_originX, savedY = m_originY, savedOpacity = m_opacity;
     m_originX = localX;
@@ -250,27 +265,34 @@ void UIRenderer::drawView(UIView* view, double originX, double originY, double o
 
     CALayer* layer = view->layer();
     const UIColor background = view->backgroundColor();
-    if (!background.isClear()) {
+    if (!background.isClear())
+    {
         fillRect(box, background, layer->cornerRadius(), 0, UIColor::clearColor());
     }
     // decoration layers lie under the view's own content and its subviews
-    for (const std::shared_ptr<CALayer>& sublayer : layer->sublayers()) {
+    for (const std::shared_ptr<CALayer>& sublayer : layer->sublayers())
+    {
         drawLayer(*sublayer);
     }
     view->drawContent(*this);
     const bool clips = view->drawsClipped();
-    if (clips) {
+    if (clips)
+    {
         pushClip(box);
     }
     std::vector<std::shared_ptr<UIView>> subviews = view->subviews();
-    for (const std::shared_ptr<UIView>& subview : subviews) {
+    for (const std::shared_ptr<UIView>& subview : subviews)
+    {
         drawView(subview.get(), localX, localY, alpha);
     }
-    if (clips) {
+    if (clips)
+    {
         popClip();
     }
-    if (layer->borderWidth() > 0) {
-        fillRect(box, UIColor::clearColor(), layer->cornerRadius(), layer->borderWidth(), layer->borderColor());
+    if (layer->borderWidth() > 0)
+    {
+        fillRect(box, UIColor::clearColor(), layer->cornerRadius(), layer->borderWidth(),
+                 layer->borderColor());
     }
     m_originX = savedX;
     m_originY = savedY;
@@ -279,24 +301,31 @@ void UIRenderer::drawView(UIView* view, double originX, double originY, double o
 
 void UIRenderer::drawLayer(const CALayer& layer)
 {
-    if (layer.isHidden()) {
+    if (layer.isHidden())
+    {
         return;
     }
     const CGRect frame = layer.frame();
-    if (!layer.backgroundColor().isClear() || layer.borderWidth() > 0) {
-        fillRect(frame, layer.backgroundColor(), layer.cornerRadius(), layer.borderWidth(), layer.borderColor());
+    if (!layer.backgroundColor().isClear() || layer.borderWidth() > 0)
+    {
+        fillRect(frame, layer.backgroundColor(), layer.cornerRadius(), layer.borderWidth(),
+                 layer.borderColor());
     }
-    if (!layer.sublayers().empty()) {
+    if (!layer.sublayers().empty())
+    {
         const double savedX = m_originX, savedY = m_originY;
         m_originX += frame.origin.x;
         m_originY += frame.origin.y;
-        if (layer.masksToBounds()) {
+        if (layer.masksToBounds())
+        {
             pushClip(CGRectMake(0, 0, frame.size.width, frame.size.height));
         }
-        for (const std::shared_ptr<CALayer>& sublayer : layer.sublayers()) {
+        for (const std::shared_ptr<CALayer>& sublayer : layer.sublayers())
+        {
             drawLayer(*sublayer);
         }
-        if (layer.masksToBounds()) {
+        if (layer.masksToBounds())
+        {
             popClip();
         }
         m_originX = savedX;
@@ -308,11 +337,14 @@ void UIRenderer::toPixel(double x, double y, double* px, double* py) const
 {
     const double wx = m_originX + x;
     const double wy = m_originY + y;
-    if (m_portrait) {
+    if (m_portrait)
+    {
         // the portrait interface lies turned: its top along the frame's left edge
         *px = wy * m_scale;
         *py = (m_portraitWidth - wx) * m_scale;
-    } else {
+    }
+    else
+    {
         *px = wx * m_scale;
         *py = wy * m_scale;
     }
@@ -341,7 +373,8 @@ CGRect UIRenderer::pixelAligned(const CGRect& rect) const
 
 void UIRenderer::applyClip()
 {
-    if (m_clips.empty()) {
+    if (m_clips.empty())
+    {
         glDisable(GL_SCISSOR_TEST);
         m_clippedAway = false;
         return;
@@ -359,7 +392,8 @@ void UIRenderer::applyClip()
 void UIRenderer::pushClip(const CGRect& rect)
 {
     PixelRect r = pixelRectOf(rect);
-    if (!m_clips.empty()) {
+    if (!m_clips.empty())
+    {
         const PixelRect& outer = m_clips.back();
         double left = std::max(r.x, outer.x), top = std::max(r.y, outer.y);
         double right = std::min(r.x + r.width, outer.x + outer.width);
@@ -375,30 +409,36 @@ void UIRenderer::pushClip(const CGRect& rect)
 
 void UIRenderer::popClip()
 {
-    if (!m_clips.empty()) {
+    if (!m_clips.empty())
+    {
         m_clips.pop_back();
     }
     applyClip();
 }
 
-void UIRenderer::fillRect(const CGRect& rect, const UIColor& fill, double cornerRadius, double borderWidth,
-                          const UIColor& borderColor)
+void UIRenderer::fillRect(const CGRect& rect, const UIColor& fill, double cornerRadius,
+                          double borderWidth, const UIColor& borderColor)
 {
-    if (m_clippedAway || rect.size.width <= 0 || rect.size.height <= 0) {
+    if (m_clippedAway || rect.size.width <= 0 || rect.size.height <= 0)
+    {
         return;
     }
-    if (fill.isClear() && (borderWidth <= 0 || borderColor.isClear())) {
+    if (fill.isClear() && (borderWidth <= 0 || borderColor.isClear()))
+    {
         return;
     }
     PixelRect r = pixelRectOf(rect);
     // Edges on whole pixels keep lines and borders crisp; a side thinner than a pixel keeps
     // its thickness and shows as a partly covered pixel.
     auto snap = [](double* start, double* size) {
-        if (*size >= 1) {
+        if (*size >= 1)
+        {
             double end = std::round(*start + *size);
             *start = std::round(*start);
             *size = std::max(1.0, end - *start);
-        } else {
+        }
+        else
+        {
             *start = std::floor(*start);
         }
     };
@@ -410,12 +450,20 @@ void UIRenderer::fillRect(const CGRect& rect, const UIColor& fill, double corner
     // one pixel of margin all round, so the antialiased edge of thin shapes gets fragments
     const double m = 1;
     const GLfloat positions[] = {
-        (GLfloat)(r.x - m), (GLfloat)(r.y - m), (GLfloat)(r.x + r.width + m), (GLfloat)(r.y - m),
-        (GLfloat)(r.x - m), (GLfloat)(r.y + r.height + m), (GLfloat)(r.x + r.width + m), (GLfloat)(r.y + r.height + m),
+        (GLfloat)(r.x - m),           (GLfloat)(r.y - m),
+        (GLfloat)(r.x + r.width + m), (GLfloat)(r.y - m),
+        (GLfloat)(r.x - m),           (GLfloat)(r.y + r.height + m),
+        (GLfloat)(r.x + r.width + m), (GLfloat)(r.y + r.height + m),
     };
     const GLfloat local[] = {
-        (GLfloat)-m, (GLfloat)-m, (GLfloat)(r.width + m), (GLfloat)-m,
-        (GLfloat)-m, (GLfloat)(r.height + m), (GLfloat)(r.width + m), (GLfloat)(r.height + m),
+        (GLfloat)-m,
+        (GLfloat)-m,
+        (GLfloat)(r.width + m),
+        (GLfloat)-m,
+        (GLfloat)-m,
+        (GLfloat)(r.height + m),
+        (GLfloat)(r.width + m),
+        (GLfloat)(r.height + m),
     };
     GLfloat fillColor[4], strokeColor[4];
     premultiplied(fill, m_opacity, fillColor);
@@ -433,9 +481,11 @@ void UIRenderer::fillRect(const CGRect& rect, const UIColor& fill, double corner
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void UIRenderer::texturedQuad(unsigned int texture, const CGRect& rect, double u0, double v0, double u1, double v1)
+void UIRenderer::texturedQuad(unsigned int texture, const CGRect& rect, double u0, double v0,
+                              double u1, double v1)
 {
-    if (m_clippedAway || rect.size.width <= 0 || rect.size.height <= 0) {
+    if (m_clippedAway || rect.size.width <= 0 || rect.size.height <= 0)
+    {
         return;
     }
     // corners in the view's orientation: top left, top right, bottom left, bottom right
@@ -466,12 +516,14 @@ void UIRenderer::drawTexture(GLTexture& texture, const CGRect& rect)
 void UIRenderer::drawImage(const UIImage& image, const CGRect& rect)
 {
     GLTexture* texture = image.texture();
-    if (!texture || rect.size.width <= 0 || rect.size.height <= 0) {
+    if (!texture || rect.size.width <= 0 || rect.size.height <= 0)
+    {
         return;
     }
     const CGSize size = image.size();
     UIEdgeInsets caps = image.capInsets();
-    if (caps.isZero() || size.width <= 0 || size.height <= 0) {
+    if (caps.isZero() || size.width <= 0 || size.height <= 0)
+    {
         texturedQuad(texture->name(), rect, 0, 0, 1, 1);
         return;
     }
@@ -479,17 +531,23 @@ void UIRenderer::drawImage(const UIImage& image, const CGRect& rect)
     // smaller than both caps), the middle stretches.
     double horizontal = caps.left + caps.right;
     double vertical = caps.top + caps.bottom;
-    double shrinkX = horizontal > rect.size.width && horizontal > 0 ? rect.size.width / horizontal : 1;
+    double shrinkX =
+        horizontal > rect.size.width && horizontal > 0 ? rect.size.width / horizontal : 1;
     double shrinkY = vertical > rect.size.height && vertical > 0 ? rect.size.height / vertical : 1;
     const double xs[4] = {rect.origin.x, rect.origin.x + caps.left * shrinkX,
-                          rect.origin.x + rect.size.width - caps.right * shrinkX, rect.origin.x + rect.size.width};
+                          rect.origin.x + rect.size.width - caps.right * shrinkX,
+                          rect.origin.x + rect.size.width};
     const double ys[4] = {rect.origin.y, rect.origin.y + caps.top * shrinkY,
-                          rect.origin.y + rect.size.height - caps.bottom * shrinkY, rect.origin.y + rect.size.height};
+                          rect.origin.y + rect.size.height - caps.bottom * shrinkY,
+                          rect.origin.y + rect.size.height};
     const double us[4] = {0, caps.left / size.width, 1 - caps.right / size.width, 1};
     const double vs[4] = {0, caps.top / size.height, 1 - caps.bottom / size.height, 1};
-    for (int row = 0; row < 3; row++) {
-        for (int col = 0; col < 3; col++) {
-            CGRect part = CGRectMake(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);
+    for (int row = 0; row < 3; row++)
+    {
+        for (int col = 0; col < 3; col++)
+        {
+            CGRect part =
+                CGRectMake(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);
             texturedQuad(texture->name(), part, us[col], vs[row], us[col + 1], vs[row + 1]);
         }
     }

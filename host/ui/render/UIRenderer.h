@@ -19,7 +19,8 @@ class UIWindow;
 //
 // It sets all the GL state it uses and puts back the viewport and the scissor test; whoever
 // caches GL state (the engine) must be told afterwards (EAGLViewBridge::glStateChanged).
-class UIRenderer : public UIDrawContext {
+class UIRenderer : public UIDrawContext
+{
 public:
     static UIRenderer* shared();
 
@@ -40,7 +41,8 @@ public:
     CGRect pixelAligned(const CGRect& rect) const override;
 
 private:
-    struct PixelRect {
+    struct PixelRect
+    {
         double x = 0, y = 0, width = 0, height = 0;
     };
 
@@ -51,14 +53,15 @@ private:
     // local points of the view being drawn -> frame pixels, origin top left
     void toPixel(double x, double y, double* px, double* py) const;
     PixelRect pixelRectOf(const CGRect& rect) const;
-    void texturedQuad(unsigned int texture, const CGRect& rect, double u0, double v0, double u1, double v1);
+    void texturedQuad(unsigned int texture, const CGRect& rect, double u0, double v0, double u1,
+                      double v1);
     void applyClip();
 
     unsigned int m_generation = 0;
     unsigned int m_shapeProgram = 0;
     unsigned int m_textureProgram = 0;
-    int m_shapeViewport = -1, m_shapeSize = -1, m_shapeRadius = -1, m_shapeBorder = -1, m_shapeFill = -1,
-        m_shapeStroke = -1;
+    int m_shapeViewport = -1, m_shapeSize = -1, m_shapeRadius = -1, m_shapeBorder = -1,
+        m_shapeFill = -1, m_shapeStroke = -1;
     int m_textureViewport = -1, m_textureSampler = -1, m_textureAlpha = -1;
     int m_width = 0;
     int m_height = 0;

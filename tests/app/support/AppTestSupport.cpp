@@ -35,10 +35,12 @@ bool prepareQuietClient(const gctest::ScratchFolder& scratch, int width, int hei
     return true;
 }
 
-bool makeSamplePackageWithServices(const std::string& sample, const std::string& package, const std::string& baseURL)
+bool makeSamplePackageWithServices(const std::string& sample, const std::string& package,
+                                   const std::string& baseURL)
 {
     Json::Value settings;
-    if (!host::NSJSONSerialization::JSONObjectWithData(gctest::readFile(sample + "/settings/sdk.json"), settings))
+    if (!host::NSJSONSerialization::JSONObjectWithData(
+            gctest::readFile(sample + "/settings/sdk.json"), settings))
     {
         return false;
     }
@@ -50,19 +52,24 @@ bool makeSamplePackageWithServices(const std::string& sample, const std::string&
     fs::create_directories(package + "/settings", error);
     for (const fs::directory_entry& entry : fs::directory_iterator(sample + "/settings", error))
     {
-        fs::copy_file(entry.path(), package + "/settings/" + entry.path().filename().string(), error);
+        fs::copy_file(entry.path(), package + "/settings/" + entry.path().filename().string(),
+                      error);
     }
-    for (const char* key : {"accountServiceURL", "paymentServiceURL", "testServiceURL", "fallbackAccountServiceURL"})
+    for (const char* key :
+         {"accountServiceURL", "paymentServiceURL", "testServiceURL", "fallbackAccountServiceURL"})
     {
         settings[key] = baseURL;
     }
-    return !error && gctest::writeFile(package + "/settings/sdk.json", host::NSJSONSerialization::dataWithJSONObject(settings));
+    return !error && gctest::writeFile(package + "/settings/sdk.json",
+                                       host::NSJSONSerialization::dataWithJSONObject(settings));
 }
 
-std::unique_ptr<tools::SampleServices> startSampleServices(std::string& error, tools::SampleServices::Log log)
+std::unique_ptr<tools::SampleServices> startSampleServices(std::string& error,
+                                                           tools::SampleServices::Log log)
 {
     tools::SampleServices::Setup setup;
-    if (!tools::SampleServices::load(GC_SOURCE_DIR "/sample", GC_SOURCE_DIR "/tools/sample-services", setup, error))
+    if (!tools::SampleServices::load(GC_SOURCE_DIR "/sample",
+                                     GC_SOURCE_DIR "/tools/sample-services", setup, error))
     {
         return nullptr;
     }

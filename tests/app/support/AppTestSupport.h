@@ -26,11 +26,13 @@ bool prepareQuietClient(const gctest::ScratchFolder& scratch, int width, int hei
 // A package in the folder that is the sample as it is (every entry linked) but for its SDK
 // settings: those of settings/sdk.json with every service address (account, payment, test and
 // fallback) at the base address. False when it cannot be made.
-bool makeSamplePackageWithServices(const std::string& sample, const std::string& package, const std::string& baseURL);
+bool makeSamplePackageWithServices(const std::string& sample, const std::string& package,
+                                   const std::string& baseURL);
 
 // The sample's services as the sample package and their data folder set them up, but each on a
 // port the system picks, started. Null, with the reason, when they cannot be read or started.
-std::unique_ptr<tools::SampleServices> startSampleServices(std::string& error, tools::SampleServices::Log log = nullptr);
+std::unique_ptr<tools::SampleServices>
+startSampleServices(std::string& error, tools::SampleServices::Log log = nullptr);
 
 } // namespace apptest
 

@@ -95,7 +95,8 @@ bool DemoEngine::applicationDidFinishLaunching()
     CCSize size = director->getWinSize();
     CCScene* scene = CCScene::create();
     scene->addChild(CCLayerColor::create(ccc4(27, 42, 74, 255), size.width, size.height));
-    CCLabelTTF* caption = CCLabelTTF::create("engine scene: touches outside the form reach it", "", size.height / 26);
+    CCLabelTTF* caption =
+        CCLabelTTF::create("engine scene: touches outside the form reach it", "", size.height / 26);
     caption->setPosition(ccp(size.width / 2, size.height * 0.06));
     scene->addChild(caption);
     scene->addChild(TouchMarker::create());
@@ -113,7 +114,8 @@ void DemoLoginController::loadView()
     const CGRect screen = UIScreen::mainScreen()->interfaceBounds();
     const double W = screen.size.width * 0.55;
     const double H = screen.size.height * 0.76;
-    std::shared_ptr<UIView> panel = UIView::create(CGRectMake((screen.size.width - W) / 2, screen.size.height * 0.08, W, H));
+    std::shared_ptr<UIView> panel =
+        UIView::create(CGRectMake((screen.size.width - W) / 2, screen.size.height * 0.08, W, H));
     panel->setBackgroundColor(kViewBackground);
     panel->layer()->setCornerRadius(6);
     panel->setClipsToBounds(true);
@@ -129,7 +131,8 @@ void DemoLoginController::viewDidLoad()
     m_scroll = UIScrollView::create(panel->bounds());
     panel->addSubview(m_scroll);
 
-    std::shared_ptr<UILabel> title = UILabel::create(CGRectMake(0.2 * W, 0.01 * H, 0.6 * W, 0.12 * H));
+    std::shared_ptr<UILabel> title =
+        UILabel::create(CGRectMake(0.2 * W, 0.01 * H, 0.6 * W, 0.12 * H));
     title->setText("账号登录");
     title->setFont(UIFont::systemFontOfSize(pad ? 24 : 20));
     title->setTextAlignment(NSTextAlignmentCenter);
@@ -141,7 +144,8 @@ void DemoLoginController::viewDidLoad()
 
     const double fieldFont = pad ? 22 : 15;
     auto makeField = [&](const std::string& placeholder, double y, int tag) {
-        std::shared_ptr<UITextField> field = UITextField::create(CGRectMake(0.083 * W, y * H, 0.832 * W, 0.15 * H));
+        std::shared_ptr<UITextField> field =
+            UITextField::create(CGRectMake(0.083 * W, y * H, 0.832 * W, 0.15 * H));
         NSAttributedString hint(placeholder);
         hint.addForegroundColor(kPlaceholder, NSRange::make(0, hint.length()));
         field->setAttributedPlaceholder(hint);
@@ -179,10 +183,12 @@ void DemoLoginController::viewDidLoad()
     m_login->setTitleColor(UIColor::colorWithWhite(1, 0.2), UIControlStateHighlighted);
     m_login->titleLabel()->setFont(UIFont::systemFontOfSize(pad ? 24 : 18));
     m_login->layer()->setCornerRadius(6);
-    m_login->addTarget(retained<DemoLoginController>(), &DemoLoginController::login, UIControlEventTouchUpInside);
+    m_login->addTarget(retained<DemoLoginController>(), &DemoLoginController::login,
+                       UIControlEventTouchUpInside);
     m_scroll->addSubview(m_login);
 
-    std::shared_ptr<UILabel> footer = UILabel::create(CGRectMake(0.083 * W, 0.83 * H, 0.832 * W, 0.12 * H));
+    std::shared_ptr<UILabel> footer =
+        UILabel::create(CGRectMake(0.083 * W, 0.83 * H, 0.832 * W, 0.12 * H));
     footer->setText("还没有账号？注册一个");
     footer->setTextColor(UIColor::rgb(90, 102, 127));
     footer->setFont(UIFont::systemFontOfSize(pad ? 16 : 12));
@@ -190,11 +196,13 @@ void DemoLoginController::viewDidLoad()
     m_scroll->addSubview(footer);
 
     std::weak_ptr<UIView> weakPanel = viewShared();
-    m_tapAnywhere = UITapGestureRecognizer::create(lifetimeToken(), [weakPanel](UIGestureRecognizer*) {
-        if (std::shared_ptr<UIView> panel = weakPanel.lock()) {
-            panel->endEditing(true);
-        }
-    });
+    m_tapAnywhere =
+        UITapGestureRecognizer::create(lifetimeToken(), [weakPanel](UIGestureRecognizer*) {
+            if (std::shared_ptr<UIView> panel = weakPanel.lock())
+            {
+                panel->endEditing(true);
+            }
+        });
     NSNotificationCenter* center = NSNotificationCenter::defaultCenter();
     center->addObserver(this, UIKeyboardService::kDidShowNotification,
                         [this](const NSNotification& n) { keyboardDidShow(n.userInfo); });
@@ -205,20 +213,26 @@ void DemoLoginController::viewDidLoad()
 bool DemoLoginController::textFieldShouldChangeCharactersInRange(UITextField* field, NSRange range,
                                                                  const std::string& replacement)
 {
-    for (char c : replacement) {
-        if (!std::isalnum((unsigned char)c)) {
+    for (char c : replacement)
+    {
+        if (!std::isalnum((unsigned char)c))
+        {
             return false;
         }
     }
-    size_t length = base::UTF8::utf16Length(field->text()) - range.length + base::UTF8::utf16Length(replacement);
+    size_t length = base::UTF8::utf16Length(field->text()) - range.length +
+                    base::UTF8::utf16Length(replacement);
     return length <= kMaxCharacters;
 }
 
 bool DemoLoginController::textFieldShouldReturn(UITextField* field)
 {
-    if (field == m_account.get()) {
+    if (field == m_account.get())
+    {
         m_password->becomeFirstResponder();
-    } else {
+    }
+    else
+    {
         field->resignFirstResponder();
         login();
     }
@@ -233,12 +247,14 @@ void DemoLoginController::keyboardDidShow(const Json::Value& info)
     const double screenHeight = UIScreen::mainScreen()->interfaceBounds().size.height;
     const double statusBar = UIApplication::sharedApplication()->statusBarFrame().size.height;
     const double keyboardY = screenHeight - begin["height"].asDouble();
-    if (!m_editing) {
+    if (!m_editing)
+    {
         return;
     }
-    const double bottom = view()->frame().origin.y + m_editing->frame().origin.y + m_editing->frame().size.height
-                        + screenHeight * 0.15;
-    if (bottom > keyboardY) {
+    const double bottom = view()->frame().origin.y + m_editing->frame().origin.y +
+                          m_editing->frame().size.height + screenHeight * 0.15;
+    if (bottom > keyboardY)
+    {
         m_scroll->setContentOffset(CGPointMake(0, bottom - keyboardY + statusBar), true);
     }
 }
@@ -263,11 +279,13 @@ void DemoLoginController::login()
     view()->endEditing(true);
     const size_t account = base::UTF8::utf16Length(m_account->text());
     const size_t password = base::UTF8::utf16Length(m_password->text());
-    if (account < 4 || account > kMaxCharacters) {
+    if (account < 4 || account > kMaxCharacters)
+    {
         shortMessage("请输入4至12位账号");
         return;
     }
-    if (password < 6 || password > kMaxCharacters) {
+    if (password < 6 || password > kMaxCharacters)
+    {
         shortMessage("请输入6至12位密码");
         return;
     }
@@ -276,13 +294,14 @@ void DemoLoginController::login()
     std::weak_ptr<DemoLoginController> weak = retained<DemoLoginController>();
     MainQueue::shared()->performAfterDelay(kRequestSeconds, [weak] {
         std::shared_ptr<DemoLoginController> self = weak.lock();
-        if (!self) {
+        if (!self)
+        {
             return;
         }
         self->m_request->setRemoveFromSuperViewOnHide(true);
         self->m_request->hide(true);
-        UIAlertView::create("温馨提示", "登录成功,欢迎 " + self->m_account->text(), self->weakAs<UIAlertViewDelegate>(),
-                            std::string("确定"))
+        UIAlertView::create("温馨提示", "登录成功,欢迎 " + self->m_account->text(),
+                            self->weakAs<UIAlertViewDelegate>(), std::string("确定"))
             ->show();
     });
 }
@@ -293,9 +312,11 @@ void DemoLoginController::alertViewDidDismissWithButtonIndex(UIAlertView*, int)
     view()->removeFromSuperview();
 }
 
-bool DemoAppDelegate::applicationDidFinishLaunchingWithOptions(UIApplication* application, const Json::Value& options)
+bool DemoAppDelegate::applicationDidFinishLaunchingWithOptions(UIApplication* application,
+                                                               const Json::Value& options)
 {
-    if (!GameHostDelegate::applicationDidFinishLaunchingWithOptions(application, options)) {
+    if (!GameHostDelegate::applicationDidFinishLaunchingWithOptions(application, options))
+    {
         return false;
     }
     m_form = alloc<DemoLoginController>();

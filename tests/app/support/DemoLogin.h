@@ -75,8 +75,11 @@ private:
 class DemoAppDelegate : public GameHostDelegate
 {
 public:
-    explicit DemoAppDelegate(cocos2d::CCApplication& application) : GameHostDelegate(application) {}
-    bool applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value& options) override;
+    explicit DemoAppDelegate(cocos2d::CCApplication& application)
+        : GameHostDelegate(application)
+    {}
+    bool applicationDidFinishLaunchingWithOptions(host::UIApplication* application,
+                                                  const Json::Value& options) override;
 
 private:
     std::shared_ptr<DemoLoginController> m_form;

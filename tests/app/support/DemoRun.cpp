@@ -36,9 +36,11 @@ std::string DemoRun::text() const
 
 DemoRun runDemo(const gctest::ScratchFolder& folder, std::vector<std::string> args)
 {
-    args.insert(args.end(), {"--package", folder.folder("package"), "--documents", folder.folder("documents")});
+    args.insert(args.end(),
+                {"--package", folder.folder("package"), "--documents", folder.folder("documents")});
     DemoEngine engine;
-    return runProgram(engine, args, [&engine] { return std::make_shared<DemoAppDelegate>(engine); });
+    return runProgram(engine, args,
+                      [&engine] { return std::make_shared<DemoAppDelegate>(engine); });
 }
 
 DemoRun runProgram(cocos2d::CCApplication& engine, const std::vector<std::string>& args,
@@ -61,7 +63,8 @@ bool DemoPicture::near(int x, int y, int r, int g, int b, int tolerance) const
         return false;
     }
     const unsigned char* p = &image.pixels[((size_t)y * image.width + x) * image.channels];
-    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
+           std::abs(p[2] - b) <= tolerance;
 }
 
 DemoPicture readScreenshot(const std::string& path)
@@ -70,7 +73,8 @@ DemoPicture readScreenshot(const std::string& path)
     base::ImageCodec::decodeFile(path, &picture.image);
     if (const char* keep = std::getenv("GC_DEMO_SCREENSHOTS"))
     {
-        gctest::writeFile(std::string(keep) + "/" + path.substr(path.rfind('/') + 1), gctest::readBytes(path));
+        gctest::writeFile(std::string(keep) + "/" + path.substr(path.rfind('/') + 1),
+                          gctest::readBytes(path));
     }
     return picture;
 }

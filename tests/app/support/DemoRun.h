@@ -7,9 +7,13 @@
 #include "base/image/ImageCodec.h"
 #include "host/ui/UIApplicationMain.h"
 
-namespace cocos2d { class CCApplication; }
+namespace cocos2d {
+class CCApplication;
+}
 
-namespace gctest { class ScratchFolder; }
+namespace gctest {
+class ScratchFolder;
+}
 
 namespace apptest {
 

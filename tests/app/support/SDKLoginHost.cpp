@@ -33,7 +33,8 @@ SDKLoginHost::~SDKLoginHost()
     host::NSNotificationCenter::defaultCenter()->removeObserver(this);
 }
 
-bool SDKLoginHost::applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value& options)
+bool SDKLoginHost::applicationDidFinishLaunchingWithOptions(host::UIApplication* application,
+                                                            const Json::Value& options)
 {
     if (!GameHostDelegate::applicationDidFinishLaunchingWithOptions(application, options))
     {
@@ -41,22 +42,26 @@ bool SDKLoginHost::applicationDidFinishLaunchingWithOptions(host::UIApplication*
     }
     sdktest::SDKEnvironment::configureFacadeAsTheShell(host::NSBundle::mainBundle()->bundlePath());
     host::NSNotificationCenter* center = host::NSNotificationCenter::defaultCenter();
-    center->addObserver(this, vxsdk::kInitResultNotification, [](const host::NSNotification& notification) {
-        std::shared_ptr<const VXResult> result = VXResult::fromNotification(notification);
-        base::Log::write(std::string("sdkhost: initialised ") + (result && result->isSuccess ? "yes" : "no"));
-        if (result && result->isSuccess)
-        {
-            heard().initialised = true;
-            // the shell logs in once the update road has run; here at once
-            vxsdk::getInstance()->loginWithAccount("", "");
-        }
-    });
-    center->addObserver(this, vxsdk::kLoginResultNotification, [](const host::NSNotification& notification) {
-        std::shared_ptr<const VXResult> result = VXResult::fromNotification(notification);
-        heard().logins++;
-        heard().sid = result ? result->data["sid"].asString() : "";
-        base::Log::write("sdkhost: logged in with a session of " + std::to_string(heard().sid.size()) + " characters");
-    });
+    center->addObserver(
+        this, vxsdk::kInitResultNotification, [](const host::NSNotification& notification) {
+            std::shared_ptr<const VXResult> result = VXResult::fromNotification(notification);
+            base::Log::write(std::string("sdkhost: initialised ") +
+                             (result && result->isSuccess ? "yes" : "no"));
+            if (result && result->isSuccess)
+            {
+                heard().initialised = true;
+                // the shell logs in once the update road has run; here at once
+                vxsdk::getInstance()->loginWithAccount("", "");
+            }
+        });
+    center->addObserver(
+        this, vxsdk::kLoginResultNotification, [](const host::NSNotification& notification) {
+            std::shared_ptr<const VXResult> result = VXResult::fromNotification(notification);
+            heard().logins++;
+            heard().sid = result ? result->data["sid"].asString() : "";
+            base::Log::write("sdkhost: logged in with a session of " +
+                             std::to_string(heard().sid.size()) + " characters");
+        });
     vxsdk::getInstance()->initSDK();
     return true;
 }

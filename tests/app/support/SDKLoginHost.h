@@ -15,10 +15,13 @@ namespace apptest {
 class SDKLoginHost : public GameHostDelegate
 {
 public:
-    explicit SDKLoginHost(cocos2d::CCApplication& application) : GameHostDelegate(application) {}
+    explicit SDKLoginHost(cocos2d::CCApplication& application)
+        : GameHostDelegate(application)
+    {}
     ~SDKLoginHost() override;
 
-    bool applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value& options) override;
+    bool applicationDidFinishLaunchingWithOptions(host::UIApplication* application,
+                                                  const Json::Value& options) override;
 
     // What the last run heard.
     static bool initialised();

@@ -28,9 +28,9 @@
 
 namespace apptest {
 
-ShellWorld::ShellWorld() : account(sdktest::kAppId, sdktest::kAppKey)
-{
-}
+ShellWorld::ShellWorld()
+    : account(sdktest::kAppId, sdktest::kAppKey)
+{}
 
 ShellWorld::Step ShellWorld::now(const std::string& name, std::function<void()> act)
 {
@@ -88,23 +88,25 @@ void ShellWorld::stopShellWorld()
     stopWorld();
 }
 
-int ShellWorld::runShell(std::vector<Step> steps, unsigned long frameLimit, const Json::Value& launchOptions)
+int ShellWorld::runShell(std::vector<Step> steps, unsigned long frameLimit,
+                         const Json::Value& launchOptions)
 {
     size_t next = 0;
     base::FrameLoop* loop = base::FrameLoop::sharedFrameLoop();
-    const int stage = loop->addStage(base::FrameLoop::kAfterFrame, "shell test steps", [&steps, &next] {
-        // the SDK's and the updater's requests and jobs run on real threads
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-        while (next < steps.size() && steps[next].ready())
-        {
-            steps[next].act();
-            ++next;
-        }
-        if (next == steps.size())
-        {
-            host::UIApplication::sharedApplication()->requestQuit();
-        }
-    });
+    const int stage =
+        loop->addStage(base::FrameLoop::kAfterFrame, "shell test steps", [&steps, &next] {
+            // the SDK's and the updater's requests and jobs run on real threads
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            while (next < steps.size() && steps[next].ready())
+            {
+                steps[next].act();
+                ++next;
+            }
+            if (next == steps.size())
+            {
+                host::UIApplication::sharedApplication()->requestQuit();
+            }
+        });
     host::UIApplicationLaunch launch;
     launch.headless = true;
     launch.frameLimit = frameLimit;
@@ -131,7 +133,8 @@ void ShellWorld::answerLogin(const std::string& sid)
 
 void ShellWorld::answerLoginFailure(const std::string& message)
 {
-    VXSendMsgToGame::sendMsgToGameWithStatus(false, message, Json::Value(), vxsdk::kLoginResultNotification);
+    VXSendMsgToGame::sendMsgToGameWithStatus(false, message, Json::Value(),
+                                             vxsdk::kLoginResultNotification);
 }
 
 void ShellWorld::postLogout()
@@ -150,7 +153,8 @@ void ShellWorld::saveAccount(const std::string& name, const std::string& passwor
 bool ShellWorld::splashShown() const
 {
     SplashViewController* splash = shell ? shell->spViewController() : nullptr;
-    host::UIViewController* root = shell && shell->window() ? shell->window()->rootViewController() : nullptr;
+    host::UIViewController* root =
+        shell && shell->window() ? shell->window()->rootViewController() : nullptr;
     if (!splash || !root || !splash->isViewLoaded())
     {
         return false;

@@ -7,7 +7,8 @@
 
 namespace apptest {
 
-bool SplashHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value&)
+bool SplashHostDelegate::applicationDidFinishLaunchingWithOptions(host::UIApplication* application,
+                                                                  const Json::Value&)
 {
     m_window = GameHostDelegate::makeGameWindow(application);
     m_splash = SplashViewController::create();
@@ -22,8 +23,8 @@ void SplashHostDelegate::platformLogin(const std::string& channel)
     m_logins.push_back(channel);
     m_splash->view()->removeFromSuperview();
     m_engineStarted = GameHostDelegate::startEngine(m_application, m_window.get());
-    host::MainQueue::shared()->performAfterDelay(kGameSeconds,
-                                                 [] { host::UIApplication::sharedApplication()->requestQuit(); });
+    host::MainQueue::shared()->performAfterDelay(
+        kGameSeconds, [] { host::UIApplication::sharedApplication()->requestQuit(); });
 }
 
 } // namespace apptest

@@ -9,8 +9,12 @@
 #include "updater/SplashViewController.h"
 #include "updater/runMainGameDelegate.h"
 
-namespace cocos2d { class CCApplication; }
-namespace host { class UIWindow; }
+namespace cocos2d {
+class CCApplication;
+}
+namespace host {
+class UIWindow;
+}
 
 namespace apptest {
 
@@ -25,9 +29,12 @@ class SplashHostDelegate : public host::UIApplicationDelegate, public runMainGam
 public:
     static constexpr double kGameSeconds = 0.5;
 
-    explicit SplashHostDelegate(cocos2d::CCApplication& application) : m_application(application) {}
+    explicit SplashHostDelegate(cocos2d::CCApplication& application)
+        : m_application(application)
+    {}
 
-    bool applicationDidFinishLaunchingWithOptions(host::UIApplication* application, const Json::Value& options) override;
+    bool applicationDidFinishLaunchingWithOptions(host::UIApplication* application,
+                                                  const Json::Value& options) override;
     void platformLogin(const std::string& channel) override;
 
     SplashViewController* splash() const { return m_splash.get(); }

@@ -17,8 +17,7 @@ static CCLuaEngine* sharedHost()
 
 LuaScripts::LuaScripts()
     : L(sharedHost()->getLuaState())
-{
-}
+{}
 
 std::string LuaScripts::errorOf(const std::string& code)
 {
@@ -33,7 +32,8 @@ std::string LuaScripts::valueOf(const std::string& expression)
 void LuaScripts::expectError(const std::string& code, const std::string& text)
 {
     const std::string message = errorOf(code);
-    EXPECT_TRUE(contains(message, text)) << code << ": " << (message.empty() ? "no error" : message);
+    EXPECT_TRUE(contains(message, text))
+        << code << ": " << (message.empty() ? "no error" : message);
 }
 
 bool contains(const std::string& text, const std::string& part)

@@ -27,8 +27,7 @@ public:
 
 // The fixture of the binding tests that need nothing more.
 class LuaBindingTest : public ::testing::Test, protected LuaScripts
-{
-};
+{};
 
 bool contains(const std::string& text, const std::string& part);
 

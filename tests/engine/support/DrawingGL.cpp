@@ -11,11 +11,13 @@ namespace enginetest {
 bool stage(int width, int height)
 {
     CCEGLView* view = headlessView(width, height);
-    if (!view) {
+    if (!view)
+    {
         return false;
     }
     CCDirector* director = CCDirector::sharedDirector();
-    if (director->getOpenGLView() != view) {
+    if (director->getOpenGLView() != view)
+    {
         director->setOpenGLView(view);
     }
     director->setProjection(kCCDirectorProjection2D);
@@ -31,7 +33,8 @@ void drawFrame(CCNode* node)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     kmGLMatrixMode(KM_GL_MODELVIEW);
     kmGLPushMatrix();
-    if (node) {
+    if (node)
+    {
         node->visit();
     }
     kmGLPopMatrix();
@@ -42,8 +45,10 @@ std::string writePng(const std::string& name, int w, int h, const std::vector<un
 {
     CCImage image;
     std::string path = gctest::programScratchFolder().file(name);
-    if (!image.initWithImageData((void*)&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, w, h, 8) ||
-        !image.saveToFile(path.c_str(), false)) {
+    if (!image.initWithImageData((void*)&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, w, h,
+                                 8) ||
+        !image.saveToFile(path.c_str(), false))
+    {
         return std::string();
     }
     return path;
@@ -58,7 +63,8 @@ std::string writeText(const std::string& name, const std::string& text)
 std::string writeSolidPng(const std::string& name, int w, int h, Pixel colour)
 {
     std::vector<unsigned char> rgba((size_t)w * h * 4);
-    for (size_t i = 0; i < rgba.size(); i += 4) {
+    for (size_t i = 0; i < rgba.size(); i += 4)
+    {
         rgba[i] = colour.r;
         rgba[i + 1] = colour.g;
         rgba[i + 2] = colour.b;
@@ -70,8 +76,10 @@ std::string writeSolidPng(const std::string& name, int w, int h, Pixel colour)
 std::string writeQuadrantPng(const std::string& name, int w, int h)
 {
     std::vector<unsigned char> rgba((size_t)w * h * 4);
-    for (int y = 0; y < h; y++) {
-        for (int x = 0; x < w; x++) {
+    for (int y = 0; y < h; y++)
+    {
+        for (int x = 0; x < w; x++)
+        {
             unsigned char* p = &rgba[((size_t)y * w + x) * 4];
             bool right = x >= w / 2;
             bool bottom = y >= h / 2;
@@ -105,8 +113,8 @@ bool clipsTo(int x, int y, int w, int h)
 
 bool near(Pixel a, Pixel b, int tolerance)
 {
-    return abs(a.r - b.r) <= tolerance && abs(a.g - b.g) <= tolerance && abs(a.b - b.b) <= tolerance &&
-           abs(a.a - b.a) <= tolerance;
+    return abs(a.r - b.r) <= tolerance && abs(a.g - b.g) <= tolerance &&
+           abs(a.b - b.b) <= tolerance && abs(a.a - b.a) <= tolerance;
 }
 
 } // namespace enginetest

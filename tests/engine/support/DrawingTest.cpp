@@ -8,13 +8,13 @@ DrawingTest::DrawingTest(int stageWidth, int stageHeight, QuadrantPicture pictur
     : m_stageWidth(stageWidth)
     , m_stageHeight(stageHeight)
     , m_picture(picture)
-{
-}
+{}
 
 void DrawingTest::SetUp()
 {
     ASSERT_TRUE(stage(m_stageWidth, m_stageHeight));
-    if (!m_picture.fileName) {
+    if (!m_picture.fileName)
+    {
         return;
     }
     quadrants = CCTextureCache::sharedTextureCache()->addImage(

@@ -34,7 +34,8 @@ protected:
 
     // A sprite of the texture (of a rectangle of it) with its bottom-left corner at (x, y).
     static cocos2d::CCSprite* spriteAt(cocos2d::CCTexture2D* texture, float x, float y);
-    static cocos2d::CCSprite* spriteAt(cocos2d::CCTexture2D* texture, const cocos2d::CCRect& rect, float x, float y);
+    static cocos2d::CCSprite* spriteAt(cocos2d::CCTexture2D* texture, const cocos2d::CCRect& rect,
+                                       float x, float y);
 
     cocos2d::CCTexture2D* quadrants = nullptr;
 

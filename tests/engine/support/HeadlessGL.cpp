@@ -6,7 +6,8 @@ cocos2d::CCEGLView* headlessView(int width, int height)
 {
     // An existing headless view is kept (its context and GL objects too) but starts afresh:
     // a new frame, no design resolution, no touches down.
-    if (!cocos2d::CCEGLView::createSharedOpenGLView(cocos2d::kCCEGLViewHeadless, width, height, "test"))
+    if (!cocos2d::CCEGLView::createSharedOpenGLView(cocos2d::kCCEGLViewHeadless, width, height,
+                                                    "test"))
     {
         return nullptr;
     }
@@ -22,8 +23,10 @@ std::vector<unsigned char> readFrame(int* width, int* height)
     {
         pView->readFramePixels(rgba, w, h);
     }
-    if (width) *width = w;
-    if (height) *height = h;
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
     return rgba;
 }
 

@@ -11,9 +11,18 @@ void RecordingScriptEngine::removeScriptHandler(int nHandler)
     removed.push_back(nHandler);
 }
 
-int RecordingScriptEngine::executeString(const char* codes) { return 0; }
-int RecordingScriptEngine::executeScriptFile(const char* filename) { return 0; }
-int RecordingScriptEngine::executeGlobalFunction(const char* functionName) { return 0; }
+int RecordingScriptEngine::executeString(const char* codes)
+{
+    return 0;
+}
+int RecordingScriptEngine::executeScriptFile(const char* filename)
+{
+    return 0;
+}
+int RecordingScriptEngine::executeGlobalFunction(const char* functionName)
+{
+    return 0;
+}
 
 int RecordingScriptEngine::executeNodeEvent(CCNode* pNode, int nAction)
 {
@@ -21,14 +30,21 @@ int RecordingScriptEngine::executeNodeEvent(CCNode* pNode, int nAction)
     return 0;
 }
 
-int RecordingScriptEngine::executeMenuItemEvent(CCMenuItem* pMenuItem) { return 0; }
-
-int RecordingScriptEngine::executeNotificationEvent(CCNotificationCenter* pNotificationCenter, const char* pszName)
+int RecordingScriptEngine::executeMenuItemEvent(CCMenuItem* pMenuItem)
 {
     return 0;
 }
 
-int RecordingScriptEngine::executeCallFuncActionEvent(CCCallFunc* pAction, CCObject* pTarget) { return 0; }
+int RecordingScriptEngine::executeNotificationEvent(CCNotificationCenter* pNotificationCenter,
+                                                    const char* pszName)
+{
+    return 0;
+}
+
+int RecordingScriptEngine::executeCallFuncActionEvent(CCCallFunc* pAction, CCObject* pTarget)
+{
+    return 0;
+}
 
 int RecordingScriptEngine::executeSchedule(int nHandler, float dt, CCNode* pNode)
 {
@@ -36,7 +52,10 @@ int RecordingScriptEngine::executeSchedule(int nHandler, float dt, CCNode* pNode
     return 0;
 }
 
-int RecordingScriptEngine::executeLayerTouchesEvent(CCLayer* pLayer, int eventType, CCSet* pTouches) { return 0; }
+int RecordingScriptEngine::executeLayerTouchesEvent(CCLayer* pLayer, int eventType, CCSet* pTouches)
+{
+    return 0;
+}
 
 int RecordingScriptEngine::executeLayerTouchEvent(CCLayer* pLayer, int eventType, CCTouch* pTouch)
 {

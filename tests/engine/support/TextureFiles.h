@@ -16,7 +16,8 @@ const unsigned int kPvrRGB565 = 0x13;
 const unsigned int kPvrPVRTC4 = 0x19;
 
 // A w x h PVR of the type (bpp bits a pixel), every byte fill; with mipmaps down to 1 x 1.
-Bytes pvrFile(unsigned int w, unsigned int h, unsigned int type, unsigned int bpp, bool mipmaps, unsigned char fill);
+Bytes pvrFile(unsigned int w, unsigned int h, unsigned int type, unsigned int bpp, bool mipmaps,
+              unsigned char fill);
 
 // The bytes in a CCZ container (zlib) and as a gzip file.
 Bytes cczFile(const Bytes& bytes);

@@ -23,7 +23,8 @@ bool pumpUntil(const std::function<bool()>& done, double realSeconds)
     return gctest::waitUntil(
         done,
         [] {
-            if (host::MainQueue::shared()->pump() == 0) {
+            if (host::MainQueue::shared()->pump() == 0)
+            {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
         },
@@ -43,7 +44,8 @@ void isolateHostServices(const std::string& root)
     host::Settings::hostSettings()->clear();
     host::Settings::hostSettings()->setValue(host::Settings::kAllowedHosts, "127.0.0.1");
     host::HTTPAllowList::shared()->removeAllAddedHosts();
-    host::Reachability::setProbe([](const std::string&) { return host::Reachability::ReachableViaWiFi; });
+    host::Reachability::setProbe(
+        [](const std::string&) { return host::Reachability::ReachableViaWiFi; });
 }
 
 void restoreHostServices()

@@ -24,7 +24,8 @@ namespace hosttest {
 
 bool Pixel::near(int red, int green, int blue, int tolerance) const
 {
-    return std::abs(r - red) <= tolerance && std::abs(g - green) <= tolerance && std::abs(b - blue) <= tolerance;
+    return std::abs(r - red) <= tolerance && std::abs(g - green) <= tolerance &&
+           std::abs(b - blue) <= tolerance;
 }
 
 std::ostream& operator<<(std::ostream& out, const Pixel& pixel)
@@ -87,7 +88,8 @@ void UIKitTest::useProfile(const std::string& name)
 
 void UIKitTest::frames(int count)
 {
-    for (int i = 0; i < count; i++) {
+    for (int i = 0; i < count; i++)
+    {
         base::Clock::advance(host::UIFrameStages::kFrameInterval);
         base::FrameLoop::sharedFrameLoop()->runFrame();
     }
@@ -102,11 +104,13 @@ void UIKitTest::seconds(double duration)
 Pixel UIKitTest::pixelAtPixel(int x, int y)
 {
     base::GLSurface* surface = base::GLSurface::shared();
-    if (m_frameStale && surface) {
+    if (m_frameStale && surface)
+    {
         m_frameStale = !surface->readFramePixels(m_frame, m_frameWidth, m_frameHeight);
     }
     Pixel pixel;
-    if (m_frameStale || x < 0 || y < 0 || x >= m_frameWidth || y >= m_frameHeight) {
+    if (m_frameStale || x < 0 || y < 0 || x >= m_frameWidth || y >= m_frameHeight)
+    {
         return pixel;
     }
     const unsigned char* p = &m_frame[((size_t)y * m_frameWidth + x) * 4];
@@ -128,7 +132,8 @@ bool UIKitTest::saveFrame(const std::string& path)
     std::vector<unsigned char> rgba;
     int w = 0, h = 0;
     base::GLSurface* surface = base::GLSurface::shared();
-    return surface && surface->readFramePixels(rgba, w, h) && base::ImageCodec::writePng(path, rgba.data(), w, h, 4, false);
+    return surface && surface->readFramePixels(rgba, w, h) &&
+           base::ImageCodec::writePng(path, rgba.data(), w, h, 4, false);
 }
 
 void UIKitTest::tap(double x, double y)
@@ -151,7 +156,8 @@ void UIKitTest::drag(double x, double y, double dy)
     host::UIApplication* app = host::UIApplication::sharedApplication();
     app->sendTouch(host::UITouchPhaseBegan, id, host::CGPointMake(x, y));
     const int steps = 5;
-    for (int i = 1; i <= steps; i++) {
+    for (int i = 1; i <= steps; i++)
+    {
         app->sendTouch(host::UITouchPhaseMoved, id, host::CGPointMake(x, y + dy * i / steps));
     }
     app->sendTouch(host::UITouchPhaseEnded, id, host::CGPointMake(x, y + dy));
@@ -159,8 +165,10 @@ void UIKitTest::drag(double x, double y, double dy)
 
 bool UIKitTest::logged(const std::string& text) const
 {
-    for (const std::string& line : uiLines) {
-        if (line.find(text) != std::string::npos) {
+    for (const std::string& line : uiLines)
+    {
+        if (line.find(text) != std::string::npos)
+        {
             return true;
         }
     }

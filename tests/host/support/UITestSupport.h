@@ -17,7 +17,8 @@ class UIView;
 
 namespace hosttest {
 
-struct Pixel {
+struct Pixel
+{
     int r = 0, g = 0, b = 0, a = 0;
     bool near(int red, int green, int blue, int tolerance = 3) const;
 };
@@ -26,7 +27,8 @@ std::ostream& operator<<(std::ostream& out, const Pixel& pixel);
 // The UI kit on a headless screen of a device profile (a phone of class 5 by default:
 // 568 x 320 points at scale 2), a key window with a plain root controller, the clock driven
 // and the "ui:" lines collected. Everything is put back afterwards.
-class UIKitTest : public ::testing::Test {
+class UIKitTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -14,7 +14,8 @@ namespace nettest {
 // Records the runtime's events in order, as "accept", "connect error", "close",
 // "exception" and "packet"; the bodies of packets are kept beside them. Attaches the
 // game decoder on accept, as the game connection does.
-class RecordingHandler : public SessionAcceptorHandler {
+class RecordingHandler : public SessionAcceptorHandler
+{
 public:
     void onSessionAccept(const Session& session) override;
     void onConnectError(const char* reason) override;

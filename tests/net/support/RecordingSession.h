@@ -9,19 +9,26 @@
 namespace nettest {
 
 // A session without a socket that records what is asked of it.
-class RecordingSession : public RCSession {
+class RecordingSession : public RCSession
+{
 public:
-    explicit RecordingSession(std::atomic<int>* deletions = nullptr) : m_deletions(deletions) {}
+    explicit RecordingSession(std::atomic<int>* deletions = nullptr)
+        : m_deletions(deletions)
+    {}
     ~RecordingSession() override
     {
-        if (m_deletions) {
+        if (m_deletions)
+        {
             ++*m_deletions;
         }
     }
 
     void setListener(SessionListener*) override {}
     void setDecoder(RequestDecoder* decoder) override { this->decoder = decoder; }
-    void send(const unsigned char* data, int length) override { sent.append(reinterpret_cast<const char*>(data), length); }
+    void send(const unsigned char* data, int length) override
+    {
+        sent.append(reinterpret_cast<const char*>(data), length);
+    }
     std::string getName() const override { return "recording:1"; }
     void close() override
     {

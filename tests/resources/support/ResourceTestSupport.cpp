@@ -12,10 +12,13 @@ Bytes sampleBytes(size_t size, unsigned seed, bool repetitive)
 {
     Bytes bytes(size);
     uint32_t state = seed * 2654435761u + 1;
-    for (size_t i = 0; i < size; ++i) {
+    for (size_t i = 0; i < size; ++i)
+    {
         state = state * 1664525u + 1013904223u;
-        bytes[i] = repetitive ? static_cast<unsigned char>("resource sample text "[(i + (state >> 28)) % 21])
-                              : static_cast<unsigned char>(state >> 24);
+        bytes[i] =
+            repetitive
+                ? static_cast<unsigned char>("resource sample text "[(i + (state >> 28)) % 21])
+                : static_cast<unsigned char>(state >> 24);
     }
     return bytes;
 }
@@ -33,7 +36,8 @@ std::atomic<bool> g_watchedFreed{false};
 
 void noteArrayDelete(void* array)
 {
-    if (array && array == g_watchedArray.load()) {
+    if (array && array == g_watchedArray.load())
+    {
         g_watchedFreed = true;
     }
 }
@@ -56,7 +60,8 @@ bool watchedArrayFreed()
 // watch functions above live in the same object file, which makes the linker take these too.
 void* operator new[](std::size_t size)
 {
-    if (void* memory = std::malloc(size ? size : 1)) {
+    if (void* memory = std::malloc(size ? size : 1))
+    {
         return memory;
     }
     throw std::bad_alloc();

@@ -22,7 +22,8 @@ void RelayingAppDelegate::applicationWillEnterForeground(host::UIApplication*)
 }
 
 bool RelayingAppDelegate::applicationOpenURL(host::UIApplication*, const std::string& url,
-                                             const std::string& sourceApplication, const Json::Value&)
+                                             const std::string& sourceApplication,
+                                             const Json::Value&)
 {
     vxsdk::getInstance()->parseAlipayResultWithApplication(url, sourceApplication);
     return true;
@@ -31,7 +32,8 @@ bool RelayingAppDelegate::applicationOpenURL(host::UIApplication*, const std::st
 namespace {
 
 // The game's root controller as the shell has it: landscape only.
-class LandscapeRoot : public host::UIViewController {
+class LandscapeRoot : public host::UIViewController
+{
 public:
     host::UIInterfaceOrientationMask supportedInterfaceOrientations() const override
     {
@@ -61,8 +63,10 @@ void PaymentViewTest::SetUp()
 
 void PaymentViewTest::TearDown()
 {
-    for (const char* plugin : {host::PaymentPluginSettings::kAlipay, host::PaymentPluginSettings::kUnionPay,
-                               host::PaymentPluginSettings::kIpaynow}) {
+    for (const char* plugin :
+         {host::PaymentPluginSettings::kAlipay, host::PaymentPluginSettings::kUnionPay,
+          host::PaymentPluginSettings::kIpaynow})
+    {
         host::PaymentPluginSettings::setScriptedOutcome(plugin, "");
     }
     host::AlipayService::purge();

@@ -19,18 +19,21 @@ namespace sdktest {
 
 // What the shell relays to the facade of the application's events, as the program does: the
 // URLs opened into the application (the wallet's results) and the return to the foreground.
-class RelayingAppDelegate : public host::UIApplicationDelegate {
+class RelayingAppDelegate : public host::UIApplicationDelegate
+{
 public:
     void applicationWillEnterForeground(host::UIApplication* application) override;
     bool applicationOpenURL(host::UIApplication* application, const std::string& url,
-                            const std::string& sourceApplication, const Json::Value& annotation) override;
+                            const std::string& sourceApplication,
+                            const Json::Value& annotation) override;
 };
 
 // One test of the payment views: the SDK's views as SDKViewTest has them, the payment views
 // and plug-ins joined to the facade as the program joins them, the application relaying its
 // events to the facade, and the plug-ins' sandboxes answering what each test scripts. Every
 // script, plug-in and view is undone afterwards.
-class PaymentViewTest : public SDKViewTest {
+class PaymentViewTest : public SDKViewTest
+{
 protected:
     static constexpr const char* kOrderId = "O-1";
     static constexpr const char* kUserId = "U-1";

@@ -45,7 +45,8 @@ void RecordingFacadeUI::showMessage(const std::string& text, double seconds)
     lastMessageSeconds = seconds;
 }
 
-void RecordingFacadeUI::showAlert(const std::string& title, const std::string& message, const std::string& button)
+void RecordingFacadeUI::showAlert(const std::string& title, const std::string& message,
+                                  const std::string& button)
 {
     events.push_back("alert " + title + "|" + message + "|" + button);
 }
@@ -53,7 +54,8 @@ void RecordingFacadeUI::showAlert(const std::string& title, const std::string& m
 NotificationRecorder::NotificationRecorder()
 {
     for (const char* name : {vxsdk::kInitResultNotification, vxsdk::kLoginResultNotification,
-                             vxsdk::kLogoutResultNotification}) {
+                             vxsdk::kLogoutResultNotification})
+    {
         host::NSNotificationCenter::defaultCenter()->addObserver(
             this, name, [this](const host::NSNotification& notification) {
                 received.push_back({notification.name, VXResult::fromNotification(notification)});
@@ -66,11 +68,14 @@ NotificationRecorder::~NotificationRecorder()
     host::NSNotificationCenter::defaultCenter()->removeObserver(this);
 }
 
-std::vector<NotificationRecorder::Received> NotificationRecorder::named(const std::string& name) const
+std::vector<NotificationRecorder::Received>
+NotificationRecorder::named(const std::string& name) const
 {
     std::vector<Received> found;
-    for (const Received& entry : received) {
-        if (entry.name == name) {
+    for (const Received& entry : received)
+    {
+        if (entry.name == name)
+        {
             found.push_back(entry);
         }
     }
@@ -84,7 +89,8 @@ SDKEnvironment::SDKEnvironment(const std::string& root)
     fixDevice();
     resetSDK();
     VXSDKSettings::shared()->setValue(VXSDKSettings::kSavedPasswordKey, kSavedPasswordKey);
-    VXHttpTool::setRequestObserver([this](const host::NSURLRequest& request) { m_sent.push_back(request); });
+    VXHttpTool::setRequestObserver(
+        [this](const host::NSURLRequest& request) { m_sent.push_back(request); });
 }
 
 SDKEnvironment::~SDKEnvironment()
@@ -117,12 +123,13 @@ void SDKTest::TearDown()
     m_environment.reset();
 }
 
-void SDKEnvironment::configureAsTheShell(const std::string& configuredService, const std::string& fallbackService,
-                                         bool release)
+void SDKEnvironment::configureAsTheShell(const std::string& configuredService,
+                                         const std::string& fallbackService, bool release)
 {
     VXSDKSettings* settings = VXSDKSettings::shared();
     ASSERT_TRUE(settings->loadFile(kSamplePackage + "/" + VXSDKSettings::kFileName));
-    settings->setValue(release ? VXSDKSettings::kAccountServiceURL : VXSDKSettings::kTestServiceURL, configuredService);
+    settings->setValue(release ? VXSDKSettings::kAccountServiceURL : VXSDKSettings::kTestServiceURL,
+                       configuredService);
     settings->setValue(VXSDKSettings::kFallbackAccountServiceURL, fallbackService);
     settings->setValue(VXSDKSettings::kIsRelease, release);
 

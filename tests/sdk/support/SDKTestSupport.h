@@ -23,26 +23,30 @@ constexpr const char* kSavedPasswordKey = "abcdef12345";
 
 // What the facade showed, in order: "progress <label>", "hide", "message <text>",
 // "alert <title>|<message>|<button>".
-class RecordingFacadeUI : public VXFacadeUI {
+class RecordingFacadeUI : public VXFacadeUI
+{
 public:
     void showProgress(const std::string& label) override;
     void hideProgress() override;
     void showMessage(const std::string& text, double seconds) override;
-    void showAlert(const std::string& title, const std::string& message, const std::string& button) override;
+    void showAlert(const std::string& title, const std::string& message,
+                   const std::string& button) override;
 
     std::vector<std::string> events;
     double lastMessageSeconds = 0;
 };
 
 // The results of the SDK's three notifications, as the host receives them.
-class NotificationRecorder {
+class NotificationRecorder
+{
 public:
     NotificationRecorder();
     ~NotificationRecorder();
     NotificationRecorder(const NotificationRecorder&) = delete;
     NotificationRecorder& operator=(const NotificationRecorder&) = delete;
 
-    struct Received {
+    struct Received
+    {
         std::string name;
         std::shared_ptr<const VXResult> result;
     };
@@ -55,7 +59,8 @@ public:
 // the folder (user defaults, main queue, only 127.0.0.1 reachable), a device with fixed
 // identifiers and en0 address, the SDK's singletons and settings fresh (the saved-password key
 // of the vectors set), the sent requests observed. Everything is undone when it goes.
-class SDKEnvironment {
+class SDKEnvironment
+{
 public:
     explicit SDKEnvironment(const std::string& root);
     ~SDKEnvironment();
@@ -70,8 +75,8 @@ public:
     // sample package with its service addresses pointed at the loopback services, the
     // application id, key and release flag from them, and "channelId|subChannel" of the
     // package's config.plist as the extension text.
-    static void configureAsTheShell(const std::string& configuredService, const std::string& fallbackService,
-                                    bool release = false);
+    static void configureAsTheShell(const std::string& configuredService,
+                                    const std::string& fallbackService, bool release = false);
     // The facade's part of that: the application id, key and release flag of the SDK settings
     // as they stand, the extension text from the package's config.plist.
     static void configureFacadeAsTheShell(const std::string& package);
@@ -87,13 +92,14 @@ private:
 
 // One test of the SDK's core: the SDK's environment in a scratch folder with a recording UI on
 // the facade.
-class SDKTest : public ::testing::Test {
+class SDKTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    void configureAsTheShell(const std::string& configuredService, const std::string& fallbackService,
-                             bool release = false)
+    void configureAsTheShell(const std::string& configuredService,
+                             const std::string& fallbackService, bool release = false)
     {
         SDKEnvironment::configureAsTheShell(configuredService, fallbackService, release);
     }
@@ -107,7 +113,10 @@ protected:
     bool pumpUntil(const std::function<bool()>& done);
 
     RecordingFacadeUI& ui() { return *m_ui; }
-    const std::vector<host::NSURLRequest>& sentRequests() const { return m_environment->sentRequests(); }
+    const std::vector<host::NSURLRequest>& sentRequests() const
+    {
+        return m_environment->sentRequests();
+    }
     std::string documentsFolder() const;
 
     gctest::ScratchFolder m_folder;

@@ -42,8 +42,8 @@ void FixtureForm::initWithFrame(const host::CGRect&)
 
 void FixtureForm::useNumberPad()
 {
-    std::shared_ptr<VXNumberPadKeyboard> pad =
-        VXNumberPadKeyboard::create(host::CGRectMake(0, rectSize().height - 162, rectSize().width, 162));
+    std::shared_ptr<VXNumberPadKeyboard> pad = VXNumberPadKeyboard::create(
+        host::CGRectMake(0, rectSize().height - 162, rectSize().width, 162));
     pad->setDelegate(weakAs<VXNumberPadKeyboardDelegate>());
     m_field->setInputView(pad);
 }
@@ -55,7 +55,8 @@ VXFormView::CharacterRule FixtureForm::characterRuleForField(const host::UITextF
 
 void FixtureForm::numberKeyboardInput(int digit)
 {
-    if (m_field->text().size() < kMaxDigits) {
+    if (m_field->text().size() < kMaxDigits)
+    {
         m_field->setText(m_field->text() + std::to_string(digit));
     }
 }
@@ -63,7 +64,8 @@ void FixtureForm::numberKeyboardInput(int digit)
 void FixtureForm::numberKeyboardBackspace()
 {
     std::string text = m_field->text();
-    if (!text.empty()) {
+    if (!text.empty())
+    {
         text.pop_back();
         m_field->setText(text);
     }
@@ -87,9 +89,13 @@ void SDKViewTest::SetUp()
     // as the shell keeps it
     host::UIApplication::sharedApplication()->setStatusBarHidden(true);
     notifications = std::make_unique<NotificationRecorder>();
-    for (const char* name : {vxsdk::kLoginResultNotification, VXFormView::kCloseLoginViewControllerNotification}) {
+    for (const char* name :
+         {vxsdk::kLoginResultNotification, VXFormView::kCloseLoginViewControllerNotification})
+    {
         host::NSNotificationCenter::defaultCenter()->addObserver(
-            this, name, [this](const host::NSNotification& notification) { loginEnding.push_back(notification.name); });
+            this, name, [this](const host::NSNotification& notification) {
+                loginEnding.push_back(notification.name);
+            });
     }
 }
 
@@ -117,17 +123,20 @@ void SDKViewTest::useDevice(const std::string& profile, const std::string& syste
 
 bool SDKViewTest::runUntil(const std::function<bool()>& done, double realSeconds)
 {
-    return gctest::waitUntil(done, [this] { settledFrames(1); }, realSeconds);
+    return gctest::waitUntil(
+        done, [this] { settledFrames(1); }, realSeconds);
 }
 
 void SDKViewTest::settledFrames(int count)
 {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         frames(1);
         // What the frame's timers started in the background (the SMS countdowns' ticks) ends
         // before the next frame, so the next one shows it, whatever the threads' pace.
-        while (!host::GlobalQueue::shared()->isIdle() && std::chrono::steady_clock::now() < limit) {
+        while (!host::GlobalQueue::shared()->isIdle() && std::chrono::steady_clock::now() < limit)
+        {
             std::this_thread::yield();
         }
     }
@@ -161,7 +170,8 @@ VXLoginViewController* SDKViewTest::container() const
 host::UIView* SDKViewTest::onlyAccountView() const
 {
     VXLoginViewController* shown = container();
-    if (!shown || shown->isTransitioning() || shown->view()->subviews().size() != 1) {
+    if (!shown || shown->isTransitioning() || shown->view()->subviews().size() != 1)
+    {
         return nullptr;
     }
     return shown->view()->subviews().front().get();
@@ -172,11 +182,13 @@ std::vector<host::UIView*> SDKViewTest::allViews() const
     std::vector<host::UIView*> views;
     std::function<void(host::UIView*)> visit = [&](host::UIView* view) {
         views.push_back(view);
-        for (const std::shared_ptr<host::UIView>& subview : view->subviews()) {
+        for (const std::shared_ptr<host::UIView>& subview : view->subviews())
+        {
             visit(subview.get());
         }
     };
-    for (host::UIWindow* window : host::UIApplication::sharedApplication()->windowsInDrawingOrder()) {
+    for (host::UIWindow* window : host::UIApplication::sharedApplication()->windowsInDrawingOrder())
+    {
         visit(window);
     }
     return views;
@@ -184,12 +196,15 @@ std::vector<host::UIView*> SDKViewTest::allViews() const
 
 host::UIView* SDKViewTest::viewWithText(const std::string& text) const
 {
-    for (host::UIView* view : allViews()) {
+    for (host::UIView* view : allViews())
+    {
         bool shown = view->displayText() == text;
-        for (host::UIView* up = view; shown && up; up = up->superview()) {
+        for (host::UIView* up = view; shown && up; up = up->superview())
+        {
             shown = !up->isHidden();
         }
-        if (shown) {
+        if (shown)
+        {
             return view;
         }
     }
@@ -206,15 +221,19 @@ void SDKViewTest::tapText(const std::string& text)
 void SDKViewTest::typeInto(host::UITextField* field, const std::string& text)
 {
     ASSERT_NE(field, nullptr);
-    if (!field->isFirstResponder()) {
+    if (!field->isFirstResponder())
+    {
         // as a person does, whose next field may lie under the keyboard
-        if (host::UIKeyboardService::shared()->isVisible()) {
+        if (host::UIKeyboardService::shared()->isVisible())
+        {
             pressReturn();
         }
         tapView(field);
     }
-    ASSERT_TRUE(field->isFirstResponder()) << "a tap did not start editing " << field->placeholder();
-    for (unsigned int character : base::UTF8::toCodePoints(text)) {
+    ASSERT_TRUE(field->isFirstResponder())
+        << "a tap did not start editing " << field->placeholder();
+    for (unsigned int character : base::UTF8::toCodePoints(text))
+    {
         std::string one;
         base::UTF8::append(character, &one);
         host::UIKeyboardService::shared()->insertText(one);
@@ -235,11 +254,15 @@ void SDKViewTest::pressPad(const std::string& keys)
     seconds(host::UIKeyboardService::kSlideDuration + 0.05);
     auto* pad = dynamic_cast<VXNumberPadKeyboard*>(keyboard->keyboardView());
     ASSERT_NE(pad, nullptr) << "the keyboard is not the number pad";
-    for (char key : keys) {
+    for (char key : keys)
+    {
         int tag = key == '0' ? VXNumberPadKeyboard::kZeroTag : key - '0';
-        if (key == '<') {
+        if (key == '<')
+        {
             tag = VXNumberPadKeyboard::kBackspaceTag;
-        } else if (key == '.') {
+        }
+        else if (key == '.')
+        {
             tag = VXNumberPadKeyboard::kFinishTag;
         }
         ASSERT_NE(pad->viewWithTag(tag), nullptr) << key;
@@ -264,7 +287,8 @@ void SDKViewTest::selectAll()
 
 std::string SDKViewTest::tapAlertButton()
 {
-    if (!runUntil([] { return host::UIAlertView::topAlert() != nullptr; })) {
+    if (!runUntil([] { return host::UIAlertView::topAlert() != nullptr; }))
+    {
         ADD_FAILURE() << "no alert showed";
         return "";
     }
@@ -279,7 +303,8 @@ std::string SDKViewTest::tapAlertButton()
 std::vector<std::string> SDKViewTest::overlayTexts() const
 {
     std::vector<std::string> texts;
-    for (host::ProgressHUD* hud : host::ProgressHUD::visibleHUDs()) {
+    for (host::ProgressHUD* hud : host::ProgressHUD::visibleHUDs())
+    {
         texts.push_back(hud->labelText());
     }
     return texts;
@@ -287,8 +312,10 @@ std::vector<std::string> SDKViewTest::overlayTexts() const
 
 bool SDKViewTest::showsOverlay(const std::string& text) const
 {
-    for (const std::string& shown : overlayTexts()) {
-        if (shown == text) {
+    for (const std::string& shown : overlayTexts())
+    {
+        if (shown == text)
+        {
             return true;
         }
     }

@@ -31,7 +31,8 @@ namespace sdktest {
 // A form of the tests' own, built as the SDK's forms are: a panel at the login rectangle with
 // the header and one field ("请填写数字", digits only, at most six) whose input view may be the
 // SDK's number pad. It opens the agreement and uses the pad as the registration views will.
-class FixtureForm : public VXFormView, public VXNumberPadKeyboardDelegate {
+class FixtureForm : public VXFormView, public VXNumberPadKeyboardDelegate
+{
 public:
     static constexpr size_t kMaxDigits = 6;
 
@@ -60,7 +61,8 @@ private:
 // with the views as the program installs them, and the host's notifications recorded. Taps go
 // through the application's touch routing and text through the keyboard, one character a
 // change, as a person's would; the clock is driven, 1/60 s a frame.
-class SDKViewTest : public hosttest::UIKitTest {
+class SDKViewTest : public hosttest::UIKitTest
+{
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -86,8 +88,10 @@ protected:
     std::vector<T*> findAll() const
     {
         std::vector<T*> found;
-        for (host::UIView* view : allViews()) {
-            if (T* match = dynamic_cast<T*>(view)) {
+        for (host::UIView* view : allViews())
+        {
+            if (T* match = dynamic_cast<T*>(view))
+            {
                 found.push_back(match);
             }
         }

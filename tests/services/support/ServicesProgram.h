@@ -11,7 +11,8 @@ namespace servicestest {
 
 // The built gcservices for one test: the bundled sample's services on ports the system picks,
 // ready once it has written its ports file, stopped with the object.
-class ServicesProgram {
+class ServicesProgram
+{
 public:
     // More words for its command line (quoted with gctest::shellQuoted where needed).
     explicit ServicesProgram(const std::string& arguments = "");

@@ -23,7 +23,8 @@ namespace {
 
 CocosDenshion::RecordingAudioBackend* s_audio = nullptr;
 
-void touch(void (CCEGLViewProtocol::*event)(int, int[], float[], float[]), float x, float y, int finger, int height)
+void touch(void (CCEGLViewProtocol::*event)(int, int[], float[], float[]), float x, float y,
+           int finger, int height)
 {
     float frameX = x;
     float frameY = height - y;
@@ -106,10 +107,22 @@ void UITest::lua(const std::string& code)
     ASSERT_EQ(engine->executeString(code.c_str()), 0) << code;
 }
 
-void UITest::down(float x, float y, int finger) { touch(&CCEGLViewProtocol::handleTouchesBegin, x, y, finger, m_height); }
-void UITest::move(float x, float y, int finger) { touch(&CCEGLViewProtocol::handleTouchesMove, x, y, finger, m_height); }
-void UITest::up(float x, float y, int finger) { touch(&CCEGLViewProtocol::handleTouchesEnd, x, y, finger, m_height); }
-void UITest::cancel(float x, float y, int finger) { touch(&CCEGLViewProtocol::handleTouchesCancel, x, y, finger, m_height); }
+void UITest::down(float x, float y, int finger)
+{
+    touch(&CCEGLViewProtocol::handleTouchesBegin, x, y, finger, m_height);
+}
+void UITest::move(float x, float y, int finger)
+{
+    touch(&CCEGLViewProtocol::handleTouchesMove, x, y, finger, m_height);
+}
+void UITest::up(float x, float y, int finger)
+{
+    touch(&CCEGLViewProtocol::handleTouchesEnd, x, y, finger, m_height);
+}
+void UITest::cancel(float x, float y, int finger)
+{
+    touch(&CCEGLViewProtocol::handleTouchesCancel, x, y, finger, m_height);
+}
 
 void UITest::tap(float x, float y, int finger)
 {
@@ -178,7 +191,8 @@ Json::Value parseJson(const std::string& text)
     Json::CharReaderBuilder builder;
     std::string errors;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << errors << text;
+    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors))
+        << errors << text;
     return value;
 }
 

@@ -14,8 +14,12 @@
 // What the UI toolkit's tests share: a headless stage the widgets run on (touches go through the
 // director's touch dispatcher), real Lua handlers that record their calls, UI descriptions
 // and pictures written on the fly, the silent audio back end and the driven clock.
-namespace cocos2d { class CCLuaEngine; }
-namespace QZRM { class GameUI; }
+namespace cocos2d {
+class CCLuaEngine;
+}
+namespace QZRM {
+class GameUI;
+}
 
 namespace uitest {
 
@@ -28,7 +32,10 @@ using gctest::LogCapture;
 class UITest : public ::testing::Test
 {
 protected:
-    explicit UITest(int width = 480, int height = 320) : m_width(width), m_height(height) {}
+    explicit UITest(int width = 480, int height = 320)
+        : m_width(width)
+        , m_height(height)
+    {}
 
     void SetUp() override;
     void TearDown() override;

@@ -43,7 +43,8 @@ void UpdaterWorld::startWorld()
 void UpdaterWorld::stopWorld()
 {
     m_service.stop();
-    if (m_pace) {
+    if (m_pace)
+    {
         m_pace->release();
         m_pace.reset();
     }
@@ -84,14 +85,16 @@ std::string UpdaterWorld::configPlist(const std::string& releaseVersion) const
 }
 
 void UpdaterWorld::writePackage(const std::string& bundleVersion,
-                               const std::vector<std::pair<std::string, std::string>>& archives)
+                                const std::vector<std::pair<std::string, std::string>>& archives)
 {
     Json::Value info(Json::objectValue);
     info["CFBundleVersion"] = bundleVersion;
     info["CFBundleIdentifier"] = "org.gameclient.updater-test";
-    ASSERT_TRUE(gctest::writeFile(packagePath() + "/Info.plist", host::NSPropertyListSerialization::dataWithPropertyList(info)));
+    ASSERT_TRUE(gctest::writeFile(packagePath() + "/Info.plist",
+                                  host::NSPropertyListSerialization::dataWithPropertyList(info)));
     ASSERT_TRUE(gctest::writeFile(packagePath() + "/config.plist", configPlist()));
-    for (const auto& archive : archives) {
+    for (const auto& archive : archives)
+    {
         ASSERT_TRUE(gctest::writeFile(packagePath() + "/" + archive.first, archive.second));
     }
     host::NSBundle::setMainBundlePath(packagePath());
@@ -99,16 +102,21 @@ void UpdaterWorld::writePackage(const std::string& bundleVersion,
 
 void UpdaterWorld::copySplashPictures()
 {
-    for (const char* name : {"loading_ground_ip5.jpg", "loading_ground.jpg", "loading_bg_ipad.jpg", "loading_bar_ground.png",
-                             "loading_bar.png", "ground.jpg", "notice.png", "notice_event.png", "common_button.png"}) {
-        ASSERT_TRUE(gctest::writeFile(packagePath() + "/" + name, gctest::readFile(std::string(GC_SOURCE_DIR "/sample/") + name)))
+    for (const char* name : {"loading_ground_ip5.jpg", "loading_ground.jpg", "loading_bg_ipad.jpg",
+                             "loading_bar_ground.png", "loading_bar.png", "ground.jpg",
+                             "notice.png", "notice_event.png", "common_button.png"})
+    {
+        ASSERT_TRUE(
+            gctest::writeFile(packagePath() + "/" + name,
+                              gctest::readFile(std::string(GC_SOURCE_DIR "/sample/") + name)))
             << name;
     }
 }
 
 UnpackingWatch UpdaterWorld::watchUnpacking()
 {
-    if (m_pace) {
+    if (m_pace)
+    {
         m_pace->release();
     }
     m_pace = std::make_shared<UnpackingPace>();
@@ -144,9 +152,11 @@ std::string incompressibleArchiveOf(const std::string& folder, int entries, size
 {
     std::vector<tools::ZipWriter::Entry> files;
     uint32_t state = 2463534242u;
-    for (int e = 0; e < entries; ++e) {
+    for (int e = 0; e < entries; ++e)
+    {
         std::string bytes(entryBytes, '\0');
-        for (char& byte : bytes) {
+        for (char& byte : bytes)
+        {
             // xorshift: noise that deflate cannot shrink
             state ^= state << 13;
             state ^= state >> 17;
@@ -168,7 +178,9 @@ hosttest::Pixel samplePicturePixel(const std::string& name, int x, int y)
     base::DecodedImage image;
     hosttest::Pixel pixel;
     const std::string path = std::string(GC_SOURCE_DIR "/sample/") + name;
-    if (!base::ImageCodec::decodeFile(path, &image) || x < 0 || y < 0 || x >= image.width || y >= image.height) {
+    if (!base::ImageCodec::decodeFile(path, &image) || x < 0 || y < 0 || x >= image.width ||
+        y >= image.height)
+    {
         ADD_FAILURE() << "no pixel " << x << "," << y << " in " << path;
         return pixel;
     }
@@ -210,7 +222,8 @@ void UnpackingPace::afterFrame()
     // frame between has shown them all.
     const bool still = m_moves == m_movesSeen;
     m_movesSeen = m_moves;
-    if (!still || m_waiting == 0 || m_waiting + m_ended != m_started) {
+    if (!still || m_waiting == 0 || m_waiting + m_ended != m_started)
+    {
         return;
     }
     // Running from here until they count their next entry, however late they wake.
@@ -235,18 +248,22 @@ bool UnpackingWatch::look(SplashViewController& splash)
                               ->stringForKey(PackagedArchiveUnpacker::kUnpackedKey)
                               .value_or("") == PackagedArchiveUnpacker::kUnpackedValue;
     // What the last frame showed is read; the jobs may go on.
-    if (pace) {
+    if (pace)
+    {
         pace->afterFrame();
     }
-    if (unpacked || !isShowing(splash.view()) || text.find(UpdaterTexts::kUnpacking) != 0) {
+    if (unpacked || !isShowing(splash.view()) || text.find(UpdaterTexts::kUnpacking) != 0)
+    {
         return false;
     }
     const bool bar = isShowing(splash.progressView());
     barWhileUnpacking = barWhileUnpacking || bar;
     const size_t open = text.rfind(" (");
-    if (open != std::string::npos) {
+    if (open != std::string::npos)
+    {
         const double percent = std::atof(text.c_str() + open + 2);
-        if (percentages.empty() || percentages.back() != percent) {
+        if (percentages.empty() || percentages.back() != percent)
+        {
             percentages.push_back(percent);
         }
     }
@@ -300,7 +317,8 @@ void RecordingSplash::updateFlowDidFinish()
 
 bool RecordingSplash::updateFlowShowsEnterButton()
 {
-    if (!noticeOpen) {
+    if (!noticeOpen)
+    {
         return false;
     }
     events.push_back("enter-button");

@@ -31,7 +31,8 @@ class UnpackingPace;
 // loop on the frame loop, the updater's settings at their defaults (tests of a hanging
 // service shorten the time-out themselves), and the loopback update service running. Fixtures
 // of other kinds (the UI kit's) hold it beside their own set-up.
-class UpdaterWorld {
+class UpdaterWorld
+{
 public:
     void startWorld();
     void stopWorld();
@@ -66,7 +67,8 @@ private:
 };
 
 // The world as a fixture of its own.
-class UpdaterTest : public ::testing::Test, public UpdaterWorld {
+class UpdaterTest : public ::testing::Test, public UpdaterWorld
+{
 protected:
     void SetUp() override { startWorld(); }
     void TearDown() override { stopWorld(); }
@@ -87,7 +89,8 @@ hosttest::Pixel samplePicturePixel(const std::string& name, int x, int y);
 // frame at least, however the threads are scheduled: each job waits after counting an entry;
 // once every job that began waits (or has ended) and none moved for a whole frame, so that
 // their reports are shown, each writes its entry and goes on to count its next one.
-class UnpackingPace : public PackagedArchiveUnpackingPace {
+class UnpackingPace : public PackagedArchiveUnpackingPace
+{
 public:
     // Between two frames, on the main thread: lets the jobs on by one entry when they are due.
     void afterFrame();
@@ -116,7 +119,8 @@ private:
 // has ended: the percentages its status label gave, in order and without repeats, and whether
 // the bar showed meanwhile. Made by UpdaterWorld::watchUnpacking, which paces the jobs to its
 // looks, so that every report the jobs queue is seen.
-struct UnpackingWatch {
+struct UnpackingWatch
+{
     std::vector<double> percentages;
     bool barWhileUnpacking = false;
     std::shared_ptr<UnpackingPace> pace;
@@ -126,7 +130,8 @@ struct UnpackingWatch {
 };
 
 // The splash screen's side of the road, recorded: what it was told, in order.
-class RecordingSplash : public UpdateFlowDelegate, public runMainGameDelegate {
+class RecordingSplash : public UpdateFlowDelegate, public runMainGameDelegate
+{
 public:
     void updateFlowShowsStatus(const std::string& text) override;
     void updateFlowShowsProgressBar(bool visible) override;

@@ -7,7 +7,8 @@
 
 namespace worldtest {
 
-const Pixel kCellColours[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+const Pixel kCellColours[4] = {
+    {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
 
 std::string cellPicture()
 {
@@ -40,8 +41,8 @@ std::string cellRect(int cell)
 
 std::string clipJson(int cell, int x, int y, const std::string& more)
 {
-    return "{\"rect\": " + cellRect(cell) + ", \"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + more +
-           "}";
+    return "{\"rect\": " + cellRect(cell) + ", \"x\": " + std::to_string(x) +
+           ", \"y\": " + std::to_string(y) + more + "}";
 }
 
 std::string frameJson(const std::string& image, const std::vector<std::string>& clips, double delay,
@@ -54,7 +55,8 @@ std::string frameJson(const std::string& image, const std::vector<std::string>& 
     }
     char delayText[32];
     snprintf(delayText, sizeof(delayText), "%g", delay);
-    return "{\"image_file\": \"" + image + "\", \"delay\": " + delayText + ", \"clips\": [" + list + "]" + more + "}";
+    return "{\"image_file\": \"" + image + "\", \"delay\": " + delayText + ", \"clips\": [" + list +
+           "]" + more + "}";
 }
 
 std::string animationJson(const std::vector<std::string>& frames, const std::string& data)
@@ -64,7 +66,8 @@ std::string animationJson(const std::vector<std::string>& frames, const std::str
     {
         list += (list.empty() ? "" : ",\n  ") + frame;
     }
-    return "{\"frames\": [\n  " + list + "]" + (data.empty() ? "" : ",\n \"data\": " + data) + "}\n";
+    return "{\"frames\": [\n  " + list + "]" + (data.empty() ? "" : ",\n \"data\": " + data) +
+           "}\n";
 }
 
 std::string scratchRoot()

@@ -22,8 +22,8 @@ std::string cellRect(int cell);
 // A clip of one cell centred at (x, y), with more members when given (", \"rotate\": 90").
 std::string clipJson(int cell, int x, int y, const std::string& more = "");
 // A frame of the image with these clips (JSON objects), delay and more members.
-std::string frameJson(const std::string& image, const std::vector<std::string>& clips, double delay = 1,
-                      const std::string& more = "");
+std::string frameJson(const std::string& image, const std::vector<std::string>& clips,
+                      double delay = 1, const std::string& more = "");
 // A document of these frames, with a "data" member when given (its JSON text).
 std::string animationJson(const std::vector<std::string>& frames, const std::string& data = "");
 

@@ -25,12 +25,14 @@ void AnimationTest::TearDown()
 
 QZRM::CFAnimation* AnimationTest::load(const std::string& document)
 {
-    std::string path = writeScratchFile("animation-" + std::to_string(++m_files) + ".amj", document);
+    std::string path =
+        writeScratchFile("animation-" + std::to_string(++m_files) + ".amj", document);
     EXPECT_FALSE(path.empty());
     return QZRM::CFAnimation::create(path.c_str());
 }
 
-QZRM::CFAnimation* AnimationTest::loadFrame(const std::vector<std::string>& clips, const std::string& more)
+QZRM::CFAnimation* AnimationTest::loadFrame(const std::vector<std::string>& clips,
+                                            const std::string& more)
 {
     return load(animationJson({frameJson(cells, clips, 1, more)}));
 }

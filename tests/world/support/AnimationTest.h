@@ -6,7 +6,9 @@
 #include "engine/support/DrawingTest.h"
 #include "world/support/AnimationFiles.h"
 
-namespace QZRM { class CFAnimation; }
+namespace QZRM {
+class CFAnimation;
+}
 
 namespace worldtest {
 
@@ -16,7 +18,9 @@ namespace worldtest {
 class AnimationTest : public enginetest::DrawingTest
 {
 protected:
-    AnimationTest(int stageWidth, int stageHeight) : DrawingTest(stageWidth, stageHeight) {}
+    AnimationTest(int stageWidth, int stageHeight)
+        : DrawingTest(stageWidth, stageHeight)
+    {}
 
     void SetUp() override;
     void TearDown() override;
@@ -24,7 +28,8 @@ protected:
     // The animation of a document written to a file of its own (null when it does not load).
     QZRM::CFAnimation* load(const std::string& document);
     // The animation of one frame of the cell picture with these clips and more frame members.
-    QZRM::CFAnimation* loadFrame(const std::vector<std::string>& clips, const std::string& more = "");
+    QZRM::CFAnimation* loadFrame(const std::vector<std::string>& clips,
+                                 const std::string& more = "");
 
     std::string cells;
 

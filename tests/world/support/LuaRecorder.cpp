@@ -11,12 +11,13 @@ LuaRecorder::LuaRecorder()
 {
     CCLuaEngine* engine = CCLuaEngine::defaultEngine();
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
-    EXPECT_EQ(0, engine->executeString("heardCalls = {}\n"
-                                       "function recordCall(...)\n"
-                                       "    local values = {}\n"
-                                       "    for i = 1, select('#', ...) do values[i] = tostring(select(i, ...)) end\n"
-                                       "    heardCalls[#heardCalls + 1] = table.concat(values, ',')\n"
-                                       "end\n"));
+    EXPECT_EQ(0, engine->executeString(
+                     "heardCalls = {}\n"
+                     "function recordCall(...)\n"
+                     "    local values = {}\n"
+                     "    for i = 1, select('#', ...) do values[i] = tostring(select(i, ...)) end\n"
+                     "    heardCalls[#heardCalls + 1] = table.concat(values, ',')\n"
+                     "end\n"));
 }
 
 LuaRecorder::~LuaRecorder()

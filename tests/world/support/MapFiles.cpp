@@ -12,7 +12,8 @@ USING_NS_CC;
 
 namespace worldtest {
 
-MapPackage::MapPackage() : m_folder("maps")
+MapPackage::MapPackage()
+    : m_folder("maps")
 {
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     m_oldRoot = files->getResourceRootPath();
@@ -55,7 +56,8 @@ bool MapPackage::writeArchive(const std::string& path, const std::string& entryN
 {
     m_folder.folder(path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/')));
     std::string error;
-    const bool ok = tools::ZipWriter::write(fullPath(path), {{entryName, std::string(entry.begin(), entry.end())}}, error);
+    const bool ok = tools::ZipWriter::write(
+        fullPath(path), {{entryName, std::string(entry.begin(), entry.end())}}, error);
     EXPECT_TRUE(ok) << error;
     return ok;
 }

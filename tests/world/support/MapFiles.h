@@ -28,7 +28,8 @@ public:
     bool writeMap(const std::string& path, const Picture& scenery, const QZRM::MapFile& map,
                   const tools::MapWriter::Options& options);
     // A zip archive at the relative path holding one entry with these bytes.
-    bool writeArchive(const std::string& path, const std::string& entryName, const std::vector<unsigned char>& entry);
+    bool writeArchive(const std::string& path, const std::string& entryName,
+                      const std::vector<unsigned char>& entry);
     bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes);
     bool removeFile(const std::string& path);
 

@@ -24,9 +24,9 @@ float length(const CCPoint& a, const CCPoint& b)
 } // namespace
 
 ReferencePathFinder::ReferencePathFinder(QZRM::PathGrid& grid, bool newestFirst)
-    : m_grid(grid), m_newestFirst(newestFirst)
-{
-}
+    : m_grid(grid)
+    , m_newestFirst(newestFirst)
+{}
 
 void ReferencePathFinder::insertInOpen(std::vector<Step*>& open, Step* step)
 {
@@ -34,16 +34,19 @@ void ReferencePathFinder::insertInOpen(std::vector<Step*>& open, Step* step)
     size_t i = 0;
     if (m_newestFirst)
     {
-        while (i < open.size() && open[i]->g + open[i]->h < f) ++i;
+        while (i < open.size() && open[i]->g + open[i]->h < f)
+            ++i;
     }
     else
     {
-        while (i < open.size() && open[i]->g + open[i]->h <= f) ++i;
+        while (i < open.size() && open[i]->g + open[i]->h <= f)
+            ++i;
     }
     open.insert(open.begin() + i, step);
 }
 
-bool ReferencePathFinder::findPath(const CCPoint& source, const CCPoint& target, std::vector<ReferenceWaypoint>& path)
+bool ReferencePathFinder::findPath(const CCPoint& source, const CCPoint& target,
+                                   std::vector<ReferenceWaypoint>& path)
 {
     path.clear();
     m_cells.clear();
@@ -76,12 +79,17 @@ bool ReferencePathFinder::findPath(const CCPoint& source, const CCPoint& target,
         CCArray* neighbours = m_grid.getWalkableNeighbours(current->cell);
         for (unsigned int n = 0; n < neighbours->count(); ++n)
         {
-            const CCPoint cell = CCPointFromString(static_cast<CCString*>(neighbours->objectAtIndex(n))->getCString());
+            const CCPoint cell = CCPointFromString(
+                static_cast<CCString*>(neighbours->objectAtIndex(n))->getCString());
             bool inClosed = false;
-            for (Step* s : closed) inClosed = inClosed || s->cell.equals(cell);
-            if (inClosed) continue;
+            for (Step* s : closed)
+                inClosed = inClosed || s->cell.equals(cell);
+            if (inClosed)
+                continue;
             Step* inOpen = nullptr;
-            for (Step* s : open) if (s->cell.equals(cell)) inOpen = s;
+            for (Step* s : open)
+                if (s->cell.equals(cell))
+                    inOpen = s;
             if (inOpen)
             {
                 if (current->g + 10 < inOpen->g)
@@ -100,7 +108,8 @@ bool ReferencePathFinder::findPath(const CCPoint& source, const CCPoint& target,
                 }
                 continue;
             }
-            all.emplace_back(new Step{cell, current->g + 10, hScore(cell, targetCell), current, m_grid.cellToPoint(cell)});
+            all.emplace_back(new Step{cell, current->g + 10, hScore(cell, targetCell), current,
+                                      m_grid.cellToPoint(cell)});
             insertInOpen(open, all.back().get());
         }
     }
@@ -118,7 +127,8 @@ bool ReferencePathFinder::findPath(const CCPoint& source, const CCPoint& target,
     // directions and lengths
     if (points.size() == 1)
     {
-        path.push_back({points[0], length(points[0], source), QZRM::MCRay::directionBetween(source, points[0])});
+        path.push_back({points[0], length(points[0], source),
+                        QZRM::MCRay::directionBetween(source, points[0])});
         return true;
     }
     for (size_t i = 1; i < points.size(); ++i)
@@ -130,7 +140,8 @@ bool ReferencePathFinder::findPath(const CCPoint& source, const CCPoint& target,
     return true;
 }
 
-void ReferencePathFinder::smooth(const CCPoint& source, const CCPoint& target, std::vector<CCPoint>& p)
+void ReferencePathFinder::smooth(const CCPoint& source, const CCPoint& target,
+                                 std::vector<CCPoint>& p)
 {
     p[0] = source;
     p[p.size() - 1] = target;
@@ -146,14 +157,16 @@ void ReferencePathFinder::smooth(const CCPoint& source, const CCPoint& target, s
         bool bent = false;
         while (b >= 1)
         {
-            if ((p[b - 1].x - p[b].x) * (p[b].y - p[a].y) == (p[b - 1].y - p[b].y) * (p[b].x - p[a].x))
+            if ((p[b - 1].x - p[b].x) * (p[b].y - p[a].y) ==
+                (p[b - 1].y - p[b].y) * (p[b].x - p[a].x))
             {
                 marks.push_back(b);
                 b = b - 1;
             }
             else
             {
-                for (int m : marks) p.erase(p.begin() + m);  // marks run from the highest index down
+                for (int m : marks)
+                    p.erase(p.begin() + m); // marks run from the highest index down
                 a = b - 1;
                 bent = true;
                 break;
@@ -174,7 +187,8 @@ void ReferencePathFinder::smooth(const CCPoint& source, const CCPoint& target, s
         {
             if (!m_grid.isBlockBetween(p[i], p[k]))
             {
-                for (int j = k - 1; j >= i + 1; --j) p.erase(p.begin() + j);
+                for (int j = k - 1; j >= i + 1; --j)
+                    p.erase(p.begin() + j);
                 break;
             }
         }

@@ -42,7 +42,8 @@ private:
     };
 
     void insertInOpen(std::vector<Step*>& open, Step* step);
-    void smooth(const cocos2d::CCPoint& source, const cocos2d::CCPoint& target, std::vector<cocos2d::CCPoint>& points);
+    void smooth(const cocos2d::CCPoint& source, const cocos2d::CCPoint& target,
+                std::vector<cocos2d::CCPoint>& points);
 
     QZRM::PathGrid& m_grid;
     bool m_newestFirst;

@@ -6,8 +6,8 @@ USING_NS_CC;
 
 namespace worldtest {
 
-QZRM::CellGrid textGrid(const std::vector<std::string>& rows, unsigned cellWidth, unsigned cellHeight,
-                        uint32_t mapWidth, uint32_t mapHeight)
+QZRM::CellGrid textGrid(const std::vector<std::string>& rows, unsigned cellWidth,
+                        unsigned cellHeight, uint32_t mapWidth, uint32_t mapHeight)
 {
     const unsigned columns = rows.empty() ? 0 : static_cast<unsigned>(rows[0].size());
     std::vector<unsigned char> cells;
@@ -20,8 +20,8 @@ QZRM::CellGrid textGrid(const std::vector<std::string>& rows, unsigned cellWidth
     }
     QZRM::CellGrid grid;
     grid.init(cellWidth, cellHeight, static_cast<unsigned>(rows.size()), columns,
-              mapWidth ? mapWidth : columns * cellWidth, mapHeight ? mapHeight : rows.size() * cellHeight,
-              cells.data());
+              mapWidth ? mapWidth : columns * cellWidth,
+              mapHeight ? mapHeight : rows.size() * cellHeight, cells.data());
     return grid;
 }
 

@@ -13,14 +13,17 @@
 namespace worldtest {
 
 // The map is exactly as large as its cells unless a size is given.
-QZRM::CellGrid textGrid(const std::vector<std::string>& rows, unsigned cellWidth = 10, unsigned cellHeight = 10,
-                        uint32_t mapWidth = 0, uint32_t mapHeight = 0);
+QZRM::CellGrid textGrid(const std::vector<std::string>& rows, unsigned cellWidth = 10,
+                        unsigned cellHeight = 10, uint32_t mapWidth = 0, uint32_t mapHeight = 0);
 
 // A grid that also blocks what lies in its rectangles, as the map layer's dynamic blocks do.
 class RectBlockedGrid : public QZRM::PathGrid
 {
 public:
-    explicit RectBlockedGrid(const QZRM::CellGrid& grid) : QZRM::PathGrid(&m_cells), m_cells(grid) {}
+    explicit RectBlockedGrid(const QZRM::CellGrid& grid)
+        : QZRM::PathGrid(&m_cells)
+        , m_cells(grid)
+    {}
 
     virtual bool isBlock(const cocos2d::CCPoint& point);
 
@@ -33,9 +36,10 @@ class AgeingGrid : public QZRM::PathGrid
 {
 public:
     AgeingGrid(const QZRM::CellGrid& grid, double secondsPerTest)
-        : QZRM::PathGrid(&m_cells), m_cells(grid), m_secondsPerTest(secondsPerTest)
-    {
-    }
+        : QZRM::PathGrid(&m_cells)
+        , m_cells(grid)
+        , m_secondsPerTest(secondsPerTest)
+    {}
 
     virtual bool isBlock(const cocos2d::CCPoint& point);
 

@@ -15,9 +15,12 @@ void km_mat4_stack_initialize(km_mat4_stack* stack)
 
 void km_mat4_stack_push(km_mat4_stack* stack, const kmMat4* item)
 {
-    if (stack->item_count >= stack->capacity) {
-        kmMat4* grown = (kmMat4*)realloc(stack->stack, sizeof(kmMat4) * (stack->capacity + INCREMENT));
-        if (!grown) {
+    if (stack->item_count >= stack->capacity)
+    {
+        kmMat4* grown =
+            (kmMat4*)realloc(stack->stack, sizeof(kmMat4) * (stack->capacity + INCREMENT));
+        if (!grown)
+        {
             /* Out of memory: keep the stack as it was rather than writing past its end. */
             return;
         }
@@ -31,10 +34,12 @@ void km_mat4_stack_push(km_mat4_stack* stack, const kmMat4* item)
 
 void km_mat4_stack_pop(km_mat4_stack* stack, kmMat4* pOut)
 {
-    if (stack->item_count == 0) {
+    if (stack->item_count == 0)
+    {
         return;
     }
-    if (pOut) {
+    if (pOut)
+    {
         kmMat4Assign(pOut, stack->top);
     }
     stack->item_count--;

@@ -3,8 +3,9 @@
 
 #include "kazmath/mat4.h"
 
-typedef struct km_mat4_stack {
-    int capacity;  /* matrices the storage can hold */
+typedef struct km_mat4_stack
+{
+    int capacity;   /* matrices the storage can hold */
     int item_count; /* matrices on the stack */
     kmMat4* top;    /* the top of the stack, or null when empty */
     kmMat4* stack;  /* the storage */

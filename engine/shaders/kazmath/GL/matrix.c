@@ -12,7 +12,8 @@ static unsigned char initialized = 0;
 static void lazyInitialize(void)
 {
     kmMat4 identity;
-    if (initialized) {
+    if (initialized)
+    {
         return;
     }
     kmMat4Identity(&identity);
@@ -28,7 +29,8 @@ static void lazyInitialize(void)
 
 static km_mat4_stack* stackForMode(kmGLEnum mode)
 {
-    switch (mode) {
+    switch (mode)
+    {
     case KM_GL_MODELVIEW:
         return &modelview_matrix_stack;
     case KM_GL_PROJECTION:
@@ -45,7 +47,8 @@ void kmGLMatrixMode(kmGLEnum mode)
     km_mat4_stack* stack;
     lazyInitialize();
     stack = stackForMode(mode);
-    if (!stack) {
+    if (!stack)
+    {
         fprintf(stderr, "kmGLMatrixMode: invalid matrix mode 0x%x\n", mode);
         return;
     }
@@ -64,7 +67,8 @@ void kmGLPushMatrix(void)
 void kmGLPopMatrix(void)
 {
     lazyInitialize();
-    if (current_stack->item_count <= 1) {
+    if (current_stack->item_count <= 1)
+    {
         fprintf(stderr, "kmGLPopMatrix: stack underflow ignored\n");
         return;
     }
@@ -118,7 +122,8 @@ void kmGLGetMatrix(kmGLEnum mode, kmMat4* pOut)
     km_mat4_stack* stack;
     lazyInitialize();
     stack = stackForMode(mode);
-    if (!stack) {
+    if (!stack)
+    {
         fprintf(stderr, "kmGLGetMatrix: invalid matrix mode 0x%x\n", mode);
         kmMat4Identity(pOut);
         return;
@@ -128,7 +133,8 @@ void kmGLGetMatrix(kmGLEnum mode, kmMat4* pOut)
 
 void kmGLFreeAll(void)
 {
-    if (!initialized) {
+    if (!initialized)
+    {
         return;
     }
     km_mat4_stack_release(&modelview_matrix_stack);
