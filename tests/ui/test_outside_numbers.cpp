@@ -132,39 +132,40 @@ TEST_F(OutsideNumbersTest, DescriptionNumbersAreRefusedWhenNotFiniteAndHeldToThe
         const char* kind;
         const char* element;
         const char* value;
-        bool builds;
+        // what the log says of a refused file; NULL for one that builds
+        const char* refusal;
         float (*read)(GameUI*);
         float expected;
     };
     const NumberCase cases[] = {
-        {"a size", kButtonWidth, "1e49", false, NULL, 0},
-        {"a size", kButtonWidth, "-1e49", false, NULL, 0},
-        {"a size", kButtonWidth, "1e30", true, widthOf, kSide},
-        {"a size", kButtonWidth, "-20", true, widthOf, 0},
-        {"a docked size", kDockedLabelHeight, "1e49", false, NULL, 0},
-        {"a docked size", kDockedLabelHeight, "-1e49", false, NULL, 0},
-        {"a docked size", kDockedLabelHeight, "1e30", true, heightOf, kSide},
-        {"a docked size", kDockedLabelHeight, "1e30", true, captionYOf, kSide / 2},
-        {"a docked size", kDockedLabelHeight, "-20", true, heightOf, 0},
-        {"a position", kTextFieldX, "1e49", false, NULL, 0},
-        {"a position", kTextFieldX, "-1e49", false, NULL, 0},
-        {"a position", kTextFieldX, "1e30", true, xOf, kOffset},
-        {"a position", kTextFieldX, "-1e30", true, xOf, -kOffset},
-        {"a position", kTextFieldX, "-20", true, xOf, -20},
-        {"a scale", kButtonAnchor, "1e49", false, NULL, 0},
-        {"a scale", kButtonAnchor, "-1e49", false, NULL, 0},
-        {"a scale", kButtonAnchor, "1e30", true, xOf, -UINumbers::kLargestScale * 100},
-        {"a scale", kButtonAnchor, "-20", true, xOf, 2000},
-        {"a font size", kDockedLabelFontSize, "1e49", false, NULL, 0},
-        {"a font size", kDockedLabelFontSize, "-1e49", false, NULL, 0},
-        {"a font size", kDockedLabelFontSize, "1e30", false, NULL, 0},
-        {"a font size", kDockedLabelFontSize, "-20", false, NULL, 0},
-        {"a font size", kDockedLabelFontSize, "4000000000", true, fontSizeOf,
+        {"a size", kButtonWidth, "1e49", "layoutW is not a finite number", NULL, 0},
+        {"a size", kButtonWidth, "-1e49", "layoutW is not a finite number", NULL, 0},
+        {"a size", kButtonWidth, "1e30", NULL, widthOf, kSide},
+        {"a size", kButtonWidth, "-20", NULL, widthOf, 0},
+        {"a docked size", kDockedLabelHeight, "1e49", "layoutH is not a finite number", NULL, 0},
+        {"a docked size", kDockedLabelHeight, "-1e49", "layoutH is not a finite number", NULL, 0},
+        {"a docked size", kDockedLabelHeight, "1e30", NULL, heightOf, kSide},
+        {"a docked size", kDockedLabelHeight, "1e30", NULL, captionYOf, kSide / 2},
+        {"a docked size", kDockedLabelHeight, "-20", NULL, heightOf, 0},
+        {"a position", kTextFieldX, "1e49", "layoutX is not a finite number", NULL, 0},
+        {"a position", kTextFieldX, "-1e49", "layoutX is not a finite number", NULL, 0},
+        {"a position", kTextFieldX, "1e30", NULL, xOf, kOffset},
+        {"a position", kTextFieldX, "-1e30", NULL, xOf, -kOffset},
+        {"a position", kTextFieldX, "-20", NULL, xOf, -20},
+        {"a scale", kButtonAnchor, "1e49", "anchorX is not a finite number", NULL, 0},
+        {"a scale", kButtonAnchor, "-1e49", "anchorX is not a finite number", NULL, 0},
+        {"a scale", kButtonAnchor, "1e30", NULL, xOf, -UINumbers::kLargestScale * 100},
+        {"a scale", kButtonAnchor, "-20", NULL, xOf, 2000},
+        {"a font size", kDockedLabelFontSize, "1e49", "out of UInt range", NULL, 0},
+        {"a font size", kDockedLabelFontSize, "-1e49", "out of UInt range", NULL, 0},
+        {"a font size", kDockedLabelFontSize, "1e30", "out of UInt range", NULL, 0},
+        {"a font size", kDockedLabelFontSize, "-20", "out of UInt range", NULL, 0},
+        {"a font size", kDockedLabelFontSize, "4000000000", NULL, fontSizeOf,
          (float)UINumbers::kLargestFontSize},
-        {"a count", kGridColumns, "1e49", false, NULL, 0},
-        {"a count", kGridColumns, "1e30", false, NULL, 0},
-        {"a count", kGridColumns, "-20", false, NULL, 0},
-        {"a count", kGridColumns, "300", true, cellsPerRowOf, (float)UINumbers::kLargestCount},
+        {"a count", kGridColumns, "1e49", "out of UInt range", NULL, 0},
+        {"a count", kGridColumns, "1e30", "out of UInt range", NULL, 0},
+        {"a count", kGridColumns, "-20", "out of UInt range", NULL, 0},
+        {"a count", kGridColumns, "300", NULL, cellsPerRowOf, (float)UINumbers::kLargestCount},
     };
     for (const NumberCase& c : cases)
     {
@@ -174,10 +175,11 @@ TEST_F(OutsideNumbersTest, DescriptionNumbersAreRefusedWhenNotFiniteAndHeldToThe
         GameUICache::sharedGameUICache()->removeAllCaches();
         uitest::LogCapture log;
         GameUI* ui = GameUI::createWithFile(file.c_str());
-        if (!c.builds)
+        if (c.refusal)
         {
             EXPECT_EQ(ui, nullptr) << what;
             EXPECT_TRUE(log.contains(file)) << what << ": " << log.text();
+            EXPECT_TRUE(log.contains(c.refusal)) << what << ": " << log.text();
             continue;
         }
         ASSERT_NE(ui, nullptr) << what << ": " << log.text();
