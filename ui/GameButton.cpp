@@ -10,6 +10,7 @@
 #include "ui/UIClickSound.h"
 #include "ui/UIScriptEvents.h"
 #include "ui/UISettings.h"
+#include "ui/UINumbers.h"
 #include "ui/UISkin.h"
 
 USING_NS_CC;
@@ -59,11 +60,7 @@ bool GameButton::initWithJson(const Json::Value& element)
 
     const unsigned int kind = property["typle"].asUInt();
     m_caption.setFontFile(property["fntName"].asString());
-    unsigned int size = property["size"].asUInt();
-    if (size == 0)
-    {
-        size = kDefaultFontSize;
-    }
+    const unsigned int size = UINumbers::fontSize(property, "size", kDefaultFontSize);
     m_caption.setKind(this, kind);
 
     const CCSize box = getContentSize();

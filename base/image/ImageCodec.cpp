@@ -25,6 +25,14 @@ const long long kMaxPixels = 8192LL * 8192LL;
 // (two bytes, three channels at most) until its last scan: the largest picture allowed needs
 // 384 MB of them, and the rest is tables and row buffers.
 const long kMaxJpegMemory = (long)(kMaxPixels * 3 * 2) + 64L * 1024 * 1024;
+// What a TIFF header may make libtiff's RGBA reader set aside besides the picture: it reads a
+// whole strip (or tile) at a time, of samples per pixel x bits per sample for each pixel, and
+// the header alone says how large those are. The richest picture it takes is 8 samples (colour,
+// alpha and a few extra) of 16 bits; a strip or tile holds at most 64 MB (a quarter of the
+// largest picture allowed, where writers use kilobytes).
+const unsigned kMaxTiffSamples = 8;
+const unsigned kMaxTiffBitsPerSample = 16;
+const uint64_t kMaxTiffChunkBytes = 64ULL * 1024 * 1024;
 
 void setPixels(DecodedImage* out, unsigned char* pixels, int width, int height, int channels,
                bool premultiplied)
@@ -328,10 +336,36 @@ TIFF* openTiff(TiffSource* source)
     }
     TIFFOpenOptionsSetErrorHandlerExtR(options, tiffSilentMessage, NULL);
     TIFFOpenOptionsSetWarningHandlerExtR(options, tiffSilentMessage, NULL);
+    // whatever the header checks below miss, no single allocation of the library passes this
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, (tmsize_t)kMaxTiffChunkBytes);
     TIFF* tif = TIFFClientOpenExt("memory", "r", (thandle_t)source, tiffRead, tiffWrite, tiffSeek,
                                   tiffClose, tiffSize, tiffMap, tiffUnmap, options);
     TIFFOpenOptionsFree(options);
     return tif;
+}
+
+bool isPowerOfTwo(unsigned value)
+{
+    return value != 0 && (value & (value - 1)) == 0;
+}
+
+// The header's claims on memory, refused before the RGBA reader believes them.
+bool tiffHeaderFits(TIFF* tif)
+{
+    uint16_t samples = 0;
+    uint16_t bits = 0;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    const uint64_t chunkBytes = TIFFIsTiled(tif) ? TIFFTileSize64(tif) : TIFFStripSize64(tif);
+    if (samples >= 1 && samples <= kMaxTiffSamples && isPowerOfTwo(bits) &&
+        bits <= kMaxTiffBitsPerSample && chunkBytes > 0 && chunkBytes <= kMaxTiffChunkBytes)
+    {
+        return true;
+    }
+    Log::write("image: tiff header out of range: " + std::to_string(samples) + " samples of " +
+               std::to_string(bits) + " bits, " + std::to_string(chunkBytes) + " bytes a " +
+               (TIFFIsTiled(tif) ? "tile" : "strip"));
+    return false;
 }
 
 bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
@@ -348,7 +382,7 @@ bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
         TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
         TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
         TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraSamples, &sampleInfo);
-        if (ImageCodec::validSize(width, height))
+        if (ImageCodec::validSize(width, height) && tiffHeaderFits(tif))
         {
             size_t count = (size_t)width * height;
             uint32_t* raster = (uint32_t*)_TIFFmalloc(count * sizeof(uint32_t));

@@ -371,6 +371,14 @@ bool CCTexture2D::initWithString(const char* text, const char* fontName, float f
                           kCCVerticalTextAlignmentTop, fontName, fontSize);
 }
 
+// A text picture's box side or font size in whole pixels. Labels pass on whatever a script
+// or a layout gave them; no text picture is larger than the largest texture, and NaN is none.
+static int textPixels(float value)
+{
+    const float largest = (float)maxTextureSize();
+    return value > 0 ? (int)(value < largest ? value : largest) : 0;
+}
+
 bool CCTexture2D::initWithString(const char* text, const CCSize& dimensions,
                                  CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment,
                                  const char* fontName, float fontSize)
@@ -384,9 +392,9 @@ bool CCTexture2D::initWithString(const char* text, const CCSize& dimensions,
                    : vAlignment == kCCVerticalTextAlignmentBottom ? 0x20
                                                                   : 0x30;
     CCImage image;
-    if (!image.initWithString(text, (int)dimensions.width, (int)dimensions.height,
+    if (!image.initWithString(text, textPixels(dimensions.width), textPixels(dimensions.height),
                               (CCImage::ETextAlign)(horizontal | vertical), fontName,
-                              (int)fontSize))
+                              textPixels(fontSize)))
     {
         return false;
     }
