@@ -14,6 +14,7 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -293,6 +294,9 @@ void ArchiveDownloader::unpackAll()
 std::string ArchiveDownloader::installVersion(const std::vector<std::string>& files,
                                               const std::optional<std::string>& version)
 {
+    // One version at a time: two would share the staging.
+    static std::mutex installing;
+    std::lock_guard<std::mutex> lock(installing);
     // The version's archives count together: a player who starts the game before the
     // restart has ended must find the old resources whole, not some of the new ones beside.
     ArchiveStaging staging(kStagingKind, kStagingKind, Constants::getDocumentPath());

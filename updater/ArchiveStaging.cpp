@@ -262,6 +262,8 @@ std::string ArchiveStaging::problemWithMoving(const std::vector<Staged>& entries
         guarded.push_back(normalised(path));
     }
     guarded.push_back(normalised(stagingAreaPath()));
+    // Below a folder the target does not have, nothing can be in the way.
+    std::string newFolder;
     for (const Staged& entry : entries)
     {
         const std::string place = m_target + "/" + entry.relative;
@@ -272,10 +274,15 @@ std::string ArchiveStaging::problemWithMoving(const std::vector<Staged>& entries
                 return entry.relative + " would replace " + path;
             }
         }
+        if (!newFolder.empty() && isInside(entry.relative, newFolder))
+        {
+            continue;
+        }
         struct stat info
         {};
         if (::lstat(place.c_str(), &info) != 0)
         {
+            newFolder = entry.isFolder ? entry.relative : "";
             continue;
         }
         if (entry.isFolder && !S_ISDIR(info.st_mode))
@@ -296,11 +303,27 @@ bool ArchiveStaging::moveEntries(const std::vector<Staged>& entries, std::string
     fs::create_directories(m_target, code);
     const std::string point = m_kind + "-moved";
     bool moved = true;
+    // A folder the target does not have moves in whole, by one rename, with all it holds.
+    std::string movedFolder;
     for (const Staged& entry : entries)
     {
+        if (!movedFolder.empty() && isInside(entry.relative, movedFolder))
+        {
+            continue;
+        }
         const std::string place = m_target + "/" + entry.relative;
+        const std::string staged = m_path + "/" + entry.relative;
         if (entry.isFolder)
         {
+            struct stat info
+            {};
+            if (::lstat(place.c_str(), &info) != 0 && errno == ENOENT &&
+                ::rename(staged.c_str(), place.c_str()) == 0)
+            {
+                movedFolder = entry.relative;
+                UpdaterHaltPoint::pass(point);
+                continue;
+            }
             if (::mkdir(place.c_str(), 0755) != 0 && errno != EEXIST)
             {
                 problem = "cannot create the folder " + place + ": " + std::strerror(errno);
@@ -308,7 +331,6 @@ bool ArchiveStaging::moveEntries(const std::vector<Staged>& entries, std::string
             }
             continue;
         }
-        const std::string staged = m_path + "/" + entry.relative;
         if (::rename(staged.c_str(), place.c_str()) != 0)
         {
             problem = "cannot move " + entry.relative + " in: " + std::strerror(errno);

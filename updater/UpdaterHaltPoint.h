@@ -10,7 +10,7 @@
 // the machine is loaded. Unset, as the client runs, a pass costs one test of a flag.
 // The points: "packaged-staged" and "update-staged" (an entry of a packaged or a downloaded
 // archive is about to be unpacked into the staging area), "packaged-moved" and "update-moved"
-// (a staged file has moved in), "journal-written" (the moves of a version are about to begin),
+// (a staged file, or a folder new to the target with all it holds, has moved in), "journal-written" (the moves of a version are about to begin),
 // "version-recorded" (the version is recorded; its journal is still there). Thread-safe.
 class UpdaterHaltPoint
 {

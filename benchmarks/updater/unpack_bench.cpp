@@ -98,13 +98,19 @@ std::map<std::string, std::string> filesBelow(const fs::path& folder)
     return files;
 }
 
-// The best of a few runs of `unpack` into a fresh `target`, in seconds.
-double bestTime(const fs::path& target, const std::function<void()>& unpack)
+// The best of a few runs of `unpack` into a fresh `target` (or one that `prepare` filled
+// first, untimed), in seconds.
+double bestTime(const fs::path& target, const std::function<void()>& unpack,
+                const std::function<void()>& prepare = nullptr)
 {
     double best = 1e30;
     for (int run = 0; run < kRuns; ++run)
     {
         fs::remove_all(target);
+        if (prepare)
+        {
+            prepare();
+        }
         const double start = base::Clock::now();
         unpack();
         best = std::min(best, base::Clock::now() - start);
@@ -205,34 +211,52 @@ int main()
         return 1;
     }
 
-    const fs::path unzipTarget = root / "unzip";
-    const double unzipSeconds =
-        bestTime(unzipTarget, [&]() { unzipAll(archives, unzipTarget.string()); });
-    const std::map<std::string, std::string> reference = filesBelow(unzipTarget);
-    std::printf("%d archives of %d entries, %.1f MB unpacked; the best of %d runs each\n",
-                kArchives, kEntriesPerArchive, unpackedMegabytes(), kRuns);
-
     struct Way
     {
         const char* name;
         void (*unpack)(const std::vector<std::string>&, const std::string&);
         const char* folder;
+        // The target holds the files already, as when an update replaces them.
+        bool over = false;
     };
+    // unzip first, into an empty folder and over the files: its times and its files are what
+    // the others are held against.
     const Way ways[] = {
         {"unzip -o, one after another", unzipAll, "unzip"},
+        {"unzip -o over the files it replaces", unzipAll, "unzip-over", true},
         {"earlier: straight in, one after another", unpackStraight, "Documents/straight"},
         {"earlier: straight in, one job per archive", unpackStraightInJobs, "Documents/jobs"},
         {"staged version, then moved in", stageVersion, "Documents/staged"},
         {"staged, one job per archive, then moved in", stageInJobs, "Documents/staged-jobs"},
+        {"earlier: straight over the files it replaces", unpackStraight, "Documents/straight-over",
+         true},
+        {"staged version over the files it replaces", stageVersion, "Documents/staged-over", true},
     };
+    std::printf("%d archives of %d entries, %.1f MB unpacked; the best of %d runs each; the ratio "
+                "to unzip's time into the same kind of folder (goal for staged: at most 1.0)\n",
+                kArchives, kEntriesPerArchive, unpackedMegabytes(), kRuns);
+    double unzipSeconds[2] = {0, 0};
+    std::map<std::string, std::string> reference;
     bool allSame = true;
     for (const Way& way : ways)
     {
         const fs::path target = root / way.folder;
-        const double seconds = bestTime(target, [&]() { way.unpack(archives, target.string()); });
+        const double seconds = bestTime(
+            target, [&]() { way.unpack(archives, target.string()); },
+            [&]() {
+                if (way.over)
+                {
+                    unpackStraight(archives, target.string());
+                }
+            });
+        if (way.unpack == unzipAll)
+        {
+            unzipSeconds[way.over] = seconds;
+            reference = filesBelow(target);
+        }
         const bool same = filesBelow(target) == reference;
         allSame = allSame && same;
-        report(way.name, seconds, unzipSeconds, same);
+        report(way.name, seconds, unzipSeconds[way.over], same);
     }
 
     host::GlobalQueue::purge();

@@ -4,8 +4,8 @@
 // middle of the moves and once the version is recorded. The client runs as a program of its
 // own against the sample services (on free loopback ports), and stops itself at the moment
 // the test names (GC_UPDATER_HALT_AT), so the kill lands there and nowhere else. After the
-// kill the override folder holds the old version whole wherever nothing had moved in yet;
-// after the next start it holds the new version whole, the version is recorded and nothing
+// kill the override folder holds the old version whole wherever nothing had moved in yet (and
+// the kills in the middle of the moves are shown to land there); after the next start it holds the new version whole, the version is recorded and nothing
 // of the staging (no staging folder, no journal, no half-written entry) is left.
 #include <gtest/gtest.h>
 
@@ -69,11 +69,17 @@ bool writeUpdateArchive(const std::string& path)
     return tools::ZipWriter::write(path, entries, error);
 }
 
+// What the override folder holds right after the kill.
+enum class Killed {
+    InTheOldVersion,
+    Midway,
+    InTheNewVersion
+};
+
 struct Interruption
 {
     const char* point;
-    // Nothing has moved in yet when the kill lands: the old version is whole.
-    bool oldVersionWhole;
+    Killed killed;
     // The start after it finishes the moves that a journal names.
     bool finishesMoves;
 };
@@ -149,8 +155,10 @@ protected:
 
     std::string command(const std::string& haltAt) const
     {
-        return "exec env -u DISPLAY -u WAYLAND_DISPLAY GC_UPDATER_HALT_AT=" +
-               gctest::shellQuoted(haltAt) + " " +
+        // whatever the client keeps beside its documents stays in the scratch folder too
+        return "exec env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" +
+               gctest::shellQuoted(m_scratch.file("data")) +
+               " GC_UPDATER_HALT_AT=" + gctest::shellQuoted(haltAt) + " " +
                gctest::shellQuoted(gctest::builtProgram("gameclient")) +
                " --headless --frames 100000000 --package " + gctest::shellQuoted(m_package) +
                " --documents " + gctest::shellQuoted(m_documents);
@@ -190,10 +198,11 @@ TEST_P(InterruptedUpdate, TheNextStartFindsOneWholeVersionAndNoLeftovers)
         EXPECT_EQ(128 + SIGKILL, client.waitForExit(30));
     }
     const std::string overrideFolder = m_documents + "/assets";
-    if (interruption.oldVersionWhole)
-    {
-        EXPECT_EQ("", gctest::firstDifference(m_oldVersion, gctest::listFolder(overrideFolder)));
-    }
+    const gctest::FolderListing killed = gctest::listFolder(overrideFolder);
+    EXPECT_EQ(interruption.killed == Killed::InTheOldVersion, killed == m_oldVersion)
+        << gctest::firstDifference(m_oldVersion, killed);
+    EXPECT_EQ(interruption.killed == Killed::InTheNewVersion, killed == m_newVersion)
+        << gctest::firstDifference(m_newVersion, killed);
     EXPECT_EQ(interruption.finishesMoves, fs::exists(m_documents + "/.update-staging/journal"));
 
     const int requestsBefore = m_archiveRequests.load();
@@ -220,20 +229,21 @@ TEST_P(InterruptedUpdate, TheNextStartFindsOneWholeVersionAndNoLeftovers)
     EXPECT_EQ(std::vector<std::string>{}, gctest::entriesNamedLike(documents, ".unzip-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachMoment, InterruptedUpdate,
-                         ::testing::Values(Interruption{"packaged-staged:1200", false, false},
-                                           Interruption{"packaged-moved:1000", false, false},
-                                           Interruption{"update-staged:1500", true, false},
-                                           Interruption{"journal-written", true, true},
-                                           Interruption{"update-moved:1500", false, true},
-                                           Interruption{"version-recorded", false, true}),
-                         [](const ::testing::TestParamInfo<Interruption>& info) {
-                             std::string name;
-                             for (const char* c = info.param.point; *c && *c != ':'; ++c)
-                             {
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AtEachMoment, InterruptedUpdate,
+    ::testing::Values(Interruption{"packaged-staged:1200", Killed::Midway, false},
+                      Interruption{"packaged-moved:2", Killed::Midway, false},
+                      Interruption{"update-staged:1500", Killed::InTheOldVersion, false},
+                      Interruption{"journal-written", Killed::InTheOldVersion, true},
+                      Interruption{"update-moved:700", Killed::Midway, true},
+                      Interruption{"version-recorded", Killed::InTheNewVersion, true}),
+    [](const ::testing::TestParamInfo<Interruption>& info) {
+        std::string name;
+        for (const char* c = info.param.point; *c && *c != ':'; ++c)
+        {
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        }
+        return name;
+    });
 
 } // namespace
