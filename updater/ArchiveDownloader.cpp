@@ -297,6 +297,9 @@ std::string ArchiveDownloader::installVersion(const std::vector<std::string>& fi
     // One version at a time: two would share the staging.
     static std::mutex installing;
     std::lock_guard<std::mutex> lock(installing);
+    // Moves that stopped on a failing disk are finished first, so that this version's staging
+    // starts empty and no journal names an older one.
+    ArchiveStaging::recoverInterruptedUpdate();
     // The version's archives count together: a player who starts the game before the
     // restart has ended must find the old resources whole, not some of the new ones beside.
     ArchiveStaging staging(kStagingKind, kStagingKind, Constants::getDocumentPath());
