@@ -154,9 +154,11 @@ void ArchiveStaging::recoverInterruptedUpdate()
             version = journal[kJournalVersion].asString();
         }
         lock.unlock();
-        finishMoves(name, fromDocuments(journal[kJournalTarget].asString()), version);
+        const bool finished =
+            finishMoves(name, fromDocuments(journal[kJournalTarget].asString()), version);
         lock.lock();
-        if (livingStagings() > 0)
+        // Moves that fail again are tried again at the next start, their journal kept.
+        if (!finished || livingStagings() > 0)
         {
             return;
         }
@@ -168,17 +170,17 @@ void ArchiveStaging::recoverInterruptedUpdate()
     removeQuietly(stagingAreaPath());
 }
 
-void ArchiveStaging::finishMoves(const std::string& name, const std::string& target,
+bool ArchiveStaging::finishMoves(const std::string& name, const std::string& target,
                                  const std::optional<std::string>& version)
 {
     ArchiveStaging staging("recovered", name, target);
     std::string problem;
     // Every file was checked before the journal was written; what moved already is no longer
     // staged, so the moves take up where they stopped.
-    staging.moveEntries(staging.stagedEntries(), problem);
-    if (!problem.empty())
+    if (!staging.moveEntries(staging.stagedEntries(), problem))
     {
-        base::Log::write("updater: " + problem);
+        base::Log::write("updater: the interrupted moves cannot be finished: " + problem);
+        return false;
     }
     if (version)
     {
@@ -186,6 +188,7 @@ void ArchiveStaging::finishMoves(const std::string& name, const std::string& tar
     }
     base::Log::write("updater: the interrupted moves of " +
                      (version ? "version " + *version : name) + " are finished");
+    return true;
 }
 
 ArchiveStaging::ArchiveStaging(const std::string& kind, const std::string& name,

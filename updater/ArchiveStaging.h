@@ -59,8 +59,9 @@ private:
         bool isFolder;
     };
 
-    // A journal's moves, from where they stopped, and its version recorded.
-    static void finishMoves(const std::string& name, const std::string& target,
+    // A journal's moves, from where they stopped, and its version recorded; false when a move
+    // failed.
+    static bool finishMoves(const std::string& name, const std::string& target,
                             const std::optional<std::string>& version);
     std::vector<Staged> stagedEntries() const;
     std::string problemWithMoving(const std::vector<Staged>& entries) const;
