@@ -37,7 +37,7 @@ const std::string kServicesData = GC_SOURCE_DIR "/tools/sample-services";
 const char* const kNewVersion = "1.0.1";
 const int kPackagedEntries = 2000;
 const int kUpdateEntries = 3000;
-const double kRunSeconds = 40;
+const double kRunSeconds = 120;
 
 std::string smallFile(const std::string& version, int index)
 {
