@@ -1,8 +1,9 @@
-// What the UI prototype cache saves: a window copied from its cached prototype beside reading and
-// building its description file again, for the sample's main window, its dialog and its two
-// grid cells. Both ways must give the same tree (classes, boxes, texts, fonts, colours, picture
-// sizes); a difference is reported and fails the run. Prints one line per description with both
-// times and their ratio; headless, takes a few seconds.
+// What the UI prototype cache saves: a window copied from its cached prototype beside the same
+// window when its prototype is not cached (the cache reads the description file, builds the
+// prototype and copies it), and beside reading and building the description alone, for the
+// sample's main window, its dialog and its two grid cells. All ways must give the same tree
+// (classes, boxes, texts, fonts, colours, picture sizes); a difference is reported and fails the
+// run. Prints one line per description with the times and ratios; headless, takes a few seconds.
 #include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
@@ -43,20 +44,24 @@ struct Timing
 };
 
 // Windows are made in batches and let go after each batch, each part timed on its own: letting
-// a window go costs the same however it was made. The machine may be shared: the two ways take
-// turns in short rounds and each figure is the median of its rounds.
-Timing timeRound(const std::function<void()>& make)
+// a window go costs the same however it was made. Before each batch (untimed) the cache is made
+// ready for the way measured, and after it emptied of what the batch put there. The machine may be shared: the ways take turns in short rounds and
+// each figure is the median of its rounds.
+Timing timeRound(const std::function<void()>& prepare, const std::function<void()>& make,
+                 const std::function<void()>& finish)
 {
     long windows = 0;
     double making = 0, releasing = 0;
     do
     {
+        prepare();
         double start = base::Clock::now();
         for (int i = 0; i < kWindowsPerBatch; ++i)
         {
             make();
         }
         making += base::Clock::now() - start;
+        finish();
         start = base::Clock::now();
         CCPoolManager::sharedPoolManager()->pop();
         releasing += base::Clock::now() - start;
@@ -148,33 +153,49 @@ bool compare(const char* path)
 {
     QZRM::GameUICache* cache = QZRM::GameUICache::sharedGameUICache();
     const std::string built = treeOf(buildFromFile(path));
+    const std::string uncached = treeOf(cache->createWithFile(path));
     const std::string copied = treeOf(cache->createWithFile(path));
+    cache->removeAllCaches();
     CCPoolManager::sharedPoolManager()->pop();
-    std::fprintf(stderr, "%s", built.c_str());
     if (built.empty())
     {
         std::fprintf(stderr, "ui_cache_bench: %s builds nothing\n", path);
         return false;
     }
-    const bool same = built == copied;
+    const bool same = built == uncached && built == copied;
     if (!same)
     {
-        std::fprintf(stderr, "ui_cache_bench: %s: the copy differs from a fresh build\n%s\n%s\n",
-                     path, built.c_str(), copied.c_str());
+        std::fprintf(stderr, "ui_cache_bench: %s: copies differ from a fresh build\n%s\n%s\n%s\n",
+                     path, built.c_str(), uncached.c_str(), copied.c_str());
     }
-    std::vector<double> builds, copies, releases;
+    const auto nothing = [] {};
+    const auto emptyCache = [&] { cache->removeAllCaches(); };
+    const auto cachePrototype = [&] {
+        cache->createWithFile(path);
+        CCPoolManager::sharedPoolManager()->pop();
+    };
+    const auto buildAlone = [&] { buildFromFile(path); };
+    const auto uncachedCopy = [&] {
+        cache->removeAllCaches();
+        cache->createWithFile(path);
+    };
+    const auto cachedCopy = [&] { cache->createWithFile(path); };
+    std::vector<double> builds, misses, copies, releases;
     for (int round = 0; round < kRounds; ++round)
     {
-        builds.push_back(timeRound([&] { buildFromFile(path); }).make);
-        const Timing copy = timeRound([&] { cache->createWithFile(path); });
+        builds.push_back(timeRound(nothing, buildAlone, nothing).make);
+        misses.push_back(timeRound(nothing, uncachedCopy, emptyCache).make);
+        const Timing copy = timeRound(cachePrototype, cachedCopy, nothing);
         copies.push_back(copy.make);
         releases.push_back(copy.release);
     }
+    cache->removeAllCaches();
     const double build = median(builds);
+    const double miss = median(misses);
     const double copy = median(copies);
-    std::printf("%-22s read and build %7.3f ms   copy of the prototype %7.3f ms   %5.1fx faster"
-                "   (letting one go %7.3f ms, not counted)\n",
-                path, build, copy, build / copy, median(releases));
+    std::printf("%-22s copy of the cached prototype %7.3f ms   not cached %7.3f ms (%5.1fx)   "
+                "read and build alone %7.3f ms (%5.1fx)   letting one go %7.3f ms (not counted)\n",
+                path, copy, miss, miss / copy, build, build / copy, median(releases));
     return same;
 }
 
