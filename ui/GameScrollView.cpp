@@ -42,29 +42,39 @@ GameScrollView* GameScrollView::create(const CCSize& size, CCNode* container, Ga
     return view;
 }
 
-// A bar of the same picture as the other bar, as creating it from the picture's file makes it.
-static CCScale9Sprite* barLike(CCScale9Sprite* bar)
+// The patches of a bar: the batch node among its children.
+static CCSpriteBatchNode* patchesOf(CCScale9Sprite* bar)
 {
     CCObject* child = NULL;
     CCARRAY_FOREACH(bar->getChildren(), child)
     {
-        CCSpriteBatchNode* patches = dynamic_cast<CCSpriteBatchNode*>(child);
-        if (!patches)
+        if (CCSpriteBatchNode* patches = dynamic_cast<CCSpriteBatchNode*>(child))
         {
-            continue;
+            return patches;
         }
-        CCSpriteBatchNode* copy =
-            CCSpriteBatchNode::createWithTexture(patches->getTexture(), kBarPatchCount);
-        CCScale9Sprite* sameBar = new CCScale9Sprite();
-        if (copy && sameBar->initWithBatchNode(copy, CCRectZero, CCRectZero))
-        {
-            sameBar->autorelease();
-            return sameBar;
-        }
+    }
+    return NULL;
+}
+
+// A bar of the same picture as the other bar, as creating it from the picture's file makes it.
+static CCScale9Sprite* barLike(CCScale9Sprite* bar)
+{
+    CCSpriteBatchNode* patches = bar ? patchesOf(bar) : NULL;
+    CCSpriteBatchNode* copy =
+        patches ? CCSpriteBatchNode::createWithTexture(patches->getTexture(), kBarPatchCount)
+                : NULL;
+    if (!copy)
+    {
+        return NULL;
+    }
+    CCScale9Sprite* sameBar = new CCScale9Sprite();
+    if (!sameBar->initWithBatchNode(copy, CCRectZero, CCRectZero))
+    {
         delete sameBar;
         return NULL;
     }
-    return NULL;
+    sameBar->autorelease();
+    return sameBar;
 }
 
 bool GameScrollView::init(const CCSize& size, CCNode* container, GameScrollView* like)

@@ -155,7 +155,7 @@ void CCLabelTTF::endUpdateSharingPictureOf(CCLabelTTF* other)
         return;
     }
     m_bUpdateDeferred = false;
-    showPicture(other->getTexture());
+    showPicture(other->getTexture(), other->m_fPictureScale);
 }
 
 bool CCLabelTTF::showsSamePictureAs(CCLabelTTF* other)
@@ -174,13 +174,14 @@ void CCLabelTTF::setTexture(CCTexture2D* texture)
     m_bPictureCurrent = false;
 }
 
-void CCLabelTTF::showPicture(CCTexture2D* texture)
+void CCLabelTTF::showPicture(CCTexture2D* texture, float contentScale)
 {
     setTexture(texture);
     CCRect rect = CCRectZero;
     rect.size = texture->getContentSize();
     setTextureRect(rect);
     m_bPictureCurrent = true;
+    m_fPictureScale = contentScale;
 }
 
 void CCLabelTTF::settingChanged()
@@ -302,8 +303,7 @@ bool CCLabelTTF::updateTexture()
         texture->release();
         return false;
     }
-    showPicture(texture);
-    m_fPictureScale = scale;
+    showPicture(texture, scale);
     texture->release();
     return true;
 }

@@ -74,7 +74,8 @@ protected:
     // After a setting other than the string changed: renders unless deferred or empty.
     void settingChanged();
     bool showsSamePictureAs(CCLabelTTF* other);
-    void showPicture(CCTexture2D* texture);
+    // Shows the whole picture, rendered from the label's settings at the content scale.
+    void showPicture(CCTexture2D* texture, float contentScale);
 
     CCSize m_tDimensions;
     CCTextAlignment m_hAlignment;

@@ -162,6 +162,16 @@ TEST_F(DeferredLabel, ALabelSharingAPictureRendersItsOwnWhenItsTextChanges)
     EXPECT_EQ(next->getTexture(), label->getTexture()) << "its own picture is shared in turn";
 }
 
+TEST_F(DeferredLabel, APictureSharedOnceIsSharedAgain)
+{
+    CCLabelTTF* other = CCLabelTTF::create("ab", kFont, 18);
+    CCLabelTTF* first = deferredLike(other);
+    first->endUpdateSharingPictureOf(other);
+    CCLabelTTF* second = deferredLike(first);
+    second->endUpdateSharingPictureOf(first);
+    EXPECT_EQ(second->getTexture(), other->getTexture());
+}
+
 TEST_F(DeferredLabel, WithoutAnOtherLabelTheUpdateRendersAsUsual)
 {
     CCLabelTTF* label = CCLabelTTF::create();
