@@ -46,12 +46,12 @@ bool GameAdjustPanel::initWithJson(const Json::Value& element)
     return true;
 }
 
-void GameAdjustPanel::buildScrollView()
+void GameAdjustPanel::buildScrollView(GameScrollView* like)
 {
     const CCSize size = getContentSize();
     m_pContainer->setContentSize(size);
     m_pContainer->setPosition(ccp(0, size.height));
-    m_pScrollView = GameScrollView::create(size, m_pContainer);
+    m_pScrollView = GameScrollView::create(size, m_pContainer, like);
     addChild(m_pScrollView);
 }
 
@@ -63,7 +63,7 @@ void GameAdjustPanel::copyPropertiesTo(GameUI* target)
     {
         return;
     }
-    panel->buildScrollView();
+    panel->buildScrollView(m_pScrollView);
     panel->setAdjustStyle(m_cellCol, m_cellRow, m_cellSpaceX, m_cellSpaceY);
 }
 

@@ -128,7 +128,7 @@ void GameButton::copyPropertiesTo(GameUI* target)
     {
         caption.setTextColor(m_caption.getTextColor());
     }
-    caption.writeText(m_caption.getText(), caption.getFontSize(), caption.getTextColor());
+    caption.writeTextOf(m_caption, caption.getFontSize(), caption.getTextColor());
 }
 
 void GameButton::registerWithTouchDispatcher()

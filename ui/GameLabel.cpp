@@ -129,7 +129,8 @@ void GameLabel::copyPropertiesTo(GameUI* target)
     caption.setKind(label, m_caption.getKind());
     caption.layout(m_caption.getAnchor(), m_caption.getPosition(), m_caption.getFontSize());
     // the copy keeps the colour, so a copy of the copy writes in it too
-    label->setText(m_caption.getText(), m_caption.getFontSize(), m_caption.getTextColor());
+    caption.setTextColor(m_caption.getTextColor());
+    caption.writeTextOf(m_caption, m_caption.getFontSize(), m_caption.getTextColor());
 }
 
 CCRGBAProtocol* GameLabel::captionColours()

@@ -185,6 +185,8 @@ CCObject* UISkin::NinePatchDrawer::copyWithZone(CCZone* zone)
     CCTexture2D* texture = m_scale9Image ? m_scale9Image->getTexture() : NULL;
     CCSpriteBatchNode* batch = texture ? CCSpriteBatchNode::createWithTexture(texture, 9) : NULL;
     copy->initWithBatchNode(batch, m_spriteRect, m_capInsets);
+    // the description's drawers sit by their lower left corner, not by the nine-patch's centre
+    copy->setAnchorPoint(getAnchorPoint());
     return copy;
 }
 
