@@ -59,24 +59,26 @@ struct AsyncResult
     int pvrLength;
 };
 
+// Lives as long as the process, as its thread does: a purge of the cache empties the cache,
+// not the queues, so a load asked for before it still completes (in the cache that follows).
 class AsyncLoader
 {
 public:
-    AsyncLoader()
-        : m_quit(false)
-        , m_pending(0)
-    {}
-
-    ~AsyncLoader() { stop(); }
+    static AsyncLoader& shared()
+    {
+        // never deleted: the thread may be decoding when the process ends
+        static AsyncLoader* loader = new AsyncLoader();
+        return *loader;
+    }
 
     void request(const AsyncRequest& request)
     {
         {
             std::lock_guard<std::mutex> lock(m_requestMutex);
-            if (!m_thread.joinable())
+            if (!m_started)
             {
-                m_quit = false;
-                m_thread = std::thread(&AsyncLoader::run, this);
+                m_started = true;
+                std::thread(&AsyncLoader::run, this).detach();
             }
             m_requests.push_back(request);
         }
@@ -96,37 +98,16 @@ public:
         return true;
     }
 
-    // Main thread only.
+    // Requests not completed yet. Main thread only.
     int pending() const { return m_pending; }
     void completed() { m_pending--; }
 
-    void stop()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_requestMutex);
-            m_quit = true;
-        }
-        m_wake.notify_one();
-        if (m_thread.joinable())
-        {
-            m_thread.join();
-        }
-        AsyncResult result;
-        while (takeResult(&result))
-        {
-            CC_SAFE_RELEASE(result.image);
-            delete[] result.pvrData;
-            CC_SAFE_RELEASE(result.request.target);
-        }
-        for (size_t i = 0; i < m_requests.size(); i++)
-        {
-            CC_SAFE_RELEASE(m_requests[i].target);
-        }
-        m_requests.clear();
-        m_pending = 0;
-    }
-
 private:
+    AsyncLoader()
+        : m_started(false)
+        , m_pending(0)
+    {}
+
     void run()
     {
         for (;;)
@@ -134,11 +115,7 @@ private:
             AsyncRequest request;
             {
                 std::unique_lock<std::mutex> lock(m_requestMutex);
-                m_wake.wait(lock, [this] { return m_quit || !m_requests.empty(); });
-                if (m_quit)
-                {
-                    return;
-                }
+                m_wake.wait(lock, [this] { return !m_requests.empty(); });
                 request = m_requests.front();
                 m_requests.pop_front();
             }
@@ -202,17 +179,14 @@ private:
         return result;
     }
 
-    std::thread m_thread;
     std::mutex m_requestMutex;
     std::condition_variable m_wake;
     std::deque<AsyncRequest> m_requests;
+    bool m_started;
     std::mutex m_resultMutex;
     std::deque<AsyncResult> m_results;
-    bool m_quit;
     int m_pending;
 };
-
-AsyncLoader* s_pAsyncLoader = NULL;
 
 // The role codes of character pictures in texture keys, for the memory report.
 const char* const kCharacterCodes[] = {"zs", "gj", "nm", "yh",        "xy", "zq",
@@ -257,22 +231,35 @@ CCTextureCache::CCTextureCache()
     , m_nAsyncLoadedCount(0)
 {
     m_pTextures = new CCDictionary();
+    // Loads asked for before a purge complete here.
+    if (AsyncLoader::shared().pending() > 0)
+    {
+        scheduleAsyncCompletion(true);
+    }
 }
 
 CCTextureCache::~CCTextureCache()
 {
-    if (s_pAsyncLoader)
+    if (AsyncLoader::shared().pending() > 0)
     {
-        if (s_pAsyncLoader->pending() > 0)
-        {
-            CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-                schedule_selector(CCTextureCache::addImageAsyncCallBack), this);
-        }
-        delete s_pAsyncLoader;
-        s_pAsyncLoader = NULL;
+        scheduleAsyncCompletion(false);
     }
     unregisterMutiThreadAddTextureScriptHandler();
     CC_SAFE_RELEASE(m_pTextures);
+}
+
+void CCTextureCache::scheduleAsyncCompletion(bool scheduled)
+{
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    SEL_SCHEDULE step = schedule_selector(CCTextureCache::addImageAsyncCallBack);
+    if (scheduled)
+    {
+        scheduler->scheduleSelector(step, this, 0, false);
+    }
+    else
+    {
+        scheduler->unscheduleSelector(step, this);
+    }
 }
 
 const char* CCTextureCache::description()
@@ -317,18 +304,14 @@ void CCTextureCache::addImageAsync(const char* path, CCObject* target, SEL_CallF
         }
         return;
     }
-    if (!s_pAsyncLoader)
+    AsyncLoader& loader = AsyncLoader::shared();
+    if (loader.pending() == 0)
     {
-        s_pAsyncLoader = new AsyncLoader();
-    }
-    if (s_pAsyncLoader->pending() == 0)
-    {
-        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
-            schedule_selector(CCTextureCache::addImageAsyncCallBack), this, 0, false);
+        scheduleAsyncCompletion(true);
     }
     CC_SAFE_RETAIN(target);
     AsyncRequest request = {fullPath, target, selector};
-    s_pAsyncLoader->request(request);
+    loader.request(request);
 }
 
 CCTexture2D* CCTextureCache::textureForResult(const std::string& key, CCImage* image,
@@ -360,7 +343,7 @@ CCTexture2D* CCTextureCache::textureForResult(const std::string& key, CCImage* i
 void CCTextureCache::addImageAsyncCallBack(float dt)
 {
     AsyncResult result;
-    if (!s_pAsyncLoader || !s_pAsyncLoader->takeResult(&result))
+    if (!AsyncLoader::shared().takeResult(&result))
     {
         return;
     }
@@ -388,21 +371,18 @@ void CCTextureCache::reportAsyncLoad()
     // The handler may purge the cache: this object lives until the count is settled.
     retain();
     m_nAsyncLoadedCount++;
+    AsyncLoader& loader = AsyncLoader::shared();
     CCLuaEngine* engine = m_nAsyncScriptHandler ? CCLuaEngine::installedEngine() : NULL;
     if (engine)
     {
         engine->executeAsyncTextureEvent(m_nAsyncScriptHandler, m_nAsyncLoadedCount,
-                                         s_pAsyncLoader->pending());
+                                         loader.pending());
     }
-    if (s_pAsyncLoader)
+    loader.completed();
+    if (loader.pending() == 0)
     {
-        s_pAsyncLoader->completed();
-        if (s_pAsyncLoader->pending() == 0)
-        {
-            m_nAsyncLoadedCount = 0;
-            CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-                schedule_selector(CCTextureCache::addImageAsyncCallBack), this);
-        }
+        m_nAsyncLoadedCount = 0;
+        scheduleAsyncCompletion(false);
     }
     release();
 }

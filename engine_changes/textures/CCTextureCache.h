@@ -40,6 +40,8 @@ public:
     // scheduled step, one a frame, which then calls target->selector(texture). A file that
     // does not exist is logged and not loaded; one already cached tells the target at once.
     // Every other request completes, loaded or not, and is reported to the script handler.
+    // The loader lives as long as the process: requests still waiting when the shared cache
+    // is purged complete in the next one, reported to its handler.
     void addImageAsync(const char* path, CCObject* target, SEL_CallFuncO selector);
 
     // The script handler of background loads: called with (loads completed, loads pending,
@@ -77,6 +79,8 @@ protected:
     CCTexture2D* textureForResult(const std::string& key, CCImage* image, unsigned char* pvrData,
                                   int pvrLength);
     void reportAsyncLoad();
+    // The completion step runs every frame while background loads are pending.
+    void scheduleAsyncCompletion(bool scheduled);
 
     CCDictionary* m_pTextures;
     int m_nAsyncScriptHandler;
