@@ -73,7 +73,7 @@ void pngFlushFile(png_structp png)
 // libpng's warnings would go to standard error; a damaged picture is reported by the result.
 void pngSilentWarning(png_structp, png_const_charp) {}
 
-bool decodePng(const unsigned char* data, size_t length, DecodedImage* out)
+bool decodePng(const unsigned char* data, size_t length, bool alwaysRgba, DecodedImage* out)
 {
     if (length < 8 || png_sig_cmp((png_const_bytep)data, 0, 8) != 0)
     {
@@ -136,6 +136,13 @@ bool decodePng(const unsigned char* data, size_t length, DecodedImage* out)
     {
         png_set_gray_to_rgb(png);
     }
+    const bool sourceAlpha =
+        (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (alwaysRgba && !sourceAlpha)
+    {
+        // libpng adds the opaque alpha while it unfilters the rows, cheaper than a pass after.
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    }
     png_read_update_info(png, info);
 
     png_byte channels = png_get_channels(png, info);
@@ -163,12 +170,12 @@ bool decodePng(const unsigned char* data, size_t length, DecodedImage* out)
     png_destroy_read_struct(&png, &info, NULL);
     delete[] rows;
 
-    bool hasAlpha = channels == 4;
-    if (hasAlpha)
+    // An opaque alpha leaves every colour as it is: premultiplied already.
+    if (sourceAlpha)
     {
         ImageCodec::premultiply(pixels, (size_t)width * height);
     }
-    setPixels(out, pixels, (int)width, (int)height, channels, hasAlpha);
+    setPixels(out, pixels, (int)width, (int)height, channels, channels == 4);
     return true;
 }
 
@@ -191,7 +198,7 @@ void jpegErrorExit(j_common_ptr info)
 
 void jpegSilentOutput(j_common_ptr) {}
 
-bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
+bool decodeJpeg(const unsigned char* data, size_t length, bool alwaysRgba, DecodedImage* out)
 {
     struct jpeg_decompress_struct cinfo;
     JpegError error;
@@ -215,7 +222,9 @@ bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    cinfo.out_color_space = JCS_RGB;
+    // libjpeg-turbo writes the opaque alpha as it converts the colours.
+    cinfo.out_color_space = alwaysRgba ? JCS_EXT_RGBA : JCS_RGB;
+    const int channels = alwaysRgba ? 4 : 3;
     // The size is known from the frame header alone; jpeg_start_decompress already allocates
     // for the whole picture (all of its coefficients when it is progressive).
     jpeg_calc_output_dimensions(&cinfo);
@@ -226,13 +235,13 @@ bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    if (cinfo.output_components != 3)
+    if (cinfo.output_components != channels)
     {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
     jpeg_start_decompress(&cinfo);
-    size_t rowBytes = (size_t)cinfo.output_width * 3;
+    size_t rowBytes = (size_t)cinfo.output_width * channels;
     pixels = new (std::nothrow) unsigned char[rowBytes * cinfo.output_height];
     if (!pixels)
     {
@@ -249,7 +258,28 @@ bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
 
-    setPixels(out, pixels, width, height, 3, false);
+    setPixels(out, pixels, width, height, channels, alwaysRgba);
+    return true;
+}
+
+// RGB pixels become opaque RGBA, in place of the old buffer.
+bool expandToRgba(DecodedImage* image)
+{
+    size_t count = (size_t)image->width * image->height;
+    unsigned char* rgba = new (std::nothrow) unsigned char[count * 4];
+    if (!rgba)
+    {
+        return false;
+    }
+    const unsigned char* rgb = image->pixels.get();
+    for (size_t i = 0; i < count; i++)
+    {
+        rgba[i * 4 + 0] = rgb[i * 3 + 0];
+        rgba[i * 4 + 1] = rgb[i * 3 + 1];
+        rgba[i * 4 + 2] = rgb[i * 3 + 2];
+        rgba[i * 4 + 3] = 255;
+    }
+    setPixels(image, rgba, image->width, image->height, 4, true);
     return true;
 }
 
@@ -437,7 +467,8 @@ ImageCodec::Format ImageCodec::detectFormat(const unsigned char* data, size_t le
     return kUnknown;
 }
 
-bool ImageCodec::decode(const unsigned char* data, size_t length, Format format, DecodedImage* out)
+bool ImageCodec::decode(const unsigned char* data, size_t length, Format format, DecodedImage* out,
+                        Layout layout)
 {
     if (!data || length == 0 || !out)
     {
@@ -447,14 +478,16 @@ bool ImageCodec::decode(const unsigned char* data, size_t length, Format format,
     {
         format = detectFormat(data, length);
     }
+    const bool alwaysRgba = layout == kAlwaysRgba;
     switch (format)
     {
     case kPng:
-        return decodePng(data, length, out);
+        return decodePng(data, length, alwaysRgba, out);
     case kJpeg:
-        return decodeJpeg(data, length, out);
+        return decodeJpeg(data, length, alwaysRgba, out);
     case kTiff:
-        return decodeTiff(data, length, out);
+        return decodeTiff(data, length, out) &&
+               (!alwaysRgba || out->hasAlpha() || expandToRgba(out));
     default:
         return false;
     }

@@ -42,9 +42,18 @@ public:
     // From the data's signature.
     static Format detectFormat(const unsigned char* data, size_t length);
 
+    // What the pixels of a picture without alpha become: RGB as stored, or RGBA opaque
+    // everywhere, the layout textures take without converting a pixel.
+    enum Layout {
+        kAsStored,
+        kAlwaysRgba
+    };
+
     // Decodes data of the format (kUnknown: by its signature). PNG and TIFF pictures with
-    // alpha come out premultiplied. False for data that is not a whole picture of the format.
-    static bool decode(const unsigned char* data, size_t length, Format format, DecodedImage* out);
+    // alpha come out premultiplied, and so does every kAlwaysRgba picture. False for data that
+    // is not a whole picture of the format.
+    static bool decode(const unsigned char* data, size_t length, Format format, DecodedImage* out,
+                       Layout layout = kAsStored);
     // Reads and decodes a plain file.
     static bool decodeFile(const std::string& path, DecodedImage* out);
 

@@ -52,7 +52,8 @@ TEST_F(Texture2D, ImageWithAlphaBecomesAPremultipliedRGBA8888Texture)
     texture->release();
 }
 
-TEST_F(Texture2D, ImageWithoutAlphaBecomesRGB888)
+// Decoded pictures are RGBA, opaque ones too: they draw as the RGB picture would.
+TEST_F(Texture2D, OpaquePictureBecomesAnRGBA8888TextureOfTheSamePixels)
 {
     std::string path = enginetest::writeSolidPng("tex-rgb-source.png", 4, 4, Pixel{0, 255, 0, 255});
     CCImage rgba;
@@ -63,8 +64,8 @@ TEST_F(Texture2D, ImageWithoutAlphaBecomesRGB888)
     ASSERT_TRUE(image.initWithImageFile(rgbPath.c_str()));
     CCTexture2D* texture = new CCTexture2D();
     ASSERT_TRUE(texture->initWithImage(&image));
-    EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_RGB888);
-    EXPECT_FALSE(texture->hasPremultipliedAlpha());
+    EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_RGBA8888);
+    EXPECT_TRUE(texture->hasPremultipliedAlpha());
     drawTexture(texture, 0, 0);
     EXPECT_EQ(enginetest::pixelAt(1, 62), (Pixel{0, 255, 0, 255}));
     texture->release();
