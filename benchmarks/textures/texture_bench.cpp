@@ -1,5 +1,6 @@
-// What loading textures costs: a large PNG and JPEG through the texture cache's addImage
-// (read, decode, upload) beside decoding alone, and an ETC1 picture decoded in software and
+// What loading textures costs: a large PNG with alpha, one without and a JPEG through the
+// texture cache's addImage (read, decode, upload) beside decoding the same bytes alone (goal: at
+// most 1.1 times as long), and an ETC1 picture decoded in software and
 // uploaded as RGB beside uploading it compressed (which this machine's GL can, the device's
 // GPU not; Mesa keeps the blocks as they are and decodes when it samples). Prints one line per
 // measurement with its ratio; headless, takes a few seconds.
@@ -33,7 +34,8 @@ double millisecondsPerRun(const std::function<void()>& step)
     return 1000.0 * benchmarks::secondsPerRun(kSecondsPerMeasurement, step, 3);
 }
 
-// A picture with smooth and noisy parts, so that neither decoder has it easy.
+// A picture with smooth and noisy parts, so that neither decoder has it easy; its alpha runs
+// from clear to opaque across it.
 std::vector<unsigned char> picturePixels()
 {
     std::vector<unsigned char> rgba((size_t)kSide * kSide * 4);
@@ -47,7 +49,7 @@ std::vector<unsigned char> picturePixels()
             p[0] = (unsigned char)(x / 8);
             p[1] = (unsigned char)(y / 8);
             p[2] = (unsigned char)((x * y) >> 12) ^ (unsigned char)((seed >> 24) & 15);
-            p[3] = 255;
+            p[3] = (unsigned char)((x + y) / 16);
         }
     }
     return rgba;
@@ -76,7 +78,7 @@ void comparePicture(const char* kind, const std::string& path)
         image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtUnKnown);
     });
     cache->removeTextureForKey(path.c_str());
-    std::printf("%-5s %dx%d  addImage %8.1f ms   decode alone %8.1f ms   addImage / decode %5.2f\n",
+    std::printf("%-8s %dx%d  addImage %8.1f ms   decode alone %8.1f ms   addImage / decode %5.2f\n",
                 kind, kSide, kSide, viaCache, decodeOnly, viaCache / decodeOnly);
 }
 
@@ -134,16 +136,20 @@ int main()
     std::vector<unsigned char> rgba = picturePixels();
     CCImage picture;
     picture.initWithImageData(&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, kSide, kSide, 8);
-    std::string png = std::string(folder) + "/picture.png";
+    std::string rgbaPng = std::string(folder) + "/picture-rgba.png";
+    std::string rgbPng = std::string(folder) + "/picture-rgb.png";
     std::string jpg = std::string(folder) + "/picture.jpg";
-    bool written = picture.saveToFile(png.c_str(), true) && picture.saveToFile(jpg.c_str());
+    bool written = picture.saveToFile(rgbaPng.c_str(), false) &&
+                   picture.saveToFile(rgbPng.c_str(), true) && picture.saveToFile(jpg.c_str());
     if (written)
     {
-        comparePicture("PNG", png);
+        comparePicture("PNG RGBA", rgbaPng);
+        comparePicture("PNG RGB", rgbPng);
         comparePicture("JPEG", jpg);
         compareEtc1();
     }
-    unlink(png.c_str());
+    unlink(rgbaPng.c_str());
+    unlink(rgbPng.c_str());
     unlink(jpg.c_str());
     rmdir(folder);
     CCTextureCache::purgeSharedTextureCache();
