@@ -2,6 +2,7 @@
 
 #include <limits.h>
 #include <stdio.h>
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -19,6 +20,7 @@
 #include "CCString.h"
 #include "CCTexturePVR.h"
 #include "ccMacros.h"
+#include "base/image/ImageCodec.h"
 #include "engine_changes/resource/TextureFileKind.h"
 
 NS_CC_BEGIN
@@ -186,6 +188,64 @@ private:
     std::mutex m_resultMutex;
     std::deque<AsyncResult> m_results;
     int m_pending;
+};
+
+base::ImageCodec::Format codecFormatFor(TextureFileKind kind)
+{
+    switch (kind.content())
+    {
+    case TextureFileKind::kPng:
+        return base::ImageCodec::kPng;
+    case TextureFileKind::kJpeg:
+        return base::ImageCodec::kJpeg;
+    case TextureFileKind::kTiff:
+        return base::ImageCodec::kTiff;
+    default:
+        return base::ImageCodec::kUnknown;
+    }
+}
+
+// A picture decoded straight into its texture, a band of rows at a time: the rows are uploaded
+// while they are still in the processor's cache, and no copy of the whole picture is made.
+class TextureRows : public base::ImageCodec::Rows
+{
+public:
+    explicit TextureRows(CCTexture2D* texture)
+        : m_texture(texture)
+        , m_textureFailed(false)
+    {}
+
+    bool begin(int width, int height, int channels, bool) override
+    {
+        m_textureFailed =
+            channels != 4 || !m_texture->initForRows((unsigned int)width, (unsigned int)height);
+        m_rowBytes = (size_t)width * 4;
+        return !m_textureFailed;
+    }
+    unsigned char* rowsAt(int, int count) override
+    {
+        // the decoder's bands are alike: one buffer serves them all
+        if (m_band.size() < m_rowBytes * count)
+        {
+            m_band.resize(m_rowBytes * count);
+        }
+        return &m_band[0];
+    }
+    bool rowsDone(int first, int count) override
+    {
+        m_textureFailed =
+            !m_texture->uploadRows((unsigned int)first, (unsigned int)count, &m_band[0]);
+        return !m_textureFailed;
+    }
+
+    // The picture decoded, the texture could not take it.
+    bool textureFailed() const { return m_textureFailed; }
+
+private:
+    CCTexture2D* m_texture;
+    bool m_textureFailed;
+    size_t m_rowBytes = 0;
+    std::vector<unsigned char> m_band;
 };
 
 // The role codes of character pictures in texture keys, for the memory report.
@@ -446,22 +506,51 @@ CCTexture2D* CCTextureCache::addImage(const char* path)
             files->unscrambleResourceData(data, size, &size);
         }
     }
-    CCImage image;
-    bool decoded = data && image.initWithImageData(data, size, imageFormatFor(kind), 0, 0, 8);
+    texture = data && size > 0 ? textureForPicture(data, size, kind, path) : NULL;
     delete[] data;
-    if (!decoded)
+    if (!texture)
     {
         return NULL;
     }
-    texture = new CCTexture2D();
-    if (!texture->initWithImage(&image))
+    m_pTextures->setObject(texture, fullPath);
+    texture->release();
+    return texture;
+}
+
+CCTexture2D* CCTextureCache::textureForPicture(unsigned char* data, int size, TextureFileKind kind,
+                                               const char* path)
+{
+    CCTexture2D* texture = new CCTexture2D();
+    bool made;
+    if (kind.content() == TextureFileKind::kEtc1)
+    {
+        CCImage image;
+        if (!image.initWithImageData(data, size, imageFormatFor(kind), 0, 0, 8))
+        {
+            texture->release();
+            return NULL;
+        }
+        made = texture->initWithImage(&image);
+    }
+    else
+    {
+        // the decoder's rows go to the texture as they come (CCImage would hold them all)
+        TextureRows rows(texture);
+        bool decoded = base::ImageCodec::decodeRows(data, (size_t)size, codecFormatFor(kind),
+                                                    base::ImageCodec::kAlwaysRgba, &rows);
+        if (!decoded && !rows.textureFailed())
+        {
+            texture->release();
+            return NULL;
+        }
+        made = decoded;
+    }
+    if (!made)
     {
         CCLog("cocos2d: Couldn't add image:%s in CCTextureCache", path);
         texture->release();
         return NULL;
     }
-    m_pTextures->setObject(texture, fullPath);
-    texture->release();
     return texture;
 }
 

@@ -9,6 +9,7 @@ NS_CC_BEGIN
 
 class CCDictionary;
 class CCImage;
+class TextureFileKind;
 
 // The textures by full path, shared by everything that draws. Main (GL) thread only,
 // except the file reading and decoding of addImageAsync, which runs on a loader thread.
@@ -79,6 +80,10 @@ protected:
     CCTexture2D* textureForResult(const std::string& key, CCImage* image, unsigned char* pvrData,
                                   int pvrLength);
     void reportAsyncLoad();
+    // A new texture (retained once) of a picture's bytes, or null: silently when they do not
+    // decode, with a log line when the texture cannot take them.
+    CCTexture2D* textureForPicture(unsigned char* data, int size, TextureFileKind kind,
+                                   const char* path);
     // The completion step runs every frame while background loads are pending.
     void scheduleAsyncCompletion(bool scheduled);
 

@@ -82,6 +82,18 @@ TEST_F(TextureCache, FailuresGiveNull)
               nullptr);
 }
 
+// The game loads its JPEG backgrounds as RGB565 this way.
+TEST_F(TextureCache, PicturesTakeTheDefaultAlphaFormat)
+{
+    std::string jpeg = enginetest::writeSolidPng("cache-565.jpg", 8, 8, Pixel{0, 255, 0, 255});
+    CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGB565);
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(jpeg.c_str());
+    CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_Default);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_RGB565);
+    EXPECT_EQ(CCTextureCache::sharedTextureCache()->getTexturesTotalBytes(), 8 * 8 * 2);
+}
+
 TEST_F(TextureCache, UpperCaseExtensionIsRecognised)
 {
     std::string path = enginetest::writeSolidPng("cache-upper.PNG", 2, 2, Pixel{9, 9, 9, 255});
