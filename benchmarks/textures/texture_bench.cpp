@@ -3,7 +3,7 @@
 // most 1.1 times as long), and an ETC1 picture decoded in software and
 // uploaded as RGB beside uploading it compressed (which this machine's GL can, the device's
 // GPU not; Mesa keeps the blocks as they are and decodes when it samples). Prints one line per
-// measurement with its ratio; headless, takes a few seconds.
+// measurement with its ratio; headless, takes about half a minute.
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
 #include "CCImage.h"
@@ -17,6 +17,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -27,7 +28,7 @@ USING_NS_CC;
 namespace {
 
 const int kSide = 2048;
-const double kSecondsPerMeasurement = 1.0;
+const double kSecondsPerMeasurement = 0.2;
 
 double millisecondsPerRun(const std::function<void()>& step)
 {
@@ -64,22 +65,42 @@ std::vector<unsigned char> readAll(const std::string& path)
     return bytes;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The two loads taken in turn, one of each a round, so that a machine whose speed drifts
+// weighs on both alike; the ratio is taken round by round. Medians of kRounds rounds.
 void comparePicture(const char* kind, const std::string& path)
 {
+    const int kRounds = 15;
     std::vector<unsigned char> bytes = readAll(path);
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
-    double viaCache = millisecondsPerRun([&] {
+    auto viaCache = [&] {
         cache->removeTextureForKey(path.c_str());
         cache->addImage(path.c_str());
         glFinish();
-    });
-    double decodeOnly = millisecondsPerRun([&] {
+    };
+    auto decodeOnly = [&] {
         CCImage image;
         image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtUnKnown);
-    });
+    };
+    std::vector<double> cacheTimes, decodeTimes, ratios;
+    for (int round = 0; round < kRounds; round++)
+    {
+        double a = millisecondsPerRun(viaCache);
+        double b = millisecondsPerRun(decodeOnly);
+        cacheTimes.push_back(a);
+        decodeTimes.push_back(b);
+        ratios.push_back(a / b);
+    }
     cache->removeTextureForKey(path.c_str());
-    std::printf("%-8s %dx%d  addImage %8.1f ms   decode alone %8.1f ms   addImage / decode %5.2f\n",
-                kind, kSide, kSide, viaCache, decodeOnly, viaCache / decodeOnly);
+    std::printf("%-8s %dx%d  addImage %8.1f ms   decode alone %8.1f ms   addImage / decode %5.2f "
+                "(goal <= 1.10)\n",
+                kind, kSide, kSide, median(cacheTimes), median(decodeTimes), median(ratios));
 }
 
 void compareEtc1()
