@@ -13,7 +13,8 @@
 // Prints, per map, the median over the rounds (interleaved: textbook, search, getPath) of the
 // time for all pairs: the textbook search, the finder's search (CellSearch::run) and its ratio,
 // getPath (search, both smoothing passes and the waypoints) and its ratio. Goals: search at
-// most 1.0 x, getPath at most 2 x. "--rounds N" sets the rounds (default 9).
+// most 1.0 x, getPath at most 2 x. "--rounds N" sets the rounds (default 9), "--map TEXT"
+// measures only the maps whose name holds the text.
 
 #include <algorithm>
 #include <chrono>
@@ -451,9 +452,14 @@ void measure(const char* name, MapPlan plan, int rounds)
 int main(int argc, char** argv)
 {
     int rounds = 9;
+    const char* only = "";
     for (int i = 1; i + 1 < argc; ++i)
+    {
         if (std::strcmp(argv[i], "--rounds") == 0)
             rounds = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--map") == 0)
+            only = argv[i + 1];
+    }
     // searches without a route log a line each
     base::Log::setSink([](const std::string&) {});
     std::printf("median of %d rounds, %d pairs a map; goals: search <= 1.0 x, getPath <= 2 x the "
@@ -465,12 +471,14 @@ int main(int argc, char** argv)
         {
             char name[40];
             std::snprintf(name, sizeof name, "%4d^2 %d %% blocked", side, density);
-            measure(name, scatteredMap(side, density, static_cast<unsigned>(side + density)),
-                    rounds);
+            if (std::strstr(name, only))
+                measure(name, scatteredMap(side, density, static_cast<unsigned>(side + density)),
+                        rounds);
         }
         char name[40];
         std::snprintf(name, sizeof name, "%4d^2 game-like", side);
-        measure(name, gameLikeMap(side, static_cast<unsigned>(side)), rounds);
+        if (std::strstr(name, only))
+            measure(name, gameLikeMap(side, static_cast<unsigned>(side)), rounds);
     }
     return 0;
 }

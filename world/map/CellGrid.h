@@ -24,10 +24,19 @@ public:
     // a blocked cell or beyond the last row or column.
     bool isBlock(float x, float y) const;
 
+    // The two halves of isBlock, which a point's coordinates decide apart: the grid column
+    // that x falls in after mirroring, the grid row for y, or -1 where isBlock says blocked
+    // whatever the other coordinate (on or beyond an edge, past the last column or row, no
+    // cells). A point is blocked when either is -1 or its cell is.
+    int columnAt(float x) const;
+    int rowAt(float y) const;
+
     bool isCellBlocked(unsigned column, unsigned row) const;
     void setCellBlocked(unsigned column, unsigned row, bool blocked);
 
     bool hasCells() const { return !m_bits.empty(); }
+    // The cell bits, rows x bytes per row; bit (column % 8) of byte (column / 8) of a row.
+    const unsigned char* cellBits() const { return m_bits.data(); }
     unsigned cellWidth() const { return m_nCellWidth; }
     unsigned cellHeight() const { return m_nCellHeight; }
     unsigned rows() const { return m_nRows; }

@@ -113,13 +113,23 @@ bool PathFindUnit::findPath(const CCPoint& source, const CCPoint& target)
     case CellSearch::kFound:
         break;
     }
-    m_pPath->removeAllObjects();
+    // the steps are made for the waypoints that the smoothing keeps
+    std::vector<Waypoint> waypoints;
+    waypoints.reserve(cells.size());
     for (const Cell& cell : cells)
     {
-        m_pPath->addObject(ShortestPathStep::create(
-            m_pGrid, CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row))));
+        const CCPoint position(static_cast<float>(cell.column), static_cast<float>(cell.row));
+        waypoints.push_back(
+            Waypoint{m_pGrid->cellToPoint(position), position, static_cast<unsigned int>(0)});
     }
-    smoothPath();
+    smoothWaypoints(waypoints);
+    m_pPath->removeAllObjects();
+    for (const Waypoint& waypoint : waypoints)
+    {
+        ShortestPathStep* step = ShortestPathStep::create(m_pGrid, waypoint.cell);
+        step->setMapPosition(waypoint.point);
+        m_pPath->addObject(step);
+    }
     computeStepDirections();
     const int elapsed = timer.elapsedMilliseconds();
     if (elapsed >= kSlowSearchMilliseconds)
@@ -137,39 +147,58 @@ CCPoint PathFindUnit::waypoint(unsigned int index)
 
 void PathFindUnit::smoothPath()
 {
-    const unsigned int count = m_pPath->count();
-    if (count == 0)
+    std::vector<Waypoint> waypoints;
+    for (unsigned int i = 0; i < m_pPath->count(); ++i)
+    {
+        ShortestPathStep* step = stepAt(m_pPath, i);
+        waypoints.push_back(Waypoint{step->getMapPosition(), step->getPosition(), i});
+    }
+    smoothWaypoints(waypoints);
+    CCArray* kept = CCArray::createWithCapacity(static_cast<unsigned int>(waypoints.size()));
+    for (const Waypoint& waypoint : waypoints)
+    {
+        ShortestPathStep* step = stepAt(m_pPath, waypoint.order);
+        step->setMapPosition(waypoint.point);
+        kept->addObject(step);
+    }
+    m_pPath->removeAllObjects();
+    m_pPath->addObjectsFromArray(kept);
+}
+
+void PathFindUnit::smoothWaypoints(std::vector<Waypoint>& waypoints)
+{
+    if (waypoints.empty())
     {
         return;
     }
-    stepAt(m_pPath, 0)->setMapPosition(m_source);
-    stepAt(m_pPath, count - 1)->setMapPosition(m_target);
-    if (count < 3)
+    waypoints.front().point = m_source;
+    waypoints.back().point = m_target;
+    if (waypoints.size() < 3)
     {
         return;
     }
-    removeCollinearWaypoints();
-    if (m_pPath->count() >= 3)
+    removeCollinearWaypoints(waypoints);
+    if (waypoints.size() >= 3)
     {
-        removeHiddenWaypoints();
+        removeHiddenWaypoints(waypoints);
     }
 }
 
 // Walking back from an anchor, the waypoints that lie on the line from the anchor through
 // their successors go, up to the first bend; the walk goes on from the waypoint before the
 // bend. A walk that reaches the first waypoint without a bend removes nothing.
-void PathFindUnit::removeCollinearWaypoints()
+void PathFindUnit::removeCollinearWaypoints(std::vector<Waypoint>& waypoints)
 {
-    int anchor = static_cast<int>(m_pPath->count()) - 1;
+    int anchor = static_cast<int>(waypoints.size()) - 1;
     while (anchor >= 2)
     {
-        const CCPoint a = waypoint(static_cast<unsigned int>(anchor));
+        const CCPoint a = waypoints[static_cast<size_t>(anchor)].point;
         int marked = 0;
         int bend = -1;
         for (int b = anchor - 1; b >= 1; --b)
         {
-            const CCPoint p = waypoint(static_cast<unsigned int>(b));
-            const CCPoint before = waypoint(static_cast<unsigned int>(b - 1));
+            const CCPoint p = waypoints[static_cast<size_t>(b)].point;
+            const CCPoint before = waypoints[static_cast<size_t>(b - 1)].point;
             if ((before.x - p.x) * (p.y - a.y) == (before.y - p.y) * (p.x - a.x))
             {
                 ++marked;
@@ -184,28 +213,26 @@ void PathFindUnit::removeCollinearWaypoints()
             continue;
         }
         // the marked waypoints are those between the bend and the anchor
-        for (int k = 0; k < marked; ++k)
-        {
-            m_pPath->removeObjectAtIndex(static_cast<unsigned int>(bend + 1));
-        }
+        waypoints.erase(waypoints.begin() + bend + 1, waypoints.begin() + bend + 1 + marked);
         anchor = bend - 1;
     }
 }
 
-// From each waypoint in turn, every waypoint up to the farthest one in sight goes.
-void PathFindUnit::removeHiddenWaypoints()
+// From each waypoint in turn, every waypoint up to the farthest one in sight goes. The
+// segments to the later waypoints fan out from one point, so where one was blocked is the
+// first place to look on the next.
+void PathFindUnit::removeHiddenWaypoints(std::vector<Waypoint>& waypoints)
 {
-    for (unsigned int i = 0; m_pPath->count() >= i + 3; ++i)
+    for (size_t i = 0; waypoints.size() >= i + 3; ++i)
     {
-        const CCPoint from = waypoint(i);
-        for (unsigned int k = m_pPath->count() - 1; k >= i + 2; --k)
+        const CCPoint from = waypoints[i].point;
+        SightHint hint;
+        for (size_t k = waypoints.size() - 1; k >= i + 2; --k)
         {
-            if (!m_pGrid->isBlockBetween(from, waypoint(k)))
+            if (!m_pGrid->isBlockBetween(from, waypoints[k].point, hint))
             {
-                for (unsigned int j = k - 1; j > i; --j)
-                {
-                    m_pPath->removeObjectAtIndex(j);
-                }
+                waypoints.erase(waypoints.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                waypoints.begin() + static_cast<std::ptrdiff_t>(k));
                 break;
             }
         }

@@ -7,6 +7,8 @@
 // can be seen from) before each leg gets its length and direction code. The first leg starts
 // at the source point, the last waypoint is the target point itself.
 
+#include <vector>
+
 #include "CCArray.h"
 #include "CCGeometry.h"
 #include "CCObject.h"
@@ -37,10 +39,20 @@ public:
     void computeStepDirections();
 
 private:
+    // A waypoint while the path is thinned: where it stands, its cell and its place in the
+    // path before thinning.
+    struct Waypoint
+    {
+        cocos2d::CCPoint point;
+        cocos2d::CCPoint cell;
+        unsigned int order;
+    };
+
     PathFindUnit();
 
-    void removeCollinearWaypoints();
-    void removeHiddenWaypoints();
+    void smoothWaypoints(std::vector<Waypoint>& waypoints);
+    void removeCollinearWaypoints(std::vector<Waypoint>& waypoints);
+    void removeHiddenWaypoints(std::vector<Waypoint>& waypoints);
     cocos2d::CCPoint waypoint(unsigned int index);
 
     PathGrid* m_pGrid;

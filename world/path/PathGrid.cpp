@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "CCString.h"
 #include "world/map/CellGrid.h"
@@ -76,13 +77,53 @@ CCArray* PathGrid::getWalkableNeighbours(const CCPoint& cell)
     return neighbours;
 }
 
-bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b)
+namespace {
+
+bool isOnGridLine(float v, int step)
 {
-    const CellGrid* grid = cellGrid();
-    if (!grid || !grid->cellWidth() || !grid->cellHeight())
+    return v == std::floor(v) && static_cast<int>(v) % step == 0;
+}
+
+// The cells that touch a point on the grid lines, each asked through isBlock(x, y).
+template <class IsBlock>
+bool borderPointBlocked(const CellGrid& grid, const CCPoint& point, IsBlock isBlock)
+{
+    const int cellWidth = static_cast<int>(grid.cellWidth());
+    const int cellHeight = static_cast<int>(grid.cellHeight());
+    const float x = point.x;
+    const float y = point.y;
+    const bool onVertical = isOnGridLine(x, cellWidth);
+    const bool onHorizontal = isOnGridLine(y, cellHeight);
+    const float left = x - static_cast<float>(cellWidth);
+    const float below = y - static_cast<float>(cellHeight);
+    const float tx = static_cast<float>(static_cast<int>(x));
+    const float ty = static_cast<float>(static_cast<int>(y));
+    if (onVertical && onHorizontal)
     {
-        return true;
+        return isBlock(left, below) || isBlock(x, below) || isBlock(left, y) || isBlock(x, y);
     }
+    if (onVertical)
+    {
+        return isBlock(left, ty) || isBlock(x, ty);
+    }
+    if (onHorizontal)
+    {
+        return isBlock(tx, below) || isBlock(tx, y);
+    }
+    return isBlock(tx, ty);
+}
+
+// Beyond this, float sums of whole pixels are no longer exact: hints are not used there.
+const float kExactPixels = 16777216.0f;
+
+// The samples of the segment a-b on the grid lines it crosses, walked from the smaller
+// coordinate; blocked at the first sample that isBorderBlocked refuses. With a hint, the
+// sample on the hint's line comes first: the walk's answer is whether any sample is blocked,
+// so the order changes how soon it is known, not what it is.
+template <class IsBorderBlocked>
+bool walkSightLine(const CellGrid& grid, const CCPoint& a, const CCPoint& b, SightHint* hint,
+                   IsBorderBlocked isBorderBlocked)
+{
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     const int absDx = std::abs(static_cast<int>(dx));
@@ -95,32 +136,90 @@ bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b)
         intercept = a.y - slope * a.x;
     }
     const bool alongX = absDx > absDy;
-    const int step = static_cast<int>(alongX ? grid->cellWidth() : grid->cellHeight());
-    float v = alongX ? std::min(a.x, b.x) : std::min(a.y, b.y);
+    const int step = static_cast<int>(alongX ? grid.cellWidth() : grid.cellHeight());
+    const float start = alongX ? std::min(a.x, b.x) : std::min(a.y, b.y);
     const float end = alongX ? std::max(a.x, b.x) : std::max(a.y, b.y);
-    while (v < end)
-    {
-        const bool onLine = v == std::floor(v) && static_cast<int>(v) % step == 0;
-        if (!onLine)
-        {
-            v = static_cast<float>(step * (static_cast<int>(v) / step + 1));
-        }
-        CCPoint sample;
+    auto sampleAt = [&](float v) {
         if (alongX)
         {
-            sample = absDy == 0 ? CCPoint(v, a.y) : CCPoint(v, intercept + slope * v);
+            return absDy == 0 ? CCPoint(v, a.y) : CCPoint(v, intercept + slope * v);
         }
-        else
-        {
-            sample = absDx == 0 ? CCPoint(a.x, v) : CCPoint((v - intercept) / slope, v);
-        }
-        if (isBorderPointBlocked(sample))
+        return absDx == 0 ? CCPoint(a.x, v) : CCPoint((v - intercept) / slope, v);
+    };
+    if (!(start < end))
+    {
+        return false;
+    }
+    const float first = isOnGridLine(start, step)
+                            ? start
+                            : static_cast<float>(step * (static_cast<int>(start) / step + 1));
+    const bool exact = std::fabs(first) < kExactPixels && std::fabs(end) < kExactPixels;
+    if (hint && hint->valid && hint->alongX == alongX && exact)
+    {
+        const float line = hint->line;
+        const bool sampled =
+            line == first ||
+            (line > first && line < end &&
+             static_cast<long long>(line - first) % static_cast<long long>(step) == 0);
+        if (sampled && isBorderBlocked(sampleAt(line)))
         {
             return true;
         }
-        v += static_cast<float>(step);
     }
-    return false;
+    for (float v = first;;)
+    {
+        if (isBorderBlocked(sampleAt(v)))
+        {
+            if (hint)
+            {
+                hint->valid = true;
+                hint->alongX = alongX;
+                hint->line = v;
+            }
+            return true;
+        }
+        v += static_cast<float>(step);
+        if (!(v < end))
+        {
+            return false;
+        }
+        // whole multiples stay whole below the exact range; beyond it a sum may fall between
+        if (!exact && !isOnGridLine(v, step))
+        {
+            v = static_cast<float>(step * (static_cast<int>(v) / step + 1));
+        }
+    }
+}
+
+} // namespace
+
+bool PathGrid::isBlockedByCellsAlone()
+{
+    return typeid(*this) == typeid(PathGrid);
+}
+
+bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b)
+{
+    SightHint none;
+    return isBlockBetween(a, b, none);
+}
+
+bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b, SightHint& hint)
+{
+    const CellGrid* grid = cellGrid();
+    if (!grid || !grid->cellWidth() || !grid->cellHeight())
+    {
+        return true;
+    }
+    if (isBlockedByCellsAlone())
+    {
+        return walkSightLine(*grid, a, b, &hint, [grid](const CCPoint& point) {
+            return borderPointBlocked(*grid, point,
+                                      [grid](float x, float y) { return grid->isBlock(x, y); });
+        });
+    }
+    return walkSightLine(*grid, a, b, NULL,
+                         [this](const CCPoint& point) { return isBorderPointBlocked(point); });
 }
 
 bool PathGrid::isBorderPointBlocked(const CCPoint& point)
@@ -130,30 +229,8 @@ bool PathGrid::isBorderPointBlocked(const CCPoint& point)
     {
         return true;
     }
-    const int cellWidth = static_cast<int>(grid->cellWidth());
-    const int cellHeight = static_cast<int>(grid->cellHeight());
-    const float x = point.x;
-    const float y = point.y;
-    const bool onVertical = x == std::floor(x) && static_cast<int>(x) % cellWidth == 0;
-    const bool onHorizontal = y == std::floor(y) && static_cast<int>(y) % cellHeight == 0;
-    const float left = x - static_cast<float>(cellWidth);
-    const float below = y - static_cast<float>(cellHeight);
-    const float tx = static_cast<float>(static_cast<int>(x));
-    const float ty = static_cast<float>(static_cast<int>(y));
-    if (onVertical && onHorizontal)
-    {
-        return isBlock(CCPoint(left, below)) || isBlock(CCPoint(x, below)) ||
-               isBlock(CCPoint(left, y)) || isBlock(CCPoint(x, y));
-    }
-    if (onVertical)
-    {
-        return isBlock(CCPoint(left, ty)) || isBlock(CCPoint(x, ty));
-    }
-    if (onHorizontal)
-    {
-        return isBlock(CCPoint(tx, below)) || isBlock(CCPoint(tx, y));
-    }
-    return isBlock(CCPoint(tx, ty));
+    return borderPointBlocked(*grid, point,
+                              [this](float x, float y) { return isBlock(CCPoint(x, y)); });
 }
 
 namespace {

@@ -8,6 +8,22 @@ namespace QZRM {
 
 class CellGrid;
 
+// Where a sight test found its block: the grid line (an x when the walk went along x, else a
+// y) that the test of a neighbouring segment tries first, as such segments are mostly blocked
+// in the same place.
+struct SightHint
+{
+    SightHint()
+        : valid(false)
+        , alongX(false)
+        , line(0)
+    {}
+
+    bool valid;
+    bool alongX;
+    float line;
+};
+
 // The walkable cells of a map as the path finder reads them: which points are blocked, the
 // conversions between map points and cells (column from the left edge, row from the top
 // edge), a cell's free neighbours and the line of sight between two points. MapLayer is the
@@ -37,9 +53,18 @@ public:
     // in the order the search expands them; a new autoreleased array.
     cocos2d::CCArray* getWalkableNeighbours(const cocos2d::CCPoint& cell);
 
+    // Whether isBlock answers exactly what the cell grid says, with no rule of its own: the
+    // searches and sight tests may then read the cells themselves. A plain PathGrid does; a
+    // subclass only when it says so, for one that blocks more points, or counts the tests,
+    // must see every test.
+    virtual bool isBlockedByCellsAlone();
+
     // Whether the segment a-b crosses a blocked cell, sampled where it crosses grid lines.
     // Blocked without a map.
     bool isBlockBetween(const cocos2d::CCPoint& a, const cocos2d::CCPoint& b);
+    // The same answer. On a grid blocked by its cells alone the sample on the hint's line, when
+    // the segment has one, is taken first, and a blocked walk leaves its line in the hint.
+    bool isBlockBetween(const cocos2d::CCPoint& a, const cocos2d::CCPoint& b, SightHint& hint);
     // Whether a cell touching a point on the grid lines is blocked.
     bool isBorderPointBlocked(const cocos2d::CCPoint& point);
 
