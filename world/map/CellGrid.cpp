@@ -44,54 +44,6 @@ void CellGrid::init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsi
     }
 }
 
-bool CellGrid::isBlock(float x, float y) const
-{
-    const int column = columnAt(x);
-    const int row = rowAt(y);
-    return column < 0 || row < 0 ||
-           isCellBlocked(static_cast<unsigned>(column), static_cast<unsigned>(row));
-}
-
-int CellGrid::columnAt(float x) const
-{
-    const float width = static_cast<float>(m_nMapWidth);
-    if (x <= 0 || x >= width || m_bits.empty() || m_nCellWidth == 0 || m_nCellHeight == 0)
-    {
-        return -1;
-    }
-    if (m_nMirrorMode & 1)
-    {
-        x = width - x;
-    }
-    unsigned column = static_cast<unsigned>(static_cast<int>(x / static_cast<float>(m_nCellWidth)));
-    return column < m_nColumns ? static_cast<int>(column) : -1;
-}
-
-int CellGrid::rowAt(float y) const
-{
-    const float height = static_cast<float>(m_nMapHeight);
-    if (y <= 0 || y >= height || m_bits.empty() || m_nCellWidth == 0 || m_nCellHeight == 0)
-    {
-        return -1;
-    }
-    if (m_nMirrorMode & 2)
-    {
-        y = height - y;
-    }
-    unsigned row =
-        static_cast<unsigned>(static_cast<int>((height - y) / static_cast<float>(m_nCellHeight)));
-    return row < m_nRows ? static_cast<int>(row) : -1;
-}
-
-bool CellGrid::isCellBlocked(unsigned column, unsigned row) const
-{
-    if (column >= m_nColumns || row >= m_nRows)
-    {
-        return true;
-    }
-    return (m_bits[static_cast<size_t>(row) * m_nBytesPerRow + column / 8] >> (column % 8)) & 1;
-}
-
 void CellGrid::setCellBlocked(unsigned column, unsigned row, bool blocked)
 {
     if (column >= m_nColumns || row >= m_nRows)

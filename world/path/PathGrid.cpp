@@ -79,23 +79,49 @@ CCArray* PathGrid::getWalkableNeighbours(const CCPoint& cell)
 
 namespace {
 
-bool isOnGridLine(float v, int step)
+// The lines of one axis of the grid, every step pixels: a value lies on one when it is whole
+// and its integer a multiple of the step.
+class GridLines
 {
-    return v == std::floor(v) && static_cast<int>(v) % step == 0;
-}
+public:
+    explicit GridLines(int step)
+        : m_step(step)
+        , m_mask((step & (step - 1)) == 0 ? step - 1 : -1)
+    {}
+
+    int step() const { return m_step; }
+
+    bool holds(float v) const
+    {
+        if (v != std::floor(v))
+        {
+            return false;
+        }
+        // a power of two needs no division; the remainder is zero exactly when the low bits are
+        const int whole = static_cast<int>(v);
+        return m_mask >= 0 ? (whole & m_mask) == 0 : whole % m_step == 0;
+    }
+
+    // The next line above v, by the integer division the rule names.
+    float next(float v) const
+    {
+        return static_cast<float>(m_step * (static_cast<int>(v) / m_step + 1));
+    }
+
+private:
+    int m_step;
+    int m_mask;
+};
 
 // The cells that touch a point on the grid lines, each asked through isBlock(x, y).
 template <class IsBlock>
-bool borderPointBlocked(const CellGrid& grid, const CCPoint& point, IsBlock isBlock)
+bool borderPointBlocked(const GridLines& columns, const GridLines& rows, float x, float y,
+                        IsBlock isBlock)
 {
-    const int cellWidth = static_cast<int>(grid.cellWidth());
-    const int cellHeight = static_cast<int>(grid.cellHeight());
-    const float x = point.x;
-    const float y = point.y;
-    const bool onVertical = isOnGridLine(x, cellWidth);
-    const bool onHorizontal = isOnGridLine(y, cellHeight);
-    const float left = x - static_cast<float>(cellWidth);
-    const float below = y - static_cast<float>(cellHeight);
+    const bool onVertical = columns.holds(x);
+    const bool onHorizontal = rows.holds(y);
+    const float left = x - static_cast<float>(columns.step());
+    const float below = y - static_cast<float>(rows.step());
     const float tx = static_cast<float>(static_cast<int>(x));
     const float ty = static_cast<float>(static_cast<int>(y));
     if (onVertical && onHorizontal)
@@ -117,12 +143,12 @@ bool borderPointBlocked(const CellGrid& grid, const CCPoint& point, IsBlock isBl
 const float kExactPixels = 16777216.0f;
 
 // The samples of the segment a-b on the grid lines it crosses, walked from the smaller
-// coordinate; blocked at the first sample that isBorderBlocked refuses. With a hint, the
-// sample on the hint's line comes first: the walk's answer is whether any sample is blocked,
-// so the order changes how soon it is known, not what it is.
+// coordinate; blocked at the first sample that isBorderBlocked(x, y) refuses. With a hint,
+// the sample on the hint's line comes first: the walk's answer is whether any sample is
+// blocked, so the order changes how soon it is known, not what it is.
 template <class IsBorderBlocked>
-bool walkSightLine(const CellGrid& grid, const CCPoint& a, const CCPoint& b, SightHint* hint,
-                   IsBorderBlocked isBorderBlocked)
+bool walkSightLine(const GridLines& columns, const GridLines& rows, const CCPoint& a,
+                   const CCPoint& b, SightHint* hint, IsBorderBlocked isBorderBlocked)
 {
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
@@ -136,23 +162,22 @@ bool walkSightLine(const CellGrid& grid, const CCPoint& a, const CCPoint& b, Sig
         intercept = a.y - slope * a.x;
     }
     const bool alongX = absDx > absDy;
-    const int step = static_cast<int>(alongX ? grid.cellWidth() : grid.cellHeight());
+    const GridLines& lines = alongX ? columns : rows;
+    const float step = static_cast<float>(lines.step());
     const float start = alongX ? std::min(a.x, b.x) : std::min(a.y, b.y);
     const float end = alongX ? std::max(a.x, b.x) : std::max(a.y, b.y);
-    auto sampleAt = [&](float v) {
+    auto blockedAt = [&](float v) {
         if (alongX)
         {
-            return absDy == 0 ? CCPoint(v, a.y) : CCPoint(v, intercept + slope * v);
+            return isBorderBlocked(v, absDy == 0 ? a.y : intercept + slope * v);
         }
-        return absDx == 0 ? CCPoint(a.x, v) : CCPoint((v - intercept) / slope, v);
+        return isBorderBlocked(absDx == 0 ? a.x : (v - intercept) / slope, v);
     };
     if (!(start < end))
     {
         return false;
     }
-    const float first = isOnGridLine(start, step)
-                            ? start
-                            : static_cast<float>(step * (static_cast<int>(start) / step + 1));
+    const float first = lines.holds(start) ? start : lines.next(start);
     const bool exact = std::fabs(first) < kExactPixels && std::fabs(end) < kExactPixels;
     if (hint && hint->valid && hint->alongX == alongX && exact)
     {
@@ -160,15 +185,15 @@ bool walkSightLine(const CellGrid& grid, const CCPoint& a, const CCPoint& b, Sig
         const bool sampled =
             line == first ||
             (line > first && line < end &&
-             static_cast<long long>(line - first) % static_cast<long long>(step) == 0);
-        if (sampled && isBorderBlocked(sampleAt(line)))
+             static_cast<long long>(line - first) % static_cast<long long>(lines.step()) == 0);
+        if (sampled && blockedAt(line))
         {
             return true;
         }
     }
     for (float v = first;;)
     {
-        if (isBorderBlocked(sampleAt(v)))
+        if (blockedAt(v))
         {
             if (hint)
             {
@@ -178,15 +203,15 @@ bool walkSightLine(const CellGrid& grid, const CCPoint& a, const CCPoint& b, Sig
             }
             return true;
         }
-        v += static_cast<float>(step);
+        v += step;
         if (!(v < end))
         {
             return false;
         }
         // whole multiples stay whole below the exact range; beyond it a sum may fall between
-        if (!exact && !isOnGridLine(v, step))
+        if (!exact && !lines.holds(v))
         {
-            v = static_cast<float>(step * (static_cast<int>(v) / step + 1));
+            v = lines.next(v);
         }
     }
 }
@@ -211,15 +236,17 @@ bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b, SightHint& hin
     {
         return true;
     }
+    const GridLines columns(static_cast<int>(grid->cellWidth()));
+    const GridLines rows(static_cast<int>(grid->cellHeight()));
     if (isBlockedByCellsAlone())
     {
-        return walkSightLine(*grid, a, b, &hint, [grid](const CCPoint& point) {
-            return borderPointBlocked(*grid, point,
+        return walkSightLine(columns, rows, a, b, &hint, [&](float x, float y) {
+            return borderPointBlocked(columns, rows, x, y,
                                       [grid](float x, float y) { return grid->isBlock(x, y); });
         });
     }
-    return walkSightLine(*grid, a, b, NULL,
-                         [this](const CCPoint& point) { return isBorderPointBlocked(point); });
+    return walkSightLine(columns, rows, a, b, NULL,
+                         [this](float x, float y) { return isBorderPointBlocked(CCPoint(x, y)); });
 }
 
 bool PathGrid::isBorderPointBlocked(const CCPoint& point)
@@ -229,7 +256,8 @@ bool PathGrid::isBorderPointBlocked(const CCPoint& point)
     {
         return true;
     }
-    return borderPointBlocked(*grid, point,
+    return borderPointBlocked(GridLines(static_cast<int>(grid->cellWidth())),
+                              GridLines(static_cast<int>(grid->cellHeight())), point.x, point.y,
                               [this](float x, float y) { return isBlock(CCPoint(x, y)); });
 }
 
