@@ -114,20 +114,22 @@ bool PathFindUnit::findPath(const CCPoint& source, const CCPoint& target)
         break;
     }
     // the steps are made for the waypoints that the smoothing keeps
-    std::vector<Waypoint> waypoints;
-    waypoints.reserve(cells.size());
+    std::vector<CCPoint> points;
+    points.reserve(cells.size());
     for (const Cell& cell : cells)
     {
-        const CCPoint position(static_cast<float>(cell.column), static_cast<float>(cell.row));
-        waypoints.push_back(
-            Waypoint{m_pGrid->cellToPoint(position), position, static_cast<unsigned int>(0)});
+        points.push_back(m_pGrid->cellToPoint(
+            CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row))));
     }
-    smoothWaypoints(waypoints);
+    std::vector<unsigned int> kept;
+    smoothWaypoints(points, kept);
     m_pPath->removeAllObjects();
-    for (const Waypoint& waypoint : waypoints)
+    for (unsigned int index : kept)
     {
-        ShortestPathStep* step = ShortestPathStep::create(m_pGrid, waypoint.cell);
-        step->setMapPosition(waypoint.point);
+        const Cell& cell = cells[index];
+        ShortestPathStep* step = ShortestPathStep::create(
+            m_pGrid, CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row)));
+        step->setMapPosition(points[index]);
         m_pPath->addObject(step);
     }
     computeStepDirections();
@@ -147,58 +149,70 @@ CCPoint PathFindUnit::waypoint(unsigned int index)
 
 void PathFindUnit::smoothPath()
 {
-    std::vector<Waypoint> waypoints;
+    std::vector<CCPoint> points;
     for (unsigned int i = 0; i < m_pPath->count(); ++i)
     {
-        ShortestPathStep* step = stepAt(m_pPath, i);
-        waypoints.push_back(Waypoint{step->getMapPosition(), step->getPosition(), i});
+        points.push_back(waypoint(i));
     }
-    smoothWaypoints(waypoints);
-    CCArray* kept = CCArray::createWithCapacity(static_cast<unsigned int>(waypoints.size()));
-    for (const Waypoint& waypoint : waypoints)
+    std::vector<unsigned int> kept;
+    smoothWaypoints(points, kept);
+    CCArray* steps = CCArray::createWithCapacity(static_cast<unsigned int>(kept.size()));
+    for (unsigned int index : kept)
     {
-        ShortestPathStep* step = stepAt(m_pPath, waypoint.order);
-        step->setMapPosition(waypoint.point);
-        kept->addObject(step);
+        ShortestPathStep* step = stepAt(m_pPath, index);
+        step->setMapPosition(points[index]);
+        steps->addObject(step);
     }
     m_pPath->removeAllObjects();
-    m_pPath->addObjectsFromArray(kept);
+    m_pPath->addObjectsFromArray(steps);
 }
 
-void PathFindUnit::smoothWaypoints(std::vector<Waypoint>& waypoints)
+void PathFindUnit::smoothWaypoints(std::vector<CCPoint>& points, std::vector<unsigned int>& kept)
 {
-    if (waypoints.empty())
+    kept.clear();
+    if (points.empty())
     {
         return;
     }
-    waypoints.front().point = m_source;
-    waypoints.back().point = m_target;
-    if (waypoints.size() < 3)
+    points.front() = m_source;
+    points.back() = m_target;
+    std::vector<unsigned int> all;
+    for (unsigned int i = 0; i < points.size(); ++i)
     {
+        all.push_back(i);
+    }
+    if (points.size() < 3)
+    {
+        kept.swap(all);
         return;
     }
-    removeCollinearWaypoints(waypoints);
-    if (waypoints.size() >= 3)
+    removeCollinearWaypoints(points, all);
+    if (all.size() < 3)
     {
-        removeHiddenWaypoints(waypoints);
+        kept.swap(all);
+        return;
     }
+    removeHiddenWaypoints(points, all, kept);
 }
 
 // Walking back from an anchor, the waypoints that lie on the line from the anchor through
 // their successors go, up to the first bend; the walk goes on from the waypoint before the
-// bend. A walk that reaches the first waypoint without a bend removes nothing.
-void PathFindUnit::removeCollinearWaypoints(std::vector<Waypoint>& waypoints)
+// bend. A walk that reaches the first waypoint without a bend removes nothing. Every walk
+// reads below the waypoints gone so far, so they are only marked, and left out at the end.
+void PathFindUnit::removeCollinearWaypoints(const std::vector<CCPoint>& points,
+                                            std::vector<unsigned int>& kept)
 {
-    int anchor = static_cast<int>(waypoints.size()) - 1;
+    std::vector<bool> removed(kept.size(), false);
+    int anchor = static_cast<int>(kept.size()) - 1;
     while (anchor >= 2)
     {
-        const CCPoint a = waypoints[static_cast<size_t>(anchor)].point;
+        const CCPoint& a = points[kept[static_cast<size_t>(anchor)]];
         int marked = 0;
         int bend = -1;
         for (int b = anchor - 1; b >= 1; --b)
         {
-            const CCPoint p = waypoints[static_cast<size_t>(b)].point;
-            const CCPoint before = waypoints[static_cast<size_t>(b - 1)].point;
+            const CCPoint& p = points[kept[static_cast<size_t>(b)]];
+            const CCPoint& before = points[kept[static_cast<size_t>(b - 1)]];
             if ((before.x - p.x) * (p.y - a.y) == (before.y - p.y) * (p.x - a.x))
             {
                 ++marked;
@@ -213,29 +227,52 @@ void PathFindUnit::removeCollinearWaypoints(std::vector<Waypoint>& waypoints)
             continue;
         }
         // the marked waypoints are those between the bend and the anchor
-        waypoints.erase(waypoints.begin() + bend + 1, waypoints.begin() + bend + 1 + marked);
+        for (int k = bend + 1; k <= bend + marked; ++k)
+        {
+            removed[static_cast<size_t>(k)] = true;
+        }
         anchor = bend - 1;
     }
+    size_t count = 0;
+    for (size_t i = 0; i < kept.size(); ++i)
+    {
+        if (!removed[i])
+        {
+            kept[count++] = kept[i];
+        }
+    }
+    kept.resize(count);
 }
 
-// From each waypoint in turn, every waypoint up to the farthest one in sight goes. The
-// segments to the later waypoints fan out from one point, so where one was blocked is the
-// first place to look on the next.
-void PathFindUnit::removeHiddenWaypoints(std::vector<Waypoint>& waypoints)
+// From each waypoint in turn, every waypoint up to the farthest one in sight goes; the
+// farthest becomes the next waypoint to look from, or else the one after it. The segments
+// from one waypoint fan out, so where one was blocked is the first place to look on the next.
+void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
+                                         const std::vector<unsigned int>& waypoints,
+                                         std::vector<unsigned int>& kept)
 {
-    for (size_t i = 0; waypoints.size() >= i + 3; ++i)
+    const size_t count = waypoints.size();
+    size_t from = 0;
+    kept.push_back(waypoints[0]);
+    while (count - from >= 3)
     {
-        const CCPoint from = waypoints[i].point;
+        const CCPoint& origin = points[waypoints[from]];
         SightHint hint;
-        for (size_t k = waypoints.size() - 1; k >= i + 2; --k)
+        size_t next = from + 1;
+        for (size_t k = count - 1; k >= from + 2; --k)
         {
-            if (!m_pGrid->isBlockBetween(from, waypoints[k].point, hint))
+            if (!m_pGrid->isBlockBetween(origin, points[waypoints[k]], hint))
             {
-                waypoints.erase(waypoints.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                waypoints.begin() + static_cast<std::ptrdiff_t>(k));
+                next = k;
                 break;
             }
         }
+        from = next;
+        kept.push_back(waypoints[from]);
+    }
+    for (size_t k = from + 1; k < count; ++k)
+    {
+        kept.push_back(waypoints[k]);
     }
 }
 

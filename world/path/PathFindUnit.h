@@ -39,20 +39,15 @@ public:
     void computeStepDirections();
 
 private:
-    // A waypoint while the path is thinned: where it stands, its cell and its place in the
-    // path before thinning.
-    struct Waypoint
-    {
-        cocos2d::CCPoint point;
-        cocos2d::CCPoint cell;
-        unsigned int order;
-    };
-
     PathFindUnit();
 
-    void smoothWaypoints(std::vector<Waypoint>& waypoints);
-    void removeCollinearWaypoints(std::vector<Waypoint>& waypoints);
-    void removeHiddenWaypoints(std::vector<Waypoint>& waypoints);
+    // The thinning, on the waypoints' points: kept gets the indices of those that stay.
+    void smoothWaypoints(std::vector<cocos2d::CCPoint>& points, std::vector<unsigned int>& kept);
+    void removeCollinearWaypoints(const std::vector<cocos2d::CCPoint>& points,
+                                  std::vector<unsigned int>& kept);
+    void removeHiddenWaypoints(const std::vector<cocos2d::CCPoint>& points,
+                               const std::vector<unsigned int>& waypoints,
+                               std::vector<unsigned int>& kept);
     cocos2d::CCPoint waypoint(unsigned int index);
 
     PathGrid* m_pGrid;

@@ -142,13 +142,111 @@ bool borderPointBlocked(const GridLines& columns, const GridLines& rows, float x
 // Beyond this, float sums of whole pixels are no longer exact: hints are not used there.
 const float kExactPixels = 16777216.0f;
 
+// The hints of a grid whose points need no asking: none.
+struct NoHints
+{
+    template <class OtherAt>
+    bool proveBlocked(bool, const GridLines&, float, float, OtherAt)
+    {
+        return false;
+    }
+    void remember(bool, float) {}
+};
+
+// The hints of a grid blocked by its cells alone, tested straight on the cell bits.
+class CellHints
+{
+public:
+    CellHints(const CellGrid& grid, const GridLines& columns, const GridLines& rows,
+              SightHint& hint)
+        : m_grid(grid)
+        , m_columns(columns)
+        , m_rows(rows)
+        , m_hint(hint)
+    {}
+
+    // Whether one of the hint's lines is among the walk's (first, first + step, ... below end;
+    // first at least) and blocks the segment there.
+    template <class OtherAt>
+    bool proveBlocked(bool alongX, const GridLines& lines, float first, float end, OtherAt otherAt)
+    {
+        const long long step = lines.step();
+        for (int n = 0; n < m_hint.count; ++n)
+        {
+            const SightHint::Line& line =
+                m_hint.lines[(m_hint.newest + SightHint::kLines - n) % SightHint::kLines];
+            if (line.alongX != alongX)
+            {
+                continue;
+            }
+            const float v = line.position;
+            const bool sampled = v == first || (v > first && v < end &&
+                                                static_cast<long long>(v - first) % step == 0);
+            if (sampled && isBlockedBeside(line, otherAt(v)))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void remember(bool alongX, float v)
+    {
+        for (int n = 0; n < m_hint.count; ++n)
+        {
+            if (m_hint.lines[n].alongX == alongX && m_hint.lines[n].position == v)
+            {
+                return;
+            }
+        }
+        const float before = v - static_cast<float>(alongX ? m_columns.step() : m_rows.step());
+        SightHint::Line line = {alongX, v, alongX ? m_grid.columnAt(before) : m_grid.rowAt(before),
+                                alongX ? m_grid.columnAt(v) : m_grid.rowAt(v)};
+        m_hint.newest = m_hint.count == 0 ? 0 : (m_hint.newest + 1) % SightHint::kLines;
+        m_hint.lines[m_hint.newest] = line;
+        m_hint.count = std::min(m_hint.count + 1, SightHint::kLines);
+    }
+
+private:
+    // The border test of the sample on the line whose other coordinate is other: off the
+    // crossing lines it asks the two cells beside the line at the truncated coordinate.
+    bool isBlockedBeside(const SightHint::Line& line, float other) const
+    {
+        const GridLines& across = line.alongX ? m_rows : m_columns;
+        if (across.holds(other))
+        {
+            const float x = line.alongX ? line.position : other;
+            const float y = line.alongX ? other : line.position;
+            return borderPointBlocked(m_columns, m_rows, x, y,
+                                      [this](float x, float y) { return m_grid.isBlock(x, y); });
+        }
+        const float truncated = static_cast<float>(static_cast<int>(other));
+        const int at = line.alongX ? m_grid.rowAt(truncated) : m_grid.columnAt(truncated);
+        if (at < 0 || line.before < 0 || line.after < 0)
+        {
+            return true;
+        }
+        const unsigned cell = static_cast<unsigned>(at);
+        const unsigned before = static_cast<unsigned>(line.before);
+        const unsigned after = static_cast<unsigned>(line.after);
+        return line.alongX
+                   ? m_grid.isCellBlocked(before, cell) || m_grid.isCellBlocked(after, cell)
+                   : m_grid.isCellBlocked(cell, before) || m_grid.isCellBlocked(cell, after);
+    }
+
+    const CellGrid& m_grid;
+    const GridLines& m_columns;
+    const GridLines& m_rows;
+    SightHint& m_hint;
+};
+
 // The samples of the segment a-b on the grid lines it crosses, walked from the smaller
-// coordinate; blocked at the first sample that isBorderBlocked(x, y) refuses. With a hint,
-// the sample on the hint's line comes first: the walk's answer is whether any sample is
-// blocked, so the order changes how soon it is known, not what it is.
-template <class IsBorderBlocked>
+// coordinate; blocked at the first sample that isBorderBlocked(x, y) refuses. The hints'
+// samples come first: the walk's answer is whether any sample is blocked, so the order
+// changes how soon it is known, not what it is.
+template <class IsBorderBlocked, class Hints>
 bool walkSightLine(const GridLines& columns, const GridLines& rows, const CCPoint& a,
-                   const CCPoint& b, SightHint* hint, IsBorderBlocked isBorderBlocked)
+                   const CCPoint& b, Hints& hints, IsBorderBlocked isBorderBlocked)
 {
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
@@ -166,12 +264,16 @@ bool walkSightLine(const GridLines& columns, const GridLines& rows, const CCPoin
     const float step = static_cast<float>(lines.step());
     const float start = alongX ? std::min(a.x, b.x) : std::min(a.y, b.y);
     const float end = alongX ? std::max(a.x, b.x) : std::max(a.y, b.y);
-    auto blockedAt = [&](float v) {
+    // the other coordinate of the sample on the line v
+    auto otherAt = [&](float v) {
         if (alongX)
         {
-            return isBorderBlocked(v, absDy == 0 ? a.y : intercept + slope * v);
+            return absDy == 0 ? a.y : intercept + slope * v;
         }
-        return isBorderBlocked(absDx == 0 ? a.x : (v - intercept) / slope, v);
+        return absDx == 0 ? a.x : (v - intercept) / slope;
+    };
+    auto blockedAt = [&](float v) {
+        return alongX ? isBorderBlocked(v, otherAt(v)) : isBorderBlocked(otherAt(v), v);
     };
     if (!(start < end))
     {
@@ -179,27 +281,17 @@ bool walkSightLine(const GridLines& columns, const GridLines& rows, const CCPoin
     }
     const float first = lines.holds(start) ? start : lines.next(start);
     const bool exact = std::fabs(first) < kExactPixels && std::fabs(end) < kExactPixels;
-    if (hint && hint->valid && hint->alongX == alongX && exact)
+    if (exact && hints.proveBlocked(alongX, lines, first, end, otherAt))
     {
-        const float line = hint->line;
-        const bool sampled =
-            line == first ||
-            (line > first && line < end &&
-             static_cast<long long>(line - first) % static_cast<long long>(lines.step()) == 0);
-        if (sampled && blockedAt(line))
-        {
-            return true;
-        }
+        return true;
     }
     for (float v = first;;)
     {
         if (blockedAt(v))
         {
-            if (hint)
+            if (exact)
             {
-                hint->valid = true;
-                hint->alongX = alongX;
-                hint->line = v;
+                hints.remember(alongX, v);
             }
             return true;
         }
@@ -240,12 +332,14 @@ bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b, SightHint& hin
     const GridLines rows(static_cast<int>(grid->cellHeight()));
     if (isBlockedByCellsAlone())
     {
-        return walkSightLine(columns, rows, a, b, &hint, [&](float x, float y) {
+        CellHints hints(*grid, columns, rows, hint);
+        return walkSightLine(columns, rows, a, b, hints, [&](float x, float y) {
             return borderPointBlocked(columns, rows, x, y,
                                       [grid](float x, float y) { return grid->isBlock(x, y); });
         });
     }
-    return walkSightLine(columns, rows, a, b, NULL,
+    NoHints none;
+    return walkSightLine(columns, rows, a, b, none,
                          [this](float x, float y) { return isBorderPointBlocked(CCPoint(x, y)); });
 }
 

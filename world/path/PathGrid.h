@@ -8,20 +8,30 @@ namespace QZRM {
 
 class CellGrid;
 
-// Where a sight test found its block: the grid line (an x when the walk went along x, else a
-// y) that the test of a neighbouring segment tries first, as such segments are mostly blocked
-// in the same place.
+// Where the last sight tests from one point found their blocks: a few grid lines (an x when
+// the walk went along x, else a y) with the grid columns or rows on either side, which the
+// test of another segment from that point tries first, since such segments are mostly
+// blocked in the same few places.
 struct SightHint
 {
+    struct Line
+    {
+        bool alongX;
+        float position;
+        int before; // the column (row) before the line, -1 where every point is blocked
+        int after;
+    };
+
+    static const int kLines = 4;
+
     SightHint()
-        : valid(false)
-        , alongX(false)
-        , line(0)
+        : count(0)
+        , newest(0)
     {}
 
-    bool valid;
-    bool alongX;
-    float line;
+    Line lines[kLines];
+    int count;
+    int newest;
 };
 
 // The walkable cells of a map as the path finder reads them: which points are blocked, the
@@ -62,8 +72,8 @@ public:
     // Whether the segment a-b crosses a blocked cell, sampled where it crosses grid lines.
     // Blocked without a map.
     bool isBlockBetween(const cocos2d::CCPoint& a, const cocos2d::CCPoint& b);
-    // The same answer. On a grid blocked by its cells alone the sample on the hint's line, when
-    // the segment has one, is taken first, and a blocked walk leaves its line in the hint.
+    // The same answer. On a grid blocked by its cells alone the samples on the hint's lines,
+    // where the segment has them, are taken first, and a blocked walk leaves its line there.
     bool isBlockBetween(const cocos2d::CCPoint& a, const cocos2d::CCPoint& b, SightHint& hint);
     // Whether a cell touching a point on the grid lines is blocked.
     bool isBorderPointBlocked(const cocos2d::CCPoint& point);
