@@ -66,20 +66,33 @@ int parentRowOffset(uint8_t code)
     return code / 3 - 1;
 }
 
-// An open step in the heap. A step whose G improved is pushed again; the older entry stays
-// behind with a larger F and is dropped when it surfaces.
+// An open step in the heap, keyed on F and then on the insertion, newest first, in one
+// number: F in the high half, the sequence's complement in the low half. A step whose G
+// improved is pushed again; the older entry stays behind with a larger F and is dropped when
+// it surfaces.
 struct OpenEntry
 {
-    int f;
-    uint32_t sequence;
+    uint64_t key;
     int32_t index;
 };
 
-// The heap's "lower priority" test: larger F, or among equal F the older insertion.
-bool expandedLater(const OpenEntry& a, const OpenEntry& b)
+uint64_t openKey(int f, uint32_t sequence)
 {
-    return a.f > b.f || (a.f == b.f && a.sequence < b.sequence);
+    // the sign bit flipped keeps signed F in order as an unsigned number
+    const uint32_t orderedF = static_cast<uint32_t>(f) ^ 0x80000000u;
+    return (static_cast<uint64_t>(orderedF) << 32) | (0xFFFFFFFFu - sequence);
 }
+
+uint32_t sequenceOf(uint64_t key)
+{
+    return 0xFFFFFFFFu - static_cast<uint32_t>(key);
+}
+
+// The heap's "lower priority" test: the larger key.
+struct ExpandedLater
+{
+    bool operator()(const OpenEntry& a, const OpenEntry& b) const { return a.key > b.key; }
+};
 
 // Where the bit of a search column or row lies in the cell bits; -1 where no cell is free.
 struct ColumnBit
@@ -333,11 +346,11 @@ public:
         std::vector<OpenEntry>& heap = m_work.heap();
         while (!heap.empty())
         {
-            std::pop_heap(heap.begin(), heap.end(), expandedLater);
+            std::pop_heap(heap.begin(), heap.end(), ExpandedLater());
             const OpenEntry entry = heap.back();
             heap.pop_back();
             CellRecord& record = m_work.record(entry.index);
-            if (record.state != kOpen || record.sequence != entry.sequence)
+            if (record.state != kOpen || sequenceOf(entry.key) != record.sequence)
             {
                 continue; // an entry left behind by a better G
             }
@@ -379,10 +392,10 @@ private:
         record.g = g;
         record.parent = parentCode(from.column - column, from.row - row);
         record.sequence = ++m_sequence;
-        OpenEntry entry = {g + estimate(column, row), m_sequence, index};
+        OpenEntry entry = {openKey(g + estimate(column, row), m_sequence), index};
         std::vector<OpenEntry>& heap = m_work.heap();
         heap.push_back(entry);
-        std::push_heap(heap.begin(), heap.end(), expandedLater);
+        std::push_heap(heap.begin(), heap.end(), ExpandedLater());
     }
 
     Cells m_cells;

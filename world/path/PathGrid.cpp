@@ -79,6 +79,17 @@ CCArray* PathGrid::getWalkableNeighbours(const CCPoint& cell)
 
 namespace {
 
+// Whether v == floor(v), without the library's floor: below 2^23 a float is whole when it
+// survives the trip through int, above it every float is whole, and NaN never is.
+bool isWhole(float v)
+{
+    if (std::fabs(v) < 8388608.0f)
+    {
+        return static_cast<float>(static_cast<int>(v)) == v;
+    }
+    return v == v;
+}
+
 // The lines of one axis of the grid, every step pixels: a value lies on one when it is whole
 // and its integer a multiple of the step.
 class GridLines
@@ -93,7 +104,7 @@ public:
 
     bool holds(float v) const
     {
-        if (v != std::floor(v))
+        if (!isWhole(v))
         {
             return false;
         }
