@@ -8,6 +8,7 @@
 #include "world/path/MCRay.h"
 #include "world/path/PathGrid.h"
 #include "world/path/ShortestPathStep.h"
+#include "world/path/SightShadows.h"
 
 USING_NS_CC;
 
@@ -17,6 +18,9 @@ namespace {
 
 // Searches that take this long are worth a log line.
 const int kSlowSearchMilliseconds = 101;
+
+// With fewer waypoints ahead, testing them costs less than finding the shadows around a point.
+const size_t kShadowedWaypoints = 12;
 
 ShortestPathStep* stepAt(CCArray* path, unsigned int index)
 {
@@ -245,8 +249,9 @@ void PathFindUnit::removeCollinearWaypoints(const std::vector<CCPoint>& points,
 }
 
 // From each waypoint in turn, every waypoint up to the farthest one in sight goes; the
-// farthest becomes the next waypoint to look from, or else the one after it. The segments
-// from one waypoint fan out, so where one was blocked is the first place to look on the next.
+// farthest becomes the next waypoint to look from, or else the one after it. The shadows of
+// the cells around the waypoint settle most of the far ones; of the others, the segments fan
+// out from one point, so where one was blocked is the first place to look on the next.
 void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
                                          const std::vector<unsigned int>& waypoints,
                                          std::vector<unsigned int>& kept)
@@ -258,10 +263,13 @@ void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
     {
         const CCPoint& origin = points[waypoints[from]];
         SightHint hint;
+        const SightShadows shadows =
+            count - from > kShadowedWaypoints ? SightShadows(*m_pGrid, origin) : SightShadows();
         size_t next = from + 1;
         for (size_t k = count - 1; k >= from + 2; --k)
         {
-            if (!m_pGrid->isBlockBetween(origin, points[waypoints[k]], hint))
+            const CCPoint& point = points[waypoints[k]];
+            if (!shadows.hides(point) && !m_pGrid->isBlockBetween(origin, point, hint))
             {
                 next = k;
                 break;

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/support/CoreTestSupport.h"
+#include "world/map/CellGrid.h"
+#include "world/path/PathGrid.h"
+#include "world/path/SightShadows.h"
+#include "world/support/TestGrids.h"
+
+USING_NS_CC;
+using QZRM::CellGrid;
+using QZRM::PathGrid;
+using QZRM::SightShadows;
+
+namespace {
+
+CellGrid scatteredGrid(std::mt19937& random, int side, unsigned cellSize, int density)
+{
+    std::vector<unsigned char> bytes(static_cast<size_t>(side) * side);
+    for (unsigned char& byte : bytes)
+    {
+        byte = static_cast<int>(random() % 100) < density ? 1 : 0;
+    }
+    CellGrid cells;
+    cells.init(cellSize, cellSize, static_cast<unsigned>(side), static_cast<unsigned>(side),
+               static_cast<uint32_t>(side) * cellSize, static_cast<uint32_t>(side) * cellSize,
+               bytes.data());
+    return cells;
+}
+
+} // namespace
+
+// What the shadows hide the sight test must find blocked, from points anywhere in a cell to
+// points anywhere; and on scattered walls they hide most far points.
+TEST(SightShadows, HideOnlyBlockedSegments)
+{
+    std::mt19937 random(7);
+    const struct
+    {
+        unsigned cellSize;
+        int density;
+    } cases[] = {{16, 20}, {16, 30}, {10, 10}, {2, 25}, {32, 15}};
+    for (const auto& c : cases)
+    {
+        CellGrid cells = scatteredGrid(random, 96, c.cellSize, c.density);
+        PathGrid grid(&cells);
+        const float size = static_cast<float>(cells.mapWidth());
+        std::uniform_real_distribution<float> anywhere(0, size);
+        int far = 0, hidden = 0;
+        for (int n = 0; n < 300; ++n)
+        {
+            // whole, half and quarter pixels, and cell centres
+            const float grain = n % 3 == 0 ? 1.0f : 4.0f;
+            const CCPoint from(std::floor(anywhere(random) * grain) / grain,
+                               std::floor(anywhere(random) * grain) / grain);
+            const SightShadows shadows(grid, from);
+            for (int k = 0; k < 60; ++k)
+            {
+                const CCPoint to(std::floor(anywhere(random) * grain) / grain,
+                                 std::floor(anywhere(random) * grain) / grain);
+                const bool hides = shadows.hides(to);
+                if (hides)
+                {
+                    ASSERT_TRUE(grid.isBlockBetween(from, to))
+                        << "cells of " << c.cellSize << ", from (" << from.x << "," << from.y
+                        << ") to (" << to.x << "," << to.y << ")";
+                }
+                if (ccpDistance(from, to) > 12 * c.cellSize + 100)
+                {
+                    ++far;
+                    hidden += hides ? 1 : 0;
+                }
+            }
+        }
+        if (c.density >= 20 && c.cellSize > 2)
+        {
+            EXPECT_GT(hidden, far / 2) << "cells of " << c.cellSize;
+        }
+    }
+}
+
+// Mirrored maps, maps not made of whole cells, cells that are not square and grids with rules
+// of their own: nothing is hidden.
+TEST(SightShadows, HideNothingWhereTheLinesAreNotTheCellsEdges)
+{
+    std::mt19937 random(8);
+    CellGrid mirrored = scatteredGrid(random, 40, 16, 40);
+    mirrored.setMirrorMode(1);
+    CellGrid wider = worldtest::textGrid(std::vector<std::string>(40, std::string(40, '#')), 16, 16,
+                                         40 * 16 + 5, 40 * 16);
+    CellGrid oblong =
+        worldtest::textGrid(std::vector<std::string>(40, std::string(40, '#')), 16, 8);
+    worldtest::RectBlockedGrid ruled(
+        worldtest::textGrid(std::vector<std::string>(40, std::string(40, '#'))));
+    PathGrid mirroredGrid(&mirrored), widerGrid(&wider), oblongGrid(&oblong);
+    for (PathGrid* grid : std::vector<PathGrid*>{&mirroredGrid, &widerGrid, &oblongGrid, &ruled})
+    {
+        const SightShadows shadows(*grid, CCPoint(200, 150));
+        EXPECT_FALSE(shadows.hides(CCPoint(20, 30)));
+        EXPECT_FALSE(shadows.hides(CCPoint(600, 310)));
+    }
+}
