@@ -263,17 +263,22 @@ void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
     {
         const CCPoint& origin = points[waypoints[from]];
         SightHint hint;
-        const SightShadows shadows =
+        SightShadows shadows =
             count - from > kShadowedWaypoints ? SightShadows(*m_pGrid, origin) : SightShadows();
         size_t next = from + 1;
         for (size_t k = count - 1; k >= from + 2; --k)
         {
             const CCPoint& point = points[waypoints[k]];
-            if (!shadows.hides(point) && !m_pGrid->isBlockBetween(origin, point, hint))
+            if (shadows.hides(point))
+            {
+                continue;
+            }
+            if (!m_pGrid->isBlockBetween(origin, point, hint))
             {
                 next = k;
                 break;
             }
+            shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
         }
         from = next;
         kept.push_back(waypoints[from]);

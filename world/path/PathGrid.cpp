@@ -156,6 +156,9 @@ const float kExactPixels = 16777216.0f;
 // The hints of a grid whose points need no asking: none.
 struct NoHints
 {
+    // the walk goes from the smaller coordinate, as each of its tests may be watched
+    static const bool kFromOrigin = false;
+
     template <class OtherAt>
     bool proveBlocked(bool, const GridLines&, float, float, OtherAt)
     {
@@ -168,6 +171,10 @@ struct NoHints
 class CellHints
 {
 public:
+    // The walk may go from a's end, where the segments from one point lie closest: what
+    // blocks one blocks its neighbours there, and its shadow is widest.
+    static const bool kFromOrigin = true;
+
     CellHints(const CellGrid& grid, const GridLines& columns, const GridLines& rows,
               SightHint& hint)
         : m_grid(grid)
@@ -201,6 +208,18 @@ public:
         return false;
     }
 
+    // isBlock of the grid, which notes the cell that blocks
+    bool isBlock(float x, float y) const
+    {
+        if (!m_grid.isBlock(x, y))
+        {
+            return false;
+        }
+        m_hint.blockedColumn = m_grid.columnAt(x);
+        m_hint.blockedRow = m_grid.rowAt(y);
+        return true;
+    }
+
     void remember(bool alongX, float v)
     {
         for (int n = 0; n < m_hint.count; ++n)
@@ -229,7 +248,7 @@ private:
             const float x = line.alongX ? line.position : other;
             const float y = line.alongX ? other : line.position;
             return borderPointBlocked(m_columns, m_rows, x, y,
-                                      [this](float x, float y) { return m_grid.isBlock(x, y); });
+                                      [this](float x, float y) { return isBlock(x, y); });
         }
         const float truncated = static_cast<float>(static_cast<int>(other));
         const int at = line.alongX ? m_grid.rowAt(truncated) : m_grid.columnAt(truncated);
@@ -237,12 +256,18 @@ private:
         {
             return true;
         }
-        const unsigned cell = static_cast<unsigned>(at);
-        const unsigned before = static_cast<unsigned>(line.before);
-        const unsigned after = static_cast<unsigned>(line.after);
-        return line.alongX
-                   ? m_grid.isCellBlocked(before, cell) || m_grid.isCellBlocked(after, cell)
-                   : m_grid.isCellBlocked(cell, before) || m_grid.isCellBlocked(cell, after);
+        for (int side : {line.before, line.after})
+        {
+            const int column = line.alongX ? side : at;
+            const int row = line.alongX ? at : side;
+            if (m_grid.isCellBlocked(static_cast<unsigned>(column), static_cast<unsigned>(row)))
+            {
+                m_hint.blockedColumn = column;
+                m_hint.blockedRow = row;
+                return true;
+            }
+        }
+        return false;
     }
 
     const CellGrid& m_grid;
@@ -296,6 +321,23 @@ bool walkSightLine(const GridLines& columns, const GridLines& rows, const CCPoin
     {
         return true;
     }
+    if (Hints::kFromOrigin && exact)
+    {
+        // the lines first + j * step below end, and first itself
+        const double span = (static_cast<double>(end) - first) / lines.step();
+        const int count = std::max(1, static_cast<int>(std::ceil(span)));
+        const bool fromEnd = (alongX ? a.x : a.y) == end;
+        for (int j = 0; j < count; ++j)
+        {
+            const float v = first + step * static_cast<float>(fromEnd ? count - 1 - j : j);
+            if (blockedAt(v))
+            {
+                hints.remember(alongX, v);
+                return true;
+            }
+        }
+        return false;
+    }
     for (float v = first;;)
     {
         if (blockedAt(v))
@@ -344,9 +386,11 @@ bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b, SightHint& hin
     if (isBlockedByCellsAlone())
     {
         CellHints hints(*grid, columns, rows, hint);
+        hint.blockedColumn = -1;
+        hint.blockedRow = -1;
         return walkSightLine(columns, rows, a, b, hints, [&](float x, float y) {
             return borderPointBlocked(columns, rows, x, y,
-                                      [grid](float x, float y) { return grid->isBlock(x, y); });
+                                      [&hints](float x, float y) { return hints.isBlock(x, y); });
         });
     }
     NoHints none;

@@ -27,11 +27,16 @@ struct SightHint
     SightHint()
         : count(0)
         , newest(0)
+        , blockedColumn(-1)
+        , blockedRow(-1)
     {}
 
     Line lines[kLines];
     int count;
     int newest;
+    // the grid cell that blocked the last blocked test, -1 when none did (an edge, say)
+    int blockedColumn;
+    int blockedRow;
 };
 
 // The walkable cells of a map as the path finder reads them: which points are blocked, the

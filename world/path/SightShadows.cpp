@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "world/map/CellGrid.h"
 #include "world/path/PathGrid.h"
@@ -13,15 +14,14 @@ namespace QZRM {
 
 namespace {
 
-// How far around the point blocked cells are looked for, in cells.
-const int kRings = 5;
+// How far around the point blocked cells are looked for at once, in cells; farther ones are
+// those the tests find.
+const int kRings = 3;
 // How far inside a cell's span a crossing must lie: far more than the rounding of the sight
 // test's float line, and off the grid lines, where the test asks other cells.
 const double kMargin = 0.25;
 // Maps this large leave too little of the margin to the float line.
 const unsigned kLargestMap = 65536;
-// Segments longer than this (pixels) walk along y only within 46.5 degrees of the vertical.
-const double kShortestReach = 100;
 
 // The direction of (dx, dy) counter-clockwise from +x: 0 to 8, 2 a quarter turn, monotone in
 // the angle, and 4 apart for opposite directions.
@@ -39,48 +39,34 @@ int binOf(double angle, int bins)
     return std::min(bins - 1, std::max(0, static_cast<int>(angle * bins / 8)));
 }
 
-// Marks the bins that lie wholly within [from, to] (pseudo-angles).
-void markBins(bool* bins, int count, double from, double to)
+// The bins that lie wholly within [from, to] (pseudo-angles) are hidden beyond reach.
+void hideBins(float* bins, int count, double from, double to, float reach)
 {
     const int first = static_cast<int>(std::ceil(from * count / 8));
     const int last = static_cast<int>(std::floor(to * count / 8)) - 1;
     for (int bin = std::max(0, first); bin <= std::min(count - 1, last); ++bin)
     {
-        bins[bin] = true;
+        bins[bin] = std::min(bins[bin], reach);
     }
-}
-
-bool allMarked(const bool* bins, int count, double from, double to)
-{
-    for (int bin = binOf(from, count); bin <= binOf(to, count); ++bin)
-    {
-        if (!bins[bin])
-        {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
 
 SightShadows::SightShadows()
     : m_bKnown(false)
-    , m_bEverywhere(false)
     , m_fromX(0)
     , m_fromY(0)
-    , m_reach(0)
+    , m_cellSize(0)
+    , m_mapHeight(0)
 {}
 
 SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
     : m_bKnown(false)
-    , m_bEverywhere(false)
     , m_fromX(from.x)
     , m_fromY(from.y)
-    , m_reach(0)
+    , m_cellSize(0)
+    , m_mapHeight(0)
 {
-    std::fill(m_alongX, m_alongX + kBins, false);
-    std::fill(m_alongY, m_alongY + kBins, false);
     const CellGrid* cells = grid.cellGrid();
     if (!cells || !grid.isBlockedByCellsAlone() || !cells->hasCells())
     {
@@ -96,17 +82,21 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
         return;
     }
     const float mapWidth = static_cast<float>(cells->mapWidth());
-    const float mapHeight = static_cast<float>(cells->mapHeight());
-    if (!(from.x > 0 && from.x < mapWidth && from.y > 0 && from.y < mapHeight))
+    m_mapHeight = static_cast<float>(cells->mapHeight());
+    if (!(from.x > 0 && from.x < mapWidth && from.y > 0 && from.y < m_mapHeight))
     {
         return;
     }
-    const float cellSize = static_cast<float>(size);
-    const int column = static_cast<int>(from.x / cellSize);
-    const int row = static_cast<int>((mapHeight - from.y) / cellSize);
+    m_bKnown = true;
+    m_cellSize = static_cast<float>(size);
+    const float unseen = std::numeric_limits<float>::infinity();
+    std::fill(m_alongX, m_alongX + kBins, unseen);
+    std::fill(m_alongY, m_alongY + kBins, unseen);
+    const int column = static_cast<int>(from.x / m_cellSize);
+    const int row = static_cast<int>((m_mapHeight - from.y) / m_cellSize);
     const int columns = static_cast<int>(cells->columns());
     const int rows = static_cast<int>(cells->rows());
-    for (int ring = 1; ring <= kRings && !m_bEverywhere; ++ring)
+    for (int ring = 1; ring <= kRings; ++ring)
     {
         for (int r = row - ring; r <= row + ring; ++r)
         {
@@ -116,44 +106,47 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
                 if (c >= 0 && r >= 0 && c < columns && r < rows &&
                     cells->isCellBlocked(static_cast<unsigned>(c), static_cast<unsigned>(r)))
                 {
-                    hideBehindCell(c, r, cellSize, mapHeight);
+                    hideBehindCell(c, r);
                 }
             }
         }
-        m_bEverywhere = hidesEveryDirection();
     }
-    const double reach = std::max(std::sqrt(m_reach), kShortestReach) + 1;
-    m_reach = reach * reach;
-    m_bKnown = true;
 }
 
 // A segment that walks along x samples every vertical line it crosses; on the cell's left
 // side the cell to the right is asked, on its right side the cell to the left, at the row of
 // the truncated y. One that walks along y samples every horizontal line, asking the two rows
 // below the line at the truncated x: the cell answers on its top edge and on the line above.
-void SightShadows::hideBehindCell(int column, int row, float cellSize, float mapHeight)
+void SightShadows::hideBehindCell(int column, int row)
 {
-    const double size = cellSize;
+    if (!m_bKnown || column < 0 || row < 0)
+    {
+        return;
+    }
+    // a cell that blocks again was met in a direction it already hides no further
+    const std::pair<int, int> cell(column, row);
+    if (std::find(m_cells.begin(), m_cells.end(), cell) != m_cells.end())
+    {
+        return;
+    }
+    m_cells.push_back(cell);
+    const double size = m_cellSize;
     const double left = column * size;
-    const double top = mapHeight - row * size;
+    const double top = m_mapHeight - row * size;
     const double bottom = top - size;
     const double low = bottom + 1 + kMargin;
     const double high = top - kMargin;
-    // of two lines on one side of the point the nearer one hides more
     const double right = left + size;
     for (double x : {left, right})
     {
-        const bool nearer = (x == left && m_fromX < right) || (x == right && m_fromX > left);
-        if (nearer && std::fabs(x - m_fromX) >= 0.5)
+        if (std::fabs(x - m_fromX) >= 0.5)
         {
             hideBehindSide(m_alongX, x - m_fromX, low - m_fromY, x - m_fromX, high - m_fromY);
         }
     }
-    const double above = top + size;
-    for (double y : {top, above})
+    for (double y : {top, top + size})
     {
-        const bool nearer = (y == top && m_fromY < above) || (y == above && m_fromY > top);
-        if (nearer && std::fabs(y - m_fromY) >= 0.5)
+        if (std::fabs(y - m_fromY) >= 0.5)
         {
             hideBehindSide(m_alongY, left + kMargin - m_fromX, y - m_fromY,
                            right - kMargin - m_fromX, y - m_fromY);
@@ -162,36 +155,25 @@ void SightShadows::hideBehindCell(int column, int row, float cellSize, float map
 }
 
 // The directions through a side, seen from the point, which does not lie on its line: less
-// than half a turn, across 0 when the angles lie more than 4 apart.
-void SightShadows::hideBehindSide(bool* bins, double dx1, double dy1, double dx2, double dy2)
+// than half a turn, across 0 when the angles lie more than 4 apart. They are hidden beyond
+// the side's farther end, and a pixel more for the float line.
+void SightShadows::hideBehindSide(float* bins, double dx1, double dy1, double dx2, double dy2)
 {
-    m_reach = std::max(m_reach, std::max(dx1 * dx1 + dy1 * dy1, dx2 * dx2 + dy2 * dy2));
+    const double farther = std::sqrt(std::max(dx1 * dx1 + dy1 * dy1, dx2 * dx2 + dy2 * dy2)) + 1;
+    const float reach = static_cast<float>(farther * farther);
     const double a = pseudoAngle(dx1, dy1);
     const double b = pseudoAngle(dx2, dy2);
     const double low = std::min(a, b);
     const double high = std::max(a, b);
     if (high - low > 4)
     {
-        markBins(bins, kBins, high, 8);
-        markBins(bins, kBins, 0, low);
+        hideBins(bins, kBins, high, 8, reach);
+        hideBins(bins, kBins, 0, low, reach);
     }
     else
     {
-        markBins(bins, kBins, low, high);
+        hideBins(bins, kBins, low, high, reach);
     }
-}
-
-// Walks along x run within 45 degrees of the horizontal; long walks along y within 46.5
-// degrees of the vertical.
-bool SightShadows::hidesEveryDirection() const
-{
-    const double tilt = 43.5 * M_PI / 180;
-    const double fromVertical = pseudoAngle(std::cos(tilt), std::sin(tilt));
-    const double toVertical = 4 - fromVertical;
-    return allMarked(m_alongX, kBins, 0, 1) && allMarked(m_alongX, kBins, 3, 5) &&
-           allMarked(m_alongX, kBins, 7, 8) &&
-           allMarked(m_alongY, kBins, fromVertical, toVertical) &&
-           allMarked(m_alongY, kBins, fromVertical + 4, toVertical + 4);
 }
 
 bool SightShadows::hides(const CCPoint& to) const
@@ -210,16 +192,9 @@ bool SightShadows::hides(const CCPoint& to) const
     {
         return false;
     }
-    if (static_cast<double>(dx) * dx + static_cast<double>(dy) * dy <= m_reach)
-    {
-        return false;
-    }
-    if (m_bEverywhere)
-    {
-        return true;
-    }
-    const bool* bins = absDx > absDy ? m_alongX : m_alongY;
-    return bins[binOf(pseudoAngle(dx, dy), kBins)];
+    const float* bins = absDx > absDy ? m_alongX : m_alongY;
+    const double length = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
+    return length > bins[binOf(pseudoAngle(dx, dy), kBins)];
 }
 
 } // namespace QZRM

@@ -2,11 +2,14 @@
 #define WORLD_PATH_SIGHTSHADOWS_H
 
 // SightShadows: the sight tests from one point that are blocked without walking them. On a grid
-// blocked by its cells alone whose lines are the edges of square cells, a blocked cell near
-// the point hides what lies behind it: the test of a longer segment samples the line of one
-// of the cell's sides, inside the cell's span, and finds the cell there. Once the blocked
-// cells around the point hide every direction, every segment longer than the farthest of them
-// is blocked; until then, those in a hidden direction. Other grids hide nothing.
+// blocked by its cells alone whose lines are the edges of square cells, a blocked cell hides
+// what lies behind it: the test of a longer segment samples the line of one of the cell's
+// sides, inside the cell's span, and finds the cell there. The blocked
+// cells around the point, and those that tests from it find, hide their directions beyond
+// them. Other grids hide nothing.
+
+#include <utility>
+#include <vector>
 
 #include "CCGeometry.h"
 
@@ -23,24 +26,26 @@ public:
 
     // True only when isBlockBetween(from, to) is true.
     bool hides(const cocos2d::CCPoint& to) const;
+    // A blocked cell (column, row from the top) that a test from the point found.
+    void hideBehindCell(int column, int row);
 
 private:
     // Over the turn of directions, measured by a pseudo-angle from 0 to 8.
-    static const int kBins = 128;
+    static const int kBins = 256;
 
-    void hideBehindCell(int column, int row, float cellSize, float mapHeight);
-    void hideBehindSide(bool* bins, double dx1, double dy1, double dx2, double dy2);
-    bool hidesEveryDirection() const;
+    void hideBehindSide(float* bins, double dx1, double dy1, double dx2, double dy2);
 
     bool m_bKnown;
-    bool m_bEverywhere;
     float m_fromX;
     float m_fromY;
-    // the square of the distance beyond which the hidden directions hold
-    double m_reach;
-    // directions hidden from the tests that walk along x (by a vertical side) and along y
-    bool m_alongX[kBins];
-    bool m_alongY[kBins];
+    float m_cellSize;
+    float m_mapHeight;
+    // per direction, the square of the distance beyond which it is hidden (infinite where it
+    // is not), for the tests that walk along x (hidden by vertical sides) and along y
+    float m_alongX[kBins];
+    float m_alongY[kBins];
+    // the cells that hide already
+    std::vector<std::pair<int, int>> m_cells;
 };
 
 } // namespace QZRM
