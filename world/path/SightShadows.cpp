@@ -115,7 +115,8 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
 
 // A segment that walks along x samples every vertical line it crosses; on the cell's left
 // side the cell to the right is asked, on its right side the cell to the left, at the row of
-// the truncated y. One that walks along y samples every horizontal line, asking the two rows
+// the truncated y, which holds the cell from a pixel above its bottom edge to a pixel above
+// its top edge. One that walks along y samples every horizontal line, asking the two rows
 // below the line at the truncated x: the cell answers on its top edge and on the line above.
 void SightShadows::hideBehindCell(int column, int row)
 {
@@ -135,7 +136,7 @@ void SightShadows::hideBehindCell(int column, int row)
     const double top = m_mapHeight - row * size;
     const double bottom = top - size;
     const double low = bottom + 1 + kMargin;
-    const double high = top - kMargin;
+    const double high = top + 1 - kMargin;
     const double right = left + size;
     for (double x : {left, right})
     {
