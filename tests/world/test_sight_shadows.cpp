@@ -32,7 +32,8 @@ CellGrid scatteredGrid(std::mt19937& random, int side, unsigned cellSize, int de
 } // namespace
 
 // What the shadows hide the sight test must find blocked, from points anywhere in a cell to
-// points anywhere; and on scattered walls they hide most far points.
+// points anywhere, once they know the cells that earlier tests found; and on scattered walls
+// they hide most far points.
 TEST(SightShadows, HideOnlyBlockedSegments)
 {
     std::mt19937 random(7);
@@ -50,23 +51,28 @@ TEST(SightShadows, HideOnlyBlockedSegments)
         int far = 0, hidden = 0;
         for (int n = 0; n < 300; ++n)
         {
-            // whole, half and quarter pixels, and cell centres
+            // whole, half and quarter pixels
             const float grain = n % 3 == 0 ? 1.0f : 4.0f;
-            const CCPoint from(std::floor(anywhere(random) * grain) / grain,
+            auto point = [&]() {
+                return CCPoint(std::floor(anywhere(random) * grain) / grain,
                                std::floor(anywhere(random) * grain) / grain);
-            const SightShadows shadows(grid, from);
-            for (int k = 0; k < 60; ++k)
+            };
+            const CCPoint from = point();
+            SightShadows shadows(grid, from);
+            QZRM::SightHint hint;
+            for (int k = 0; k < 80; ++k)
             {
-                const CCPoint to(std::floor(anywhere(random) * grain) / grain,
-                                 std::floor(anywhere(random) * grain) / grain);
+                const CCPoint to = point();
                 const bool hides = shadows.hides(to);
-                if (hides)
+                const bool blocked = grid.isBlockBetween(from, to, hint);
+                ASSERT_TRUE(!hides || blocked)
+                    << "cells of " << c.cellSize << ", from (" << from.x << "," << from.y
+                    << ") to (" << to.x << "," << to.y << ")";
+                if (blocked)
                 {
-                    ASSERT_TRUE(grid.isBlockBetween(from, to))
-                        << "cells of " << c.cellSize << ", from (" << from.x << "," << from.y
-                        << ") to (" << to.x << "," << to.y << ")";
+                    shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
                 }
-                if (ccpDistance(from, to) > 12 * c.cellSize + 100)
+                if (k >= 40 && ccpDistance(from, to) > 12 * c.cellSize + 100)
                 {
                     ++far;
                     hidden += hides ? 1 : 0;

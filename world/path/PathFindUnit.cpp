@@ -20,7 +20,7 @@ namespace {
 const int kSlowSearchMilliseconds = 101;
 
 // With fewer waypoints ahead, testing them costs less than finding the shadows around a point.
-const size_t kShadowedWaypoints = 12;
+const size_t kShadowedWaypoints = 8;
 
 ShortestPathStep* stepAt(CCArray* path, unsigned int index)
 {

@@ -14,9 +14,6 @@ namespace QZRM {
 
 namespace {
 
-// How far around the point blocked cells are looked for at once, in cells; farther ones are
-// those the tests find.
-const int kRings = 3;
 // How far inside a cell's span a crossing must lie: far more than the rounding of the sight
 // test's float line, and off the grid lines, where the test asks other cells.
 const double kMargin = 0.25;
@@ -92,25 +89,6 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
     const float unseen = std::numeric_limits<float>::infinity();
     std::fill(m_alongX, m_alongX + kBins, unseen);
     std::fill(m_alongY, m_alongY + kBins, unseen);
-    const int column = static_cast<int>(from.x / m_cellSize);
-    const int row = static_cast<int>((m_mapHeight - from.y) / m_cellSize);
-    const int columns = static_cast<int>(cells->columns());
-    const int rows = static_cast<int>(cells->rows());
-    for (int ring = 1; ring <= kRings; ++ring)
-    {
-        for (int r = row - ring; r <= row + ring; ++r)
-        {
-            const int step = (r == row - ring || r == row + ring) ? 1 : 2 * ring;
-            for (int c = column - ring; c <= column + ring; c += step)
-            {
-                if (c >= 0 && r >= 0 && c < columns && r < rows &&
-                    cells->isCellBlocked(static_cast<unsigned>(c), static_cast<unsigned>(r)))
-                {
-                    hideBehindCell(c, r);
-                }
-            }
-        }
-    }
 }
 
 // A segment that walks along x samples every vertical line it crosses; on the cell's left

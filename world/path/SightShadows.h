@@ -4,9 +4,8 @@
 // SightShadows: the sight tests from one point that are blocked without walking them. On a grid
 // blocked by its cells alone whose lines are the edges of square cells, a blocked cell hides
 // what lies behind it: the test of a longer segment samples the line of one of the cell's
-// sides, inside the cell's span, and finds the cell there. The blocked
-// cells around the point, and those that tests from it find, hide their directions beyond
-// them. Other grids hide nothing.
+// sides, inside the cell's span, and finds the cell there. The blocked cells that tests from
+// the point find hide their directions beyond them. Other grids hide nothing.
 
 #include <utility>
 #include <vector>
