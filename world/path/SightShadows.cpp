@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "world/map/CellGrid.h"
 #include "world/path/PathGrid.h"
@@ -31,22 +30,6 @@ double pseudoAngle(double dx, double dy)
     return dx < 0 ? 4 + 2 * -dy / (-dx - dy) : 6 + 2 * dx / (dx - dy);
 }
 
-int binOf(double angle, int bins)
-{
-    return std::min(bins - 1, std::max(0, static_cast<int>(angle * bins / 8)));
-}
-
-// The bins that lie wholly within [from, to] (pseudo-angles) are hidden beyond reach.
-void hideBins(float* bins, int count, double from, double to, float reach)
-{
-    const int first = static_cast<int>(std::ceil(from * count / 8));
-    const int last = static_cast<int>(std::floor(to * count / 8)) - 1;
-    for (int bin = std::max(0, first); bin <= std::min(count - 1, last); ++bin)
-    {
-        bins[bin] = std::min(bins[bin], reach);
-    }
-}
-
 } // namespace
 
 SightShadows::SightShadows()
@@ -55,6 +38,7 @@ SightShadows::SightShadows()
     , m_fromY(0)
     , m_cellSize(0)
     , m_mapHeight(0)
+    , m_reach(0)
 {}
 
 SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
@@ -63,6 +47,7 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
     , m_fromY(from.y)
     , m_cellSize(0)
     , m_mapHeight(0)
+    , m_reach(0)
 {
     const CellGrid* cells = grid.cellGrid();
     if (!cells || !grid.isBlockedByCellsAlone() || !cells->hasCells())
@@ -86,9 +71,6 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
     }
     m_bKnown = true;
     m_cellSize = static_cast<float>(size);
-    const float unseen = std::numeric_limits<float>::infinity();
-    std::fill(m_alongX, m_alongX + kBins, unseen);
-    std::fill(m_alongY, m_alongY + kBins, unseen);
 }
 
 // A segment that walks along x samples every vertical line it crosses; on the cell's left
@@ -136,23 +118,50 @@ void SightShadows::hideBehindCell(int column, int row)
 // The directions through a side, seen from the point, which does not lie on its line: less
 // than half a turn, across 0 when the angles lie more than 4 apart. They are hidden beyond
 // the side's farther end, and a pixel more for the float line.
-void SightShadows::hideBehindSide(float* bins, double dx1, double dy1, double dx2, double dy2)
+void SightShadows::hideBehindSide(std::vector<Arc>& arcs, double dx1, double dy1, double dx2,
+                                  double dy2)
 {
     const double farther = std::sqrt(std::max(dx1 * dx1 + dy1 * dy1, dx2 * dx2 + dy2 * dy2)) + 1;
-    const float reach = static_cast<float>(farther * farther);
+    m_reach = std::max(m_reach, farther * farther);
     const double a = pseudoAngle(dx1, dy1);
     const double b = pseudoAngle(dx2, dy2);
     const double low = std::min(a, b);
     const double high = std::max(a, b);
     if (high - low > 4)
     {
-        hideBins(bins, kBins, high, 8, reach);
-        hideBins(bins, kBins, 0, low, reach);
+        addArc(arcs, high, 8);
+        addArc(arcs, 0, low);
     }
     else
     {
-        hideBins(bins, kBins, low, high, reach);
+        addArc(arcs, low, high);
     }
+}
+
+// Arcs that meet or overlap become one: a direction in it lies in one of them.
+void SightShadows::addArc(std::vector<Arc>& arcs, double low, double high)
+{
+    std::vector<Arc>::iterator first = arcs.begin();
+    while (first != arcs.end() && first->high < low)
+    {
+        ++first;
+    }
+    Arc merged = {low, high};
+    std::vector<Arc>::iterator last = first;
+    while (last != arcs.end() && last->low <= high)
+    {
+        merged.low = std::min(merged.low, last->low);
+        merged.high = std::max(merged.high, last->high);
+        ++last;
+    }
+    arcs.insert(arcs.erase(first, last), merged);
+}
+
+bool SightShadows::holds(const std::vector<Arc>& arcs, double angle)
+{
+    std::vector<Arc>::const_iterator after = std::upper_bound(
+        arcs.begin(), arcs.end(), angle, [](double a, const Arc& arc) { return a < arc.low; });
+    return after != arcs.begin() && (after - 1)->high >= angle;
 }
 
 bool SightShadows::hides(const CCPoint& to) const
@@ -171,9 +180,8 @@ bool SightShadows::hides(const CCPoint& to) const
     {
         return false;
     }
-    const float* bins = absDx > absDy ? m_alongX : m_alongY;
     const double length = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
-    return length > bins[binOf(pseudoAngle(dx, dy), kBins)];
+    return length > m_reach && holds(absDx > absDy ? m_alongX : m_alongY, pseudoAngle(dx, dy));
 }
 
 } // namespace QZRM

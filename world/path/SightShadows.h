@@ -29,20 +29,28 @@ public:
     void hideBehindCell(int column, int row);
 
 private:
-    // Over the turn of directions, measured by a pseudo-angle from 0 to 8.
-    static const int kBins = 256;
+    // A closed range of directions, as pseudo-angles from 0 to 8 (see the source).
+    struct Arc
+    {
+        double low;
+        double high;
+    };
 
-    void hideBehindSide(float* bins, double dx1, double dy1, double dx2, double dy2);
+    void hideBehindSide(std::vector<Arc>& arcs, double dx1, double dy1, double dx2, double dy2);
+    static void addArc(std::vector<Arc>& arcs, double low, double high);
+    static bool holds(const std::vector<Arc>& arcs, double angle);
 
     bool m_bKnown;
     float m_fromX;
     float m_fromY;
     float m_cellSize;
     float m_mapHeight;
-    // per direction, the square of the distance beyond which it is hidden (infinite where it
-    // is not), for the tests that walk along x (hidden by vertical sides) and along y
-    float m_alongX[kBins];
-    float m_alongY[kBins];
+    // the square of the distance beyond which the hidden directions hold: the farthest side
+    double m_reach;
+    // the hidden directions, sorted and apart, for the tests that walk along x (hidden by
+    // vertical sides) and along y
+    std::vector<Arc> m_alongX;
+    std::vector<Arc> m_alongY;
     // the cells that hide already
     std::vector<std::pair<int, int>> m_cells;
 };
