@@ -21,7 +21,7 @@ const unsigned kLargestMap = 65536;
 
 // The direction of (dx, dy) counter-clockwise from +x: 0 to 8, 2 a quarter turn, monotone in
 // the angle, and 4 apart for opposite directions.
-double pseudoAngle(double dx, double dy)
+inline double pseudoAngle(double dx, double dy)
 {
     if (dy >= 0)
     {
@@ -39,6 +39,8 @@ SightShadows::SightShadows()
     , m_cellSize(0)
     , m_mapHeight(0)
     , m_reach(0)
+    , m_lastAlongX(0)
+    , m_lastAlongY(0)
 {}
 
 SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
@@ -48,6 +50,8 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
     , m_cellSize(0)
     , m_mapHeight(0)
     , m_reach(0)
+    , m_lastAlongX(0)
+    , m_lastAlongY(0)
 {
     const CellGrid* cells = grid.cellGrid();
     if (!cells || !grid.isBlockedByCellsAlone() || !cells->hasCells())
@@ -157,11 +161,20 @@ void SightShadows::addArc(std::vector<Arc>& arcs, double low, double high)
     arcs.insert(arcs.erase(first, last), merged);
 }
 
-bool SightShadows::holds(const std::vector<Arc>& arcs, double angle)
+bool SightShadows::holds(const std::vector<Arc>& arcs, double angle, size_t& last)
 {
+    if (last < arcs.size() && arcs[last].low <= angle && angle <= arcs[last].high)
+    {
+        return true;
+    }
     std::vector<Arc>::const_iterator after = std::upper_bound(
         arcs.begin(), arcs.end(), angle, [](double a, const Arc& arc) { return a < arc.low; });
-    return after != arcs.begin() && (after - 1)->high >= angle;
+    if (after == arcs.begin() || (after - 1)->high < angle)
+    {
+        return false;
+    }
+    last = static_cast<size_t>(after - 1 - arcs.begin());
+    return true;
 }
 
 bool SightShadows::hides(const CCPoint& to) const
@@ -181,7 +194,13 @@ bool SightShadows::hides(const CCPoint& to) const
         return false;
     }
     const double length = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
-    return length > m_reach && holds(absDx > absDy ? m_alongX : m_alongY, pseudoAngle(dx, dy));
+    if (length <= m_reach)
+    {
+        return false;
+    }
+    const double angle = pseudoAngle(dx, dy);
+    return absDx > absDy ? holds(m_alongX, angle, m_lastAlongX)
+                         : holds(m_alongY, angle, m_lastAlongY);
 }
 
 } // namespace QZRM

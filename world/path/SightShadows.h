@@ -38,7 +38,9 @@ private:
 
     void hideBehindSide(std::vector<Arc>& arcs, double dx1, double dy1, double dx2, double dy2);
     static void addArc(std::vector<Arc>& arcs, double low, double high);
-    static bool holds(const std::vector<Arc>& arcs, double angle);
+    // Whether an arc holds the angle; the arc that held the last one is tried first, as the
+    // points asked about one after another mostly lie in one direction.
+    static bool holds(const std::vector<Arc>& arcs, double angle, size_t& last);
 
     bool m_bKnown;
     float m_fromX;
@@ -51,6 +53,8 @@ private:
     // vertical sides) and along y
     std::vector<Arc> m_alongX;
     std::vector<Arc> m_alongY;
+    mutable size_t m_lastAlongX;
+    mutable size_t m_lastAlongY;
     // the cells that hide already
     std::vector<std::pair<int, int>> m_cells;
 };
