@@ -99,11 +99,23 @@ TEST(SightShadows, HideNothingWhereTheLinesAreNotTheCellsEdges)
         worldtest::textGrid(std::vector<std::string>(40, std::string(40, '#')), 16, 8);
     worldtest::RectBlockedGrid ruled(
         worldtest::textGrid(std::vector<std::string>(40, std::string(40, '#'))));
-    PathGrid mirroredGrid(&mirrored), widerGrid(&wider), oblongGrid(&oblong);
+    CellGrid square = worldtest::textGrid(std::vector<std::string>(40, std::string(40, '#')));
+    PathGrid mirroredGrid(&mirrored), widerGrid(&wider), oblongGrid(&oblong), squareGrid(&square);
+    auto hidesAfterEveryCell = [](PathGrid& grid) {
+        SightShadows shadows(grid, CCPoint(200, 150));
+        for (int row = 0; row < 40; ++row)
+        {
+            for (int column = 0; column < 40; ++column)
+            {
+                shadows.hideBehindCell(column, row);
+            }
+        }
+        return shadows.hides(CCPoint(20, 30)) || shadows.hides(CCPoint(390, 310));
+    };
     for (PathGrid* grid : std::vector<PathGrid*>{&mirroredGrid, &widerGrid, &oblongGrid, &ruled})
     {
-        const SightShadows shadows(*grid, CCPoint(200, 150));
-        EXPECT_FALSE(shadows.hides(CCPoint(20, 30)));
-        EXPECT_FALSE(shadows.hides(CCPoint(600, 310)));
+        EXPECT_FALSE(hidesAfterEveryCell(*grid));
     }
+    // where they are, the same cells hide
+    EXPECT_TRUE(hidesAfterEveryCell(squareGrid));
 }

@@ -16,6 +16,8 @@ namespace {
 // How far inside a cell's span a crossing must lie: far more than the rounding of the sight
 // test's float line, and off the grid lines, where the test asks other cells.
 const double kMargin = 0.25;
+// Cells farther than this from the point's cell (in columns or rows) do not hide.
+const int kFarthestCell = 8;
 // Maps this large leave too little of the margin to the float line.
 const unsigned kLargestMap = 65536;
 
@@ -38,6 +40,8 @@ SightShadows::SightShadows()
     , m_fromY(0)
     , m_cellSize(0)
     , m_mapHeight(0)
+    , m_column(0)
+    , m_row(0)
     , m_reach(0)
     , m_lastAlongX(0)
     , m_lastAlongY(0)
@@ -49,6 +53,8 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
     , m_fromY(from.y)
     , m_cellSize(0)
     , m_mapHeight(0)
+    , m_column(0)
+    , m_row(0)
     , m_reach(0)
     , m_lastAlongX(0)
     , m_lastAlongY(0)
@@ -75,6 +81,8 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
     }
     m_bKnown = true;
     m_cellSize = static_cast<float>(size);
+    m_column = static_cast<int>(from.x / m_cellSize);
+    m_row = static_cast<int>((m_mapHeight - from.y) / m_cellSize);
 }
 
 // A segment that walks along x samples every vertical line it crosses; on the cell's left
@@ -84,7 +92,9 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
 // below the line at the truncated x: the cell answers on its top edge and on the line above.
 void SightShadows::hideBehindCell(int column, int row)
 {
-    if (!m_bKnown || column < 0 || row < 0)
+    // a far cell hides little, and would hold every hidden direction off to its distance
+    if (!m_bKnown || column < 0 || row < 0 || std::abs(column - m_column) > kFarthestCell ||
+        std::abs(row - m_row) > kFarthestCell)
     {
         return;
     }

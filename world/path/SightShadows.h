@@ -47,6 +47,9 @@ private:
     float m_fromY;
     float m_cellSize;
     float m_mapHeight;
+    // the point's cell
+    int m_column;
+    int m_row;
     // the square of the distance beyond which the hidden directions hold: the farthest side
     double m_reach;
     // the hidden directions, sorted and apart, for the tests that walk along x (hidden by
