@@ -21,32 +21,93 @@ function(gc_folder_library name)
 endfunction()
 
 # gc_area_tests(AREA LINKS target...)
-# One GoogleTest program per tests/AREA/test_*.cpp; tests/AREA/support/*.cpp is shared by them,
-# and tests/common (the library test_common) by every area.
+# One GoogleTest program per area, AREA_tests, from every tests/AREA/test_*.cpp (a new file joins
+# it without an edit here); tests/AREA/support/*.cpp is the library AREA_test_support, which
+# other areas may link, and tests/common (the library test_common) serves every area. CTest still
+# runs each test in a process of its own. Each test carries the one label of its kind (see
+# gc_test_labels): unit, program (it starts a built program) or screenshot (it starts one and
+# looks at its pictures); ctest -L unit is the quick loop, ctest -LE unit the whole programs.
 function(gc_area_tests area)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${area})
+  set(definitions
+    GC_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GC_FIXTURES_DIR="${dir}/fixtures" GC_BINARY_DIR="${CMAKE_BINARY_DIR}")
   file(GLOB support CONFIGURE_DEPENDS ${dir}/support/*.cpp)
   set(support_lib)
   if(support)
     add_library(${area}_test_support STATIC ${support})
     target_include_directories(${area}_test_support PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${area}_test_support PUBLIC ${ARG_LINKS} test_common GTest::gtest)
-    target_compile_definitions(${area}_test_support PRIVATE
-      GC_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GC_FIXTURES_DIR="${dir}/fixtures" GC_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    target_compile_definitions(${area}_test_support PRIVATE ${definitions})
     set(support_lib ${area}_test_support)
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/test_*.cpp)
-  foreach(source ${tests})
-    get_filename_component(stem ${source} NAME_WE)
-    set(target ${area}_${stem})
-    add_executable(${target} ${source})
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${target} PRIVATE ${support_lib} ${ARG_LINKS} test_common GTest::gtest_main GTest::gmock)
-    target_compile_definitions(${target} PRIVATE
-      GC_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GC_FIXTURES_DIR="${dir}/fixtures" GC_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    # above the four minutes a test's program run may take (tests/common/ProgramRun.h)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  if(NOT tests)
+    return()
+  endif()
+  set(target ${area}_tests)
+  add_executable(${target} ${tests})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${support_lib} ${ARG_LINKS} test_common GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE ${definitions})
+  gc_test_labels(${target} ${tests})
+endfunction()
+
+# gc_test_suites(SOURCE OUT): the gtest filter patterns that match the tests the file defines
+# (plain and fixture suites, and the instances of its parameterised suites).
+function(gc_test_suites source out)
+  file(STRINGS ${source} lines REGEX "^(TEST|TEST_F|TEST_P)\\([A-Za-z0-9_]+")
+  set(patterns)
+  foreach(line ${lines})
+    string(REGEX REPLACE "^TEST(_F|_P)?\\(([A-Za-z0-9_]+).*" "\\2" suite "${line}")
+    list(APPEND patterns "${suite}.*" "*/${suite}.*")
   endforeach()
+  list(REMOVE_DUPLICATES patterns)
+  set(${out} ${patterns} PARENT_SCOPE)
+endfunction()
+
+# gc_test_labels(TARGET SOURCE...): discovers the program's tests by kind, read from each file:
+# a file that includes a runner of whole programs (of built ones: tests/common ProgramRun.h,
+# BackgroundProgram.h; in the test's process: app/Program.h, tests/app/support DemoRun.h) holds
+# program tests, or screenshot tests when it looks at a program's pictures (--screenshot,
+# readScreenshot); every other test is a unit test. A suite defined in such a file takes
+# its kind wherever its tests are. The unit filter excludes the others rather than naming its
+# own, so a test of a suite the configuration has not read yet still runs, as unit. (One label a
+# test: the discovery's properties cannot carry a list.)
+function(gc_test_labels target)
+  set(program)
+  set(screenshot)
+  foreach(source ${ARGN})
+    file(READ ${source} text)
+    if(text MATCHES "#include \"(common/ProgramRun|common/BackgroundProgram|app/Program|app/support/DemoRun)\\.h\"")
+      gc_test_suites(${source} suites)
+      if(text MATCHES "--screenshot|readScreenshot\\(")
+        list(APPEND screenshot ${suites})
+      else()
+        list(APPEND program ${suites})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_ITEM program ${screenshot})
+  # above the four minutes a test's program run may take (tests/common/ProgramRun.h)
+  set(discovery DISCOVERY_TIMEOUT 60)
+  set(timeout TIMEOUT 600)
+  if(screenshot)
+    list(JOIN screenshot ":" filter)
+    gtest_discover_tests(${target} ${discovery} TEST_FILTER "${filter}"
+      PROPERTIES ${timeout} LABELS screenshot)
+  endif()
+  if(program)
+    list(JOIN program ":" filter)
+    gtest_discover_tests(${target} ${discovery} TEST_FILTER "${filter}"
+      PROPERTIES ${timeout} LABELS program)
+  endif()
+  list(APPEND program ${screenshot})
+  set(unit_filter)
+  if(program)
+    list(JOIN program ":" others)
+    set(unit_filter TEST_FILTER "-${others}")
+  endif()
+  gtest_discover_tests(${target} ${discovery} ${unit_filter} PROPERTIES ${timeout} LABELS unit)
 endfunction()
