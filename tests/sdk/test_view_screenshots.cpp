@@ -1,6 +1,8 @@
 // What a person sees of the account views, at a phone's 1136 x 640 pixels and a retina pad's
 // 2048 x 1536: the login, captcha, guest, real-name and agreement views, the registrations,
-// the guest binding and the recovery views on their panel of the SDK's palette. GC_SDK_SCREENSHOTS=DIR keeps each picture there for a person to look at.
+// the guest binding and the recovery views on their panel of the SDK's palette, over the game's
+// colour, which shows round the panel. GC_SDK_SCREENSHOTS=DIR keeps each picture there for a
+// person to look at.
 #include "sdk/support/SDKViewTestSupport.h"
 
 #include "sdk/views/VXAccountLoginUIView.h"
@@ -21,6 +23,7 @@
 #include "sdk/views/VXVerifyUIView.h"
 
 #include "host/ui/UIButton.h"
+#include "host/ui/UIColor.h"
 #include "host/ui/UIScrollView.h"
 
 #include "sdk/core/VXLoginInfo.h"
@@ -42,6 +45,8 @@ protected:
     {
         SDKViewTest::SetUp();
         useDevice(GetParam());
+        // the game's dark blue under the container, as the sample's screen shows it
+        root->view()->setBackgroundColor(host::UIColor::rgb(27, 42, 74));
         ASSERT_TRUE(initialise());
     }
 
@@ -55,10 +60,13 @@ protected:
                         .near(244, 245, 247))
             << name << ": "
             << pixelAt(panel.origin.x + 6, panel.origin.y + panel.size.height * 0.5);
+        // the container covers the panel alone: the game shows round it
+        const host::CGRect screen = host::UIScreen::mainScreen()->interfaceBounds();
+        EXPECT_TRUE(pixelAt(2, screen.size.height / 2).near(27, 42, 74))
+            << name << ": " << pixelAt(2, screen.size.height / 2);
         const char* keep = std::getenv("GC_SDK_SCREENSHOTS");
         if (keep)
         {
-            const host::CGRect screen = host::UIScreen::mainScreen()->interfaceBounds();
             const double scale = host::UIScreen::mainScreen()->scale();
             saveFrame(std::string(keep) + "/" + name + "-" +
                       std::to_string((int)(screen.size.width * scale)) + "x" +
