@@ -20,6 +20,14 @@ function(gc_folder_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
+# gc_test_debug_info(TARGET): the test code keeps its whole debug information (a failing test
+# is debugged where it fails), compressed: the test programs link every library of their area,
+# and uncompressed they would be most of the build folder.
+function(gc_test_debug_info target)
+  target_compile_options(${target} PRIVATE -gz=zlib)
+  target_link_options(${target} PRIVATE -Wl,--compress-debug-sections=zlib)
+endfunction()
+
 # gc_area_tests(AREA LINKS target...)
 # One GoogleTest program per area, AREA_tests, from every tests/AREA/test_*.cpp (a new file joins
 # it without an edit here); tests/AREA/support/*.cpp is the library AREA_test_support, which
@@ -39,6 +47,7 @@ function(gc_area_tests area)
     target_include_directories(${area}_test_support PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${area}_test_support PUBLIC ${ARG_LINKS} test_common GTest::gtest)
     target_compile_definitions(${area}_test_support PRIVATE ${definitions})
+    gc_test_debug_info(${area}_test_support)
     set(support_lib ${area}_test_support)
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/test_*.cpp)
@@ -51,6 +60,7 @@ function(gc_area_tests area)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${support_lib} ${ARG_LINKS} test_common GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE ${definitions})
+  gc_test_debug_info(${target})
   gc_test_labels(${target} ${tests})
 endfunction()
 
