@@ -136,58 +136,63 @@ TEST_F(PaymentFromTheGame, PaysByAlipayThroughTheSandboxThenByCardAndTheGameGoes
     EXPECT_TRUE(after.near(20, 630, 24, 40, 72, 12)) << "the game's own screen after the payments";
 }
 
-TEST_F(PaymentFromTheGame, ScreenshotsShowTheContainerTheSandboxAndTheCardForm)
+// One size a test: each is three runs of the whole program.
+class PaymentScreenshots : public PaymentFromTheGame,
+                           public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(PaymentScreenshots, ShowTheContainerTheSandboxAndTheCardForm)
 {
-    for (const std::string size : {"1136x640", "2048x1536"})
-    {
-        SCOPED_TRACE(size);
-        const bool pad = size == "2048x1536";
-        const int scale = pad ? 2 : 2; // both are retina screens: 568 x 320 and 1024 x 768 points
-        const int widthPoints = pad ? 1024 : 568;
-        const int heightPoints = pad ? 768 : 320;
-        auto px = [&](double fx, double fy) {
-            return std::make_pair((int)(fx * widthPoints * scale),
-                                  (int)(fy * heightPoints * scale));
-        };
+    const std::string size = GetParam();
+    const bool pad = size == "2048x1536";
+    const int scale = pad ? 2 : 2; // both are retina screens: 568 x 320 and 1024 x 768 points
+    const int widthPoints = pad ? 1024 : 568;
+    const int heightPoints = pad ? 768 : 320;
+    auto px = [&](double fx, double fy) {
+        return std::make_pair((int)(fx * widthPoints * scale), (int)(fy * heightPoints * scale));
+    };
 
-        gctest::ProgramRun client =
-            run(tapPayButton(size) + "+60 expect class:VXSelectPayTypeUIView\n", 160, size,
-                "container-" + size + ".png");
-        ASSERT_EQ(client.exitCode, 0) << client.output;
-        apptest::DemoPicture picture =
-            apptest::readScreenshot(m_scratch.file("container-" + size + ".png"));
-        auto p = px(0.3, 0.9);
-        EXPECT_TRUE(picture.near(p.first, p.second, 232, 233, 237)) << "the order panel";
-        p = px(0.75, 0.97);
-        EXPECT_TRUE(picture.near(p.first, p.second, 255, 255, 255)) << "the channels on white";
+    gctest::ProgramRun client = run(tapPayButton(size) + "+60 expect class:VXSelectPayTypeUIView\n",
+                                    160, size, "container-" + size + ".png");
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    apptest::DemoPicture picture =
+        apptest::readScreenshot(m_scratch.file("container-" + size + ".png"));
+    auto p = px(0.3, 0.9);
+    EXPECT_TRUE(picture.near(p.first, p.second, 232, 233, 237)) << "the order panel";
+    p = px(0.75, 0.97);
+    EXPECT_TRUE(picture.near(p.first, p.second, 255, 255, 255)) << "the channels on white";
 
-        client = run(tapPayButton(size) + "+40 tap text:\"| 支付宝\"\n+1 wait-for text:\"支付宝 · "
-                                          "沙箱\" 300\n+30 expect text:\"付款成功\"\n",
-                     400, size, "sandbox-" + size + ".png");
-        ASSERT_EQ(client.exitCode, 0) << client.output;
-        picture = apptest::readScreenshot(m_scratch.file("sandbox-" + size + ".png"));
-        p = px(0.5, 0.5);
-        EXPECT_FALSE(picture.near(p.first, p.second, 232, 233, 237))
-            << "the sandbox's panel lies over the container";
-        p = px(0.02, 0.9);
-        EXPECT_TRUE(picture.near(p.first, p.second, 128, 128, 130, 12)) << "the container, dimmed";
+    client = run(tapPayButton(size) + "+40 tap text:\"| 支付宝\"\n+1 wait-for text:\"支付宝 · "
+                                      "沙箱\" 300\n+30 expect text:\"付款成功\"\n",
+                 400, size, "sandbox-" + size + ".png");
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    picture = apptest::readScreenshot(m_scratch.file("sandbox-" + size + ".png"));
+    p = px(0.5, 0.5);
+    EXPECT_FALSE(picture.near(p.first, p.second, 232, 233, 237))
+        << "the sandbox's panel lies over the container";
+    p = px(0.02, 0.9);
+    EXPECT_TRUE(picture.near(p.first, p.second, 128, 128, 130, 12)) << "the container, dimmed";
 
-        client =
-            run(tapPayButton(size) +
-                    "+40 tap text:\"| 充值卡\"\n+1 wait-for placeholder:\"请输入充值卡序列号\"\n+5 "
-                    "tap text:\"50元\"\n"
-                    "+5 tap placeholder:\"请输入充值卡序列号\"\n+1 wait-for keyboard\n+30 type " +
-                    kCardNumber +
-                    "\n"
-                    "+1 return\n+1 wait-for no-keyboard\n+30 expect text:\"立即支付\"\n",
-                400, size, "card-" + size + ".png");
-        ASSERT_EQ(client.exitCode, 0) << client.output;
-        picture = apptest::readScreenshot(m_scratch.file("card-" + size + ".png"));
-        p = px(0.1, 0.5);
-        EXPECT_TRUE(picture.near(p.first, p.second, 244, 245, 247)) << "the form's colour";
-        p = px(0.25, 0.88);
-        EXPECT_TRUE(picture.near(p.first, p.second, 58, 140, 225)) << "the pay button";
-    }
+    client =
+        run(tapPayButton(size) +
+                "+40 tap text:\"| 充值卡\"\n+1 wait-for placeholder:\"请输入充值卡序列号\"\n+5 "
+                "tap text:\"50元\"\n"
+                "+5 tap placeholder:\"请输入充值卡序列号\"\n+1 wait-for keyboard\n+30 type " +
+                kCardNumber +
+                "\n"
+                "+1 return\n+1 wait-for no-keyboard\n+30 expect text:\"立即支付\"\n",
+            400, size, "card-" + size + ".png");
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    picture = apptest::readScreenshot(m_scratch.file("card-" + size + ".png"));
+    p = px(0.1, 0.5);
+    EXPECT_TRUE(picture.near(p.first, p.second, 244, 245, 247)) << "the form's colour";
+    p = px(0.25, 0.88);
+    EXPECT_TRUE(picture.near(p.first, p.second, 58, 140, 225)) << "the pay button";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PaymentScreenshots, ::testing::Values("1136x640", "2048x1536"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "2048x1536" ? "pad" : "phone";
+                         });
 
 } // namespace
