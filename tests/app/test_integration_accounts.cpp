@@ -5,9 +5,8 @@
 // resets a password by phone and by code. Each registration and the binding end with the login
 // posted to the game and the container gone; each reset at the login view offering the account
 // with its new password. The package is the sample's with its SDK settings pointed at the
-// test's account service; screenshots show a view over the game at a phone's and one at a
-// retina pad's size (GC_DEMO_SCREENSHOTS=DIR keeps a copy of each there, for a person to look
-// at).
+// test's account service; a screenshot shows a view over the game (GC_DEMO_SCREENSHOTS=DIR
+// keeps a copy there, for a person to look at).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -263,8 +262,8 @@ TEST_F(AccountsFromTheGame, ResetsAPasswordByPhone)
 TEST_F(AccountsFromTheGame, ResetsAPasswordByCodeForAnAccount)
 {
     const gctest::ProgramRun client =
-        run(openLogin() + kRecoveryEntry + kMethodChoice + kResetByCodeForm + kResetFilled +
-                resetConfirmed("sample01"),
+        run(openLogin() + kRecoveryEntry + "+1 expect text:\"手机号\"\n" + kMethodChoice +
+                kResetByCodeForm + kResetFilled + resetConfirmed("sample01"),
             1400, "reset-by-code.png");
     ASSERT_EQ(client.exitCode, 0) << client.output;
     EXPECT_TRUE(m_service->passwordIs("sample01", "newpass9"));
@@ -275,8 +274,9 @@ TEST_F(AccountsFromTheGame, ResetsAPasswordByCodeForAnAccount)
 }
 
 // A view as a person sees it over the game at one size: a run whose script ends on the view.
-// One at the phone's size and one at the pad's; each view at both sizes is the SDK's view
-// tests' (ViewScreenshots), the SDK's views alone over a stand-in for the game.
+// Each view at the phone's and the pad's size is the SDK's view tests' (ViewScreenshots: the
+// SDK's views alone over a stand-in for the game), the login rectangle of each device the
+// layout tables'.
 struct ShownView
 {
     const char* name;
@@ -289,9 +289,6 @@ const std::vector<ShownView>& shownViews()
     static const std::vector<ShownView> views = {
         {"account-register", "1136x640",
          std::string(kAccountRegisterForm) + "+1 expect text:\"账号注册\"\n"},
-        {"reset-by-code", "2048x1536",
-         std::string(kRecoveryEntry) + "+1 expect text:\"手机号\"\n" + kMethodChoice +
-             kResetByCodeForm + kResetFilled},
     };
     return views;
 }
