@@ -3,7 +3,7 @@
 // over the game, an input script pays by Alipay through the wallet's sandbox and then by
 // prepaid card; each payment ends with the container gone and the game going on. The
 // package is the sample's with its SDK settings pointed at the test's payment service, and
-// screenshots show the container, the sandbox and the card form at two sizes.
+// screenshots show the container, the sandbox and the card form at the phone's size.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -136,18 +136,14 @@ TEST_F(PaymentFromTheGame, PaysByAlipayThroughTheSandboxThenByCardAndTheGameGoes
     EXPECT_TRUE(after.near(20, 630, 24, 40, 72, 12)) << "the game's own screen after the payments";
 }
 
-// One size a test: each is three runs of the whole program.
-class PaymentScreenshots : public PaymentFromTheGame,
-                           public ::testing::WithParamInterface<const char*>
-{};
-
-TEST_P(PaymentScreenshots, ShowTheContainerTheSandboxAndTheCardForm)
+// At the phone's size; the pad's are the SDK's payment view tests' (PaymentViewsOnAPad).
+TEST_F(PaymentFromTheGame, ScreenshotsShowTheContainerTheSandboxAndTheCardForm)
 {
-    const std::string size = GetParam();
-    const bool pad = size == "2048x1536";
-    const int scale = pad ? 2 : 2; // both are retina screens: 568 x 320 and 1024 x 768 points
-    const int widthPoints = pad ? 1024 : 568;
-    const int heightPoints = pad ? 768 : 320;
+    const std::string size = "1136x640";
+    // a retina screen of 568 x 320 points
+    const int scale = 2;
+    const int widthPoints = 568;
+    const int heightPoints = 320;
     auto px = [&](double fx, double fy) {
         return std::make_pair((int)(fx * widthPoints * scale), (int)(fy * heightPoints * scale));
     };
@@ -189,10 +185,5 @@ TEST_P(PaymentScreenshots, ShowTheContainerTheSandboxAndTheCardForm)
     p = px(0.25, 0.88);
     EXPECT_TRUE(picture.near(p.first, p.second, 58, 140, 225)) << "the pay button";
 }
-
-INSTANTIATE_TEST_SUITE_P(Sizes, PaymentScreenshots, ::testing::Values("1136x640", "2048x1536"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param) == "2048x1536" ? "pad" : "phone";
-                         });
 
 } // namespace
