@@ -32,9 +32,9 @@ endfunction()
 # One GoogleTest program per area, AREA_tests, from every tests/AREA/test_*.cpp (a new file joins
 # it without an edit here); tests/AREA/support/*.cpp is the library AREA_test_support, which
 # other areas may link, and tests/common (the library test_common) serves every area. CTest still
-# runs each test in a process of its own. Each test carries the one label of its kind (see
-# gc_test_labels): unit, program (it starts a built program) or screenshot (it starts one and
-# looks at its pictures); ctest -L unit is the quick loop, ctest -LE unit the whole programs.
+# runs each test in a process of its own. Each test carries the label of its area and of its
+# kind (see gc_test_labels): unit, or program (it runs a whole program), with screenshot as well
+# when it looks at the program's pictures; ctest -L unit is the quick loop.
 function(gc_area_tests area)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${area})
@@ -61,7 +61,7 @@ function(gc_area_tests area)
   target_link_libraries(${target} PRIVATE ${support_lib} ${ARG_LINKS} test_common GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE ${definitions})
   gc_test_debug_info(${target})
-  gc_test_labels(${target} ${tests})
+  gc_test_labels(${area} ${target} ${tests})
 endfunction()
 
 # gc_test_suites(SOURCE OUT): the gtest filter patterns that match the tests the file defines
@@ -77,15 +77,15 @@ function(gc_test_suites source out)
   set(${out} ${patterns} PARENT_SCOPE)
 endfunction()
 
-# gc_test_labels(TARGET SOURCE...): discovers the program's tests by kind, read from each file:
-# a file that includes a runner of whole programs (of built ones: tests/common ProgramRun.h,
-# BackgroundProgram.h; in the test's process: app/Program.h, tests/app/support DemoRun.h) holds
-# program tests, or screenshot tests when it looks at a program's pictures (--screenshot,
-# readScreenshot); every other test is a unit test. A suite defined in such a file takes
-# its kind wherever its tests are. The unit filter excludes the others rather than naming its
-# own, so a test of a suite the configuration has not read yet still runs, as unit. (One label a
-# test: the discovery's properties cannot carry a list.)
-function(gc_test_labels target)
+# gc_test_labels(AREA TARGET SOURCE...): discovers the program's tests and labels each with its
+# area and its kind, read from each file: a file that includes a runner of whole programs (of
+# built ones: tests/common ProgramRun.h, BackgroundProgram.h; in the test's process:
+# app/Program.h, tests/app/support DemoRun.h) holds program tests, and screenshot ones (labelled
+# program and screenshot) when it looks at a program's pictures (--screenshot, readScreenshot);
+# every other test is a unit test. A suite defined in such a file takes its kind wherever its
+# tests are. The unit filter excludes the others rather than naming its own, so a test of a suite
+# the configuration has not read yet still runs, as unit.
+function(gc_test_labels area target)
   set(program)
   set(screenshot)
   foreach(source ${ARGN})
@@ -100,24 +100,36 @@ function(gc_test_labels target)
     endif()
   endforeach()
   list(REMOVE_ITEM program ${screenshot})
-  # above the four minutes a test's program run may take (tests/common/ProgramRun.h)
-  set(discovery DISCOVERY_TIMEOUT 60)
-  set(timeout TIMEOUT 600)
-  if(screenshot)
-    list(JOIN screenshot ":" filter)
-    gtest_discover_tests(${target} ${discovery} TEST_FILTER "${filter}"
-      PROPERTIES ${timeout} LABELS screenshot)
-  endif()
-  if(program)
-    list(JOIN program ":" filter)
-    gtest_discover_tests(${target} ${discovery} TEST_FILTER "${filter}"
-      PROPERTIES ${timeout} LABELS program)
-  endif()
-  list(APPEND program ${screenshot})
+  set(others ${program} ${screenshot})
   set(unit_filter)
-  if(program)
-    list(JOIN program ":" others)
-    set(unit_filter TEST_FILTER "-${others}")
+  if(others)
+    list(JOIN others ":" others)
+    set(unit_filter "-${others}")
   endif()
-  gtest_discover_tests(${target} ${discovery} ${unit_filter} PROPERTIES ${timeout} LABELS unit)
+  list(JOIN screenshot ":" screenshot_filter)
+  list(JOIN program ":" program_filter)
+  # The discovery's properties cannot carry a list, so the labels are set by a script of their
+  # own that CTest reads after the discovered tests, from the lists of their names.
+  set(labels_script ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
+  set(script "")
+  foreach(kind unit program screenshot)
+    if(kind STREQUAL "unit" OR ${kind}_filter)
+      set(filter)
+      if(${kind}_filter)
+        set(filter TEST_FILTER "${${kind}_filter}")
+      endif()
+      # above the four minutes a test's program run may take (tests/common/ProgramRun.h)
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 ${filter} TEST_LIST ${target}_${kind}
+        PROPERTIES TIMEOUT 600)
+      set(labels "${area};${kind}")
+      if(kind STREQUAL "screenshot")
+        set(labels "${area};program;screenshot")
+      endif()
+      string(APPEND script "if(${target}_${kind})\n"
+        "  set_tests_properties(\${${target}_${kind}} PROPERTIES LABELS \"${labels}\")\n"
+        "endif()\n")
+    endif()
+  endforeach()
+  file(WRITE ${labels_script} "${script}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_script})
 endfunction()
