@@ -61,6 +61,8 @@ function(gc_area_tests area)
   target_link_libraries(${target} PRIVATE ${support_lib} ${ARG_LINKS} test_common GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE ${definitions})
   gc_test_debug_info(${target})
+  # the kinds are read from the files: an edited file is read again (a configuration is quick)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tests})
   gc_test_labels(${area} ${target} ${tests})
 endfunction()
 
@@ -83,8 +85,8 @@ endfunction()
 # app/Program.h, tests/app/support DemoRun.h) holds program tests, and screenshot ones (labelled
 # program and screenshot) when it looks at a program's pictures (--screenshot, readScreenshot);
 # every other test is a unit test. A suite defined in such a file takes its kind wherever its
-# tests are. The unit filter excludes the others rather than naming its own, so a test of a suite
-# the configuration has not read yet still runs, as unit.
+# tests are. The unit filter excludes the others rather than naming its own, so that a test is
+# discovered whatever its kind.
 function(gc_test_labels area target)
   set(program)
   set(screenshot)
