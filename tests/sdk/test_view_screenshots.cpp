@@ -73,6 +73,13 @@ protected:
                       std::to_string((int)(screen.size.height * scale)) + ".png");
         }
     }
+
+    // A view as it stays: shot, and no overlay over it any more.
+    void shootFinished(const std::string& name)
+    {
+        shoot(name);
+        EXPECT_TRUE(overlayTexts().empty()) << name << ": an overlay still shows";
+    }
 };
 
 TEST_P(ViewScreenshots, TheAccountViewsLookFinished)
@@ -139,7 +146,7 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     auto* registration = find<VXAccountRegisterUIView>();
     typeInto(registration->txtPassword(), "secret99");
     pressReturn();
-    shoot("account-register");
+    shootFinished("account-register");
     registration->backToPreviousView();
     ASSERT_TRUE(runUntil([&] { return find<VXAccountLoginUIView>() != nullptr; }));
 
@@ -147,7 +154,7 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     ASSERT_TRUE(
         runUntil([&] { return find<VXPhoneRegisterUIView>() && !find<VXAccountLoginUIView>(); }));
     auto* phone = find<VXPhoneRegisterUIView>();
-    shoot("phone-register");
+    shootFinished("phone-register");
     phone->txtPhoneNumber()->setText("13912345678");
     tapText(VXSMSCountdown::kIdleTitle);
     ASSERT_TRUE(runUntil([&] { return phone->countdown()->secondsShown() == 60; }));
@@ -168,7 +175,7 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     tapText("转正式账号");
     ASSERT_TRUE(
         runUntil([&] { return find<VXGuestBindUIView>() && !find<VXGuestRegisterUIView>(); }));
-    shoot("guest-bind");
+    shootFinished("guest-bind");
     find<VXGuestBindUIView>()->backToPreviousView();
     ASSERT_TRUE(runUntil([&] { return find<VXGuestRegisterUIView>() != nullptr; }));
     find<VXGuestRegisterUIView>()->backToPreviousView();
@@ -178,7 +185,7 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     ASSERT_TRUE(
         runUntil([&] { return find<VXFindPasswordUIView>() && !find<VXAccountLoginUIView>(); }));
     auto* entry = find<VXFindPasswordUIView>();
-    shoot("find-password");
+    shootFinished("find-password");
     tapText("账号");
     typeInto(entry->txtInput(), "sample01");
     pressReturn();
@@ -187,13 +194,13 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     ASSERT_TRUE(runUntil([&] {
         return find<VXSelectTypeForFindPasswordUIView>() && !find<VXFindPasswordUIView>();
     }));
-    shoot("recovery-method");
+    shootFinished("recovery-method");
     tapView(find<VXSelectTypeForFindPasswordUIView>()->smsOption());
     ASSERT_TRUE(
         runUntil([&] { return find<VXInputValidateCodeToFindPasswordUIView>() != nullptr; }));
     auto* byCode = find<VXInputValidateCodeToFindPasswordUIView>();
     ASSERT_TRUE(runUntil([&] { return byCode->countdown()->secondsShown() == 60; }));
-    shoot("reset-by-code");
+    shootFinished("reset-by-code");
     byCode->backToPreviousView();
 
     ASSERT_TRUE(runUntil([&] { return find<VXFindPasswordUIView>() != nullptr; }));
@@ -206,7 +213,7 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     auto* byPhone = find<VXFindPasswordByPhoneUIView>();
     ASSERT_TRUE(runUntil([&] { return byPhone->countdown()->secondsShown() == 60; }));
     seconds(3);
-    shoot("reset-by-phone");
+    shootFinished("reset-by-phone");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ViewScreenshots, ::testing::Values("phone5", "pad-retina"));
