@@ -5,6 +5,7 @@
 #include "sdk/support/PaymentViewTestSupport.h"
 
 #include "sdk/pay/VXShenzhoufuPayUIView.h"
+#include "sdk/views/VXUITextField.h"
 
 #include "host/device/UIScreen.h"
 #include "host/ui/UIColor.h"
@@ -54,8 +55,10 @@ TEST_F(PaymentViewsOnAPad, TheCardFormShowsItsColourAndThePayButton)
 {
     tapText("| 充值卡");
     ASSERT_TRUE(runUntil([&] { return find<VXShenzhoufuPayUIView>() != nullptr; }));
+    VXUITextField* number = find<VXShenzhoufuPayUIView>()->cardAccount();
+    EXPECT_EQ(number->placeholder(), "请输入充值卡序列号");
     tapText("50元");
-    typeInto(find<VXShenzhoufuPayUIView>()->cardAccount(), kCardNumber);
+    typeInto(number, kCardNumber);
     pressReturn();
     EXPECT_NE(viewWithText("立即支付"), nullptr);
     seconds(0.5);
