@@ -215,6 +215,10 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
     {
         fail(3, input.unfinishedWait());
     }
+    else if (!input.checkNeverRun().empty())
+    {
+        fail(3, input.checkNeverRun());
+    }
     else if (result != 0)
     {
         fail(result, "the application ended with code " + std::to_string(result) +

@@ -427,6 +427,20 @@ std::string ProgramInput::unfinishedWait() const
            ": still waiting when the run ended";
 }
 
+std::string ProgramInput::checkNeverRun() const
+{
+    for (size_t i = m_next; i < m_events.size(); ++i)
+    {
+        const Event& event = m_events[i];
+        if (event.command && event.command->isCheck())
+        {
+            return m_sourceName + ":" + std::to_string(event.line) + ": " + event.command->line() +
+                   ": never ran: the run ended before it";
+        }
+    }
+    return std::string();
+}
+
 void ProgramInput::deliverToHost(const Event& event)
 {
     host::UIApplication* app = host::UIApplication::sharedApplication();

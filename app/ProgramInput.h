@@ -86,6 +86,9 @@ public:
     bool isFinished() const { return m_next >= m_events.size(); }
     // A wait of the script that still held when the run ended: "FILE:LINE: ..." (else empty).
     std::string unfinishedWait() const;
+    // The first check of the script (an expect or a wait-for) that the run ended before:
+    // "FILE:LINE: ..." (else empty).
+    std::string checkNeverRun() const;
 
 private:
     // A script being read into events.

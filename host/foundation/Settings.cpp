@@ -9,8 +9,10 @@ namespace host {
 
 Settings* Settings::hostSettings()
 {
-    static Settings s_settings;
-    return &s_settings;
+    // Never destroyed: a background job (an HTTP request, an unpacking) may still read a bound
+    // while the process exits and runs the static destructors.
+    static Settings* s_settings = new Settings();
+    return s_settings;
 }
 
 bool Settings::loadFile(const std::string& path)

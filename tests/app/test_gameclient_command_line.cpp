@@ -173,6 +173,26 @@ TEST_F(GameclientCommandLine, OtherWhiteSpaceIsPartOfAWordAndReportedAsABadOne)
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+TEST_F(GameclientCommandLine, AnExpectTheRunEndsBeforeIsReportedNotPassed)
+{
+    // a run that stops before its checks has not checked them: it must not end with 0
+    std::string script = writeScript("late.txt", "1 wait-for class:EAGLView\n"
+                                                 "+1 down 0 1 1\n"
+                                                 "100 expect class:EAGLView\n");
+    ProgramRun run =
+        gameclient("--headless --game-only --frames 10 --input " + shellQuoted(script));
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find(":3: expect class:EAGLView: never ran: the run ended before it"),
+              std::string::npos)
+        << run.output;
+    // touches and text left over are no claim: the run ends as it would
+    script = writeScript("late.txt", "1 wait-for class:EAGLView\n"
+                                     "+1 expect class:EAGLView\n"
+                                     "100 down 0 1 1\n");
+    run = gameclient("--headless --game-only --frames 10 --input " + shellQuoted(script));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST_F(GameclientCommandLine, UILinesRunOnTheClientsOwnViews)
 {
     // the game's window holds the engine's GL view as its root view

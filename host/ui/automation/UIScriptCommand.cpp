@@ -449,6 +449,12 @@ const UIScriptCommand::VerbRule* UIScriptCommand::ruleNamed(const std::string& v
     return nullptr;
 }
 
+bool UIScriptCommand::isCheck() const
+{
+    return m_verb == kExpect || m_verb == kExpectNot || m_verb == kExpectText ||
+           m_verb == kExpectAlert || m_verb == kWaitFor;
+}
+
 bool UIScriptCommand::isCommand(const std::string& verb)
 {
     return ruleNamed(verb) != nullptr;

@@ -85,6 +85,9 @@ public:
     Result run(unsigned long framesWaited) const;
 
     Verb verb() const { return m_verb; }
+    // Whether the command checks something (an expect or a wait-for): a run that ends before it
+    // ran has not checked what the script says it checks.
+    bool isCheck() const;
     const std::string& line() const { return m_line; }
 
 private:
