@@ -2,7 +2,7 @@
 
 #include "host/foundation/Settings.h"
 
-#include <curl/curl.h>
+#include "host/net/CurlLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,10 +49,30 @@ bool HTTPAllowList::allowHostOfURL(const std::string& url)
     return true;
 }
 
+void HTTPAllowList::allowHostOfURLWhenConsulted(const std::string& url)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_waitingURLs.push_back(url);
+}
+
+void HTTPAllowList::readWaitingURLs() const
+{
+    for (const std::string& url : m_waitingURLs)
+    {
+        std::string host = hostOfURL(url);
+        if (!host.empty())
+        {
+            m_added.insert(host);
+        }
+    }
+    m_waitingURLs.clear();
+}
+
 void HTTPAllowList::removeAllAddedHosts()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_added.clear();
+    m_waitingURLs.clear();
 }
 
 bool HTTPAllowList::isAllowedHost(const std::string& host) const
@@ -64,6 +84,7 @@ bool HTTPAllowList::isAllowedHost(const std::string& host) const
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        readWaitingURLs();
         if (m_added.count(wanted))
         {
             return true;
@@ -88,18 +109,19 @@ bool HTTPAllowList::isAllowedURL(const std::string& url) const
 std::string HTTPAllowList::hostOfURL(const std::string& url)
 {
     // curl's own parser, so the host checked is the host curl would contact.
-    CURLU* handle = curl_url();
+    const CurlLibrary* libcurl = CurlLibrary::shared();
+    CURLU* handle = libcurl ? libcurl->url() : nullptr;
     if (!handle)
     {
         return "";
     }
     std::string host;
-    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+    if (libcurl->url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
     {
         char* scheme = nullptr;
         char* part = nullptr;
-        if (curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-            curl_url_get(handle, CURLUPART_HOST, &part, 0) == CURLUE_OK)
+        if (libcurl->url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            libcurl->url_get(handle, CURLUPART_HOST, &part, 0) == CURLUE_OK)
         {
             std::string kind = lowered(scheme);
             if (kind == "http" || kind == "https")
@@ -107,10 +129,10 @@ std::string HTTPAllowList::hostOfURL(const std::string& url)
                 host = lowered(part);
             }
         }
-        curl_free(scheme);
-        curl_free(part);
+        libcurl->free(scheme);
+        libcurl->free(part);
     }
-    curl_url_cleanup(handle);
+    libcurl->url_cleanup(handle);
     return host;
 }
 

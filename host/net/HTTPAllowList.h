@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -19,6 +20,9 @@ public:
     void allowHost(const std::string& host);
     // Adds the host of a URL (the addresses of a subsystem's own settings).
     bool allowHostOfURL(const std::string& url);
+    // The same, the URL read when the list is first consulted: a program that sends nothing
+    // then never loads the URL parser (libcurl). A text that is no http(s) URL adds nothing.
+    void allowHostOfURLWhenConsulted(const std::string& url);
     void removeAllAddedHosts();
 
     bool isAllowedHost(const std::string& host) const;
@@ -29,8 +33,12 @@ public:
     static std::string hostOfURL(const std::string& url);
 
 private:
+    // moves the hosts of the URLs waiting to be read into m_added; the mutex is held
+    void readWaitingURLs() const;
+
     mutable std::mutex m_mutex;
-    std::set<std::string> m_added;
+    mutable std::set<std::string> m_added;
+    mutable std::vector<std::string> m_waitingURLs;
 };
 
 } // namespace host

@@ -103,6 +103,6 @@ void VXSDKSettings::allowServiceHosts() const
     for (const std::string& url : {accountServiceURL(), paymentServiceURL(), testServiceURL(),
                                    fallbackAccountServiceURL(), userCenterURL()})
     {
-        allowList->allowHostOfURL(url);
+        allowList->allowHostOfURLWhenConsulted(url);
     }
 }

@@ -189,6 +189,22 @@ TEST_F(HTTPTest, HostsAddedFromASubsystemsSettingsAreAllowed)
     EXPECT_EQ("127.0.0.1", host::HTTPAllowList::hostOfURL("http://127.0.0.1:80/x?y"));
 }
 
+TEST_F(HTTPTest, HostsOfURLsReadWhenConsultedAreAllowedAsWell)
+{
+    host::HTTPAllowList* list = host::HTTPAllowList::shared();
+    list->allowHostOfURLWhenConsulted("https://Later.Example.org:8443/sdk/");
+    list->allowHostOfURLWhenConsulted("not a url");
+    list->allowHostOfURLWhenConsulted("ftp://files.example.org/");
+    EXPECT_TRUE(list->isAllowedURL("http://later.example.org/other"));
+    EXPECT_FALSE(list->isAllowedHost("files.example.org"));
+    EXPECT_FALSE(list->isAllowedHost("not a url"));
+
+    list->allowHostOfURLWhenConsulted("https://dropped.example.org/");
+    list->removeAllAddedHosts();
+    EXPECT_FALSE(list->isAllowedHost("dropped.example.org"));
+    EXPECT_FALSE(list->isAllowedHost("later.example.org"));
+}
+
 TEST_F(HTTPTest, RequestObjectsAreUsableOnce)
 {
     m_server.route("/once", 200, "1");
