@@ -2,6 +2,8 @@
 // targets, each with one selector at interval 0, beside a loop calling the same member function
 // of the same targets. Both add the frame's delta to each target's own sum, and the sums are
 // compared at the end. Prints one line; takes a few seconds.
+//
+//   scheduler_bench [TARGETS]     (default 10000)
 
 #include "CCScheduler.h"
 
@@ -17,7 +19,7 @@ USING_NS_CC;
 
 namespace {
 
-int kTargets = 10000;
+int kTargets = 10000; // the command line may ask for another count
 const int kRounds = 40;
 const int kTicksPerRound = 20;
 const float kDelta = 1.0f / 64; // exact in binary, so both sums agree to the bit
@@ -59,6 +61,11 @@ int main(int argc, char** argv)
     if (argc > 1)
     {
         kTargets = std::atoi(argv[1]);
+    }
+    if (kTargets <= 0)
+    {
+        std::fprintf(stderr, "usage: scheduler_bench [TARGETS]\n");
+        return 2;
     }
     std::vector<Counter> scheduled(kTargets);
     std::vector<Counter> plain(kTargets);

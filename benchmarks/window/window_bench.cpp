@@ -24,7 +24,7 @@
 namespace {
 
 const int kShortFrames = 20;
-const int kLongFrames = 220;
+const int kLongFrames = 120;
 
 struct Case
 {
@@ -213,7 +213,7 @@ int main(int argc, char** argv)
             break;
         }
         const std::string count = std::to_string(c.sprites);
-        Side engine{{WINDOW_SPRITES_PATH, c.mode, count}};
+        Side engine{{WINDOW_SPRITES_PATH, c.mode, count, picture}};
         Side love{{"love", game, c.mode, count}};
         const std::string enginePixels = folder + "/engine.rgba";
         const std::string lovePixels = folder + "/love.rgba";
@@ -227,6 +227,11 @@ int main(int argc, char** argv)
             benchmarks::ProcessRun d = benchmarks::runProcess(
                 withFrames(love, kLongFrames, keep.empty() ? "" : lovePixels));
             ok = a.succeeded && b.succeeded && c2.succeeded && d.succeeded;
+            if (!ok)
+            {
+                std::fprintf(stderr, "window_bench: %s failed\n",
+                             !a.succeeded || !c2.succeeded ? WINDOW_SPRITES_PATH : "love");
+            }
             engine.shortCpu.push_back(a.cpuSeconds);
             love.shortCpu.push_back(b.cpuSeconds);
             engine.longCpu.push_back(c2.cpuSeconds);

@@ -3,7 +3,7 @@
 // node (batched) or as the scene's own children (unbatched); then, given a file, writes the
 // last frame's pixels there as raw RGBA rows, top row first.
 //
-//   window_sprites batched|unbatched COUNT FRAMES PICTURE [PIXELS_FILE]
+//   window_sprites batched|unbatched COUNT PICTURE FRAMES [PIXELS_FILE]
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,12 +46,13 @@ int main(int argc, char** argv)
     if (argc < 5)
     {
         std::fprintf(
-            stderr, "usage: window_sprites batched|unbatched COUNT FRAMES PICTURE [PIXELS_FILE]\n");
+            stderr, "usage: window_sprites batched|unbatched COUNT PICTURE FRAMES [PIXELS_FILE]\n");
         return 2;
     }
     const bool batched = std::strcmp(argv[1], "batched") == 0;
     const int count = std::atoi(argv[2]);
-    const int frames = std::atoi(argv[3]);
+    const char* picture = argv[3];
+    const int frames = std::atoi(argv[4]);
     if (!CCEGLView::createSharedOpenGLView(kCCEGLViewWindow, benchmarks::kFrameWidth,
                                            benchmarks::kFrameHeight, "window_sprites"))
     {
@@ -62,10 +63,10 @@ int main(int argc, char** argv)
     CCDirector* director = CCDirector::sharedDirector();
     director->setOpenGLView(view);
     director->setProjection(kCCDirectorProjection2D);
-    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(argv[4]);
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(picture);
     if (!texture)
     {
-        std::fprintf(stderr, "window_sprites: cannot load %s\n", argv[4]);
+        std::fprintf(stderr, "window_sprites: cannot load %s\n", picture);
         return 1;
     }
 

@@ -39,6 +39,7 @@ CCTimer::CCTimer()
     , m_fElapsed(-1)
     , m_bRunForever(false)
     , m_bUseDelay(false)
+    , m_bPlain(false)
     , m_uTimesExecuted(0)
     , m_uRepeat(0)
     , m_fDelay(0.0f)
@@ -79,6 +80,7 @@ bool CCTimer::initWithScriptHandler(int nHandler, float fSeconds)
     m_fInterval = fSeconds;
     m_bRunForever = true;
     m_bUseDelay = false;
+    m_bPlain = false;
     m_uRepeat = kCCRepeatForever;
     return true;
 }
@@ -99,6 +101,7 @@ bool CCTimer::initWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector, float 
     m_bUseDelay = (fDelay > 0.0f);
     m_uRepeat = nRepeat;
     m_bRunForever = (nRepeat == kCCRepeatForever);
+    m_bPlain = false;
     return true;
 }
 
@@ -132,7 +135,7 @@ void CCTimer::update(float dt)
 // forever without a delay, in line.
 inline void CCTimer::tick(float dt)
 {
-    if (m_bRunForever && !m_bUseDelay && m_fElapsed != -1)
+    if (m_bPlain)
     {
         m_fElapsed += dt;
         if (m_fElapsed >= m_fInterval)
@@ -152,6 +155,7 @@ void CCTimer::updateCounted(float dt)
     {
         m_fElapsed = 0;
         m_uTimesExecuted = 0;
+        m_bPlain = m_bRunForever && !m_bUseDelay;
         return;
     }
 
@@ -165,6 +169,7 @@ void CCTimer::updateCounted(float dt)
             m_fElapsed = m_fElapsed - m_fDelay;
             m_uTimesExecuted += 1;
             m_bUseDelay = false;
+            m_bPlain = m_bRunForever;
             fired = true;
             trigger(elapsed);
         }

@@ -60,6 +60,8 @@ protected:
     float m_fElapsed;
     bool m_bRunForever;
     bool m_bUseDelay;
+    // started, running forever and past its delay: every update only adds up the time
+    bool m_bPlain;
     unsigned int m_uTimesExecuted;
     unsigned int m_uRepeat; // 0 = once, 1 = twice ...
     float m_fDelay;
