@@ -1,7 +1,9 @@
 // Start-up to the first frame: the headless client running the game alone (gameclient
 // --game-only --headless --frames 1 on the bundled sample) beside bare_egl_frame, the least a
 // headless GL program does before its first frame. The two take turns; each figure is the
-// median of the runs, wall time from the start to the exit.
+// median of the runs, wall time from the start to the exit. The sample game saves its small
+// store at start (written atomically, flushed to disk): its documents folder is kept in memory
+// (/dev/shm) where there is one, so that the figure is the start-up's and not the disk's.
 //
 //   start_bench [RUNS]     (default 15)
 
@@ -22,8 +24,12 @@ int main(int argc, char** argv)
         return 2;
     }
     // a documents folder of its own, so the runs neither read nor leave the user's files
+    std::error_code noShm;
+    const bool inMemory = std::filesystem::is_directory("/dev/shm", noShm);
     std::string documents =
-        (std::filesystem::temp_directory_path() / "start_bench.XXXXXX").string();
+        ((inMemory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path()) /
+         "start_bench.XXXXXX")
+            .string();
     if (!mkdtemp(&documents[0]))
     {
         std::perror("start_bench: mkdtemp");
@@ -57,8 +63,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "start_bench: a run failed (try %s by hand)\n", GAMECLIENT_PATH);
         return 1;
     }
-    std::printf("start to the first frame, headless, median of %d runs each, taking turns:\n",
-                runs);
+    std::printf("start to the first frame, headless, median of %d runs each, taking turns (the "
+                "game's documents in %s):\n",
+                runs, inMemory ? "memory" : "the temporary folder");
     std::printf("gameclient --game-only %7.1f ms (cpu %6.1f ms)   bare EGL frame %7.1f ms (cpu "
                 "%6.1f ms)   ratio %.2f (median of the pairs' %.2f)   (goal <= 1.3)\n",
                 benchmarks::median(clientWall) * 1e3, benchmarks::median(clientCpu) * 1e3,
