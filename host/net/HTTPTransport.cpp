@@ -16,7 +16,8 @@ namespace {
 
 const int kMaximumRedirects = 5;
 
-// libcurl, started once; null when it cannot be loaded (every request then fails).
+// libcurl, started once; null when it cannot be loaded (every request then fails). The
+// functions below run only inside a request that found it loaded.
 const CurlLibrary* startedCurl()
 {
     static std::once_flag s_once;
