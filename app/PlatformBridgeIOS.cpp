@@ -17,6 +17,7 @@
 #include "host/foundation/NSString.h"
 #include "host/foundation/NSUserDefaults.h"
 #include "host/net/Reachability.h"
+#include "host/ui/UIApplication.h"
 #include "sdk/core/vxsdk.h"
 
 USING_NS_CC;
@@ -72,10 +73,11 @@ void PlatformBridgeIOS::invoke(int code, const char* text, const char* data)
 
 void PlatformBridgeIOS::openURL(const char* url)
 {
-    // the opener refuses a text that is no URL
+    // through the application, as every opened link goes, so it leaves its "openURL" line;
+    // a text that is no URL is refused there
     if (url)
     {
-        host::URLOpener::shared()->openURL(url);
+        host::UIApplication::sharedApplication()->openURL(url);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/shell/AppController.h"
 #include "base/gl/GLSurface.h"
 #include "base/image/ImageCodec.h"
+#include "host/device/CredentialStore.h"
 #include "host/device/UIDevice.h"
 #include "host/device/URLOpener.h"
 #include "host/foundation/MainQueue.h"
@@ -233,6 +234,8 @@ void Program::startHostServices(const std::string& documentsDir)
     // the frame, after the input and before the engine.
     host::NSBundle::setMainBundlePath(m_options.packageDir);
     host::NSFileManager::setDocumentsDirectory(documentsDir);
+    // a run in a folder of its own writes nothing outside it
+    host::CredentialStore::keepFileInFolder(m_options.documentsDir.empty() ? "" : documentsDir);
     host::MainQueue::shared()->bindToCurrentThread();
     if (m_hostStage == 0)
     {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -22,30 +23,10 @@ USING_NS_CC;
 
 namespace {
 
-struct Keyword
-{
-    const char* name;
-    ProgramInput::Kind kind;
-};
-
-const Keyword kKeywords[] = {
-    {"down", ProgramInput::kDown},     {"move", ProgramInput::kMove},
-    {"up", ProgramInput::kUp},         {"cancel", ProgramInput::kCancel},
-    {"text", ProgramInput::kText},     {"backspace", ProgramInput::kBackspace},
-    {"return", ProgramInput::kReturn}, {"back", ProgramInput::kBack},
-    {"menu", ProgramInput::kMenu},
-};
-
 // What separates the words of a line and what a blank line holds, as the UI kit's lines split
 // too. Other white space (a vertical tab, a form feed, a carriage return left inside the line)
 // is part of a word, and so is reported as a bad one.
 const char* const kBlank = " \t";
-
-bool isTouch(ProgramInput::Kind kind)
-{
-    return kind == ProgramInput::kDown || kind == ProgramInput::kMove ||
-           kind == ProgramInput::kUp || kind == ProgramInput::kCancel;
-}
 
 // strtol and strtod skip leading white space and stop at a NUL: a number is the whole word.
 bool startsANumber(const std::string& word)
@@ -154,24 +135,194 @@ bool ProgramInput::loadFile(const std::string& path, std::string* error)
     return parse(text.str(), path, error);
 }
 
-bool ProgramInput::parse(const std::string& script, const std::string& sourceName,
-                         std::string* error)
+// A script being read, line by line, into its events.
+struct ProgramInput::Reader
 {
+    const std::string& sourceName;
+    std::string* error;
     std::vector<Event> events;
     std::set<int> fingersDown;
     unsigned long lastFrame = 0;
-    std::istringstream lines(script);
-    std::string line;
     int lineNumber = 0;
+    std::string line;
+    std::vector<std::string> words;
 
-    auto fail = [&](const std::string& reason) {
+    bool refuse(const std::string& reason)
+    {
         *error = sourceName + ":" + std::to_string(lineNumber) + ": " + reason;
         return false;
-    };
+    }
 
-    while (std::getline(lines, line))
+    bool readLine();
+    bool readFrame(Event* event);
+    bool touch(Event* event, const VerbRule& rule);
+    bool text(Event* event, const VerbRule& rule);
+    bool key(Event* event, const VerbRule& rule);
+    bool uiCommand(Event* event);
+};
+
+// One row of the table of the script's own verbs (the UI kit's verbs have a table of their own,
+// host::UIScriptCommand's, which a line falls back to): its name, what it takes, the event it
+// makes and how its line is read.
+struct ProgramInput::VerbRule
+{
+    const char* name;
+    const char* arguments;
+    Kind kind;
+    bool (Reader::*read)(Event* event, const VerbRule& rule);
+};
+
+const ProgramInput::VerbRule ProgramInput::kVerbRules[] = {
+    {"down", "<id> <x> <y>", kDown, &Reader::touch},
+    {"move", "<id> <x> <y>", kMove, &Reader::touch},
+    {"up", "<id> <x> <y>", kUp, &Reader::touch},
+    {"cancel", "<id> <x> <y>", kCancel, &Reader::touch},
+    {"text", "<text>", kText, &Reader::text},
+    {"backspace", "", kBackspace, &Reader::key},
+    {"return", "", kReturn, &Reader::key},
+    {"back", "", kBack, &Reader::key},
+    {"menu", "", kMenu, &Reader::key},
+};
+
+bool ProgramInput::Reader::readFrame(Event* event)
+{
+    long frame = 0;
+    event->relative = words[0][0] == '+';
+    if (event->relative ? !parseWhole(words[0].substr(1), 0, 0x7fffffffL, &frame)
+                        : !parseWhole(words[0], 1, 0x7fffffffL, &frame))
     {
-        ++lineNumber;
+        return refuse(shown(words[0]) + " is not a frame number (1 or more, or +N)");
+    }
+    if (!event->relative && (unsigned long)frame < lastFrame)
+    {
+        return refuse("frame " + words[0] + " comes after frame " + std::to_string(lastFrame));
+    }
+    event->frame = (unsigned long)frame;
+    return words.size() >= 2 || refuse("an event is missing after the frame number");
+}
+
+bool ProgramInput::Reader::touch(Event* event, const VerbRule& rule)
+{
+    long id = 0;
+    if (words.size() != 5)
+    {
+        return refuse(words[1] + " needs " + rule.arguments);
+    }
+    if (!parseWhole(words[2], -1000000, 1000000, &id))
+    {
+        return refuse(shown(words[2]) + " is not a finger id");
+    }
+    if (!parseNumber(words[3], &event->x) || !parseNumber(words[4], &event->y))
+    {
+        return refuse(shown(words[3] + " " + words[4]) + " is not a point");
+    }
+    event->id = (int)id;
+    const bool down = fingersDown.count(event->id) > 0;
+    if (event->kind == kDown && down)
+    {
+        return refuse("finger " + words[2] + " is already down");
+    }
+    if (event->kind != kDown && !down)
+    {
+        return refuse("finger " + words[2] + " is not down");
+    }
+    if (event->kind == kDown)
+    {
+        fingersDown.insert(event->id);
+    }
+    else if (event->kind == kUp || event->kind == kCancel)
+    {
+        fingersDown.erase(event->id);
+    }
+    return true;
+}
+
+bool ProgramInput::Reader::text(Event* event, const VerbRule& rule)
+{
+    // the text is everything after the verb and one space, kept as typed
+    size_t verbAt = line.find(rule.name, line.find(words[0]) + words[0].size());
+    std::string raw = line.substr(verbAt + std::strlen(rule.name));
+    if (raw.empty() || raw[0] != ' ' || raw.size() < 2)
+    {
+        return refuse("text needs something to type");
+    }
+    std::string bad;
+    return host::UIScriptCommand::unescape(raw.substr(1), &event->text, &bad) || refuse(bad);
+}
+
+bool ProgramInput::Reader::key(Event*, const VerbRule&)
+{
+    return words.size() == 2 || refuse(words[1] + " takes nothing after it");
+}
+
+bool ProgramInput::Reader::uiCommand(Event* event)
+{
+    if (!host::UIScriptCommand::isCommand(words[1]))
+    {
+        return refuse("unknown event " + shown(words[1]));
+    }
+    // the rest of the line, from the command's name on
+    std::string command = line.substr(line.find(words[1], line.find(words[0]) + words[0].size()));
+    auto parsed = std::make_shared<host::UIScriptCommand>();
+    std::string reason;
+    if (!host::UIScriptCommand::parse(command, parsed.get(), &reason))
+    {
+        return refuse(reason);
+    }
+    event->kind = kUICommand;
+    event->command = parsed;
+    return true;
+}
+
+bool ProgramInput::Reader::readLine()
+{
+    Event event = {0, false, kUICommand, 0, 0.0f, 0.0f, std::string(), lineNumber, nullptr};
+    if (!readFrame(&event))
+    {
+        return false;
+    }
+    const VerbRule* rule = ruleNamed(words[1]);
+    if (rule)
+    {
+        event.kind = rule->kind;
+        if (!(this->*rule->read)(&event, *rule))
+        {
+            return false;
+        }
+    }
+    else if (!uiCommand(&event))
+    {
+        return false;
+    }
+    if (!event.relative)
+    {
+        lastFrame = event.frame;
+    }
+    events.push_back(event);
+    return true;
+}
+
+const ProgramInput::VerbRule* ProgramInput::ruleNamed(const std::string& verb)
+{
+    for (const VerbRule& rule : kVerbRules)
+    {
+        if (verb == rule.name)
+        {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+bool ProgramInput::parse(const std::string& script, const std::string& sourceName,
+                         std::string* error)
+{
+    Reader reader = {sourceName, error};
+    std::istringstream lines(script);
+    while (std::getline(lines, reader.line))
+    {
+        ++reader.lineNumber;
+        std::string& line = reader.line;
         if (!line.empty() && line[line.size() - 1] == '\r')
         {
             line.erase(line.size() - 1);
@@ -181,116 +332,13 @@ bool ProgramInput::parse(const std::string& script, const std::string& sourceNam
         {
             continue;
         }
-        std::vector<std::string> words = wordsOf(line);
-        long frame = 0;
-        const bool relative = words[0][0] == '+';
-        if (relative ? !parseWhole(words[0].substr(1), 0, 0x7fffffffL, &frame)
-                     : !parseWhole(words[0], 1, 0x7fffffffL, &frame))
+        reader.words = wordsOf(line);
+        if (!reader.readLine())
         {
-            return fail(shown(words[0]) + " is not a frame number (1 or more, or +N)");
+            return false;
         }
-        if (!relative && (unsigned long)frame < lastFrame)
-        {
-            return fail("frame " + words[0] + " comes after frame " + std::to_string(lastFrame));
-        }
-        if (words.size() < 2)
-        {
-            return fail("an event is missing after the frame number");
-        }
-        const Keyword* keyword = nullptr;
-        for (const Keyword& k : kKeywords)
-        {
-            if (words[1] == k.name)
-            {
-                keyword = &k;
-            }
-        }
-        Event event = {(unsigned long)frame, relative,   kUICommand, 0, 0.0f, 0.0f,
-                       std::string(),        lineNumber, nullptr};
-        if (!keyword)
-        {
-            if (!host::UIScriptCommand::isCommand(words[1]))
-            {
-                return fail("unknown event " + shown(words[1]));
-            }
-            // the rest of the line, from the command's name on
-            std::string command =
-                line.substr(line.find(words[1], line.find(words[0]) + words[0].size()));
-            auto parsed = std::make_shared<host::UIScriptCommand>();
-            std::string reason;
-            if (!host::UIScriptCommand::parse(command, parsed.get(), &reason))
-            {
-                return fail(reason);
-            }
-            event.command = parsed;
-            if (!relative)
-            {
-                lastFrame = event.frame;
-            }
-            events.push_back(event);
-            continue;
-        }
-        event.kind = keyword->kind;
-        if (isTouch(event.kind))
-        {
-            long id = 0;
-            if (words.size() != 5)
-            {
-                return fail(words[1] + " needs <id> <x> <y>");
-            }
-            if (!parseWhole(words[2], -1000000, 1000000, &id))
-            {
-                return fail(shown(words[2]) + " is not a finger id");
-            }
-            if (!parseNumber(words[3], &event.x) || !parseNumber(words[4], &event.y))
-            {
-                return fail(shown(words[3] + " " + words[4]) + " is not a point");
-            }
-            event.id = (int)id;
-            const bool down = fingersDown.count(event.id) > 0;
-            if (event.kind == kDown && down)
-            {
-                return fail("finger " + words[2] + " is already down");
-            }
-            if (event.kind != kDown && !down)
-            {
-                return fail("finger " + words[2] + " is not down");
-            }
-            if (event.kind == kDown)
-            {
-                fingersDown.insert(event.id);
-            }
-            else if (event.kind == kUp || event.kind == kCancel)
-            {
-                fingersDown.erase(event.id);
-            }
-        }
-        else if (event.kind == kText)
-        {
-            // the text is everything after "text" and one space, kept as typed
-            size_t keywordAt = line.find("text", line.find(words[0]) + words[0].size());
-            std::string raw = line.substr(keywordAt + 4);
-            if (raw.empty() || raw[0] != ' ' || raw.size() < 2)
-            {
-                return fail("text needs something to type");
-            }
-            std::string bad;
-            if (!host::UIScriptCommand::unescape(raw.substr(1), &event.text, &bad))
-            {
-                return fail(bad);
-            }
-        }
-        else if (words.size() != 2)
-        {
-            return fail(words[1] + " takes nothing after it");
-        }
-        if (!relative)
-        {
-            lastFrame = event.frame;
-        }
-        events.push_back(event);
     }
-    m_events.swap(events);
+    m_events.swap(reader.events);
     m_sourceName = sourceName;
     m_next = 0;
     m_frame = 0;

@@ -88,6 +88,13 @@ public:
     std::string unfinishedWait() const;
 
 private:
+    // A script being read into events.
+    struct Reader;
+    // One row of the table of the script's own verbs.
+    struct VerbRule;
+    static const VerbRule kVerbRules[];
+    static const VerbRule* ruleNamed(const std::string& verb);
+
     static void deliverEvent(const Event& event);
     static void deliverToHost(const Event& event);
     void fail(const Event& event, const std::string& reason);

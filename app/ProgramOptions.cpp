@@ -27,14 +27,156 @@ bool endsWithPng(const std::string& path)
     return path.size() > 4 && strcasecmp(path.c_str() + path.size() - 4, ".png") == 0;
 }
 
+// Takes an option's value into the options; false with a message when the value is bad.
+using ApplyValue = bool (*)(ProgramOptions& options, const std::string& value, std::string* error);
+// Sets what a flag (an option without a value) stands for.
+using ApplyFlag = void (*)(ProgramOptions& options);
+
+struct OptionRule
+{
+    const char* name;
+    const char* valueName; // nullptr: a flag
+    ApplyValue applyValue;
+    ApplyFlag applyFlag;
+    bool listed; // shown in the usage text
+};
+
+bool applyDevice(ProgramOptions& options, const std::string& value, std::string* error)
+{
+    if (!host::DeviceProfile::named(value))
+    {
+        *error = "--device names one of " + host::DeviceProfile::knownNames() + ", not " + value;
+        return false;
+    }
+    options.device = value;
+    return true;
+}
+
+bool applySystemVersion(ProgramOptions& options, const std::string& value, std::string* error)
+{
+    if (host::UIDevice::decimalValueOf(value) <= 0)
+    {
+        *error = "--os needs a system version such as 7.1 or 8.4, not " + value;
+        return false;
+    }
+    options.systemVersion = value;
+    return true;
+}
+
+bool applyScreenshot(ProgramOptions& options, const std::string& value, std::string* error)
+{
+    if (!endsWithPng(value))
+    {
+        *error = "--screenshot writes PNG: the file name must end in .png (" + value + ")";
+        return false;
+    }
+    options.screenshotFile = value;
+    return true;
+}
+
+bool applyFrames(ProgramOptions& options, const std::string& value, std::string* error)
+{
+    if (!parsePositive(value, 0x7fffffffUL, &options.frames))
+    {
+        *error = "--frames needs a whole number above 0, not " + value;
+        return false;
+    }
+    return true;
+}
+
+bool applySize(ProgramOptions& options, const std::string& value, std::string* error)
+{
+    size_t x = value.find('x');
+    unsigned long w = 0, h = 0;
+    if (x == std::string::npos ||
+        !parsePositive(value.substr(0, x), ProgramOptions::kMaxSide, &w) ||
+        !parsePositive(value.substr(x + 1), ProgramOptions::kMaxSide, &h))
+    {
+        *error = "--size needs WIDTHxHEIGHT in pixels (each 1 to 16384), not " + value;
+        return false;
+    }
+    options.width = (int)w;
+    options.height = (int)h;
+    options.sizeGiven = true;
+    return true;
+}
+
+// In the order the usage text lists them.
+const OptionRule kOptionRules[] = {
+    {"--package", "DIR",
+     [](ProgramOptions& o, const std::string& v, std::string*) { return o.packageDir = v, true; },
+     nullptr, true},
+    {"--documents", "DIR",
+     [](ProgramOptions& o, const std::string& v, std::string*) { return o.documentsDir = v, true; },
+     nullptr, true},
+    {"--headless", nullptr, nullptr, [](ProgramOptions& o) { o.headless = true; }, true},
+    {"--size", "WxH", applySize, nullptr, true},
+    {"--frames", "N", applyFrames, nullptr, true},
+    {"--screenshot", "FILE", applyScreenshot, nullptr, true},
+    {"--input", "FILE",
+     [](ProgramOptions& o, const std::string& v, std::string*) { return o.inputFile = v, true; },
+     nullptr, true},
+    {"--device", "NAME", applyDevice, nullptr, true},
+    {"--os", "VERSION", applySystemVersion, nullptr, true},
+    {"--ui-log", "FILE",
+     [](ProgramOptions& o, const std::string& v, std::string*) { return o.uiLogFile = v, true; },
+     nullptr, true},
+    {"--no-animations", nullptr, nullptr, [](ProgramOptions& o) { o.animations = false; }, true},
+    {"--game-only", nullptr, nullptr, [](ProgramOptions& o) { o.gameOnly = true; }, true},
+    {"--help", nullptr, nullptr, [](ProgramOptions& o) { o.helpWanted = true; }, false},
+    {"-h", nullptr, nullptr, [](ProgramOptions& o) { o.helpWanted = true; }, false},
+};
+
+const OptionRule* ruleNamed(const std::string& name)
+{
+    for (const OptionRule& rule : kOptionRules)
+    {
+        if (name == rule.name)
+        {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+std::string makeUsage()
+{
+    const std::string lead = "usage: gameclient ";
+    const size_t kWidth = 80;
+    std::string text = lead;
+    size_t lineStart = 0;
+    bool lineEmpty = true;
+    for (const OptionRule& rule : kOptionRules)
+    {
+        if (!rule.listed)
+        {
+            continue;
+        }
+        std::string item = std::string("[") + rule.name;
+        if (rule.valueName)
+        {
+            item += std::string(" ") + rule.valueName;
+        }
+        item += "]";
+        if (!lineEmpty && text.size() - lineStart + 1 + item.size() > kWidth)
+        {
+            text += "\n";
+            lineStart = text.size();
+            text += std::string(lead.size(), ' ');
+            lineEmpty = true;
+        }
+        text += (lineEmpty ? "" : " ") + item;
+        lineEmpty = false;
+    }
+    return text + "\n";
+}
+
 } // namespace
 
-const char* ProgramOptions::usage()
+const std::string& ProgramOptions::usage()
 {
-    return "usage: gameclient [--package DIR] [--documents DIR] [--headless] [--size WxH]\n"
-           "                  [--frames N] [--screenshot FILE] [--input FILE]\n"
-           "                  [--device NAME] [--os VERSION] [--ui-log FILE] [--no-animations]\n"
-           "                  [--game-only]\n";
+    static const std::string s_usage = makeUsage();
+    return s_usage;
 }
 
 bool ProgramOptions::parse(const std::vector<std::string>& args, std::string* error)
@@ -42,106 +184,25 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, std::string* er
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& option = args[i];
-        if (option == "--headless")
-        {
-            headless = true;
-            continue;
-        }
-        if (option == "--help" || option == "-h")
-        {
-            helpWanted = true;
-            continue;
-        }
-        if (option == "--no-animations")
-        {
-            animations = false;
-            continue;
-        }
-        if (option == "--game-only")
-        {
-            gameOnly = true;
-            continue;
-        }
-        const bool takesValue = option == "--package" || option == "--documents" ||
-                                option == "--size" || option == "--frames" ||
-                                option == "--screenshot" || option == "--input" ||
-                                option == "--device" || option == "--os" || option == "--ui-log";
-        if (!takesValue)
+        const OptionRule* rule = ruleNamed(option);
+        if (!rule)
         {
             *error = "unknown option " + option;
             return false;
+        }
+        if (!rule->valueName)
+        {
+            rule->applyFlag(*this);
+            continue;
         }
         if (i + 1 >= args.size() || args[i + 1].empty())
         {
             *error = option + " needs a value";
             return false;
         }
-        const std::string& value = args[++i];
-        if (option == "--package")
+        if (!rule->applyValue(*this, args[++i], error))
         {
-            packageDir = value;
-        }
-        else if (option == "--documents")
-        {
-            documentsDir = value;
-        }
-        else if (option == "--input")
-        {
-            inputFile = value;
-        }
-        else if (option == "--ui-log")
-        {
-            uiLogFile = value;
-        }
-        else if (option == "--device")
-        {
-            if (!host::DeviceProfile::named(value))
-            {
-                *error =
-                    "--device names one of " + host::DeviceProfile::knownNames() + ", not " + value;
-                return false;
-            }
-            device = value;
-        }
-        else if (option == "--os")
-        {
-            if (host::UIDevice::decimalValueOf(value) <= 0)
-            {
-                *error = "--os needs a system version such as 7.1 or 8.4, not " + value;
-                return false;
-            }
-            systemVersion = value;
-        }
-        else if (option == "--screenshot")
-        {
-            if (!endsWithPng(value))
-            {
-                *error = "--screenshot writes PNG: the file name must end in .png (" + value + ")";
-                return false;
-            }
-            screenshotFile = value;
-        }
-        else if (option == "--frames")
-        {
-            if (!parsePositive(value, 0x7fffffffUL, &frames))
-            {
-                *error = "--frames needs a whole number above 0, not " + value;
-                return false;
-            }
-        }
-        else if (option == "--size")
-        {
-            size_t x = value.find('x');
-            unsigned long w = 0, h = 0;
-            if (x == std::string::npos || !parsePositive(value.substr(0, x), kMaxSide, &w) ||
-                !parsePositive(value.substr(x + 1), kMaxSide, &h))
-            {
-                *error = "--size needs WIDTHxHEIGHT in pixels (each 1 to 16384), not " + value;
-                return false;
-            }
-            width = (int)w;
-            height = (int)h;
-            sizeGiven = true;
+            return false;
         }
     }
     return true;

@@ -35,7 +35,8 @@ struct ProgramOptions
     // False with a message for the first bad argument.
     bool parse(const std::vector<std::string>& args, std::string* error);
 
-    static const char* usage();
+    // The usage text, made from the same table of options that parse reads.
+    static const std::string& usage();
 };
 
 #endif

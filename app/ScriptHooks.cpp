@@ -1,9 +1,7 @@
 #include "app/ScriptHooks.h"
 
 #include "CCLuaEngine.h"
-#include "CCImage.h"
 #include "CCTextFieldTTF.h"
-#include "CCTexture2D.h"
 #include "app/PlatformBridgeIOS.h"
 #include "app/services/PlatformInvoke.h"
 #include "bindings/LuaBindings.h"
@@ -14,28 +12,6 @@ USING_NS_CC;
 namespace QZRM {
 
 namespace {
-
-CCTexture2D* createTexture(const unsigned char* bytes, int length, int format)
-{
-    CCImage* image = new CCImage();
-    CCTexture2D* texture = NULL;
-    if (image->initWithImageData(const_cast<unsigned char*>(bytes), length,
-                                 (CCImage::EImageFormat)format, 0, 0, 8))
-    {
-        texture = new CCTexture2D();
-        if (texture->initWithImage(image))
-        {
-            texture->autorelease();
-        }
-        else
-        {
-            texture->release();
-            texture = NULL;
-        }
-    }
-    image->release();
-    return texture;
-}
 
 ConnectionManager::ScriptBridge connectionBridge()
 {
@@ -59,7 +35,6 @@ ConnectionManager::ScriptBridge connectionBridge()
             engine->removeScriptHandler(handler);
         }
     };
-    bridge.createTexture = createTexture;
     return bridge;
 }
 

@@ -38,6 +38,16 @@ void FrameLoop::removeAllStages()
 
 void FrameLoop::runFrame()
 {
+    runStages([](int) { return false; });
+}
+
+void FrameLoop::runFrameWithout(int skippedOrder)
+{
+    runStages([skippedOrder](int order) { return order == skippedOrder; });
+}
+
+void FrameLoop::runStages(const std::function<bool(int order)>& skip)
+{
     // Stages may add and remove stages: each step takes the first stage not yet run whose
     // order is not below the one that ran last, from the list as it is now.
     std::vector<int> ran;
@@ -45,7 +55,8 @@ void FrameLoop::runFrame()
     for (;;)
     {
         auto next = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-            return e.order >= lastOrder && std::find(ran.begin(), ran.end(), e.id) == ran.end();
+            return e.order >= lastOrder && !skip(e.order) &&
+                   std::find(ran.begin(), ran.end(), e.id) == ran.end();
         });
         if (next == m_entries.end())
         {

@@ -35,6 +35,10 @@ public:
     // in the same frame when its order comes after the stage that added it (the engine started
     // from the host's run loop draws in that frame), else from the next frame on.
     void runFrame();
+    // Runs one frame without the stages of one order, for tests that move through long waits
+    // without drawing (kPresent: the views' picture and the swap): the input, the queues and
+    // the timers are served as in every frame, the pictures nobody looks at are not made.
+    void runFrameWithout(int skippedOrder);
     unsigned long frameCount() const { return m_frames; }
     bool hasStage(int id) const;
 
@@ -48,6 +52,9 @@ public:
     bool isRunning() const { return m_running; }
 
 private:
+    // the frame's stages, but those for which skip() answers true
+    void runStages(const std::function<bool(int order)>& skip);
+
     struct Entry
     {
         int id;

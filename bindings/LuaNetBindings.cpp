@@ -1,7 +1,9 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "CCImage.h"
 #include "CCTexture2D.h"
 #include "bindings/LuaBindingSupport.h"
 #include "bindings/LuaRegistrations.h"
@@ -189,6 +191,29 @@ int ConnectionManager_UnpackString(lua_State* L)
     return luaPushText(L, text.c_str());
 }
 
+// The picture of an image field as a texture, autoreleased; null when it does not decode.
+cocos2d::CCTexture2D* textureOfImage(int format, std::vector<unsigned char>& bytes)
+{
+    cocos2d::CCImage* image = new cocos2d::CCImage();
+    cocos2d::CCTexture2D* texture = nullptr;
+    if (image->initWithImageData(bytes.data(), (int)bytes.size(),
+                                 (cocos2d::CCImage::EImageFormat)format, 0, 0, 8))
+    {
+        texture = new cocos2d::CCTexture2D();
+        if (texture->initWithImage(image))
+        {
+            texture->autorelease();
+        }
+        else
+        {
+            texture->release();
+            texture = nullptr;
+        }
+    }
+    image->release();
+    return texture;
+}
+
 int ConnectionManager_UnpackImage(lua_State* L)
 {
     LuaArgs args(L);
@@ -196,7 +221,16 @@ int ConnectionManager_UnpackImage(lua_State* L)
     {
         return luaArgumentError(L, "UnpackImage", args);
     }
-    return luaPushObject(L, luaSelfArg<Manager>(L, "UnpackImage")->UnpackImage(), "CCTexture2D");
+    Manager* self = luaSelfArg<Manager>(L, "UnpackImage");
+    // no error is raised past this point, so the bytes' destructor runs
+    int format = 0;
+    std::vector<unsigned char> bytes;
+    cocos2d::CCTexture2D* texture = nullptr;
+    if (self->UnpackImage(&format, &bytes))
+    {
+        texture = textureOfImage(format, bytes);
+    }
+    return luaPushObject(L, texture, "CCTexture2D");
 }
 
 int ConnectionManager_PacketAddNum(lua_State* L)

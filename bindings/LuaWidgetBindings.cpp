@@ -13,6 +13,7 @@
 #include "ui/GameTextBox.h"
 #include "ui/GameTextField.h"
 #include "ui/GameTouchLabel.h"
+#include "ui/UINumbers.h"
 #include "ui/UISkin.h"
 
 USING_NS_CC;
@@ -29,6 +30,12 @@ const char* const kGameRadioPanel = "GameRadioPanel";
 const char* const kGameTextBox = "GameTextBox";
 const char* const kGameScrollStrip = "GameScrollStrip";
 const char* const kGameTextField = "GameTextField";
+
+// A font size a script gives, held to what a description may give.
+unsigned int fontSizeArg(lua_State* L, int index)
+{
+    return UINumbers::boundFontSize(luaUnsignedArg(L, index));
+}
 
 // -- the widget downcasts
 
@@ -269,7 +276,7 @@ int GameLabel_setText(lua_State* L)
     return luaMethod<GameLabel>(
         L, kGameLabel, "setText", [](LuaArgs& args) { args.ownedText().number().number(); },
         [](lua_State* L, GameLabel* self) {
-            self->setText(tolua_tostring(L, 2, NULL), luaUnsignedArg(L, 3), luaUnsignedArg(L, 4));
+            self->setText(tolua_tostring(L, 2, NULL), fontSizeArg(L, 3), luaUnsignedArg(L, 4));
             return 0;
         });
 }
@@ -511,7 +518,7 @@ int GameTextBox_setText(lua_State* L)
     return luaMethod<GameTextBox>(
         L, kGameTextBox, "setText", [](LuaArgs& args) { args.ownedText().number().number(); },
         [](lua_State* L, GameTextBox* self) {
-            self->setText(tolua_tostring(L, 2, NULL), luaUnsignedArg(L, 3), luaUnsignedArg(L, 4));
+            self->setText(tolua_tostring(L, 2, NULL), fontSizeArg(L, 3), luaUnsignedArg(L, 4));
             return 0;
         });
 }
@@ -586,8 +593,7 @@ int GameScrollStrip_appendText(lua_State* L)
         L, kGameScrollStrip, "appendText",
         [](LuaArgs& args) { args.ownedText().number().number(); },
         [](lua_State* L, GameScrollStrip* self) {
-            self->appendText(tolua_tostring(L, 2, NULL), luaUnsignedArg(L, 3),
-                             luaUnsignedArg(L, 4));
+            self->appendText(tolua_tostring(L, 2, NULL), fontSizeArg(L, 3), luaUnsignedArg(L, 4));
             return 0;
         });
 }

@@ -205,7 +205,7 @@ void AccountService::answerNext(const std::string& path, const Reply& reply, int
 std::vector<AccountService::Request> AccountService::requests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_requests;
+    return m_requests.all();
 }
 
 std::vector<AccountService::Request> AccountService::requests(const std::string& path) const
@@ -743,7 +743,8 @@ HTTPServer::Route AccountService::respond(const HTTPServer::RecordedRequest& rec
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_requests.push_back(request);
+        // the body twice: as text and as read
+        m_requests.add(request, 2 * request.body.size());
     }
 
     HTTPServer::Route route;

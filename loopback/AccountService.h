@@ -3,6 +3,7 @@
 
 #include "loopback/HTTPServer.h"
 #include "loopback/PaymentBook.h"
+#include "loopback/RecentRequests.h"
 
 #include <json/value.h>
 
@@ -111,6 +112,7 @@ public:
     PaymentBook& payments() { return m_payments; }
     const PaymentBook& payments() const { return m_payments; }
 
+    // The most recent requests, oldest first (see RecentRequests for how many are kept).
     std::vector<Request> requests() const;
     std::vector<Request> requests(const std::string& path) const;
     int refusedCount() const;
@@ -150,7 +152,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, std::deque<Reply>> m_next;
     std::map<std::string, Reply> m_standing;
-    std::vector<Request> m_requests;
+    RecentRequests<Request> m_requests;
     std::map<std::string, std::string> m_passwords;
     // Guest account by device login id.
     std::map<std::string, std::string> m_guests;

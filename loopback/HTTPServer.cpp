@@ -152,6 +152,10 @@ bool HTTPServer::start(int port)
     evhttp_set_allowed_methods(m_http, EVHTTP_REQ_GET | EVHTTP_REQ_POST | EVHTTP_REQ_HEAD |
                                            EVHTTP_REQ_PUT | EVHTTP_REQ_DELETE);
     evhttp_set_gencb(m_http, &HTTPServer::onRequest, this);
+    evhttp_set_max_body_size(m_http, static_cast<ev_ssize_t>(m_maximumBodyBytes));
+    // the rest of a refused body is read and dropped, so the client hears the 413 instead of
+    // a connection closed under its feet
+    evhttp_set_flags(m_http, EVHTTP_SERVER_LINGERING_CLOSE);
     evhttp_bound_socket* socket =
         evhttp_bind_socket_with_handle(m_http, "127.0.0.1", static_cast<ev_uint16_t>(port));
     if (!socket)
@@ -242,7 +246,7 @@ int HTTPServer::hitCount(const std::string& path) const
 std::vector<HTTPServer::RecordedRequest> HTTPServer::requests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_requests;
+    return m_requests.all();
 }
 
 void HTTPServer::onRequest(evhttp_request* request, void* context)
@@ -287,7 +291,7 @@ void HTTPServer::handle(evhttp_request* request)
         }
         responder = m_responder;
         observer = m_observer;
-        m_requests.push_back(recorded);
+        m_requests.add(recorded, recorded.body.size());
     }
     if (responder)
     {

@@ -1,6 +1,9 @@
 #ifndef LOOPBACK_HTTPSERVER_H
 #define LOOPBACK_HTTPSERVER_H
 
+#include "loopback/RecentRequests.h"
+
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -19,7 +22,8 @@ namespace loopback {
 // An HTTP server on 127.0.0.1 only, on libevent's evhttp, running its own event loop on its
 // own thread. Each path answers as scripted; unscripted paths answer 404. The account and
 // update services answer through it, in the tests (on an ephemeral port) and in the sample
-// services (on the ports the sample package names).
+// services (on the ports the sample package names). A request body larger than the bound is
+// refused with 413 before it reaches a route, and only the most recent requests are kept.
 class HTTPServer
 {
 public:
@@ -57,8 +61,13 @@ public:
     // server's thread, as the request is answered.
     using Observer = std::function<void(const RecordedRequest& request, int status)>;
 
+    static constexpr std::size_t kDefaultMaximumBodyBytes = 1u << 20;
+
     HTTPServer();
     ~HTTPServer();
+
+    // The largest request body taken; set it before start().
+    void setMaximumBodyBytes(std::size_t bytes) { m_maximumBodyBytes = bytes; }
 
     // Binds 127.0.0.1 at the port (0: any free one) and starts the loop; false when that
     // fails (the port is taken, say).
@@ -76,6 +85,7 @@ public:
     void setObserver(Observer observer);
 
     int hitCount(const std::string& path) const;
+    // The most recent requests, oldest first (see RecentRequests for how many are kept).
     std::vector<RecordedRequest> requests() const;
 
 private:
@@ -92,7 +102,8 @@ private:
     Responder m_responder;
     Observer m_observer;
     std::map<std::string, int> m_hits;
-    std::vector<RecordedRequest> m_requests;
+    RecentRequests<RecordedRequest> m_requests;
+    std::size_t m_maximumBodyBytes = kDefaultMaximumBodyBytes;
     std::vector<evhttp_request*> m_hanging;
 };
 

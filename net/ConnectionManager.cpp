@@ -288,15 +288,9 @@ std::string ConnectionManager::UnpackString()
     return m_reader ? m_reader->readString() : std::string();
 }
 
-cocos2d::CCTexture2D* ConnectionManager::UnpackImage()
+bool ConnectionManager::UnpackImage(int* format, std::vector<unsigned char>* bytes)
 {
-    int format = 0;
-    std::vector<unsigned char> bytes;
-    if (!m_reader || !m_reader->readImage(format, bytes) || !s_bridge.createTexture)
-    {
-        return nullptr;
-    }
-    return s_bridge.createTexture(bytes.data(), static_cast<int>(bytes.size()), format);
+    return m_reader && m_reader->readImage(*format, *bytes);
 }
 
 uint32_t ConnectionManager::getCurFlux()

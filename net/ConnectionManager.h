@@ -13,10 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
-
-namespace cocos2d {
-class CCTexture2D;
-}
+#include <vector>
 
 class CyclePool;
 class GameDecoder;
@@ -54,10 +51,6 @@ public:
         std::function<int(int handler)> executePacketIdHandler;
         // CCLuaEngine::removeScriptHandler(handler).
         std::function<void(int handler)> removeScriptHandler;
-        // CCImage::initWithImageData(bytes, length, format, 0, 0, 8), then
-        // CCTexture2D::initWithImage; the texture autoreleased, or null when either fails.
-        std::function<cocos2d::CCTexture2D*(const unsigned char* bytes, int length, int format)>
-            createTexture;
     };
     static void setScriptBridge(const ScriptBridge& bridge);
 
@@ -77,7 +70,9 @@ public:
     void SendPacket();
     int64_t UnpackNumber(int size);
     std::string UnpackString();
-    cocos2d::CCTexture2D* UnpackImage();
+    // An image field: its format byte and its picture's bytes, which the caller makes a texture
+    // of; false when the packet's next field is no sound image.
+    bool UnpackImage(int* format, std::vector<unsigned char>* bytes);
     uint32_t getCurFlux();
     // The first IPv4 address in dotted form; the empty text when the lookup fails (the
     // scripts get nil).

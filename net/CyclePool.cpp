@@ -2,13 +2,22 @@
 
 #include "net/BlockArena.h"
 
+#include "base/Log.h"
+
 #include <atomic>
+#include <string>
 
 namespace {
 
 std::atomic<int> s_pools{0};
 std::atomic<int> s_buffers{0};
 std::atomic<uint64_t> s_bytesEverMade{0};
+
+// in kilobytes of every pooled buffer ever made: what the sessions' pools have cost the process
+void logPooledSize()
+{
+    base::Log::write("all pool size is " + std::to_string(s_bytesEverMade.load() / 1024));
+}
 
 }
 
@@ -35,6 +44,7 @@ CyclePool::CyclePool(int count, uint32_t size)
     s_pools += 1;
     s_buffers += 2 * m_count;
     s_bytesEverMade += 2ull * static_cast<uint64_t>(m_count) * size;
+    logPooledSize();
 }
 
 CyclePool::~CyclePool()
@@ -50,6 +60,7 @@ CyclePool::~CyclePool()
         list->clear();
     }
     BlockArena::destroy(m_arena);
+    logPooledSize();
 }
 
 PooledBuffer* CyclePool::get(uint32_t length)

@@ -11,7 +11,8 @@ class BlockArena;
 
 // A recycling set of equal buffers shared by a producer and a consumer thread: `get` takes
 // from the take list and refills it from the return list when it runs dry; `put` only
-// touches the return list, so the two sides rarely meet on a mutex.
+// touches the return list, so the two sides rarely meet on a mutex. Making and destroying a
+// pool logs "all pool size is N", N the kilobytes of every pooled buffer ever made.
 class CyclePool
 {
 public:

@@ -4,6 +4,7 @@
 
 #include "CCDictionary.h"
 #include "ui/GameScrollView.h"
+#include "ui/UINumbers.h"
 
 USING_NS_CC;
 
@@ -33,10 +34,10 @@ bool GameAdjustPanel::initWithJson(const Json::Value& element)
         return false;
     }
     const Json::Value& property = element["property"];
-    const unsigned int cellCol = property["cellCol"].asUInt();
-    const unsigned int cellRow = property["cellRow"].asUInt();
-    const unsigned int cellSpaceX = property["cellSpaceX"].asUInt();
-    const unsigned int cellSpaceY = property["cellSpaceY"].asUInt();
+    const unsigned int cellCol = UINumbers::count(property, "cellCol");
+    const unsigned int cellRow = UINumbers::count(property, "cellRow");
+    const unsigned int cellSpaceX = UINumbers::wholeSide(property, "cellSpaceX");
+    const unsigned int cellSpaceY = UINumbers::wholeSide(property, "cellSpaceY");
     // the cell size comes from the children; the described one is read and has no effect
     property["cellSizeW"].asUInt();
     property["cellSizeH"].asUInt();
@@ -45,12 +46,12 @@ bool GameAdjustPanel::initWithJson(const Json::Value& element)
     return true;
 }
 
-void GameAdjustPanel::buildScrollView()
+void GameAdjustPanel::buildScrollView(GameScrollView* like)
 {
     const CCSize size = getContentSize();
     m_pContainer->setContentSize(size);
     m_pContainer->setPosition(ccp(0, size.height));
-    m_pScrollView = GameScrollView::create(size, m_pContainer);
+    m_pScrollView = GameScrollView::create(size, m_pContainer, like);
     addChild(m_pScrollView);
 }
 
@@ -62,7 +63,7 @@ void GameAdjustPanel::copyPropertiesTo(GameUI* target)
     {
         return;
     }
-    panel->buildScrollView();
+    panel->buildScrollView(m_pScrollView);
     panel->setAdjustStyle(m_cellCol, m_cellRow, m_cellSpaceX, m_cellSpaceY);
 }
 

@@ -44,8 +44,9 @@ public:
     virtual void copyPropertiesTo(GameUI* target);
 
 private:
-    // The scroll view over the container, for the panel's size and the grid's direction.
-    void buildScrollView();
+    // The scroll view over the container, for the panel's size and the grid's direction; a
+    // copy's is like the original's.
+    void buildScrollView(GameScrollView* like = NULL);
     void placeCell(GameUI* child, unsigned int index);
     void placeAllCells();
 

@@ -10,6 +10,7 @@
 #include "ui/UIClickSound.h"
 #include "ui/UIScriptEvents.h"
 #include "ui/UISettings.h"
+#include "ui/UINumbers.h"
 #include "ui/UISkin.h"
 
 USING_NS_CC;
@@ -59,11 +60,7 @@ bool GameButton::initWithJson(const Json::Value& element)
 
     const unsigned int kind = property["typle"].asUInt();
     m_caption.setFontFile(property["fntName"].asString());
-    unsigned int size = property["size"].asUInt();
-    if (size == 0)
-    {
-        size = kDefaultFontSize;
-    }
+    const unsigned int size = UINumbers::fontSize(property, "size", kDefaultFontSize);
     m_caption.setKind(this, kind);
 
     const CCSize box = getContentSize();
@@ -131,7 +128,7 @@ void GameButton::copyPropertiesTo(GameUI* target)
     {
         caption.setTextColor(m_caption.getTextColor());
     }
-    caption.writeText(m_caption.getText(), caption.getFontSize(), caption.getTextColor());
+    caption.writeTextOf(m_caption, caption.getFontSize(), caption.getTextColor());
 }
 
 void GameButton::registerWithTouchDispatcher()

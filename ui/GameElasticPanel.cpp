@@ -44,12 +44,12 @@ void GameElasticPanel::startFreeRectangle()
     m_fDockHeight = getContentSize().height;
 }
 
-void GameElasticPanel::buildScrollView()
+void GameElasticPanel::buildScrollView(GameScrollView* like)
 {
     const CCSize size = getContentSize();
     m_pContainer->setContentSize(size);
     m_pContainer->setPosition(ccp(0, size.height));
-    m_pScrollView = GameScrollView::create(size, m_pContainer);
+    m_pScrollView = GameScrollView::create(size, m_pContainer, like);
 }
 
 bool GameElasticPanel::initWithJson(const Json::Value& element)
@@ -378,7 +378,7 @@ void GameElasticPanel::copyPropertiesTo(GameUI* target)
     panel->m_fDockTop = m_fDockTop;
     panel->m_fDockWidth = m_fDockWidth;
     panel->m_fDockHeight = m_fDockHeight;
-    panel->buildScrollView();
+    panel->buildScrollView(m_pScrollView);
     panel->addChild(panel->m_pScrollView);
     CCDictElement* element = NULL;
     CCDictionary* table = childTable();

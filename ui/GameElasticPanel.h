@@ -85,8 +85,9 @@ public:
     virtual void copyPropertiesTo(GameUI* target);
 
 private:
-    // The container at (0, height) of the panel's size and the scroll view over it.
-    void buildScrollView();
+    // The container at (0, height) of the panel's size and the scroll view over it; a copy's is
+    // like the original's.
+    void buildScrollView(GameScrollView* like = NULL);
     // Stores the child and adds it to the container, without a layout.
     void storeChild(const char* name, GameUI* child, unsigned int listIndex);
     // Takes the named child out, without a layout; whether there was one.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCLabelBMFont.h"
+#include "ui/UINumbers.h"
 
 USING_NS_CC;
 
@@ -26,17 +27,13 @@ bool GameLabel::initWithJson(const Json::Value& element)
     const Json::Value& property = element["property"];
     const Json::Value& textValue = property["Text"];
     const std::string text = textValue.asString();
-    const int textX = property["txtX"].asInt();
-    const int textY = property["txtY"].asInt();
+    const int textX = UINumbers::wholeOffset(property, "txtX");
+    const int textY = UINumbers::wholeOffset(property, "txtY");
     const signed char dock = (signed char)property["dock"].asInt();
     const unsigned int colour = property["color"].asUInt();
     const unsigned int kind = property["typle"].asUInt();
     m_caption.setFontFile(property["fntName"].asString());
-    unsigned int size = property["size"].asUInt();
-    if (size == 0)
-    {
-        size = kDefaultFontSize;
-    }
+    const unsigned int size = UINumbers::fontSize(property, "size", kDefaultFontSize);
 
     const CCSize box = getContentSize();
     float anchorX = 0, x = textX;
@@ -132,7 +129,8 @@ void GameLabel::copyPropertiesTo(GameUI* target)
     caption.setKind(label, m_caption.getKind());
     caption.layout(m_caption.getAnchor(), m_caption.getPosition(), m_caption.getFontSize());
     // the copy keeps the colour, so a copy of the copy writes in it too
-    label->setText(m_caption.getText(), m_caption.getFontSize(), m_caption.getTextColor());
+    caption.setTextColor(m_caption.getTextColor());
+    caption.writeTextOf(m_caption, m_caption.getFontSize(), m_caption.getTextColor());
 }
 
 CCRGBAProtocol* GameLabel::captionColours()

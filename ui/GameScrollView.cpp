@@ -4,6 +4,7 @@
 
 #include "CCDirector.h"
 #include "CCScale9Sprite.h"
+#include "CCSpriteBatchNode.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
 #include "ui/UISettings.h"
@@ -15,6 +16,8 @@ namespace QZRM {
 
 // The coasting speed is multiplied by this every frame.
 static const float kInertiaDecay = 0.97f;
+// A bar is nine patches of its picture.
+static const unsigned int kBarPatchCount = 9;
 
 GameScrollView::GameScrollView()
     : m_direction(kVertical)
@@ -27,10 +30,10 @@ GameScrollView::GameScrollView()
     , m_bDragging(false)
 {}
 
-GameScrollView* GameScrollView::create(const CCSize& size, CCNode* container)
+GameScrollView* GameScrollView::create(const CCSize& size, CCNode* container, GameScrollView* like)
 {
     GameScrollView* view = new GameScrollView();
-    if (!view->init(size, container))
+    if (!view->init(size, container, like))
     {
         delete view;
         return NULL;
@@ -39,14 +42,57 @@ GameScrollView* GameScrollView::create(const CCSize& size, CCNode* container)
     return view;
 }
 
-bool GameScrollView::init(const CCSize& size, CCNode* container)
+// The patches of a bar: the batch node among its children.
+static CCSpriteBatchNode* patchesOf(CCScale9Sprite* bar)
+{
+    CCObject* child = NULL;
+    CCARRAY_FOREACH(bar->getChildren(), child)
+    {
+        if (CCSpriteBatchNode* patches = dynamic_cast<CCSpriteBatchNode*>(child))
+        {
+            return patches;
+        }
+    }
+    return NULL;
+}
+
+// A bar of the same picture as the other bar, as creating it from the picture's file makes it.
+static CCScale9Sprite* barLike(CCScale9Sprite* bar)
+{
+    CCSpriteBatchNode* patches = bar ? patchesOf(bar) : NULL;
+    CCSpriteBatchNode* copy =
+        patches ? CCSpriteBatchNode::createWithTexture(patches->getTexture(), kBarPatchCount)
+                : NULL;
+    if (!copy)
+    {
+        return NULL;
+    }
+    CCScale9Sprite* sameBar = new CCScale9Sprite();
+    if (!sameBar->initWithBatchNode(copy, CCRectZero, CCRectZero))
+    {
+        delete sameBar;
+        return NULL;
+    }
+    sameBar->autorelease();
+    return sameBar;
+}
+
+bool GameScrollView::init(const CCSize& size, CCNode* container, GameScrollView* like)
 {
     if (!initWithContainer(size, container))
     {
         return false;
     }
-    m_pTrack = CCScale9Sprite::create(UISettings::kScrollTrackImage);
-    m_pThumb = CCScale9Sprite::create(UISettings::kScrollThumbImage);
+    if (like && like->m_pTrack)
+    {
+        m_pTrack = barLike(like->m_pTrack);
+        m_pThumb = barLike(like->m_pThumb);
+    }
+    else
+    {
+        m_pTrack = CCScale9Sprite::create(UISettings::kScrollTrackImage);
+        m_pThumb = CCScale9Sprite::create(UISettings::kScrollThumbImage);
+    }
     if (m_pTrack && m_pThumb)
     {
         m_pTrack->addChild(m_pThumb);

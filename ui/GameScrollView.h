@@ -30,9 +30,12 @@ public:
 
     GameScrollView();
 
-    // A view of that size over the container (a new empty layer for null), autoreleased.
-    static GameScrollView* create(const cocos2d::CCSize& size, cocos2d::CCNode* container);
-    bool init(const cocos2d::CCSize& size, cocos2d::CCNode* container);
+    // A view of that size over the container (a new empty layer for null), autoreleased. A
+    // copy's view passes the original's as like: its scroll bar is made of the same pictures
+    // without finding their files again.
+    static GameScrollView* create(const cocos2d::CCSize& size, cocos2d::CCNode* container,
+                                  GameScrollView* like = NULL);
+    bool init(const cocos2d::CCSize& size, cocos2d::CCNode* container, GameScrollView* like);
 
     virtual signed char getDirection() { return m_direction; }
     virtual void setDirection(signed char direction) { m_direction = direction; }

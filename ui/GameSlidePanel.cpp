@@ -4,6 +4,7 @@
 
 #include "CCDictionary.h"
 #include "ui/GameSlideView.h"
+#include "ui/UINumbers.h"
 #include "ui/UIScriptEvents.h"
 
 USING_NS_CC;
@@ -34,9 +35,10 @@ bool GameSlidePanel::initWithJson(const Json::Value& element)
         return false;
     }
     const Json::Value& property = element["property"];
-    m_cellSize = CCSize((float)property["cellW"].asUInt(), (float)property["cellH"].asUInt());
-    m_cellSpaceX = (uint16_t)property["cellSpaceX"].asUInt();
-    m_cellSpaceY = (uint16_t)property["cellSpaceY"].asUInt();
+    m_cellSize = CCSize((float)UINumbers::wholeSide(property, "cellW"),
+                        (float)UINumbers::wholeSide(property, "cellH"));
+    m_cellSpaceX = (uint16_t)UINumbers::wholeSide(property, "cellSpaceX");
+    m_cellSpaceY = (uint16_t)UINumbers::wholeSide(property, "cellSpaceY");
     const CCSize size = getContentSize();
     m_pContainer->setContentSize(size);
     m_pContainer->setPosition(ccp(0, size.height));

@@ -41,12 +41,12 @@ bool GameTextBox::initWithJson(const Json::Value& element)
     return true;
 }
 
-void GameTextBox::buildText(float topY)
+void GameTextBox::buildText(float topY, GameScrollView* like)
 {
     const CCSize size = getContentSize();
     m_pTypeset = TypesetUI::create(size, 0);
     m_pTypeset->setPosition(ccp(0, topY));
-    m_pScrollView = GameScrollView::create(size, m_pTypeset);
+    m_pScrollView = GameScrollView::create(size, m_pTypeset, like);
     m_pScrollView->setDirection(m_bScroll ? GameScrollView::kVertical : GameScrollView::kNone);
     addChild(m_pScrollView);
 }
@@ -60,7 +60,7 @@ void GameTextBox::copyPropertiesTo(GameUI* target)
         return;
     }
     box->m_bScroll = m_bScroll;
-    box->buildText(getContentSize().height);
+    box->buildText(getContentSize().height, m_pScrollView);
 }
 
 void GameTextBox::setShowScrollBar(bool show)

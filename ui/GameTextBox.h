@@ -49,8 +49,9 @@ public:
     virtual void copyPropertiesTo(GameUI* target);
 
 private:
-    // The typesetter over a scroll view of the box's size, its top at topY.
-    void buildText(float topY);
+    // The typesetter over a scroll view of the box's size, its top at topY; a copy's scroll view
+    // is like the original's.
+    void buildText(float topY, GameScrollView* like = NULL);
     float indentFor(unsigned int fontSize);
     void growBy(float dy);
     void centreBlock(const cocos2d::CCSize& text);

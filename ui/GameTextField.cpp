@@ -98,8 +98,7 @@ GameTextField::GameTextField()
     , m_fLineHeight(0)
     , m_nInputHandler(0)
 {
-    CCLabelTTF* sample = measuringLabel("ab");
-    m_fLineHeight = sample ? sample->getContentSize().height : 0;
+    m_fLineHeight = measuredLineHeight();
 }
 
 GameTextField::~GameTextField()
@@ -131,6 +130,32 @@ CCLabelTTF* GameTextField::measuringLabel(const char* text)
     return CCLabelTTF::create(text ? text : "", UISettings::fontName(), fontSize());
 }
 
+float GameTextField::measuredLineHeight()
+{
+    // every field of a font and size measures the same sample, each copy of a window too
+    static std::string s_fontName;
+    static float s_fontSize = 0;
+    static float s_contentScale = 0;
+    static float s_height = 0;
+    const float size = fontSize();
+    const char* fontName = UISettings::fontName();
+    if (s_height > 0 && size == s_fontSize && s_fontName == fontName &&
+        s_contentScale == CC_CONTENT_SCALE_FACTOR())
+    {
+        return s_height;
+    }
+    CCLabelTTF* sample = measuringLabel("ab");
+    const float height = sample ? sample->getContentSize().height : 0;
+    if (height > 0)
+    {
+        s_fontName = fontName;
+        s_fontSize = size;
+        s_contentScale = CC_CONTENT_SCALE_FACTOR();
+        s_height = height;
+    }
+    return height;
+}
+
 float GameTextField::textWidth(const char* text)
 {
     if (!text || !text[0])
@@ -160,10 +185,11 @@ void GameTextField::copyPropertiesTo(GameUI* target)
     {
         return;
     }
-    field->buildParts(m_pTextField ? m_pTextField->getPlaceHolder() : "", m_fLineHeight);
+    field->buildParts(m_pTextField ? m_pTextField->getPlaceHolder() : "", m_fLineHeight, this);
 }
 
-void GameTextField::buildParts(const char* placeholder, float cursorLineHeight)
+void GameTextField::buildParts(const char* placeholder, float cursorLineHeight,
+                               GameTextField* original)
 {
     const CCSize size = getContentSize();
     setTouchEnabled(true);
@@ -176,13 +202,23 @@ void GameTextField::buildParts(const char* placeholder, float cursorLineHeight)
     if (m_pTextField)
     {
         m_pTextField->retain();
-        m_pTextField->setPlaceHolder(placeholder);
+        if (original && original->m_pTextField && placeholder[0])
+        {
+            m_pTextField->setUpdateDeferred(true);
+            m_pTextField->setPlaceHolder(placeholder);
+            m_pTextField->endUpdateSharingPictureOf(original->m_pTextField);
+        }
+        else
+        {
+            m_pTextField->setPlaceHolder(placeholder);
+        }
         m_pTextField->setDelegate(this);
         m_pTextField->setAnchorPoint(ccp(0, 0.5f));
         m_pTextField->setPosition(ccp(4, (size.height - 4) * 0.5f));
     }
 
-    m_pScrollView = GameScrollView::create(size, m_pTypeset);
+    m_pScrollView =
+        GameScrollView::create(size, m_pTypeset, original ? original->m_pScrollView : NULL);
     m_pScrollView->setDirection(GameScrollView::kHorizontal);
     m_pScrollView->setShowScrollBar(false);
     addChild(m_pScrollView);

@@ -104,7 +104,10 @@ public:
 private:
     // The typesetter, the scroll view, the engine field (delegating to this widget), the
     // cursor, the frozen lines and the blink, for the widget's size.
-    void buildParts(const char* placeholder, float cursorLineHeight);
+    // A copy's parts are like the original's: its engine field shows the placeholder as the
+    // original's shows it, its scroll view is like the original's.
+    void buildParts(const char* placeholder, float cursorLineHeight,
+                    GameTextField* original = NULL);
     // The chat display: the rich text, its last plainBytes bytes shown as typed.
     void showChat(const std::string& text, size_t plainBytes);
     // Cuts what was just inserted to the mode's limit; false when nothing of it may stay.
@@ -123,6 +126,8 @@ private:
     static cocos2d::CCLabelTTF* measuringLabel(const char* text);
     static float textWidth(const char* text);
     static float fontSize();
+    // The height of a line of the field's text (of a sample), measured once for each font.
+    static float measuredLineHeight();
 
     TypesetUI* m_pTypeset;
     GameScrollView* m_pScrollView;

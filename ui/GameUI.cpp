@@ -18,6 +18,7 @@
 #include "ui/GameTextBox.h"
 #include "ui/GameTextField.h"
 #include "ui/GameUICache.h"
+#include "ui/UINumbers.h"
 #include "ui/UISkin.h"
 
 USING_NS_CC;
@@ -146,14 +147,16 @@ bool GameUI::initWithJson(const Json::Value& element)
 {
     const Json::Value& layout = element["layout"];
     const int pointType = layout["pointType"].asInt();
-    const float layoutX = layout["layoutX"].asFloat();
-    const float layoutY = layout["layoutY"].asFloat();
+    // each number at most what any of its uses takes (a size or a fraction of the reference
+    // box), so the products below stay finite
+    const float layoutX = UINumbers::offset(layout, "layoutX");
+    const float layoutY = UINumbers::offset(layout, "layoutY");
     const int sizeType = layout["sizeType"].asInt();
-    const float layoutW = layout["layoutW"].asFloat();
-    const float layoutH = layout["layoutH"].asFloat();
-    const float anchorX = layout["anchorX"].asFloat();
-    const float anchorY = layout["anchorY"].asFloat();
-    const float rotation = layout["rotate"].asFloat();
+    const float layoutW = UINumbers::side(layout, "layoutW");
+    const float layoutH = UINumbers::side(layout, "layoutH");
+    const float anchorX = UINumbers::scale(layout, "anchorX");
+    const float anchorY = UINumbers::scale(layout, "anchorY");
+    const float rotation = UINumbers::number(layout, "rotate");
     if (layout.isMember("dockType") && !layout["dockType"].isNull())
     {
         m_nDockType = layout["dockType"].asInt();
@@ -186,6 +189,8 @@ bool GameUI::initWithJson(const Json::Value& element)
     default:
         break;
     }
+    w = UINumbers::boundSide(w);
+    h = UINumbers::boundSide(h);
     setContentSize(CCSize(w, h));
 
     float x = 0, y = 0;
@@ -202,7 +207,8 @@ bool GameUI::initWithJson(const Json::Value& element)
     default:
         break;
     }
-    setPosition(ccp(x - anchorX * w, y + anchorY * h));
+    setPosition(
+        ccp(UINumbers::boundOffset(x - anchorX * w), UINumbers::boundOffset(y + anchorY * h)));
     setRotation(rotation);
 
     setUISkin(UISkin::create(element["skins"]));

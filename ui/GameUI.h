@@ -30,6 +30,19 @@ class UISkin;
 //   "anchorX", "anchorY": where the anchor lies in the box (from the left and from the top);
 //   "rotate": degrees about the lower left corner; "dockType": kept for elastic panels.
 // The reference box is the parent UI's content size, or the window for a root.
+// Description files are outside input, so their numbers are read through UINumbers: one that
+// is not finite once it is a float (1e49) is refused as a member of the wrong type is (the
+// file builds nothing and its path is logged); finite ones are held to the range of their kind,
+// the result of the layout arithmetic too:
+//   sizes ("layoutW", "layoutH", cell sizes and spacings)      0 .. 16384 points (kLargestSide)
+//   positions ("layoutX", "layoutY", "txtX", "txtY", "drawX", "drawY")
+//                                                              -65536 .. 65536 (kLargestOffset)
+//   fractions and factors ("anchorX", "anchorY", "percentW", "percentH")
+//                                                              -64 .. 64 (kLargestScale)
+//   font sizes ("size"; 0 is the widget's default)             at most 200 (kLargestFontSize)
+//   counts ("cellCol", "cellRow")                              at most 255 (kLargestCount)
+// "rotate" is only refused when it is not finite. Integer members keep the JSON library's own
+// reads, which refuse a value past their type (and a negative one where they are unsigned).
 // Scripts only ever see copies of the widgets built from a file (see GameUICache).
 class GameUI : public cocos2d::CCLayer, public cocos2d::CCRGBAProtocol
 {

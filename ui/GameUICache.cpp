@@ -1,6 +1,5 @@
 #include "ui/GameUICache.h"
 
-#include <memory>
 #include <string>
 
 #include <json/json.h>
@@ -8,6 +7,7 @@
 #include "CCDictionary.h"
 #include "CCFileUtils.h"
 #include "CCString.h"
+#include "base/JSONReader.h"
 #include "ui/GameUI.h"
 
 USING_NS_CC;
@@ -85,11 +85,8 @@ GameUI* GameUICache::buildPrototype(const char* path, const char* fullPath)
     CCString* text = fullPath[0] ? CCString::createWithContentsOfFile(fullPath) : NULL;
     Json::Value root;
     std::string errors;
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    const std::string& content = text ? text->m_sString : std::string();
-    if (!text || !reader->parse(content.data(), content.data() + content.size(), &root, &errors))
+    if (!text ||
+        !base::JSONReader::parse(text->m_sString, root, base::JSONReader::kWithComments, &errors))
     {
         CCLog("%s", path);
         CCLog("read ui file fail %s", path);

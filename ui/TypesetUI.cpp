@@ -1,6 +1,7 @@
 #include "ui/TypesetUI.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 #include "CCDirector.h"
@@ -8,6 +9,7 @@
 #include "CCSprite.h"
 #include "ui/GameTouchLabel.h"
 #include "ui/UICaption.h"
+#include "ui/UINumbers.h"
 #include "ui/UISettings.h"
 
 USING_NS_CC;
@@ -51,6 +53,14 @@ char tagAt(const std::string& text, size_t i)
     return 0;
 }
 
+// A run's size field: a whole number, any that does not fit an int taken as the largest.
+long runSizeField(const std::string& field)
+{
+    errno = 0;
+    const long size = strtol(field.c_str(), NULL, 10);
+    return errno == ERANGE && size > 0 ? (long)UINumbers::kLargestFontSize : size;
+}
+
 // Drops the last character, whole: the limit never leaves half a UTF-8 sequence behind.
 void dropLastCharacter(std::string* text)
 {
@@ -78,6 +88,8 @@ TypesetUI::TypesetUI()
     , m_charLimit(0)
     , m_wrapWidth(0)
     , m_returnX(0)
+    , m_labelPixels(0)
+    , m_bCut(false)
 {
     measuringLabel();
 }
@@ -99,6 +111,11 @@ CCLabelTTF* TypesetUI::measuringLabel()
         s_measuringLabel->retain();
     }
     return s_measuringLabel;
+}
+
+long long TypesetUI::scaledProduct(int fontSize)
+{
+    return (long long)fontSize * screenScale();
 }
 
 int TypesetUI::screenScale()
@@ -166,13 +183,16 @@ void TypesetUI::setText(const char* text, int fontSize, unsigned int colour, con
     m_labelAnchor = anchor;
     m_charCount = 0;
     m_runStartCount = 0;
+    m_labelPixels = 0;
+    m_bCut = false;
     if (!text || !text[0])
     {
         return;
     }
     m_wrapWidth = m_singleLine == 1 ? kNoWrap : getContentSize().width - start.x;
     m_returnX = start.x + indent;
-    Style style = {fontSize, colour, NULL, false, false};
+    Style style = {std::min(fontSize, (int)UINumbers::kLargestFontSize), colour, NULL, false,
+                   false};
     const std::string all(text);
     if (plainFrom >= all.size())
     {
@@ -212,7 +232,8 @@ void TypesetUI::typesetText(const std::string& text, const Style& style)
 {
     CCLabelTTF* measure = measuringLabel();
     measure->setFontName(UISettings::fontName());
-    measure->setFontSize((float)((style.fontSize * screenScale()) / (int)UISettings::kDesignWidth));
+    measure->setFontSize(
+        (float)(scaledProduct(style.fontSize) / (long long)UISettings::kDesignWidth));
     const float em = measure->getContentSize().width * 0.5f;
     raiseLineHeight(measure->getContentSize().height);
 
@@ -326,10 +347,11 @@ void TypesetUI::placeRun(const std::string& content, const Style& outer)
         return;
     }
     const int colourIndex = atoi(fields[0].c_str());
-    const int fontSize = atoi(fields[1].c_str());
+    const long fontSize = runSizeField(fields[1]);
     Style run = outer;
     // a size that draws nothing stands for the text's own, as -1 does
-    run.fontSize = fontSize > 0 ? fontSize : outer.fontSize;
+    run.fontSize =
+        fontSize > 0 ? (int)std::min(fontSize, (long)UINumbers::kLargestFontSize) : outer.fontSize;
     // an index outside the table stands for the text's colour, as -1 does
     run.colour =
         colourIndex >= 0 && colourIndex < kColourCount ? s_colours[colourIndex] : outer.colour;
@@ -346,7 +368,7 @@ void TypesetUI::placePicture(const std::string& content)
     std::string file = content;
     if (fields.size() >= 2)
     {
-        scale = (float)atof(fields[0].c_str());
+        scale = UINumbers::boundScale((float)atof(fields[0].c_str()));
         file = fields[1];
     }
     CCSprite* sprite = CCSprite::create(file.c_str());
@@ -382,22 +404,44 @@ void TypesetUI::flush(std::string* pending, const Style& style, bool asLink)
     {
         return;
     }
+    if (m_bCut || m_labelPixels + largestPixelsOf(*pending, style) > kLargestTextPixels)
+    {
+        if (!m_bCut)
+        {
+            CCLog("rich text: the text is cut after %lld pixels of labels", m_labelPixels);
+        }
+        m_bCut = true;
+        pending->clear();
+        return;
+    }
     CCNode* piece = asLink ? createLinkLabel(*pending, style) : createTextLabel(*pending, style);
     pending->clear();
     if (!piece)
     {
         return;
     }
+    m_labelPixels += (long long)(piece->getContentSize().width * piece->getContentSize().height);
     addChild(piece);
     m_penX += piece->getContentSize().width;
     raiseLineHeight(piece->getContentSize().height);
+}
+
+long long TypesetUI::largestPixelsOf(const std::string& text, const Style& style)
+{
+    // no glyph is wider than one em, no line higher than two
+    const long long em =
+        std::max(0LL, scaledProduct(style.fontSize) / (long long)UISettings::kDesignWidth + 1);
+    const long long characters = std::count_if(text.begin(), text.end(), [](char byte) {
+        return !isContinuationByte((unsigned char)byte);
+    });
+    return characters * em * 2 * em;
 }
 
 CCLabelTTF* TypesetUI::createTextLabel(const std::string& text, const Style& style)
 {
     CCLabelTTF* label =
         CCLabelTTF::create(text.c_str(), UISettings::fontName(),
-                           style.fontSize * screenScale() / UISettings::kDesignWidth);
+                           (float)scaledProduct(style.fontSize) / UISettings::kDesignWidth);
     label->setPosition(ccp(m_penX, m_penY));
     label->setAnchorPoint(m_labelAnchor);
     label->setColor(UICaption::colourOf(style.colour));

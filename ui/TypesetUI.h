@@ -22,11 +22,16 @@ namespace QZRM {
 //                                    at size (-1: the text's size)
 //   <c>colour^size^text^link<c>      the same run as a link (GameTouchLabel) with that string
 //
-// Text sizes scale with min(window width, 1280) / 960.
+// Text sizes scale with min(window width, 1280) / 960. The markup comes from the game server
+// (chat, notices), so no size is taken beyond UINumbers::kLargestFontSize and the labels of
+// one text hold at most kLargestTextPixels pixels: the text is cut (with a log line) before the
+// label that would pass them.
 class TypesetUI : public cocos2d::CCNode
 {
 public:
     static const int kColourCount = 20;
+    // Eight screens of 1024 x 1024 pixels (32 MB of label pictures) in one text.
+    static constexpr long long kLargestTextPixels = 8LL * 1024 * 1024;
 
     TypesetUI();
 
@@ -81,6 +86,10 @@ private:
     cocos2d::CCNode* createLinkLabel(const std::string& text, const Style& style);
     static cocos2d::CCLabelTTF* measuringLabel();
     static int screenScale();
+    // fontSize times screenScale(), in a type the product cannot overflow.
+    static long long scaledProduct(int fontSize);
+    // At least the pixels the text's label takes in the style.
+    static long long largestPixelsOf(const std::string& text, const Style& style);
 
     float m_penX;
     float m_penY;
@@ -93,6 +102,9 @@ private:
     int m_charLimit;
     float m_wrapWidth;
     float m_returnX;
+    long long m_labelPixels;
+    // the text passed kLargestTextPixels: nothing more is placed
+    bool m_bCut;
 };
 
 } // namespace QZRM

@@ -108,6 +108,17 @@ void UICaption::layout(const CCPoint& anchor, const CCPoint& position, unsigned 
 
 void UICaption::writeText(const char* text, unsigned int fontSize, unsigned int colour)
 {
+    write(text, fontSize, colour, NULL);
+}
+
+void UICaption::writeTextOf(const UICaption& prototype, unsigned int fontSize, unsigned int colour)
+{
+    write(prototype.getText(), fontSize, colour, &prototype);
+}
+
+void UICaption::write(const char* text, unsigned int fontSize, unsigned int colour,
+                      const UICaption* prototype)
+{
     const float scaledSize = fontSize * windowScale();
     // each label is rendered once, with its new text, font and size together
     if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(m_pCaption))
@@ -117,7 +128,8 @@ void UICaption::writeText(const char* text, unsigned int fontSize, unsigned int 
         label->setFontSize(scaledSize);
         label->setColor(colourOf(colour));
         label->setString(text);
-        label->setUpdateDeferred(false);
+        label->endUpdateSharingPictureOf(
+            prototype ? dynamic_cast<CCLabelTTF*>(prototype->m_pCaption) : NULL);
     }
     if (m_nKind == kShadowed && m_pShadow)
     {
@@ -128,7 +140,7 @@ void UICaption::writeText(const char* text, unsigned int fontSize, unsigned int 
         m_pShadow->setAnchorPoint(m_anchor);
         m_pShadow->setFontSize(scaledSize);
         m_pShadow->setColor(ccBLACK);
-        m_pShadow->setUpdateDeferred(false);
+        m_pShadow->endUpdateSharingPictureOf(prototype ? prototype->m_pShadow : NULL);
     }
     if (CCLabelBMFont* label = dynamic_cast<CCLabelBMFont*>(m_pCaption))
     {

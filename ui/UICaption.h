@@ -43,6 +43,9 @@ public:
                 unsigned int fontSize);
     // Writes the text (null keeps the current text) in the size and colour, rendered once.
     void writeText(const char* text, unsigned int fontSize, unsigned int colour);
+    // Writes the prototype's text as writeText does; a label that comes out as the prototype's
+    // label shows the prototype's rendered text instead of rendering the same text again.
+    void writeTextOf(const UICaption& prototype, unsigned int fontSize, unsigned int colour);
     // The caption's text; "" without a caption.
     const char* getText() const;
 
@@ -63,6 +66,8 @@ public:
 
 private:
     void removeFrom(cocos2d::CCNode* widget);
+    void write(const char* text, unsigned int fontSize, unsigned int colour,
+               const UICaption* prototype);
 
     Owner m_owner;
     cocos2d::CCNode* m_pCaption;

@@ -1,8 +1,10 @@
 #include "ui/UIClipRects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCGL.h"
 #include "CCGrid.h"
@@ -16,6 +18,26 @@ namespace QZRM {
 static std::vector<CCRect>* s_clipRects = NULL;
 static bool s_clipInPoints = true;
 
+static bool isFinite(const CCRect& rect)
+{
+    return std::isfinite(rect.origin.x) && std::isfinite(rect.origin.y) &&
+           std::isfinite(rect.size.width) && std::isfinite(rect.size.height);
+}
+
+// What the scissor can cut: the scene in points, or the target's viewport in pixels. A widget
+// may be placed and scaled anywhere, but its box becomes integers only inside this.
+static CCRect frameRect()
+{
+    if (s_clipInPoints)
+    {
+        const CCSize scene = CCDirector::sharedDirector()->getWinSize();
+        return CCRect(0, 0, scene.width, scene.height);
+    }
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return CCRect((float)viewport[0], (float)viewport[1], (float)viewport[2], (float)viewport[3]);
+}
+
 static void applyClipRects()
 {
     if (!s_clipRects || s_clipRects->empty())
@@ -23,10 +45,11 @@ static void applyClipRects()
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    CCRect clip = s_clipRects->front();
+    CCRect clip = frameRect();
     for (const CCRect& rect : *s_clipRects)
     {
-        clip = intersectClipRect(clip, rect);
+        // a box past every number (a node at infinity) shows nothing
+        clip = isFinite(rect) ? intersectClipRect(clip, rect) : CCRectZero;
     }
     glEnable(GL_SCISSOR_TEST);
     if (s_clipInPoints)

@@ -5,6 +5,7 @@
 
 #include "CCSpriteBatchNode.h"
 #include "CCTexture2D.h"
+#include "ui/UINumbers.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -102,7 +103,8 @@ void UISkin::ImageDrawer::dockInside(const CCSize& skinSize)
         y = 0;
         break;
     }
-    setPosition(ccp((int)x, (int)y));
+    // a skin may be resized to whatever size a script gives its widget
+    setPosition(ccp((int)UINumbers::boundOffset(x), (int)UINumbers::boundOffset(y)));
     setAnchorPoint(ccp(anchorX, anchorY));
 }
 
@@ -183,6 +185,8 @@ CCObject* UISkin::NinePatchDrawer::copyWithZone(CCZone* zone)
     CCTexture2D* texture = m_scale9Image ? m_scale9Image->getTexture() : NULL;
     CCSpriteBatchNode* batch = texture ? CCSpriteBatchNode::createWithTexture(texture, 9) : NULL;
     copy->initWithBatchNode(batch, m_spriteRect, m_capInsets);
+    // the description's drawers sit by their lower left corner, not by the nine-patch's centre
+    copy->setAnchorPoint(getAnchorPoint());
     return copy;
 }
 
@@ -242,12 +246,13 @@ CCNode* UISkin::drawerFromJson(const Json::Value& entry)
             return NULL;
         }
         drawer->setLayout(layout);
-        drawer->setDrawPoint(ccp(entry["drawX"].asInt(), entry["drawY"].asInt()));
+        drawer->setDrawPoint(
+            ccp(UINumbers::wholeOffset(entry, "drawX"), UINumbers::wholeOffset(entry, "drawY")));
         drawer->setDock((signed char)entry["dock"].asInt());
         if (layout == ImageDrawer::kPercentage)
         {
-            drawer->setPercentW(entry["percentW"].asFloat());
-            drawer->setPercentH(entry["percentH"].asFloat());
+            drawer->setPercentW(UINumbers::scale(entry, "percentW"));
+            drawer->setPercentH(UINumbers::scale(entry, "percentH"));
         }
         return drawer;
     }
@@ -267,7 +272,8 @@ CCNode* UISkin::drawerFromJson(const Json::Value& entry)
         const int left = cut[0].asInt(), top = cut[1].asInt(), right = cut[2].asInt(),
                   bottom = cut[3].asInt();
         NinePatchDrawer* drawer = NinePatchDrawer::create(
-            image.c_str(), CCRectZero, CCRect(left, top, right - left, bottom - top));
+            image.c_str(), CCRectZero,
+            CCRect(left, top, (float)right - (float)left, (float)bottom - (float)top));
         if (drawer)
         {
             drawer->setAnchorPoint(CCPointZero);

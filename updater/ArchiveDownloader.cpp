@@ -1,22 +1,25 @@
 #include "updater/ArchiveDownloader.h"
 
 #include "updater/NoticeText.h"
-#include "updater/ResourceArchive.h"
+#include "updater/ArchiveStaging.h"
 #include "updater/UpdaterSettings.h"
 
 #include "app/constants/Constants.h"
 #include "host/foundation/GlobalQueue.h"
 #include "host/foundation/MainQueue.h"
 #include "host/foundation/NSFileManager.h"
+#include "host/foundation/NSUserDefaults.h"
 #include "host/net/HTTPRequestQueue.h"
 
 #include "base/Log.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
 const int kNotFound = 404;
+const char* const kStagingKind = "update";
 
 // The path of an address: what follows "scheme://host", up to a query or a fragment.
 std::string pathOfURL(const std::string& url)
@@ -259,24 +262,12 @@ void ArchiveDownloader::unpackAll()
     {
         files.push_back(record->filePath);
     }
-    const std::string documents = Constants::getDocumentPath();
+    const std::optional<std::string> version =
+        host::NSUserDefaults::standardUserDefaults()->stringForKey(Constants::kNewVersionKey);
     const unsigned generation = m_generation;
     // Unpacking takes a while for big archives; the frame loop keeps drawing meanwhile.
-    host::GlobalQueue::shared()->async([weak, files, documents, generation]() {
-        std::string failure;
-        for (const std::string& file : files)
-        {
-            if (ResourceArchive::unZipPath(file, documents))
-            {
-                Constants::removeDownloadFile(file);
-            }
-            else if (host::NSFileManager::defaultManager()->fileExistsAtPath(file))
-            {
-                base::Log::write("===========unzip fail");
-                failure = host::NSFileManager::lastPathComponent(file) + " did not unpack";
-                break;
-            }
-        }
+    host::GlobalQueue::shared()->async([weak, files, version, generation]() {
+        const std::string failure = installVersion(files, version);
         host::MainQueue::shared()->async([weak, failure, generation]() {
             std::shared_ptr<ArchiveDownloader> self = weak.lock();
             if (!self || self->m_generation != generation)
@@ -298,6 +289,50 @@ void ArchiveDownloader::unpackAll()
             }
         });
     });
+}
+
+std::string ArchiveDownloader::installVersion(const std::vector<std::string>& files,
+                                              const std::optional<std::string>& version)
+{
+    // One version at a time: two would share the staging.
+    static std::mutex installing;
+    std::lock_guard<std::mutex> lock(installing);
+    // Moves that stopped on a failing disk are finished first, so that this version's staging
+    // starts empty and no journal names an older one.
+    ArchiveStaging::recoverInterruptedUpdate();
+    // The version's archives count together: a player who starts the game before the
+    // restart has ended must find the old resources whole, not some of the new ones beside.
+    ArchiveStaging staging(kStagingKind, kStagingKind, Constants::getDocumentPath());
+    std::string failure;
+    for (const std::string& file : files)
+    {
+        if (staging.stage(file, nullptr, failure))
+        {
+            continue;
+        }
+        if (host::NSFileManager::defaultManager()->fileExistsAtPath(file))
+        {
+            base::Log::write("===========unzip fail");
+            staging.discard();
+            return failure;
+        }
+        failure.clear();
+    }
+    if (!staging.moveInVersion(version, failure))
+    {
+        base::Log::write("updater: the archives were not moved in: " + failure);
+        return failure;
+    }
+    for (const std::string& file : files)
+    {
+        if (host::NSFileManager::defaultManager()->fileExistsAtPath(file))
+        {
+            Constants::removeDownloadFile(file);
+        }
+    }
+    base::Log::write("updater: the resources of version " + version.value_or("(unnamed)") +
+                     " are in place");
+    return "";
 }
 
 bool ArchiveDownloader::isBusy() const

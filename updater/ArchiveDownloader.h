@@ -5,6 +5,7 @@
 #include "updater/VersionConfiguration.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
     virtual void downloaderWillDownload() {}
     // The progress of the pass's downloads together, 0 to 1.
     virtual void downloaderProgress(float fraction) {}
-    // Every archive arrived and unpacked into the documents folder.
+    // Every archive arrived and moved into the documents folder; the version is recorded.
     virtual void downloaderDidFinish() = 0;
     // The archives cannot all be fetched, or one did not unpack: the update starts over.
     virtual void downloaderNeedsRestart(const std::string& reason) = 0;
@@ -32,8 +33,11 @@ public:
 // request queue (off the main thread, callbacks on it) into the documents folder, first from
 // the main addresses, then in backup passes from the backup addresses of those that failed
 // (three tries each at most). Once all have arrived they are unpacked, in list order, on a
-// background job, into the documents folder (their "assets" entries replace files of the
-// override directory), and each unpacked file is removed. Main thread only.
+// background job, into a staging folder (ArchiveStaging); only when every one unpacked whole
+// do their files move into the documents folder (their "assets" entries replace files of the
+// override directory), the version ("newVersion") is recorded as installed and the downloaded
+// files are removed. One refused archive leaves the documents folder as it was. Main thread
+// only.
 class ArchiveDownloader : public std::enable_shared_from_this<ArchiveDownloader>
 {
 public:
@@ -76,6 +80,10 @@ private:
     void queueRequest(const std::shared_ptr<DownLoadObj>& request, const std::string& filePath);
     std::string filePathFor(const std::string& url, std::size_t index) const;
     void unpackAll();
+    // Stages every archive, moves them in together and records the version; the reason when
+    // nothing moved in, else "". On the unpacking job.
+    static std::string installVersion(const std::vector<std::string>& files,
+                                      const std::optional<std::string>& version);
 
     ArchiveDownloaderDelegate* m_delegate;
     std::vector<std::shared_ptr<DownLoadObj>> m_downloadRes;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text/TextLimits.h"
+
 // The update service's notice: sections separated by "<;>" (0 the title, 1 the body, an
 // optional 2 holding only the picture tag), written in a small markup:
 //   "<t>"                          a line break
@@ -18,8 +20,8 @@ public:
     static constexpr const char* kFontName = "Helvetica";
     static constexpr int kColourCount = 14;
     // The largest size a coloured run may ask for: the service's markup must not make the
-    // panel lay out glyphs bigger than any screen (memory for them grows with the square).
-    static constexpr float kLargestFontSize = 200;
+    // panel lay out glyphs bigger than any screen.
+    static constexpr float kLargestFontSize = base::TextLimits::kLargestFontSize;
 
     struct Colour
     {

@@ -1,6 +1,6 @@
 #include "updater/PackagedArchiveUnpacker.h"
 
-#include "updater/ResourceArchive.h"
+#include "updater/ArchiveStaging.h"
 
 #include "app/constants/Constants.h"
 #include "host/crypto/MD5.h"
@@ -16,6 +16,8 @@
 #include <algorithm>
 
 namespace {
+
+const char* const kStagingKind = "packaged";
 
 std::shared_ptr<PackagedArchiveUnpackingPace>& installedPace()
 {
@@ -132,7 +134,15 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
     m_pace = installedPace();
 
     std::shared_ptr<PackagedArchiveUnpacker> self = shared_from_this();
-    const std::string target = Constants::getOverridePath() + "/";
+    // Each archive is staged on its own and moves in whole, or not at all.
+    auto stagings = std::make_shared<std::vector<std::unique_ptr<ArchiveStaging>>>();
+    for (std::size_t i = 0; i < archives.size(); ++i)
+    {
+        stagings->push_back(std::make_unique<ArchiveStaging>(
+            kStagingKind, kStagingKind + std::string("-") + std::to_string(i + 1),
+            Constants::getOverridePath()));
+    }
+    auto sound = std::make_shared<std::vector<char>>(archives.size(), 0);
     std::shared_ptr<host::DispatchGroup> group = host::DispatchGroup::create();
     for (std::size_t i = 0; i < archives.size(); ++i)
     {
@@ -140,24 +150,19 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
         const long long size = sizes[i];
         base::Log::write("zipFilePath=" + host::NSFileManager::lastPathComponent(path) +
                          ",fileSize=" + std::to_string(size));
+        ArchiveStaging* staging = (*stagings)[i].get();
+        char* staged = &(*sound)[i];
         group->async(host::GlobalQueue::shared(host::GlobalQueue::kPriorityDefault),
-                     [self, path, size, target]() {
+                     [self, path, staging, staged]() {
                          if (self->m_pace)
                          {
                              self->m_pace->jobDidStart();
                          }
-                         if (ResourceArchive::unZipPath(path, target, self.get()))
+                         std::string problem;
+                         *staged = staging->stage(path, self.get(), problem) ? 1 : 0;
+                         if (!*staged)
                          {
-                             host::MainQueue::shared()->async([path, size]() {
-                                 base::Log::write(
-                                     "zipFileName=" + host::NSFileManager::lastPathComponent(path) +
-                                     ",zipFileSize=" + std::to_string(size));
-                             });
-                         }
-                         else
-                         {
-                             std::lock_guard<std::mutex> lock(self->m_lock);
-                             self->m_failed.push_back(host::NSFileManager::lastPathComponent(path));
+                             self->noteRefusal(path, problem);
                          }
                          if (self->m_pace)
                          {
@@ -165,7 +170,43 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
                          }
                      });
     }
-    group->notify(host::MainQueue::shared(), [self, digest]() { self->finish(digest); });
+    // In list order, so that of two archives holding one file the later one wins every time.
+    group->notify(host::GlobalQueue::shared(host::GlobalQueue::kPriorityDefault),
+                  [self, archives, sizes, stagings, sound, digest]() {
+                      for (std::size_t i = 0; i < archives.size(); ++i)
+                      {
+                          std::string problem;
+                          if (!(*sound)[i])
+                          {
+                              (*stagings)[i]->discard();
+                          }
+                          else if ((*stagings)[i]->moveIn(problem))
+                          {
+                              logUnpacked(archives[i], sizes[i]);
+                          }
+                          else
+                          {
+                              self->noteRefusal(archives[i], problem);
+                          }
+                      }
+                      stagings->clear();
+                      host::MainQueue::shared()->async([self, digest]() { self->finish(digest); });
+                  });
+}
+
+void PackagedArchiveUnpacker::logUnpacked(const std::string& path, long long size)
+{
+    host::MainQueue::shared()->async([path, size]() {
+        base::Log::write("zipFileName=" + host::NSFileManager::lastPathComponent(path) +
+                         ",zipFileSize=" + std::to_string(size));
+    });
+}
+
+void PackagedArchiveUnpacker::noteRefusal(const std::string& path, const std::string& problem)
+{
+    base::Log::write("updater: the packaged archive " + path + " is refused: " + problem);
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_failed.push_back(host::NSFileManager::lastPathComponent(path));
 }
 
 void PackagedArchiveUnpacker::unZipProcess(long long compressedBytes)
@@ -226,14 +267,14 @@ void PackagedArchiveUnpacker::finish(const std::string& digest)
         m_process = 0;
         m_totalSize = 0;
     }
-    if (failed.empty())
-    {
-        host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
-        defaults->setString(kUnpackedKey, kUnpackedValue);
-        defaults->setString(kConfigDigestKey, digest);
-        defaults->synchronize();
-    }
-    else
+    // Marked even when an archive was refused: the package only changes with its
+    // "config.plist", so unpacking it again would refuse the same archive, after wiping the
+    // player's downloads at every start.
+    host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
+    defaults->setString(kUnpackedKey, kUnpackedValue);
+    defaults->setString(kConfigDigestKey, digest);
+    defaults->synchronize();
+    if (!failed.empty())
     {
         std::string names;
         for (const std::string& name : failed)
@@ -241,7 +282,7 @@ void PackagedArchiveUnpacker::finish(const std::string& digest)
             names += (names.empty() ? "" : ", ") + name;
         }
         base::Log::write("updater: the packaged archives " + names +
-                         " did not unpack whole; they are unpacked again at the next start");
+                         " were refused; the others are in place");
     }
     if (m_delegate)
     {

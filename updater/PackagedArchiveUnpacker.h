@@ -17,8 +17,8 @@ public:
     virtual void unpackerWillUnpack() {}
     // Compressed bytes reported so far against the archives' total size (at least 1).
     virtual void unpackerProgress(long long process, long long totalSize) {}
-    // Every job has ended; `allUnpacked` is false when an archive did not open or did not
-    // unpack whole (then nothing is marked, and the next start unpacks again).
+    // Every job has ended and the markers are written; `allUnpacked` is false when an archive
+    // did not open or did not unpack whole (then none of its files went in; the others did).
     virtual void unpackerDidFinish(bool allUnpacked) = 0;
 };
 
@@ -40,9 +40,11 @@ public:
 // The resource archives of the application package ("*.zip" at its top level), unpacked into
 // the override directory on the first start and whenever the package's "config.plist"
 // changed (its MD5 digest is kept under "CONFIG_PLIST_MDF", and "HAS_NEED_UNZIP_ASSETS" holds
-// "YES" once every archive unpacked). One job per archive runs on the global queue; the
-// entries' compressed sizes are summed under a lock, and the sums reach the main thread as
-// they grow (a report waits there at most once, so the jobs never wait for a frame).
+// "YES" once every archive was tried). One job per archive runs on the global queue and
+// unpacks it into a staging folder of its own (ArchiveStaging); once all have ended, each
+// archive that unpacked whole moves in, in list order, and a refused one leaves nothing
+// behind. The entries' compressed sizes are summed under a lock, and the sums reach the main
+// thread as they grow (a report waits there at most once, so the jobs never wait for a frame).
 class PackagedArchiveUnpacker : public host::ZipArchiveDelegate,
                                 public std::enable_shared_from_this<PackagedArchiveUnpacker>
 {
@@ -85,6 +87,9 @@ private:
     void countEntry(long long compressedBytes);
     void reportProgress();
     void finish(const std::string& digest);
+    // On the jobs' threads.
+    static void logUnpacked(const std::string& path, long long size);
+    void noteRefusal(const std::string& path, const std::string& problem);
 
     PackagedArchiveUnpackerDelegate* m_delegate;
     // Set on the main thread before the jobs start and left alone until they have ended.

@@ -5,7 +5,8 @@
 #include "host/zip/ZipArchive.h"
 
 bool ResourceArchive::unZipPath(const std::string& zipPath, const std::string& folder,
-                                host::ZipArchiveDelegate* delegate)
+                                host::ZipArchiveDelegate* delegate,
+                                const std::vector<std::string>& alsoProtected)
 {
     bool isFolder = false;
     if (!host::NSFileManager::defaultManager()->fileExistsAtPath(zipPath, &isFolder) || isFolder)
@@ -14,7 +15,9 @@ bool ResourceArchive::unZipPath(const std::string& zipPath, const std::string& f
     }
     host::ZipArchive zip;
     zip.setDelegate(delegate);
-    zip.setProtectedPaths(Constants::storeFilePaths());
+    std::vector<std::string> protectedPaths = Constants::storeFilePaths();
+    protectedPaths.insert(protectedPaths.end(), alsoProtected.begin(), alsoProtected.end());
+    zip.setProtectedPaths(protectedPaths);
     if (!zip.unzipOpenFile(zipPath))
     {
         return false;

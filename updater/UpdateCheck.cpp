@@ -6,7 +6,6 @@
 #include "app/constants/Constants.h"
 #include "host/foundation/NSStringEncoding.h"
 #include "host/foundation/NSUserDefaults.h"
-#include "host/net/HTTPAllowList.h"
 #include "host/net/NSURLConnection.h"
 #include "host/net/Reachability.h"
 
@@ -19,9 +18,6 @@ std::shared_ptr<DownLoadObj> recordOf(const std::string& mainURL, const std::str
     std::shared_ptr<DownLoadObj> record = DownLoadObj::object();
     record->mainURL = mainURL;
     record->backupURL = backupURL;
-    // The update service's own addresses, from the package's configuration, may be contacted.
-    host::HTTPAllowList::shared()->allowHostOfURL(mainURL);
-    host::HTTPAllowList::shared()->allowHostOfURL(backupURL);
     return record;
 }
 

@@ -1,5 +1,6 @@
 #include "updater/UpdateFlow.h"
 
+#include "updater/ArchiveStaging.h"
 #include "updater/UpdaterSettings.h"
 #include "updater/UpdaterTexts.h"
 #include "updater/runMainGameDelegate.h"
@@ -7,7 +8,6 @@
 #include "app/constants/Constants.h"
 #include "host/foundation/GlobalQueue.h"
 #include "host/foundation/NSBundle.h"
-#include "host/foundation/NSUserDefaults.h"
 
 #include "base/Log.h"
 
@@ -61,6 +61,8 @@ void UpdateFlow::cancelTimer(host::MainQueue::TimerId& timer)
 
 void UpdateFlow::viewDidAppear()
 {
+    // Before anything reads or unpacks into the override directory.
+    ArchiveStaging::recoverInterruptedUpdate();
     if (!m_unpacker->unZipAssets())
     {
         doCheckUpdate();
@@ -277,13 +279,8 @@ void UpdateFlow::downloaderProgress(float fraction)
 
 void UpdateFlow::downloaderDidFinish()
 {
+    // The downloader has recorded the version once its files were in place.
     m_view->updateFlowShowsStatus(UpdaterTexts::kUpdateDone);
-    std::optional<std::string> version =
-        host::NSUserDefaults::standardUserDefaults()->stringForKey(Constants::kNewVersionKey);
-    if (version)
-    {
-        Constants::setAppVersion(*version);
-    }
     m_restartCount = 0;
     cancelTimer(m_finishTimer);
     std::weak_ptr<UpdateFlow> weak = shared_from_this();

@@ -350,6 +350,11 @@ bool MapLayer::isBlock(const CCPoint& point)
     return false;
 }
 
+bool MapLayer::isBlockedByCellsAlone()
+{
+    return m_pMap && m_pBlocks->count() == 0;
+}
+
 void MapLayer::addBlock(int key, const CCRect& rect)
 {
     CCRect* copy = new CCRect(rect);

@@ -57,6 +57,8 @@ public:
     // The grid of the current map: blocked without a map, on the map's cells or in a block.
     virtual const CellGrid* cellGrid();
     virtual bool isBlock(const cocos2d::CCPoint& point);
+    // With a map and no dynamic blocks, isBlock is the map's cells alone.
+    virtual bool isBlockedByCellsAlone();
     void addBlock(int key, const cocos2d::CCRect& rect);
     void removeBlock(int key);
 

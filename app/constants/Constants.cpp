@@ -193,10 +193,14 @@ void Constants::saveLoginInfo(const std::string& userId, const std::string& sess
 void Constants::resetDownloadedResources()
 {
     host::NSFileManager* files = host::NSFileManager::defaultManager();
-    const std::string overridePath = getOverridePath();
-    if (files->fileExistsAtPath(overridePath))
+    // A staged version left by an interrupted update must not move into the fresh folder.
+    for (const std::string& path :
+         {getOverridePath(), host::NSFileManager::joinPath(getDocumentPath(), kStagingFolder)})
     {
-        files->removeItemAtPath(overridePath);
+        if (files->fileExistsAtPath(path))
+        {
+            files->removeItemAtPath(path);
+        }
     }
     host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
     defaults->removeObjectForKey(kNewVersionKey);

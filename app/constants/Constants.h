@@ -20,6 +20,9 @@ public:
     static constexpr const char* kConfigFile = "config.plist";
     static constexpr const char* kVersionConfigurationFile = "NewVersion.conf";
     static constexpr const char* kPersistentFile = "PERSISTENT";
+    // Beside the override directory: where the updater unpacks archives before their files
+    // move in.
+    static constexpr const char* kStagingFolder = ".update-staging";
 
     // User-defaults keys.
     static constexpr const char* kAppVersionKey = "appVersion";
@@ -67,8 +70,8 @@ public:
     // with the channel and SDK values of "config.plist".
     static void saveLoginInfo(const std::string& userId, const std::string& sessionText);
 
-    // Forgets what was downloaded or unpacked: the override directory goes, with the
-    // user defaults that describe it ("newVersion", "appVersion", "loginInfo"), written at
+    // Forgets what was downloaded or unpacked: the override directory and the staging folder
+    // go, with the user defaults that describe it ("newVersion", "appVersion", "loginInfo"), written at
     // once. For a newer package (the shell) and a changed one (the updater's unpacking).
     static void resetDownloadedResources();
 

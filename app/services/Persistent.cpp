@@ -1,13 +1,11 @@
 #include "app/services/Persistent.h"
 
 #include <cstring>
-#include <memory>
-
-#include <json/reader.h>
 
 #include "CCCommon.h"
 #include "CCFileUtils.h"
 #include "app/services/FileBytes.h"
+#include "base/JSONReader.h"
 #include "host/device/CredentialStore.h"
 #include "host/foundation/NSFileManager.h"
 #include "host/foundation/NSJSONSerialization.h"
@@ -41,14 +39,6 @@ bool memberText(const Json::Value& value, std::string* text)
         return false;
     }
     return true;
-}
-
-bool parseWithComments(const std::string& text, Json::Value* root, std::string* error)
-{
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(text.data(), text.data() + text.size(), root, error);
 }
 
 std::string credentialService()
@@ -93,7 +83,7 @@ void Persistent::loadPersistentData()
     }
     Json::Value root;
     std::string error;
-    if (!parseWithComments(file.text(), &root, &error))
+    if (!base::JSONReader::parse(file.text(), root, base::JSONReader::kWithComments, &error))
     {
         keepDamagedFile("it is not JSON (" + error + ")");
         return;

@@ -4,6 +4,7 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -25,6 +26,14 @@ const long long kMaxPixels = 8192LL * 8192LL;
 // (two bytes, three channels at most) until its last scan: the largest picture allowed needs
 // 384 MB of them, and the rest is tables and row buffers.
 const long kMaxJpegMemory = (long)(kMaxPixels * 3 * 2) + 64L * 1024 * 1024;
+// What a TIFF header may make libtiff's RGBA reader set aside besides the picture: it reads a
+// whole strip (or tile) at a time, of samples per pixel x bits per sample for each pixel, and
+// the header alone says how large those are. The richest picture it takes is 8 samples (colour,
+// alpha and a few extra) of 16 bits; a strip or tile holds at most 64 MB (a quarter of the
+// largest picture allowed, where writers use kilobytes).
+const unsigned kMaxTiffSamples = 8;
+const unsigned kMaxTiffBitsPerSample = 16;
+const uint64_t kMaxTiffChunkBytes = 64ULL * 1024 * 1024;
 
 void setPixels(DecodedImage* out, unsigned char* pixels, int width, int height, int channels,
                bool premultiplied)
@@ -35,6 +44,53 @@ void setPixels(DecodedImage* out, unsigned char* pixels, int width, int height, 
     out->channels = channels;
     out->premultiplied = premultiplied;
 }
+
+// Bytes of rows handed on at a time: a band still fits in the processor's cache, so a consumer
+// reads the rows while they are there; fewer, larger bands would not (smaller ones cost a call
+// each).
+const size_t kBandBytes = 256 * 1024;
+
+int bandRowsFor(size_t rowBytes, int height)
+{
+    return (int)std::max<size_t>(1, std::min<size_t>(kBandBytes / rowBytes, (size_t)height));
+}
+
+// Collects the rows into one picture, written in place: no band is copied.
+class WholePicture : public ImageCodec::Rows
+{
+public:
+    explicit WholePicture(DecodedImage* out)
+        : m_out(out)
+        , m_rowBytes(0)
+    {}
+
+    bool begin(int width, int height, int channels, bool premultiplied) override
+    {
+        m_rowBytes = (size_t)width * channels;
+        m_pixels.reset(new (std::nothrow) unsigned char[m_rowBytes * height]);
+        m_width = width;
+        m_height = height;
+        m_channels = channels;
+        m_premultiplied = premultiplied;
+        return m_pixels != nullptr;
+    }
+    unsigned char* rowsAt(int first, int) override { return m_pixels.get() + first * m_rowBytes; }
+    bool rowsDone(int, int) override { return true; }
+
+    void finish()
+    {
+        setPixels(m_out, m_pixels.release(), m_width, m_height, m_channels, m_premultiplied);
+    }
+
+private:
+    DecodedImage* m_out;
+    size_t m_rowBytes;
+    std::unique_ptr<unsigned char[]> m_pixels;
+    int m_width = 0;
+    int m_height = 0;
+    int m_channels = 0;
+    bool m_premultiplied = false;
+};
 
 // ---- PNG ----
 
@@ -73,7 +129,7 @@ void pngFlushFile(png_structp png)
 // libpng's warnings would go to standard error; a damaged picture is reported by the result.
 void pngSilentWarning(png_structp, png_const_charp) {}
 
-bool decodePng(const unsigned char* data, size_t length, DecodedImage* out)
+bool decodePng(const unsigned char* data, size_t length, bool alwaysRgba, ImageCodec::Rows* sink)
 {
     if (length < 8 || png_sig_cmp((png_const_bytep)data, 0, 8) != 0)
     {
@@ -92,11 +148,9 @@ bool decodePng(const unsigned char* data, size_t length, DecodedImage* out)
     }
 
     // Declared before setjmp so a decoding error frees what was allocated.
-    unsigned char* volatile pixels = NULL;
     png_bytep* volatile rows = NULL;
     if (setjmp(png_jmpbuf(png)))
     {
-        delete[] pixels;
         delete[] rows;
         png_destroy_read_struct(&png, &info, NULL);
         return false;
@@ -136,6 +190,15 @@ bool decodePng(const unsigned char* data, size_t length, DecodedImage* out)
     {
         png_set_gray_to_rgb(png);
     }
+    const bool sourceAlpha =
+        (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (alwaysRgba && !sourceAlpha)
+    {
+        // libpng adds the opaque alpha while it unfilters the rows, cheaper than a pass after.
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    }
+    // An interlaced picture is whole only after its last pass: it goes to the sink in one band.
+    const bool interlaced = png_set_interlace_handling(png) > 1;
     png_read_update_info(png, info);
 
     png_byte channels = png_get_channels(png, info);
@@ -148,27 +211,49 @@ bool decodePng(const unsigned char* data, size_t length, DecodedImage* out)
     {
         png_error(png, "png row layout not supported");
     }
-    pixels = new (std::nothrow) unsigned char[rowBytes * height];
-    rows = new (std::nothrow) png_bytep[height];
-    if (!pixels || !rows)
+    // An opaque alpha leaves every colour as it is: premultiplied already.
+    if (!sink->begin((int)width, (int)height, channels, channels == 4))
+    {
+        png_error(png, "no room for the png");
+    }
+    const int bandRows = interlaced ? (int)height : bandRowsFor(rowBytes, (int)height);
+    rows = new (std::nothrow) png_bytep[bandRows];
+    if (!rows)
     {
         png_error(png, "not enough memory for the png");
     }
-    for (png_uint_32 i = 0; i < height; i++)
+    for (int first = 0; first < (int)height; first += bandRows)
     {
-        rows[i] = pixels + i * rowBytes;
+        int count = std::min(bandRows, (int)height - first);
+        unsigned char* band = sink->rowsAt(first, count);
+        if (!band)
+        {
+            png_error(png, "no room for the png");
+        }
+        for (int i = 0; i < count; i++)
+        {
+            rows[i] = band + i * rowBytes;
+        }
+        if (interlaced)
+        {
+            png_read_image(png, rows);
+        }
+        else
+        {
+            png_read_rows(png, rows, NULL, (png_uint_32)count);
+        }
+        if (sourceAlpha)
+        {
+            ImageCodec::premultiply(band, (size_t)width * count);
+        }
+        if (!sink->rowsDone(first, count))
+        {
+            png_error(png, "the png's rows were refused");
+        }
     }
-    png_read_image(png, rows);
     png_read_end(png, NULL);
     png_destroy_read_struct(&png, &info, NULL);
     delete[] rows;
-
-    bool hasAlpha = channels == 4;
-    if (hasAlpha)
-    {
-        ImageCodec::premultiply(pixels, (size_t)width * height);
-    }
-    setPixels(out, pixels, (int)width, (int)height, channels, hasAlpha);
     return true;
 }
 
@@ -191,7 +276,7 @@ void jpegErrorExit(j_common_ptr info)
 
 void jpegSilentOutput(j_common_ptr) {}
 
-bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
+bool decodeJpeg(const unsigned char* data, size_t length, bool alwaysRgba, ImageCodec::Rows* sink)
 {
     struct jpeg_decompress_struct cinfo;
     JpegError error;
@@ -199,10 +284,8 @@ bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
     error.pub.error_exit = jpegErrorExit;
     error.pub.output_message = jpegSilentOutput;
 
-    unsigned char* volatile pixels = NULL;
     if (setjmp(error.jump))
     {
-        delete[] pixels;
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -215,7 +298,9 @@ bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    cinfo.out_color_space = JCS_RGB;
+    // libjpeg-turbo writes the opaque alpha as it converts the colours.
+    cinfo.out_color_space = alwaysRgba ? JCS_EXT_RGBA : JCS_RGB;
+    const int channels = alwaysRgba ? 4 : 3;
     // The size is known from the frame header alone; jpeg_start_decompress already allocates
     // for the whole picture (all of its coefficients when it is progressive).
     jpeg_calc_output_dimensions(&cinfo);
@@ -226,30 +311,65 @@ bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out)
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    if (cinfo.output_components != 3)
+    if (cinfo.output_components != channels ||
+        !sink->begin((int)cinfo.output_width, (int)cinfo.output_height, channels, alwaysRgba))
     {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
     jpeg_start_decompress(&cinfo);
-    size_t rowBytes = (size_t)cinfo.output_width * 3;
-    pixels = new (std::nothrow) unsigned char[rowBytes * cinfo.output_height];
-    if (!pixels)
+    const int height = (int)cinfo.output_height;
+    const size_t rowBytes = (size_t)cinfo.output_width * channels;
+    const int bandRows = bandRowsFor(rowBytes, height);
+    // libjpeg's own pool: an error's longjmp leaves nothing of C++ behind
+    JSAMPARRAY rows = (JSAMPARRAY)(*cinfo.mem->alloc_small)((j_common_ptr)&cinfo, JPOOL_IMAGE,
+                                                            (size_t)bandRows * sizeof(JSAMPROW));
+    while ((int)cinfo.output_scanline < height)
     {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
+        int first = (int)cinfo.output_scanline;
+        int count = std::min(bandRows, height - first);
+        unsigned char* band = sink->rowsAt(first, count);
+        bool ok = band != NULL;
+        for (int i = 0; ok && i < count; i++)
+        {
+            rows[i] = band + i * rowBytes;
+        }
+        for (int got = 0; ok && got < count;)
+        {
+            // a damaged stream still gives rows (grey); none at all would never end
+            JDIMENSION read = jpeg_read_scanlines(&cinfo, rows + got, (JDIMENSION)(count - got));
+            ok = read > 0;
+            got += (int)read;
+        }
+        if (!ok || !sink->rowsDone(first, count))
+        {
+            jpeg_destroy_decompress(&cinfo);
+            return false;
+        }
     }
-    while (cinfo.output_scanline < cinfo.output_height)
-    {
-        JSAMPROW row = pixels + cinfo.output_scanline * rowBytes;
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    int width = (int)cinfo.output_width;
-    int height = (int)cinfo.output_height;
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
+    return true;
+}
 
-    setPixels(out, pixels, width, height, 3, false);
+// RGB pixels become opaque RGBA, in place of the old buffer.
+bool expandToRgba(DecodedImage* image)
+{
+    size_t count = (size_t)image->width * image->height;
+    unsigned char* rgba = new (std::nothrow) unsigned char[count * 4];
+    if (!rgba)
+    {
+        return false;
+    }
+    const unsigned char* rgb = image->pixels.get();
+    for (size_t i = 0; i < count; i++)
+    {
+        rgba[i * 4 + 0] = rgb[i * 3 + 0];
+        rgba[i * 4 + 1] = rgb[i * 3 + 1];
+        rgba[i * 4 + 2] = rgb[i * 3 + 2];
+        rgba[i * 4 + 3] = 255;
+    }
+    setPixels(image, rgba, image->width, image->height, 4, true);
     return true;
 }
 
@@ -328,10 +448,36 @@ TIFF* openTiff(TiffSource* source)
     }
     TIFFOpenOptionsSetErrorHandlerExtR(options, tiffSilentMessage, NULL);
     TIFFOpenOptionsSetWarningHandlerExtR(options, tiffSilentMessage, NULL);
+    // whatever the header checks below miss, no single allocation of the library passes this
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, (tmsize_t)kMaxTiffChunkBytes);
     TIFF* tif = TIFFClientOpenExt("memory", "r", (thandle_t)source, tiffRead, tiffWrite, tiffSeek,
                                   tiffClose, tiffSize, tiffMap, tiffUnmap, options);
     TIFFOpenOptionsFree(options);
     return tif;
+}
+
+bool isPowerOfTwo(unsigned value)
+{
+    return value != 0 && (value & (value - 1)) == 0;
+}
+
+// The header's claims on memory, refused before the RGBA reader believes them.
+bool tiffHeaderFits(TIFF* tif)
+{
+    uint16_t samples = 0;
+    uint16_t bits = 0;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    const uint64_t chunkBytes = TIFFIsTiled(tif) ? TIFFTileSize64(tif) : TIFFStripSize64(tif);
+    if (samples >= 1 && samples <= kMaxTiffSamples && isPowerOfTwo(bits) &&
+        bits <= kMaxTiffBitsPerSample && chunkBytes > 0 && chunkBytes <= kMaxTiffChunkBytes)
+    {
+        return true;
+    }
+    Log::write("image: tiff header out of range: " + std::to_string(samples) + " samples of " +
+               std::to_string(bits) + " bits, " + std::to_string(chunkBytes) + " bytes a " +
+               (TIFFIsTiled(tif) ? "tile" : "strip"));
+    return false;
 }
 
 bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
@@ -348,7 +494,7 @@ bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
         TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
         TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
         TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraSamples, &sampleInfo);
-        if (ImageCodec::validSize(width, height))
+        if (ImageCodec::validSize(width, height) && tiffHeaderFits(tif))
         {
             size_t count = (size_t)width * height;
             uint32_t* raster = (uint32_t*)_TIFFmalloc(count * sizeof(uint32_t));
@@ -437,7 +583,8 @@ ImageCodec::Format ImageCodec::detectFormat(const unsigned char* data, size_t le
     return kUnknown;
 }
 
-bool ImageCodec::decode(const unsigned char* data, size_t length, Format format, DecodedImage* out)
+bool ImageCodec::decode(const unsigned char* data, size_t length, Format format, DecodedImage* out,
+                        Layout layout)
 {
     if (!data || length == 0 || !out)
     {
@@ -447,14 +594,55 @@ bool ImageCodec::decode(const unsigned char* data, size_t length, Format format,
     {
         format = detectFormat(data, length);
     }
+    if (format == kTiff)
+    {
+        return decodeTiff(data, length, out) &&
+               (layout != kAlwaysRgba || out->hasAlpha() || expandToRgba(out));
+    }
+    WholePicture picture(out);
+    if (!decodeRows(data, length, format, layout, &picture))
+    {
+        return false;
+    }
+    picture.finish();
+    return true;
+}
+
+bool ImageCodec::decodeRows(const unsigned char* data, size_t length, Format format, Layout layout,
+                            Rows* sink)
+{
+    if (!data || length == 0 || !sink)
+    {
+        return false;
+    }
+    if (format == kUnknown)
+    {
+        format = detectFormat(data, length);
+    }
+    const bool alwaysRgba = layout == kAlwaysRgba;
     switch (format)
     {
     case kPng:
-        return decodePng(data, length, out);
+        return decodePng(data, length, alwaysRgba, sink);
     case kJpeg:
-        return decodeJpeg(data, length, out);
+        return decodeJpeg(data, length, alwaysRgba, sink);
     case kTiff:
-        return decodeTiff(data, length, out);
+    {
+        // libtiff reads the whole raster first; it is handed on as one band
+        DecodedImage whole;
+        if (!decode(data, length, kTiff, &whole, layout) ||
+            !sink->begin(whole.width, whole.height, whole.channels, whole.premultiplied))
+        {
+            return false;
+        }
+        unsigned char* band = sink->rowsAt(0, whole.height);
+        if (!band)
+        {
+            return false;
+        }
+        memcpy(band, whole.pixels.get(), whole.byteCount());
+        return sink->rowsDone(0, whole.height);
+    }
     default:
         return false;
     }

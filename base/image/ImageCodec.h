@@ -42,9 +42,39 @@ public:
     // From the data's signature.
     static Format detectFormat(const unsigned char* data, size_t length);
 
+    // What the pixels of a picture without alpha become: RGB as stored, or RGBA opaque
+    // everywhere, the layout textures take without converting a pixel.
+    enum Layout {
+        kAsStored,
+        kAlwaysRgba
+    };
+
     // Decodes data of the format (kUnknown: by its signature). PNG and TIFF pictures with
-    // alpha come out premultiplied. False for data that is not a whole picture of the format.
-    static bool decode(const unsigned char* data, size_t length, Format format, DecodedImage* out);
+    // alpha come out premultiplied, and so does every kAlwaysRgba picture. False for data that
+    // is not a whole picture of the format.
+    static bool decode(const unsigned char* data, size_t length, Format format, DecodedImage* out,
+                       Layout layout = kAsStored);
+    // Takes a picture's rows as the decoder makes them, a band at a time, top first: what uses
+    // the pixels (a texture upload) reads them while they are in the processor's cache, and no
+    // copy of the whole picture is made. The rows are those decode would give.
+    class Rows
+    {
+    public:
+        virtual ~Rows() {}
+        // The picture's size, known before a pixel is decoded; false stops the decoding.
+        virtual bool begin(int width, int height, int channels, bool premultiplied) = 0;
+        // Room for count rows from row first on, width x channels bytes each, one after the
+        // other; null stops the decoding.
+        virtual unsigned char* rowsAt(int first, int count) = 0;
+        // The rows hold their pixels now; false stops the decoding.
+        virtual bool rowsDone(int first, int count) = 0;
+    };
+
+    // Decodes like decode, handing the rows to the sink. False when the data is not a whole
+    // picture of the format or the sink stopped it.
+    static bool decodeRows(const unsigned char* data, size_t length, Format format, Layout layout,
+                           Rows* sink);
+
     // Reads and decodes a plain file.
     static bool decodeFile(const std::string& path, DecodedImage* out);
 

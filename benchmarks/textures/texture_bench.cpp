@@ -1,8 +1,9 @@
-// What loading textures costs: a large PNG and JPEG through the texture cache's addImage
-// (read, decode, upload) beside decoding alone, and an ETC1 picture decoded in software and
+// What loading textures costs: a large PNG with alpha, one without and a JPEG through the
+// texture cache's addImage (read, decode, upload) beside decoding the same bytes alone (goal: at
+// most 1.1 times as long), and an ETC1 picture decoded in software and
 // uploaded as RGB beside uploading it compressed (which this machine's GL can, the device's
 // GPU not; Mesa keeps the blocks as they are and decodes when it samples). Prints one line per
-// measurement with its ratio; headless, takes a few seconds.
+// measurement with its ratio; headless, takes about half a minute.
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
 #include "CCImage.h"
@@ -16,6 +17,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -26,14 +28,15 @@ USING_NS_CC;
 namespace {
 
 const int kSide = 2048;
-const double kSecondsPerMeasurement = 1.0;
+const double kSecondsPerMeasurement = 0.2;
 
 double millisecondsPerRun(const std::function<void()>& step)
 {
     return 1000.0 * benchmarks::secondsPerRun(kSecondsPerMeasurement, step, 3);
 }
 
-// A picture with smooth and noisy parts, so that neither decoder has it easy.
+// A picture with smooth and noisy parts, so that neither decoder has it easy; its alpha runs
+// from clear to opaque across it.
 std::vector<unsigned char> picturePixels()
 {
     std::vector<unsigned char> rgba((size_t)kSide * kSide * 4);
@@ -47,7 +50,7 @@ std::vector<unsigned char> picturePixels()
             p[0] = (unsigned char)(x / 8);
             p[1] = (unsigned char)(y / 8);
             p[2] = (unsigned char)((x * y) >> 12) ^ (unsigned char)((seed >> 24) & 15);
-            p[3] = 255;
+            p[3] = (unsigned char)((x + y) / 16);
         }
     }
     return rgba;
@@ -62,22 +65,42 @@ std::vector<unsigned char> readAll(const std::string& path)
     return bytes;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The two loads taken in turn, one of each a round, so that a machine whose speed drifts
+// weighs on both alike; the ratio is taken round by round. Medians of kRounds rounds.
 void comparePicture(const char* kind, const std::string& path)
 {
+    const int kRounds = 15;
     std::vector<unsigned char> bytes = readAll(path);
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
-    double viaCache = millisecondsPerRun([&] {
+    auto viaCache = [&] {
         cache->removeTextureForKey(path.c_str());
         cache->addImage(path.c_str());
         glFinish();
-    });
-    double decodeOnly = millisecondsPerRun([&] {
+    };
+    auto decodeOnly = [&] {
         CCImage image;
         image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtUnKnown);
-    });
+    };
+    std::vector<double> cacheTimes, decodeTimes, ratios;
+    for (int round = 0; round < kRounds; round++)
+    {
+        double a = millisecondsPerRun(viaCache);
+        double b = millisecondsPerRun(decodeOnly);
+        cacheTimes.push_back(a);
+        decodeTimes.push_back(b);
+        ratios.push_back(a / b);
+    }
     cache->removeTextureForKey(path.c_str());
-    std::printf("%-5s %dx%d  addImage %8.1f ms   decode alone %8.1f ms   addImage / decode %5.2f\n",
-                kind, kSide, kSide, viaCache, decodeOnly, viaCache / decodeOnly);
+    std::printf("%-8s %dx%d  addImage %8.1f ms   decode alone %8.1f ms   addImage / decode %5.2f "
+                "(goal <= 1.10)\n",
+                kind, kSide, kSide, median(cacheTimes), median(decodeTimes), median(ratios));
 }
 
 void compareEtc1()
@@ -134,16 +157,20 @@ int main()
     std::vector<unsigned char> rgba = picturePixels();
     CCImage picture;
     picture.initWithImageData(&rgba[0], (int)rgba.size(), CCImage::kFmtRawData, kSide, kSide, 8);
-    std::string png = std::string(folder) + "/picture.png";
+    std::string rgbaPng = std::string(folder) + "/picture-rgba.png";
+    std::string rgbPng = std::string(folder) + "/picture-rgb.png";
     std::string jpg = std::string(folder) + "/picture.jpg";
-    bool written = picture.saveToFile(png.c_str(), true) && picture.saveToFile(jpg.c_str());
+    bool written = picture.saveToFile(rgbaPng.c_str(), false) &&
+                   picture.saveToFile(rgbPng.c_str(), true) && picture.saveToFile(jpg.c_str());
     if (written)
     {
-        comparePicture("PNG", png);
+        comparePicture("PNG RGBA", rgbaPng);
+        comparePicture("PNG RGB", rgbPng);
         comparePicture("JPEG", jpg);
         compareEtc1();
     }
-    unlink(png.c_str());
+    unlink(rgbaPng.c_str());
+    unlink(rgbPng.c_str());
     unlink(jpg.c_str());
     rmdir(folder);
     CCTextureCache::purgeSharedTextureCache();

@@ -1,20 +1,35 @@
-// The path finder beside a plain textbook A* (binary heap, octile estimate, closed bitmap)
-// on the same game-like maps of 512 x 512 and 1024 x 1024 cells (rooms, corridors, an open
-// field, scattered and clustered obstacles) and the same start and target pairs. The path
-// finder's time includes its smoothing; the textbook search only finds the cells. Prints
-// both times, their ratio and how many pairs had a path; takes some seconds.
+// The path finder beside a textbook A* that follows the finder's own rules: a binary heap
+// ordered by F and, among equal F, newest first; the eight neighbours in the finder's order
+// (up, left, down, right, then the diagonals whose two orthogonal cells are free); every move
+// costing 10; the estimate (int)((dx² + dy²) × 14) worked out in float; no closed cell
+// reopened. Its cell records live in arrays allocated once per map and reset by a search
+// stamp, so it pays no allocation per search either.
+//
+// Maps of 512 x 512 and 1024 x 1024 cells of 16 pixels with 20, 25 and 30 % of the cells
+// blocked at random, and game-like maps (rooms, corridors, fields, clustered rocks); 200 pairs
+// of free cells on each. Every pair's cells must be the same from both searches, and getPath
+// must find a path exactly when they do; a difference stops the program with an error.
+//
+// Prints, per map, the median over the rounds (interleaved: textbook, search, getPath) of the
+// time for all pairs: the textbook search, the finder's search (CellSearch::run) and its ratio,
+// getPath (search, both smoothing passes and the waypoints) and its ratio. Goals: search at
+// most 1.0 x, getPath at most 2 x. "--rounds N" sets the rounds (default 9), "--map TEXT"
+// measures only the maps whose name holds the text.
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
-#include <queue>
 #include <random>
 #include <vector>
 
 #include "CCAutoreleasePool.h"
 #include "base/Log.h"
 #include "world/map/CellGrid.h"
+#include "world/path/CellSearch.h"
 #include "world/path/PathGrid.h"
 #include "world/path/SearchPath.h"
 
@@ -23,7 +38,7 @@ USING_NS_CC;
 namespace {
 
 const unsigned kCellSize = 16;
-const int kPairs = 60;
+const int kPairs = 200;
 
 // rows x columns bytes, 1 blocked
 class MapPlan
@@ -153,11 +168,19 @@ MapPlan gameLikeMap(int side, unsigned seed)
     return plan;
 }
 
+MapPlan scatteredMap(int side, int density, unsigned seed)
+{
+    MapPlan plan(side, seed);
+    plan.scatter(0, 0, side, density);
+    return plan;
+}
+
 struct Pair
 {
     int sourceColumn, sourceRow, targetColumn, targetRow;
 };
 
+// Free cells off the map's border row and column, whose centres the finder may stand on.
 std::vector<Pair> pairsOn(MapPlan& plan)
 {
     std::vector<Pair> pairs;
@@ -173,84 +196,156 @@ std::vector<Pair> pairsOn(MapPlan& plan)
         Pair pair;
         freeCell(pair.sourceColumn, pair.sourceRow);
         freeCell(pair.targetColumn, pair.targetRow);
-        pairs.push_back(pair);
+        if (pair.sourceColumn != pair.targetColumn || pair.sourceRow != pair.targetRow)
+            pairs.push_back(pair);
     }
     return pairs;
 }
 
-// The textbook search: moves of 10 (straight) and 14 (diagonal, never past a blocked
-// corner), octile estimate, a binary heap and a closed bitmap. Returns the path's length in
-// cells, 0 without a path.
+struct Cell
+{
+    int column, row;
+};
+
 class TextbookAStar
 {
 public:
     explicit TextbookAStar(const MapPlan& plan)
         : m_plan(plan)
         , m_side(plan.side())
+        , m_nodes(static_cast<size_t>(m_side) * m_side)
+        , m_stamp(0)
     {}
 
-    int find(int sc, int sr, int tc, int tr)
+    // The cells from the first move to the target; false without a path.
+    bool find(const Pair& pair, std::vector<Cell>& path)
     {
-        const size_t cells = static_cast<size_t>(m_side) * m_side;
-        std::vector<int> g(cells, INT32_MAX);
-        std::vector<int> parent(cells, -1);
-        std::vector<bool> closed(cells, false);
-        typedef std::pair<int, int> Entry; // (f, index)
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-        const int start = sr * m_side + sc, goal = tr * m_side + tc;
-        g[start] = 0;
-        open.push(Entry(estimate(sc, sr, tc, tr), start));
-        while (!open.empty())
+        path.clear();
+        ++m_stamp;
+        m_open.clear();
+        m_sequence = 0;
+        m_targetColumn = pair.targetColumn;
+        m_targetRow = pair.targetRow;
+        const int start = pair.sourceRow * m_side + pair.sourceColumn;
+        const int goal = pair.targetRow * m_side + pair.targetColumn;
+        Node& first = node(start);
+        first.closed = true;
+        int current = start;
+        while (current != goal)
         {
-            const int index = open.top().second;
-            open.pop();
-            if (closed[index])
-                continue;
-            closed[index] = true;
-            if (index == goal)
-            {
-                int length = 0;
-                for (int i = goal; i != start; i = parent[i])
-                    ++length;
-                return length;
-            }
-            const int c = index % m_side, r = index / m_side;
-            for (int dr = -1; dr <= 1; ++dr)
-            {
-                for (int dc = -1; dc <= 1; ++dc)
-                {
-                    if (!dc && !dr)
-                        continue;
-                    const int nc = c + dc, nr = r + dr;
-                    if (!free(nc, nr) || (dc && dr && (!free(c + dc, r) || !free(c, r + dr))))
-                        continue;
-                    const int next = nr * m_side + nc;
-                    const int cost = g[index] + (dc && dr ? 14 : 10);
-                    if (closed[next] || cost >= g[next])
-                        continue;
-                    g[next] = cost;
-                    parent[next] = index;
-                    open.push(Entry(cost + estimate(nc, nr, tc, tr), next));
-                }
-            }
+            expand(current);
+            if (!popOpen(current))
+                return false;
         }
-        return 0;
+        for (int i = goal; i != start; i = node(i).parent)
+            path.push_back(Cell{i % m_side, i / m_side});
+        std::reverse(path.begin(), path.end());
+        return true;
     }
 
 private:
+    struct Node
+    {
+        uint32_t stamp;
+        int g;
+        int parent;
+        bool open;
+        bool closed;
+    };
+
+    struct Entry
+    {
+        int f;
+        uint32_t sequence;
+        int index;
+    };
+
+    static bool later(const Entry& a, const Entry& b)
+    {
+        return a.f > b.f || (a.f == b.f && a.sequence < b.sequence);
+    }
+
+    Node& node(int index)
+    {
+        Node& n = m_nodes[static_cast<size_t>(index)];
+        if (n.stamp != m_stamp)
+            n = Node{m_stamp, 0, -1, false, false};
+        return n;
+    }
+
     bool free(int c, int r) const
     {
         return c >= 0 && r >= 0 && c < m_side && r < m_side && !m_plan.blocked(c, r);
     }
 
-    static int estimate(int c, int r, int tc, int tr)
+    int estimate(int c, int r) const
     {
-        const int dx = std::abs(c - tc), dy = std::abs(r - tr);
-        return 10 * std::max(dx, dy) + 4 * std::min(dx, dy);
+        const float dx = static_cast<float>(c) - static_cast<float>(m_targetColumn);
+        const float dy = static_cast<float>(r) - static_cast<float>(m_targetRow);
+        return static_cast<int>((dx * dx + dy * dy) * 14);
+    }
+
+    void expand(int index)
+    {
+        const int c = index % m_side, r = index / m_side;
+        const bool up = free(c, r - 1), left = free(c - 1, r), down = free(c, r + 1),
+                   right = free(c + 1, r);
+        const int g = node(index).g + 10;
+        if (up)
+            offer(c, r - 1, index, g);
+        if (left)
+            offer(c - 1, r, index, g);
+        if (down)
+            offer(c, r + 1, index, g);
+        if (right)
+            offer(c + 1, r, index, g);
+        if (up && left && free(c - 1, r - 1))
+            offer(c - 1, r - 1, index, g);
+        if (left && down && free(c - 1, r + 1))
+            offer(c - 1, r + 1, index, g);
+        if (down && right && free(c + 1, r + 1))
+            offer(c + 1, r + 1, index, g);
+        if (up && right && free(c + 1, r - 1))
+            offer(c + 1, r - 1, index, g);
+    }
+
+    void offer(int c, int r, int from, int g)
+    {
+        const int index = r * m_side + c;
+        Node& n = node(index);
+        if (n.closed || (n.open && g >= n.g))
+            return;
+        n.open = true;
+        n.g = g;
+        n.parent = from;
+        m_open.push_back(Entry{g + estimate(c, r), ++m_sequence, index});
+        std::push_heap(m_open.begin(), m_open.end(), later);
+    }
+
+    bool popOpen(int& index)
+    {
+        while (!m_open.empty())
+        {
+            std::pop_heap(m_open.begin(), m_open.end(), later);
+            const Entry entry = m_open.back();
+            m_open.pop_back();
+            Node& n = node(entry.index);
+            if (n.closed || n.g + estimate(entry.index % m_side, entry.index / m_side) != entry.f)
+                continue; // left behind by a better G
+            n.closed = true;
+            index = entry.index;
+            return true;
+        }
+        return false;
     }
 
     const MapPlan& m_plan;
     int m_side;
+    std::vector<Node> m_nodes;
+    std::vector<Entry> m_open;
+    uint32_t m_stamp;
+    uint32_t m_sequence;
+    int m_targetColumn, m_targetRow;
 };
 
 double seconds(const std::function<void()>& work)
@@ -260,43 +355,130 @@ double seconds(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void measure(int side)
+double median(std::vector<double> values)
 {
-    MapPlan plan = gameLikeMap(side, static_cast<unsigned>(side));
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void fail(const char* map, int pair, const char* what)
+{
+    std::fprintf(stderr, "path_finder_bench: %s, pair %d: %s\n", map, pair, what);
+    std::exit(1);
+}
+
+bool sameCells(const std::vector<Cell>& a, const std::vector<QZRM::Cell>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].column != b[i].column || a[i].row != b[i].row)
+            return false;
+    return true;
+}
+
+void measure(const char* name, MapPlan plan, int rounds)
+{
     const std::vector<Pair> pairs = pairsOn(plan);
     QZRM::CellGrid cells = plan.grid();
     QZRM::PathGrid grid(&cells);
-    int ourFound = 0, textbookFound = 0;
-    const double ours = seconds([&]() {
-        for (const Pair& pair : pairs)
-        {
-            const CCPoint source = grid.cellToPoint(CCPoint(pair.sourceColumn, pair.sourceRow));
-            const CCPoint target = grid.cellToPoint(CCPoint(pair.targetColumn, pair.targetRow));
-            if (QZRM::SearchPath::getPath(&grid, source, target, false))
-                ++ourFound;
-            CCPoolManager::sharedPoolManager()->pop();
-        }
-    });
     TextbookAStar textbook(plan);
-    const double plain = seconds([&]() {
-        for (const Pair& pair : pairs)
-            if (textbook.find(pair.sourceColumn, pair.sourceRow, pair.targetColumn, pair.targetRow))
-                ++textbookFound;
-    });
-    std::printf("%4d x %-4d cells, %d pairs: path finder %8.1f ms (%d paths), textbook A* %8.1f ms "
-                "(%d paths), "
-                "ratio %.2f\n",
-                side, side, kPairs, ours * 1000, ourFound, plain * 1000, textbookFound,
-                ours / plain);
+    auto sourcePoint = [&grid](const Pair& p) {
+        return grid.cellToPoint(CCPoint(p.sourceColumn, p.sourceRow));
+    };
+    auto targetPoint = [&grid](const Pair& p) {
+        return grid.cellToPoint(CCPoint(p.targetColumn, p.targetRow));
+    };
+
+    // the answers first: the same cells from both searches, a path from getPath exactly then
+    int found = 0;
+    std::vector<Cell> expected;
+    std::vector<QZRM::Cell> path;
+    for (size_t i = 0; i < pairs.size(); ++i)
+    {
+        const Pair& p = pairs[i];
+        const bool textbookFound = textbook.find(p, expected);
+        const QZRM::CellSearch::Outcome outcome = QZRM::CellSearch::run(
+            grid, QZRM::Cell{p.sourceColumn, p.sourceRow}, QZRM::Cell{p.targetColumn, p.targetRow},
+            QZRM::SearchTimer(), path);
+        if (outcome == QZRM::CellSearch::kTimedOut)
+            fail(name, static_cast<int>(i), "the finder's search ran out of time");
+        if (textbookFound != (outcome == QZRM::CellSearch::kFound))
+            fail(name, static_cast<int>(i), "one search found a path, the other none");
+        if (!sameCells(expected, path))
+            fail(name, static_cast<int>(i), "the searches found different cells");
+        CCArray* waypoints =
+            QZRM::SearchPath::getPath(&grid, sourcePoint(p), targetPoint(p), false);
+        if ((waypoints != NULL) != textbookFound)
+            fail(name, static_cast<int>(i), "getPath disagrees with the search");
+        CCPoolManager::sharedPoolManager()->pop();
+        found += textbookFound ? 1 : 0;
+    }
+
+    std::vector<double> textbookTimes, searchTimes, getPathTimes;
+    for (int round = 0; round < rounds; ++round)
+    {
+        textbookTimes.push_back(seconds([&]() {
+            for (const Pair& p : pairs)
+                textbook.find(p, expected);
+        }));
+        searchTimes.push_back(seconds([&]() {
+            for (const Pair& p : pairs)
+                QZRM::CellSearch::run(grid, QZRM::Cell{p.sourceColumn, p.sourceRow},
+                                      QZRM::Cell{p.targetColumn, p.targetRow}, QZRM::SearchTimer(),
+                                      path);
+        }));
+        getPathTimes.push_back(seconds([&]() {
+            for (const Pair& p : pairs)
+            {
+                QZRM::SearchPath::getPath(&grid, sourcePoint(p), targetPoint(p), false);
+                CCPoolManager::sharedPoolManager()->pop();
+            }
+        }));
+    }
+    const double reference = median(textbookTimes);
+    const double search = median(searchTimes);
+    const double getPath = median(getPathTimes);
+    std::printf("%-22s %3d/%d paths  textbook %8.2f ms  search %8.2f ms  ratio %5.2f  "
+                "getPath %8.2f ms  ratio %5.2f\n",
+                name, found, kPairs, reference * 1000, search * 1000, search / reference,
+                getPath * 1000, getPath / reference);
+    std::fflush(stdout);
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    int rounds = 9;
+    const char* only = "";
+    for (int i = 1; i + 1 < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--rounds") == 0)
+            rounds = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--map") == 0)
+            only = argv[i + 1];
+    }
     // searches without a route log a line each
     base::Log::setSink([](const std::string&) {});
-    measure(512);
-    measure(1024);
+    std::printf("median of %d rounds, %d pairs a map; goals: search <= 1.0 x, getPath <= 2 x the "
+                "textbook search\n",
+                rounds, kPairs);
+    for (int side : {512, 1024})
+    {
+        for (int density : {20, 25, 30})
+        {
+            char name[40];
+            std::snprintf(name, sizeof name, "%4d^2 %d %% blocked", side, density);
+            if (std::strstr(name, only))
+                measure(name, scatteredMap(side, density, static_cast<unsigned>(side + density)),
+                        rounds);
+        }
+        char name[40];
+        std::snprintf(name, sizeof name, "%4d^2 game-like", side);
+        if (std::strstr(name, only))
+            measure(name, gameLikeMap(side, static_cast<unsigned>(side)), rounds);
+    }
     return 0;
 }

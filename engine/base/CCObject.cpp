@@ -1,5 +1,7 @@
 #include "CCObject.h"
 
+#include <atomic>
+
 #include "CCAutoreleasePool.h"
 #include "ccMacros.h"
 #include "CCScriptSupport.h"
@@ -18,8 +20,9 @@ CCObject::CCObject(void)
     , m_uReference(1) // the creator holds the first reference
     , m_bManaged(false)
 {
-    static unsigned int uObjectCount = 0;
-    m_uID = ++uObjectCount;
+    // Objects are made on the texture loader's thread too (its images): ids stay unique.
+    static std::atomic<unsigned int> uObjectCount(0);
+    m_uID = uObjectCount.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 CCObject::~CCObject(void)
@@ -31,10 +34,14 @@ CCObject::~CCObject(void)
         CCPoolManager::sharedPoolManager()->removeObject(this);
     }
 
-    CCScriptEngineProtocol* pEngine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    if (m_nLuaID && pEngine)
+    // Only objects the scripts saw ask for the script engine: the loader thread frees images.
+    if (m_nLuaID)
     {
-        pEngine->removeScriptObjectByCCObject(this);
+        CCScriptEngineProtocol* pEngine = CCScriptEngineManager::sharedManager()->getScriptEngine();
+        if (pEngine)
+        {
+            pEngine->removeScriptObjectByCCObject(this);
+        }
     }
 }
 

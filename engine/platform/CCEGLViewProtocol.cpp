@@ -179,18 +179,41 @@ void CCEGLViewProtocol::setTouchDelegate(EGLTouchDelegate* pDelegate)
     m_pDelegate = pDelegate;
 }
 
+// Points become pixels here from any number a node or a script gives: past the ends of an int
+// (or NaN) the conversion itself would be undefined, so the pixels stop at the ends instead.
+static GLint pixelsFrom(float value, GLint lowest)
+{
+    if (!(value > (float)lowest))
+    {
+        return lowest;
+    }
+    // the largest float below 2^31
+    const float highest = 2147483520.0f;
+    return value < highest ? (GLint)value : (GLint)highest;
+}
+
+static GLint pixelEdge(float value)
+{
+    return pixelsFrom(value, -2147483647 - 1);
+}
+
+static GLsizei pixelLength(float value)
+{
+    return (GLsizei)pixelsFrom(value, 0);
+}
+
 void CCEGLViewProtocol::setViewPortInPoints(float x, float y, float w, float h)
 {
-    glViewport((GLint)(x * m_fScaleX + m_obViewPortRect.origin.x),
-               (GLint)(y * m_fScaleY + m_obViewPortRect.origin.y), (GLsizei)(w * m_fScaleX),
-               (GLsizei)(h * m_fScaleY));
+    glViewport(pixelEdge(x * m_fScaleX + m_obViewPortRect.origin.x),
+               pixelEdge(y * m_fScaleY + m_obViewPortRect.origin.y), pixelLength(w * m_fScaleX),
+               pixelLength(h * m_fScaleY));
 }
 
 void CCEGLViewProtocol::setScissorInPoints(float x, float y, float w, float h)
 {
-    glScissor((GLint)(x * m_fScaleX + m_obViewPortRect.origin.x),
-              (GLint)(y * m_fScaleY + m_obViewPortRect.origin.y), (GLsizei)(w * m_fScaleX),
-              (GLsizei)(h * m_fScaleY));
+    glScissor(pixelEdge(x * m_fScaleX + m_obViewPortRect.origin.x),
+              pixelEdge(y * m_fScaleY + m_obViewPortRect.origin.y), pixelLength(w * m_fScaleX),
+              pixelLength(h * m_fScaleY));
 }
 
 bool CCEGLViewProtocol::setContentScaleFactor(float contentScaleFactor)

@@ -23,6 +23,7 @@ const unsigned int kMaxQuads = 65536 / 4;
 CCTextureAtlas::CCTextureAtlas()
     : m_pIndices(NULL)
     , m_bDirty(false)
+    , m_bBuffersMapped(false)
     , m_uTotalQuads(0)
     , m_uCapacity(0)
     , m_pTexture(NULL)
@@ -163,11 +164,21 @@ void CCTextureAtlas::setupIndices()
 
 void CCTextureAtlas::initVBO()
 {
+    m_bBuffersMapped = false;
+}
+
+void CCTextureAtlas::mapBuffersBeforeDrawing()
+{
+    if (m_bBuffersMapped)
+    {
+        return;
+    }
     if (!m_pBuffersVBO[0])
     {
         glGenBuffers(2, m_pBuffersVBO);
     }
     mapBuffers();
+    m_bBuffersMapped = true;
 }
 
 void CCTextureAtlas::mapBuffers()
@@ -308,7 +319,7 @@ bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity)
     m_uTotalQuads = m_uTotalQuads < newCapacity ? m_uTotalQuads : newCapacity;
     m_uCapacity = newCapacity;
     setupIndices();
-    mapBuffers();
+    m_bBuffersMapped = false;
     m_bDirty = true;
     return true;
 }
@@ -380,6 +391,7 @@ void CCTextureAtlas::drawNumberOfQuads(unsigned int n, unsigned int start)
         n = m_uTotalQuads - start;
     }
     ccGLBindTexture2D(m_pTexture->getName());
+    mapBuffersBeforeDrawing();
 
     glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
     if (m_bDirty)

@@ -57,11 +57,15 @@ public:
 protected:
     void setupIndices();
     void mapBuffers();
+    // The GL buffers are made and filled when the atlas first draws: many atlases (those of
+    // widgets made and let go again, of windows never shown) never draw at all.
     void initVBO();
+    void mapBuffersBeforeDrawing();
 
     GLushort* m_pIndices;
     GLuint m_pBuffersVBO[2]; // 0: vertices, 1: indices
     bool m_bDirty;
+    bool m_bBuffersMapped;
     unsigned int m_uTotalQuads;
     unsigned int m_uCapacity;
     CCTexture2D* m_pTexture;

@@ -25,6 +25,8 @@ CCLabelTTF::CCLabelTTF()
     , m_fFontSize(0.0f)
     , m_string("")
     , m_bUpdateDeferred(false)
+    , m_bPictureCurrent(false)
+    , m_fPictureScale(0.0f)
 {}
 
 CCLabelTTF::~CCLabelTTF()
@@ -122,6 +124,7 @@ void CCLabelTTF::setString(const char* string)
     if (m_string.compare(string) != 0)
     {
         m_string = string;
+        m_bPictureCurrent = false;
         if (!m_bUpdateDeferred)
         {
             updateTexture();
@@ -144,8 +147,46 @@ void CCLabelTTF::setUpdateDeferred(bool deferred)
     }
 }
 
+void CCLabelTTF::endUpdateSharingPictureOf(CCLabelTTF* other)
+{
+    if (!other || !showsSamePictureAs(other))
+    {
+        setUpdateDeferred(false);
+        return;
+    }
+    m_bUpdateDeferred = false;
+    showPicture(other->getTexture(), other->m_fPictureScale);
+}
+
+bool CCLabelTTF::showsSamePictureAs(CCLabelTTF* other)
+{
+    return other->m_bPictureCurrent && other->getTexture() && !m_string.empty() &&
+           other->m_fPictureScale == CC_CONTENT_SCALE_FACTOR() && m_string == other->m_string &&
+           m_fFontSize == other->m_fFontSize && m_tDimensions.equals(other->m_tDimensions) &&
+           m_hAlignment == other->m_hAlignment && m_vAlignment == other->m_vAlignment &&
+           (m_pFontName ? *m_pFontName : std::string()) ==
+               (other->m_pFontName ? *other->m_pFontName : std::string());
+}
+
+void CCLabelTTF::setTexture(CCTexture2D* texture)
+{
+    CCSprite::setTexture(texture);
+    m_bPictureCurrent = false;
+}
+
+void CCLabelTTF::showPicture(CCTexture2D* texture, float contentScale)
+{
+    setTexture(texture);
+    CCRect rect = CCRectZero;
+    rect.size = texture->getContentSize();
+    setTextureRect(rect);
+    m_bPictureCurrent = true;
+    m_fPictureScale = contentScale;
+}
+
 void CCLabelTTF::settingChanged()
 {
+    m_bPictureCurrent = false;
     if (!m_bUpdateDeferred && !m_string.empty())
     {
         updateTexture();
@@ -258,14 +299,12 @@ bool CCLabelTTF::updateTexture()
     {
         // The label keeps the picture it had.
         CCLog("labelttf update texture fail");
+        m_bPictureCurrent = false;
         texture->release();
         return false;
     }
-    setTexture(texture);
+    showPicture(texture, scale);
     texture->release();
-    CCRect rect = CCRectZero;
-    rect.size = m_pobTexture->getContentSize();
-    setTextureRect(rect);
     return true;
 }
 

@@ -43,6 +43,14 @@ public:
     // once with everything set meanwhile (several changes, one rendering).
     virtual bool isUpdateDeferred();
     virtual void setUpdateDeferred(bool deferred);
+    // Ends a deferred update as setUpdateDeferred(false) does, except that a label now showing
+    // what the other label's picture shows (the same text, font, size, dimensions and
+    // alignments) takes that picture instead of rendering it again. Pictures are never changed
+    // in place: a later change renders a picture of the label's own.
+    void endUpdateSharingPictureOf(CCLabelTTF* other);
+
+    // A picture given from outside no longer shows the label's settings.
+    virtual void setTexture(CCTexture2D* texture);
 
     CCTextAlignment getHorizontalAlignment();
     void setHorizontalAlignment(CCTextAlignment alignment);
@@ -65,6 +73,9 @@ protected:
     virtual bool updateTexture();
     // After a setting other than the string changed: renders unless deferred or empty.
     void settingChanged();
+    bool showsSamePictureAs(CCLabelTTF* other);
+    // Shows the whole picture, rendered from the label's settings at the content scale.
+    void showPicture(CCTexture2D* texture, float contentScale);
 
     CCSize m_tDimensions;
     CCTextAlignment m_hAlignment;
@@ -73,6 +84,9 @@ protected:
     float m_fFontSize;
     std::string m_string;
     bool m_bUpdateDeferred;
+    // The picture was rendered from the settings as they are now, at this content scale.
+    bool m_bPictureCurrent;
+    float m_fPictureScale;
 };
 
 NS_CC_END

@@ -111,9 +111,11 @@ bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, in
 
 bool CCImage::decode(void* pData, int nDataLen, EImageFormat eFmt)
 {
+    // As the device's image decoder gives them: premultiplied RGBA, opaque pictures too, so
+    // every picture becomes an RGBA8888 texture without converting a pixel.
     base::DecodedImage decoded;
     if (!base::ImageCodec::decode((const unsigned char*)pData, (size_t)nDataLen, codecFormat(eFmt),
-                                  &decoded))
+                                  &decoded, base::ImageCodec::kAlwaysRgba))
     {
         return false;
     }

@@ -5,8 +5,9 @@
 
 NS_CC_BEGIN
 
-// Decoded pixels: 8-bit RGBA (premultiplied when the source had alpha) or 8-bit RGB,
-// rows top first, tightly packed.
+// Decoded pixels, rows top first, tightly packed: 8-bit premultiplied RGBA for every decoded
+// picture (an opaque one has alpha 255 throughout), 8-bit RGB for ETC1 data, raw pixels as
+// given.
 class CC_DLL CCImage : public CCObject
 {
 public:

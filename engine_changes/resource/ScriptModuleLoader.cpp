@@ -32,6 +32,42 @@ void completeWithDefaults(ScriptModuleLoader::FileSource& source)
     }
 }
 
+// readScriptFile, telling also why a file that was there gave no chunk (*result; Ok when the
+// file was missing or opened).
+unsigned char* openContainer(const char* fullPath, int* size, ScriptContainer::Result* result)
+{
+    unsigned long fileSize = 0;
+    std::unique_ptr<unsigned char[]> data(
+        ScriptModuleLoader::fileSource().readFile(fullPath, &fileSize));
+    *result = ScriptContainer::Result::Ok;
+    if (!data)
+    {
+        return nullptr;
+    }
+    size_t chunkSize = fileSize;
+    *result = ScriptContainer::decode(data, chunkSize);
+    if (*result != ScriptContainer::Result::Ok)
+    {
+        base::Log::write(std::string(fullPath) + " " + ScriptContainer::describe(*result));
+        *size = 0; // the file was there but holds no chunk
+        return nullptr;
+    }
+    *size = static_cast<int>(chunkSize);
+    return data.release();
+}
+
+// What the loader logs when no chunk came back: a file that failed to inflate counts as
+// missing; one that is no container this client opens was refused, and says so, so nobody
+// looks for a file that is there.
+std::string noChunkLine(const std::string& relativeName, ScriptContainer::Result result)
+{
+    if (result == ScriptContainer::Result::Ok || result == ScriptContainer::Result::InflateFailed)
+    {
+        return "can not get file data of " + relativeName;
+    }
+    return "refused the script " + relativeName + ": it " + ScriptContainer::describe(result);
+}
+
 enum class LoadOutcome {
     Loaded,
     NotFound,
@@ -47,10 +83,11 @@ LoadOutcome loadModuleChunk(lua_State* L, const char* moduleName)
     const std::string fullPath = ScriptModuleLoader::fileSource().fullPath(relativeName);
 
     int size = 0;
-    std::unique_ptr<unsigned char[]> chunk(readScriptFile(fullPath.c_str(), &size));
+    ScriptContainer::Result result = ScriptContainer::Result::Ok;
+    std::unique_ptr<unsigned char[]> chunk(openContainer(fullPath.c_str(), &size, &result));
     if (!chunk)
     {
-        base::Log::write("can not get file data of " + relativeName);
+        base::Log::write(noChunkLine(relativeName, result));
         lua_pushstring(L, moduleName);
         return LoadOutcome::NotFound;
     }
@@ -98,23 +135,8 @@ int scriptModuleLoader(lua_State* L)
 
 unsigned char* readScriptFile(const char* fullPath, int* size)
 {
-    unsigned long fileSize = 0;
-    std::unique_ptr<unsigned char[]> data(
-        ScriptModuleLoader::fileSource().readFile(fullPath, &fileSize));
-    if (!data)
-    {
-        return nullptr;
-    }
-    size_t chunkSize = fileSize;
-    const ScriptContainer::Result result = ScriptContainer::decode(data, chunkSize);
-    if (result != ScriptContainer::Result::Ok)
-    {
-        base::Log::write(std::string(fullPath) + " " + ScriptContainer::describe(result));
-        *size = 0; // the file was there but holds no chunk
-        return nullptr;
-    }
-    *size = static_cast<int>(chunkSize);
-    return data.release();
+    ScriptContainer::Result result = ScriptContainer::Result::Ok;
+    return openContainer(fullPath, size, &result);
 }
 
 } // namespace cocos2d

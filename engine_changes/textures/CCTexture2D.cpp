@@ -329,6 +329,43 @@ bool CCTexture2D::initWithImage(CCImage* uiImage)
     return initPremultipliedATextureWithImage(uiImage, imageWidth, imageHeight);
 }
 
+bool CCTexture2D::initForRows(unsigned int width, unsigned int height)
+{
+    if (width > maxTextureSize() || height > maxTextureSize())
+    {
+        CCLog("cocos2d: WARNING: Image (%u x %u) is bigger than the supported %u x %u", width,
+              height, maxTextureSize(), maxTextureSize());
+        return false;
+    }
+    if (!initWithData(NULL, s_defaultAlphaPixelFormat, width, height,
+                      CCSizeMake((float)width, (float)height)))
+    {
+        return false;
+    }
+    m_bHasPremultipliedAlpha = true;
+    return true;
+}
+
+bool CCTexture2D::uploadRows(unsigned int first, unsigned int count, const unsigned char* rgba)
+{
+    GLFormat gl;
+    if (!m_uName || first + count > m_uPixelsHigh || !glFormatFor(m_ePixelFormat, &gl))
+    {
+        return false;
+    }
+    std::vector<unsigned char> packed;
+    if (m_ePixelFormat != kCCTexture2DPixelFormat_RGBA8888)
+    {
+        packed = convertPixels(rgba, m_uPixelsWide * count, true, m_ePixelFormat);
+        rgba = &packed[0];
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    ccGLBindTexture2D(m_uName);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, (GLint)first, (GLsizei)m_uPixelsWide, (GLsizei)count,
+                    gl.format, gl.type, rgba);
+    return true;
+}
+
 bool CCTexture2D::initPremultipliedATextureWithImage(CCImage* image, unsigned int width,
                                                      unsigned int height)
 {
@@ -371,6 +408,14 @@ bool CCTexture2D::initWithString(const char* text, const char* fontName, float f
                           kCCVerticalTextAlignmentTop, fontName, fontSize);
 }
 
+// A text picture's box side or font size in whole pixels. Labels pass on whatever a script
+// or a layout gave them; no text picture is larger than the largest texture, and NaN is none.
+static int textPixels(float value)
+{
+    const float largest = (float)maxTextureSize();
+    return value > 0 ? (int)(value < largest ? value : largest) : 0;
+}
+
 bool CCTexture2D::initWithString(const char* text, const CCSize& dimensions,
                                  CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment,
                                  const char* fontName, float fontSize)
@@ -384,9 +429,9 @@ bool CCTexture2D::initWithString(const char* text, const CCSize& dimensions,
                    : vAlignment == kCCVerticalTextAlignmentBottom ? 0x20
                                                                   : 0x30;
     CCImage image;
-    if (!image.initWithString(text, (int)dimensions.width, (int)dimensions.height,
+    if (!image.initWithString(text, textPixels(dimensions.width), textPixels(dimensions.height),
                               (CCImage::ETextAlign)(horizontal | vertical), fontName,
-                              (int)fontSize))
+                              textPixels(fontSize)))
     {
         return false;
     }

@@ -72,6 +72,13 @@ public:
     // Uploads a decoded image. RGBA images take the default alpha pixel format.
     bool initWithImage(CCImage* uiImage);
 
+    // A texture for pixelsWide x pixelsHigh premultiplied RGBA pixels that arrive later, a band
+    // of rows at a time (uploadRows), as a decoder makes them: the format is the one
+    // initWithImage gives an RGBA image. False when no such texture can be made.
+    bool initForRows(unsigned int pixelsWide, unsigned int pixelsHigh);
+    // Uploads count rows of premultiplied RGBA pixels from row first on (top first).
+    bool uploadRows(unsigned int first, unsigned int count, const unsigned char* rgba);
+
     // A texture holding the rendered text (white on transparent, premultiplied).
     bool initWithString(const char* text, const CCSize& dimensions, CCTextAlignment hAlignment,
                         CCVerticalTextAlignment vAlignment, const char* fontName, float fontSize);

@@ -2,6 +2,7 @@
 
 #include <limits.h>
 #include <stdio.h>
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -19,6 +20,7 @@
 #include "CCString.h"
 #include "CCTexturePVR.h"
 #include "ccMacros.h"
+#include "base/image/ImageCodec.h"
 #include "engine_changes/resource/TextureFileKind.h"
 
 NS_CC_BEGIN
@@ -59,24 +61,26 @@ struct AsyncResult
     int pvrLength;
 };
 
+// Lives as long as the process, as its thread does: a purge of the cache empties the cache,
+// not the queues, so a load asked for before it still completes (in the cache that follows).
 class AsyncLoader
 {
 public:
-    AsyncLoader()
-        : m_quit(false)
-        , m_pending(0)
-    {}
-
-    ~AsyncLoader() { stop(); }
+    static AsyncLoader& shared()
+    {
+        // never deleted: the thread may be decoding when the process ends
+        static AsyncLoader* loader = new AsyncLoader();
+        return *loader;
+    }
 
     void request(const AsyncRequest& request)
     {
         {
             std::lock_guard<std::mutex> lock(m_requestMutex);
-            if (!m_thread.joinable())
+            if (!m_started)
             {
-                m_quit = false;
-                m_thread = std::thread(&AsyncLoader::run, this);
+                m_started = true;
+                std::thread(&AsyncLoader::run, this).detach();
             }
             m_requests.push_back(request);
         }
@@ -96,37 +100,16 @@ public:
         return true;
     }
 
-    // Main thread only.
+    // Requests not completed yet. Main thread only.
     int pending() const { return m_pending; }
     void completed() { m_pending--; }
 
-    void stop()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_requestMutex);
-            m_quit = true;
-        }
-        m_wake.notify_one();
-        if (m_thread.joinable())
-        {
-            m_thread.join();
-        }
-        AsyncResult result;
-        while (takeResult(&result))
-        {
-            CC_SAFE_RELEASE(result.image);
-            delete[] result.pvrData;
-            CC_SAFE_RELEASE(result.request.target);
-        }
-        for (size_t i = 0; i < m_requests.size(); i++)
-        {
-            CC_SAFE_RELEASE(m_requests[i].target);
-        }
-        m_requests.clear();
-        m_pending = 0;
-    }
-
 private:
+    AsyncLoader()
+        : m_started(false)
+        , m_pending(0)
+    {}
+
     void run()
     {
         for (;;)
@@ -134,11 +117,7 @@ private:
             AsyncRequest request;
             {
                 std::unique_lock<std::mutex> lock(m_requestMutex);
-                m_wake.wait(lock, [this] { return m_quit || !m_requests.empty(); });
-                if (m_quit)
-                {
-                    return;
-                }
+                m_wake.wait(lock, [this] { return !m_requests.empty(); });
                 request = m_requests.front();
                 m_requests.pop_front();
             }
@@ -202,17 +181,72 @@ private:
         return result;
     }
 
-    std::thread m_thread;
     std::mutex m_requestMutex;
     std::condition_variable m_wake;
     std::deque<AsyncRequest> m_requests;
+    bool m_started;
     std::mutex m_resultMutex;
     std::deque<AsyncResult> m_results;
-    bool m_quit;
     int m_pending;
 };
 
-AsyncLoader* s_pAsyncLoader = NULL;
+base::ImageCodec::Format codecFormatFor(TextureFileKind kind)
+{
+    switch (kind.content())
+    {
+    case TextureFileKind::kPng:
+        return base::ImageCodec::kPng;
+    case TextureFileKind::kJpeg:
+        return base::ImageCodec::kJpeg;
+    case TextureFileKind::kTiff:
+        return base::ImageCodec::kTiff;
+    default:
+        return base::ImageCodec::kUnknown;
+    }
+}
+
+// A picture decoded straight into its texture, a band of rows at a time: the rows are uploaded
+// while they are still in the processor's cache, and no copy of the whole picture is made.
+class TextureRows : public base::ImageCodec::Rows
+{
+public:
+    explicit TextureRows(CCTexture2D* texture)
+        : m_texture(texture)
+        , m_textureFailed(false)
+    {}
+
+    bool begin(int width, int height, int channels, bool) override
+    {
+        m_textureFailed =
+            channels != 4 || !m_texture->initForRows((unsigned int)width, (unsigned int)height);
+        m_rowBytes = (size_t)width * 4;
+        return !m_textureFailed;
+    }
+    unsigned char* rowsAt(int, int count) override
+    {
+        // the decoder's bands are alike: one buffer serves them all
+        if (m_band.size() < m_rowBytes * count)
+        {
+            m_band.resize(m_rowBytes * count);
+        }
+        return &m_band[0];
+    }
+    bool rowsDone(int first, int count) override
+    {
+        m_textureFailed =
+            !m_texture->uploadRows((unsigned int)first, (unsigned int)count, &m_band[0]);
+        return !m_textureFailed;
+    }
+
+    // The picture decoded, the texture could not take it.
+    bool textureFailed() const { return m_textureFailed; }
+
+private:
+    CCTexture2D* m_texture;
+    bool m_textureFailed;
+    size_t m_rowBytes = 0;
+    std::vector<unsigned char> m_band;
+};
 
 // The role codes of character pictures in texture keys, for the memory report.
 const char* const kCharacterCodes[] = {"zs", "gj", "nm", "yh",        "xy", "zq",
@@ -257,22 +291,35 @@ CCTextureCache::CCTextureCache()
     , m_nAsyncLoadedCount(0)
 {
     m_pTextures = new CCDictionary();
+    // Loads asked for before a purge complete here.
+    if (AsyncLoader::shared().pending() > 0)
+    {
+        scheduleAsyncCompletion(true);
+    }
 }
 
 CCTextureCache::~CCTextureCache()
 {
-    if (s_pAsyncLoader)
+    if (AsyncLoader::shared().pending() > 0)
     {
-        if (s_pAsyncLoader->pending() > 0)
-        {
-            CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-                schedule_selector(CCTextureCache::addImageAsyncCallBack), this);
-        }
-        delete s_pAsyncLoader;
-        s_pAsyncLoader = NULL;
+        scheduleAsyncCompletion(false);
     }
     unregisterMutiThreadAddTextureScriptHandler();
     CC_SAFE_RELEASE(m_pTextures);
+}
+
+void CCTextureCache::scheduleAsyncCompletion(bool scheduled)
+{
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    SEL_SCHEDULE step = schedule_selector(CCTextureCache::addImageAsyncCallBack);
+    if (scheduled)
+    {
+        scheduler->scheduleSelector(step, this, 0, false);
+    }
+    else
+    {
+        scheduler->unscheduleSelector(step, this);
+    }
 }
 
 const char* CCTextureCache::description()
@@ -317,18 +364,14 @@ void CCTextureCache::addImageAsync(const char* path, CCObject* target, SEL_CallF
         }
         return;
     }
-    if (!s_pAsyncLoader)
+    AsyncLoader& loader = AsyncLoader::shared();
+    if (loader.pending() == 0)
     {
-        s_pAsyncLoader = new AsyncLoader();
-    }
-    if (s_pAsyncLoader->pending() == 0)
-    {
-        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
-            schedule_selector(CCTextureCache::addImageAsyncCallBack), this, 0, false);
+        scheduleAsyncCompletion(true);
     }
     CC_SAFE_RETAIN(target);
     AsyncRequest request = {fullPath, target, selector};
-    s_pAsyncLoader->request(request);
+    loader.request(request);
 }
 
 CCTexture2D* CCTextureCache::textureForResult(const std::string& key, CCImage* image,
@@ -360,7 +403,7 @@ CCTexture2D* CCTextureCache::textureForResult(const std::string& key, CCImage* i
 void CCTextureCache::addImageAsyncCallBack(float dt)
 {
     AsyncResult result;
-    if (!s_pAsyncLoader || !s_pAsyncLoader->takeResult(&result))
+    if (!AsyncLoader::shared().takeResult(&result))
     {
         return;
     }
@@ -388,21 +431,18 @@ void CCTextureCache::reportAsyncLoad()
     // The handler may purge the cache: this object lives until the count is settled.
     retain();
     m_nAsyncLoadedCount++;
+    AsyncLoader& loader = AsyncLoader::shared();
     CCLuaEngine* engine = m_nAsyncScriptHandler ? CCLuaEngine::installedEngine() : NULL;
     if (engine)
     {
         engine->executeAsyncTextureEvent(m_nAsyncScriptHandler, m_nAsyncLoadedCount,
-                                         s_pAsyncLoader->pending());
+                                         loader.pending());
     }
-    if (s_pAsyncLoader)
+    loader.completed();
+    if (loader.pending() == 0)
     {
-        s_pAsyncLoader->completed();
-        if (s_pAsyncLoader->pending() == 0)
-        {
-            m_nAsyncLoadedCount = 0;
-            CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-                schedule_selector(CCTextureCache::addImageAsyncCallBack), this);
-        }
+        m_nAsyncLoadedCount = 0;
+        scheduleAsyncCompletion(false);
     }
     release();
 }
@@ -466,22 +506,51 @@ CCTexture2D* CCTextureCache::addImage(const char* path)
             files->unscrambleResourceData(data, size, &size);
         }
     }
-    CCImage image;
-    bool decoded = data && image.initWithImageData(data, size, imageFormatFor(kind), 0, 0, 8);
+    texture = data && size > 0 ? textureForPicture(data, size, kind, path) : NULL;
     delete[] data;
-    if (!decoded)
+    if (!texture)
     {
         return NULL;
     }
-    texture = new CCTexture2D();
-    if (!texture->initWithImage(&image))
+    m_pTextures->setObject(texture, fullPath);
+    texture->release();
+    return texture;
+}
+
+CCTexture2D* CCTextureCache::textureForPicture(unsigned char* data, int size, TextureFileKind kind,
+                                               const char* path)
+{
+    CCTexture2D* texture = new CCTexture2D();
+    bool made;
+    if (kind.content() == TextureFileKind::kEtc1)
+    {
+        CCImage image;
+        if (!image.initWithImageData(data, size, imageFormatFor(kind), 0, 0, 8))
+        {
+            texture->release();
+            return NULL;
+        }
+        made = texture->initWithImage(&image);
+    }
+    else
+    {
+        // the decoder's rows go to the texture as they come (CCImage would hold them all)
+        TextureRows rows(texture);
+        bool decoded = base::ImageCodec::decodeRows(data, (size_t)size, codecFormatFor(kind),
+                                                    base::ImageCodec::kAlwaysRgba, &rows);
+        if (!decoded && !rows.textureFailed())
+        {
+            texture->release();
+            return NULL;
+        }
+        made = decoded;
+    }
+    if (!made)
     {
         CCLog("cocos2d: Couldn't add image:%s in CCTextureCache", path);
         texture->release();
         return NULL;
     }
-    m_pTextures->setObject(texture, fullPath);
-    texture->release();
     return texture;
 }
 

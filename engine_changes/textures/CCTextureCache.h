@@ -9,6 +9,7 @@ NS_CC_BEGIN
 
 class CCDictionary;
 class CCImage;
+class TextureFileKind;
 
 // The textures by full path, shared by everything that draws. Main (GL) thread only,
 // except the file reading and decoding of addImageAsync, which runs on a loader thread.
@@ -40,6 +41,8 @@ public:
     // scheduled step, one a frame, which then calls target->selector(texture). A file that
     // does not exist is logged and not loaded; one already cached tells the target at once.
     // Every other request completes, loaded or not, and is reported to the script handler.
+    // The loader lives as long as the process: requests still waiting when the shared cache
+    // is purged complete in the next one, reported to its handler.
     void addImageAsync(const char* path, CCObject* target, SEL_CallFuncO selector);
 
     // The script handler of background loads: called with (loads completed, loads pending,
@@ -77,6 +80,12 @@ protected:
     CCTexture2D* textureForResult(const std::string& key, CCImage* image, unsigned char* pvrData,
                                   int pvrLength);
     void reportAsyncLoad();
+    // A new texture (retained once) of a picture's bytes, or null: silently when they do not
+    // decode, with a log line when the texture cannot take them.
+    CCTexture2D* textureForPicture(unsigned char* data, int size, TextureFileKind kind,
+                                   const char* path);
+    // The completion step runs every frame while background loads are pending.
+    void scheduleAsyncCompletion(bool scheduled);
 
     CCDictionary* m_pTextures;
     int m_nAsyncScriptHandler;

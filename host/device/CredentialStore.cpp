@@ -16,6 +16,9 @@ namespace {
 std::mutex s_sharedMutex;
 CredentialStore* s_shared = nullptr;
 std::string s_forcedFile;
+// its own lock: shared() reads it while holding the shared store's
+std::mutex s_fileFolderMutex;
+std::string s_fileFolder;
 
 const SecretSchema* schema()
 {
@@ -105,6 +108,12 @@ void CredentialStore::usePrivateFile(const std::string& path)
     s_forcedFile = path;
 }
 
+void CredentialStore::keepFileInFolder(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(s_fileFolderMutex);
+    s_fileFolder = folder;
+}
+
 std::string CredentialStore::defaultService()
 {
     return Settings::hostSettings()->stringForKey(Settings::kCredentialService,
@@ -118,8 +127,16 @@ std::string CredentialStore::defaultFilePath()
     {
         return configured;
     }
-    return NSFileManager::joinPath(
-        NSFileManager::joinPath(NSFileManager::userDataDirectory(), "keyring"), "credentials.json");
+    std::string folder;
+    {
+        std::lock_guard<std::mutex> lock(s_fileFolderMutex);
+        folder = s_fileFolder;
+    }
+    if (folder.empty())
+    {
+        folder = NSFileManager::userDataDirectory();
+    }
+    return NSFileManager::joinPath(NSFileManager::joinPath(folder, "keyring"), "credentials.json");
 }
 
 CredentialStore::CredentialStore(Backend backend, std::string filePath)

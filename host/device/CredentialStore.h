@@ -11,7 +11,9 @@ namespace host {
 // account. Where a Secret Service keyring runs on the session bus the passwords live there;
 // otherwise in a file readable by the user alone (mode 0600 in a 0700 folder) under the
 // user's data directory, away from the package and the documents folder, whose contents
-// downloads may replace. Passwords are never written to the log.
+// downloads may replace. A run given a documents folder of its own keeps that file inside it
+// instead (the folder then stands for the application's data), so it leaves nothing behind in
+// the user's home. Passwords are never written to the log.
 class CredentialStore
 {
 public:
@@ -29,8 +31,12 @@ public:
     // The service name of the host's own entries: the host setting "credentials.service",
     // else "org.gameclient.Persistent".
     static std::string defaultService();
+    // Makes the file of the next shared store <folder>/keyring/credentials.json ("" restores
+    // the user data directory).
+    static void keepFileInFolder(const std::string& folder);
     // The file used without a keyring: the host setting "credentials.file", else
-    // <user data directory>/keyring/credentials.json.
+    // <folder>/keyring/credentials.json, the folder given to keepFileInFolder or the user data
+    // directory.
     static std::string defaultFilePath();
 
     bool setPassword(const std::string& service, const std::string& account,

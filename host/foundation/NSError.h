@@ -21,10 +21,9 @@ public:
         kURLErrorCannotConnectToHost = -1004,
         kURLErrorNetworkConnectionLost = -1005,
         kURLErrorBadServerResponse = -1011,
+        kURLErrorDataLengthExceedsMaximum = -1103,
         kURLErrorCannotCreateFile = -3000,
         kURLErrorCannotWriteToFile = -3003,
-        // Not the platform's: the address is not on the allow-list of hosts.
-        kURLErrorHostNotAllowed = -1200,
         // Not the platform's: a request object was started a second time.
         kURLErrorRequestAlreadyUsed = -1201,
         kURLErrorUnknown = -1,

@@ -17,8 +17,9 @@ public:
         kWritingPrettyPrinted = 1
     };
 
-    // Strict JSON (double-quoted names, one value, nothing after it). False, with a message, when the
-    // text is not JSON; `out` is then null.
+    // Strict JSON (double-quoted names, one value, nothing after it), through base::JSONReader.
+    // False, with a message, when the text is not JSON or nests deeper than the reader goes;
+    // `out` is then null.
     static bool JSONObjectWithData(const std::string& data, Json::Value& out,
                                    std::string* error = nullptr);
 

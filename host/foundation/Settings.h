@@ -10,14 +10,13 @@
 namespace host {
 
 // A settings file: one JSON object of named values that a person configures (service
-// addresses, allowed hosts, identifiers). Every subsystem may keep its own; the host's
+// addresses, bounds, identifiers). Every subsystem may keep its own; the host's
 // services read theirs from hostSettings(). Values set in code win over the file's, so a
 // test or the program's options can override any of them. Thread-safe.
 class Settings
 {
 public:
     // Names of the host's own settings.
-    static constexpr const char* kAllowedHosts = "http.allowedHosts";        // array of host names
     static constexpr const char* kCredentialService = "credentials.service"; // text
     static constexpr const char* kCredentialFile = "credentials.file";       // text (path)
     static constexpr const char* kSystemVersion = "device.systemVersion";    // text, e.g. "9.0"
@@ -25,6 +24,7 @@ public:
         "device.interfaceIdiom"; // "phone", "pad", "none"
     static constexpr const char* kOpenURLsOnDesktop = "device.openURLsOnDesktop"; // bool
     static constexpr const char* kZipMaxEntryBytes = "zip.maxEntryBytes";         // number
+    static constexpr const char* kHTTPMaxReplyBytes = "http.maxReplyBytes";       // number
 
     static Settings* hostSettings();
 

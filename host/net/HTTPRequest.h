@@ -15,7 +15,7 @@ class HTTPRequestQueue;
 
 // A request object in the style of the classic HTTP request libraries: configured, started
 // once (alone or through an HTTPRequestQueue), and afterwards holding its reply. An HTTP reply
-// of any status "finishes" the request; transport failures, time-outs and refused hosts make
+// of any status "finishes" the request; transport failures, time-outs and refused addresses make
 // it "fail". Asynchronous results and blocks arrive on the main queue; the object is meant to
 // be touched on the main thread only, except startSynchronous on a thread of the caller's.
 // Subclasses may carry their own fields (the updater's download records do). Requests live

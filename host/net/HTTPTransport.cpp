@@ -1,6 +1,6 @@
 #include "host/net/HTTPTransport.h"
 
-#include "host/net/HTTPAllowList.h"
+#include "host/foundation/Settings.h"
 
 #include "host/net/CurlLibrary.h"
 
@@ -45,6 +45,9 @@ struct Transfer
     bool redirecting = false;
     bool timedOut = false;
     bool writeFailed = false;
+    // what a reply kept in memory may hold; past it the transfer stops
+    long long maximumBody = HTTPTransport::kDefaultMaximumReplyBytes;
+    bool bodyTooLarge = false;
     std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
     curl_off_t lastNow = 0;
 };
@@ -104,6 +107,11 @@ size_t onBody(char* data, size_t size, size_t count, void* context)
     }
     else
     {
+        if (static_cast<long long>(transfer->body.size() + bytes) > transfer->maximumBody)
+        {
+            transfer->bodyTooLarge = true;
+            return 0;
+        }
         transfer->body.append(data, bytes);
     }
     transfer->received += static_cast<long long>(bytes);
@@ -161,6 +169,12 @@ NSErrorPtr errorOf(CURLcode code, const Transfer& transfer, const HTTPTransport:
     case CURLE_UNSUPPORTED_PROTOCOL:
         return urlError(NSError::kURLErrorUnsupportedURL, "The URL is not supported.");
     case CURLE_WRITE_ERROR:
+        if (transfer.bodyTooLarge)
+        {
+            return urlError(NSError::kURLErrorDataLengthExceedsMaximum,
+                            "The reply is larger than the " + std::to_string(transfer.maximumBody) +
+                                " bytes a request may receive.");
+        }
         if (transfer.writeFailed)
         {
             return urlError(NSError::kURLErrorCannotWriteToFile,
@@ -218,6 +232,7 @@ HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& u
     Transfer transfer;
     transfer.options = &options;
     transfer.timeout = request.timeoutInterval > 0 ? request.timeoutInterval : 60;
+    transfer.maximumBody = HTTPTransport::maximumReplyBytes();
     std::string temporary;
     if (!options.downloadPath.empty())
     {
@@ -298,7 +313,40 @@ HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& u
     return result;
 }
 
+// An http or https URL with a host, read by curl's own parser, so what is checked is what curl
+// would contact.
+bool isWebAddress(const std::string& url)
+{
+    const CurlLibrary* libcurl = CurlLibrary::shared();
+    CURLU* handle = libcurl ? libcurl->url() : nullptr;
+    if (!handle)
+    {
+        return false;
+    }
+    bool web = false;
+    if (libcurl->url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+    {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        if (libcurl->url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            libcurl->url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK && host[0])
+        {
+            web = strcasecmp(scheme, "http") == 0 || strcasecmp(scheme, "https") == 0;
+        }
+        libcurl->free(scheme);
+        libcurl->free(host);
+    }
+    libcurl->url_cleanup(handle);
+    return web;
+}
+
 } // namespace
+
+long long HTTPTransport::maximumReplyBytes()
+{
+    return static_cast<long long>(Settings::hostSettings()->numberForKey(
+        Settings::kHTTPMaxReplyBytes, static_cast<double>(kDefaultMaximumReplyBytes)));
+}
 
 HTTPTransport::Result HTTPTransport::perform(const NSURLRequest& request)
 {
@@ -317,18 +365,11 @@ HTTPTransport::Result HTTPTransport::perform(const NSURLRequest& request, const 
     std::string method = request.httpMethod.empty() ? "GET" : request.httpMethod;
     for (int hop = 0;; ++hop)
     {
-        if (HTTPAllowList::hostOfURL(url).empty())
+        if (!isWebAddress(url))
         {
             Result refused;
             refused.error = urlError(NSError::kURLErrorUnsupportedURL,
                                      "The URL is not an http or https address: " + url);
-            return refused;
-        }
-        if (!HTTPAllowList::shared()->isAllowedURL(url))
-        {
-            Result refused;
-            refused.error = urlError(NSError::kURLErrorHostNotAllowed,
-                                     "The host of " + url + " is not among the allowed hosts.");
             return refused;
         }
         std::string redirectTo;

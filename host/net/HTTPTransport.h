@@ -11,9 +11,15 @@
 namespace host {
 
 // One HTTP exchange through libcurl on the calling thread, shared by every HTTP service of
-// the host. Only http and https are spoken, only allowed hosts are contacted (redirects are
-// followed by hand, at most five, each checked), and any HTTP status is a reply, not an
-// error: errors are transport failures, time-outs, refusals and cancellation.
+// the host. Only http and https are spoken (redirects are followed by hand, at most five,
+// each checked), and any HTTP status is a reply, not an error: errors are transport
+// failures, time-outs, refusals and cancellation. Any host may be contacted: every address
+// comes from a configuration, and whoever serves the configuration chooses them anyway.
+//
+// A reply kept in memory is bounded by the host setting "http.maxReplyBytes" (after any
+// content decoding), so a peer cannot run the client out of memory; past it the request fails
+// with kURLErrorDataLengthExceedsMaximum. A reply written to a file is not held in memory and
+// takes no such bound.
 //
 // The time-out is real time, not base::Clock: it measures a peer on the wire.
 class HTTPTransport
@@ -37,6 +43,10 @@ public:
         NSErrorPtr error;
         long long bytesReceived = 0;
     };
+
+    static constexpr long long kDefaultMaximumReplyBytes = 16LL << 20;
+    // The host setting, else the default.
+    static long long maximumReplyBytes();
 
     static Result perform(const NSURLRequest& request, const Options& options);
     static Result perform(const NSURLRequest& request);

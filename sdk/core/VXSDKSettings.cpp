@@ -1,49 +1,32 @@
 #include "sdk/core/VXSDKSettings.h"
 
-#include "host/net/HTTPAllowList.h"
-
 VXSDKSettings* VXSDKSettings::shared()
 {
     static VXSDKSettings s_settings;
     return &s_settings;
 }
 
-VXSDKSettings::VXSDKSettings()
-{
-    allowServiceHosts();
-}
+VXSDKSettings::VXSDKSettings() {}
 
 void VXSDKSettings::purge()
 {
     shared()->m_values.clear();
-    shared()->allowServiceHosts();
 }
 
 bool VXSDKSettings::loadFile(const std::string& path)
 {
     // host::Settings reports a missing or damaged file by its path only, never a value.
-    if (!m_values.loadFile(path))
-    {
-        return false;
-    }
-    allowServiceHosts();
-    return true;
+    return m_values.loadFile(path);
 }
 
 bool VXSDKSettings::loadText(const std::string& json)
 {
-    if (!m_values.loadText(json, "the SDK settings"))
-    {
-        return false;
-    }
-    allowServiceHosts();
-    return true;
+    return m_values.loadText(json, "the SDK settings");
 }
 
 void VXSDKSettings::setValue(const std::string& key, const Json::Value& value)
 {
     m_values.setValue(key, value);
-    allowServiceHosts();
 }
 
 std::string VXSDKSettings::appId() const
@@ -94,15 +77,4 @@ std::string VXSDKSettings::savedPasswordKey() const
 std::string VXSDKSettings::helpLineNumber() const
 {
     return m_values.stringForKey(kHelpLineNumber);
-}
-
-void VXSDKSettings::allowServiceHosts() const
-{
-    // The HTTP layer contacts only allowed hosts; the SDK's own configured services are.
-    host::HTTPAllowList* allowList = host::HTTPAllowList::shared();
-    for (const std::string& url : {accountServiceURL(), paymentServiceURL(), testServiceURL(),
-                                   fallbackAccountServiceURL(), userCenterURL()})
-    {
-        allowList->allowHostOfURLWhenConsulted(url);
-    }
 }

@@ -66,7 +66,6 @@ public:
 
 private:
     VXSDKSettings();
-    void allowServiceHosts() const;
 
     host::Settings m_values;
 };

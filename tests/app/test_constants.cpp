@@ -4,6 +4,7 @@
 #include "common/ScratchFolder.h"
 #include "common/Files.h"
 
+#include "host/device/CredentialStore.h"
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSPropertyListSerialization.h"
 #include "host/foundation/NSUserDefaults.h"
@@ -114,6 +115,17 @@ TEST_F(ConstantsTest, StoreFilesAreThePersistentStoreTheDefaultsAndTheCredential
     EXPECT_TRUE(Constants::isStoreFileName("PERSISTENT"));
     EXPECT_TRUE(Constants::isStoreFileName("credentials.json"));
     EXPECT_FALSE(Constants::isStoreFileName("res1.zip"));
+}
+
+TEST_F(ConstantsTest, ACredentialFileKeptInTheDocumentsFolderIsAStoreFileToo)
+{
+    // what a run with its own documents folder does
+    host::CredentialStore::keepFileInFolder(Constants::getDocumentPath());
+    const std::vector<std::string> paths = Constants::storeFilePaths();
+    host::CredentialStore::keepFileInFolder("");
+    EXPECT_NE(std::find(paths.begin(), paths.end(),
+                        Constants::getDocumentPath() + "/keyring/credentials.json"),
+              paths.end());
 }
 
 } // namespace

@@ -119,7 +119,7 @@ const char* const kTyping = "+40 down 1 40 40\n+1 up 1 40 40\n";
 // After the return key: the keyboard gone and the request overlay on the whole form.
 const char* const kRequest = "+1 return\n+30 wait-for text:\"登陆中\"\n";
 
-TEST(HostUIDemo, ScreenshotsAtAPhonesAndARetinaPadsScale)
+TEST(HostUIDemo, ScreenshotsAtAPhonesScale)
 {
     gctest::ScratchFolder folder("hostui-demo-shots");
     apptest::DemoPicture phone =
@@ -134,7 +134,11 @@ TEST(HostUIDemo, ScreenshotsAtAPhonesAndARetinaPadsScale)
     // the button under the overlay, the overlay's dark panel in the middle
     EXPECT_TRUE(phone.near(330, 410, 58, 140, 225)) << "the login button";
     EXPECT_TRUE(phone.near(568, 230, 0, 0, 0, 60)) << "the overlay";
+}
 
+TEST(HostUIDemo, ScreenshotsAtARetinaPadsScale)
+{
+    gctest::ScratchFolder folder("hostui-demo-shots");
     apptest::DemoPicture pad =
         formScreenshot(folder, {"--device", "pad-retina"}, "typing-2048x1536", kTyping);
     ASSERT_EQ(pad.image.width, 2048);

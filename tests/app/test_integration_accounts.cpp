@@ -5,12 +5,11 @@
 // resets a password by phone and by code. Each registration and the binding end with the login
 // posted to the game and the container gone; each reset at the login view offering the account
 // with its new password. The package is the sample's with its SDK settings pointed at the
-// test's account service; screenshots show each view at a phone's and a retina pad's size
-// (GC_DEMO_SCREENSHOTS=DIR keeps a copy of each there, for a person to look at).
+// test's account service; a screenshot shows a view over the game (GC_DEMO_SCREENSHOTS=DIR
+// keeps a copy there, for a person to look at).
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "app/support/AppTestSupport.h"
@@ -263,8 +262,8 @@ TEST_F(AccountsFromTheGame, ResetsAPasswordByPhone)
 TEST_F(AccountsFromTheGame, ResetsAPasswordByCodeForAnAccount)
 {
     const gctest::ProgramRun client =
-        run(openLogin() + kRecoveryEntry + kMethodChoice + kResetByCodeForm + kResetFilled +
-                resetConfirmed("sample01"),
+        run(openLogin() + kRecoveryEntry + "+1 expect text:\"手机号\"\n" + kMethodChoice +
+                kResetByCodeForm + kResetFilled + resetConfirmed("sample01"),
             1400, "reset-by-code.png");
     ASSERT_EQ(client.exitCode, 0) << client.output;
     EXPECT_TRUE(m_service->passwordIs("sample01", "newpass9"));
@@ -274,57 +273,41 @@ TEST_F(AccountsFromTheGame, ResetsAPasswordByCodeForAnAccount)
     EXPECT_TRUE(contains(client.output, "vxsdk_login_result_notification"));
 }
 
-// Each view as a person sees it at one size: a run whose script ends on the view.
+// A view as a person sees it over the game at one size: a run whose script ends on the view.
+// Each view at the phone's and the pad's size is the SDK's view tests' (ViewScreenshots: the
+// SDK's views alone over a stand-in for the game), the login rectangle of each device the
+// layout tables'.
 struct ShownView
 {
     const char* name;
+    const char* size;
     std::string script;
 };
 
 const std::vector<ShownView>& shownViews()
 {
     static const std::vector<ShownView> views = {
-        {"account-register", std::string(kAccountRegisterForm) + "+1 expect text:\"账号注册\"\n"},
-        {"phone-register", std::string(kPhoneRegisterForm) + "+1 expect text~\"s重新获取\"\n"},
-        {"guest-bind", std::string(kGuestBindForm)},
-        {"find-password", std::string(kRecoveryEntry) + "+1 expect text:\"手机号\"\n"},
-        {"reset-by-phone", std::string(kRecoveryEntry) + kResetByPhoneForm + kResetFilled},
-        {"recovery-method", std::string(kRecoveryEntry) + kMethodChoice},
-        {"reset-by-code",
-         std::string(kRecoveryEntry) + kMethodChoice + kResetByCodeForm + kResetFilled},
+        {"account-register", "1136x640",
+         std::string(kAccountRegisterForm) + "+1 expect text:\"账号注册\"\n"},
     };
     return views;
 }
 
-class AccountViewsOverTheGame
-    : public AccountsFromTheGame,
-      public ::testing::WithParamInterface<std::tuple<size_t, std::string>>
+class AccountViewsOverTheGame : public AccountsFromTheGame,
+                                public ::testing::WithParamInterface<size_t>
 {};
 
 TEST_P(AccountViewsOverTheGame, LookFinished)
 {
-    const ShownView& view = shownViews().at(std::get<0>(GetParam()));
-    const std::string size = std::get<1>(GetParam());
+    const ShownView& view = shownViews().at(GetParam());
+    const std::string size = view.size;
     const bool pad = size == "2048x1536";
     const int width = pad ? 2048 : 1136;
     const int height = pad ? 1536 : 640;
     const std::string name = std::string(view.name) + "-" + size + ".png";
-    std::string script = openLogin(size) + view.script;
-    if (std::string(view.name) == "guest-bind")
-    {
-        // a device with a guest, for the binding
-        const std::string at = pad ? "714 196" : "396 109";
-        script = openLogin(size) +
-                 "+1 tap text:\"游客登录\"\n+1 wait-for text:\"同意并登录\" 300\n"
-                 "+1 tap text:\"同意并登录\"\n+1 wait-for hud-gone 300\n+30 expect-not "
-                 "class:VXLoginViewController\n" +
-                 "+30 down 1 " + at + "\n+2 up 1 " + at +
-                 "\n+1 wait-for placeholder:\"请填写手机号/账号\" 300\n+30 wait-for no-alert 1\n" +
-                 view.script;
-    }
     // a second after the script's last line; the frame it shows is the picture
     const gctest::ProgramRun client =
-        run(script + "+60 expect-not class:ProgressHUD\n", 1000, name, size);
+        run(openLogin(size) + view.script + "+60 expect-not class:ProgressHUD\n", 1000, name, size);
     ASSERT_EQ(client.exitCode, 0) << client.output;
     const apptest::DemoPicture shot = apptest::readScreenshot(m_scratch.file(name));
     ASSERT_EQ(shot.image.width, width);
@@ -337,11 +320,10 @@ TEST_P(AccountViewsOverTheGame, LookFinished)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachView, AccountViewsOverTheGame,
-                         ::testing::Combine(::testing::Range<size_t>(0, 7),
-                                            ::testing::Values(std::string("1136x640"),
-                                                              std::string("2048x1536"))),
-                         [](const ::testing::TestParamInfo<std::tuple<size_t, std::string>>& info) {
-                             std::string name = shownViews().at(std::get<0>(info.param)).name;
+                         ::testing::Range<size_t>(0, shownViews().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             const ShownView& view = shownViews().at(info.param);
+                             std::string name = view.name;
                              for (char& c : name)
                              {
                                  if (c == '-')
@@ -350,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(EachView, AccountViewsOverTheGame,
                                  }
                              }
                              return name +
-                                    (std::get<1>(info.param) == "2048x1536" ? "_pad" : "_phone");
+                                    (std::string(view.size) == "2048x1536" ? "_pad" : "_phone");
                          });
 
 } // namespace

@@ -3,7 +3,7 @@
 // over the game, an input script pays by Alipay through the wallet's sandbox and then by
 // prepaid card; each payment ends with the container gone and the game going on. The
 // package is the sample's with its SDK settings pointed at the test's payment service, and
-// screenshots show the container, the sandbox and the card form at two sizes.
+// screenshots show the container, the sandbox and the card form at the phone's size.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -136,58 +136,54 @@ TEST_F(PaymentFromTheGame, PaysByAlipayThroughTheSandboxThenByCardAndTheGameGoes
     EXPECT_TRUE(after.near(20, 630, 24, 40, 72, 12)) << "the game's own screen after the payments";
 }
 
+// At the phone's size; the pad's are the SDK's payment view tests' (PaymentViewsOnAPad).
 TEST_F(PaymentFromTheGame, ScreenshotsShowTheContainerTheSandboxAndTheCardForm)
 {
-    for (const std::string size : {"1136x640", "2048x1536"})
-    {
-        SCOPED_TRACE(size);
-        const bool pad = size == "2048x1536";
-        const int scale = pad ? 2 : 2; // both are retina screens: 568 x 320 and 1024 x 768 points
-        const int widthPoints = pad ? 1024 : 568;
-        const int heightPoints = pad ? 768 : 320;
-        auto px = [&](double fx, double fy) {
-            return std::make_pair((int)(fx * widthPoints * scale),
-                                  (int)(fy * heightPoints * scale));
-        };
+    const std::string size = "1136x640";
+    // a retina screen of 568 x 320 points
+    const int scale = 2;
+    const int widthPoints = 568;
+    const int heightPoints = 320;
+    auto px = [&](double fx, double fy) {
+        return std::make_pair((int)(fx * widthPoints * scale), (int)(fy * heightPoints * scale));
+    };
 
-        gctest::ProgramRun client =
-            run(tapPayButton(size) + "+60 expect class:VXSelectPayTypeUIView\n", 160, size,
-                "container-" + size + ".png");
-        ASSERT_EQ(client.exitCode, 0) << client.output;
-        apptest::DemoPicture picture =
-            apptest::readScreenshot(m_scratch.file("container-" + size + ".png"));
-        auto p = px(0.3, 0.9);
-        EXPECT_TRUE(picture.near(p.first, p.second, 232, 233, 237)) << "the order panel";
-        p = px(0.75, 0.97);
-        EXPECT_TRUE(picture.near(p.first, p.second, 255, 255, 255)) << "the channels on white";
+    gctest::ProgramRun client = run(tapPayButton(size) + "+60 expect class:VXSelectPayTypeUIView\n",
+                                    160, size, "container-" + size + ".png");
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    apptest::DemoPicture picture =
+        apptest::readScreenshot(m_scratch.file("container-" + size + ".png"));
+    auto p = px(0.3, 0.9);
+    EXPECT_TRUE(picture.near(p.first, p.second, 232, 233, 237)) << "the order panel";
+    p = px(0.75, 0.97);
+    EXPECT_TRUE(picture.near(p.first, p.second, 255, 255, 255)) << "the channels on white";
 
-        client = run(tapPayButton(size) + "+40 tap text:\"| 支付宝\"\n+1 wait-for text:\"支付宝 · "
-                                          "沙箱\" 300\n+30 expect text:\"付款成功\"\n",
-                     400, size, "sandbox-" + size + ".png");
-        ASSERT_EQ(client.exitCode, 0) << client.output;
-        picture = apptest::readScreenshot(m_scratch.file("sandbox-" + size + ".png"));
-        p = px(0.5, 0.5);
-        EXPECT_FALSE(picture.near(p.first, p.second, 232, 233, 237))
-            << "the sandbox's panel lies over the container";
-        p = px(0.02, 0.9);
-        EXPECT_TRUE(picture.near(p.first, p.second, 128, 128, 130, 12)) << "the container, dimmed";
+    client = run(tapPayButton(size) + "+40 tap text:\"| 支付宝\"\n+1 wait-for text:\"支付宝 · "
+                                      "沙箱\" 300\n+30 expect text:\"付款成功\"\n",
+                 400, size, "sandbox-" + size + ".png");
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    picture = apptest::readScreenshot(m_scratch.file("sandbox-" + size + ".png"));
+    p = px(0.5, 0.5);
+    EXPECT_FALSE(picture.near(p.first, p.second, 232, 233, 237))
+        << "the sandbox's panel lies over the container";
+    p = px(0.02, 0.9);
+    EXPECT_TRUE(picture.near(p.first, p.second, 128, 128, 130, 12)) << "the container, dimmed";
 
-        client =
-            run(tapPayButton(size) +
-                    "+40 tap text:\"| 充值卡\"\n+1 wait-for placeholder:\"请输入充值卡序列号\"\n+5 "
-                    "tap text:\"50元\"\n"
-                    "+5 tap placeholder:\"请输入充值卡序列号\"\n+1 wait-for keyboard\n+30 type " +
-                    kCardNumber +
-                    "\n"
-                    "+1 return\n+1 wait-for no-keyboard\n+30 expect text:\"立即支付\"\n",
-                400, size, "card-" + size + ".png");
-        ASSERT_EQ(client.exitCode, 0) << client.output;
-        picture = apptest::readScreenshot(m_scratch.file("card-" + size + ".png"));
-        p = px(0.1, 0.5);
-        EXPECT_TRUE(picture.near(p.first, p.second, 244, 245, 247)) << "the form's colour";
-        p = px(0.25, 0.88);
-        EXPECT_TRUE(picture.near(p.first, p.second, 58, 140, 225)) << "the pay button";
-    }
+    client =
+        run(tapPayButton(size) +
+                "+40 tap text:\"| 充值卡\"\n+1 wait-for placeholder:\"请输入充值卡序列号\"\n+5 "
+                "tap text:\"50元\"\n"
+                "+5 tap placeholder:\"请输入充值卡序列号\"\n+1 wait-for keyboard\n+30 type " +
+                kCardNumber +
+                "\n"
+                "+1 return\n+1 wait-for no-keyboard\n+30 expect text:\"立即支付\"\n",
+            400, size, "card-" + size + ".png");
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    picture = apptest::readScreenshot(m_scratch.file("card-" + size + ".png"));
+    p = px(0.1, 0.5);
+    EXPECT_TRUE(picture.near(p.first, p.second, 244, 245, 247)) << "the form's colour";
+    p = px(0.25, 0.88);
+    EXPECT_TRUE(picture.near(p.first, p.second, 58, 140, 225)) << "the pay button";
 }
 
 } // namespace

@@ -25,6 +25,15 @@ const char* const kTaps =
     "60 down 1 1087 546\n"
     "62 up 1 1087 546\n";
 
+// A round of play: the meadow, walks cut short by the next tap, then the bar's Back button
+// (every stop of a walk shows the hero's first frame again).
+const char* const kRound = "10 down 1 1018 44\n12 up 1 1018 44\n"
+                           "60 down 1 1087 546\n62 up 1 1087 546\n"
+                           "160 down 1 560 420\n162 up 1 560 420\n"
+                           "260 down 1 820 250\n262 up 1 820 250\n"
+                           "360 down 1 300 520\n362 up 1 300 520\n"
+                           "560 down 1 58 30\n562 up 1 58 30\n";
+
 class WorldTour : public ::testing::Test
 {
 protected:
@@ -32,8 +41,10 @@ protected:
     {
         s_folder = new gctest::ScratchFolder("world-tour");
         gctest::writeFile(s_folder->file("taps.txt"), std::string(kTaps));
+        gctest::writeFile(s_folder->file("round.txt"), std::string(kRound));
         s_opened = run(50, "opened.png");
         s_walked = run(330, "walked.png");
+        s_played = run(600, "played.png", "round.txt");
     }
     static void TearDownTestSuite()
     {
@@ -41,13 +52,14 @@ protected:
         s_folder = NULL;
     }
 
-    static gctest::ProgramRun run(int frames, const std::string& screenshot)
+    static gctest::ProgramRun run(int frames, const std::string& screenshot,
+                                  const std::string& input = "taps.txt")
     {
         return gctest::runGameclient(
             "--game-only --frames " + std::to_string(frames) + " --package " +
             gctest::shellQuoted(kSample) + " --documents " +
             gctest::shellQuoted(s_folder->file("documents")) + " --input " +
-            gctest::shellQuoted(s_folder->file("taps.txt")) + " --screenshot " +
+            gctest::shellQuoted(s_folder->file(input)) + " --screenshot " +
             gctest::shellQuoted(s_folder->file(screenshot)));
     }
 
@@ -96,11 +108,13 @@ protected:
     static gctest::ScratchFolder* s_folder;
     static gctest::ProgramRun s_opened;
     static gctest::ProgramRun s_walked;
+    static gctest::ProgramRun s_played;
 };
 
 gctest::ScratchFolder* WorldTour::s_folder = NULL;
 gctest::ProgramRun WorldTour::s_opened;
 gctest::ProgramRun WorldTour::s_walked;
+gctest::ProgramRun WorldTour::s_played;
 
 } // namespace
 
@@ -128,4 +142,12 @@ TEST_F(WorldTour, ATapWalksThePlayerAlongThePathFound)
     // the view followed: the player stands in the middle, low on the screen at the map's edge
     EXPECT_TRUE(tunicNear("walked.png", 568, 400));
     EXPECT_FALSE(tunicNear("walked.png", 288, 292));
+}
+
+// The frames the hero stands on come back from a CCArray as CCObject once Lua has collected
+// their first userdata, so the script casts them before showing one.
+TEST_F(WorldTour, WalksCutShortAndTheWayBackRaiseNoScriptError)
+{
+    EXPECT_EQ(s_played.exitCode, 0) << s_played.output;
+    EXPECT_FALSE(said(s_played, "[LUA ERROR]")) << s_played.output;
 }

@@ -145,11 +145,13 @@ TEST_F(PersistentStoreTest, AMissingFileIsLoggedAndChangesNothing)
 
 TEST_F(PersistentStoreTest, ADamagedFileIsKeptAsideAndNeverOverwritten)
 {
-    const char* const damaged[] = {"{\"a\":\"1\"", "[\"a\", \"b\"]", "\"only a text\"", "12"};
+    // the last one nests past what the reader goes into
+    const std::string damaged[] = {"{\"a\":\"1\"", "[\"a\", \"b\"]", "\"only a text\"", "12",
+                                   std::string(100000, '[')};
     int round = 0;
-    for (const char* text : damaged)
+    for (const std::string& text : damaged)
     {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 20));
         Persistent::purge();
         writeFileText(text);
         store()->writeExtraData("mine", "kept");

@@ -4,6 +4,7 @@
 // descriptions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "host/device/UIDevice.h"
 #include "host/device/UIPasteboard.h"
 #include "host/device/URLOpener.h"
+#include "host/ui/UIEventLog.h"
 #include "host/foundation/NSJSONSerialization.h"
 #include "host/foundation/NSUserDefaults.h"
 #include "host/net/Reachability.h"
@@ -196,6 +198,9 @@ TEST_F(PlatformBridgeTest, LinksAndSharedTextsReachTheHost)
     host::UIPasteboard* pasteboard = host::UIPasteboard::generalPasteboard();
     const int changes = pasteboard->changeCount();
     gctest::LogCapture log;
+    std::vector<std::string> uiLines;
+    host::UIEventLog::Sink before =
+        host::UIEventLog::setSink([&uiLines](const std::string& line) { uiLines.push_back(line); });
     lua("bridge:scriptInvokePlatform(1, 'http://127.0.0.1/notice', '')\n"
         "bridge:scriptInvokePlatform(1, 'not a link', '')\n"
         "bridge:scriptInvokePlatform(1, nil, nil)\n"
@@ -203,7 +208,11 @@ TEST_F(PlatformBridgeTest, LinksAndSharedTextsReachTheHost)
         "bridge:scriptInvokePlatform(22, '2', 'only logged')\n"
         "bridge:scriptInvokePlatform(22, '1', nil)\n"
         "bridge:scriptInvokePlatform(99, 'http://127.0.0.1/other', 'x')\n");
+    host::UIEventLog::setSink(before);
     EXPECT_EQ(host::URLOpener::shared()->openedURLs(), Strings({"http://127.0.0.1/notice"}));
+    // the link went through the application, as every opened link does
+    EXPECT_NE(std::find(uiLines.begin(), uiLines.end(), "openURL http://127.0.0.1/notice"),
+              uiLines.end());
     EXPECT_EQ(pasteboard->changeCount(), changes + 1) << "only the share of type 1 with a content";
     EXPECT_EQ(pasteboard->string(), "邀请码 4711");
     EXPECT_TRUE(log.contains("shareWithFriend,type-2,context=only logged"));

@@ -127,38 +127,28 @@ TEST_F(SDKLoginRun, AWrongPasswordIsShownAndTheContainerStays)
     EXPECT_TRUE(done.hasUILine("hud show VXAccountLoginUIView text")) << done.text();
 }
 
+// At the phone's size; on the pad the login view over the game is the SDK's view tests'
+// (ViewScreenshots), its rectangle the layout tables'.
 TEST_F(SDKLoginRun, ScreenshotsOfTheContainerOverTheGame)
 {
-    for (const std::vector<std::string>& device :
-         {std::vector<std::string>{"--size", "1136x640"},
-          std::vector<std::string>{"--device", "pad-retina"}})
-    {
-        SCOPED_TRACE(device.back());
-        host::NSUserDefaults::resetStandardUserDefaults();
-        const std::string shot = m_folder.file("login-over-the-game-" + device.back() + ".png");
-        std::vector<std::string> args = {"--frames", "160", "--screenshot", shot};
-        args.insert(args.end(), device.begin(), device.end());
-        apptest::DemoRun done = run(kTyping, args);
-        ASSERT_EQ(done.exitCode, 0) << done.text();
-        apptest::DemoPicture picture = apptest::readScreenshot(shot);
-        const bool pad = device.back() == "pad-retina";
-        ASSERT_EQ(picture.image.width, pad ? 2048 : 1136);
-        // the game around the panel, the panel's palette, the login button's blue
-        EXPECT_TRUE(picture.near(10, picture.image.height / 2, 27, 42, 74));
-        const int panelX = pad ? 420 : 100;
-        EXPECT_TRUE(picture.near(panelX, picture.image.height / 2, 244, 245, 247));
-        // the login button's middle: the panel is the screen inset by 8.3 % and 9.2 % on the
-        // phone, 20 % and 28 % on the pad, the button at (0.25, 0.509) of it, 0.717 x 0.17
-        const double W = picture.image.width, H = picture.image.height;
-        const double dx = pad ? 0.2 : 0.083, dy = pad ? 0.28 : 0.092;
-        const double panelW = W * (1 - 2 * dx), panelH = H * (1 - 2 * dy);
-        const int buttonX = (int)(W * dx + panelW * (0.25 + 0.717 / 2));
-        const int buttonY = (int)(H * dy + panelH * (0.509 + 0.17 / 2));
-        EXPECT_TRUE(picture.near(buttonX, buttonY - 12, 58, 140, 225));
-        vxsdk::purge();
-        VXLoginInfo::purge();
-        VXDevice::purge();
-    }
+    host::NSUserDefaults::resetStandardUserDefaults();
+    const std::string shot = m_folder.file("login-over-the-game-1136x640.png");
+    apptest::DemoRun done =
+        run(kTyping, {"--frames", "160", "--screenshot", shot, "--size", "1136x640"});
+    ASSERT_EQ(done.exitCode, 0) << done.text();
+    apptest::DemoPicture picture = apptest::readScreenshot(shot);
+    ASSERT_EQ(picture.image.width, 1136);
+    // the game around the panel, the panel's palette, the login button's blue
+    EXPECT_TRUE(picture.near(10, picture.image.height / 2, 27, 42, 74));
+    EXPECT_TRUE(picture.near(100, picture.image.height / 2, 244, 245, 247));
+    // the login button's middle: the panel is the screen inset by 8.3 % and 9.2 %, the button
+    // at (0.25, 0.509) of it, 0.717 x 0.17
+    const double W = picture.image.width, H = picture.image.height;
+    const double dx = 0.083, dy = 0.092;
+    const double panelW = W * (1 - 2 * dx), panelH = H * (1 - 2 * dy);
+    const int buttonX = (int)(W * dx + panelW * (0.25 + 0.717 / 2));
+    const int buttonY = (int)(H * dy + panelH * (0.509 + 0.17 / 2));
+    EXPECT_TRUE(picture.near(buttonX, buttonY - 12, 58, 140, 225));
 }
 
 } // namespace

@@ -61,6 +61,31 @@ TEST(FrameLoop, StagesAddedOrRemovedDuringAFrame)
     EXPECT_EQ(ran, (std::vector<std::string>{"input", "starter", "engine"}));
 }
 
+TEST(FrameLoop, AFrameWithoutAnOrderSkipsOnlyItsStages)
+{
+    base::FrameLoop loop;
+    std::vector<std::string> ran;
+    bool added = false;
+    loop.addStage(base::FrameLoop::kInput, "input", [&] { ran.push_back("input"); });
+    loop.addStage(base::FrameLoop::kPresent, "present", [&] { ran.push_back("present"); });
+    loop.addStage(base::FrameLoop::kHostRunLoop, "run loop", [&] {
+        ran.push_back("run loop");
+        // added during the skipping frame: skipped in it too
+        if (!added)
+        {
+            added = true;
+            loop.addStage(base::FrameLoop::kPresent, "late", [&] { ran.push_back("late"); });
+        }
+    });
+    loop.addStage(base::FrameLoop::kAfterFrame, "after", [&] { ran.push_back("after"); });
+    loop.runFrameWithout(base::FrameLoop::kPresent);
+    EXPECT_EQ(ran, (std::vector<std::string>{"input", "run loop", "after"}));
+    EXPECT_EQ(loop.frameCount(), 1u) << "a frame undrawn is a frame";
+    ran.clear();
+    loop.runFrame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"input", "run loop", "present", "late", "after"}));
+}
+
 TEST(Log, SinkReceivesTextAsData)
 {
     std::vector<std::string> lines;

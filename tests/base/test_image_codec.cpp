@@ -59,4 +59,44 @@ TEST(ImageCodec, JpegClaimingTooLargeASizeIsRefusedFromItsHeader)
     }
 }
 
+// A TIFF header claims what the RGBA reader sets aside for each strip: samples per pixel, bits
+// per sample and rows per strip are refused past their bounds before it runs.
+TEST(ImageCodec, TiffHeadersClaimingHugeStripsAreRefusedFromTheHeader)
+{
+    struct Case
+    {
+        const char* what;
+        gctest::TiffClaim claim;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"15104 samples a pixel", {34048, 5, 8, 15104, 4}, "15104 samples of 8 bits"},
+        {"64-bit samples", {16, 16, 64, 3, 8}, "3 samples of 64 bits"},
+        {"5-bit samples", {16, 16, 5, 3, 8}, "3 samples of 5 bits"},
+        {"half the largest picture in a strip, 16 bits deep",
+         {8192, 8192, 16, 4, 4096},
+         "4 samples of 16 bits, 268435456 bytes a strip"},
+    };
+    for (const Case& c : cases)
+    {
+        gctest::Bytes tiff = gctest::uncompressedTiffClaiming(c.claim);
+        ASSERT_FALSE(tiff.empty()) << c.what;
+        gctest::LogCapture log;
+        base::DecodedImage image;
+        bool decoded;
+        {
+            // should the header be believed, the allocation fails instead of taking the machine
+            gctest::AddressSpaceLimit limit(64u << 20);
+            ASSERT_TRUE(limit.isActive());
+            decoded = base::ImageCodec::decode(tiff.data(), tiff.size(), base::ImageCodec::kUnknown,
+                                               &image);
+        }
+        EXPECT_FALSE(decoded) << c.what;
+        EXPECT_EQ(image.pixels, nullptr) << c.what;
+        EXPECT_TRUE(log.contains(std::string("image: tiff header out of range: ") + c.logged))
+            << c.what << ": " << log.text();
+    }
+    EXPECT_EQ(gctest::uncompressedTiffClaiming({34048, 5, 8, 15104, 4}).size(), 138u);
+}
+
 } // namespace

@@ -8,7 +8,13 @@
 #include "CCIMEDispatcher.h"
 #include "bindings/LuaBindings.h"
 #include "engine/support/LuaScript.h"
+#include "CCLabelTTF.h"
 #include "ui/GameButton.h"
+#include "ui/GameLabel.h"
+#include "ui/GamePanel.h"
+#include "ui/GameTextBox.h"
+#include "ui/TypesetUI.h"
+#include "ui/UINumbers.h"
 #include "ui/UILayer.h"
 #include "ui/support/UITestSupport.h"
 
@@ -205,6 +211,38 @@ TEST_F(UIBindingTest, HandlersRegisteredFromLuaHearTapsAndTyping)
     lua("layer:closeAllUIs()");
     EXPECT_EQ(valueOf("layer:getUICount()"), "0");
     EXPECT_EQ(valueOf("layer:getCurrentUI()"), "nil");
+}
+
+// Font sizes scripts give are held to what a description may give, as the server's markup is.
+TEST_F(UIBindingTest, FontSizesFromScriptsStopAtTheLargestFontSize)
+{
+    open("panel", kPanel);
+    lua("panel = GameUI:UI(panel)\n"
+        "label = GameUI:UI(panel:getChildUIByName('label'))\n"
+        "box = GameUI:UI(panel:getChildUIByName('box'))\n"
+        "ticker = GameUI:UI(panel:getChildUIByName('ticker'))\n");
+    lua_getglobal(L, "panel");
+    GamePanel* panel = dynamic_cast<GamePanel*>(static_cast<GameUI*>(tolua_tousertype(L, -1, 0)));
+    lua_pop(L, 1);
+    ASSERT_NE(panel, nullptr);
+    // on a stage 480 wide
+    const float largest = UINumbers::kLargestFontSize * 480 / 960.0f;
+    for (const char* size : {"1e30", "5000", "4294967295"})
+    {
+        lua(std::string("label:setText('W', ") + size + ", 0)\n" + "box:setText('W', " + size +
+            ", 0)\n" + "ticker:appendText('W', " + size + ", 0)\n");
+        GameLabel* label = dynamic_cast<GameLabel*>(panel->getChildUIByName("label"));
+        ASSERT_NE(label, nullptr);
+        CCLabelTTF* caption = dynamic_cast<CCLabelTTF*>(label->getCaption().getCaption());
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FLOAT_EQ(caption->getFontSize(), largest) << size;
+        GameTextBox* box = dynamic_cast<GameTextBox*>(panel->getChildUIByName("box"));
+        ASSERT_NE(box, nullptr);
+        CCLabelTTF* piece =
+            dynamic_cast<CCLabelTTF*>(box->getTypeset()->getChildren()->objectAtIndex(0));
+        ASSERT_NE(piece, nullptr);
+        EXPECT_FLOAT_EQ(piece->getFontSize(), largest) << size;
+    }
 }
 
 TEST_F(UIBindingTest, WrongArgumentsAndGoneInstancesRaiseTheErrorsThatNameTheMethod)

@@ -10,6 +10,17 @@ namespace gctest {
 // the whole claimed picture (every coefficient of it, as a progressive picture needs them all).
 Bytes progressiveJpegClaiming(unsigned short width, unsigned short height);
 
+// What a TIFF header claims: an uncompressed RGB picture in strips (one or two of them).
+struct TiffClaim
+{
+    unsigned width, height;
+    unsigned bitsPerSample, samplesPerPixel, rowsPerStrip;
+};
+// A little-endian TIFF of one directory making the claim, followed by four bytes of pixels
+// (138 bytes in all for two strips): a reader that sizes its buffers from the header alone sets
+// aside rows of width x samples per pixel for it.
+Bytes uncompressedTiffClaiming(const TiffClaim& claim);
+
 } // namespace gctest
 
 #endif

@@ -66,3 +66,118 @@ TEST_F(DeferredLabel, OtherSettingsOfAnEmptyLabelRenderNothing)
     label->setUpdateDeferred(false);
     EXPECT_EQ(label->getTexture(), nullptr);
 }
+
+// -- sharing the picture of a label that shows the same
+
+namespace {
+
+// The label a deferred update is ended on: "ab" in the font at 18, like the other label,
+// then changed by the case.
+struct SharingCase
+{
+    const char* what;
+    void (*change)(CCLabelTTF* label);
+    bool shares;
+};
+
+const SharingCase kSharingCases[] = {
+    {"the same text and settings", [](CCLabelTTF*) {}, true},
+    {"another text", [](CCLabelTTF* label) { label->setString("abc"); }, false},
+    {"another size", [](CCLabelTTF* label) { label->setFontSize(19); }, false},
+    {"another font", [](CCLabelTTF* label) { label->setFontName("DejaVu Sans Mono"); }, false},
+    {"other dimensions", [](CCLabelTTF* label) { label->setDimensions(CCSizeMake(40, 30)); },
+     false},
+    {"another alignment",
+     [](CCLabelTTF* label) { label->setHorizontalAlignment(kCCTextAlignmentRight); }, false},
+    {"another vertical alignment",
+     [](CCLabelTTF* label) { label->setVerticalAlignment(kCCVerticalTextAlignmentCenter); }, false},
+    {"no text", [](CCLabelTTF* label) { label->setString(""); }, false},
+};
+
+CCLabelTTF* deferredLike(CCLabelTTF* other)
+{
+    CCLabelTTF* label = CCLabelTTF::create();
+    label->setUpdateDeferred(true);
+    label->setString(other->getString());
+    label->setFontName(other->getFontName());
+    label->setFontSize(other->getFontSize());
+    label->setHorizontalAlignment(other->getHorizontalAlignment());
+    return label;
+}
+
+} // namespace
+
+TEST_F(DeferredLabel, SharesThePictureOfALabelShowingTheSameAndNothingElse)
+{
+    for (const SharingCase& sharing : kSharingCases)
+    {
+        SCOPED_TRACE(sharing.what);
+        CCLabelTTF* other = CCLabelTTF::create("ab", kFont, 18);
+        CCTexture2D* picture = other->getTexture();
+        CCLabelTTF* label = deferredLike(other);
+        sharing.change(label);
+        label->endUpdateSharingPictureOf(other);
+        EXPECT_FALSE(label->isUpdateDeferred());
+        EXPECT_EQ(label->getTexture() == picture, sharing.shares);
+        EXPECT_EQ(other->getTexture(), picture) << "the other label keeps its picture";
+        if (sharing.shares)
+        {
+            EXPECT_TRUE(label->getContentSize().equals(other->getContentSize()));
+            EXPECT_TRUE(label->getTextureRect().equals(other->getTextureRect()));
+        }
+    }
+}
+
+TEST_F(DeferredLabel, APictureThatNoLongerShowsTheOtherLabelsSettingsIsNotShared)
+{
+    // "cd" while its picture still shows "ab"
+    CCLabelTTF* stillDeferred = CCLabelTTF::create("ab", kFont, 18);
+    stillDeferred->setUpdateDeferred(true);
+    stillDeferred->setString("cd");
+    CCLabelTTF* givenOne = CCLabelTTF::create("ab", kFont, 18);
+    givenOne->setTexture(CCLabelTTF::create("zz", kFont, 18)->getTexture());
+    for (CCLabelTTF* other : {stillDeferred, givenOne})
+    {
+        CCLabelTTF* label = deferredLike(other);
+        label->endUpdateSharingPictureOf(other);
+        EXPECT_NE(label->getTexture(), nullptr);
+        EXPECT_NE(label->getTexture(), other->getTexture());
+    }
+}
+
+TEST_F(DeferredLabel, ALabelSharingAPictureRendersItsOwnWhenItsTextChanges)
+{
+    CCLabelTTF* other = CCLabelTTF::create("ab", kFont, 18);
+    CCTexture2D* picture = other->getTexture();
+    CCLabelTTF* label = deferredLike(other);
+    label->endUpdateSharingPictureOf(other);
+    ASSERT_EQ(label->getTexture(), picture);
+    label->setString("abababab");
+    EXPECT_NE(label->getTexture(), picture);
+    EXPECT_GT(label->getContentSize().width, other->getContentSize().width * 3);
+    EXPECT_EQ(other->getTexture(), picture);
+    EXPECT_STREQ(other->getString(), "ab");
+    CCLabelTTF* next = deferredLike(label);
+    next->endUpdateSharingPictureOf(label);
+    EXPECT_EQ(next->getTexture(), label->getTexture()) << "its own picture is shared in turn";
+}
+
+TEST_F(DeferredLabel, APictureSharedOnceIsSharedAgain)
+{
+    CCLabelTTF* other = CCLabelTTF::create("ab", kFont, 18);
+    CCLabelTTF* first = deferredLike(other);
+    first->endUpdateSharingPictureOf(other);
+    CCLabelTTF* second = deferredLike(first);
+    second->endUpdateSharingPictureOf(first);
+    EXPECT_EQ(second->getTexture(), other->getTexture());
+}
+
+TEST_F(DeferredLabel, WithoutAnOtherLabelTheUpdateRendersAsUsual)
+{
+    CCLabelTTF* label = CCLabelTTF::create();
+    label->setUpdateDeferred(true);
+    label->setString("ab");
+    label->endUpdateSharingPictureOf(nullptr);
+    EXPECT_FALSE(label->isUpdateDeferred());
+    EXPECT_NE(label->getTexture(), nullptr);
+}

@@ -125,6 +125,25 @@ TEST_F(TextureAtlas, DrawsEveryQuadInOneCall)
     EXPECT_EQ(enginetest::pixelAt(40, 24), (Pixel{0, 255, 0, 255}));
 }
 
+TEST_F(TextureAtlas, AnAtlasGrownAfterItDrewDrawsItsNewQuadsToo)
+{
+    CCTextureAtlas* atlas = CCTextureAtlas::createWithTexture(texture, 1);
+    ccV3F_C4B_T2F_Quad red = quad(0, 0, 16, 16, ccc4(255, 0, 0, 255));
+    atlas->updateQuad(&red, 0);
+    draw(atlas);
+    EXPECT_EQ(enginetest::pixelAt(8, 56), (Pixel{255, 0, 0, 255}));
+
+    ASSERT_TRUE(atlas->resizeCapacity(3));
+    ccV3F_C4B_T2F_Quad blue = quad(32, 32, 16, 16, ccc4(0, 0, 255, 255));
+    ccV3F_C4B_T2F_Quad green = quad(32, 0, 16, 16, ccc4(0, 255, 0, 255));
+    atlas->updateQuad(&blue, 1);
+    atlas->updateQuad(&green, 2);
+    draw(atlas);
+    EXPECT_EQ(enginetest::pixelAt(8, 56), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(enginetest::pixelAt(40, 24), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(enginetest::pixelAt(40, 56), (Pixel{0, 255, 0, 255}));
+}
+
 TEST_F(TextureAtlas, CreateFromAMissingFileFails)
 {
     EXPECT_EQ(

@@ -82,6 +82,18 @@ TEST_F(TextureCache, FailuresGiveNull)
               nullptr);
 }
 
+// The game loads its JPEG backgrounds as RGB565 this way.
+TEST_F(TextureCache, PicturesTakeTheDefaultAlphaFormat)
+{
+    std::string jpeg = enginetest::writeSolidPng("cache-565.jpg", 8, 8, Pixel{0, 255, 0, 255});
+    CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGB565);
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(jpeg.c_str());
+    CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_Default);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_RGB565);
+    EXPECT_EQ(CCTextureCache::sharedTextureCache()->getTexturesTotalBytes(), 8 * 8 * 2);
+}
+
 TEST_F(TextureCache, UpperCaseExtensionIsRecognised)
 {
     std::string path = enginetest::writeSolidPng("cache-upper.PNG", 2, 2, Pixel{9, 9, 9, 255});
@@ -307,9 +319,16 @@ TEST_F(TextureKinds, TheTotalCountsEveryTextureByItsFormat)
 {
     ASSERT_NE(cache()->addImage(scrambledPng("kind-total.png", 64, 64).c_str()), nullptr);
     EXPECT_EQ(cache()->getTexturesTotalBytes(), 16384);
+    // decoded pictures are RGBA8888 whether they have alpha or not; ETC1 stays RGB888
+    files()->setResourcesScrambled(0);
+    std::string opaque = enginetest::writeSolidPng("kind-total.jpg", 16, 16, Pixel{9, 9, 9, 255});
+    CCTexture2D* jpeg = cache()->addImage(opaque.c_str());
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(jpeg->getPixelFormat(), kCCTexture2DPixelFormat_RGBA8888);
+    EXPECT_EQ(cache()->getTexturesTotalBytes(), 16384 + 16 * 16 * 4);
     ASSERT_NE(cache()->addImage(enginetest::writeTextureFile("kind-total.pkm", pkm8x4()).c_str()),
               nullptr);
-    EXPECT_EQ(cache()->getTexturesTotalBytes(), 16384 + 8 * 4 * 3);
+    EXPECT_EQ(cache()->getTexturesTotalBytes(), 16384 + 16 * 16 * 4 + 8 * 4 * 3);
 }
 
 namespace {
@@ -375,6 +394,30 @@ TEST_F(BackgroundLoads, EveryRequestCompletesTheDroppedOnesToo)
     // all done: the next load counts from 1 again
     std::string d = enginetest::writeSolidPng("bg-d.png", 4, 4, Pixel{0, 0, 255, 255});
     cache()->addImageAsync(d.c_str(), NULL, NULL);
+    ASSERT_TRUE(settled(4)) << events();
+    EXPECT_EQ(events(), "1/3 2/2 3/1 1/1");
+}
+
+TEST_F(BackgroundLoads, LoadsWaitingWhileTheCacheIsPurgedCompleteInTheNextOne)
+{
+    std::vector<std::string> paths;
+    for (const char* name : {"bg-purge-a.png", "bg-purge-b.png", "bg-purge-c.png"})
+    {
+        paths.push_back(enginetest::writeSolidPng(name, 4, 4, Pixel{9, 8, 7, 255}));
+        cache()->addImageAsync(paths.back().c_str(), NULL, NULL);
+    }
+    CCTextureCache::purgeSharedTextureCache();
+    // the purge took the old cache's handler with it: the scripts register theirs again
+    cache()->registerMutiThreadAddTextureScriptHandler(engine->handlerFor("onLoaded"));
+    ASSERT_TRUE(settled(3)) << events();
+    EXPECT_EQ(events(), "1/3 2/2 3/1");
+    for (const std::string& path : paths)
+    {
+        EXPECT_NE(cache()->textureForKey(path.c_str()), nullptr) << path;
+    }
+
+    std::string later = enginetest::writeSolidPng("bg-purge-later.png", 4, 4, Pixel{1, 2, 3, 255});
+    cache()->addImageAsync(later.c_str(), NULL, NULL);
     ASSERT_TRUE(settled(4)) << events();
     EXPECT_EQ(events(), "1/3 2/2 3/1 1/1");
 }

@@ -164,16 +164,18 @@ TEST(Image, PngWithAlphaReadsBackPremultiplied)
     EXPECT_EQ(blue[2], 128); // 255 * 128 / 255
 }
 
-TEST(Image, PngSavedAsRGBHasNoAlpha)
+// As the device's decoder gives every picture: RGBA, an opaque one with alpha 255 throughout.
+TEST(Image, PngSavedAsRGBReadsBackAsOpaqueRGBA)
 {
     std::string path = savedSplitPicture("split-rgb.png", true);
     CCImage image;
     ASSERT_TRUE(image.initWithImageFile(path.c_str(), CCImage::kFmtPng));
-    EXPECT_FALSE(image.hasAlpha());
-    EXPECT_FALSE(image.isPremultipliedAlpha());
+    EXPECT_TRUE(image.hasAlpha());
+    EXPECT_TRUE(image.isPremultipliedAlpha());
     const unsigned char* blue = pixel(image, 6, 1);
     EXPECT_EQ(blue[0], 0);
     EXPECT_EQ(blue[2], 255);
+    EXPECT_EQ(blue[3], 255);
 }
 
 TEST(Image, JpegRoundTripKeepsTheColoursClose)
@@ -181,29 +183,27 @@ TEST(Image, JpegRoundTripKeepsTheColoursClose)
     std::string path = savedSplitPicture("split.jpg", true);
     CCImage image;
     ASSERT_TRUE(image.initWithImageFile(path.c_str(), CCImage::kFmtJpg));
-    EXPECT_FALSE(image.hasAlpha());
+    EXPECT_TRUE(image.hasAlpha());
+    EXPECT_TRUE(image.isPremultipliedAlpha());
     EXPECT_EQ(image.getWidth(), 8);
     const unsigned char* red = pixel(image, 0, 0);
     EXPECT_GT(red[0], 200);
     EXPECT_LT(red[2], 60);
+    EXPECT_EQ(red[3], 255);
 }
 
 TEST(Image, UnknownFormatIsRecognisedFromTheSignature)
 {
-    struct Case
+    for (const char* file : {"sig.png", "sig.jpg"})
     {
-        const char* file;
-        bool hasAlpha;
-    } cases[] = {{"sig.png", false}, {"sig.jpg", false}};
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.file);
-        std::vector<unsigned char> bytes = gctest::readBytes(savedSplitPicture(c.file, true));
+        SCOPED_TRACE(file);
+        std::vector<unsigned char> bytes = gctest::readBytes(savedSplitPicture(file, true));
         ASSERT_FALSE(bytes.empty());
         CCImage image;
         EXPECT_TRUE(image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtUnKnown));
         EXPECT_EQ(image.getWidth(), 8);
-        EXPECT_EQ(image.hasAlpha(), c.hasAlpha);
+        EXPECT_TRUE(image.hasAlpha());
+        EXPECT_EQ(pixel(image, 7, 3)[3], 255);
     }
 }
 
@@ -285,10 +285,9 @@ TEST(Image, TiffWithAlphaIsDecoded)
     EXPECT_NEAR(pixel(image, 7, 3)[2], 128, 1); // premultiplied
 }
 
-TEST(Image, OpaqueTiffIsPackedAsRGB)
+TEST(Image, OpaqueTiffReadsBackAsOpaqueRGBA)
 {
-    // Three samples a pixel or one, and no alpha: the pixels must be laid out as RGB, since that
-    // is what "no alpha" tells the texture and the PNG writer to read.
+    // Three samples a pixel or one, and no alpha: RGBA like every other picture, alpha 255.
     const int w = 4, h = 2;
     std::vector<unsigned char> rgb, gray;
     for (int y = 0; y < h; y++)
@@ -313,11 +312,12 @@ TEST(Image, OpaqueTiffIsPackedAsRGB)
         ASSERT_FALSE(bytes.empty());
         CCImage image;
         ASSERT_TRUE(image.initWithImageData(&bytes[0], (int)bytes.size(), CCImage::kFmtTiff));
-        EXPECT_FALSE(image.hasAlpha());
+        EXPECT_TRUE(image.hasAlpha());
         const unsigned char* last = pixel(image, 3, 1);
         EXPECT_EQ(last[0], c.last[0]);
         EXPECT_EQ(last[1], c.last[1]);
         EXPECT_EQ(last[2], c.last[2]);
+        EXPECT_EQ(last[3], 255);
         const unsigned char* first = pixel(image, 0, 0);
         EXPECT_EQ(first[1], c.samples == 3 ? 100 : 0);
     }

@@ -52,7 +52,8 @@ TEST_F(Texture2D, ImageWithAlphaBecomesAPremultipliedRGBA8888Texture)
     texture->release();
 }
 
-TEST_F(Texture2D, ImageWithoutAlphaBecomesRGB888)
+// Decoded pictures are RGBA, opaque ones too: they draw as the RGB picture would.
+TEST_F(Texture2D, OpaquePictureBecomesAnRGBA8888TextureOfTheSamePixels)
 {
     std::string path = enginetest::writeSolidPng("tex-rgb-source.png", 4, 4, Pixel{0, 255, 0, 255});
     CCImage rgba;
@@ -63,11 +64,44 @@ TEST_F(Texture2D, ImageWithoutAlphaBecomesRGB888)
     ASSERT_TRUE(image.initWithImageFile(rgbPath.c_str()));
     CCTexture2D* texture = new CCTexture2D();
     ASSERT_TRUE(texture->initWithImage(&image));
-    EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_RGB888);
-    EXPECT_FALSE(texture->hasPremultipliedAlpha());
+    EXPECT_EQ(texture->getPixelFormat(), kCCTexture2DPixelFormat_RGBA8888);
+    EXPECT_TRUE(texture->hasPremultipliedAlpha());
     drawTexture(texture, 0, 0);
     EXPECT_EQ(enginetest::pixelAt(1, 62), (Pixel{0, 255, 0, 255}));
     texture->release();
+}
+
+// A decoder's bands go to their own rows, converted to the default alpha format as they come.
+TEST_F(Texture2D, RowsUploadedInBandsFillTheirOwnRows)
+{
+    const unsigned char red[4] = {255, 0, 0, 255};
+    const unsigned char blue[4] = {0, 0, 255, 255};
+    std::vector<unsigned char> redRows, blueRows;
+    for (int i = 0; i < 4 * 2; i++)
+    {
+        redRows.insert(redRows.end(), red, red + 4);
+        blueRows.insert(blueRows.end(), blue, blue + 4);
+    }
+    for (CCTexture2DPixelFormat format :
+         {kCCTexture2DPixelFormat_RGBA8888, kCCTexture2DPixelFormat_RGB565,
+          kCCTexture2DPixelFormat_RGBA4444})
+    {
+        SCOPED_TRACE(format);
+        CCTexture2D::setDefaultAlphaPixelFormat(format);
+        CCTexture2D* texture = new CCTexture2D();
+        ASSERT_TRUE(texture->initForRows(4, 4));
+        EXPECT_EQ(texture->getPixelFormat(), format);
+        EXPECT_TRUE(texture->hasPremultipliedAlpha());
+        EXPECT_TRUE(texture->uploadRows(0, 2, redRows.data()));
+        EXPECT_TRUE(texture->uploadRows(2, 2, blueRows.data()));
+        EXPECT_FALSE(texture->uploadRows(3, 2, blueRows.data())) << "past the last row";
+        EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+        drawTexture(texture, 0, 0);
+        // the first rows are the picture's top (the frame's rows count from its top)
+        EXPECT_EQ(enginetest::pixelAt(1, 60), (Pixel{255, 0, 0, 255}));
+        EXPECT_EQ(enginetest::pixelAt(1, 63), (Pixel{0, 0, 255, 255}));
+        texture->release();
+    }
 }
 
 TEST_F(Texture2D, DefaultAlphaFormatConvertsThePixels)

@@ -188,6 +188,8 @@ TEST_F(DeviceTest, CredentialsLiveInAPrivateFileAndNeverInTheLog)
     EXPECT_EQ("x", store->password(service, "other").value_or("absent"));
     EXPECT_TRUE(store->removePassword(service, "never-stored"));
 
+    ASSERT_TRUE(gctest::writeFile(store->filePath(), std::string(100000, '[')));
+    EXPECT_FALSE(store->password(service, "other"));
     ASSERT_TRUE(gctest::writeFile(store->filePath(), "{damaged"));
     EXPECT_FALSE(store->password(service, "other"));
     EXPECT_TRUE(store->setPassword(service, "player", "again"));

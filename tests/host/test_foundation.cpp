@@ -105,9 +105,11 @@ TEST(JSONTest, ReadingIsStrict)
     EXPECT_TRUE(host::NSJSONSerialization::JSONObjectWithData(
         "{\"status\":\"VXDL_000\",\"sid\":\"s1\"}", out));
     EXPECT_EQ("VXDL_000", out["status"].asString());
-    for (const char* bad : {"", "<html>500</html>", "{\"a\":1} trailing", "{'a':1}"})
+    for (const std::string& bad :
+         {std::string(), std::string("<html>500</html>"), std::string("{\"a\":1} trailing"),
+          std::string("{'a':1}"), std::string(100000, '[')})
     {
-        SCOPED_TRACE(bad);
+        SCOPED_TRACE(bad.substr(0, 20));
         EXPECT_FALSE(host::NSJSONSerialization::JSONObjectWithData(bad, out, &error));
         EXPECT_TRUE(out.isNull());
         EXPECT_FALSE(error.empty());
@@ -310,15 +312,16 @@ TEST(StringTest, PercentEncodingKeepsOnlyTheUnreservedCharacters)
 TEST(SettingsTest, FileValuesCodeOverridesAndLists)
 {
     host::Settings settings;
-    EXPECT_TRUE(settings.loadText(
-        "{\"http.allowedHosts\":[\"a.example\",\"b.example\"],\"x\":\"1, 2 ,3\",\"n\":4}"));
+    EXPECT_TRUE(
+        settings.loadText("{\"hosts\":[\"a.example\",\"b.example\"],\"x\":\"1, 2 ,3\",\"n\":4}"));
     EXPECT_EQ((std::vector<std::string>{"a.example", "b.example"}),
-              settings.stringListForKey("http.allowedHosts"));
+              settings.stringListForKey("hosts"));
     EXPECT_EQ((std::vector<std::string>{"1", "2", "3"}), settings.stringListForKey("x"));
     EXPECT_EQ(4, settings.numberForKey("n"));
     settings.setValue("n", "five");
     EXPECT_EQ("five", settings.stringForKey("n"));
     EXPECT_FALSE(settings.loadText("[1,2]"));
+    EXPECT_FALSE(settings.loadText("{\"n\": " + std::string(100000, '[')));
     EXPECT_EQ("five", settings.stringForKey("n"));
     EXPECT_EQ("fallback", settings.stringForKey("missing", "fallback"));
 }

@@ -1,8 +1,9 @@
 #include "host/foundation/MainQueue.h"
 #include "host/foundation/NSFileManager.h"
-#include "host/net/HTTPAllowList.h"
+#include "host/foundation/Settings.h"
 #include "host/net/HTTPRequest.h"
 #include "host/net/HTTPRequestQueue.h"
+#include "host/net/HTTPTransport.h"
 #include "host/net/NSURLConnection.h"
 #include "host/support/HostTestSupport.h"
 #include "loopback/HTTPServer.h"
@@ -138,24 +139,30 @@ TEST_F(HTTPTest, DroppedConnectionIsATransportError)
     EXPECT_EQ(NSError::kURLErrorNetworkConnectionLost, reply.error->code());
 }
 
-TEST_F(HTTPTest, HostsOutsideTheAllowListAreNeverContacted)
+TEST_F(HTTPTest, OnlyHTTPAndHTTPSAddressesAreContacted)
 {
     m_server.route("/ok", 200, "fine");
-    std::string elsewhere = "http://localhost:" + std::to_string(m_server.port()) + "/ok";
-    Reply reply = sendAndPump(host::NSURLRequest(elsewhere, 5));
-    ASSERT_TRUE(reply.error);
-    EXPECT_EQ(NSError::kURLErrorHostNotAllowed, reply.error->code());
-    EXPECT_EQ(0, m_server.hitCount("/ok"));
-
-    host::NSHTTPURLResponse response;
-    host::NSErrorPtr error;
-    host::NSURLConnection::sendSynchronousRequest(host::NSURLRequest("file:///etc/passwd", 5),
-                                                  &response, &error);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(NSError::kURLErrorUnsupportedURL, error->code());
+    const std::string port = std::to_string(m_server.port());
+    Reply reached = sendAndPump(host::NSURLRequest("HTTP://127.0.0.1:" + port + "/ok", 5));
+    EXPECT_FALSE(reached.error);
+    EXPECT_EQ("fine", reached.body);
+    for (const std::string& refused :
+         {std::string("file:///etc/passwd"), "ftp://127.0.0.1:" + port + "/ok",
+          "gopher://127.0.0.1:" + port + "/ok", std::string("not a url"), std::string("http://")})
+    {
+        SCOPED_TRACE(refused);
+        host::NSHTTPURLResponse response;
+        host::NSErrorPtr error;
+        host::NSURLConnection::sendSynchronousRequest(host::NSURLRequest(refused, 5), &response,
+                                                      &error);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(NSError::kURLErrorUnsupportedURL, error->code());
+        EXPECT_NE(std::string::npos, error->localizedDescription().find("not an http or https"));
+    }
+    EXPECT_EQ(1, m_server.hitCount("/ok"));
 }
 
-TEST_F(HTTPTest, RedirectsAreFollowedOnlyToAllowedHosts)
+TEST_F(HTTPTest, RedirectsAreFollowedOnlyToHTTPAddresses)
 {
     m_server.route("/final", 200, "arrived");
     HTTPServer::Route inside;
@@ -164,8 +171,7 @@ TEST_F(HTTPTest, RedirectsAreFollowedOnlyToAllowedHosts)
     m_server.route("/inside", inside);
     HTTPServer::Route outside;
     outside.status = 302;
-    outside.headers = {
-        {"Location", "http://localhost:" + std::to_string(m_server.port()) + "/final"}};
+    outside.headers = {{"Location", "file:///etc/passwd"}};
     m_server.route("/outside", outside);
 
     Reply followed = sendAndPump(host::NSURLRequest(m_server.url("/inside"), 5));
@@ -175,34 +181,42 @@ TEST_F(HTTPTest, RedirectsAreFollowedOnlyToAllowedHosts)
 
     Reply refused = sendAndPump(host::NSURLRequest(m_server.url("/outside"), 5));
     ASSERT_TRUE(refused.error);
-    EXPECT_EQ(NSError::kURLErrorHostNotAllowed, refused.error->code());
+    EXPECT_EQ(NSError::kURLErrorUnsupportedURL, refused.error->code());
     EXPECT_EQ(1, m_server.hitCount("/final"));
 }
 
-TEST_F(HTTPTest, HostsAddedFromASubsystemsSettingsAreAllowed)
+// A reply kept in memory stops at the host's bound; one written to a file does not.
+TEST_F(HTTPTest, RepliesInMemoryAreBoundedAndFailPastTheBound)
 {
-    host::HTTPAllowList* list = host::HTTPAllowList::shared();
-    EXPECT_FALSE(list->isAllowedURL("https://update.example.org/res/"));
-    EXPECT_TRUE(list->allowHostOfURL("https://Update.Example.org:8443/res/"));
-    EXPECT_TRUE(list->isAllowedURL("http://update.example.org/other"));
-    EXPECT_FALSE(list->allowHostOfURL("not a url"));
-    EXPECT_EQ("127.0.0.1", host::HTTPAllowList::hostOfURL("http://127.0.0.1:80/x?y"));
-}
+    EXPECT_EQ(16LL << 20, host::HTTPTransport::maximumReplyBytes());
+    host::Settings::hostSettings()->setValue(host::Settings::kHTTPMaxReplyBytes, 1000);
+    m_server.route("/fits", 200, std::string(1000, 'a'));
+    m_server.route("/over", 200, std::string(1001, 'b'));
+    m_server.route("/huge", 200, std::string(4 << 20, 'c'));
+    m_server.route("/huge.zip", 200, std::string(5000, 'd'));
 
-TEST_F(HTTPTest, HostsOfURLsReadWhenConsultedAreAllowedAsWell)
-{
-    host::HTTPAllowList* list = host::HTTPAllowList::shared();
-    list->allowHostOfURLWhenConsulted("https://Later.Example.org:8443/sdk/");
-    list->allowHostOfURLWhenConsulted("not a url");
-    list->allowHostOfURLWhenConsulted("ftp://files.example.org/");
-    EXPECT_TRUE(list->isAllowedURL("http://later.example.org/other"));
-    EXPECT_FALSE(list->isAllowedHost("files.example.org"));
-    EXPECT_FALSE(list->isAllowedHost("not a url"));
+    Reply fits = sendAndPump(host::NSURLRequest(m_server.url("/fits"), 5));
+    EXPECT_FALSE(fits.error);
+    EXPECT_EQ(std::string(1000, 'a'), fits.body);
+    for (const char* path : {"/over", "/huge"})
+    {
+        SCOPED_TRACE(path);
+        Reply over = sendAndPump(host::NSURLRequest(m_server.url(path), 5));
+        ASSERT_TRUE(over.error);
+        EXPECT_EQ(NSError::kURLErrorDataLengthExceedsMaximum, over.error->code());
+        EXPECT_EQ("", over.body);
+    }
 
-    list->allowHostOfURLWhenConsulted("https://dropped.example.org/");
-    list->removeAllAddedHosts();
-    EXPECT_FALSE(list->isAllowedHost("dropped.example.org"));
-    EXPECT_FALSE(list->isAllowedHost("later.example.org"));
+    auto download = host::HTTPRequest::requestWithURL(m_server.url("/huge.zip"));
+    const std::string path = documents() + "/huge.zip";
+    download->setDownloadDestinationPath(path);
+    bool ended = false;
+    download->setCompletionBlock([&ended](host::HTTPRequest&) { ended = true; });
+    download->setFailedBlock([&ended](host::HTTPRequest&) { ended = true; });
+    download->startAsynchronous();
+    ASSERT_TRUE(hosttest::pumpUntil([&ended] { return ended; }));
+    EXPECT_EQ(std::string(5000, 'd'), gctest::readFile(path));
+    host::Settings::hostSettings()->removeValue(host::Settings::kHTTPMaxReplyBytes);
 }
 
 TEST_F(HTTPTest, RequestObjectsAreUsableOnce)

@@ -106,6 +106,13 @@ TEST_F(UserDefaultsTest, DamagedFileIsKeptAsideAndReported)
     defaults();
     EXPECT_EQ(damaged, gctest::readFile(file() + ".damaged"));
     EXPECT_EQ("[\"not an object\"]", gctest::readFile(file() + ".damaged.1"));
+
+    // nested past the depth the reader goes into
+    const std::string deep = "{\"appVersion\": " + std::string(100000, '[');
+    ASSERT_TRUE(gctest::writeFile(file(), deep));
+    restart();
+    EXPECT_FALSE(defaults()->hasKey("appVersion"));
+    EXPECT_EQ(deep, gctest::readFile(file() + ".damaged.2"));
 }
 
 TEST_F(UserDefaultsTest, UnwritableFolderIsReportedAndChangesStayPending)

@@ -39,7 +39,6 @@ struct ScriptEngine
     std::vector<int> removed;
     int sends = 0;
     std::function<void(int packetId)> packetScript;
-    std::vector<std::string> textures;
 
     ConnectionManager::ScriptBridge bridge()
     {
@@ -67,11 +66,6 @@ struct ScriptEngine
             return 0;
         };
         bridge.removeScriptHandler = [this](int handler) { removed.push_back(handler); };
-        bridge.createTexture = [this](const unsigned char* bytes, int length, int format) {
-            textures.push_back(std::to_string(format) + ":" +
-                               std::string(reinterpret_cast<const char*>(bytes), length));
-            return reinterpret_cast<cocos2d::CCTexture2D*>(&textures);
-        };
         return bridge;
     }
 };
@@ -570,7 +564,13 @@ TEST_F(ConnectionManagerTest, UnpackingTextsAndImages)
     };
     auto text = [](ConnectionManager* m) { return m->UnpackString(); };
     auto image = [](ConnectionManager* m) {
-        return std::string(m->UnpackImage() ? "texture" : "null");
+        int format = -1;
+        std::vector<unsigned char> bytes;
+        if (!m->UnpackImage(&format, &bytes))
+        {
+            return std::string("null");
+        }
+        return std::to_string(format) + ":" + std::string(bytes.begin(), bytes.end());
     };
     const std::vector<Case> cases = {
         {"negative text length", std::string("\x00\x01\x80\x00", 4), text, "",
@@ -596,7 +596,7 @@ TEST_F(ConnectionManagerTest, UnpackingTextsAndImages)
                      "png",
                      10),
          image, "null", "ConnectionManager::UnpackImage data error"},
-        {"image", ServerPacket(1).image(1, "PNGDATA").bytes(), image, "texture", nullptr},
+        {"image", ServerPacket(1).image(1, "PNGDATA").bytes(), image, "1:PNGDATA", nullptr},
     };
     startScripts();
     connect();
@@ -614,7 +614,6 @@ TEST_F(ConnectionManagerTest, UnpackingTextsAndImages)
             EXPECT_TRUE(log.hasLine(c.logged)) << c.name;
         }
     }
-    EXPECT_EQ((std::vector<std::string>{"1:PNGDATA"}), script.textures);
 }
 
 TEST_F(ConnectionManagerTest, TrafficCounter)

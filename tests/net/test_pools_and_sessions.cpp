@@ -5,6 +5,8 @@
 #include "net/SocketSession.h"
 #include "net/support/RecordingSession.h"
 
+#include "common/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -72,6 +74,18 @@ TEST(CyclePool, Statistics)
     EXPECT_EQ(pools, CyclePool::poolCount());
     EXPECT_EQ(buffers, CyclePool::pooledBufferCount());
     EXPECT_GE(CyclePool::pooledBytesEverMade(), bytes + 8 * 15360) << "never decreased";
+}
+
+TEST(CyclePool, MakingAndDestroyingAPoolLogsTheSizeOfEveryPoolEverMade)
+{
+    gctest::LogCapture log;
+    std::string size;
+    {
+        CyclePool pool(4, 15360);
+        size = "all pool size is " + std::to_string(CyclePool::pooledBytesEverMade() / 1024);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{size});
+    }
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{size, size}));
 }
 
 TEST(BlockArena, SmallRequestsShareBlocksAndLargeOnesComeFromTheHeap)

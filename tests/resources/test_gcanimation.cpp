@@ -2,6 +2,7 @@
 // lie inside their pictures, the pictures are stored scrambled (or plain on request), two runs
 // write the same bytes, and bad arguments get the usage.
 #include "engine_changes/resource/ResourceScramble.h"
+#include "base/JSONReader.h"
 #include "common/Files.h"
 #include "common/ScratchFolder.h"
 #include "tools/AnimationTool.h"
@@ -36,11 +37,10 @@ bool isPng(const Bytes& bytes)
 Json::Value parsed(const Bytes& text)
 {
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    const char* begin = reinterpret_cast<const char*>(text.data());
-    EXPECT_TRUE(reader->parse(begin, begin + text.size(), &root, &errors)) << errors;
+    EXPECT_TRUE(base::JSONReader::parse(std::string(text.begin(), text.end()), root,
+                                        base::JSONReader::kWithComments, &errors))
+        << errors;
     return root;
 }
 

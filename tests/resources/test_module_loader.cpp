@@ -197,7 +197,7 @@ TEST_F(ModuleLoaderTest, ContainerThatDoesNotInflateIsTreatedAsMissing)
     EXPECT_TRUE(log.contains("can not get file data of packed.dt"));
 }
 
-TEST_F(ModuleLoaderTest, DamagedHeadersAreTreatedAsMissing)
+TEST_F(ModuleLoaderTest, DamagedHeadersAreRefusedAndTheLogSaysSo)
 {
     gctest::LogCapture log;
     gctest::writeFile(root.file("short.dt"), Bytes{0, 2, 0});
@@ -211,6 +211,10 @@ TEST_F(ModuleLoaderTest, DamagedHeadersAreTreatedAsMissing)
     EXPECT_FALSE(ok);
     EXPECT_TRUE(log.contains("short.dt is too short for a script container"));
     EXPECT_TRUE(log.contains("flagged.dt has an unknown compression flag"));
+    // the files are there: the loader says it refused them, not that they are missing
+    EXPECT_TRUE(log.hasLine("refused the script short.dt: it is too short for a script container"));
+    EXPECT_TRUE(log.hasLine("refused the script flagged.dt: it has an unknown compression flag"));
+    EXPECT_FALSE(log.contains("can not get file data of")) << log.text();
 }
 
 TEST_F(ModuleLoaderTest, NonStringModuleNameRaisesTheUsualArgumentError)

@@ -226,6 +226,8 @@ TEST_F(AccountLogin, FailedRepliesAreShownAndTheFormKeepsItsContents)
     Reply noSession = Reply::withStatus("VXDL_000", "登录成功");
     Reply notJSON = Reply::withStatus("", "");
     notJSON.rawBody = std::string("<html>busy</html>");
+    Reply tooDeep = Reply::withStatus("", "");
+    tooDeep.rawBody = std::string(100000, '[');
     const struct
     {
         const char* what;
@@ -235,6 +237,7 @@ TEST_F(AccountLogin, FailedRepliesAreShownAndTheFormKeepsItsContents)
         {"another status", Reply::withStatus("VXDL_002", "账号已冻结"), "账号已冻结"},
         {"a success without a session", noSession, "登录成功"},
         {"a body that is not JSON", notJSON, ""},
+        {"a body nested past the reader's depth", tooDeep, ""},
     };
     VXAccountLoginUIView* view = openLogin();
     ASSERT_NE(view, nullptr);

@@ -9,7 +9,6 @@
 #include "common/LogCapture.h"
 
 #include "host/foundation/MainQueue.h"
-#include "host/net/HTTPAllowList.h"
 #include "common/ScratchFolder.h"
 #include "common/Files.h"
 
@@ -90,7 +89,6 @@ TEST(SDKSettings, TheSamplesFileNamesEveryKeyWithLoopbackAddresses)
           settings->fallbackAccountServiceURL(), settings->userCenterURL()})
     {
         EXPECT_EQ(0u, url.rfind("http://127.0.0.1", 0)) << url;
-        EXPECT_TRUE(host::HTTPAllowList::shared()->isAllowedURL(url)) << url;
     }
     EXPECT_FALSE(settings->appId().empty());
     EXPECT_EQ(8u, settings->appKey().size());

@@ -1,6 +1,8 @@
 // What a person sees of the account views, at a phone's 1136 x 640 pixels and a retina pad's
 // 2048 x 1536: the login, captcha, guest, real-name and agreement views, the registrations,
-// the guest binding and the recovery views on their panel of the SDK's palette. GC_SDK_SCREENSHOTS=DIR keeps each picture there for a person to look at.
+// the guest binding and the recovery views on their panel of the SDK's palette, over the game's
+// colour, which shows round the panel. GC_SDK_SCREENSHOTS=DIR keeps each picture there for a
+// person to look at.
 #include "sdk/support/SDKViewTestSupport.h"
 
 #include "sdk/views/VXAccountLoginUIView.h"
@@ -21,6 +23,7 @@
 #include "sdk/views/VXVerifyUIView.h"
 
 #include "host/ui/UIButton.h"
+#include "host/ui/UIColor.h"
 #include "host/ui/UIScrollView.h"
 
 #include "sdk/core/VXLoginInfo.h"
@@ -42,6 +45,8 @@ protected:
     {
         SDKViewTest::SetUp();
         useDevice(GetParam());
+        // the game's dark blue under the container, as the sample's screen shows it
+        root->view()->setBackgroundColor(host::UIColor::rgb(27, 42, 74));
         ASSERT_TRUE(initialise());
     }
 
@@ -55,15 +60,25 @@ protected:
                         .near(244, 245, 247))
             << name << ": "
             << pixelAt(panel.origin.x + 6, panel.origin.y + panel.size.height * 0.5);
+        // the container covers the panel alone: the game shows round it
+        const host::CGRect screen = host::UIScreen::mainScreen()->interfaceBounds();
+        EXPECT_TRUE(pixelAt(2, screen.size.height / 2).near(27, 42, 74))
+            << name << ": " << pixelAt(2, screen.size.height / 2);
         const char* keep = std::getenv("GC_SDK_SCREENSHOTS");
         if (keep)
         {
-            const host::CGRect screen = host::UIScreen::mainScreen()->interfaceBounds();
             const double scale = host::UIScreen::mainScreen()->scale();
             saveFrame(std::string(keep) + "/" + name + "-" +
                       std::to_string((int)(screen.size.width * scale)) + "x" +
                       std::to_string((int)(screen.size.height * scale)) + ".png");
         }
+    }
+
+    // A view as it stays: shot, and no overlay over it any more.
+    void shootFinished(const std::string& name)
+    {
+        shoot(name);
+        EXPECT_TRUE(overlayTexts().empty()) << name << ": an overlay still shows";
     }
 };
 
@@ -131,7 +146,7 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     auto* registration = find<VXAccountRegisterUIView>();
     typeInto(registration->txtPassword(), "secret99");
     pressReturn();
-    shoot("account-register");
+    shootFinished("account-register");
     registration->backToPreviousView();
     ASSERT_TRUE(runUntil([&] { return find<VXAccountLoginUIView>() != nullptr; }));
 
@@ -139,7 +154,7 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     ASSERT_TRUE(
         runUntil([&] { return find<VXPhoneRegisterUIView>() && !find<VXAccountLoginUIView>(); }));
     auto* phone = find<VXPhoneRegisterUIView>();
-    shoot("phone-register");
+    shootFinished("phone-register");
     phone->txtPhoneNumber()->setText("13912345678");
     tapText(VXSMSCountdown::kIdleTitle);
     ASSERT_TRUE(runUntil([&] { return phone->countdown()->secondsShown() == 60; }));
@@ -160,7 +175,7 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     tapText("转正式账号");
     ASSERT_TRUE(
         runUntil([&] { return find<VXGuestBindUIView>() && !find<VXGuestRegisterUIView>(); }));
-    shoot("guest-bind");
+    shootFinished("guest-bind");
     find<VXGuestBindUIView>()->backToPreviousView();
     ASSERT_TRUE(runUntil([&] { return find<VXGuestRegisterUIView>() != nullptr; }));
     find<VXGuestRegisterUIView>()->backToPreviousView();
@@ -170,7 +185,7 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     ASSERT_TRUE(
         runUntil([&] { return find<VXFindPasswordUIView>() && !find<VXAccountLoginUIView>(); }));
     auto* entry = find<VXFindPasswordUIView>();
-    shoot("find-password");
+    shootFinished("find-password");
     tapText("账号");
     typeInto(entry->txtInput(), "sample01");
     pressReturn();
@@ -179,13 +194,13 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     ASSERT_TRUE(runUntil([&] {
         return find<VXSelectTypeForFindPasswordUIView>() && !find<VXFindPasswordUIView>();
     }));
-    shoot("recovery-method");
+    shootFinished("recovery-method");
     tapView(find<VXSelectTypeForFindPasswordUIView>()->smsOption());
     ASSERT_TRUE(
         runUntil([&] { return find<VXInputValidateCodeToFindPasswordUIView>() != nullptr; }));
     auto* byCode = find<VXInputValidateCodeToFindPasswordUIView>();
     ASSERT_TRUE(runUntil([&] { return byCode->countdown()->secondsShown() == 60; }));
-    shoot("reset-by-code");
+    shootFinished("reset-by-code");
     byCode->backToPreviousView();
 
     ASSERT_TRUE(runUntil([&] { return find<VXFindPasswordUIView>() != nullptr; }));
@@ -198,7 +213,7 @@ TEST_P(ViewScreenshots, TheRegistrationBindingAndRecoveryViewsLookFinished)
     auto* byPhone = find<VXFindPasswordByPhoneUIView>();
     ASSERT_TRUE(runUntil([&] { return byPhone->countdown()->secondsShown() == 60; }));
     seconds(3);
-    shoot("reset-by-phone");
+    shootFinished("reset-by-phone");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ViewScreenshots, ::testing::Values("phone5", "pad-retina"));

@@ -198,6 +198,9 @@ TEST(SampleProtocolModule, IsReadFromTheLuaModuleAndRefusedWhenItIsNoProtocol)
 TEST(GcservicesCommandLine, RefusesWhatItCannotDoWithAReason)
 {
     gctest::ScratchFolder empty("empty");
+    gctest::ScratchFolder deep("deep");
+    // nested past the depth the reader goes into
+    ASSERT_TRUE(gctest::writeFile(deep.path() + "/services.json", std::string(100000, '[')));
     gctest::RefusingPort taken;
     const std::string port = std::to_string(taken.port());
     const struct
@@ -214,6 +217,8 @@ TEST(GcservicesCommandLine, RefusesWhatItCannotDoWithAReason)
          "cannot read " + empty.path() + "/config.plist"},
         {"--data " + gctest::shellQuoted(empty.path()), 1,
          "cannot read " + empty.path() + "/services.json"},
+        {"--data " + gctest::shellQuoted(deep.path()), 1,
+         "cannot read " + deep.path() + "/services.json: Exceeded stackLimit"},
         {"--update-port 0 --account-port 0 --game-port " + port, 1,
          "cannot listen on 127.0.0.1:" + port + " for the game server"},
         {"--help", 0, "usage: gcservices"},

@@ -259,10 +259,27 @@ TEST_F(CacheTest, CommentsAreAllowed)
     EXPECT_NE(GameUI::createWithFile(file.c_str()), nullptr);
 }
 
+// Groups inside groups, each the only child of the one around it.
+std::string nestedGroups(int levels)
+{
+    std::string text = "{\"GameUIs\": [";
+    for (int level = 0; level < levels; ++level)
+    {
+        text += "{\"class\": \"UIGroup\", \"childs\": [";
+    }
+    for (int level = 0; level < levels; ++level)
+    {
+        text += "]}";
+    }
+    return text + "]}";
+}
+
 TEST_F(CacheTest, AMissingOrBrokenFileIsLoggedEveryTime)
 {
     const std::string broken = uitest::writeText("broken.json", "{\"GameUIs\": [");
-    for (const std::string& path : {uitest::scratchPath("missing-window.json"), broken})
+    // past the depth the reader goes into
+    const std::string deep = uitest::writeText("deep.json", nestedGroups(600));
+    for (const std::string& path : {uitest::scratchPath("missing-window.json"), broken, deep})
     {
         for (int attempt = 0; attempt < 2; ++attempt)
         {

@@ -159,6 +159,22 @@ TEST_F(SkinTest, ANinePatchKeepsItsCornersAndStretchesItsCentre)
     EXPECT_EQ(pixelAt(131, 55), kNone);
 }
 
+TEST_F(SkinTest, ANinePatchCopySitsWhereTheOriginalDoes)
+{
+    UISkin* skin = skinOf(red, "\"imageLayout\": 2, \"cutRect\": [10, 5, 30, 15]");
+    skin->resize(CCSizeMake(90, 50));
+    UISkin* copy = (UISkin*)skin->copy();
+    copy->autorelease();
+    copy->resize(CCSizeMake(90, 50));
+    UISkin::NinePatchDrawer* drawer = onlyDrawer<UISkin::NinePatchDrawer>(skin);
+    UISkin::NinePatchDrawer* copied = onlyDrawer<UISkin::NinePatchDrawer>(copy);
+    ASSERT_NE(drawer, nullptr);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->getAnchorPoint().equals(drawer->getAnchorPoint()));
+    EXPECT_TRUE(copied->getPosition().equals(drawer->getPosition()));
+    EXPECT_TRUE(copied->getCapInsets().equals(drawer->getCapInsets()));
+}
+
 TEST_F(SkinTest, ACroppedDrawerShowsTheCentreOfItsPictureAlsoInCopies)
 {
     UISkin* skin = skinOf(quadrants, "\"imageLayout\": 4, \"cropSize\": [20, 10]");

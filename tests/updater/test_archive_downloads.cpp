@@ -1,11 +1,15 @@
 // The downloads of the newer archives against the loopback update service: main addresses,
-// backup passes, restarts, unpacking into the documents folder, and the downloaded files.
+// backup passes, restarts, unpacking into the documents folder (a version's archives whole or
+// not at all), and the downloaded files.
 #include "updater/ArchiveDownloader.h"
+#include "updater/ArchiveStaging.h"
 #include "updater/UpdaterSettings.h"
 #include "updater/support/UpdaterTestSupport.h"
 #include "common/Files.h"
+#include "common/FolderListing.h"
 
 #include "app/constants/Constants.h"
+#include "host/foundation/NSUserDefaults.h"
 
 #include <filesystem>
 
@@ -74,9 +78,12 @@ TEST_F(ArchiveDownloadsTest, AllMainDownloadsArriveAndUnpackIntoTheDocumentsFold
 {
     serve("a.zip", "one.txt", "first");
     serve("b.zip", "two.txt", "second");
+    host::NSUserDefaults::standardUserDefaults()->setString(Constants::kNewVersionKey, "1.0.1");
     m_downloader->addArchives({archive("a.zip"), archive("b.zip")});
     download();
     EXPECT_TRUE(m_delegate.finished);
+    EXPECT_EQ("1.0.1", Constants::getAppVersion()) << "recorded once the files are in place";
+    EXPECT_FALSE(fs::exists(ArchiveStaging::stagingAreaPath()));
     EXPECT_EQ(1, m_delegate.passes);
     EXPECT_EQ(2, m_downloader->linkSucess());
     EXPECT_EQ("first", gctest::readFile(overridePath() + "/one.txt"));
@@ -141,7 +148,7 @@ TEST_F(ArchiveDownloadsTest, ThreeFailedBackupTriesOrNoBackupRestartTheUpdate)
     EXPECT_EQ(3, m_service.hits("a.zip", Address::Backup)) << "no backup address, no backup try";
 }
 
-TEST_F(ArchiveDownloadsTest, RepliesThatDoNotUnpackRestartTheUpdateAndKeepWhatWasUnpacked)
+TEST_F(ArchiveDownloadsTest, RepliesThatDoNotUnpackRestartTheUpdateAndMoveNothingIn)
 {
     serve("a.zip", "one.txt", "first");
     serve("b.zip", "two.txt", "second");
@@ -159,10 +166,74 @@ TEST_F(ArchiveDownloadsTest, RepliesThatDoNotUnpackRestartTheUpdateAndKeepWhatWa
         EXPECT_TRUE(m_delegate.restart);
         EXPECT_NE(std::string::npos, m_delegate.reason.find("b.zip"));
         EXPECT_EQ(0, m_service.hits("b.zip", Address::Backup)) << "a 500 reply counts as arrived";
-        EXPECT_EQ("first", gctest::readFile(overridePath() + "/one.txt"));
+        EXPECT_FALSE(fs::exists(overridePath() + "/one.txt"))
+            << "the version's archives move in together or not at all";
         EXPECT_FALSE(fs::exists(overridePath() + "/two.txt"));
-        EXPECT_FALSE(fs::exists(overridePath() + "/three.txt")) << "the rest waits for the restart";
-        EXPECT_FALSE(fs::exists(documentsPath() + "/a.zip"));
+        EXPECT_FALSE(fs::exists(overridePath() + "/three.txt"));
+        EXPECT_FALSE(fs::exists(ArchiveStaging::stagingAreaPath()));
+        m_downloader->reset();
+        EXPECT_FALSE(fs::exists(documentsPath() + "/a.zip")) << "the restart removes the downloads";
+    }
+}
+
+// The documents folder but for the downloads themselves and the user defaults.
+gctest::FolderListing documentsListing(const std::string& documents)
+{
+    gctest::FolderListing listing = gctest::listFolder(documents);
+    for (auto it = listing.begin(); it != listing.end();)
+    {
+        const bool download =
+            it->first.find('/') == std::string::npos && fs::path(it->first).extension() == ".zip";
+        it = download || it->first == "UserDefaults.json" ? listing.erase(it) : std::next(it);
+    }
+    return listing;
+}
+
+TEST_F(ArchiveDownloadsTest, ARefusedArchiveLeavesTheDocumentsFolderByteForByteAsItWas)
+{
+    const std::string hostile = GC_SOURCE_DIR "/tests/host/fixtures/zip/";
+    struct Case
+    {
+        const char* name;
+        std::string archive;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {"parent", gctest::readFile(hostile + "parent.zip"), Fault::None},
+        {"absolute", gctest::readFile(hostile + "absolute.zip"), Fault::None},
+        {"link", gctest::readFile(hostile + "link.zip"), Fault::None},
+        {"device", gctest::readFile(hostile + "device.zip"), Fault::None},
+        {"too large", gctest::readFile(hostile + "huge.zip"), Fault::None},
+        {"lying size", gctest::readFile(hostile + "lying-size.zip"), Fault::None},
+        {"bad checksum",
+         updatertest::archiveOf({{"assets/b.txt", "the second archive's own file"}}),
+         Fault::Damaged},
+        {"not an archive", "<html>busy</html>", Fault::None},
+        {"a store file", updatertest::archiveOf({{"assets/b.txt", "b"}, {"PERSISTENT", "{}"}}),
+         Fault::None},
+        {"a file over a folder",
+         updatertest::archiveOf({{"assets/b.txt", "b"}, {"assets/kept", "a file"}}), Fault::None},
+        {"a folder over a file",
+         updatertest::archiveOf({{"assets/b.txt", "b"}, {"assets/one.txt/inner", "x"}}),
+         Fault::None},
+    };
+    ASSERT_TRUE(gctest::writeFile(overridePath() + "/one.txt", "the installed one"));
+    ASSERT_TRUE(gctest::writeFile(overridePath() + "/kept/deep.txt", "installed too"));
+    ASSERT_TRUE(gctest::writeFile(documentsPath() + "/PERSISTENT", "{\"username\":\"kept\"}"));
+    const gctest::FolderListing before = documentsListing(documentsPath());
+    serve("a.zip", "one.txt", "the new one");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_service.clearFaults();
+        m_service.addArchive("b.zip", c.archive);
+        m_service.setFault("b.zip", Address::Main, c.fault);
+        m_delegate = RecordingDownloads();
+        m_downloader->reset();
+        m_downloader->addArchives({archive("a.zip"), archive("b.zip", false)});
+        download();
+        EXPECT_TRUE(m_delegate.restart);
+        EXPECT_EQ("", gctest::firstDifference(before, documentsListing(documentsPath())));
     }
 }
 

@@ -1,9 +1,11 @@
 // The package's own archives: unpacked into the override directory on parallel jobs on the
 // first start and after a package change, with their markers; progress summed from the jobs.
+#include "updater/ArchiveStaging.h"
 #include "updater/PackagedArchiveUnpacker.h"
 #include "updater/UpdateFlow.h"
 #include "updater/support/UpdaterTestSupport.h"
 #include "common/Files.h"
+#include "common/LogCapture.h"
 
 #include "app/constants/Constants.h"
 #include "host/foundation/NSFileManager.h"
@@ -181,21 +183,43 @@ TEST_F(PackagedUnpackingTest, APackageWithoutArchivesIsMarkedAtOnce)
     EXPECT_TRUE(fs::is_directory(overridePath()));
 }
 
-TEST_F(PackagedUnpackingTest, ArchivesThatDoNotUnpackWholeLeaveTheMarkersUnset)
+TEST_F(PackagedUnpackingTest, ARefusedArchiveLeavesNothingBehindAndTheMarkersAreWritten)
 {
     for (const std::string& bad :
          {std::string("not an archive"), loopback::UpdateService::damaged(sampleArchive("d", 3))})
     {
         writePackage("1.0.0", {{"res_a.zip", sampleArchive("a", 3)}, {"res_bad.zip", bad}});
         defaults()->removeObjectForKey("HAS_NEED_UNZIP_ASSETS");
+        gctest::LogCapture log;
         ASSERT_TRUE(unpack());
         EXPECT_FALSE(m_delegate.whole);
         EXPECT_TRUE(fs::is_regular_file(overridePath() + "/a/file2.txt"))
             << "the sound archive is unpacked";
-        EXPECT_FALSE(defaults()->hasKey("HAS_NEED_UNZIP_ASSETS"));
-        EXPECT_FALSE(defaults()->hasKey("CONFIG_PLIST_MDF"));
-        EXPECT_TRUE(unpack()) << "the next start tries again";
+        EXPECT_FALSE(fs::exists(overridePath() + "/d")) << "nothing of the refused one";
+        EXPECT_FALSE(fs::exists(ArchiveStaging::stagingAreaPath()));
+        EXPECT_TRUE(log.contains("res_bad.zip is refused"));
+        EXPECT_EQ("YES", defaults()->stringForKey("HAS_NEED_UNZIP_ASSETS").value_or(""));
+        EXPECT_FALSE(defaults()->stringForKey("CONFIG_PLIST_MDF").value_or("").empty());
+        EXPECT_FALSE(unpack()) << "the same package would refuse the same archive again";
     }
+}
+
+TEST_F(PackagedUnpackingTest, ARefusedArchiveDoesNotWipeTheDownloadsOfTheFirstStart)
+{
+    writePackage("1.0.0",
+                 {{"res_a.zip", sampleArchive("a", 2)},
+                  {"res_bad.zip", loopback::UpdateService::damaged(sampleArchive("d", 2))}});
+    ASSERT_TRUE(unpack());
+    // what the first start's update brought
+    ASSERT_TRUE(gctest::writeFile(overridePath() + "/downloaded.txt", "from the update"));
+    Constants::setAppVersion("1.0.1");
+    defaults()->setString(Constants::kLoginInfoKey, "the player's login");
+
+    EXPECT_FALSE(unpack()) << "the second start goes straight to the check";
+    EXPECT_EQ("from the update", gctest::readFile(overridePath() + "/downloaded.txt"));
+    EXPECT_EQ("1.0.1", Constants::getAppVersion());
+    EXPECT_EQ("the player's login",
+              defaults()->stringForKey(Constants::kLoginInfoKey).value_or(""));
 }
 
 TEST_F(PackagedUnpackingTest, PackagedArchivesCannotReplaceTheStoreFiles)
@@ -208,7 +232,15 @@ TEST_F(PackagedUnpackingTest, PackagedArchivesCannotReplaceTheStoreFiles)
     EXPECT_FALSE(m_delegate.whole);
     EXPECT_EQ("{\"username\":\"kept\"}",
               gctest::readFile(Constants::getDocumentPath() + "/PERSISTENT"));
-    EXPECT_EQ("ok", gctest::readFile(overridePath() + "/ok.txt"));
+    EXPECT_FALSE(fs::exists(overridePath() + "/ok.txt")) << "the archive is refused whole";
+}
+
+TEST_F(PackagedUnpackingTest, OfTwoArchivesHoldingOneFileTheLaterInTheListWins)
+{
+    writePackage("1.0.0", {{"res_a.zip", updatertest::archiveOf({{"same.txt", "from a"}})},
+                           {"res_b.zip", updatertest::archiveOf({{"same.txt", "from b"}})}});
+    ASSERT_TRUE(unpack());
+    EXPECT_EQ("from b", gctest::readFile(overridePath() + "/same.txt"));
 }
 
 TEST(UnpackingText, ShowsThePercentageOfTheCompressedBytes)

@@ -344,6 +344,31 @@ TEST_F(UpdateFlowTest, PackagedArchivesUnpackBeforeTheCheck)
     EXPECT_EQ(1u, m_service.configurationVersions().size());
 }
 
+TEST_F(UpdateFlowTest, ABadPackagedArchiveCostsOneRefusalNotTheDownloadsOfEveryStart)
+{
+    writePackage("1.0.0",
+                 {{"res_base.zip", updatertest::archiveOf({{"script/base.lua", "-- packaged"}})},
+                  {"res_bad.zip", loopback::UpdateService::damaged(updatertest::archiveOf(
+                                      {{"script/bad.lua", "-- a packaged file with a bad byte"},
+                                       {"script/beside.lua", "-- sound, beside it"}}))}});
+    announce("1.0.1", "1");
+    ASSERT_TRUE(start([this]() { return loggedIn(); }));
+    ASSERT_TRUE(updated());
+    EXPECT_FALSE(fs::exists(overridePath() + "/script/beside.lua"));
+
+    // the next start of the client
+    m_splash = RecordingSplash();
+    m_flow = UpdateFlow::create(&m_splash);
+    m_flow->setDelegate(&m_splash);
+    ASSERT_TRUE(start([this]() { return loggedIn(); }));
+    EXPECT_FALSE(m_splash.saw(std::string("status:") + UpdaterTexts::kUnpacking));
+    EXPECT_TRUE(updated()) << "the downloads of the first start are kept";
+    EXPECT_EQ("-- packaged", gctest::readFile(overridePath() + "/script/base.lua"));
+    EXPECT_EQ("1.0.1", installedVersion());
+    EXPECT_EQ((std::vector<std::string>{"1.0.0", "1.0.1"}), m_service.configurationVersions());
+    EXPECT_EQ(1, m_service.hits("res1.zip", loopback::UpdateService::Address::Main));
+}
+
 TEST_F(UpdateFlowTest, TheShellsBackgroundReCheckNeitherOpensANoticeNorDownloads)
 {
     announce("1.0.1", "1");

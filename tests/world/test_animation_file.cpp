@@ -345,10 +345,12 @@ TEST_F(AnimationFile, BrokenFilesLoadAsNothingAndSaySo)
         animationJson({frameJson(cells, {clip})}, "{\"hurtRect\": {\"x\": 1}}"),
         animationJson({frameJson(cells, {clip})}, "{\"offPos\": [{\"x\": [1]}]}"),
         animationJson({frameJson(cells, {clip})}, "7"),
+        // nested past the depth the reader goes into
+        "{\"frames\": " + std::string(100000, '['),
     };
     for (const std::string& document : documents)
     {
-        SCOPED_TRACE(document);
+        SCOPED_TRACE(document.substr(0, 200));
         gctest::LogCapture log;
         EXPECT_EQ(load(document), nullptr);
         EXPECT_TRUE(log.contains("animation read json final file is "));

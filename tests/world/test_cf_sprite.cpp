@@ -208,3 +208,37 @@ TEST_F(AnimatedSprite, AFollowNodeOutsideAnAnimatedSpriteKeepsItsPlace)
     // held once by the follow node, however often it is given
     EXPECT_EQ(node->retainCount(), 2u);
 }
+
+TEST_F(AnimatedSprite, AFollowThatWouldCloseALoopIsRefused)
+{
+    CFNode* first = CFNode::create(CCPointZero, NULL);
+    CFNode* second = CFNode::create(CCPointZero, first);
+    CFNode* third = CFNode::create(CCPointZero, second);
+    const struct
+    {
+        const char* what;
+        CFNode* follower;
+        CFNode* followed;
+        CCNode* keeps;
+    } cases[] = {
+        {"itself", first, first, NULL},
+        {"a node following it", first, second, NULL},
+        {"the end of a longer chain back to it", first, third, NULL},
+        {"itself, while following another", second, second, first},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        gctest::LogCapture log;
+        c.follower->setFNode(c.followed);
+        EXPECT_EQ(c.follower->getFNode(), c.keeps);
+        EXPECT_TRUE(log.contains("CFNode: refused to follow a node that leads back to this one"));
+    }
+    stage->addChild(third);
+    // ends: the chain runs third, second, first and stops
+    enginetest::drawFrame(stage);
+    // what does not close a loop is still followed, a chain included
+    CFNode* fourth = CFNode::create(CCPointZero, NULL);
+    fourth->setFNode(third);
+    EXPECT_EQ(fourth->getFNode(), third);
+}

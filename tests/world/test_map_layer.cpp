@@ -17,14 +17,19 @@
 #include "world/animation/CFAnimation.h"
 #include "world/animation/ClipFrame.h"
 #include "world/map/WebMap.h"
+#include "world/path/SearchPath.h"
+#include "world/path/ShortestPathStep.h"
 #include "world/support/AnimationTest.h"
 #include "world/support/LuaRecorder.h"
 #include "world/support/MapFiles.h"
+#include "world/support/ReferencePathFinder.h"
 
 USING_NS_CC;
 using QZRM::MapFile;
 using QZRM::MapLayer;
 using QZRM::MapObject;
+using QZRM::SearchPath;
+using QZRM::ShortestPathStep;
 using worldtest::mapOfCells;
 
 namespace {
@@ -379,6 +384,37 @@ TEST_F(MapLayerTest, DynamicBlocksBlockUntilRemovedOrTheMapChanges)
     layer->addBlock(3, CCRect(50, 50, 10, 10));
     layer->transMapAt("field.map", CCPoint(5, 5));
     EXPECT_FALSE(layer->isBlock(CCPoint(55, 55)));
+}
+
+// Without dynamic blocks the path finder reads the map's cells itself; with one it asks the
+// layer. Either way it finds what the rules find.
+TEST_F(MapLayerTest, PathsFollowTheRulesWithAndWithoutDynamicBlocks)
+{
+    std::vector<std::string> rows(20, std::string(30, '.'));
+    rows[8] = "..#######################.....";
+    rows[12] = ".....###########.###########..";
+    writeMap("walls.map", rows);
+    playerOn("walls.map", CCPoint(5, 5));
+    const CCPoint source(15, 185), target(285, 25);
+    auto expectTheRules = [&]() {
+        std::vector<worldtest::ReferenceWaypoint> expected;
+        worldtest::ReferencePathFinder reference(*layer);
+        ASSERT_TRUE(reference.findPath(source, target, expected));
+        CCArray* path = SearchPath::getPath(layer, source, target, false);
+        ASSERT_NE(path, nullptr);
+        ASSERT_EQ(path->count(), expected.size());
+        for (unsigned int i = 0; i < path->count(); ++i)
+        {
+            EXPECT_TRUE(static_cast<ShortestPathStep*>(path->objectAtIndex(i))
+                            ->getMapPosition()
+                            .equals(expected[i].point));
+        }
+    };
+    EXPECT_TRUE(layer->isBlockedByCellsAlone());
+    expectTheRules();
+    layer->addBlock(1, CCRect(160, 60, 10, 30)); // the gap in the lower wall
+    EXPECT_FALSE(layer->isBlockedByCellsAlone());
+    expectTheRules();
 }
 
 TEST_F(MapLayerTest, TheSameMapIsReadAgain)

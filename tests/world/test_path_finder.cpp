@@ -253,7 +253,8 @@ TEST_F(PathFinderTest, EqualCostsExpandTheNewestStepFirst)
 
 // The fast search against the direct transcription, on grids of every kind: sizes, cell
 // shapes, maps larger or smaller than their cells, mirror modes, wall densities, extra
-// rectangles that block points but not whole cells, and points anywhere, borders included.
+// rectangles that block points but not whole cells, and points anywhere, borders included;
+// plain grids over the same cells as well.
 TEST_F(PathFinderTest, FastSearchFindsTheSameWaypointsAsTheRules)
 {
     std::mt19937 random(20240611);
@@ -323,8 +324,12 @@ TEST_F(PathFinderTest, FastSearchFindsTheSameWaypointsAsTheRules)
             std::vector<ReferenceWaypoint> expected;
             ReferencePathFinder reference(grid);
             const bool expectFound = reference.findPath(source, target, expected);
+            // without rectangles a plain grid over the same cells, which reads its cells
+            // itself, must answer the same
+            PathGrid plain(&grid.m_cells);
+            PathGrid& searched = grid.rects.empty() && pair % 2 ? plain : grid;
             std::vector<Waypoint> path =
-                waypoints(SearchPath::getPath(&grid, source, target, false));
+                waypoints(SearchPath::getPath(&searched, source, target, false));
             ++searches;
             found += expectFound ? 1 : 0;
             const std::string where =

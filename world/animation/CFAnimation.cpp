@@ -1,7 +1,6 @@
 #include "world/animation/CFAnimation.h"
 
 #include <exception>
-#include <memory>
 #include <string>
 #include <json/json.h>
 #include "CCArray.h"
@@ -9,6 +8,7 @@
 #include "CCPointArray.h"
 #include "CCString.h"
 #include "CCZone.h"
+#include "base/JSONReader.h"
 #include "world/animation/CFAnimationCache.h"
 #include "world/animation/ClipFrame.h"
 
@@ -17,15 +17,6 @@ USING_NS_CC;
 namespace QZRM {
 
 namespace {
-
-bool parseDocument(const std::string& text, Json::Value* root)
-{
-    // the library's default settings: comments allowed, any value at the root
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    return reader->parse(text.data(), text.data() + text.size(), root, &errors);
-}
 
 // The animation of a document; *broken tells a document whose members have the wrong
 // types (null) from one without frames (the null-frame animation, null without a cache).
@@ -63,7 +54,8 @@ CFAnimation* CFAnimation::create(const char* path)
     const char* fullPath = CCFileUtils::sharedFileUtils()->fullPathFromRelativePath(path);
     CCString* text = CCString::createWithContentsOfFile(fullPath);
     Json::Value root;
-    bool broken = !text || !parseDocument(text->getCString(), &root);
+    bool broken = !text || !base::JSONReader::parse(text->getCString(), root,
+                                                    base::JSONReader::kWithComments);
     CFAnimation* animation = broken ? NULL : animationOfDocument(root, &broken);
     if (broken)
     {

@@ -13,6 +13,22 @@ float clampToUnit(float value)
     return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
 }
 
+// Whether drawing `node` would come back to `follower`: a follow node draws the node it
+// follows, so a chain of follow nodes that returns to its start would draw for ever.
+bool leadsBackTo(CCNode* node, const CFNode* follower)
+{
+    for (CCNode* followed = node; followed;)
+    {
+        if (followed == follower)
+        {
+            return true;
+        }
+        CFNode* next = dynamic_cast<CFNode*>(followed);
+        followed = next ? next->getFNode() : NULL;
+    }
+    return false;
+}
+
 } // namespace
 
 CFNode* CFNode::create(const CCPoint& anchor, CCNode* node)
@@ -40,6 +56,12 @@ CFNode::~CFNode()
 
 void CFNode::setFNode(CCNode* node)
 {
+    if (leadsBackTo(node, this))
+    {
+        CCLog("CFNode: refused to follow a node that leads back to this one; the followed node "
+              "stays as it was");
+        return;
+    }
     if (node != m_pFNode)
     {
         CC_SAFE_RETAIN(node);

@@ -23,6 +23,8 @@ public:
     // Stored as given, without clamping.
     virtual void setFAnchor(cocos2d::CCPoint anchor) { m_fAnchor = anchor; }
     virtual cocos2d::CCNode* getFNode() { return m_pFNode; }
+    // A node that is this one, or a follow node whose chain of followed nodes comes back to
+    // this one, is refused with a log line: drawing would never end.
     virtual void setFNode(cocos2d::CCNode* node);
 
     // Adds nothing: the node shows its followed node, not children of its own. The forms

@@ -44,46 +44,6 @@ void CellGrid::init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsi
     }
 }
 
-bool CellGrid::isBlock(float x, float y) const
-{
-    const float width = static_cast<float>(m_nMapWidth);
-    const float height = static_cast<float>(m_nMapHeight);
-    if (x <= 0 || y <= 0 || x >= width || y >= height || m_bits.empty() || m_nCellWidth == 0 ||
-        m_nCellHeight == 0)
-    {
-        return true;
-    }
-    if (m_nMirrorMode & 1)
-    {
-        x = width - x;
-    }
-    if (m_nMirrorMode & 2)
-    {
-        y = height - y;
-    }
-    unsigned column = static_cast<unsigned>(static_cast<int>(x / static_cast<float>(m_nCellWidth)));
-    if (column >= m_nColumns)
-    {
-        return true;
-    }
-    unsigned row =
-        static_cast<unsigned>(static_cast<int>((height - y) / static_cast<float>(m_nCellHeight)));
-    if (row >= m_nRows)
-    {
-        return true;
-    }
-    return isCellBlocked(column, row);
-}
-
-bool CellGrid::isCellBlocked(unsigned column, unsigned row) const
-{
-    if (column >= m_nColumns || row >= m_nRows)
-    {
-        return true;
-    }
-    return (m_bits[static_cast<size_t>(row) * m_nBytesPerRow + column / 8] >> (column % 8)) & 1;
-}
-
 void CellGrid::setCellBlocked(unsigned column, unsigned row, bool blocked)
 {
     if (column >= m_nColumns || row >= m_nRows)

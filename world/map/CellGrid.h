@@ -1,6 +1,7 @@
 #ifndef WORLD_MAP_CELLGRID_H
 #define WORLD_MAP_CELLGRID_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,10 +25,19 @@ public:
     // a blocked cell or beyond the last row or column.
     bool isBlock(float x, float y) const;
 
+    // The two halves of isBlock, which a point's coordinates decide apart: the grid column
+    // that x falls in after mirroring, the grid row for y, or -1 where isBlock says blocked
+    // whatever the other coordinate (on or beyond an edge, past the last column or row, no
+    // cells). A point is blocked when either is -1 or its cell is.
+    int columnAt(float x) const;
+    int rowAt(float y) const;
+
     bool isCellBlocked(unsigned column, unsigned row) const;
     void setCellBlocked(unsigned column, unsigned row, bool blocked);
 
     bool hasCells() const { return !m_bits.empty(); }
+    // The cell bits, rows x bytes per row; bit (column % 8) of byte (column / 8) of a row.
+    const unsigned char* cellBits() const { return m_bits.data(); }
     unsigned cellWidth() const { return m_nCellWidth; }
     unsigned cellHeight() const { return m_nCellHeight; }
     unsigned rows() const { return m_nRows; }
@@ -51,6 +61,55 @@ private:
     int m_nMirrorMode;
     std::vector<unsigned char> m_bits; // rows x bytes per row
 };
+
+// Inline: the path finder asks these for every cell it reads.
+inline bool CellGrid::isBlock(float x, float y) const
+{
+    const int column = columnAt(x);
+    const int row = rowAt(y);
+    return column < 0 || row < 0 ||
+           isCellBlocked(static_cast<unsigned>(column), static_cast<unsigned>(row));
+}
+
+inline int CellGrid::columnAt(float x) const
+{
+    const float width = static_cast<float>(m_nMapWidth);
+    if (x <= 0 || x >= width || m_bits.empty() || m_nCellWidth == 0 || m_nCellHeight == 0)
+    {
+        return -1;
+    }
+    if (m_nMirrorMode & 1)
+    {
+        x = width - x;
+    }
+    unsigned column = static_cast<unsigned>(static_cast<int>(x / static_cast<float>(m_nCellWidth)));
+    return column < m_nColumns ? static_cast<int>(column) : -1;
+}
+
+inline int CellGrid::rowAt(float y) const
+{
+    const float height = static_cast<float>(m_nMapHeight);
+    if (y <= 0 || y >= height || m_bits.empty() || m_nCellWidth == 0 || m_nCellHeight == 0)
+    {
+        return -1;
+    }
+    if (m_nMirrorMode & 2)
+    {
+        y = height - y;
+    }
+    unsigned row =
+        static_cast<unsigned>(static_cast<int>((height - y) / static_cast<float>(m_nCellHeight)));
+    return row < m_nRows ? static_cast<int>(row) : -1;
+}
+
+inline bool CellGrid::isCellBlocked(unsigned column, unsigned row) const
+{
+    if (column >= m_nColumns || row >= m_nRows)
+    {
+        return true;
+    }
+    return (m_bits[static_cast<size_t>(row) * m_nBytesPerRow + column / 8] >> (column % 8)) & 1;
+}
 
 } // namespace QZRM
 

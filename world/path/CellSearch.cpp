@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "world/map/CellGrid.h"
 #include "world/path/PathGrid.h"
 
 USING_NS_CC;
@@ -42,41 +43,138 @@ struct CellRecord
 {
     uint32_t stamp;
     int32_t g;
+    // the open entry that stands for the cell; older entries are stale
+    uint32_t sequence;
     uint8_t state;
     uint8_t walkable;
-    // index into kParentOffsets: where the step was reached from
+    // where the step was reached from: (row offset + 1) * 3 + column offset + 1
     uint8_t parent;
 };
 
-const int kParentOffsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
-                                  {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
-
 uint8_t parentCode(int columnOffset, int rowOffset)
 {
-    for (uint8_t code = 0; code < 8; ++code)
-    {
-        if (kParentOffsets[code][0] == columnOffset && kParentOffsets[code][1] == rowOffset)
-        {
-            return code;
-        }
-    }
-    return 0;
+    return static_cast<uint8_t>((rowOffset + 1) * 3 + columnOffset + 1);
 }
 
-// An open step in the heap. A step whose G improved is pushed again; the older entry stays
-// behind with a larger F and is dropped when it surfaces.
+int parentColumnOffset(uint8_t code)
+{
+    return code % 3 - 1;
+}
+
+int parentRowOffset(uint8_t code)
+{
+    return code / 3 - 1;
+}
+
+// An open step in the heap, keyed on F and then on the insertion, newest first, in one
+// number: F in the high half, the sequence's complement in the low half. A step whose G
+// improved is pushed again; the older entry stays behind with a larger F and is dropped when
+// it surfaces.
 struct OpenEntry
 {
-    int f;
-    uint32_t sequence;
+    uint64_t key;
     int32_t index;
 };
 
-// The heap's "lower priority" test: larger F, or among equal F the older insertion.
-bool expandedLater(const OpenEntry& a, const OpenEntry& b)
+uint64_t openKey(int f, uint32_t sequence)
 {
-    return a.f > b.f || (a.f == b.f && a.sequence < b.sequence);
+    // the sign bit flipped keeps signed F in order as an unsigned number
+    const uint32_t orderedF = static_cast<uint32_t>(f) ^ 0x80000000u;
+    return (static_cast<uint64_t>(orderedF) << 32) | (0xFFFFFFFFu - sequence);
 }
+
+uint32_t sequenceOf(uint64_t key)
+{
+    return 0xFFFFFFFFu - static_cast<uint32_t>(key);
+}
+
+// The heap's "lower priority" test: the larger key.
+struct ExpandedLater
+{
+    bool operator()(const OpenEntry& a, const OpenEntry& b) const { return a.key > b.key; }
+};
+
+// Where the bit of a search column or row lies in the cell bits; -1 where no cell is free.
+struct ColumnBit
+{
+    int32_t byte;
+    uint8_t mask;
+};
+
+// The cells of a grid blocked by its cells alone, read from the bits: whether a cell is free
+// is what isCellFree says (the centre's point is tested), worked out once a column and once a
+// row, since x decides the column and y the row apart. Kept while the grid's shape stays.
+class CellTables
+{
+public:
+    CellTables()
+        : m_bits(NULL)
+    {}
+
+    // The box is the search's, one cell wider on each side, where no cell is free.
+    void prepare(PathGrid& grid, const CellGrid& cells, int minColumn, int minRow, int maxColumn,
+                 int maxRow)
+    {
+        m_bits = cells.cellBits();
+        const int shape[] = {static_cast<int>(cells.cellWidth()),
+                             static_cast<int>(cells.cellHeight()),
+                             static_cast<int>(cells.mapWidth()),
+                             static_cast<int>(cells.mapHeight()),
+                             static_cast<int>(cells.rows()),
+                             static_cast<int>(cells.columns()),
+                             cells.mirrorMode(),
+                             minColumn,
+                             minRow,
+                             maxColumn,
+                             maxRow};
+        if (std::equal(shape, shape + kShapeSize, m_shape) && !m_columns.empty())
+        {
+            return;
+        }
+        std::copy(shape, shape + kShapeSize, m_shape);
+        m_minColumn = minColumn - 1;
+        m_minRow = minRow - 1;
+        m_columns.assign(static_cast<size_t>(maxColumn - minColumn + 3), ColumnBit{-1, 0});
+        m_rows.assign(static_cast<size_t>(maxRow - minRow + 3), -1);
+        for (int column = minColumn; column <= maxColumn; ++column)
+        {
+            const float x = grid.cellToPoint(CCPoint(static_cast<float>(column), 0)).x;
+            const int gridColumn = cells.columnAt(x);
+            if (gridColumn >= 0)
+            {
+                m_columns[static_cast<size_t>(column - m_minColumn)] =
+                    ColumnBit{gridColumn / 8, static_cast<uint8_t>(1u << (gridColumn % 8))};
+            }
+        }
+        for (int row = minRow; row <= maxRow; ++row)
+        {
+            const float y = grid.cellToPoint(CCPoint(0, static_cast<float>(row))).y;
+            const int gridRow = cells.rowAt(y);
+            if (gridRow >= 0)
+            {
+                m_rows[static_cast<size_t>(row - m_minRow)] =
+                    gridRow * static_cast<int32_t>(cells.bytesPerRow());
+            }
+        }
+    }
+
+    bool isFree(int column, int row) const
+    {
+        const ColumnBit& bit = m_columns[static_cast<size_t>(column - m_minColumn)];
+        const int32_t rowStart = m_rows[static_cast<size_t>(row - m_minRow)];
+        return bit.byte >= 0 && rowStart >= 0 && !(m_bits[rowStart + bit.byte] & bit.mask);
+    }
+
+private:
+    static const int kShapeSize = 11;
+
+    const unsigned char* m_bits;
+    int m_shape[kShapeSize] = {};
+    int m_minColumn = 0;
+    int m_minRow = 0;
+    std::vector<ColumnBit> m_columns;
+    std::vector<int32_t> m_rows;
+};
 
 // The records of the last searches, kept between searches so a short search on a large map
 // does not pay for clearing it. Main thread only, like every search.
@@ -112,6 +210,7 @@ public:
         {
             record.stamp = m_stamp;
             record.g = 0;
+            record.sequence = 0;
             record.state = kUnseen;
             record.walkable = kNotAsked;
             record.parent = 0;
@@ -120,10 +219,12 @@ public:
     }
 
     std::vector<OpenEntry>& heap() { return m_heap; }
+    CellTables& tables() { return m_tables; }
 
 private:
     std::vector<CellRecord> m_records;
     std::vector<OpenEntry> m_heap;
+    CellTables m_tables;
     uint32_t m_stamp;
 };
 
@@ -133,11 +234,56 @@ Workspace& workspace()
     return s_workspace;
 }
 
+// Free cells as the grid's own isCellFree says, asked once a cell: its blocking may follow any
+// rule, and each test may take its time.
+class AskedCells
+{
+public:
+    static const int kExpansionsPerClockRead = 1;
+
+    AskedCells(PathGrid& grid, Workspace& work)
+        : m_grid(grid)
+        , m_work(work)
+    {}
+
+    bool isFree(int column, int row, int32_t index)
+    {
+        CellRecord& record = m_work.record(index);
+        if (record.walkable == kNotAsked)
+        {
+            record.walkable = m_grid.isCellFree(column, row) ? kFree : kBlocked;
+        }
+        return record.walkable == kFree;
+    }
+
+private:
+    PathGrid& m_grid;
+    Workspace& m_work;
+};
+
+// Free cells read from the bits. Nothing in such a search can move a driven clock, and real
+// time moves microseconds in this many expansions, so the clock is read that much less often.
+class TabledCells
+{
+public:
+    static const int kExpansionsPerClockRead = 256;
+
+    explicit TabledCells(const CellTables& tables)
+        : m_tables(tables)
+    {}
+
+    bool isFree(int column, int row, int32_t) const { return m_tables.isFree(column, row); }
+
+private:
+    const CellTables& m_tables;
+};
+
+template <class Cells>
 class Search
 {
 public:
-    Search(PathGrid& grid, const Cell& target, int minColumn, int minRow, int maxColumn, int maxRow)
-        : m_grid(grid)
+    Search(Cells cells, const Cell& target, int minColumn, int minRow, int maxColumn, int maxRow)
+        : m_cells(cells)
         , m_target(target)
         , m_minColumn(minColumn)
         , m_minRow(minRow)
@@ -145,9 +291,7 @@ public:
         , m_height(maxRow - minRow + 1)
         , m_sequence(0)
         , m_work(workspace())
-    {
-        m_work.begin(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
-    }
+    {}
 
     bool contains(int column, int row) const
     {
@@ -176,16 +320,7 @@ public:
     // Outside the box no cell can be free (the grid's contract).
     bool isFree(int column, int row)
     {
-        if (!contains(column, row))
-        {
-            return false;
-        }
-        CellRecord& record = m_work.record(indexOf(column, row));
-        if (record.walkable == kNotAsked)
-        {
-            record.walkable = m_grid.isCellFree(column, row) ? kFree : kBlocked;
-        }
-        return record.walkable == kFree;
+        return contains(column, row) && m_cells.isFree(column, row, indexOf(column, row));
     }
 
     void closeStart(const Cell& start)
@@ -211,16 +346,16 @@ public:
         std::vector<OpenEntry>& heap = m_work.heap();
         while (!heap.empty())
         {
-            std::pop_heap(heap.begin(), heap.end(), expandedLater);
+            std::pop_heap(heap.begin(), heap.end(), ExpandedLater());
             const OpenEntry entry = heap.back();
             heap.pop_back();
             CellRecord& record = m_work.record(entry.index);
-            cell = cellOf(entry.index);
-            if (record.state != kOpen || record.g + estimate(cell.column, cell.row) != entry.f)
+            if (record.state != kOpen || sequenceOf(entry.key) != record.sequence)
             {
                 continue; // an entry left behind by a better G
             }
             record.state = kClosed;
+            cell = cellOf(entry.index);
             g = record.g;
             return true;
         }
@@ -237,10 +372,9 @@ public:
                contains(cell.column, cell.row) && path.size() < limit)
         {
             path.push_back(cell);
-            const int* offset =
-                kParentOffsets[m_work.record(indexOf(cell.column, cell.row)).parent];
-            cell.column += offset[0];
-            cell.row += offset[1];
+            const uint8_t parent = m_work.record(indexOf(cell.column, cell.row)).parent;
+            cell.column += parentColumnOffset(parent);
+            cell.row += parentRowOffset(parent);
         }
         std::reverse(path.begin(), path.end());
     }
@@ -257,13 +391,14 @@ private:
         record.state = kOpen;
         record.g = g;
         record.parent = parentCode(from.column - column, from.row - row);
-        OpenEntry entry = {g + estimate(column, row), ++m_sequence, index};
+        record.sequence = ++m_sequence;
+        OpenEntry entry = {openKey(g + estimate(column, row), m_sequence), index};
         std::vector<OpenEntry>& heap = m_work.heap();
         heap.push_back(entry);
-        std::push_heap(heap.begin(), heap.end(), expandedLater);
+        std::push_heap(heap.begin(), heap.end(), ExpandedLater());
     }
 
-    PathGrid& m_grid;
+    Cells m_cells;
     Cell m_target;
     int m_minColumn;
     int m_minRow;
@@ -272,6 +407,33 @@ private:
     uint32_t m_sequence;
     Workspace& m_work;
 };
+
+template <class Cells>
+CellSearch::Outcome searchWith(Cells cells, const Cell& start, const Cell& target,
+                               const SearchTimer& timer, int minColumn, int minRow, int maxColumn,
+                               int maxRow, std::vector<Cell>& path)
+{
+    Search<Cells> search(cells, target, minColumn, minRow, maxColumn, maxRow);
+    search.closeStart(start);
+    Cell cell = start;
+    int g = 0;
+    unsigned int expansions = 0;
+    do
+    {
+        if (cell.column == target.column && cell.row == target.row)
+        {
+            search.collectPath(start, path);
+            return CellSearch::kFound;
+        }
+        if (expansions++ % Cells::kExpansionsPerClockRead == 0 &&
+            timer.elapsedMilliseconds() > CellSearch::kTimeLimitMilliseconds)
+        {
+            return CellSearch::kTimedOut;
+        }
+        search.expand(cell, g);
+    } while (search.next(cell, g));
+    return CellSearch::kNoRoute;
+}
 
 } // namespace
 
@@ -284,24 +446,18 @@ CellSearch::Outcome CellSearch::run(PathGrid& grid, const Cell& start, const Cel
     {
         return kNoRoute;
     }
-    Search search(grid, target, minColumn, minRow, maxColumn, maxRow);
-    search.closeStart(start);
-    Cell cell = start;
-    int g = 0;
-    do
+    Workspace& work = workspace();
+    work.begin(static_cast<size_t>(maxColumn - minColumn + 1) *
+               static_cast<size_t>(maxRow - minRow + 1));
+    if (grid.isBlockedByCellsAlone())
     {
-        if (cell.column == target.column && cell.row == target.row)
-        {
-            search.collectPath(start, path);
-            return kFound;
-        }
-        if (timer.elapsedMilliseconds() > kTimeLimitMilliseconds)
-        {
-            return kTimedOut;
-        }
-        search.expand(cell, g);
-    } while (search.next(cell, g));
-    return kNoRoute;
+        CellTables& tables = work.tables();
+        tables.prepare(grid, *grid.cellGrid(), minColumn, minRow, maxColumn, maxRow);
+        return searchWith(TabledCells(tables), start, target, timer, minColumn, minRow, maxColumn,
+                          maxRow, path);
+    }
+    return searchWith(AskedCells(grid, work), start, target, timer, minColumn, minRow, maxColumn,
+                      maxRow, path);
 }
 
 } // namespace QZRM

@@ -47,7 +47,8 @@ public:
     static const int kTimeLimitMilliseconds = 3000;
 
     // The cells from the first move to the target (the start excluded) on kFound. The time
-    // limit is checked before the neighbours of each expanded cell.
+    // limit is checked before the neighbours of each expanded cell; on a grid blocked by its
+    // cells alone, whose tests cannot move the clock, before those of every 256th.
     static Outcome run(PathGrid& grid, const Cell& start, const Cell& target,
                        const SearchTimer& timer, std::vector<Cell>& path);
 

@@ -8,6 +8,7 @@
 #include "world/path/MCRay.h"
 #include "world/path/PathGrid.h"
 #include "world/path/ShortestPathStep.h"
+#include "world/path/SightShadows.h"
 
 USING_NS_CC;
 
@@ -17,6 +18,9 @@ namespace {
 
 // Searches that take this long are worth a log line.
 const int kSlowSearchMilliseconds = 101;
+
+// With fewer waypoints ahead, testing them costs less than finding the shadows around a point.
+const size_t kShadowedWaypoints = 8;
 
 ShortestPathStep* stepAt(CCArray* path, unsigned int index)
 {
@@ -113,13 +117,25 @@ bool PathFindUnit::findPath(const CCPoint& source, const CCPoint& target)
     case CellSearch::kFound:
         break;
     }
-    m_pPath->removeAllObjects();
+    // the steps are made for the waypoints that the smoothing keeps
+    std::vector<CCPoint> points;
+    points.reserve(cells.size());
     for (const Cell& cell : cells)
     {
-        m_pPath->addObject(ShortestPathStep::create(
-            m_pGrid, CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row))));
+        points.push_back(m_pGrid->cellToPoint(
+            CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row))));
     }
-    smoothPath();
+    std::vector<unsigned int> kept;
+    smoothWaypoints(points, kept);
+    m_pPath->removeAllObjects();
+    for (unsigned int index : kept)
+    {
+        const Cell& cell = cells[index];
+        ShortestPathStep* step = ShortestPathStep::create(
+            m_pGrid, CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row)));
+        step->setMapPosition(points[index]);
+        m_pPath->addObject(step);
+    }
     computeStepDirections();
     const int elapsed = timer.elapsedMilliseconds();
     if (elapsed >= kSlowSearchMilliseconds)
@@ -137,39 +153,70 @@ CCPoint PathFindUnit::waypoint(unsigned int index)
 
 void PathFindUnit::smoothPath()
 {
-    const unsigned int count = m_pPath->count();
-    if (count == 0)
+    std::vector<CCPoint> points;
+    for (unsigned int i = 0; i < m_pPath->count(); ++i)
+    {
+        points.push_back(waypoint(i));
+    }
+    std::vector<unsigned int> kept;
+    smoothWaypoints(points, kept);
+    CCArray* steps = CCArray::createWithCapacity(static_cast<unsigned int>(kept.size()));
+    for (unsigned int index : kept)
+    {
+        ShortestPathStep* step = stepAt(m_pPath, index);
+        step->setMapPosition(points[index]);
+        steps->addObject(step);
+    }
+    m_pPath->removeAllObjects();
+    m_pPath->addObjectsFromArray(steps);
+}
+
+void PathFindUnit::smoothWaypoints(std::vector<CCPoint>& points, std::vector<unsigned int>& kept)
+{
+    kept.clear();
+    if (points.empty())
     {
         return;
     }
-    stepAt(m_pPath, 0)->setMapPosition(m_source);
-    stepAt(m_pPath, count - 1)->setMapPosition(m_target);
-    if (count < 3)
+    points.front() = m_source;
+    points.back() = m_target;
+    std::vector<unsigned int> all;
+    for (unsigned int i = 0; i < points.size(); ++i)
     {
+        all.push_back(i);
+    }
+    if (points.size() < 3)
+    {
+        kept.swap(all);
         return;
     }
-    removeCollinearWaypoints();
-    if (m_pPath->count() >= 3)
+    removeCollinearWaypoints(points, all);
+    if (all.size() < 3)
     {
-        removeHiddenWaypoints();
+        kept.swap(all);
+        return;
     }
+    removeHiddenWaypoints(points, all, kept);
 }
 
 // Walking back from an anchor, the waypoints that lie on the line from the anchor through
 // their successors go, up to the first bend; the walk goes on from the waypoint before the
-// bend. A walk that reaches the first waypoint without a bend removes nothing.
-void PathFindUnit::removeCollinearWaypoints()
+// bend. A walk that reaches the first waypoint without a bend removes nothing. Every walk
+// reads below the waypoints gone so far, so they are only marked, and left out at the end.
+void PathFindUnit::removeCollinearWaypoints(const std::vector<CCPoint>& points,
+                                            std::vector<unsigned int>& kept)
 {
-    int anchor = static_cast<int>(m_pPath->count()) - 1;
+    std::vector<bool> removed(kept.size(), false);
+    int anchor = static_cast<int>(kept.size()) - 1;
     while (anchor >= 2)
     {
-        const CCPoint a = waypoint(static_cast<unsigned int>(anchor));
+        const CCPoint& a = points[kept[static_cast<size_t>(anchor)]];
         int marked = 0;
         int bend = -1;
         for (int b = anchor - 1; b >= 1; --b)
         {
-            const CCPoint p = waypoint(static_cast<unsigned int>(b));
-            const CCPoint before = waypoint(static_cast<unsigned int>(b - 1));
+            const CCPoint& p = points[kept[static_cast<size_t>(b)]];
+            const CCPoint& before = points[kept[static_cast<size_t>(b - 1)]];
             if ((before.x - p.x) * (p.y - a.y) == (before.y - p.y) * (p.x - a.x))
             {
                 ++marked;
@@ -184,31 +231,61 @@ void PathFindUnit::removeCollinearWaypoints()
             continue;
         }
         // the marked waypoints are those between the bend and the anchor
-        for (int k = 0; k < marked; ++k)
+        for (int k = bend + 1; k <= bend + marked; ++k)
         {
-            m_pPath->removeObjectAtIndex(static_cast<unsigned int>(bend + 1));
+            removed[static_cast<size_t>(k)] = true;
         }
         anchor = bend - 1;
     }
+    size_t count = 0;
+    for (size_t i = 0; i < kept.size(); ++i)
+    {
+        if (!removed[i])
+        {
+            kept[count++] = kept[i];
+        }
+    }
+    kept.resize(count);
 }
 
-// From each waypoint in turn, every waypoint up to the farthest one in sight goes.
-void PathFindUnit::removeHiddenWaypoints()
+// From each waypoint in turn, every waypoint up to the farthest one in sight goes; the
+// farthest becomes the next waypoint to look from, or else the one after it. The shadows of
+// the cells around the waypoint settle most of the far ones; of the others, the segments fan
+// out from one point, so where one was blocked is the first place to look on the next.
+void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
+                                         const std::vector<unsigned int>& waypoints,
+                                         std::vector<unsigned int>& kept)
 {
-    for (unsigned int i = 0; m_pPath->count() >= i + 3; ++i)
+    const size_t count = waypoints.size();
+    size_t from = 0;
+    kept.push_back(waypoints[0]);
+    while (count - from >= 3)
     {
-        const CCPoint from = waypoint(i);
-        for (unsigned int k = m_pPath->count() - 1; k >= i + 2; --k)
+        const CCPoint& origin = points[waypoints[from]];
+        SightHint hint;
+        SightShadows shadows =
+            count - from > kShadowedWaypoints ? SightShadows(*m_pGrid, origin) : SightShadows();
+        size_t next = from + 1;
+        for (size_t k = count - 1; k >= from + 2; --k)
         {
-            if (!m_pGrid->isBlockBetween(from, waypoint(k)))
+            const CCPoint& point = points[waypoints[k]];
+            if (shadows.hides(point))
             {
-                for (unsigned int j = k - 1; j > i; --j)
-                {
-                    m_pPath->removeObjectAtIndex(j);
-                }
+                continue;
+            }
+            if (!m_pGrid->isBlockBetween(origin, point, hint))
+            {
+                next = k;
                 break;
             }
+            shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
         }
+        from = next;
+        kept.push_back(waypoints[from]);
+    }
+    for (size_t k = from + 1; k < count; ++k)
+    {
+        kept.push_back(waypoints[k]);
     }
 }
 

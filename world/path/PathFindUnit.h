@@ -7,6 +7,8 @@
 // can be seen from) before each leg gets its length and direction code. The first leg starts
 // at the source point, the last waypoint is the target point itself.
 
+#include <vector>
+
 #include "CCArray.h"
 #include "CCGeometry.h"
 #include "CCObject.h"
@@ -39,8 +41,13 @@ public:
 private:
     PathFindUnit();
 
-    void removeCollinearWaypoints();
-    void removeHiddenWaypoints();
+    // The thinning, on the waypoints' points: kept gets the indices of those that stay.
+    void smoothWaypoints(std::vector<cocos2d::CCPoint>& points, std::vector<unsigned int>& kept);
+    void removeCollinearWaypoints(const std::vector<cocos2d::CCPoint>& points,
+                                  std::vector<unsigned int>& kept);
+    void removeHiddenWaypoints(const std::vector<cocos2d::CCPoint>& points,
+                               const std::vector<unsigned int>& waypoints,
+                               std::vector<unsigned int>& kept);
     cocos2d::CCPoint waypoint(unsigned int index);
 
     PathGrid* m_pGrid;

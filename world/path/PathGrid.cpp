@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "CCString.h"
 #include "world/map/CellGrid.h"
@@ -76,13 +77,213 @@ CCArray* PathGrid::getWalkableNeighbours(const CCPoint& cell)
     return neighbours;
 }
 
-bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b)
+namespace {
+
+// Whether v == floor(v), without the library's floor: below 2^23 a float is whole when it
+// survives the trip through int, above it every float is whole, and NaN never is.
+bool isWhole(float v)
 {
-    const CellGrid* grid = cellGrid();
-    if (!grid || !grid->cellWidth() || !grid->cellHeight())
+    if (std::fabs(v) < 8388608.0f)
     {
+        return static_cast<float>(static_cast<int>(v)) == v;
+    }
+    return v == v;
+}
+
+// The lines of one axis of the grid, every step pixels: a value lies on one when it is whole
+// and its integer a multiple of the step.
+class GridLines
+{
+public:
+    explicit GridLines(int step)
+        : m_step(step)
+        , m_mask((step & (step - 1)) == 0 ? step - 1 : -1)
+    {}
+
+    int step() const { return m_step; }
+
+    bool holds(float v) const
+    {
+        if (!isWhole(v))
+        {
+            return false;
+        }
+        // a power of two needs no division; the remainder is zero exactly when the low bits are
+        const int whole = static_cast<int>(v);
+        return m_mask >= 0 ? (whole & m_mask) == 0 : whole % m_step == 0;
+    }
+
+    // The next line above v, by the integer division the rule names.
+    float next(float v) const
+    {
+        return static_cast<float>(m_step * (static_cast<int>(v) / m_step + 1));
+    }
+
+private:
+    int m_step;
+    int m_mask;
+};
+
+// The cells that touch a point on the grid lines, each asked through isBlock(x, y).
+template <class IsBlock>
+bool borderPointBlocked(const GridLines& columns, const GridLines& rows, float x, float y,
+                        IsBlock isBlock)
+{
+    const bool onVertical = columns.holds(x);
+    const bool onHorizontal = rows.holds(y);
+    const float left = x - static_cast<float>(columns.step());
+    const float below = y - static_cast<float>(rows.step());
+    const float tx = static_cast<float>(static_cast<int>(x));
+    const float ty = static_cast<float>(static_cast<int>(y));
+    if (onVertical && onHorizontal)
+    {
+        return isBlock(left, below) || isBlock(x, below) || isBlock(left, y) || isBlock(x, y);
+    }
+    if (onVertical)
+    {
+        return isBlock(left, ty) || isBlock(x, ty);
+    }
+    if (onHorizontal)
+    {
+        return isBlock(tx, below) || isBlock(tx, y);
+    }
+    return isBlock(tx, ty);
+}
+
+// Beyond this, float sums of whole pixels are no longer exact: hints are not used there.
+const float kExactPixels = 16777216.0f;
+
+// The hints of a grid whose points need no asking: none.
+struct NoHints
+{
+    // the walk goes from the smaller coordinate, as each of its tests may be watched
+    static const bool kFromOrigin = false;
+
+    template <class OtherAt>
+    bool proveBlocked(bool, const GridLines&, float, float, OtherAt)
+    {
+        return false;
+    }
+    void remember(bool, float) {}
+};
+
+// The hints of a grid blocked by its cells alone, tested straight on the cell bits.
+class CellHints
+{
+public:
+    // The walk may go from a's end, where the segments from one point lie closest: what
+    // blocks one blocks its neighbours there, and its shadow is widest.
+    static const bool kFromOrigin = true;
+
+    CellHints(const CellGrid& grid, const GridLines& columns, const GridLines& rows,
+              SightHint& hint)
+        : m_grid(grid)
+        , m_columns(columns)
+        , m_rows(rows)
+        , m_hint(hint)
+    {}
+
+    // Whether one of the hint's lines is among the walk's (first, first + step, ... below end;
+    // first at least) and blocks the segment there.
+    template <class OtherAt>
+    bool proveBlocked(bool alongX, const GridLines& lines, float first, float end, OtherAt otherAt)
+    {
+        const long long step = lines.step();
+        for (int n = 0; n < m_hint.count; ++n)
+        {
+            const SightHint::Line& line =
+                m_hint.lines[(m_hint.newest + SightHint::kLines - n) % SightHint::kLines];
+            if (line.alongX != alongX)
+            {
+                continue;
+            }
+            const float v = line.position;
+            const bool sampled = v == first || (v > first && v < end &&
+                                                static_cast<long long>(v - first) % step == 0);
+            if (sampled && isBlockedBeside(line, otherAt(v)))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // isBlock of the grid, which notes the cell that blocks
+    bool isBlock(float x, float y) const
+    {
+        if (!m_grid.isBlock(x, y))
+        {
+            return false;
+        }
+        m_hint.blockedColumn = m_grid.columnAt(x);
+        m_hint.blockedRow = m_grid.rowAt(y);
         return true;
     }
+
+    void remember(bool alongX, float v)
+    {
+        for (int n = 0; n < m_hint.count; ++n)
+        {
+            if (m_hint.lines[n].alongX == alongX && m_hint.lines[n].position == v)
+            {
+                return;
+            }
+        }
+        const float before = v - static_cast<float>(alongX ? m_columns.step() : m_rows.step());
+        SightHint::Line line = {alongX, v, alongX ? m_grid.columnAt(before) : m_grid.rowAt(before),
+                                alongX ? m_grid.columnAt(v) : m_grid.rowAt(v)};
+        m_hint.newest = m_hint.count == 0 ? 0 : (m_hint.newest + 1) % SightHint::kLines;
+        m_hint.lines[m_hint.newest] = line;
+        m_hint.count = std::min(m_hint.count + 1, SightHint::kLines);
+    }
+
+private:
+    // The border test of the sample on the line whose other coordinate is other: off the
+    // crossing lines it asks the two cells beside the line at the truncated coordinate.
+    bool isBlockedBeside(const SightHint::Line& line, float other) const
+    {
+        const GridLines& across = line.alongX ? m_rows : m_columns;
+        if (across.holds(other))
+        {
+            const float x = line.alongX ? line.position : other;
+            const float y = line.alongX ? other : line.position;
+            return borderPointBlocked(m_columns, m_rows, x, y,
+                                      [this](float x, float y) { return isBlock(x, y); });
+        }
+        const float truncated = static_cast<float>(static_cast<int>(other));
+        const int at = line.alongX ? m_grid.rowAt(truncated) : m_grid.columnAt(truncated);
+        if (at < 0 || line.before < 0 || line.after < 0)
+        {
+            return true;
+        }
+        for (int side : {line.before, line.after})
+        {
+            const int column = line.alongX ? side : at;
+            const int row = line.alongX ? at : side;
+            if (m_grid.isCellBlocked(static_cast<unsigned>(column), static_cast<unsigned>(row)))
+            {
+                m_hint.blockedColumn = column;
+                m_hint.blockedRow = row;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const CellGrid& m_grid;
+    const GridLines& m_columns;
+    const GridLines& m_rows;
+    SightHint& m_hint;
+};
+
+// The samples of the segment a-b on the grid lines it crosses, walked from the smaller
+// coordinate; blocked at the first sample that isBorderBlocked(x, y) refuses. The hints'
+// samples come first: the walk's answer is whether any sample is blocked, so the order
+// changes how soon it is known, not what it is.
+template <class IsBorderBlocked, class Hints>
+bool walkSightLine(const GridLines& columns, const GridLines& rows, const CCPoint& a,
+                   const CCPoint& b, Hints& hints, IsBorderBlocked isBorderBlocked)
+{
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     const int absDx = std::abs(static_cast<int>(dx));
@@ -95,32 +296,106 @@ bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b)
         intercept = a.y - slope * a.x;
     }
     const bool alongX = absDx > absDy;
-    const int step = static_cast<int>(alongX ? grid->cellWidth() : grid->cellHeight());
-    float v = alongX ? std::min(a.x, b.x) : std::min(a.y, b.y);
+    const GridLines& lines = alongX ? columns : rows;
+    const float step = static_cast<float>(lines.step());
+    const float start = alongX ? std::min(a.x, b.x) : std::min(a.y, b.y);
     const float end = alongX ? std::max(a.x, b.x) : std::max(a.y, b.y);
-    while (v < end)
-    {
-        const bool onLine = v == std::floor(v) && static_cast<int>(v) % step == 0;
-        if (!onLine)
-        {
-            v = static_cast<float>(step * (static_cast<int>(v) / step + 1));
-        }
-        CCPoint sample;
+    // the other coordinate of the sample on the line v
+    auto otherAt = [&](float v) {
         if (alongX)
         {
-            sample = absDy == 0 ? CCPoint(v, a.y) : CCPoint(v, intercept + slope * v);
+            return absDy == 0 ? a.y : intercept + slope * v;
         }
-        else
+        return absDx == 0 ? a.x : (v - intercept) / slope;
+    };
+    auto blockedAt = [&](float v) {
+        return alongX ? isBorderBlocked(v, otherAt(v)) : isBorderBlocked(otherAt(v), v);
+    };
+    if (!(start < end))
+    {
+        return false;
+    }
+    const float first = lines.holds(start) ? start : lines.next(start);
+    const bool exact = std::fabs(first) < kExactPixels && std::fabs(end) < kExactPixels;
+    if (exact && hints.proveBlocked(alongX, lines, first, end, otherAt))
+    {
+        return true;
+    }
+    if (Hints::kFromOrigin && exact)
+    {
+        // the lines first + j * step below end, and first itself
+        const double span = (static_cast<double>(end) - first) / lines.step();
+        const int count = std::max(1, static_cast<int>(std::ceil(span)));
+        const bool fromEnd = (alongX ? a.x : a.y) == end;
+        for (int j = 0; j < count; ++j)
         {
-            sample = absDx == 0 ? CCPoint(a.x, v) : CCPoint((v - intercept) / slope, v);
+            const float v = first + step * static_cast<float>(fromEnd ? count - 1 - j : j);
+            if (blockedAt(v))
+            {
+                hints.remember(alongX, v);
+                return true;
+            }
         }
-        if (isBorderPointBlocked(sample))
+        return false;
+    }
+    for (float v = first;;)
+    {
+        if (blockedAt(v))
         {
+            if (exact)
+            {
+                hints.remember(alongX, v);
+            }
             return true;
         }
-        v += static_cast<float>(step);
+        v += step;
+        if (!(v < end))
+        {
+            return false;
+        }
+        // whole multiples stay whole below the exact range; beyond it a sum may fall between
+        if (!exact && !lines.holds(v))
+        {
+            v = lines.next(v);
+        }
     }
-    return false;
+}
+
+} // namespace
+
+bool PathGrid::isBlockedByCellsAlone()
+{
+    return typeid(*this) == typeid(PathGrid);
+}
+
+bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b)
+{
+    SightHint none;
+    return isBlockBetween(a, b, none);
+}
+
+bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b, SightHint& hint)
+{
+    const CellGrid* grid = cellGrid();
+    if (!grid || !grid->cellWidth() || !grid->cellHeight())
+    {
+        return true;
+    }
+    const GridLines columns(static_cast<int>(grid->cellWidth()));
+    const GridLines rows(static_cast<int>(grid->cellHeight()));
+    if (isBlockedByCellsAlone())
+    {
+        CellHints hints(*grid, columns, rows, hint);
+        hint.blockedColumn = -1;
+        hint.blockedRow = -1;
+        return walkSightLine(columns, rows, a, b, hints, [&](float x, float y) {
+            return borderPointBlocked(columns, rows, x, y,
+                                      [&hints](float x, float y) { return hints.isBlock(x, y); });
+        });
+    }
+    NoHints none;
+    return walkSightLine(columns, rows, a, b, none,
+                         [this](float x, float y) { return isBorderPointBlocked(CCPoint(x, y)); });
 }
 
 bool PathGrid::isBorderPointBlocked(const CCPoint& point)
@@ -130,30 +405,9 @@ bool PathGrid::isBorderPointBlocked(const CCPoint& point)
     {
         return true;
     }
-    const int cellWidth = static_cast<int>(grid->cellWidth());
-    const int cellHeight = static_cast<int>(grid->cellHeight());
-    const float x = point.x;
-    const float y = point.y;
-    const bool onVertical = x == std::floor(x) && static_cast<int>(x) % cellWidth == 0;
-    const bool onHorizontal = y == std::floor(y) && static_cast<int>(y) % cellHeight == 0;
-    const float left = x - static_cast<float>(cellWidth);
-    const float below = y - static_cast<float>(cellHeight);
-    const float tx = static_cast<float>(static_cast<int>(x));
-    const float ty = static_cast<float>(static_cast<int>(y));
-    if (onVertical && onHorizontal)
-    {
-        return isBlock(CCPoint(left, below)) || isBlock(CCPoint(x, below)) ||
-               isBlock(CCPoint(left, y)) || isBlock(CCPoint(x, y));
-    }
-    if (onVertical)
-    {
-        return isBlock(CCPoint(left, ty)) || isBlock(CCPoint(x, ty));
-    }
-    if (onHorizontal)
-    {
-        return isBlock(CCPoint(tx, below)) || isBlock(CCPoint(tx, y));
-    }
-    return isBlock(CCPoint(tx, ty));
+    return borderPointBlocked(GridLines(static_cast<int>(grid->cellWidth())),
+                              GridLines(static_cast<int>(grid->cellHeight())), point.x, point.y,
+                              [this](float x, float y) { return isBlock(CCPoint(x, y)); });
 }
 
 namespace {

@@ -8,6 +8,37 @@ namespace QZRM {
 
 class CellGrid;
 
+// Where the last sight tests from one point found their blocks: a few grid lines (an x when
+// the walk went along x, else a y) with the grid columns or rows on either side, which the
+// test of another segment from that point tries first, since such segments are mostly
+// blocked in the same few places.
+struct SightHint
+{
+    struct Line
+    {
+        bool alongX;
+        float position;
+        int before; // the column (row) before the line, -1 where every point is blocked
+        int after;
+    };
+
+    static const int kLines = 4;
+
+    SightHint()
+        : count(0)
+        , newest(0)
+        , blockedColumn(-1)
+        , blockedRow(-1)
+    {}
+
+    Line lines[kLines];
+    int count;
+    int newest;
+    // the grid cell that blocked the last blocked test, -1 when none did (an edge, say)
+    int blockedColumn;
+    int blockedRow;
+};
+
 // The walkable cells of a map as the path finder reads them: which points are blocked, the
 // conversions between map points and cells (column from the left edge, row from the top
 // edge), a cell's free neighbours and the line of sight between two points. MapLayer is the
@@ -37,9 +68,18 @@ public:
     // in the order the search expands them; a new autoreleased array.
     cocos2d::CCArray* getWalkableNeighbours(const cocos2d::CCPoint& cell);
 
+    // Whether isBlock answers exactly what the cell grid says, with no rule of its own: the
+    // searches and sight tests may then read the cells themselves. A plain PathGrid does; a
+    // subclass only when it says so, for one that blocks more points, or counts the tests,
+    // must see every test.
+    virtual bool isBlockedByCellsAlone();
+
     // Whether the segment a-b crosses a blocked cell, sampled where it crosses grid lines.
     // Blocked without a map.
     bool isBlockBetween(const cocos2d::CCPoint& a, const cocos2d::CCPoint& b);
+    // The same answer. On a grid blocked by its cells alone the samples on the hint's lines,
+    // where the segment has them, are taken first, and a blocked walk leaves its line there.
+    bool isBlockBetween(const cocos2d::CCPoint& a, const cocos2d::CCPoint& b, SightHint& hint);
     // Whether a cell touching a point on the grid lines is blocked.
     bool isBorderPointBlocked(const cocos2d::CCPoint& point);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <sstream>
 
 #include "base/Clock.h"
@@ -26,36 +25,6 @@
 namespace host {
 
 namespace {
-
-const std::map<std::string, UIScriptCommand::Verb>& verbs()
-{
-    static const std::map<std::string, UIScriptCommand::Verb> s_verbs = {
-        {"tap", UIScriptCommand::kTap},
-        {"type", UIScriptCommand::kType},
-        {"paste", UIScriptCommand::kPaste},
-        {"select-all", UIScriptCommand::kSelectAll},
-        {"pad", UIScriptCommand::kPad},
-        {"scroll", UIScriptCommand::kScroll},
-        {"alert-tap", UIScriptCommand::kAlertTap},
-        {"wait-for", UIScriptCommand::kWaitFor},
-        {"wait-seconds", UIScriptCommand::kWaitSeconds},
-        {"expect", UIScriptCommand::kExpect},
-        {"expect-not", UIScriptCommand::kExpectNot},
-        {"expect-text", UIScriptCommand::kExpectText},
-        {"expect-alert", UIScriptCommand::kExpectAlert},
-        {"dump-ui", UIScriptCommand::kDumpUI},
-        {"activate", UIScriptCommand::kActivate},
-        {"resign", UIScriptCommand::kResign},
-        {"background", UIScriptCommand::kBackground},
-        {"foreground", UIScriptCommand::kForeground},
-        {"memory-warning", UIScriptCommand::kMemoryWarning},
-        {"open-url", UIScriptCommand::kOpenURL},
-        {"local-notification", UIScriptCommand::kLocalNotification},
-        {"rotate", UIScriptCommand::kRotate},
-        {"pay-result", UIScriptCommand::kPayResult},
-    };
-    return s_verbs;
-}
 
 bool parseDecimal(const std::string& text, double* value)
 {
@@ -117,11 +86,6 @@ int nextTouchId()
 
 } // namespace
 
-bool UIScriptCommand::isCommand(const std::string& verb)
-{
-    return verbs().count(verb) > 0;
-}
-
 bool UIScriptCommand::unescape(const std::string& raw, std::string* text, std::string* error)
 {
     text->clear();
@@ -160,239 +124,352 @@ bool UIScriptCommand::unescape(const std::string& raw, std::string* text, std::s
     return true;
 }
 
-bool UIScriptCommand::parse(const std::string& line, UIScriptCommand* command, std::string* error)
+struct UIScriptCommand::Line
 {
-    UIScriptCommand result;
-    result.m_line = line;
-    std::vector<std::string> words = UISelector::words(line);
-    if (words.empty() || !isCommand(words[0]))
+    const std::string& text;
+    std::vector<std::string> words;
+    UIScriptCommand& command;
+    std::string* error;
+
+    const std::string& verb() const { return words[0]; }
+
+    bool refuse(const std::string& why)
     {
-        *error = "unknown event \"" + (words.empty() ? std::string() : words[0]) + "\"";
+        *error = why;
         return false;
     }
-    const std::string& verb = words[0];
-    result.m_verb = verbs().at(verb);
-    auto selector = [&](size_t from, size_t to) {
-        std::string text = joined(words, from, to);
-        if (!UISelector::parse(text, &result.m_selector, error))
-        {
-            *error = verb + ": " + *error;
-            return false;
-        }
-        result.m_hasSelector = true;
-        return true;
-    };
-    auto restOfLine = [&](std::string* out) {
-        size_t at = line.find(verb) + verb.size();
-        if (at >= line.size() || line[at] != ' ' || at + 1 >= line.size())
-        {
-            *error = verb + " needs a text";
-            return false;
-        }
-        return unescape(line.substr(at + 1), out, error);
-    };
-    auto noArguments = [&] {
-        if (words.size() != 1)
-        {
-            *error = verb + " takes nothing after it";
-            return false;
-        }
-        return true;
-    };
-    auto quoted = [&](const std::string& word, std::string* out) {
-        if (!UISelector::unquote(word, out))
-        {
-            *error = verb + ": " + word + " is not a quoted text";
-            return false;
-        }
-        return true;
-    };
 
-    switch (result.m_verb)
+    // The words from..to as a selector of the command.
+    bool selector(size_t from, size_t to)
     {
-    case kTap:
+        if (!UISelector::parse(joined(words, from, to), &command.m_selector, error))
+        {
+            return refuse(verb() + ": " + *error);
+        }
+        command.m_hasSelector = true;
+        return true;
+    }
+
+    // The rest of the line after the verb and one space, unescaped.
+    bool restOfLine(std::string* out)
+    {
+        size_t at = text.find(verb()) + verb().size();
+        if (at >= text.size() || text[at] != ' ' || at + 1 >= text.size())
+        {
+            return refuse(verb() + " needs a text");
+        }
+        return unescape(text.substr(at + 1), out, error);
+    }
+
+    bool noArguments() { return words.size() == 1 || refuse(verb() + " takes nothing after it"); }
+
+    bool quoted(const std::string& word, std::string* out)
+    {
+        return UISelector::unquote(word, out) ||
+               refuse(verb() + ": " + word + " is not a quoted text");
+    }
+
+    bool tap()
     {
         size_t end = words.size();
         if (end > 1 && words[end - 1] == "--force")
         {
-            result.m_force = true;
+            command.m_force = true;
             end--;
         }
-        if (!selector(1, end))
-            return false;
-        break;
+        return selector(1, end);
     }
-    case kType:
-    case kPaste:
-        if (!restOfLine(&result.m_text))
-            return false;
-        break;
-    case kSelectAll:
-    case kActivate:
-    case kResign:
-    case kBackground:
-    case kForeground:
-    case kMemoryWarning:
-        if (!noArguments())
-            return false;
-        break;
-    case kPad:
+
+    bool padKey()
     {
         if (words.size() != 2)
         {
-            *error = "pad needs a digit, done or back";
-            return false;
+            return refuse("pad needs a digit, done or back");
         }
+        // the number pad's keys are tagged 1-9, 11 for 0, 10 for done and 12 for back
         const std::string& key = words[1];
         if (key == "done")
-            result.m_number = 10;
+            command.m_number = 10;
         else if (key == "back")
-            result.m_number = 12;
+            command.m_number = 12;
         else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
-            result.m_number = key[0] == '0' ? 11 : key[0] - '0';
+            command.m_number = key[0] == '0' ? 11 : key[0] - '0';
         else
-        {
-            *error = "pad needs a digit, done or back, not \"" + key + "\"";
-            return false;
-        }
-        break;
+            return refuse("pad needs a digit, done or back, not \"" + key + "\"");
+        return true;
     }
-    case kScroll:
-        if (words.size() < 3 || !parseDecimal(words.back(), &result.m_number))
+
+    bool scroll()
+    {
+        if (words.size() < 3 || !parseDecimal(words.back(), &command.m_number))
         {
-            *error = "scroll needs a selector and a distance";
-            return false;
+            return refuse("scroll needs a selector and a distance");
         }
-        if (!selector(1, words.size() - 1))
-            return false;
-        break;
-    case kAlertTap:
+        return selector(1, words.size() - 1);
+    }
+
+    bool alertButton()
     {
         if (words.size() < 2)
         {
-            *error = "alert-tap needs a button title or index";
-            return false;
+            return refuse("alert-tap needs a button title or index");
         }
         std::string rest = joined(words, 1, words.size());
+        command.m_number = -1;
         if (isWhole(rest))
         {
-            result.m_number = std::atof(rest.c_str());
-            result.m_text.clear();
+            command.m_number = std::atof(rest.c_str());
+            command.m_text.clear();
+            return true;
         }
-        else if (rest[0] == '"')
+        if (rest[0] == '"')
         {
-            if (!quoted(rest, &result.m_text))
-                return false;
-            result.m_number = -1;
+            return quoted(rest, &command.m_text);
         }
-        else
-        {
-            result.m_text = rest;
-            result.m_number = -1;
-        }
-        break;
+        command.m_text = rest;
+        return true;
     }
-    case kWaitFor:
+
+    bool waitFor()
     {
         size_t end = words.size();
-        result.m_number = (double)kDefaultWaitFrames;
+        command.m_number = (double)kDefaultWaitFrames;
         if (end > 2 && isWhole(words[end - 1]))
         {
-            result.m_number = std::atof(words[end - 1].c_str());
+            command.m_number = std::atof(words[end - 1].c_str());
             end--;
         }
         if (end < 2)
         {
-            *error = "wait-for needs what to wait for";
-            return false;
+            return refuse("wait-for needs what to wait for");
         }
         std::string what = joined(words, 1, end);
         if (what == "alert" || what == "no-alert" || what == "hud" || what == "hud-gone" ||
             what == "keyboard" || what == "no-keyboard")
         {
-            result.m_condition = what;
+            command.m_condition = what;
+            return true;
         }
-        else if (!selector(1, end))
-        {
-            return false;
-        }
-        break;
+        return selector(1, end);
     }
-    case kWaitSeconds:
-        if (words.size() != 2 || !parseDecimal(words[1], &result.m_number) || result.m_number < 0)
+
+    bool seconds()
+    {
+        if (words.size() != 2 || !parseDecimal(words[1], &command.m_number) || command.m_number < 0)
         {
-            *error = "wait-seconds needs a number of seconds";
-            return false;
+            return refuse("wait-seconds needs a number of seconds");
         }
-        break;
-    case kExpect:
-    case kExpectNot:
-        if (!selector(1, words.size()))
-            return false;
-        break;
-    case kExpectText:
-        if (words.size() < 3 || !quoted(words.back(), &result.m_text) ||
+        return true;
+    }
+
+    bool selectorAndText()
+    {
+        if (words.size() < 3 || !quoted(words.back(), &command.m_text) ||
             !selector(1, words.size() - 1))
         {
-            if (error->empty())
-                *error = "expect-text needs a selector and a quoted text";
-            return false;
+            return error->empty() ? refuse("expect-text needs a selector and a quoted text")
+                                  : false;
         }
-        break;
-    case kExpectAlert:
-        if (words.size() != 3 || !quoted(words[1], &result.m_text) ||
-            !quoted(words[2], &result.m_second))
+        return true;
+    }
+
+    bool alertTexts()
+    {
+        if (words.size() != 3 || !quoted(words[1], &command.m_text) ||
+            !quoted(words[2], &command.m_second))
         {
-            if (error->empty())
-                *error = "expect-alert needs a quoted title and a quoted message";
-            return false;
+            return error->empty() ? refuse("expect-alert needs a quoted title and a quoted message")
+                                  : false;
         }
-        break;
-    case kDumpUI:
+        return true;
+    }
+
+    bool dumpFile()
+    {
         if (words.size() > 2)
         {
-            *error = "dump-ui takes at most a file";
-            return false;
+            return refuse("dump-ui takes at most a file");
         }
-        result.m_text = words.size() == 2 ? words[1] : std::string();
-        break;
-    case kOpenURL:
+        command.m_text = words.size() == 2 ? words[1] : std::string();
+        return true;
+    }
+
+    bool url()
+    {
         if (words.size() < 2 || words.size() > 3)
         {
-            *error = "open-url needs a URL and maybe the source application";
-            return false;
+            return refuse("open-url needs a URL and maybe the source application");
         }
-        result.m_text = words[1];
-        result.m_second = words.size() == 3 ? words[2] : std::string();
-        break;
-    case kLocalNotification:
+        command.m_text = words[1];
+        command.m_second = words.size() == 3 ? words[2] : std::string();
+        return true;
+    }
+
+    bool notification()
+    {
         if (words.size() != 3 || (words[2] != "active" && words[2] != "inactive"))
         {
-            *error = "local-notification needs a URL and active or inactive";
-            return false;
+            return refuse("local-notification needs a URL and active or inactive");
         }
-        result.m_text = words[1];
-        result.m_second = words[2];
-        break;
-    case kRotate:
+        command.m_text = words[1];
+        command.m_second = words[2];
+        return true;
+    }
+
+    bool orientation()
+    {
         if (words.size() != 2 ||
             UIInterfaceOrientationNamed(words[1]) == UIInterfaceOrientationUnknown)
         {
-            *error =
-                "rotate needs portrait, portrait-upside-down, landscape-left or landscape-right";
-            return false;
+            return refuse(
+                "rotate needs portrait, portrait-upside-down, landscape-left or landscape-right");
         }
-        result.m_text = words[1];
-        break;
-    case kPayResult:
+        command.m_text = words[1];
+        return true;
+    }
+
+    bool payOutcome()
+    {
         if (words.size() < 3 || !PaymentPluginSettings::isPlugin(words[1]))
         {
-            *error = "pay-result needs alipay, unionpay or ipaynow and an outcome (or off)";
-            return false;
+            return refuse("pay-result needs alipay, unionpay or ipaynow and an outcome (or off)");
         }
-        result.m_text = words[1];
-        result.m_second = joined(words, 2, words.size());
-        break;
+        command.m_text = words[1];
+        command.m_second = joined(words, 2, words.size());
+        return true;
+    }
+};
+
+struct UIScriptCommand::VerbRule
+{
+    const char* name;
+    Verb verb;
+    bool (*read)(Line& line);
+    Result (*run)(const UIScriptCommand& command, unsigned long framesWaited);
+};
+
+namespace {
+
+UIApplication* app()
+{
+    return UIApplication::sharedApplication();
+}
+
+UIKeyboardService* keyboard()
+{
+    return UIKeyboardService::shared();
+}
+
+} // namespace
+
+// The verbs an input script line may start with, each with how its line is read and what it does.
+const UIScriptCommand::VerbRule UIScriptCommand::kVerbRules[] = {
+    {"tap", kTap, [](Line& line) { return line.tap(); },
+     [](const UIScriptCommand& c, unsigned long) { return c.tap(); }},
+    {"type", kType, [](Line& line) { return line.restOfLine(&line.command.m_text); },
+     [](const UIScriptCommand& c, unsigned long) {
+         // one filtered change per character, as a person types
+         for (unsigned int code : base::UTF8::toCodePoints(c.m_text))
+         {
+             std::string one;
+             base::UTF8::append(code, &one);
+             keyboard()->insertText(one);
+         }
+         return Result();
+     }},
+    {"paste", kPaste, [](Line& line) { return line.restOfLine(&line.command.m_text); },
+     [](const UIScriptCommand& c, unsigned long) { return keyboard()->paste(c.m_text), Result(); }},
+    {"select-all", kSelectAll, [](Line& line) { return line.noArguments(); },
+     [](const UIScriptCommand&, unsigned long) { return keyboard()->selectAll(), Result(); }},
+    {"pad", kPad, [](Line& line) { return line.padKey(); },
+     [](const UIScriptCommand& c, unsigned long) { return c.pressPadKey(); }},
+    {"scroll", kScroll, [](Line& line) { return line.scroll(); },
+     [](const UIScriptCommand& c, unsigned long) { return c.scroll(); }},
+    {"alert-tap", kAlertTap, [](Line& line) { return line.alertButton(); },
+     [](const UIScriptCommand& c, unsigned long) { return c.tapAlertButton(); }},
+    {"wait-for", kWaitFor, [](Line& line) { return line.waitFor(); },
+     [](const UIScriptCommand& c, unsigned long framesWaited) { return c.waitFor(framesWaited); }},
+    {"wait-seconds", kWaitSeconds, [](Line& line) { return line.seconds(); },
+     [](const UIScriptCommand& c, unsigned long) { return c.waitSeconds(); }},
+    {"expect", kExpect, [](Line& line) { return line.selector(1, line.words.size()); },
+     [](const UIScriptCommand& c, unsigned long) {
+         return c.m_selector.find() ? Result()
+                                    : c.fail("nothing showing matches " + c.m_selector.text());
+     }},
+    {"expect-not", kExpectNot, [](Line& line) { return line.selector(1, line.words.size()); },
+     [](const UIScriptCommand& c, unsigned long) {
+         UIView* view = c.m_selector.find();
+         return view ? c.fail("it shows: " + UITreeDump::describeView(view)) : Result();
+     }},
+    {"expect-text", kExpectText, [](Line& line) { return line.selectorAndText(); },
+     [](const UIScriptCommand& c, unsigned long) { return c.expectText(); }},
+    {"expect-alert", kExpectAlert, [](Line& line) { return line.alertTexts(); },
+     [](const UIScriptCommand& c, unsigned long) { return c.expectAlert(); }},
+    {"dump-ui", kDumpUI, [](Line& line) { return line.dumpFile(); },
+     [](const UIScriptCommand& c, unsigned long) { return c.dumpUI(); }},
+    {"activate", kActivate, [](Line& line) { return line.noArguments(); },
+     [](const UIScriptCommand&, unsigned long) { return app()->becomeActive(), Result(); }},
+    {"resign", kResign, [](Line& line) { return line.noArguments(); },
+     [](const UIScriptCommand&, unsigned long) { return app()->resignActive(), Result(); }},
+    {"background", kBackground, [](Line& line) { return line.noArguments(); },
+     [](const UIScriptCommand&, unsigned long) { return app()->enterBackground(), Result(); }},
+    {"foreground", kForeground, [](Line& line) { return line.noArguments(); },
+     [](const UIScriptCommand&, unsigned long) { return app()->enterForeground(), Result(); }},
+    {"memory-warning", kMemoryWarning, [](Line& line) { return line.noArguments(); },
+     [](const UIScriptCommand&, unsigned long) { return app()->receiveMemoryWarning(), Result(); }},
+    {"open-url", kOpenURL, [](Line& line) { return line.url(); },
+     [](const UIScriptCommand& c, unsigned long) {
+         return app()->openURLFromOutside(c.m_text, c.m_second), Result();
+     }},
+    {"local-notification", kLocalNotification, [](Line& line) { return line.notification(); },
+     [](const UIScriptCommand& c, unsigned long) { return c.presentLocalNotification(); }},
+    {"rotate", kRotate, [](Line& line) { return line.orientation(); },
+     [](const UIScriptCommand& c, unsigned long) {
+         return app()->deviceRotated(UIInterfaceOrientationNamed(c.m_text)), Result();
+     }},
+    {"pay-result", kPayResult, [](Line& line) { return line.payOutcome(); },
+     [](const UIScriptCommand& c, unsigned long) {
+         const bool off = c.m_second == "off";
+         PaymentPluginSettings::setScriptedOutcome(c.m_text, off ? std::string() : c.m_second);
+         UIEventLog::write("plugin " + c.m_text + " outcome " +
+                           (off ? "chosen by the player" : c.m_second));
+         return Result();
+     }},
+};
+
+const UIScriptCommand::VerbRule* UIScriptCommand::ruleNamed(const std::string& verb)
+{
+    for (const VerbRule& rule : kVerbRules)
+    {
+        if (verb == rule.name)
+        {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+bool UIScriptCommand::isCommand(const std::string& verb)
+{
+    return ruleNamed(verb) != nullptr;
+}
+
+bool UIScriptCommand::parse(const std::string& text, UIScriptCommand* command, std::string* error)
+{
+    UIScriptCommand result;
+    result.m_line = text;
+    Line line = {text, UISelector::words(text), result, error};
+    const VerbRule* rule = line.words.empty() ? nullptr : ruleNamed(line.words[0]);
+    if (!rule)
+    {
+        *error = "unknown event \"" + (line.words.empty() ? std::string() : line.words[0]) + "\"";
+        return false;
+    }
+    result.m_verb = rule->verb;
+    result.m_rule = rule;
+    if (!rule->read(line))
+    {
+        return false;
     }
     *command = result;
     return true;
@@ -487,195 +564,145 @@ UIScriptCommand::Result UIScriptCommand::waitFor(unsigned long framesWaited) con
     return waiting;
 }
 
-UIScriptCommand::Result UIScriptCommand::run(unsigned long framesWaited) const
+UIScriptCommand::Result UIScriptCommand::waitSeconds() const
 {
-    UIApplication* app = UIApplication::sharedApplication();
-    UIKeyboardService* keyboard = UIKeyboardService::shared();
-    switch (m_verb)
+    const double now = base::Clock::now();
+    if (m_waitStart < 0)
     {
-    case kTap:
-        return tap();
-    case kType:
-        for (unsigned int c : base::UTF8::toCodePoints(m_text))
-        {
-            std::string one;
-            base::UTF8::append(c, &one);
-            keyboard->insertText(one);
-        }
-        return Result();
-    case kPaste:
-        keyboard->paste(m_text);
-        return Result();
-    case kSelectAll:
-        keyboard->selectAll();
-        return Result();
-    case kPad:
-    {
-        UIView* pad = keyboard->isVisible() && keyboard->kind() == "custom"
-                          ? keyboard->keyboardView()
-                          : nullptr;
-        if (!pad)
-        {
-            return fail("no input view shows");
-        }
-        std::shared_ptr<UIView> key = pad->viewWithTag((int)m_number);
-        return tapView(key.get(), "the key of tag " + std::to_string((int)m_number));
+        m_waitStart = now;
     }
-    case kScroll:
+    if (now - m_waitStart + 1e-9 >= m_number)
     {
-        UIView* view = m_selector.find();
-        if (!view)
-        {
-            return fail("nothing showing matches " + m_selector.text());
-        }
-        if (UIScrollView* scroller = dynamic_cast<UIScrollView*>(view))
-        {
-            scroller->scrollBy(m_number);
-            return Result();
-        }
-        return fail(UITreeDump::describeView(view) + " does not scroll");
-    }
-    case kAlertTap:
-    {
-        UIAlertView* alert = UIAlertView::topAlert();
-        if (!alert)
-        {
-            return fail("no alert shows");
-        }
-        int index = m_number >= 0 ? (int)m_number : alert->indexOfButtonTitled(m_text);
-        if (index < 0 || index >= alert->numberOfButtons())
-        {
-            return fail("the alert " + UIEventLog::quoted(alert->title()) + " has no such button");
-        }
-        UIView* button = nullptr;
-        for (const std::shared_ptr<UIView>& subview : alert->subviews())
-        {
-            if (dynamic_cast<UIButton*>(subview.get()) && subview->tag() == index)
-            {
-                button = subview.get();
-            }
-        }
-        return tapView(button, "button " + std::to_string(index));
-    }
-    case kWaitFor:
-        return waitFor(framesWaited);
-    case kWaitSeconds:
-    {
-        const double now = base::Clock::now();
-        if (m_waitStart < 0)
-        {
-            m_waitStart = now;
-        }
-        if (now - m_waitStart + 1e-9 >= m_number)
-        {
-            m_waitStart = -1;
-            return Result();
-        }
-        Result waiting;
-        waiting.status = Result::kWaiting;
-        return waiting;
-    }
-    case kExpect:
-        return m_selector.find() ? Result() : fail("nothing showing matches " + m_selector.text());
-    case kExpectNot:
-        if (UIView* view = m_selector.find())
-        {
-            return fail("it shows: " + UITreeDump::describeView(view));
-        }
-        return Result();
-    case kExpectText:
-    {
-        UIView* view = m_selector.find();
-        if (!view)
-        {
-            return fail("nothing showing matches " + m_selector.text());
-        }
-        if (view->displayText() != m_text)
-        {
-            return fail("the text is " + UIEventLog::quoted(view->displayText()));
-        }
+        m_waitStart = -1;
         return Result();
     }
-    case kExpectAlert:
+    Result waiting;
+    waiting.status = Result::kWaiting;
+    return waiting;
+}
+
+UIScriptCommand::Result UIScriptCommand::pressPadKey() const
+{
+    UIView* pad = keyboard()->isVisible() && keyboard()->kind() == "custom"
+                      ? keyboard()->keyboardView()
+                      : nullptr;
+    if (!pad)
     {
-        UIAlertView* alert = UIAlertView::topAlert();
-        if (!alert)
-        {
-            return fail("no alert shows");
-        }
-        if (alert->title() != m_text || alert->message().value_or("") != m_second)
-        {
-            return fail("the alert shows " + UIEventLog::quoted(alert->title()) + " " +
-                        UIEventLog::quoted(alert->message().value_or("")));
-        }
+        return fail("no input view shows");
+    }
+    std::shared_ptr<UIView> key = pad->viewWithTag((int)m_number);
+    return tapView(key.get(), "the key of tag " + std::to_string((int)m_number));
+}
+
+UIScriptCommand::Result UIScriptCommand::scroll() const
+{
+    UIView* view = m_selector.find();
+    if (!view)
+    {
+        return fail("nothing showing matches " + m_selector.text());
+    }
+    if (UIScrollView* scroller = dynamic_cast<UIScrollView*>(view))
+    {
+        scroller->scrollBy(m_number);
         return Result();
     }
-    case kDumpUI:
+    return fail(UITreeDump::describeView(view) + " does not scroll");
+}
+
+UIScriptCommand::Result UIScriptCommand::tapAlertButton() const
+{
+    UIAlertView* alert = UIAlertView::topAlert();
+    if (!alert)
     {
-        std::string dump = UITreeDump::dumpAll();
-        if (m_text.empty())
-        {
-            std::istringstream lines(dump);
-            std::string line;
-            while (std::getline(lines, line))
-            {
-                UIEventLog::write("dump " + line);
-            }
-            return Result();
-        }
-        std::ofstream out(m_text, std::ios::binary | std::ios::trunc);
-        out << dump;
-        return out ? Result() : fail("cannot write " + m_text);
+        return fail("no alert shows");
     }
-    case kActivate:
-        app->becomeActive();
-        return Result();
-    case kResign:
-        app->resignActive();
-        return Result();
-    case kBackground:
-        app->enterBackground();
-        return Result();
-    case kForeground:
-        app->enterForeground();
-        return Result();
-    case kMemoryWarning:
-        app->receiveMemoryWarning();
-        return Result();
-    case kOpenURL:
-        app->openURLFromOutside(m_text, m_second);
-        return Result();
-    case kLocalNotification:
+    int index = m_number >= 0 ? (int)m_number : alert->indexOfButtonTitled(m_text);
+    if (index < 0 || index >= alert->numberOfButtons())
     {
-        UILocalNotification notification;
-        notification.alertBody = m_text;
-        notification.userInfo["vxsdk_usercenter_url"] = m_text;
-        notification.identifier =
-            LocalNotificationCenter::shared()->presentLocalNotificationNow(notification);
-        if (m_second == "inactive")
-        {
-            // the player opened the notification: the application is not active while it hears it
-            app->resignActive();
-            app->receiveLocalNotification(notification);
-            app->becomeActive();
-        }
-        else
-        {
-            app->receiveLocalNotification(notification);
-        }
-        return Result();
+        return fail("the alert " + UIEventLog::quoted(alert->title()) + " has no such button");
     }
-    case kRotate:
-        app->deviceRotated(UIInterfaceOrientationNamed(m_text));
-        return Result();
-    case kPayResult:
-        PaymentPluginSettings::setScriptedOutcome(m_text,
-                                                  m_second == "off" ? std::string() : m_second);
-        UIEventLog::write("plugin " + m_text + " outcome " +
-                          (m_second == "off" ? "chosen by the player" : m_second));
-        return Result();
+    UIView* button = nullptr;
+    for (const std::shared_ptr<UIView>& subview : alert->subviews())
+    {
+        if (dynamic_cast<UIButton*>(subview.get()) && subview->tag() == index)
+        {
+            button = subview.get();
+        }
+    }
+    return tapView(button, "button " + std::to_string(index));
+}
+
+UIScriptCommand::Result UIScriptCommand::expectText() const
+{
+    UIView* view = m_selector.find();
+    if (!view)
+    {
+        return fail("nothing showing matches " + m_selector.text());
+    }
+    if (view->displayText() != m_text)
+    {
+        return fail("the text is " + UIEventLog::quoted(view->displayText()));
     }
     return Result();
+}
+
+UIScriptCommand::Result UIScriptCommand::expectAlert() const
+{
+    UIAlertView* alert = UIAlertView::topAlert();
+    if (!alert)
+    {
+        return fail("no alert shows");
+    }
+    if (alert->title() != m_text || alert->message().value_or("") != m_second)
+    {
+        return fail("the alert shows " + UIEventLog::quoted(alert->title()) + " " +
+                    UIEventLog::quoted(alert->message().value_or("")));
+    }
+    return Result();
+}
+
+UIScriptCommand::Result UIScriptCommand::dumpUI() const
+{
+    std::string dump = UITreeDump::dumpAll();
+    if (m_text.empty())
+    {
+        std::istringstream lines(dump);
+        std::string line;
+        while (std::getline(lines, line))
+        {
+            UIEventLog::write("dump " + line);
+        }
+        return Result();
+    }
+    std::ofstream out(m_text, std::ios::binary | std::ios::trunc);
+    out << dump;
+    return out ? Result() : fail("cannot write " + m_text);
+}
+
+UIScriptCommand::Result UIScriptCommand::presentLocalNotification() const
+{
+    UILocalNotification notification;
+    notification.alertBody = m_text;
+    notification.userInfo["vxsdk_usercenter_url"] = m_text;
+    notification.identifier =
+        LocalNotificationCenter::shared()->presentLocalNotificationNow(notification);
+    if (m_second == "inactive")
+    {
+        // the player opened the notification: the application is not active while it hears it
+        app()->resignActive();
+        app()->receiveLocalNotification(notification);
+        app()->becomeActive();
+    }
+    else
+    {
+        app()->receiveLocalNotification(notification);
+    }
+    return Result();
+}
+
+UIScriptCommand::Result UIScriptCommand::run(unsigned long framesWaited) const
+{
+    return m_rule ? m_rule->run(*this, framesWaited) : fail("is not a command");
 }
 
 } // namespace host

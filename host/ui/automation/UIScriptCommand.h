@@ -88,13 +88,29 @@ public:
     const std::string& line() const { return m_line; }
 
 private:
+    // A line being read into a command, with the checks the verbs share.
+    struct Line;
+    // One row of the table of verbs: its name, how its line is read, what running it does.
+    struct VerbRule;
+    static const VerbRule kVerbRules[];
+    static const VerbRule* ruleNamed(const std::string& verb);
+
     Result tap() const;
     Result tapView(UIView* view, const std::string& what) const;
     Result waitFor(unsigned long framesWaited) const;
+    Result waitSeconds() const;
+    Result pressPadKey() const;
+    Result scroll() const;
+    Result tapAlertButton() const;
+    Result expectText() const;
+    Result expectAlert() const;
+    Result dumpUI() const;
+    Result presentLocalNotification() const;
     Result fail(const std::string& why) const;
     bool conditionHolds() const;
 
     Verb m_verb = kTap;
+    const VerbRule* m_rule = nullptr;
     std::string m_line;
     UISelector m_selector;
     bool m_hasSelector = false;

@@ -55,7 +55,7 @@ local function stopWalking()
         world.walkEntry = nil
     end
     world.hero:stopAllActions()
-    world.hero:setDisplayFrame(world.frames:objectAtIndex(0))
+    world.hero:setDisplayFrame(tolua.cast(world.frames:objectAtIndex(0), "CCSpriteFrame"))
     world.marker:setVisible(false)
 end
 
@@ -124,7 +124,7 @@ local function buildWorld(scene, startScreen, button)
     local player = MapObject:create(PLAYER_ID)
     local frames = heroFrames()
     frames:retain()
-    local hero = CCSprite:createWithSpriteFrame(frames:objectAtIndex(0))
+    local hero = CCSprite:createWithSpriteFrame(tolua.cast(frames:objectAtIndex(0), "CCSpriteFrame"))
     hero:setAnchorPoint(ccp(0.5, 4 / HERO_FRAME_HEIGHT))  -- stands on its feet
     player:addChild(hero)
     layer:setPlayer(player)

@@ -6,7 +6,6 @@
 #include "host/foundation/NSFileManager.h"
 #include "host/foundation/NSUserDefaults.h"
 #include "host/foundation/Settings.h"
-#include "host/net/HTTPAllowList.h"
 #include "host/net/Reachability.h"
 
 #include "base/Clock.h"
@@ -42,8 +41,6 @@ void isolateHostServices(const std::string& root)
     host::CredentialStore::purge();
     host::CredentialStore::usePrivateFile(root + "/keyring/credentials.json");
     host::Settings::hostSettings()->clear();
-    host::Settings::hostSettings()->setValue(host::Settings::kAllowedHosts, "127.0.0.1");
-    host::HTTPAllowList::shared()->removeAllAddedHosts();
     host::Reachability::setProbe(
         [](const std::string&) { return host::Reachability::ReachableViaWiFi; });
 }
@@ -56,7 +53,6 @@ void restoreHostServices()
     host::CredentialStore::purge();
     host::CredentialStore::usePrivateFile("");
     host::Settings::hostSettings()->clear();
-    host::HTTPAllowList::shared()->removeAllAddedHosts();
     host::Reachability::setProbe(nullptr);
     base::Clock::useRealTime();
 }

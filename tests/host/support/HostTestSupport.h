@@ -12,8 +12,8 @@ bool pumpUntil(const std::function<bool()>& done, double realSeconds = 10.0);
 
 // Puts the host's shared services into a known state for one test: the calling thread is the
 // main thread, the documents folder (and so the user defaults) is `root`/Documents, the
-// credential store uses the private file `root`/keyring/credentials.json, 127.0.0.1 is the
-// only allowed host and every host counts as reachable over WiFi. restoreHostServices()
+// credential store uses the private file `root`/keyring/credentials.json and every host
+// counts as reachable over WiFi. restoreHostServices()
 // undoes it (call it before `root` goes).
 void isolateHostServices(const std::string& root);
 void restoreHostServices();

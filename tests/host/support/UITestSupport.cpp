@@ -22,6 +22,26 @@
 
 namespace hosttest {
 
+namespace {
+
+// Depth first, as the drawing lays out the views it shows; the children are held while they
+// lay out, as one's layout may take a sibling away.
+void layOutShownViews(host::UIView* view)
+{
+    if (view->isHidden() || view->presentationAlpha() <= 0.001)
+    {
+        return;
+    }
+    view->layoutIfNeeded();
+    const std::vector<std::shared_ptr<host::UIView>> children = view->subviews();
+    for (const std::shared_ptr<host::UIView>& child : children)
+    {
+        layOutShownViews(child.get());
+    }
+}
+
+} // namespace
+
 bool Pixel::near(int red, int green, int blue, int tolerance) const
 {
     return std::abs(r - red) <= tolerance && std::abs(g - green) <= tolerance &&
@@ -66,6 +86,7 @@ void UIKitTest::start(const std::string& profile)
 void UIKitTest::stop()
 {
     m_frameStale = true;
+    m_pictureBehind = false;
     host::UIAlertView::removeAllAlerts();
     host::UIKeyboardService::shared()->reset();
     host::UIApplication::sharedApplication()->reset();
@@ -94,15 +115,46 @@ void UIKitTest::frames(int count)
         base::FrameLoop::sharedFrameLoop()->runFrame();
     }
     m_frameStale = true;
+    m_pictureBehind = false;
 }
 
 void UIKitTest::seconds(double duration)
 {
-    frames((int)std::ceil(duration / host::UIFrameStages::kFrameInterval));
+    undrawnFrames((int)std::ceil(duration / host::UIFrameStages::kFrameInterval));
+}
+
+void UIKitTest::undrawnFrames(int count)
+{
+    for (int i = 0; i < count; i++)
+    {
+        base::Clock::advance(host::UIFrameStages::kFrameInterval);
+        base::FrameLoop::sharedFrameLoop()->runFrameWithout(base::FrameLoop::kPresent);
+        layOutWindows();
+    }
+    m_frameStale = true;
+    m_pictureBehind = m_pictureBehind || count > 0;
+}
+
+void UIKitTest::layOutWindows()
+{
+    for (host::UIWindow* shown : host::UIApplication::sharedApplication()->windowsInDrawingOrder())
+    {
+        layOutShownViews(shown);
+    }
+}
+
+void UIKitTest::drawWhenBehind()
+{
+    if (m_pictureBehind)
+    {
+        m_pictureBehind = false;
+        host::UIFrameStages::present();
+    }
 }
 
 Pixel UIKitTest::pixelAtPixel(int x, int y)
 {
+    drawWhenBehind();
     base::GLSurface* surface = base::GLSurface::shared();
     if (m_frameStale && surface)
     {
@@ -129,6 +181,7 @@ Pixel UIKitTest::pixelAt(double x, double y)
 
 bool UIKitTest::saveFrame(const std::string& path)
 {
+    drawWhenBehind();
     std::vector<unsigned char> rgba;
     int w = 0, h = 0;
     base::GLSurface* surface = base::GLSurface::shared();

@@ -38,6 +38,10 @@ protected:
 
     // Runs frames of 1/60 s (input, run loop, drawing).
     void frames(int count = 1);
+    // Frames of 1/60 s with the input and the run loop served and the views laid out as in
+    // frames(), but nothing drawn: a long wait costs no pictures, and the one a test looks at
+    // afterwards is drawn when it does.
+    void undrawnFrames(int count);
     void seconds(double duration);
 
     // The frame's pixel under a window point (its centre pixel), and at a pixel.
@@ -60,6 +64,11 @@ protected:
 private:
     void start(const std::string& profile);
     void stop();
+    // what the drawing does to the views besides drawing them
+    void layOutWindows();
+    // draws the views as they stand when frames have passed undrawn since the last picture
+    void drawWhenBehind();
+    bool m_pictureBehind = false;
     // the frame as last read back; frames() makes it stale
     std::vector<unsigned char> m_frame;
     int m_frameWidth = 0;

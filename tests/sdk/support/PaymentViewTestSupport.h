@@ -60,7 +60,7 @@ protected:
     // Whether the container has gone and the facade no longer shows anything.
     bool paymentClosed() const;
     // Runs frames while nothing is expected to change, so a wrong change would show.
-    void settle(int count = 30) { frames(count); }
+    void settle(int count = 30) { undrawnFrames(count); }
 
     std::shared_ptr<RelayingAppDelegate> appDelegate;
 

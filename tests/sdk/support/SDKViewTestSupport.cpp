@@ -132,7 +132,7 @@ void SDKViewTest::settledFrames(int count)
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (int i = 0; i < count; ++i)
     {
-        frames(1);
+        undrawnFrames(1);
         // What the frame's timers started in the background (the SMS countdowns' ticks) ends
         // before the next frame, so the next one shows it, whatever the threads' pace.
         while (!host::GlobalQueue::shared()->isIdle() && std::chrono::steady_clock::now() < limit)

@@ -73,7 +73,8 @@ protected:
     // Runs frames until done, at most for the real seconds (a guard against a hang); the
     // background work a frame started ends before the next frame.
     bool runUntil(const std::function<bool()>& done, double realSeconds = 10);
-    // Frames, each followed by the end of the background work it started.
+    // Frames, each followed by the end of the background work it started; undrawn, as in
+    // seconds(): the views are drawn when a test looks at them.
     void settledFrames(int count);
     // Initialises the SDK against the service; true once it answered "VXCSH_000".
     bool initialise();

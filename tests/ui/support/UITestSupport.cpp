@@ -8,6 +8,7 @@
 #include "SimpleAudioEngine.h"
 #include "app/services/Persistent.h"
 #include "base/Clock.h"
+#include "base/JSONReader.h"
 #include "common/ScratchFolder.h"
 #include "engine/support/CoreTestSupport.h"
 #include "ui/GameTouchLabel.h"
@@ -188,10 +189,8 @@ bool TouchCatcher::ccTouchBegan(CCTouch*, CCEvent*)
 Json::Value parseJson(const std::string& text)
 {
     Json::Value value;
-    Json::CharReaderBuilder builder;
     std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors))
+    EXPECT_TRUE(base::JSONReader::parse(text, value, base::JSONReader::kWithComments, &errors))
         << errors << text;
     return value;
 }

@@ -1,8 +1,11 @@
 #include "world/support/ReferencePathFinder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
+#include "world/map/CellGrid.h"
 #include "world/path/MCRay.h"
 
 USING_NS_CC;
@@ -27,6 +30,137 @@ ReferencePathFinder::ReferencePathFinder(QZRM::PathGrid& grid, bool newestFirst)
     : m_grid(grid)
     , m_newestFirst(newestFirst)
 {}
+
+CCPoint ReferencePathFinder::pointToCell(const CCPoint& point)
+{
+    const QZRM::CellGrid* grid = m_grid.cellGrid();
+    if (!grid || !grid->cellWidth() || !grid->cellHeight())
+    {
+        return CCPointZero;
+    }
+    const float cw = (float)grid->cellWidth(), ch = (float)grid->cellHeight();
+    const float mh = (float)grid->mapHeight();
+    return CCPoint((float)(int)(point.x / cw), (float)(int)((mh - point.y) / ch));
+}
+
+CCPoint ReferencePathFinder::cellToPoint(const CCPoint& cell)
+{
+    const QZRM::CellGrid* grid = m_grid.cellGrid();
+    if (!grid)
+    {
+        return CCPointZero;
+    }
+    const float cw = (float)grid->cellWidth(), ch = (float)grid->cellHeight();
+    const float mh = (float)grid->mapHeight();
+    const float top = mh - cell.y * ch;
+    return CCPoint((float)(int)(cell.x * cw + cw * 0.5f), (float)(int)(top - ch * 0.5));
+}
+
+bool ReferencePathFinder::isCellFree(const CCPoint& cell)
+{
+    return !m_grid.isBlock(cellToPoint(cell));
+}
+
+std::vector<CCPoint> ReferencePathFinder::walkableNeighbours(const CCPoint& cell)
+{
+    const float x = cell.x, y = cell.y;
+    const CCPoint up(x, y - 1), left(x - 1, y), down(x, y + 1), right(x + 1, y);
+    const bool upFree = isCellFree(up), leftFree = isCellFree(left);
+    const bool downFree = isCellFree(down), rightFree = isCellFree(right);
+    std::vector<CCPoint> free;
+    if (upFree)
+        free.push_back(up);
+    if (leftFree)
+        free.push_back(left);
+    if (downFree)
+        free.push_back(down);
+    if (rightFree)
+        free.push_back(right);
+    const struct
+    {
+        bool sides;
+        CCPoint cell;
+    } diagonals[] = {{upFree && leftFree, CCPoint(x - 1, y - 1)},
+                     {leftFree && downFree, CCPoint(x - 1, y + 1)},
+                     {downFree && rightFree, CCPoint(x + 1, y + 1)},
+                     {upFree && rightFree, CCPoint(x + 1, y - 1)}};
+    for (const auto& d : diagonals)
+    {
+        if (d.sides && isCellFree(d.cell))
+            free.push_back(d.cell);
+    }
+    return free;
+}
+
+bool ReferencePathFinder::isBlockBetween(const CCPoint& a, const CCPoint& b)
+{
+    const QZRM::CellGrid* grid = m_grid.cellGrid();
+    if (!grid || !grid->cellWidth() || !grid->cellHeight())
+    {
+        return true;
+    }
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const int adx = std::abs((int)dx), ady = std::abs((int)dy);
+    float k = 0, c = 0;
+    if (adx != 0 && ady != 0)
+    {
+        k = dy / dx;
+        c = a.y - k * a.x;
+    }
+    if (adx > ady)
+    {
+        const int cw = (int)grid->cellWidth();
+        float v = std::min(a.x, b.x);
+        while (v < std::max(a.x, b.x))
+        {
+            if (!(v == std::floor(v) && (int)v % cw == 0))
+                v = (float)(cw * ((int)v / cw + 1));
+            if (isBorderPointBlocked(ady == 0 ? CCPoint(v, a.y) : CCPoint(v, c + k * v)))
+                return true;
+            v += (float)cw;
+        }
+        return false;
+    }
+    const int ch = (int)grid->cellHeight();
+    float v = std::min(a.y, b.y);
+    while (v < std::max(a.y, b.y))
+    {
+        if (!(v == std::floor(v) && (int)v % ch == 0))
+            v = (float)(ch * ((int)v / ch + 1));
+        if (isBorderPointBlocked(adx == 0 ? CCPoint(a.x, v) : CCPoint((v - c) / k, v)))
+            return true;
+        v += (float)ch;
+    }
+    return false;
+}
+
+bool ReferencePathFinder::isBorderPointBlocked(const CCPoint& p)
+{
+    const QZRM::CellGrid* grid = m_grid.cellGrid();
+    if (!grid || !grid->cellWidth() || !grid->cellHeight())
+    {
+        return true;
+    }
+    const int cw = (int)grid->cellWidth(), ch = (int)grid->cellHeight();
+    const bool vertical = p.x == std::floor(p.x) && (int)p.x % cw == 0;
+    const bool horizontal = p.y == std::floor(p.y) && (int)p.y % ch == 0;
+    const float tx = (float)(int)p.x, ty = (float)(int)p.y;
+    const float left = p.x - (float)cw, below = p.y - (float)ch;
+    if (vertical && horizontal)
+    {
+        return m_grid.isBlock(CCPoint(left, below)) || m_grid.isBlock(CCPoint(p.x, below)) ||
+               m_grid.isBlock(CCPoint(left, p.y)) || m_grid.isBlock(p);
+    }
+    if (vertical)
+    {
+        return m_grid.isBlock(CCPoint(left, ty)) || m_grid.isBlock(CCPoint(p.x, ty));
+    }
+    if (horizontal)
+    {
+        return m_grid.isBlock(CCPoint(tx, below)) || m_grid.isBlock(CCPoint(tx, p.y));
+    }
+    return m_grid.isBlock(CCPoint(tx, ty));
+}
 
 void ReferencePathFinder::insertInOpen(std::vector<Step*>& open, Step* step)
 {
@@ -54,8 +188,8 @@ bool ReferencePathFinder::findPath(const CCPoint& source, const CCPoint& target,
     {
         return false;
     }
-    const CCPoint sourceCell = m_grid.pointToCell(source);
-    const CCPoint targetCell = m_grid.pointToCell(target);
+    const CCPoint sourceCell = pointToCell(source);
+    const CCPoint targetCell = pointToCell(target);
     if (sourceCell.equals(targetCell))
     {
         return false;
@@ -63,7 +197,7 @@ bool ReferencePathFinder::findPath(const CCPoint& source, const CCPoint& target,
     std::vector<std::unique_ptr<Step>> all;
     std::vector<Step*> open;
     std::vector<Step*> closed;
-    all.emplace_back(new Step{sourceCell, 0, 0, nullptr, m_grid.cellToPoint(sourceCell)});
+    all.emplace_back(new Step{sourceCell, 0, 0, nullptr, cellToPoint(sourceCell)});
     open.push_back(all.back().get());
     Step* found = nullptr;
     while (!open.empty())
@@ -76,11 +210,8 @@ bool ReferencePathFinder::findPath(const CCPoint& source, const CCPoint& target,
             found = current;
             break;
         }
-        CCArray* neighbours = m_grid.getWalkableNeighbours(current->cell);
-        for (unsigned int n = 0; n < neighbours->count(); ++n)
+        for (const CCPoint& cell : walkableNeighbours(current->cell))
         {
-            const CCPoint cell = CCPointFromString(
-                static_cast<CCString*>(neighbours->objectAtIndex(n))->getCString());
             bool inClosed = false;
             for (Step* s : closed)
                 inClosed = inClosed || s->cell.equals(cell);
@@ -109,7 +240,7 @@ bool ReferencePathFinder::findPath(const CCPoint& source, const CCPoint& target,
                 continue;
             }
             all.emplace_back(new Step{cell, current->g + 10, hScore(cell, targetCell), current,
-                                      m_grid.cellToPoint(cell)});
+                                      cellToPoint(cell)});
             insertInOpen(open, all.back().get());
         }
     }
@@ -185,7 +316,7 @@ void ReferencePathFinder::smooth(const CCPoint& source, const CCPoint& target,
     {
         for (int k = (int)p.size() - 1; k >= i + 2; --k)
         {
-            if (!m_grid.isBlockBetween(p[i], p[k]))
+            if (!isBlockBetween(p[i], p[k]))
             {
                 for (int j = k - 1; j >= i + 1; --j)
                     p.erase(p.begin() + j);

@@ -7,9 +7,11 @@
 #include "world/path/PathGrid.h"
 
 // The path finder exactly as the game's rules state it, as slow as they state it: plain open
-// and closed lists searched by cell, the open list kept sorted by insertion, neighbours read
-// back from their text form, then the two smoothing passes. The client's fast search must
-// give the same waypoints on every grid.
+// and closed lists searched by cell, the open list kept sorted by insertion, then the two
+// smoothing passes. It asks the grid only whether a
+// point is blocked and for its sizes: the conversions, the neighbours and the line of sight
+// are written out here again, so the client's faster ones are held to the rules, not to
+// themselves. The client must give the same waypoints on every grid.
 namespace worldtest {
 
 struct ReferenceWaypoint
@@ -40,6 +42,13 @@ private:
         Step* parent;
         cocos2d::CCPoint mapPosition;
     };
+
+    cocos2d::CCPoint pointToCell(const cocos2d::CCPoint& point);
+    cocos2d::CCPoint cellToPoint(const cocos2d::CCPoint& cell);
+    bool isCellFree(const cocos2d::CCPoint& cell);
+    std::vector<cocos2d::CCPoint> walkableNeighbours(const cocos2d::CCPoint& cell);
+    bool isBlockBetween(const cocos2d::CCPoint& a, const cocos2d::CCPoint& b);
+    bool isBorderPointBlocked(const cocos2d::CCPoint& point);
 
     void insertInOpen(std::vector<Step*>& open, Step* step);
     void smooth(const cocos2d::CCPoint& source, const cocos2d::CCPoint& target,

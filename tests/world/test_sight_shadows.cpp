@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/support/CoreTestSupport.h"
+#include "world/map/CellGrid.h"
+#include "world/path/PathGrid.h"
+#include "world/path/SightShadows.h"
+#include "world/support/TestGrids.h"
+
+USING_NS_CC;
+using QZRM::CellGrid;
+using QZRM::PathGrid;
+using QZRM::SightShadows;
+
+namespace {
+
+CellGrid scatteredGrid(std::mt19937& random, int side, unsigned cellSize, int density)
+{
+    std::vector<unsigned char> bytes(static_cast<size_t>(side) * side);
+    for (unsigned char& byte : bytes)
+    {
+        byte = static_cast<int>(random() % 100) < density ? 1 : 0;
+    }
+    CellGrid cells;
+    cells.init(cellSize, cellSize, static_cast<unsigned>(side), static_cast<unsigned>(side),
+               static_cast<uint32_t>(side) * cellSize, static_cast<uint32_t>(side) * cellSize,
+               bytes.data());
+    return cells;
+}
+
+} // namespace
+
+// What the shadows hide the sight test must find blocked, from points anywhere in a cell to
+// points anywhere, once they know the cells that earlier tests found; and on scattered walls
+// they hide most far points.
+TEST(SightShadows, HideOnlyBlockedSegments)
+{
+    std::mt19937 random(7);
+    const struct
+    {
+        unsigned cellSize;
+        int density;
+    } cases[] = {{16, 20}, {16, 30}, {10, 10}, {2, 25}, {32, 15}};
+    for (const auto& c : cases)
+    {
+        CellGrid cells = scatteredGrid(random, 96, c.cellSize, c.density);
+        PathGrid grid(&cells);
+        const float size = static_cast<float>(cells.mapWidth());
+        std::uniform_real_distribution<float> anywhere(0, size);
+        int far = 0, hidden = 0;
+        for (int n = 0; n < 300; ++n)
+        {
+            // whole, half and quarter pixels
+            const float grain = n % 3 == 0 ? 1.0f : 4.0f;
+            auto point = [&]() {
+                return CCPoint(std::floor(anywhere(random) * grain) / grain,
+                               std::floor(anywhere(random) * grain) / grain);
+            };
+            const CCPoint from = point();
+            SightShadows shadows(grid, from);
+            QZRM::SightHint hint;
+            for (int k = 0; k < 80; ++k)
+            {
+                const CCPoint to = point();
+                const bool hides = shadows.hides(to);
+                const bool blocked = grid.isBlockBetween(from, to, hint);
+                ASSERT_TRUE(!hides || blocked)
+                    << "cells of " << c.cellSize << ", from (" << from.x << "," << from.y
+                    << ") to (" << to.x << "," << to.y << ")";
+                if (blocked)
+                {
+                    shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
+                }
+                if (k >= 40 && ccpDistance(from, to) > 12 * c.cellSize + 100)
+                {
+                    ++far;
+                    hidden += hides ? 1 : 0;
+                }
+            }
+        }
+        if (c.density >= 20 && c.cellSize > 2)
+        {
+            EXPECT_GT(hidden, far / 2) << "cells of " << c.cellSize;
+        }
+    }
+}
+
+// Mirrored maps, maps not made of whole cells, cells that are not square and grids with rules
+// of their own: nothing is hidden.
+TEST(SightShadows, HideNothingWhereTheLinesAreNotTheCellsEdges)
+{
+    std::mt19937 random(8);
+    CellGrid mirrored = scatteredGrid(random, 40, 16, 40);
+    mirrored.setMirrorMode(1);
+    CellGrid wider = worldtest::textGrid(std::vector<std::string>(40, std::string(40, '#')), 16, 16,
+                                         40 * 16 + 5, 40 * 16);
+    CellGrid oblong =
+        worldtest::textGrid(std::vector<std::string>(40, std::string(40, '#')), 16, 8);
+    worldtest::RectBlockedGrid ruled(
+        worldtest::textGrid(std::vector<std::string>(40, std::string(40, '#'))));
+    CellGrid square = worldtest::textGrid(std::vector<std::string>(40, std::string(40, '#')));
+    PathGrid mirroredGrid(&mirrored), widerGrid(&wider), oblongGrid(&oblong), squareGrid(&square);
+    auto hidesAfterEveryCell = [](PathGrid& grid) {
+        SightShadows shadows(grid, CCPoint(200, 150));
+        for (int row = 0; row < 40; ++row)
+        {
+            for (int column = 0; column < 40; ++column)
+            {
+                shadows.hideBehindCell(column, row);
+            }
+        }
+        return shadows.hides(CCPoint(20, 30)) || shadows.hides(CCPoint(390, 310));
+    };
+    for (PathGrid* grid : std::vector<PathGrid*>{&mirroredGrid, &widerGrid, &oblongGrid, &ruled})
+    {
+        EXPECT_FALSE(hidesAfterEveryCell(*grid));
+    }
+    // where they are, the same cells hide
+    EXPECT_TRUE(hidesAfterEveryCell(squareGrid));
+}

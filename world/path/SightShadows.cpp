@@ -1,0 +1,216 @@
+#include "world/path/SightShadows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "world/map/CellGrid.h"
+#include "world/path/PathGrid.h"
+
+USING_NS_CC;
+
+namespace QZRM {
+
+namespace {
+
+// How far inside a cell's span a crossing must lie: far more than the rounding of the sight
+// test's float line, and off the grid lines, where the test asks other cells.
+const double kMargin = 0.25;
+// Cells farther than this from the point's cell (in columns or rows) do not hide.
+const int kFarthestCell = 8;
+// Maps this large leave too little of the margin to the float line.
+const unsigned kLargestMap = 65536;
+
+// The direction of (dx, dy) counter-clockwise from +x: 0 to 8, 2 a quarter turn, monotone in
+// the angle, and 4 apart for opposite directions.
+inline double pseudoAngle(double dx, double dy)
+{
+    if (dy >= 0)
+    {
+        return dx >= 0 ? 2 * dy / (dx + dy) : 2 + 2 * -dx / (-dx + dy);
+    }
+    return dx < 0 ? 4 + 2 * -dy / (-dx - dy) : 6 + 2 * dx / (dx - dy);
+}
+
+} // namespace
+
+SightShadows::SightShadows()
+    : m_bKnown(false)
+    , m_fromX(0)
+    , m_fromY(0)
+    , m_cellSize(0)
+    , m_mapHeight(0)
+    , m_column(0)
+    , m_row(0)
+    , m_reach(0)
+    , m_lastAlongX(0)
+    , m_lastAlongY(0)
+{}
+
+SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
+    : m_bKnown(false)
+    , m_fromX(from.x)
+    , m_fromY(from.y)
+    , m_cellSize(0)
+    , m_mapHeight(0)
+    , m_column(0)
+    , m_row(0)
+    , m_reach(0)
+    , m_lastAlongX(0)
+    , m_lastAlongY(0)
+{
+    const CellGrid* cells = grid.cellGrid();
+    if (!cells || !grid.isBlockedByCellsAlone() || !cells->hasCells())
+    {
+        return;
+    }
+    // the sight test's lines must be the cells' edges, which the mirror modes move
+    const unsigned size = cells->cellWidth();
+    if (size < 2 || cells->cellHeight() != size || cells->mirrorMode() != 0 ||
+        cells->mapWidth() != cells->columns() * size ||
+        cells->mapHeight() != cells->rows() * size || cells->mapWidth() > kLargestMap ||
+        cells->mapHeight() > kLargestMap)
+    {
+        return;
+    }
+    const float mapWidth = static_cast<float>(cells->mapWidth());
+    m_mapHeight = static_cast<float>(cells->mapHeight());
+    if (!(from.x > 0 && from.x < mapWidth && from.y > 0 && from.y < m_mapHeight))
+    {
+        return;
+    }
+    m_bKnown = true;
+    m_cellSize = static_cast<float>(size);
+    m_column = static_cast<int>(from.x / m_cellSize);
+    m_row = static_cast<int>((m_mapHeight - from.y) / m_cellSize);
+}
+
+// A segment that walks along x samples every vertical line it crosses; on the cell's left
+// side the cell to the right is asked, on its right side the cell to the left, at the row of
+// the truncated y, which holds the cell from a pixel above its bottom edge to a pixel above
+// its top edge. One that walks along y samples every horizontal line, asking the two rows
+// below the line at the truncated x: the cell answers on its top edge and on the line above.
+void SightShadows::hideBehindCell(int column, int row)
+{
+    // a far cell hides little, and would hold every hidden direction off to its distance
+    if (!m_bKnown || column < 0 || row < 0 || std::abs(column - m_column) > kFarthestCell ||
+        std::abs(row - m_row) > kFarthestCell)
+    {
+        return;
+    }
+    // a cell that blocks again was met in a direction it already hides no further
+    const std::pair<int, int> cell(column, row);
+    if (std::find(m_cells.begin(), m_cells.end(), cell) != m_cells.end())
+    {
+        return;
+    }
+    m_cells.push_back(cell);
+    const double size = m_cellSize;
+    const double left = column * size;
+    const double top = m_mapHeight - row * size;
+    const double bottom = top - size;
+    const double low = bottom + 1 + kMargin;
+    const double high = top + 1 - kMargin;
+    const double right = left + size;
+    for (double x : {left, right})
+    {
+        if (std::fabs(x - m_fromX) >= 0.5)
+        {
+            hideBehindSide(m_alongX, x - m_fromX, low - m_fromY, x - m_fromX, high - m_fromY);
+        }
+    }
+    for (double y : {top, top + size})
+    {
+        if (std::fabs(y - m_fromY) >= 0.5)
+        {
+            hideBehindSide(m_alongY, left + kMargin - m_fromX, y - m_fromY,
+                           right - kMargin - m_fromX, y - m_fromY);
+        }
+    }
+}
+
+// The directions through a side, seen from the point, which does not lie on its line: less
+// than half a turn, across 0 when the angles lie more than 4 apart. They are hidden beyond
+// the side's farther end, and a pixel more for the float line.
+void SightShadows::hideBehindSide(std::vector<Arc>& arcs, double dx1, double dy1, double dx2,
+                                  double dy2)
+{
+    const double farther = std::sqrt(std::max(dx1 * dx1 + dy1 * dy1, dx2 * dx2 + dy2 * dy2)) + 1;
+    m_reach = std::max(m_reach, farther * farther);
+    const double a = pseudoAngle(dx1, dy1);
+    const double b = pseudoAngle(dx2, dy2);
+    const double low = std::min(a, b);
+    const double high = std::max(a, b);
+    if (high - low > 4)
+    {
+        addArc(arcs, high, 8);
+        addArc(arcs, 0, low);
+    }
+    else
+    {
+        addArc(arcs, low, high);
+    }
+}
+
+// Arcs that meet or overlap become one: a direction in it lies in one of them.
+void SightShadows::addArc(std::vector<Arc>& arcs, double low, double high)
+{
+    std::vector<Arc>::iterator first = arcs.begin();
+    while (first != arcs.end() && first->high < low)
+    {
+        ++first;
+    }
+    Arc merged = {low, high};
+    std::vector<Arc>::iterator last = first;
+    while (last != arcs.end() && last->low <= high)
+    {
+        merged.low = std::min(merged.low, last->low);
+        merged.high = std::max(merged.high, last->high);
+        ++last;
+    }
+    arcs.insert(arcs.erase(first, last), merged);
+}
+
+bool SightShadows::holds(const std::vector<Arc>& arcs, double angle, size_t& last)
+{
+    if (last < arcs.size() && arcs[last].low <= angle && angle <= arcs[last].high)
+    {
+        return true;
+    }
+    std::vector<Arc>::const_iterator after = std::upper_bound(
+        arcs.begin(), arcs.end(), angle, [](double a, const Arc& arc) { return a < arc.low; });
+    if (after == arcs.begin() || (after - 1)->high < angle)
+    {
+        return false;
+    }
+    last = static_cast<size_t>(after - 1 - arcs.begin());
+    return true;
+}
+
+bool SightShadows::hides(const CCPoint& to) const
+{
+    if (!m_bKnown)
+    {
+        return false;
+    }
+    // the test's own differences: a walk with one of them under a pixel keeps that coordinate
+    // at the point's, off the line the shadows assume
+    const float dx = to.x - m_fromX;
+    const float dy = to.y - m_fromY;
+    const int absDx = std::abs(static_cast<int>(dx));
+    const int absDy = std::abs(static_cast<int>(dy));
+    if (absDx == 0 || absDy == 0)
+    {
+        return false;
+    }
+    const double length = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
+    if (length <= m_reach)
+    {
+        return false;
+    }
+    const double angle = pseudoAngle(dx, dy);
+    return absDx > absDy ? holds(m_alongX, angle, m_lastAlongX)
+                         : holds(m_alongY, angle, m_lastAlongY);
+}
+
+} // namespace QZRM
