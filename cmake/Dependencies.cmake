@@ -22,6 +22,16 @@ pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 # nettle carries the MD5 and DES primitives of the host's crypto services.
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 
+# The libraries the program opens only when a run first needs them (base/SharedLibrary.h): a
+# window and sound (SDL2, SDL2_mixer), HTTP (curl), the keyring (libsecret). The code builds
+# against their headers alone; linking them would load them, and all they depend on, into
+# every run before main.
+foreach(lazy SDL2 SDL2_MIXER CURL LIBSECRET)
+  add_library(headers_${lazy} INTERFACE)
+  target_include_directories(headers_${lazy} SYSTEM INTERFACE ${${lazy}_INCLUDE_DIRS})
+  target_compile_options(headers_${lazy} INTERFACE ${${lazy}_CFLAGS_OTHER})
+endforeach()
+
 # tolua++ ships only a static library and its header, without pkg-config data.
 find_library(TOLUA_LIBRARY NAMES tolua++5.1 REQUIRED)
 find_path(TOLUA_INCLUDE_DIR tolua++.h REQUIRED)

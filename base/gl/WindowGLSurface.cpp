@@ -1,8 +1,7 @@
 #include "base/gl/WindowGLSurface.h"
 
-#include <SDL.h>
-
 #include "base/Log.h"
+#include "base/gl/SDLLibrary.h"
 
 namespace base {
 
@@ -17,56 +16,62 @@ bool WindowGLSurface::init(int width, int height, const std::string& title)
     {
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    m_sdl = SDLLibrary::shared();
+    if (!m_sdl)
     {
-        Log::write(std::string("window surface: SDL cannot start video: ") + SDL_GetError());
+        Log::write("window surface: SDL2 cannot be loaded");
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    if (m_sdl->InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        Log::write(std::string("window surface: SDL cannot start video: ") + m_sdl->GetError());
+        return false;
+    }
+    m_sdl->GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    m_sdl->GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    m_sdl->GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    m_sdl->GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    m_sdl->GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    m_sdl->GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    m_sdl->GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    m_sdl->GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    m_sdl->GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    m_sdl->GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
-    m_window = SDL_CreateWindow(title.empty() ? "gameclient" : title.c_str(),
-                                SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    m_window = m_sdl->CreateWindow(title.empty() ? "gameclient" : title.c_str(),
+                                   SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     if (!m_window)
     {
         Log::write("window surface: cannot open a " + std::to_string(width) + "x" +
-                   std::to_string(height) + " window: " + SDL_GetError());
+                   std::to_string(height) + " window: " + m_sdl->GetError());
         destroy();
         return false;
     }
-    m_context = SDL_GL_CreateContext(m_window);
+    m_context = m_sdl->GL_CreateContext(m_window);
     if (!m_context)
     {
         Log::write(std::string("window surface: cannot create a GL ES 2 context: ") +
-                   SDL_GetError());
+                   m_sdl->GetError());
         destroy();
         return false;
     }
     // The program's loop paces the frames itself.
-    SDL_GL_SetSwapInterval(0);
-    SDL_StopTextInput();
+    m_sdl->GL_SetSwapInterval(0);
+    m_sdl->StopTextInput();
     return makeCurrent();
 }
 
 bool WindowGLSurface::makeCurrent()
 {
-    return m_window && m_context && SDL_GL_MakeCurrent(m_window, (SDL_GLContext)m_context) == 0;
+    return m_window && m_context && m_sdl->GL_MakeCurrent(m_window, (SDL_GLContext)m_context) == 0;
 }
 
 void WindowGLSurface::swapNow()
 {
     if (m_window)
     {
-        SDL_GL_SwapWindow(m_window);
+        m_sdl->GL_SwapWindow(m_window);
     }
 }
 
@@ -76,39 +81,55 @@ bool WindowGLSurface::resizeTo(int width, int height)
     {
         return false;
     }
-    SDL_SetWindowSize(m_window, width, height);
+    m_sdl->SetWindowSize(m_window, width, height);
     return true;
 }
 
 void WindowGLSurface::setTextInputActive(bool active)
 {
+    if (!m_sdl)
+    {
+        return;
+    }
     if (active)
     {
-        SDL_StartTextInput();
+        m_sdl->StartTextInput();
     }
     else
     {
-        SDL_StopTextInput();
+        m_sdl->StopTextInput();
     }
 }
 
 void WindowGLSurface::setTextInputRect(int x, int y, int width, int height)
 {
+    if (!m_sdl)
+    {
+        return;
+    }
     SDL_Rect rect = {x, y, width, height};
-    SDL_SetTextInputRect(&rect);
+    m_sdl->SetTextInputRect(&rect);
 }
 
 std::string WindowGLSurface::clipboardText()
 {
-    char* text = SDL_GetClipboardText();
+    if (!m_sdl)
+    {
+        return std::string();
+    }
+    char* text = m_sdl->GetClipboardText();
     std::string result = text ? text : "";
-    SDL_free(text);
+    m_sdl->free(text);
     return result;
 }
 
 void WindowGLSurface::setClipboardText(const std::string& text)
 {
-    SDL_SetClipboardText(text.c_str());
+    if (!m_sdl)
+    {
+        return;
+    }
+    m_sdl->SetClipboardText(text.c_str());
 }
 
 namespace {
@@ -159,7 +180,7 @@ void WindowGLSurface::pollEvents(std::vector<WindowEvent>* events)
 {
     const int mouse = WindowEvent::kMouseTouchId;
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (m_sdl && m_sdl->PollEvent(&event))
     {
         switch (event.type)
         {
@@ -257,17 +278,21 @@ void WindowGLSurface::pollEvents(std::vector<WindowEvent>* events)
 
 void WindowGLSurface::destroy()
 {
+    if (!m_sdl)
+    {
+        return;
+    }
     if (m_context)
     {
-        SDL_GL_DeleteContext((SDL_GLContext)m_context);
+        m_sdl->GL_DeleteContext((SDL_GLContext)m_context);
         m_context = nullptr;
     }
     if (m_window)
     {
-        SDL_DestroyWindow(m_window);
+        m_sdl->DestroyWindow(m_window);
         m_window = nullptr;
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    m_sdl->QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace base

@@ -7,6 +7,8 @@ struct SDL_Window;
 
 namespace base {
 
+struct SDLLibrary;
+
 // An SDL2 window with a GL ES 2 context (works under Xvfb too). Its events come out as
 // WindowEvents: the left mouse button as one finger, touch-screen fingers as themselves,
 // typed and composed text, the keys with a meaning (Backspace, Return, Escape, Menu, Ctrl+V,
@@ -34,6 +36,8 @@ protected:
 private:
     void destroy();
 
+    // set by init: SDL2 is loaded when the first window opens
+    const SDLLibrary* m_sdl = nullptr;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_mouseDown = false;

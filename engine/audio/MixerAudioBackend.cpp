@@ -1,8 +1,8 @@
 #include "MixerAudioBackend.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
 #include "CCCommon.h"
+#include "base/gl/SDLLibrary.h"
 #if __has_include("CCFileUtils.h")
 #include "CCFileUtils.h"
 #define GC_AUDIO_HAS_FILE_UTILS 1
@@ -16,6 +16,50 @@ const int kMixerFrequency = 44100;
 const int kMixerChannels = 2;
 const int kMixerChunkSize = 1024;
 const int kEffectChannels = 32;
+
+#define GC_MIXER_FUNCTIONS(X)                                                                      \
+    X(Init, Mix_Init)                                                                              \
+    X(Quit, Mix_Quit)                                                                              \
+    X(OpenAudio, Mix_OpenAudio)                                                                    \
+    X(CloseAudio, Mix_CloseAudio)                                                                  \
+    X(AllocateChannels, Mix_AllocateChannels)                                                      \
+    X(LoadMUS, Mix_LoadMUS)                                                                        \
+    X(LoadWAV_RW, Mix_LoadWAV_RW)                                                                  \
+    X(FreeMusic, Mix_FreeMusic)                                                                    \
+    X(FreeChunk, Mix_FreeChunk)                                                                    \
+    X(PlayMusic, Mix_PlayMusic)                                                                    \
+    X(PlayChannelTimed, Mix_PlayChannelTimed)                                                      \
+    X(HaltMusic, Mix_HaltMusic)                                                                    \
+    X(HaltChannel, Mix_HaltChannel)                                                                \
+    X(PauseMusic, Mix_PauseMusic)                                                                  \
+    X(ResumeMusic, Mix_ResumeMusic)                                                                \
+    X(RewindMusic, Mix_RewindMusic)                                                                \
+    X(PlayingMusic, Mix_PlayingMusic)                                                              \
+    X(PausedMusic, Mix_PausedMusic)                                                                \
+    X(Playing, Mix_Playing)                                                                        \
+    X(Pause, Mix_Pause)                                                                            \
+    X(Resume, Mix_Resume)                                                                          \
+    X(Volume, Mix_Volume)                                                                          \
+    X(VolumeMusic, Mix_VolumeMusic)                                                                \
+    X(GetChunk, Mix_GetChunk)
+
+// The SDL2_mixer functions the back end calls, loaded with the first back end: a run that
+// keeps the silent back end (headless, tests) never loads the mixer and its decoders.
+struct MixerLibrary
+{
+    GC_MIXER_FUNCTIONS(GC_LIBRARY_SLOT)
+
+    static const MixerLibrary* shared()
+    {
+        static MixerLibrary table;
+        static const bool loaded = base::SharedLibrary::open(
+            {"libSDL2_mixer-2.0.so.0"}, {GC_MIXER_FUNCTIONS(GC_LIBRARY_ENTRY)});
+        return loaded ? &table : nullptr;
+    }
+};
+
+const MixerLibrary* mix = nullptr;
+const base::SDLLibrary* sdl = nullptr;
 
 int toMixerVolume(float volume)
 {
@@ -50,48 +94,59 @@ MixerAudioBackend::~MixerAudioBackend()
 
 bool MixerAudioBackend::open()
 {
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
+    sdl = base::SDLLibrary::shared();
+    mix = sdl ? MixerLibrary::shared() : nullptr;
+    if (!mix)
     {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        cocos2d::CCLog("SimpleAudioEngine: SDL2_mixer cannot be loaded");
+        return false;
+    }
+    if (sdl->WasInit(SDL_INIT_AUDIO) == 0)
+    {
+        if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         {
-            cocos2d::CCLog("SimpleAudioEngine: audio init failed: %s", SDL_GetError());
+            cocos2d::CCLog("SimpleAudioEngine: audio init failed: %s", sdl->GetError());
             return false;
         }
         m_startedAudioSubsystem = true;
     }
     // Decoders that are missing only cost those formats; WAV always works.
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(kMixerFrequency, MIX_DEFAULT_FORMAT, kMixerChannels, kMixerChunkSize) != 0)
+    mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mix->OpenAudio(kMixerFrequency, MIX_DEFAULT_FORMAT, kMixerChannels, kMixerChunkSize) != 0)
     {
-        cocos2d::CCLog("SimpleAudioEngine: cannot open the audio device: %s", Mix_GetError());
+        cocos2d::CCLog("SimpleAudioEngine: cannot open the audio device: %s", sdl->GetError());
         close();
         return false;
     }
     m_opened = true;
-    int channels = Mix_AllocateChannels(kEffectChannels);
+    int channels = mix->AllocateChannels(kEffectChannels);
     m_channelOwners.assign(channels > 0 ? channels : 0, 0);
     return true;
 }
 
 void MixerAudioBackend::close()
 {
+    if (!mix)
+    {
+        return;
+    }
     if (m_opened)
     {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        mix->HaltChannel(-1);
+        mix->HaltMusic();
         freeMusic();
         for (auto& entry : m_chunks)
-            Mix_FreeChunk(entry.second);
+            mix->FreeChunk(entry.second);
         m_chunks.clear();
         m_effectChannels.clear();
         m_channelOwners.clear();
-        Mix_CloseAudio();
+        mix->CloseAudio();
         m_opened = false;
     }
-    Mix_Quit();
+    mix->Quit();
     if (m_startedAudioSubsystem)
     {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
         m_startedAudioSubsystem = false;
     }
 }
@@ -114,7 +169,7 @@ void MixerAudioBackend::freeMusic()
 {
     if (m_music)
     {
-        Mix_FreeMusic(m_music);
+        mix->FreeMusic(m_music);
         m_music = nullptr;
     }
     m_musicPath.clear();
@@ -124,13 +179,14 @@ Mix_Music* MixerAudioBackend::loadMusic(const std::string& path)
 {
     if (m_music && m_musicPath == path)
         return m_music;
-    Mix_Music* music = Mix_LoadMUS(resolvePath(path).c_str());
+    Mix_Music* music = mix->LoadMUS(resolvePath(path).c_str());
     if (!music)
     {
-        cocos2d::CCLog("SimpleAudioEngine: cannot load music %s: %s", path.c_str(), Mix_GetError());
+        cocos2d::CCLog("SimpleAudioEngine: cannot load music %s: %s", path.c_str(),
+                       sdl->GetError());
         return nullptr;
     }
-    Mix_HaltMusic();
+    mix->HaltMusic();
     freeMusic();
     m_music = music;
     m_musicPath = path;
@@ -142,11 +198,11 @@ Mix_Chunk* MixerAudioBackend::loadChunk(const std::string& path)
     auto it = m_chunks.find(path);
     if (it != m_chunks.end())
         return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(resolvePath(path).c_str());
+    Mix_Chunk* chunk = mix->LoadWAV_RW(sdl->RWFromFile(resolvePath(path).c_str(), "rb"), 1);
     if (!chunk)
     {
         cocos2d::CCLog("SimpleAudioEngine: cannot load effect %s: %s", path.c_str(),
-                       Mix_GetError());
+                       sdl->GetError());
         return nullptr;
     }
     m_chunks[path] = chunk;
@@ -155,7 +211,7 @@ Mix_Chunk* MixerAudioBackend::loadChunk(const std::string& path)
 
 void MixerAudioBackend::preloadMusic(const std::string& path)
 {
-    if (!Mix_PlayingMusic())
+    if (!mix->PlayingMusic())
         loadMusic(path);
 }
 
@@ -164,46 +220,46 @@ bool MixerAudioBackend::playMusic(const std::string& path, bool loop)
     Mix_Music* music = loadMusic(path);
     if (!music)
         return false;
-    Mix_VolumeMusic(m_musicVolume);
-    return Mix_PlayMusic(music, loop ? -1 : 1) == 0;
+    mix->VolumeMusic(m_musicVolume);
+    return mix->PlayMusic(music, loop ? -1 : 1) == 0;
 }
 
 void MixerAudioBackend::stopMusic(bool releaseData)
 {
-    Mix_HaltMusic();
+    mix->HaltMusic();
     if (releaseData)
         freeMusic();
 }
 
 void MixerAudioBackend::pauseMusic()
 {
-    Mix_PauseMusic();
+    mix->PauseMusic();
 }
 
 void MixerAudioBackend::resumeMusic()
 {
-    Mix_ResumeMusic();
+    mix->ResumeMusic();
 }
 
 void MixerAudioBackend::rewindMusic()
 {
     if (!m_music)
         return;
-    if (Mix_PlayingMusic())
-        Mix_RewindMusic();
+    if (mix->PlayingMusic())
+        mix->RewindMusic();
     else
-        Mix_PlayMusic(m_music, 1);
+        mix->PlayMusic(m_music, 1);
 }
 
 bool MixerAudioBackend::isMusicPlaying()
 {
-    return Mix_PlayingMusic() && !Mix_PausedMusic();
+    return mix->PlayingMusic() && !mix->PausedMusic();
 }
 
 void MixerAudioBackend::setMusicVolume(float volume)
 {
     m_musicVolume = toMixerVolume(volume);
-    Mix_VolumeMusic(m_musicVolume);
+    mix->VolumeMusic(m_musicVolume);
 }
 
 int MixerAudioBackend::channelOf(unsigned int soundId)
@@ -214,7 +270,7 @@ int MixerAudioBackend::channelOf(unsigned int soundId)
     int channel = it->second;
     // A finished effect's channel may already carry a newer one.
     if (channel < 0 || channel >= (int)m_channelOwners.size() ||
-        m_channelOwners[channel] != soundId || !Mix_Playing(channel))
+        m_channelOwners[channel] != soundId || !mix->Playing(channel))
     {
         m_effectChannels.erase(it);
         return -1;
@@ -227,13 +283,13 @@ bool MixerAudioBackend::playEffect(unsigned int soundId, const std::string& path
     Mix_Chunk* chunk = loadChunk(path);
     if (!chunk)
         return false;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = mix->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0)
     {
         cocos2d::CCLog("SimpleAudioEngine: no free channel for %s", path.c_str());
         return false;
     }
-    Mix_Volume(channel, m_effectsVolume);
+    mix->Volume(channel, m_effectsVolume);
     if (channel >= (int)m_channelOwners.size())
         m_channelOwners.resize(channel + 1, 0);
     if (unsigned int previous = m_channelOwners[channel])
@@ -252,14 +308,14 @@ void MixerAudioBackend::pauseEffect(unsigned int soundId)
 {
     int channel = channelOf(soundId);
     if (channel >= 0)
-        Mix_Pause(channel);
+        mix->Pause(channel);
 }
 
 void MixerAudioBackend::resumeEffect(unsigned int soundId)
 {
     int channel = channelOf(soundId);
     if (channel >= 0)
-        Mix_Resume(channel);
+        mix->Resume(channel);
 }
 
 void MixerAudioBackend::stopEffect(unsigned int soundId)
@@ -267,24 +323,24 @@ void MixerAudioBackend::stopEffect(unsigned int soundId)
     int channel = channelOf(soundId);
     if (channel < 0)
         return;
-    Mix_HaltChannel(channel);
+    mix->HaltChannel(channel);
     m_channelOwners[channel] = 0;
     m_effectChannels.erase(soundId);
 }
 
 void MixerAudioBackend::pauseAllEffects()
 {
-    Mix_Pause(-1);
+    mix->Pause(-1);
 }
 
 void MixerAudioBackend::resumeAllEffects()
 {
-    Mix_Resume(-1);
+    mix->Resume(-1);
 }
 
 void MixerAudioBackend::stopAllEffects()
 {
-    Mix_HaltChannel(-1);
+    mix->HaltChannel(-1);
     m_effectChannels.clear();
     m_channelOwners.assign(m_channelOwners.size(), 0);
 }
@@ -302,22 +358,22 @@ void MixerAudioBackend::unloadEffect(const std::string& path)
     // A chunk must not be freed while a channel still plays it.
     for (int channel = 0; channel < (int)m_channelOwners.size(); ++channel)
     {
-        if (Mix_GetChunk(channel) == it->second)
+        if (mix->GetChunk(channel) == it->second)
         {
-            Mix_HaltChannel(channel);
+            mix->HaltChannel(channel);
             if (unsigned int owner = m_channelOwners[channel])
                 m_effectChannels.erase(owner);
             m_channelOwners[channel] = 0;
         }
     }
-    Mix_FreeChunk(it->second);
+    mix->FreeChunk(it->second);
     m_chunks.erase(it);
 }
 
 void MixerAudioBackend::setEffectsVolume(float volume)
 {
     m_effectsVolume = toMixerVolume(volume);
-    Mix_Volume(-1, m_effectsVolume);
+    mix->Volume(-1, m_effectsVolume);
 }
 
 } // namespace CocosDenshion

@@ -85,6 +85,7 @@ bool CCDirector::init(void)
 
     m_fDeltaTime = 0.0f;
     m_bNextDeltaTimeZero = false;
+    m_bDepthBufferWritten = true;
     m_pLastUpdate = new struct cc_timeval();
     CCTime::gettimeofdayCocos2d(m_pLastUpdate, NULL);
 
@@ -162,7 +163,7 @@ void CCDirector::drawScene(void)
         m_pScheduler->update(m_fDeltaTime);
     }
 
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearFrame();
 
     // a scene change made during the tick shows from this frame on
     if (m_pNextScene)
@@ -187,6 +188,8 @@ void CCDirector::drawScene(void)
 
     kmGLPopMatrix();
 
+    // a depth test left on by what drew the frame (not only through setDepthTest)
+    m_bDepthBufferWritten = m_bDepthBufferWritten || glIsEnabled(GL_DEPTH_TEST);
     m_uTotalFrames++;
 
     if (m_pobOpenGLView)
@@ -198,6 +201,17 @@ void CCDirector::drawScene(void)
     {
         calculateMPF();
     }
+}
+
+void CCDirector::clearFrame(void)
+{
+    if (!m_bDepthBufferWritten)
+    {
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_bDepthBufferWritten = glIsEnabled(GL_DEPTH_TEST);
 }
 
 void CCDirector::calculateDeltaTime(void)
@@ -260,6 +274,8 @@ void CCDirector::setViewport()
 
 void CCDirector::setProjection(ccDirectorProjection kProjection)
 {
+    // set for a new view or size too, whose depth buffer holds anything until cleared
+    m_bDepthBufferWritten = true;
     CCSize size = m_obWinSizeInPoints;
 
     setViewport();
@@ -360,6 +376,7 @@ void CCDirector::setDepthTest(bool bOn)
 {
     if (bOn)
     {
+        m_bDepthBufferWritten = true;
         glClearDepthf(1.0f);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);

@@ -166,6 +166,8 @@ protected:
 
     /** Delta time since the last frame, from CCTime. */
     void calculateDeltaTime();
+    // the frame's colour, and its depth when a frame may have written it
+    void clearFrame();
 
 protected:
     CCEGLView* m_pobOpenGLView;
@@ -200,6 +202,11 @@ protected:
     float m_fDeltaTime;
 
     bool m_bNextDeltaTimeZero;
+
+    // Whether the depth buffer may hold more than its cleared value. Only a frame drawn with
+    // the depth test on writes it, and clearing it every frame costs a software rasterizer
+    // a tenth of a sprite frame, so it is cleared only after such a frame (and before the first).
+    bool m_bDepthBufferWritten;
 
     ccDirectorProjection m_eProjection;
 

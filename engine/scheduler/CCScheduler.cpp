@@ -22,7 +22,8 @@ struct _listEntry
 struct _hashSelectorEntry
 {
     CCObject* target;
-    CCArray* timers;
+    // retained; a plain vector, so the tick reaches each timer through one load
+    std::vector<CCTimer*> timers;
     bool paused;
     // taken out while the scheduler ran; freed at the end of its tick
     bool dead;
@@ -38,6 +39,7 @@ CCTimer::CCTimer()
     , m_fElapsed(-1)
     , m_bRunForever(false)
     , m_bUseDelay(false)
+    , m_bPlain(false)
     , m_uTimesExecuted(0)
     , m_uRepeat(0)
     , m_fDelay(0.0f)
@@ -78,6 +80,7 @@ bool CCTimer::initWithScriptHandler(int nHandler, float fSeconds)
     m_fInterval = fSeconds;
     m_bRunForever = true;
     m_bUseDelay = false;
+    m_bPlain = false;
     m_uRepeat = kCCRepeatForever;
     return true;
 }
@@ -98,10 +101,11 @@ bool CCTimer::initWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector, float 
     m_bUseDelay = (fDelay > 0.0f);
     m_uRepeat = nRepeat;
     m_bRunForever = (nRepeat == kCCRepeatForever);
+    m_bPlain = false;
     return true;
 }
 
-void CCTimer::trigger(float dt)
+inline void CCTimer::trigger(float dt)
 {
     if (m_pTarget && m_pfnSelector)
     {
@@ -109,24 +113,29 @@ void CCTimer::trigger(float dt)
     }
     if (m_nScriptHandler)
     {
-        CCScriptEngineProtocol* pEngine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-        if (pEngine)
-        {
-            pEngine->executeSchedule(m_nScriptHandler, dt);
-        }
+        triggerScript(dt);
+    }
+}
+
+void CCTimer::triggerScript(float dt)
+{
+    CCScriptEngineProtocol* pEngine = CCScriptEngineManager::sharedManager()->getScriptEngine();
+    if (pEngine)
+    {
+        pEngine->executeSchedule(m_nScriptHandler, dt);
     }
 }
 
 void CCTimer::update(float dt)
 {
-    if (m_fElapsed == -1)
-    {
-        m_fElapsed = 0;
-        m_uTimesExecuted = 0;
-        return;
-    }
+    tick(dt);
+}
 
-    if (m_bRunForever && !m_bUseDelay)
+// Small and in this file, so that the scheduler's tick takes the common case, a timer running
+// forever without a delay, in line.
+inline void CCTimer::tick(float dt)
+{
+    if (m_bPlain)
     {
         m_fElapsed += dt;
         if (m_fElapsed >= m_fInterval)
@@ -135,6 +144,18 @@ void CCTimer::update(float dt)
             m_fElapsed = 0;
             trigger(elapsed);
         }
+        return;
+    }
+    updateCounted(dt);
+}
+
+void CCTimer::updateCounted(float dt)
+{
+    if (m_fElapsed == -1)
+    {
+        m_fElapsed = 0;
+        m_uTimesExecuted = 0;
+        m_bPlain = m_bRunForever && !m_bUseDelay;
         return;
     }
 
@@ -148,6 +169,7 @@ void CCTimer::update(float dt)
             m_fElapsed = m_fElapsed - m_fDelay;
             m_uTimesExecuted += 1;
             m_bUseDelay = false;
+            m_bPlain = m_bRunForever;
             fired = true;
             trigger(elapsed);
         }
@@ -177,6 +199,7 @@ CCScheduler::CCScheduler(void)
     , m_pCurrentTarget(NULL)
     , m_bCurrentTargetSalvaged(false)
     , m_bUpdateHashLocked(false)
+    , m_bHasDeadEntries(false)
     , m_pScriptHandlerEntries(NULL)
 {}
 
@@ -202,11 +225,23 @@ _hashSelectorEntry* CCScheduler::findSelectorEntry(const CCObject* pTarget)
 void CCScheduler::removeHashElement(_hashSelectorEntry* pElement)
 {
     m_selectorIndex.erase(pElement->target);
-    pElement->timers->removeAllObjects();
+    releaseAllTimers(pElement);
     pElement->dead = true;
+    m_bHasDeadEntries = true;
     if (!m_bUpdateHashLocked)
     {
         purgeDeadEntries();
+    }
+}
+
+void CCScheduler::releaseAllTimers(_hashSelectorEntry* pElement)
+{
+    // emptied first, so a timer freed here cannot be reached through the entry again
+    std::vector<CCTimer*> timers;
+    timers.swap(pElement->timers);
+    for (CCTimer* pTimer : timers)
+    {
+        pTimer->release();
     }
 }
 
@@ -215,6 +250,7 @@ void CCScheduler::removeUpdateEntry(_listEntry* pEntry)
     if (m_bUpdateHashLocked)
     {
         pEntry->markedForDeletion = true;
+        m_bHasDeadEntries = true;
         return;
     }
     m_updateIndex.erase(pEntry->target);
@@ -224,12 +260,17 @@ void CCScheduler::removeUpdateEntry(_listEntry* pEntry)
 
 void CCScheduler::purgeDeadEntries()
 {
+    // most ticks remove nothing: the lists are walked only after a removal
+    if (!m_bHasDeadEntries)
+    {
+        return;
+    }
+    m_bHasDeadEntries = false;
     for (auto it = m_selectorTargets.begin(); it != m_selectorTargets.end();)
     {
         _hashSelectorEntry* pElement = *it;
         if (pElement->dead)
         {
-            pElement->timers->release();
             delete pElement;
             it = m_selectorTargets.erase(it);
         }
@@ -285,7 +326,6 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, 
     {
         pElement = new _hashSelectorEntry();
         pElement->target = pTarget;
-        pElement->timers = new CCArray(10);
         pElement->paused = bPaused;
         pElement->dead = false;
         pElement->timerIndex = 0;
@@ -299,9 +339,8 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, 
         CCAssert(pElement->paused == bPaused, "");
     }
 
-    for (unsigned int i = 0; i < pElement->timers->count(); ++i)
+    for (CCTimer* timer : pElement->timers)
     {
-        CCTimer* timer = (CCTimer*)pElement->timers->data->arr[i];
         if (pfnSelector == timer->getSelector())
         {
             CCLOG("CCScheduler#scheduleSelector. Selector already scheduled. Updating interval "
@@ -315,8 +354,8 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, 
     CCTimer* pTimer = new CCTimer();
     pTimer->initWithTarget(pTarget, pfnSelector, fInterval, repeat, delay);
     pTimer->m_pScheduler = this;
-    pElement->timers->addObject(pTimer);
-    pTimer->release();
+    // the reference new gave is the entry's
+    pElement->timers.push_back(pTimer);
 }
 
 bool CCScheduler::isScheduledForTarget(SEL_SCHEDULE pfnSelector, CCObject* pTarget)
@@ -326,9 +365,8 @@ bool CCScheduler::isScheduledForTarget(SEL_SCHEDULE pfnSelector, CCObject* pTarg
     {
         return false;
     }
-    for (unsigned int i = 0; i < pElement->timers->count(); ++i)
+    for (CCTimer* timer : pElement->timers)
     {
-        CCTimer* timer = (CCTimer*)pElement->timers->data->arr[i];
         if (pfnSelector == timer->getSelector())
         {
             return true;
@@ -348,9 +386,9 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget
     {
         return;
     }
-    for (unsigned int i = 0; i < pElement->timers->count(); ++i)
+    for (unsigned int i = 0; i < pElement->timers.size(); ++i)
     {
-        CCTimer* pTimer = (CCTimer*)pElement->timers->data->arr[i];
+        CCTimer* pTimer = pElement->timers[i];
         if (pfnSelector != pTimer->getSelector())
         {
             continue;
@@ -361,7 +399,8 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget
             pElement->currentTimer->retain();
             pElement->currentTimerSalvaged = true;
         }
-        pElement->timers->removeObjectAtIndex(i, true);
+        pElement->timers.erase(pElement->timers.begin() + i);
+        pTimer->release();
 
         // The tick's index moves back with the removal, so the loop's increment lands on
         // the timer that took this place (unsigned wrap-around from 0 is intended).
@@ -370,7 +409,7 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget
             pElement->timerIndex--;
         }
 
-        if (pElement->timers->count() == 0)
+        if (pElement->timers.empty())
         {
             if (m_pCurrentTarget == pElement)
             {
@@ -442,7 +481,7 @@ void CCScheduler::unscheduleAllSelectorsForTarget(CCObject* pTarget)
             pElement->currentTimer->retain();
             pElement->currentTimerSalvaged = true;
         }
-        pElement->timers->removeAllObjects();
+        releaseAllTimers(pElement);
         pElement->timerIndex = 0;
 
         if (m_pCurrentTarget == pElement)
@@ -464,6 +503,9 @@ void CCScheduler::unscheduleAll(void)
 
 void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority)
 {
+    // the entries are dropped together at the end, not one walk of the lists each
+    const bool wasLocked = m_bUpdateHashLocked;
+    m_bUpdateHashLocked = true;
     // custom selectors run at priority 0
     std::vector<_hashSelectorEntry*> targets(m_selectorTargets);
     for (_hashSelectorEntry* pElement : targets)
@@ -486,6 +528,11 @@ void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority)
     if (m_pScriptHandlerEntries)
     {
         m_pScriptHandlerEntries->removeAllObjects();
+    }
+    m_bUpdateHashLocked = wasLocked;
+    if (!wasLocked)
+    {
+        purgeDeadEntries();
     }
 }
 
@@ -619,6 +666,9 @@ void CCScheduler::resumeTargets(CCSet* pTargetsToResume)
 
 void CCScheduler::update(float dt)
 {
+    // a tick run from inside a tick (a callback ticking its own scheduler) keeps its own list
+    std::vector<_listEntry*> nestedUpdates;
+    std::vector<_listEntry*>& updates = m_bUpdateHashLocked ? nestedUpdates : m_updatesOfTick;
     m_bUpdateHashLocked = true;
 
     if (m_fTimeScale != 1.0f)
@@ -627,7 +677,7 @@ void CCScheduler::update(float dt)
     }
 
     // the per-frame updates, lowest priority first; an entry added now starts next tick
-    std::vector<_listEntry*> updates(m_updates);
+    updates.assign(m_updates.begin(), m_updates.end());
     for (_listEntry* pEntry : updates)
     {
         if (!pEntry->paused && !pEntry->markedForDeletion)
@@ -650,25 +700,27 @@ void CCScheduler::update(float dt)
 
         if (!pElement->paused)
         {
-            for (pElement->timerIndex = 0; pElement->timerIndex < pElement->timers->count();
+            // the size is read again each time: a selector may add or remove timers
+            for (pElement->timerIndex = 0; pElement->timerIndex < pElement->timers.size();
                  ++(pElement->timerIndex))
             {
-                pElement->currentTimer =
-                    (CCTimer*)pElement->timers->data->arr[pElement->timerIndex];
+                CCTimer* pTimer = pElement->timers[pElement->timerIndex];
+                pElement->currentTimer = pTimer;
                 pElement->currentTimerSalvaged = false;
 
-                pElement->currentTimer->update(dt);
+                // the scheduler made every timer it holds: the call needs no dispatch
+                pTimer->tick(dt);
 
                 if (pElement->currentTimerSalvaged)
                 {
                     // unscheduled while it ran: the last reference is ours
-                    pElement->currentTimer->release();
+                    pTimer->release();
                 }
                 pElement->currentTimer = NULL;
             }
         }
 
-        if (m_bCurrentTargetSalvaged && !pElement->dead && pElement->timers->count() == 0)
+        if (m_bCurrentTargetSalvaged && !pElement->dead && pElement->timers.empty())
         {
             removeHashElement(pElement);
         }

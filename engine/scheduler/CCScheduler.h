@@ -49,12 +49,19 @@ public:
     inline int getScriptHandler() { return m_nScriptHandler; }
 
 protected:
+    // update's work, for the scheduler's tick
+    void tick(float dt);
     void trigger(float dt);
+    void triggerScript(float dt);
+    // the timers with a repeat count or a delay, and the first update of every timer
+    void updateCounted(float dt);
 
     CCObject* m_pTarget;
     float m_fElapsed;
     bool m_bRunForever;
     bool m_bUseDelay;
+    // started, running forever and past its delay: every update only adds up the time
+    bool m_bPlain;
     unsigned int m_uTimesExecuted;
     unsigned int m_uRepeat; // 0 = once, 1 = twice ...
     float m_fDelay;
@@ -134,6 +141,7 @@ private:
     struct _listEntry* findUpdateEntry(const CCObject* pTarget);
     struct _hashSelectorEntry* findSelectorEntry(const CCObject* pTarget);
     void removeHashElement(struct _hashSelectorEntry* pElement);
+    void releaseAllTimers(struct _hashSelectorEntry* pElement);
     void removeUpdateEntry(struct _listEntry* pEntry);
     void purgeDeadEntries();
 
@@ -151,6 +159,10 @@ protected:
     bool m_bCurrentTargetSalvaged;
     // true while update() runs: removals are deferred to its end
     bool m_bUpdateHashLocked;
+    // an entry was taken out since the last purge
+    bool m_bHasDeadEntries;
+    // the updates a tick runs: those scheduled when it began (kept to spare an allocation a tick)
+    std::vector<struct _listEntry*> m_updatesOfTick;
     CCArray* m_pScriptHandlerEntries;
 };
 

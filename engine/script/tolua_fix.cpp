@@ -166,12 +166,9 @@ TOLUA_API int toluafix_remove_ccobject_by_refid(lua_State* L, int refid)
     return 0;
 }
 
-// A kept function lives in the registry under its negated handler id: the registry's own
-// references (luaL_ref) are positive and its free list sits at 0, so the two never meet, and
-// a handler call finds its function with one lookup.
 static int functionKey(int refid)
 {
-    return -refid;
+    return toluafix_function_key(refid);
 }
 
 TOLUA_API int toluafix_ref_function(lua_State* L, int lo, int def)
@@ -183,16 +180,6 @@ TOLUA_API int toluafix_ref_function(lua_State* L, int lo, int def)
     lua_pushvalue(L, lo);
     lua_rawseti(L, LUA_REGISTRYINDEX, functionKey(refid));
     return refid;
-}
-
-TOLUA_API void toluafix_get_function_by_refid(lua_State* L, int refid)
-{
-    if (refid <= 0)
-    {
-        lua_pushnil(L);
-        return;
-    }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, functionKey(refid));
 }
 
 TOLUA_API void toluafix_remove_function_by_refid(lua_State* L, int refid)

@@ -32,8 +32,24 @@ TOLUA_API void toluafix_push_ubox_table(lua_State* L, const char* type);
 
 // Keeps the function at index lo and returns its new handler id; 0 when lo holds no function.
 TOLUA_API int toluafix_ref_function(lua_State* L, int lo, int def);
-// Pushes the function kept under refid, or nil.
-TOLUA_API void toluafix_get_function_by_refid(lua_State* L, int refid);
+// A kept function lives in the registry under its negated handler id: the registry's own
+// references (luaL_ref) are positive and its free list sits at 0, so the two never meet, and
+// a handler call finds its function with one lookup.
+static inline int toluafix_function_key(int refid)
+{
+    return -refid;
+}
+
+// Pushes the function kept under refid, or nil. In line: every handler call starts here.
+static inline void toluafix_get_function_by_refid(lua_State* L, int refid)
+{
+    if (refid <= 0)
+    {
+        lua_pushnil(L);
+        return;
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, toluafix_function_key(refid));
+}
 TOLUA_API void toluafix_remove_function_by_refid(lua_State* L, int refid);
 
 // Argument check in tolua++'s style for the pseudo type "LUA_FUNCTION".

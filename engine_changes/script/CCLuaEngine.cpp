@@ -53,6 +53,8 @@ static const unsigned long kHeadroomSteps = 1000000UL;
 static unsigned long s_stepLimit = 1000000000UL;
 static unsigned long s_stepsTaken = 0;
 static int s_callDepth = 0;
+// debug.sethook ran since the step counter was last set: a script's hook replaced it
+static bool s_stepHookTaken = false;
 
 static void countSteps(lua_State* L, lua_Debug*)
 {
@@ -74,6 +76,31 @@ static void countSteps(lua_State* L, lua_Debug*)
         lua_concat(L, 2);
         lua_error(L);
     }
+}
+
+// The scripts' debug.sethook, noting that the step counter has to be set again.
+static int setHookAndNote(lua_State* L)
+{
+    s_stepHookTaken = true;
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// The step counter stays set for the state's life: outside a call from the engine it does
+// nothing, and setting it for each call would make every call dearer.
+static void installStepCounter(lua_State* L)
+{
+    lua_sethook(L, countSteps, LUA_MASKCOUNT, kStepsPerCheck);
+    lua_getglobal(L, "debug");
+    if (lua_istable(L, -1))
+    {
+        lua_getfield(L, -1, "sethook");
+        lua_pushcclosure(L, setHookAndNote, 1);
+        lua_setfield(L, -2, "sethook");
+    }
+    lua_pop(L, 1);
 }
 
 void CCLuaEngine::setScriptStepLimit(unsigned long steps)
@@ -105,9 +132,11 @@ static inline int callWithinStepLimit(lua_State* L, int numArgs, int numResults,
     if (s_callDepth++ == 0)
     {
         s_stepsTaken = 0;
-        // Setting it restarts its count. It stays afterwards: outside a call from the engine
-        // it does nothing, and taking it off again would only make every call dearer.
-        lua_sethook(L, countSteps, LUA_MASKCOUNT, kStepsPerCheck);
+        if (s_stepHookTaken)
+        {
+            s_stepHookTaken = false;
+            lua_sethook(L, countSteps, LUA_MASKCOUNT, kStepsPerCheck);
+        }
     }
     int status = lua_pcall(L, numArgs, numResults, scriptReports ? -(numArgs + 2) : 0);
     --s_callDepth;
@@ -195,6 +224,7 @@ bool CCLuaEngine::init(void)
 {
     m_state = luaL_newstate();
     luaL_openlibs(m_state);
+    installStepCounter(m_state);
     // kept as a Lua string, so the calls need not make it anew each time
     lua_pushliteral(m_state, "__G__TRACKBACK__");
     m_errorHandlerNameRef = luaL_ref(m_state, LUA_REGISTRYINDEX);

@@ -5,8 +5,7 @@
 #include "host/foundation/Settings.h"
 
 #include "base/Log.h"
-
-#include <libsecret/secret.h>
+#include "host/device/SecretLibrary.h"
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -46,27 +45,34 @@ bool keyringRuns()
     {
         return false;
     }
+    const SecretLibrary* libsecret = SecretLibrary::shared();
+    if (!libsecret)
+    {
+        return false;
+    }
     GError* error = nullptr;
-    SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+    SecretService* service =
+        libsecret->service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
     if (error)
     {
-        g_error_free(error);
+        libsecret->error_free(error);
     }
     if (!service)
     {
         return false;
     }
-    g_object_unref(service);
+    libsecret->object_unref(service);
     return true;
 }
 
 void logFailure(const char* what, GError* error)
 {
+    const SecretLibrary* libsecret = SecretLibrary::shared();
     base::Log::write(std::string("host: credential store: ") + what + ": " +
                      (error ? error->message : "failed"));
     if (error)
     {
-        g_error_free(error);
+        libsecret->error_free(error);
     }
 }
 }
@@ -143,9 +149,11 @@ bool CredentialStore::setPassword(const std::string& service, const std::string&
 {
     if (m_backend == kSecretService)
     {
+        // loaded: the keyring was found running through it
+        const SecretLibrary* libsecret = SecretLibrary::shared();
         GError* error = nullptr;
         std::string label = service + " (" + account + ")";
-        gboolean stored = secret_password_store_sync(
+        gboolean stored = libsecret->password_store_sync(
             schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), password.c_str(), nullptr, &error,
             "service", service.c_str(), "account", account.c_str(), nullptr);
         if (stored && !error)
@@ -165,10 +173,12 @@ std::optional<std::string> CredentialStore::password(const std::string& service,
 {
     if (m_backend == kSecretService)
     {
+        // loaded: the keyring was found running through it
+        const SecretLibrary* libsecret = SecretLibrary::shared();
         GError* error = nullptr;
         gchar* found =
-            secret_password_lookup_sync(schema(), nullptr, &error, "service", service.c_str(),
-                                        "account", account.c_str(), nullptr);
+            libsecret->password_lookup_sync(schema(), nullptr, &error, "service", service.c_str(),
+                                            "account", account.c_str(), nullptr);
         if (error)
         {
             logFailure("the keyring could not be read", error);
@@ -176,7 +186,7 @@ std::optional<std::string> CredentialStore::password(const std::string& service,
         else if (found)
         {
             std::string value = found;
-            secret_password_free(found);
+            libsecret->password_free(found);
             return value;
         }
     }
@@ -188,9 +198,11 @@ bool CredentialStore::removePassword(const std::string& service, const std::stri
     bool ok = true;
     if (m_backend == kSecretService)
     {
+        // loaded: the keyring was found running through it
+        const SecretLibrary* libsecret = SecretLibrary::shared();
         GError* error = nullptr;
-        secret_password_clear_sync(schema(), nullptr, &error, "service", service.c_str(), "account",
-                                   account.c_str(), nullptr);
+        libsecret->password_clear_sync(schema(), nullptr, &error, "service", service.c_str(),
+                                       "account", account.c_str(), nullptr);
         if (error)
         {
             logFailure("the keyring could not remove a password", error);

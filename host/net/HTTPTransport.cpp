@@ -2,7 +2,7 @@
 
 #include "host/foundation/Settings.h"
 
-#include <curl/curl.h>
+#include "host/net/CurlLibrary.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,10 +16,17 @@ namespace {
 
 const int kMaximumRedirects = 5;
 
-void initialiseCurl()
+// libcurl, started once; null when it cannot be loaded (every request then fails). The
+// functions below run only inside a request that found it loaded.
+const CurlLibrary* startedCurl()
 {
     static std::once_flag s_once;
-    std::call_once(s_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    const CurlLibrary* libcurl = CurlLibrary::shared();
+    if (libcurl)
+    {
+        std::call_once(s_once, [libcurl] { libcurl->global_init(CURL_GLOBAL_DEFAULT); });
+    }
+    return libcurl;
 }
 
 NSErrorPtr urlError(int code, const std::string& text)
@@ -184,27 +191,28 @@ NSErrorPtr errorOf(CURLcode code, const Transfer& transfer, const HTTPTransport:
         break;
     }
     (void)options;
-    return urlError(NSError::kURLErrorUnknown, curl_easy_strerror(code));
+    return urlError(NSError::kURLErrorUnknown, CurlLibrary::shared()->easy_strerror(code));
 }
 
 void applyMethod(CURL* curl, const NSURLRequest& request, const std::string& method)
 {
+    const CurlLibrary* libcurl = CurlLibrary::shared();
     if (method == "GET")
     {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        libcurl->easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     }
     else if (method == "HEAD")
     {
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        libcurl->easy_setopt(curl, CURLOPT_NOBODY, 1L);
     }
     else
     {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(request.httpBody.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.httpBody.data());
+        libcurl->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(request.httpBody.size()));
+        libcurl->easy_setopt(curl, CURLOPT_POSTFIELDS, request.httpBody.data());
         if (method != "POST")
         {
-            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+            libcurl->easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
         }
     }
 }
@@ -213,8 +221,9 @@ HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& u
                                const std::string& method, const HTTPTransport::Options& options,
                                std::string* redirectTo)
 {
+    const CurlLibrary* libcurl = CurlLibrary::shared();
     HTTPTransport::Result result;
-    CURL* curl = curl_easy_init();
+    CURL* curl = libcurl->easy_init();
     if (!curl)
     {
         result.error = urlError(NSError::kURLErrorUnknown, "libcurl could not start a transfer");
@@ -231,51 +240,52 @@ HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& u
         transfer.file = std::fopen(temporary.c_str(), "wb");
         if (!transfer.file)
         {
-            curl_easy_cleanup(curl);
+            libcurl->easy_cleanup(curl);
             result.error = urlError(NSError::kURLErrorCannotCreateFile,
                                     "The file " + options.downloadPath + " could not be created.");
             return result;
         }
     }
 
-    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+    curl_slist* headers = libcurl->slist_append(nullptr, "Expect:");
     for (const auto& header : request.headers)
     {
-        headers = curl_slist_append(headers, (header.first + ": " + header.second).c_str());
+        headers = libcurl->slist_append(headers, (header.first + ": " + header.second).c_str());
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(transfer.timeout * 1000));
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    libcurl->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    libcurl->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    libcurl->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    libcurl->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    libcurl->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    libcurl->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(transfer.timeout * 1000));
+    libcurl->easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    libcurl->easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    libcurl->easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    libcurl->easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    libcurl->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    libcurl->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    libcurl->easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    libcurl->easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     applyMethod(curl, request, method);
 
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = libcurl->easy_perform(curl);
     result.error = errorOf(code, transfer, options);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    libcurl->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     transfer.response.statusCode = static_cast<int>(status);
     curl_off_t length = -1;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    libcurl->easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     transfer.response.expectedContentLength = length;
     transfer.response.url = url;
     char* location = nullptr;
     if (!result.error && isRedirect(transfer.response.statusCode) &&
-        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+        libcurl->easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
     {
         *redirectTo = location;
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    libcurl->slist_free_all(headers);
+    libcurl->easy_cleanup(curl);
 
     if (transfer.file)
     {
@@ -307,25 +317,26 @@ HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& u
 // would contact.
 bool isWebAddress(const std::string& url)
 {
-    CURLU* handle = curl_url();
+    const CurlLibrary* libcurl = CurlLibrary::shared();
+    CURLU* handle = libcurl ? libcurl->url() : nullptr;
     if (!handle)
     {
         return false;
     }
     bool web = false;
-    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+    if (libcurl->url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
     {
         char* scheme = nullptr;
         char* host = nullptr;
-        if (curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-            curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK && host[0])
+        if (libcurl->url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            libcurl->url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK && host[0])
         {
             web = strcasecmp(scheme, "http") == 0 || strcasecmp(scheme, "https") == 0;
         }
-        curl_free(scheme);
-        curl_free(host);
+        libcurl->free(scheme);
+        libcurl->free(host);
     }
-    curl_url_cleanup(handle);
+    libcurl->url_cleanup(handle);
     return web;
 }
 
@@ -344,7 +355,12 @@ HTTPTransport::Result HTTPTransport::perform(const NSURLRequest& request)
 
 HTTPTransport::Result HTTPTransport::perform(const NSURLRequest& request, const Options& options)
 {
-    initialiseCurl();
+    if (!startedCurl())
+    {
+        Result failed;
+        failed.error = urlError(NSError::kURLErrorUnknown, "libcurl cannot be loaded");
+        return failed;
+    }
     std::string url = request.url;
     std::string method = request.httpMethod.empty() ? "GET" : request.httpMethod;
     for (int hop = 0;; ++hop)

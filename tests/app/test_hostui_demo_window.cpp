@@ -3,8 +3,9 @@
 // whose touches outside the form still reach it.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
+#include "base/gl/SDLLibrary.h"
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,30 +67,30 @@ public:
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
         {
             SDL_Event event;
-            SDL_zero(event);
+            std::memset(&event, 0, sizeof(event));
             event.type = type;
             event.button.button = SDL_BUTTON_LEFT;
             event.button.x = x;
             event.button.y = y;
             event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            SDL_PushEvent(&event);
+            base::SDLLibrary::shared()->PushEvent(&event);
         }
     }
     static void typeText(const std::string& text)
     {
         SDL_Event event;
-        SDL_zero(event);
+        std::memset(&event, 0, sizeof(event));
         event.type = SDL_TEXTINPUT;
         snprintf(event.text.text, sizeof(event.text.text), "%s", text.c_str());
-        SDL_PushEvent(&event);
+        base::SDLLibrary::shared()->PushEvent(&event);
     }
     static void pressKey(SDL_Keycode key)
     {
         SDL_Event event;
-        SDL_zero(event);
+        std::memset(&event, 0, sizeof(event));
         event.type = SDL_KEYDOWN;
         event.key.keysym.sym = key;
-        SDL_PushEvent(&event);
+        base::SDLLibrary::shared()->PushEvent(&event);
     }
 
 private:

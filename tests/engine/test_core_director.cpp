@@ -282,6 +282,41 @@ TEST_F(Director, TheThreeDimensionalProjectionShowsTheWindowAtZeroDepth)
     EXPECT_EQ(enginetest::pixelAt(kWidth * 3 / 4, kHeight / 4), (enginetest::Pixel{0, 0, 0, 255}));
 }
 
+// The depth buffer is cleared only after frames that may have written it; a frame drawn with
+// the depth test on never sees what an earlier one left there.
+TEST_F(Director, AFrameWithTheDepthTestOnStartsFromAClearedDepthBuffer)
+{
+    const enginetest::Pixel red{255, 0, 0, 255};
+    const enginetest::Pixel green{0, 255, 0, 255};
+    CCScene* scene = CCScene::create();
+    scene->addChild(CCLayerColor::create(ccc4(0, 255, 0, 255)));
+    CCLayerColor* nearer = CCLayerColor::create(ccc4(255, 0, 0, 255));
+    nearer->setVertexZ(10);
+    scene->addChild(nearer, 1);
+    director->setProjection(kCCDirectorProjection2D);
+    director->runWithScene(scene);
+
+    struct Frame
+    {
+        bool depthTest;
+        bool nearerShown;
+        enginetest::Pixel expected;
+    };
+    const Frame frames[] = {
+        {false, true, red},   {false, false, green}, {true, true, red},
+        {true, false, green}, {false, true, red},    {true, false, green},
+    };
+    for (const Frame& f : frames)
+    {
+        director->setDepthTest(f.depthTest);
+        nearer->setVisible(f.nearerShown);
+        frame();
+        EXPECT_EQ(enginetest::pixelAt(kWidth / 2, kHeight / 2), f.expected)
+            << "depth test " << f.depthTest << ", nearer layer shown " << f.nearerShown;
+    }
+    director->setDepthTest(false);
+}
+
 } // namespace
 
 TEST(DirectorMemoryWarning, PurgeCachedDataDropsTheBitmapFontConfigurations)

@@ -44,12 +44,32 @@ public:
         {
             scheduler->unscheduleAllSelectorsForTarget(victim);
         }
+        if (unscheduleAllOnTick)
+        {
+            scheduler->unscheduleAll();
+        }
+        if (addOtherOnTick)
+        {
+            scheduler->scheduleSelector(schedule_selector(Recorder::other), this, 0, false);
+            addOtherOnTick = false;
+        }
     }
-    void other(float dt) { g_calls.push_back(m_name + ":other"); }
+    void other(float dt)
+    {
+        g_calls.push_back(m_name + ":other");
+        if (unscheduleTickOnOther)
+        {
+            scheduler->unscheduleSelector(schedule_selector(Recorder::tick), this);
+        }
+    }
+    void third(float dt) { g_calls.push_back(m_name + ":third"); }
 
     std::string m_name;
     float lastDt = 0;
     bool unscheduleSelfOnTick = false;
+    bool unscheduleAllOnTick = false;
+    bool addOtherOnTick = false;
+    bool unscheduleTickOnOther = false;
     CCObject* victim = NULL;
     CCObject* newcomer = NULL;
     CCScheduler* scheduler = NULL;
@@ -226,6 +246,58 @@ TEST_F(Scheduler, ASelectorMayUnscheduleItself)
     EXPECT_EQ(count("a:tick"), 1);
     EXPECT_EQ(count("a:other"), 3);
     EXPECT_FALSE(scheduler.isScheduledForTarget(schedule_selector(Recorder::tick), &a));
+}
+
+TEST_F(Scheduler, UnschedulingAnEarlierSelectorOfTheTargetSkipsNoLaterOne)
+{
+    Recorder a("a");
+    a.scheduler = &scheduler;
+    a.unscheduleTickOnOther = true;
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::other), &a, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::third), &a, 0, false);
+    scheduler.update(0.1f); // starts the counts
+    scheduler.update(0.1f); // other takes tick out, before it
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:tick", "a:other", "a:third"}));
+    g_calls.clear();
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:other", "a:third"}));
+}
+
+TEST_F(Scheduler, ASelectorAddedToItsOwnTargetDuringATickFiresFromTheNext)
+{
+    Recorder a("a");
+    a.scheduler = &scheduler;
+    a.addOtherOnTick = true;
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, 0, false);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f); // adds other, whose count starts in this tick
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:tick"}));
+    g_calls.clear();
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:tick", "a:other"}));
+}
+
+TEST_F(Scheduler, UnscheduleAllDuringATickStopsEverythingAfterTheCaller)
+{
+    Recorder first("first"), second("second"), later("later");
+    first.scheduler = &scheduler;
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &first, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &second, 0, false);
+    scheduler.scheduleUpdateForTarget(&second, 5, false);
+    scheduler.update(0.1f);
+    first.unscheduleAllOnTick = true;
+    g_calls.clear();
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"second:update", "first:tick"}));
+    EXPECT_FALSE(scheduler.isScheduledForTarget(schedule_selector(Recorder::tick), &second));
+
+    // what is scheduled afterwards runs as usual
+    g_calls.clear();
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &later, 0, false);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"later:tick"}));
 }
 
 TEST_F(Scheduler, ATargetUnscheduledByAnotherIsNotCalledAgain)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <GLES2/gl2.h>
-#include <SDL.h>
+#include <cstring>
+#include "base/gl/SDLLibrary.h"
 #include <string>
 #include <vector>
 #include "CCEGLView.h"
@@ -33,7 +34,7 @@ public:
 void pushMouse(Uint32 type, int x, int y)
 {
     SDL_Event e;
-    SDL_zero(e);
+    std::memset(&e, 0, sizeof(e));
     e.type = type;
     if (type == SDL_MOUSEMOTION)
     {
@@ -48,7 +49,7 @@ void pushMouse(Uint32 type, int x, int y)
         e.button.y = y;
         e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     }
-    SDL_PushEvent(&e);
+    base::SDLLibrary::shared()->PushEvent(&e);
 }
 
 } // namespace
@@ -91,9 +92,9 @@ TEST(WindowView, DrawsReadsBackAndTurnsTheMouseIntoATouch)
     EXPECT_FALSE(view->isEndRequested());
 
     SDL_Event quit;
-    SDL_zero(quit);
+    std::memset(&quit, 0, sizeof(quit));
     quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    base::SDLLibrary::shared()->PushEvent(&quit);
     view->pollInputEvents();
     EXPECT_TRUE(view->isEndRequested());
 
