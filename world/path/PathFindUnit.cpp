@@ -1,5 +1,6 @@
 #include "world/path/PathFindUnit.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "CCPointExtension.h"
@@ -21,6 +22,35 @@ const int kSlowSearchMilliseconds = 101;
 
 // With fewer waypoints ahead, testing them costs less than finding the shadows around a point.
 const size_t kShadowedWaypoints = 8;
+
+// Far waypoints are mostly hidden in runs: a run whose box the shadows hide goes at once.
+const size_t kRunLength = 8;
+
+struct Box
+{
+    float left, bottom, right, top;
+};
+
+// The box of each run of kRunLength waypoints, the last run perhaps shorter.
+void runBoxes(const std::vector<CCPoint>& points, const std::vector<unsigned int>& waypoints,
+              std::vector<Box>& boxes)
+{
+    boxes.clear();
+    for (size_t i = 0; i < waypoints.size(); ++i)
+    {
+        const CCPoint& p = points[waypoints[i]];
+        if (i % kRunLength == 0)
+        {
+            boxes.push_back(Box{p.x, p.y, p.x, p.y});
+            continue;
+        }
+        Box& box = boxes.back();
+        box.left = std::min(box.left, p.x);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::min(box.bottom, p.y);
+        box.top = std::max(box.top, p.y);
+    }
+}
 
 ShortestPathStep* stepAt(CCArray* path, unsigned int index)
 {
@@ -257,6 +287,8 @@ void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
                                          std::vector<unsigned int>& kept)
 {
     const size_t count = waypoints.size();
+    std::vector<Box> boxes;
+    runBoxes(points, waypoints, boxes);
     size_t from = 0;
     kept.push_back(waypoints[0]);
     while (count - from >= 3)
@@ -268,6 +300,16 @@ void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
         size_t next = from + 1;
         for (size_t k = count - 1; k >= from + 2; --k)
         {
+            const size_t run = k / kRunLength;
+            if (k % kRunLength == kRunLength - 1 && run * kRunLength >= from + 2)
+            {
+                const Box& box = boxes[run];
+                if (shadows.hidesBox(box.left, box.bottom, box.right, box.top))
+                {
+                    k = run * kRunLength;
+                    continue;
+                }
+            }
             const CCPoint& point = points[waypoints[k]];
             if (shadows.hides(point))
             {
