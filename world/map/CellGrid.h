@@ -59,6 +59,10 @@ private:
     uint32_t m_nMapWidth;
     uint32_t m_nMapHeight;
     int m_nMirrorMode;
+    // 1 / cell width (height) where that is a power of two, whose product is the quotient
+    // exactly; 0 where only the division gives it
+    float m_fColumnScale;
+    float m_fRowScale;
     std::vector<unsigned char> m_bits; // rows x bytes per row
 };
 
@@ -82,7 +86,9 @@ inline int CellGrid::columnAt(float x) const
     {
         x = width - x;
     }
-    unsigned column = static_cast<unsigned>(static_cast<int>(x / static_cast<float>(m_nCellWidth)));
+    const float scaled =
+        m_fColumnScale != 0 ? x * m_fColumnScale : x / static_cast<float>(m_nCellWidth);
+    unsigned column = static_cast<unsigned>(static_cast<int>(scaled));
     return column < m_nColumns ? static_cast<int>(column) : -1;
 }
 
@@ -97,8 +103,9 @@ inline int CellGrid::rowAt(float y) const
     {
         y = height - y;
     }
-    unsigned row =
-        static_cast<unsigned>(static_cast<int>((height - y) / static_cast<float>(m_nCellHeight)));
+    const float scaled = m_fRowScale != 0 ? (height - y) * m_fRowScale
+                                          : (height - y) / static_cast<float>(m_nCellHeight);
+    unsigned row = static_cast<unsigned>(static_cast<int>(scaled));
     return row < m_nRows ? static_cast<int>(row) : -1;
 }
 

@@ -286,10 +286,13 @@ bool SightShadows::hidesBox(float left, float bottom, float right, float top) co
     const double nearY = std::min(std::fabs(dyLow), std::fabs(dyHigh));
     const double farY = std::max(std::fabs(dyLow), std::fabs(dyHigh));
     const double length = nearX * nearX + nearY * nearY;
-    const double corners[] = {pseudoAngle(dxLow, dyLow), pseudoAngle(dxLow, dyHigh),
-                              pseudoAngle(dxHigh, dyLow), pseudoAngle(dxHigh, dyHigh)};
-    const double low = *std::min_element(corners, corners + 4);
-    const double high = *std::max_element(corners, corners + 4);
+    // where dx and dy share a sign the directions grow with |dy| / |dx|, elsewhere with
+    // |dx| / |dy|: the extreme corners are the ones across the box from each other that way
+    const bool sameSigns = (dxLow >= 1) == (dyLow >= 1);
+    const double a = sameSigns ? pseudoAngle(dxLow, dyHigh) : pseudoAngle(dxLow, dyLow);
+    const double b = sameSigns ? pseudoAngle(dxHigh, dyLow) : pseudoAngle(dxHigh, dyHigh);
+    const double low = std::min(a, b);
+    const double high = std::max(a, b);
     // which way each point's test walks: along x only where |dx| > |dy|, along y only where
     // |dx| < |dy| + 1 (the test compares their truncations)
     const bool someAlongX = farX >= nearY;
