@@ -301,8 +301,9 @@ void PathFindUnit::removeCollinearWaypoints(const std::vector<CCPoint>& points,
 
 // From each waypoint in turn, every waypoint up to the farthest one in sight goes; the
 // farthest becomes the next waypoint to look from, or else the one after it. The shadows of
-// the cells that the tests find settle most of the far ones, whole runs of them at a time; of the others, the segments fan
-// out from one point, so where one was blocked is the first place to look on the next.
+// the cells that the tests find settle most of the far ones, whole runs of them at a time; of
+// the others, the segments fan out from one point, so where one was blocked is the first
+// place to look on the next.
 void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
                                          const std::vector<unsigned int>& waypoints,
                                          std::vector<unsigned int>& kept)
