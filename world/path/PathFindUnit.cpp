@@ -23,10 +23,8 @@ const int kSlowSearchMilliseconds = 101;
 // With fewer waypoints ahead, testing them costs less than finding the shadows around a point.
 const size_t kShadowedWaypoints = 8;
 
-// Far waypoints are mostly hidden in runs: a run whose box the shadows hide goes at once;
-// the long runs are tried first, then the short ones within them.
-const size_t kLongRun = 32;
-const size_t kShortRun = 8;
+// Far waypoints are mostly hidden in runs: a run whose box the shadows hide goes at once.
+const size_t kRunLength = 8;
 
 struct Box
 {
@@ -309,10 +307,8 @@ void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
                                          std::vector<unsigned int>& kept)
 {
     const size_t count = waypoints.size();
-    std::vector<Box> longRuns;
-    std::vector<Box> shortRuns;
-    runBoxes(points, waypoints, kLongRun, longRuns);
-    runBoxes(points, waypoints, kShortRun, shortRuns);
+    std::vector<Box> runs;
+    runBoxes(points, waypoints, kRunLength, runs);
     size_t from = 0;
     kept.push_back(waypoints[0]);
     while (count - from >= 3)
@@ -324,8 +320,7 @@ void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
         size_t next = from + 1;
         for (size_t k = count - 1; k >= from + 2; --k)
         {
-            if (hidesRunEndingAt(shadows, longRuns, kLongRun, k, from) ||
-                hidesRunEndingAt(shadows, shortRuns, kShortRun, k, from))
+            if (hidesRunEndingAt(shadows, runs, kRunLength, k, from))
             {
                 continue;
             }
