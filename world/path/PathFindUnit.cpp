@@ -309,14 +309,21 @@ void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
     const size_t count = waypoints.size();
     std::vector<Box> runs;
     runBoxes(points, waypoints, kRunLength, runs);
+    SightShadows shadows;
     size_t from = 0;
     kept.push_back(waypoints[0]);
     while (count - from >= 3)
     {
         const CCPoint& origin = points[waypoints[from]];
         SightHint hint;
-        SightShadows shadows =
-            count - from > kShadowedWaypoints ? SightShadows(*m_pGrid, origin) : SightShadows();
+        if (count - from > kShadowedWaypoints)
+        {
+            shadows.lookFrom(*m_pGrid, origin);
+        }
+        else
+        {
+            shadows.forget();
+        }
         size_t next = from + 1;
         for (size_t k = count - 1; k >= from + 2; --k)
         {

@@ -44,19 +44,27 @@ SightShadows::SightShadows()
     , m_column(0)
     , m_row(0)
 {
-    initBands();
+    resetBands();
 }
 
 SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
-    : m_bKnown(false)
-    , m_fromX(from.x)
-    , m_fromY(from.y)
-    , m_cellSize(0)
-    , m_mapHeight(0)
-    , m_column(0)
-    , m_row(0)
+    : SightShadows()
 {
-    initBands();
+    lookFrom(grid, from);
+}
+
+void SightShadows::forget()
+{
+    m_bKnown = false;
+}
+
+void SightShadows::lookFrom(PathGrid& grid, const CCPoint& from)
+{
+    m_bKnown = false;
+    m_fromX = from.x;
+    m_fromY = from.y;
+    resetBands();
+    m_cells.clear();
     const CellGrid* cells = grid.cellGrid();
     if (!cells || !grid.isBlockedByCellsAlone() || !cells->hasCells())
     {
@@ -83,7 +91,7 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
     m_row = static_cast<int>((m_mapHeight - from.y) / m_cellSize);
 }
 
-void SightShadows::initBands()
+void SightShadows::resetBands()
 {
     static_assert(sizeof kBandCells / sizeof kBandCells[0] == kBands, "one limit a band");
     for (int n = 0; n < kBands; ++n)
@@ -93,6 +101,8 @@ void SightShadows::initBands()
         band.reach = 0;
         band.lastAlongX = 0;
         band.lastAlongY = 0;
+        band.alongX.clear();
+        band.alongY.clear();
     }
 }
 
@@ -188,7 +198,15 @@ void SightShadows::addArc(std::vector<Arc>& arcs, double low, double high)
         merged.high = std::max(merged.high, last->high);
         ++last;
     }
-    arcs.insert(arcs.erase(first, last), merged);
+    // the first arc it meets takes the merged range and the others go, with one move of the
+    // arcs after them; a range that meets none is put in before them
+    if (first == last)
+    {
+        arcs.insert(first, merged);
+        return;
+    }
+    *first = merged;
+    arcs.erase(first + 1, last);
 }
 
 bool SightShadows::holds(const std::vector<Arc>& arcs, double angle, size_t& last)

@@ -23,6 +23,12 @@ public:
     SightShadows();
     SightShadows(PathGrid& grid, const cocos2d::CCPoint& from);
 
+    // Starts again from another point, as the constructor does; the storage stays for the
+    // next point's shadows.
+    void lookFrom(PathGrid& grid, const cocos2d::CCPoint& from);
+    // Hides nothing from now on.
+    void forget();
+
     // True only when isBlockBetween(from, to) is true.
     bool hides(const cocos2d::CCPoint& to) const;
     // True only when hides is true for every point of the box.
@@ -60,7 +66,7 @@ private:
 
     static const int kBands = 3;
 
-    void initBands();
+    void resetBands();
     static bool holdsRange(const std::vector<Arc>& arcs, double low, double high);
     bool holdsRangeInABand(bool alongX, double low, double high, double length) const;
     static void hideBehindSide(Band& band, std::vector<Arc>& arcs, double dx1, double dy1,
