@@ -15,6 +15,7 @@ CellGrid::CellGrid()
     , m_nMirrorMode(0)
     , m_fColumnScale(0)
     , m_fRowScale(0)
+    , m_bReadable(false)
 {}
 
 namespace {
@@ -39,6 +40,7 @@ void CellGrid::init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsi
     m_fColumnScale = exactReciprocal(cellWidth);
     m_fRowScale = exactReciprocal(cellHeight);
     m_bits.assign(static_cast<size_t>(m_nBytesPerRow) * rows, 0);
+    m_bReadable = !m_bits.empty() && cellWidth != 0 && cellHeight != 0;
     if (!cells)
     {
         return;

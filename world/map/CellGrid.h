@@ -63,6 +63,8 @@ private:
     // exactly; 0 where only the division gives it
     float m_fColumnScale;
     float m_fRowScale;
+    // cells to read and sizes to read them by: else every point is blocked
+    bool m_bReadable;
     std::vector<unsigned char> m_bits; // rows x bytes per row
 };
 
@@ -78,7 +80,7 @@ inline bool CellGrid::isBlock(float x, float y) const
 inline int CellGrid::columnAt(float x) const
 {
     const float width = static_cast<float>(m_nMapWidth);
-    if (x <= 0 || x >= width || m_bits.empty() || m_nCellWidth == 0 || m_nCellHeight == 0)
+    if (x <= 0 || x >= width || !m_bReadable)
     {
         return -1;
     }
@@ -95,7 +97,7 @@ inline int CellGrid::columnAt(float x) const
 inline int CellGrid::rowAt(float y) const
 {
     const float height = static_cast<float>(m_nMapHeight);
-    if (y <= 0 || y >= height || m_bits.empty() || m_nCellWidth == 0 || m_nCellHeight == 0)
+    if (y <= 0 || y >= height || !m_bReadable)
     {
         return -1;
     }

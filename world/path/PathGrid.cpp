@@ -224,12 +224,15 @@ public:
     // isBlock of the grid, which notes the cell that blocks
     bool isBlock(float x, float y) const
     {
-        if (!m_grid.isBlock(x, y))
+        const int column = m_grid.columnAt(x);
+        const int row = m_grid.rowAt(y);
+        if (column >= 0 && row >= 0 &&
+            !m_grid.isCellBlocked(static_cast<unsigned>(column), static_cast<unsigned>(row)))
         {
             return false;
         }
-        m_hint.blockedColumn = m_grid.columnAt(x);
-        m_hint.blockedRow = m_grid.rowAt(y);
+        m_hint.blockedColumn = column;
+        m_hint.blockedRow = row;
         return true;
     }
 
