@@ -31,7 +31,7 @@ public:
 
     // True only when isBlockBetween(from, to) is true.
     bool hides(const cocos2d::CCPoint& to) const;
-    // True only when hides is true for every point of the box.
+    // True only when isBlockBetween(from, to) is true for every point to of the box.
     bool hidesBox(float left, float bottom, float right, float top) const;
     // A blocked cell (column, row from the top) that a test from the point found.
     void hideBehindCell(int column, int row);
