@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
 #include "world/map/CellGrid.h"
@@ -80,6 +82,30 @@ TEST(CellGrid, PointsBeyondTheLastCellAreBlocked)
     EXPECT_FALSE(grid.isBlock(15, 25));
     EXPECT_TRUE(grid.isBlock(25, 25)); // column 2
     EXPECT_TRUE(grid.isBlock(15, 15)); // row 2 from the top
+}
+
+// The column and row of a point are its coordinate divided by the cell size, truncated: on
+// every float near the cell edges, a sixteenth of a pixel apart and beside them, for sizes that
+// are powers of two and sizes that are not.
+TEST(CellGrid, ColumnsAndRowsAreTheTruncatedQuotients)
+{
+    for (unsigned size : {1u, 2u, 3u, 10u, 16u, 32u, 48u, 64u})
+    {
+        const unsigned cells = 40;
+        CellGrid grid;
+        grid.init(size, size, cells, cells, cells * size, cells * size, NULL);
+        const float side = static_cast<float>(cells * size);
+        for (float v = 0.0625f; v < side; v += 0.0625f)
+        {
+            for (float w : {v, std::nextafter(v, 0.0f), std::nextafter(v, side)})
+            {
+                const float fsize = static_cast<float>(size);
+                EXPECT_EQ(grid.columnAt(w), static_cast<int>(w / fsize)) << size << " at " << w;
+                EXPECT_EQ(grid.rowAt(w), static_cast<int>((side - w) / fsize))
+                    << size << " at " << w;
+            }
+        }
+    }
 }
 
 TEST(CellGrid, MirrorModesTestTheMirroredCell)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "engine/support/CoreTestSupport.h"
@@ -86,6 +88,69 @@ TEST(SightShadows, HideOnlyBlockedSegments)
     }
 }
 
+// A box the shadows hide holds only points the sight test finds blocked: its corners, its
+// edges and points inside, on whole and quarter pixels, in every quadrant around the point and
+// near and far from it; and on scattered walls far boxes are hidden.
+TEST(SightShadows, HiddenBoxesHoldOnlyBlockedSegments)
+{
+    std::mt19937 random(9);
+    const struct
+    {
+        unsigned cellSize;
+        int density;
+    } cases[] = {{16, 20}, {16, 30}, {8, 25}, {32, 15}};
+    for (const auto& c : cases)
+    {
+        CellGrid cells = scatteredGrid(random, 96, c.cellSize, c.density);
+        PathGrid grid(&cells);
+        const float size = static_cast<float>(cells.mapWidth());
+        std::uniform_real_distribution<float> anywhere(0, size);
+        std::uniform_real_distribution<float> unit(0, 1);
+        auto quarter = [](float v) { return std::floor(v * 4) / 4; };
+        int hiddenBoxes = 0;
+        for (int n = 0; n < 200; ++n)
+        {
+            const CCPoint from(quarter(anywhere(random)), quarter(anywhere(random)));
+            SightShadows shadows(grid, from);
+            QZRM::SightHint hint;
+            for (int k = 0; k < 60; ++k)
+            {
+                const CCPoint to(anywhere(random), anywhere(random));
+                if (grid.isBlockBetween(from, to, hint))
+                {
+                    shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
+                }
+            }
+            for (int k = 0; k < 40; ++k)
+            {
+                const float width = quarter(unit(random) * 6 * c.cellSize);
+                const float height = quarter(unit(random) * 6 * c.cellSize);
+                const float left = quarter(anywhere(random));
+                const float bottom = quarter(anywhere(random));
+                if (!shadows.hidesBox(left, bottom, left + width, bottom + height))
+                {
+                    continue;
+                }
+                ++hiddenBoxes;
+                for (int m = 0; m < 24; ++m)
+                {
+                    // the corners first, then points on the edges and inside
+                    const float u = m < 4 ? static_cast<float>(m % 2) : unit(random);
+                    const float v = m < 4 ? static_cast<float>(m / 2) : unit(random);
+                    const float x = m % 3 == 0 && m >= 4 ? left : quarter(left + u * width);
+                    const float y =
+                        m % 5 == 0 && m >= 4 ? bottom + height : quarter(bottom + v * height);
+                    const CCPoint to(std::min(x, left + width), std::min(y, bottom + height));
+                    ASSERT_TRUE(grid.isBlockBetween(from, to))
+                        << "cells of " << c.cellSize << ", from (" << from.x << "," << from.y
+                        << ") to (" << to.x << "," << to.y << ") in a hidden box";
+                }
+            }
+        }
+        EXPECT_GT(hiddenBoxes, 200) << "cells of " << c.cellSize;
+    }
+}
+
 // Mirrored maps, maps not made of whole cells, cells that are not square and grids with rules
 // of their own: nothing is hidden.
 TEST(SightShadows, HideNothingWhereTheLinesAreNotTheCellsEdges)
@@ -110,7 +175,8 @@ TEST(SightShadows, HideNothingWhereTheLinesAreNotTheCellsEdges)
                 shadows.hideBehindCell(column, row);
             }
         }
-        return shadows.hides(CCPoint(20, 30)) || shadows.hides(CCPoint(390, 310));
+        return shadows.hides(CCPoint(20, 30)) || shadows.hides(CCPoint(390, 310)) ||
+               shadows.hidesBox(10, 20, 30, 40);
     };
     for (PathGrid* grid : std::vector<PathGrid*>{&mirroredGrid, &widerGrid, &oblongGrid, &ruled})
     {

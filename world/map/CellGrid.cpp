@@ -13,7 +13,19 @@ CellGrid::CellGrid()
     , m_nMapWidth(0)
     , m_nMapHeight(0)
     , m_nMirrorMode(0)
+    , m_fColumnScale(0)
+    , m_fRowScale(0)
+    , m_bReadable(false)
 {}
+
+namespace {
+
+float exactReciprocal(unsigned size)
+{
+    return size != 0 && (size & (size - 1)) == 0 ? 1.0f / static_cast<float>(size) : 0.0f;
+}
+
+} // namespace
 
 void CellGrid::init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsigned columns,
                     uint32_t mapWidth, uint32_t mapHeight, const unsigned char* cells)
@@ -25,7 +37,10 @@ void CellGrid::init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsi
     m_nMapWidth = mapWidth;
     m_nMapHeight = mapHeight;
     m_nBytesPerRow = (columns + 7) / 8;
+    m_fColumnScale = exactReciprocal(cellWidth);
+    m_fRowScale = exactReciprocal(cellHeight);
     m_bits.assign(static_cast<size_t>(m_nBytesPerRow) * rows, 0);
+    m_bReadable = !m_bits.empty() && cellWidth != 0 && cellHeight != 0;
     if (!cells)
     {
         return;

@@ -59,6 +59,12 @@ private:
     uint32_t m_nMapWidth;
     uint32_t m_nMapHeight;
     int m_nMirrorMode;
+    // 1 / cell width (height) where that is a power of two, whose product is the quotient
+    // exactly; 0 where only the division gives it
+    float m_fColumnScale;
+    float m_fRowScale;
+    // cells to read and sizes to read them by: else every point is blocked
+    bool m_bReadable;
     std::vector<unsigned char> m_bits; // rows x bytes per row
 };
 
@@ -74,7 +80,7 @@ inline bool CellGrid::isBlock(float x, float y) const
 inline int CellGrid::columnAt(float x) const
 {
     const float width = static_cast<float>(m_nMapWidth);
-    if (x <= 0 || x >= width || m_bits.empty() || m_nCellWidth == 0 || m_nCellHeight == 0)
+    if (x <= 0 || x >= width || !m_bReadable)
     {
         return -1;
     }
@@ -82,14 +88,16 @@ inline int CellGrid::columnAt(float x) const
     {
         x = width - x;
     }
-    unsigned column = static_cast<unsigned>(static_cast<int>(x / static_cast<float>(m_nCellWidth)));
+    const float scaled =
+        m_fColumnScale != 0 ? x * m_fColumnScale : x / static_cast<float>(m_nCellWidth);
+    unsigned column = static_cast<unsigned>(static_cast<int>(scaled));
     return column < m_nColumns ? static_cast<int>(column) : -1;
 }
 
 inline int CellGrid::rowAt(float y) const
 {
     const float height = static_cast<float>(m_nMapHeight);
-    if (y <= 0 || y >= height || m_bits.empty() || m_nCellWidth == 0 || m_nCellHeight == 0)
+    if (y <= 0 || y >= height || !m_bReadable)
     {
         return -1;
     }
@@ -97,8 +105,9 @@ inline int CellGrid::rowAt(float y) const
     {
         y = height - y;
     }
-    unsigned row =
-        static_cast<unsigned>(static_cast<int>((height - y) / static_cast<float>(m_nCellHeight)));
+    const float scaled = m_fRowScale != 0 ? (height - y) * m_fRowScale
+                                          : (height - y) / static_cast<float>(m_nCellHeight);
+    unsigned row = static_cast<unsigned>(static_cast<int>(scaled));
     return row < m_nRows ? static_cast<int>(row) : -1;
 }
 

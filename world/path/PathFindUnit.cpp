@@ -1,5 +1,6 @@
 #include "world/path/PathFindUnit.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "CCPointExtension.h"
@@ -22,9 +23,57 @@ const int kSlowSearchMilliseconds = 101;
 // With fewer waypoints ahead, testing them costs less than finding the shadows around a point.
 const size_t kShadowedWaypoints = 8;
 
+// Far waypoints are mostly hidden in runs: a run whose box the shadows hide goes at once.
+const size_t kRunLength = 8;
+
+struct Box
+{
+    float left, bottom, right, top;
+};
+
+// The box of each run of that many waypoints, the last run perhaps shorter.
+void runBoxes(const std::vector<CCPoint>& points, const std::vector<unsigned int>& waypoints,
+              size_t length, std::vector<Box>& boxes)
+{
+    boxes.clear();
+    for (size_t i = 0; i < waypoints.size(); ++i)
+    {
+        const CCPoint& p = points[waypoints[i]];
+        if (i % length == 0)
+        {
+            boxes.push_back(Box{p.x, p.y, p.x, p.y});
+            continue;
+        }
+        Box& box = boxes.back();
+        box.left = std::min(box.left, p.x);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::min(box.bottom, p.y);
+        box.top = std::max(box.top, p.y);
+    }
+}
+
 ShortestPathStep* stepAt(CCArray* path, unsigned int index)
 {
     return static_cast<ShortestPathStep*>(path->objectAtIndex(index));
+}
+
+// Whether k ends a run that lies wholly past the waypoint after from and the shadows hide;
+// k then moves to the run's first waypoint.
+bool hidesRunEndingAt(const SightShadows& shadows, const std::vector<Box>& runs, size_t length,
+                      size_t& k, size_t from)
+{
+    const size_t run = k / length;
+    if (k % length != length - 1 || run * length < from + 2)
+    {
+        return false;
+    }
+    const Box& box = runs[run];
+    if (!shadows.hidesBox(box.left, box.bottom, box.right, box.top))
+    {
+        return false;
+    }
+    k = run * length;
+    return true;
 }
 
 } // namespace
@@ -250,24 +299,38 @@ void PathFindUnit::removeCollinearWaypoints(const std::vector<CCPoint>& points,
 
 // From each waypoint in turn, every waypoint up to the farthest one in sight goes; the
 // farthest becomes the next waypoint to look from, or else the one after it. The shadows of
-// the cells around the waypoint settle most of the far ones; of the others, the segments fan
-// out from one point, so where one was blocked is the first place to look on the next.
+// the cells that the tests find settle most of the far ones, whole runs of them at a time; of
+// the others, the segments fan out from one point, so where one was blocked is the first
+// place to look on the next.
 void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
                                          const std::vector<unsigned int>& waypoints,
                                          std::vector<unsigned int>& kept)
 {
     const size_t count = waypoints.size();
+    std::vector<Box> runs;
+    runBoxes(points, waypoints, kRunLength, runs);
+    SightShadows shadows;
     size_t from = 0;
     kept.push_back(waypoints[0]);
     while (count - from >= 3)
     {
         const CCPoint& origin = points[waypoints[from]];
         SightHint hint;
-        SightShadows shadows =
-            count - from > kShadowedWaypoints ? SightShadows(*m_pGrid, origin) : SightShadows();
+        if (count - from > kShadowedWaypoints)
+        {
+            shadows.lookFrom(*m_pGrid, origin);
+        }
+        else
+        {
+            shadows.forget();
+        }
         size_t next = from + 1;
         for (size_t k = count - 1; k >= from + 2; --k)
         {
+            if (hidesRunEndingAt(shadows, runs, kRunLength, k, from))
+            {
+                continue;
+            }
             const CCPoint& point = points[waypoints[k]];
             if (shadows.hides(point))
             {

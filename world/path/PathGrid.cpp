@@ -113,6 +113,19 @@ public:
         return m_mask >= 0 ? (whole & m_mask) == 0 : whole % m_step == 0;
     }
 
+    // Whether a whole distance is a multiple of the step; a power of two needs no division.
+    bool isMultiple(long long distance) const
+    {
+        return m_mask >= 0 ? (distance & m_mask) == 0 : distance % m_step == 0;
+    }
+
+    // How many steps a distance spans, exactly the quotient (a power of two's reciprocal is
+    // exact, so its product is too).
+    double stepsIn(double distance) const
+    {
+        return m_mask >= 0 ? distance * (1.0 / m_step) : distance / m_step;
+    }
+
     // The next line above v, by the integer division the rule names.
     float next(float v) const
     {
@@ -188,7 +201,6 @@ public:
     template <class OtherAt>
     bool proveBlocked(bool alongX, const GridLines& lines, float first, float end, OtherAt otherAt)
     {
-        const long long step = lines.step();
         for (int n = 0; n < m_hint.count; ++n)
         {
             const SightHint::Line& line =
@@ -198,8 +210,9 @@ public:
                 continue;
             }
             const float v = line.position;
-            const bool sampled = v == first || (v > first && v < end &&
-                                                static_cast<long long>(v - first) % step == 0);
+            const bool sampled =
+                v == first ||
+                (v > first && v < end && lines.isMultiple(static_cast<long long>(v - first)));
             if (sampled && isBlockedBeside(line, otherAt(v)))
             {
                 return true;
@@ -211,12 +224,15 @@ public:
     // isBlock of the grid, which notes the cell that blocks
     bool isBlock(float x, float y) const
     {
-        if (!m_grid.isBlock(x, y))
+        const int column = m_grid.columnAt(x);
+        const int row = m_grid.rowAt(y);
+        if (column >= 0 && row >= 0 &&
+            !m_grid.isCellBlocked(static_cast<unsigned>(column), static_cast<unsigned>(row)))
         {
             return false;
         }
-        m_hint.blockedColumn = m_grid.columnAt(x);
-        m_hint.blockedRow = m_grid.rowAt(y);
+        m_hint.blockedColumn = column;
+        m_hint.blockedRow = row;
         return true;
     }
 
@@ -324,7 +340,7 @@ bool walkSightLine(const GridLines& columns, const GridLines& rows, const CCPoin
     if (Hints::kFromOrigin && exact)
     {
         // the lines first + j * step below end, and first itself
-        const double span = (static_cast<double>(end) - first) / lines.step();
+        const double span = lines.stepsIn(static_cast<double>(end) - first);
         const int count = std::max(1, static_cast<int>(std::ceil(span)));
         const bool fromEnd = (alongX ? a.x : a.y) == end;
         for (int j = 0; j < count; ++j)

@@ -23,8 +23,16 @@ public:
     SightShadows();
     SightShadows(PathGrid& grid, const cocos2d::CCPoint& from);
 
+    // Starts again from another point, as the constructor does; the storage stays for the
+    // next point's shadows.
+    void lookFrom(PathGrid& grid, const cocos2d::CCPoint& from);
+    // Hides nothing from now on.
+    void forget();
+
     // True only when isBlockBetween(from, to) is true.
     bool hides(const cocos2d::CCPoint& to) const;
+    // True only when isBlockBetween(from, to) is true for every point to of the box.
+    bool hidesBox(float left, float bottom, float right, float top) const;
     // A blocked cell (column, row from the top) that a test from the point found.
     void hideBehindCell(int column, int row);
 
@@ -36,11 +44,33 @@ private:
         double high;
     };
 
-    void hideBehindSide(std::vector<Arc>& arcs, double dx1, double dy1, double dx2, double dy2);
     static void addArc(std::vector<Arc>& arcs, double low, double high);
     // Whether an arc holds the angle; the arc that held the last one is tried first, as the
     // points asked about one after another mostly lie in one direction.
     static bool holds(const std::vector<Arc>& arcs, double angle, size_t& last);
+
+    // The cells up to one distance (in columns or rows) from the point's cell, with the
+    // square of the distance beyond which their hidden directions hold: their farthest side.
+    // A far cell hides only far points; in a band of its own it holds back no near one.
+    struct Band
+    {
+        int farthestCell;
+        double reach;
+        // the hidden directions, sorted and apart, for the tests that walk along x (hidden
+        // by vertical sides) and along y
+        std::vector<Arc> alongX;
+        std::vector<Arc> alongY;
+        mutable size_t lastAlongX;
+        mutable size_t lastAlongY;
+    };
+
+    static const int kBands = 3;
+
+    void resetBands();
+    static bool holdsRange(const std::vector<Arc>& arcs, double low, double high);
+    bool holdsRangeInABand(bool alongX, double low, double high, double length) const;
+    static void hideBehindSide(Band& band, std::vector<Arc>& arcs, double dx1, double dy1,
+                               double dx2, double dy2);
 
     bool m_bKnown;
     float m_fromX;
@@ -50,14 +80,7 @@ private:
     // the point's cell
     int m_column;
     int m_row;
-    // the square of the distance beyond which the hidden directions hold: the farthest side
-    double m_reach;
-    // the hidden directions, sorted and apart, for the tests that walk along x (hidden by
-    // vertical sides) and along y
-    std::vector<Arc> m_alongX;
-    std::vector<Arc> m_alongY;
-    mutable size_t m_lastAlongX;
-    mutable size_t m_lastAlongY;
+    Band m_bands[kBands];
     // the cells that hide already
     std::vector<std::pair<int, int>> m_cells;
 };
