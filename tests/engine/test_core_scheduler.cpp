@@ -48,6 +48,11 @@ public:
         {
             scheduler->unscheduleAll();
         }
+        if (tickAgainOnTick)
+        {
+            tickAgainOnTick = false;
+            scheduler->update(dt);
+        }
         if (addOtherOnTick)
         {
             scheduler->scheduleSelector(schedule_selector(Recorder::other), this, 0, false);
@@ -69,6 +74,7 @@ public:
     bool unscheduleSelfOnTick = false;
     bool unscheduleAllOnTick = false;
     bool addOtherOnTick = false;
+    bool tickAgainOnTick = false;
     bool unscheduleTickOnOther = false;
     CCObject* victim = NULL;
     CCObject* newcomer = NULL;
@@ -315,6 +321,26 @@ TEST_F(Scheduler, ATargetUnscheduledByAnotherIsNotCalledAgain)
     g_calls.clear();
     scheduler.update(0.1f);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"killer:tick"}));
+}
+
+// The inner tick drops what it saw removed only when the outer one is done with its lists.
+TEST_F(Scheduler, ATickRunFromASelectorLeavesTheOuterTickWhole)
+{
+    Recorder killer("killer"), victim("victim"), last("last");
+    killer.scheduler = &scheduler;
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &killer, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &victim, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &last, 0, false);
+    scheduler.update(0.1f);
+
+    killer.victim = &victim;
+    killer.tickAgainOnTick = true;
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"killer:tick", "killer:tick", "last:tick", "last:tick"}));
+    g_calls.clear();
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"killer:tick", "last:tick"}));
 }
 
 TEST_F(Scheduler, AnUpdateAddedDuringATickStartsWithTheNext)
