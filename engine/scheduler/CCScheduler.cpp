@@ -264,12 +264,14 @@ void CCScheduler::killSlot(size_t index)
 void CCScheduler::insertSlot(size_t position, const TimerSlot& slot)
 {
     m_slots.insert(m_slots.begin() + position, slot);
-    for (_hashSelectorEntry* pElement : m_selectorTargets)
+    // the targets lie in the slots in the order of the list: those after this one move up
+    for (auto it = m_selectorTargets.rbegin(); it != m_selectorTargets.rend(); ++it)
     {
-        if (pElement != slot.entry && pElement->firstSlot >= position && pElement->slotCount)
+        if (*it == slot.entry)
         {
-            pElement->firstSlot++;
+            break;
         }
+        (*it)->firstSlot++;
     }
     // A running tick walks on to the same slot and through every target it began with, the
     // selectors they gain included; a target new to the scheduler waits for the next tick.
