@@ -827,12 +827,19 @@ void CCScheduler::tickSelectors(float dt)
         TimerSlot& slot = m_slots[cursor.index];
         if (slot.entry != cursor.entry)
         {
-            finishTurn(cursor);
+            if (cursor.entrySalvaged)
+            {
+                finishTurn(cursor);
+            }
             cursor.entry = slot.entry;
             // a target paused by its own selector still runs the rest of its turn
             cursor.entryPaused = (slot.state & kSlotPaused) != 0;
         }
-        if ((slot.state & ~kSlotPaused) == 0 && !cursor.entryPaused)
+        if (cursor.entryPaused)
+        {
+            continue;
+        }
+        if ((slot.state & ~kSlotPaused) == 0)
         {
             slot.elapsed += dt;
             if (slot.elapsed >= slot.interval)
@@ -842,25 +849,28 @@ void CCScheduler::tickSelectors(float dt)
                 (slot.target->*slot.selector)(elapsed);
             }
         }
-        else if (!(slot.state & kSlotDead) && !cursor.entryPaused)
+        else if (!(slot.state & kSlotDead))
         {
             tickCounted(cursor, dt);
         }
     }
-    finishTurn(cursor);
+    if (cursor.entrySalvaged)
+    {
+        finishTurn(cursor);
+    }
     m_pTickCursor = cursor.outer;
 }
 
+// The end of the turn of a target whose last selector went while the turn ran.
 void CCScheduler::finishTurn(TickCursor& cursor)
 {
     _hashSelectorEntry* pElement = cursor.entry;
-    if (cursor.entrySalvaged && !pElement->dead && pElement->liveCount == 0)
-    {
-        cursor.entry = NULL;
-        removeHashElement(pElement);
-    }
     cursor.entry = NULL;
     cursor.entrySalvaged = false;
+    if (!pElement->dead && pElement->liveCount == 0)
+    {
+        removeHashElement(pElement);
+    }
 }
 
 // The slots not in the common case: the first update, a delay, a repeat count.
