@@ -18,18 +18,25 @@ struct _listEntry
     bool markedForDeletion;
 };
 
-// A target's custom selectors.
+// A target's custom selectors: its slots are [firstSlot, firstSlot + slotCount) of the
+// scheduler's slots, liveCount of them not yet unscheduled.
 struct _hashSelectorEntry
 {
     CCObject* target;
-    // retained; a plain vector, so the tick reaches each timer through one load
-    std::vector<CCTimer*> timers;
     bool paused;
     // taken out while the scheduler ran; freed at the end of its tick
     bool dead;
-    unsigned int timerIndex;
-    CCTimer* currentTimer;
-    bool currentTimerSalvaged;
+    size_t firstSlot;
+    size_t slotCount;
+    size_t liveCount;
+};
+
+// TimerSlot::state bits
+enum {
+    kSlotDead = 1,
+    kSlotPaused = 2,
+    // not started yet, or with a repeat count or a delay still to wait
+    kSlotCounted = 4,
 };
 
 // -- CCTimer
@@ -196,8 +203,7 @@ void CCTimer::updateCounted(float dt)
 
 CCScheduler::CCScheduler(void)
     : m_fTimeScale(1.0f)
-    , m_pCurrentTarget(NULL)
-    , m_bCurrentTargetSalvaged(false)
+    , m_pTickCursor(NULL)
     , m_bUpdateHashLocked(false)
     , m_bHasDeadEntries(false)
     , m_pScriptHandlerEntries(NULL)
@@ -236,13 +242,113 @@ void CCScheduler::removeHashElement(_hashSelectorEntry* pElement)
 
 void CCScheduler::releaseAllTimers(_hashSelectorEntry* pElement)
 {
-    // emptied first, so a timer freed here cannot be reached through the entry again
-    std::vector<CCTimer*> timers;
-    timers.swap(pElement->timers);
-    for (CCTimer* pTimer : timers)
+    for (size_t i = pElement->firstSlot; i < pElement->firstSlot + pElement->slotCount; ++i)
     {
-        pTimer->release();
+        killSlot(i);
     }
+}
+
+// A slot leaves the array only when no tick walks it, so a running tick's indices hold.
+void CCScheduler::killSlot(size_t index)
+{
+    TimerSlot& slot = m_slots[index];
+    if (slot.state & kSlotDead)
+    {
+        return;
+    }
+    slot.state |= kSlotDead;
+    slot.entry->liveCount--;
+    m_bHasDeadEntries = true;
+}
+
+void CCScheduler::insertSlot(size_t position, const TimerSlot& slot)
+{
+    m_slots.insert(m_slots.begin() + position, slot);
+    // the targets lie in the slots in the order of the list: those after this one move up
+    for (auto it = m_selectorTargets.rbegin(); it != m_selectorTargets.rend(); ++it)
+    {
+        if (*it == slot.entry)
+        {
+            break;
+        }
+        (*it)->firstSlot++;
+    }
+    // A running tick walks on to the same slot and through every target it began with, the
+    // selectors they gain included; a target new to the scheduler waits for the next tick.
+    const bool newTarget = slot.entry->slotCount == 0;
+    for (TickCursor* cursor = m_pTickCursor; cursor; cursor = cursor->outer)
+    {
+        if (position <= cursor->index)
+        {
+            cursor->index++;
+        }
+        if (position < cursor->end || (position == cursor->end && !newTarget))
+        {
+            cursor->end++;
+        }
+    }
+}
+
+void CCScheduler::purgeDeadSlots()
+{
+    for (_hashSelectorEntry* pElement : m_selectorTargets)
+    {
+        pElement->slotCount = 0;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < m_slots.size(); ++i)
+    {
+        TimerSlot& slot = m_slots[i];
+        if (slot.state & kSlotDead)
+        {
+            continue;
+        }
+        if (slot.entry->slotCount++ == 0)
+        {
+            slot.entry->firstSlot = kept;
+        }
+        if (kept != i)
+        {
+            m_slots[kept] = slot;
+        }
+        kept++;
+    }
+    m_slots.resize(kept);
+    for (_hashSelectorEntry* pElement : m_selectorTargets)
+    {
+        if (pElement->slotCount == 0)
+        {
+            pElement->firstSlot = kept;
+        }
+    }
+}
+
+void CCScheduler::setEntryPaused(_hashSelectorEntry* pElement, bool paused)
+{
+    pElement->paused = paused;
+    for (size_t i = pElement->firstSlot; i < pElement->firstSlot + pElement->slotCount; ++i)
+    {
+        if (paused)
+        {
+            m_slots[i].state |= kSlotPaused;
+        }
+        else
+        {
+            m_slots[i].state &= ~kSlotPaused;
+        }
+    }
+}
+
+CCScheduler::TickCursor* CCScheduler::cursorRunning(_hashSelectorEntry* pElement)
+{
+    for (TickCursor* cursor = m_pTickCursor; cursor; cursor = cursor->outer)
+    {
+        if (cursor->entry == pElement)
+        {
+            return cursor;
+        }
+    }
+    return NULL;
 }
 
 void CCScheduler::removeUpdateEntry(_listEntry* pEntry)
@@ -266,6 +372,8 @@ void CCScheduler::purgeDeadEntries()
         return;
     }
     m_bHasDeadEntries = false;
+    // the slots first: they point at the entries
+    purgeDeadSlots();
     for (auto it = m_selectorTargets.begin(); it != m_selectorTargets.end();)
     {
         _hashSelectorEntry* pElement = *it;
@@ -328,9 +436,9 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, 
         pElement->target = pTarget;
         pElement->paused = bPaused;
         pElement->dead = false;
-        pElement->timerIndex = 0;
-        pElement->currentTimer = NULL;
-        pElement->currentTimerSalvaged = false;
+        pElement->firstSlot = m_slots.size();
+        pElement->slotCount = 0;
+        pElement->liveCount = 0;
         m_selectorTargets.push_back(pElement);
         m_selectorIndex[pTarget] = pElement;
     }
@@ -339,23 +447,36 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, 
         CCAssert(pElement->paused == bPaused, "");
     }
 
-    for (CCTimer* timer : pElement->timers)
+    for (size_t i = pElement->firstSlot; i < pElement->firstSlot + pElement->slotCount; ++i)
     {
-        if (pfnSelector == timer->getSelector())
+        TimerSlot& slot = m_slots[i];
+        if (!(slot.state & kSlotDead) && pfnSelector == slot.selector)
         {
             CCLOG("CCScheduler#scheduleSelector. Selector already scheduled. Updating interval "
                   "from: %.4f to %.4f",
-                  timer->getInterval(), fInterval);
-            timer->setInterval(fInterval);
+                  slot.interval, fInterval);
+            slot.interval = fInterval;
             return;
         }
     }
 
-    CCTimer* pTimer = new CCTimer();
-    pTimer->initWithTarget(pTarget, pfnSelector, fInterval, repeat, delay);
-    pTimer->m_pScheduler = this;
-    // the reference new gave is the entry's
-    pElement->timers.push_back(pTimer);
+    TimerSlot slot;
+    slot.target = pTarget;
+    slot.selector = pfnSelector;
+    // the first update only starts the count
+    slot.elapsed = -1;
+    slot.interval = fInterval;
+    slot.entry = pElement;
+    slot.state = kSlotCounted | (pElement->paused ? kSlotPaused : 0);
+    slot.runForever = (repeat == kCCRepeatForever);
+    slot.useDelay = (delay > 0.0f);
+    slot.delay = delay;
+    slot.repeat = repeat;
+    slot.timesExecuted = 0;
+    // after the target's other selectors
+    insertSlot(pElement->firstSlot + pElement->slotCount, slot);
+    pElement->slotCount++;
+    pElement->liveCount++;
 }
 
 bool CCScheduler::isScheduledForTarget(SEL_SCHEDULE pfnSelector, CCObject* pTarget)
@@ -365,9 +486,9 @@ bool CCScheduler::isScheduledForTarget(SEL_SCHEDULE pfnSelector, CCObject* pTarg
     {
         return false;
     }
-    for (CCTimer* timer : pElement->timers)
+    for (size_t i = pElement->firstSlot; i < pElement->firstSlot + pElement->slotCount; ++i)
     {
-        if (pfnSelector == timer->getSelector())
+        if (!(m_slots[i].state & kSlotDead) && pfnSelector == m_slots[i].selector)
         {
             return true;
         }
@@ -386,39 +507,28 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget
     {
         return;
     }
-    for (unsigned int i = 0; i < pElement->timers.size(); ++i)
+    for (size_t i = pElement->firstSlot; i < pElement->firstSlot + pElement->slotCount; ++i)
     {
-        CCTimer* pTimer = pElement->timers[i];
-        if (pfnSelector != pTimer->getSelector())
+        if ((m_slots[i].state & kSlotDead) || pfnSelector != m_slots[i].selector)
         {
             continue;
         }
-        // the running timer lives until its update returns
-        if (pTimer == pElement->currentTimer && !pElement->currentTimerSalvaged)
+        killSlot(i);
+        if (pElement->liveCount == 0)
         {
-            pElement->currentTimer->retain();
-            pElement->currentTimerSalvaged = true;
-        }
-        pElement->timers.erase(pElement->timers.begin() + i);
-        pTimer->release();
-
-        // The tick's index moves back with the removal, so the loop's increment lands on
-        // the timer that took this place (unsigned wrap-around from 0 is intended).
-        if (pElement->timerIndex >= i)
-        {
-            pElement->timerIndex--;
-        }
-
-        if (pElement->timers.empty())
-        {
-            if (m_pCurrentTarget == pElement)
+            TickCursor* cursor = cursorRunning(pElement);
+            if (cursor)
             {
-                m_bCurrentTargetSalvaged = true;
+                cursor->entrySalvaged = true;
             }
             else
             {
                 removeHashElement(pElement);
             }
+        }
+        if (!m_bUpdateHashLocked)
+        {
+            purgeDeadEntries();
         }
         return;
     }
@@ -476,17 +586,11 @@ void CCScheduler::unscheduleAllSelectorsForTarget(CCObject* pTarget)
     _hashSelectorEntry* pElement = findSelectorEntry(pTarget);
     if (pElement)
     {
-        if (pElement->currentTimer && !pElement->currentTimerSalvaged)
-        {
-            pElement->currentTimer->retain();
-            pElement->currentTimerSalvaged = true;
-        }
         releaseAllTimers(pElement);
-        pElement->timerIndex = 0;
-
-        if (m_pCurrentTarget == pElement)
+        TickCursor* cursor = cursorRunning(pElement);
+        if (cursor)
         {
-            m_bCurrentTargetSalvaged = true;
+            cursor->entrySalvaged = true;
         }
         else
         {
@@ -577,7 +681,7 @@ void CCScheduler::resumeTarget(CCObject* pTarget)
     _hashSelectorEntry* pElement = findSelectorEntry(pTarget);
     if (pElement)
     {
-        pElement->paused = false;
+        setEntryPaused(pElement, false);
     }
     _listEntry* pEntry = findUpdateEntry(pTarget);
     if (pEntry)
@@ -595,7 +699,7 @@ void CCScheduler::pauseTarget(CCObject* pTarget)
     _hashSelectorEntry* pElement = findSelectorEntry(pTarget);
     if (pElement)
     {
-        pElement->paused = true;
+        setEntryPaused(pElement, true);
     }
     _listEntry* pEntry = findUpdateEntry(pTarget);
     if (pEntry)
@@ -637,7 +741,7 @@ CCSet* CCScheduler::pauseAllTargetsWithMinPriority(int nMinPriority)
     {
         if (!pElement->dead)
         {
-            pElement->paused = true;
+            setEntryPaused(pElement, true);
             idsWithSelectors->addObject(pElement->target);
         }
     }
@@ -669,6 +773,7 @@ void CCScheduler::update(float dt)
     // a tick run from inside a tick (a callback ticking its own scheduler) keeps its own list
     std::vector<_listEntry*> nestedUpdates;
     std::vector<_listEntry*>& updates = m_bUpdateHashLocked ? nestedUpdates : m_updatesOfTick;
+    const bool wasLocked = m_bUpdateHashLocked;
     m_bUpdateHashLocked = true;
 
     if (m_fTimeScale != 1.0f)
@@ -686,46 +791,7 @@ void CCScheduler::update(float dt)
         }
     }
 
-    // the custom selectors, target by target
-    size_t targetCount = m_selectorTargets.size();
-    for (size_t t = 0; t < targetCount; t++)
-    {
-        _hashSelectorEntry* pElement = m_selectorTargets[t];
-        if (pElement->dead)
-        {
-            continue;
-        }
-        m_pCurrentTarget = pElement;
-        m_bCurrentTargetSalvaged = false;
-
-        if (!pElement->paused)
-        {
-            // the size is read again each time: a selector may add or remove timers
-            for (pElement->timerIndex = 0; pElement->timerIndex < pElement->timers.size();
-                 ++(pElement->timerIndex))
-            {
-                CCTimer* pTimer = pElement->timers[pElement->timerIndex];
-                pElement->currentTimer = pTimer;
-                pElement->currentTimerSalvaged = false;
-
-                // the scheduler made every timer it holds: the call needs no dispatch
-                pTimer->tick(dt);
-
-                if (pElement->currentTimerSalvaged)
-                {
-                    // unscheduled while it ran: the last reference is ours
-                    pTimer->release();
-                }
-                pElement->currentTimer = NULL;
-            }
-        }
-
-        if (m_bCurrentTargetSalvaged && !pElement->dead && pElement->timers.empty())
-        {
-            removeHashElement(pElement);
-        }
-        m_pCurrentTarget = NULL;
-    }
+    tickSelectors(dt);
 
     // the script functions
     if (m_pScriptHandlerEntries)
@@ -745,9 +811,118 @@ void CCScheduler::update(float dt)
         }
     }
 
-    m_bUpdateHashLocked = false;
-    m_pCurrentTarget = NULL;
-    purgeDeadEntries();
+    m_bUpdateHashLocked = wasLocked;
+    if (!wasLocked)
+    {
+        purgeDeadEntries();
+    }
+}
+
+void CCScheduler::tickSelectors(float dt)
+{
+    TickCursor cursor = {0, m_slots.size(), NULL, false, false, m_pTickCursor};
+    m_pTickCursor = &cursor;
+    for (; cursor.index < cursor.end; ++cursor.index)
+    {
+        TimerSlot& slot = m_slots[cursor.index];
+        if (slot.entry != cursor.entry)
+        {
+            if (cursor.entrySalvaged)
+            {
+                finishTurn(cursor);
+            }
+            cursor.entry = slot.entry;
+            // a target paused by its own selector still runs the rest of its turn
+            cursor.entryPaused = (slot.state & kSlotPaused) != 0;
+        }
+        if (cursor.entryPaused)
+        {
+            continue;
+        }
+        if ((slot.state & ~kSlotPaused) == 0)
+        {
+            slot.elapsed += dt;
+            if (slot.elapsed >= slot.interval)
+            {
+                float elapsed = slot.elapsed;
+                slot.elapsed = 0;
+                (slot.target->*slot.selector)(elapsed);
+            }
+        }
+        else if (!(slot.state & kSlotDead))
+        {
+            tickCounted(cursor, dt);
+        }
+    }
+    if (cursor.entrySalvaged)
+    {
+        finishTurn(cursor);
+    }
+    m_pTickCursor = cursor.outer;
+}
+
+// The end of the turn of a target whose last selector went while the turn ran.
+void CCScheduler::finishTurn(TickCursor& cursor)
+{
+    _hashSelectorEntry* pElement = cursor.entry;
+    cursor.entry = NULL;
+    cursor.entrySalvaged = false;
+    if (!pElement->dead && pElement->liveCount == 0)
+    {
+        removeHashElement(pElement);
+    }
+}
+
+// The slots not in the common case: the first update, a delay, a repeat count.
+void CCScheduler::tickCounted(TickCursor& cursor, float dt)
+{
+    TimerSlot* slot = &m_slots[cursor.index];
+    if (slot->elapsed == -1)
+    {
+        slot->elapsed = 0;
+        slot->timesExecuted = 0;
+        if (slot->runForever && !slot->useDelay)
+        {
+            slot->state &= ~kSlotCounted;
+        }
+        return;
+    }
+
+    slot->elapsed += dt;
+    float elapsed = 0;
+    if (slot->useDelay)
+    {
+        if (slot->elapsed < slot->delay)
+        {
+            return;
+        }
+        elapsed = slot->elapsed;
+        slot->elapsed = slot->elapsed - slot->delay;
+        slot->useDelay = false;
+        if (slot->runForever)
+        {
+            slot->state &= ~kSlotCounted;
+        }
+    }
+    else if (slot->elapsed >= slot->interval)
+    {
+        elapsed = slot->elapsed;
+        slot->elapsed = 0;
+    }
+    else
+    {
+        return;
+    }
+    slot->timesExecuted += 1;
+    const bool done = !slot->runForever && slot->timesExecuted > slot->repeat;
+    CCObject* target = slot->target;
+    SEL_SCHEDULE selector = slot->selector;
+    // the call may move the slots
+    (target->*selector)(elapsed);
+    if (done)
+    {
+        unscheduleSelector(selector, target);
+    }
 }
 
 NS_CC_END

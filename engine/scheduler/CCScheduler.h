@@ -138,12 +138,49 @@ public:
     void resumeTargets(CCSet* targetsToResume);
 
 private:
+    // A custom selector's state. The slots of all targets lie side by side, target after
+    // target in the order they were first scheduled, so a tick walks one array.
+    struct TimerSlot
+    {
+        CCObject* target;
+        SEL_SCHEDULE selector;
+        float elapsed;
+        float interval;
+        struct _hashSelectorEntry* entry;
+        // kSlot* bits; 0: a live timer of a running target, started, forever, past its delay
+        unsigned char state;
+        bool runForever;
+        bool useDelay;
+        float delay;
+        unsigned int repeat; // 0 = once, 1 = twice ...
+        unsigned int timesExecuted;
+    };
+    // Where a tick (a tick run from inside a callback has its own) is in the slots.
+    struct TickCursor
+    {
+        size_t index;
+        size_t end;
+        struct _hashSelectorEntry* entry;
+        bool entryPaused;
+        // the entry's last selector went while its turn ran: it is dropped when the turn ends
+        bool entrySalvaged;
+        TickCursor* outer;
+    };
+
     struct _listEntry* findUpdateEntry(const CCObject* pTarget);
     struct _hashSelectorEntry* findSelectorEntry(const CCObject* pTarget);
     void removeHashElement(struct _hashSelectorEntry* pElement);
     void releaseAllTimers(struct _hashSelectorEntry* pElement);
     void removeUpdateEntry(struct _listEntry* pEntry);
     void purgeDeadEntries();
+    void purgeDeadSlots();
+    void insertSlot(size_t position, const TimerSlot& slot);
+    void killSlot(size_t index);
+    void setEntryPaused(struct _hashSelectorEntry* pElement, bool paused);
+    TickCursor* cursorRunning(struct _hashSelectorEntry* pElement);
+    void tickSelectors(float dt);
+    void finishTurn(TickCursor& cursor);
+    void tickCounted(TickCursor& cursor, float dt);
 
 protected:
     float m_fTimeScale;
@@ -154,9 +191,9 @@ protected:
     // the targets of custom selectors, in the order they were first scheduled
     std::vector<struct _hashSelectorEntry*> m_selectorTargets;
     std::unordered_map<const CCObject*, struct _hashSelectorEntry*> m_selectorIndex;
+    std::vector<TimerSlot> m_slots;
+    TickCursor* m_pTickCursor;
 
-    struct _hashSelectorEntry* m_pCurrentTarget;
-    bool m_bCurrentTargetSalvaged;
     // true while update() runs: removals are deferred to its end
     bool m_bUpdateHashLocked;
     // an entry was taken out since the last purge

@@ -496,32 +496,39 @@ void CCLuaEngine::addLuaLoader(lua_CFunction func)
     lua_settop(m_state, top);
 }
 
+// Out of the handler call's way: its message buffer would widen every call's frame.
+static __attribute__((noinline, cold)) int rejectHandler(lua_State* L, int nHandler, int numArgs)
+{
+    char message[128];
+    snprintf(message, sizeof(message), "function refid '%d' does not reference a Lua function",
+             nHandler);
+    logLuaError(message);
+    lua_settop(L, -(numArgs + 3));
+    return 0;
+}
+
 int CCLuaEngine::executeFunctionByHandler(int nHandler, int numArgs)
 {
     // Above the arguments go the scripts' error handler (or nil), the function and the
     // arguments again: the call needs nothing moved, and one drop clears it all.
-    const bool scriptReports = pushScriptErrorHandler(m_state, m_errorHandlerNameRef);
-    toluafix_get_function_by_refid(m_state, nHandler);
-    if (lua_type(m_state, -1) != LUA_TFUNCTION)
+    lua_State* L = m_state;
+    const bool scriptReports = pushScriptErrorHandler(L, m_errorHandlerNameRef);
+    toluafix_get_function_by_refid(L, nHandler);
+    if (__builtin_expect(lua_type(L, -1) != LUA_TFUNCTION, 0))
     {
-        char message[128];
-        snprintf(message, sizeof(message), "function refid '%d' does not reference a Lua function",
-                 nHandler);
-        logLuaError(message);
-        lua_settop(m_state, -(numArgs + 3));
-        return 0;
+        return rejectHandler(L, nHandler, numArgs);
     }
     for (int i = 0; i < numArgs; ++i)
     {
-        lua_pushvalue(m_state, -(numArgs + 2));
+        lua_pushvalue(L, -(numArgs + 2));
     }
     int result = 0;
-    const int status = callWithinStepLimit(m_state, numArgs, 1, scriptReports);
-    if (status == 0)
+    const int status = callWithinStepLimit(L, numArgs, 1, scriptReports);
+    if (__builtin_expect(status == 0, 1))
     {
-        result = handlerResult(m_state, -1);
+        result = handlerResult(L, -1);
     }
-    lua_settop(m_state, -(numArgs + (status == 0 ? 3 : 2)));
+    lua_settop(L, -(numArgs + (status == 0 ? 3 : 2)));
     return result;
 }
 

@@ -48,6 +48,11 @@ public:
         {
             scheduler->unscheduleAll();
         }
+        if (tickAgainOnTick)
+        {
+            tickAgainOnTick = false;
+            scheduler->update(dt);
+        }
         if (addOtherOnTick)
         {
             scheduler->scheduleSelector(schedule_selector(Recorder::other), this, 0, false);
@@ -69,6 +74,7 @@ public:
     bool unscheduleSelfOnTick = false;
     bool unscheduleAllOnTick = false;
     bool addOtherOnTick = false;
+    bool tickAgainOnTick = false;
     bool unscheduleTickOnOther = false;
     CCObject* victim = NULL;
     CCObject* newcomer = NULL;
@@ -315,6 +321,53 @@ TEST_F(Scheduler, ATargetUnscheduledByAnotherIsNotCalledAgain)
     g_calls.clear();
     scheduler.update(0.1f);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"killer:tick"}));
+}
+
+// A selector added to an earlier target goes among that target's, and the later targets keep
+// theirs: pausing, asking and unscheduling reach the right ones.
+TEST_F(Scheduler, ASelectorAddedToAnEarlierTargetLeavesTheLaterOnesTheirOwn)
+{
+    Recorder a("a"), b("b"), c("c");
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &a, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &b, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &c, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::other), &a, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::other), &b, 0, false);
+    scheduler.pauseTarget(&b);
+    scheduler.unscheduleSelector(schedule_selector(Recorder::tick), &c);
+    EXPECT_TRUE(scheduler.isScheduledForTarget(schedule_selector(Recorder::other), &b));
+    EXPECT_FALSE(scheduler.isScheduledForTarget(schedule_selector(Recorder::other), &c));
+    scheduler.scheduleSelector(schedule_selector(Recorder::third), &c, 0, false);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:tick", "a:other", "c:third"}));
+    g_calls.clear();
+    scheduler.resumeTarget(&b);
+    scheduler.update(0.1f); // starts b's counts
+    g_calls.clear();
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"a:tick", "a:other", "b:tick", "b:other", "c:third"}));
+}
+
+// The inner tick drops what it saw removed only when the outer one is done with its lists.
+TEST_F(Scheduler, ATickRunFromASelectorLeavesTheOuterTickWhole)
+{
+    Recorder killer("killer"), victim("victim"), last("last");
+    killer.scheduler = &scheduler;
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &killer, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &victim, 0, false);
+    scheduler.scheduleSelector(schedule_selector(Recorder::tick), &last, 0, false);
+    scheduler.update(0.1f);
+
+    killer.victim = &victim;
+    killer.tickAgainOnTick = true;
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"killer:tick", "killer:tick", "last:tick", "last:tick"}));
+    g_calls.clear();
+    scheduler.update(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"killer:tick", "last:tick"}));
 }
 
 TEST_F(Scheduler, AnUpdateAddedDuringATickStartsWithTheNext)
