@@ -78,6 +78,7 @@ void CCShaderCache::purgeSharedShaderCache()
 
 CCShaderCache::CCShaderCache()
     : m_pPrograms(NULL)
+    , m_pLastProgram(NULL)
 {}
 
 CCShaderCache::~CCShaderCache()
@@ -94,6 +95,7 @@ bool CCShaderCache::init()
 
 void CCShaderCache::loadDefaultShaders()
 {
+    forgetLastLookup();
     for (int type = 0; type < kDefaultShaderCount; type++)
     {
         CCGLProgram* program = new CCGLProgram();
@@ -105,6 +107,7 @@ void CCShaderCache::loadDefaultShaders()
 
 void CCShaderCache::reloadDefaultShaders()
 {
+    forgetLastLookup();
     for (int type = 0; type < kDefaultShaderCount; type++)
     {
         CCGLProgram* program = programForKey(kDefaultShaders[type].key);
@@ -163,7 +166,17 @@ CCGLProgram* CCShaderCache::programForKey(const char* key)
     {
         return NULL;
     }
-    return (CCGLProgram*)m_pPrograms->objectForKey(key);
+    if (m_pLastProgram && m_lastKey == key)
+    {
+        return m_pLastProgram;
+    }
+    CCGLProgram* program = (CCGLProgram*)m_pPrograms->objectForKey(key);
+    if (program)
+    {
+        m_lastKey = key;
+        m_pLastProgram = program;
+    }
+    return program;
 }
 
 void CCShaderCache::addProgram(CCGLProgram* program, const char* key)
@@ -172,7 +185,14 @@ void CCShaderCache::addProgram(CCGLProgram* program, const char* key)
     {
         return;
     }
+    forgetLastLookup();
     m_pPrograms->setObject(program, key);
+}
+
+void CCShaderCache::forgetLastLookup()
+{
+    m_lastKey.clear();
+    m_pLastProgram = NULL;
 }
 
 NS_CC_END

@@ -1,6 +1,8 @@
 #ifndef __CCSHADERCACHE_H__
 #define __CCSHADERCACHE_H__
 
+#include <string>
+
 #include "CCObject.h"
 
 NS_CC_BEGIN
@@ -57,7 +59,14 @@ private:
     bool init();
     void loadDefaultShader(CCGLProgram* program, int type);
 
+    // Forgets the last lookup: the program under a key may have changed.
+    void forgetLastLookup();
+
     CCDictionary* m_pPrograms;
+    // Every sprite asks for the same program when it is made: the last answer saves a
+    // dictionary lookup each time.
+    std::string m_lastKey;
+    CCGLProgram* m_pLastProgram;
 };
 
 NS_CC_END
