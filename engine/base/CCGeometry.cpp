@@ -7,12 +7,6 @@
 
 NS_CC_BEGIN
 
-// Points and sizes compare equal within float rounding, not bit for bit.
-static bool sameCoordinate(float a, float b)
-{
-    return fabsf(a - b) < FLT_EPSILON;
-}
-
 // -- CCPoint
 
 CCPoint CCPoint::operator+(const CCPoint& right) const
@@ -45,11 +39,6 @@ CCObject* CCPoint::copyWithZone(CCZone* pZone)
 {
     CC_UNUSED_PARAM(pZone);
     return new CCPoint(x, y);
-}
-
-bool CCPoint::equals(const CCPoint& target) const
-{
-    return sameCoordinate(x, target.x) && sameCoordinate(y, target.y);
 }
 
 bool CCPoint::fuzzyEquals(const CCPoint& b, float var) const
@@ -91,11 +80,6 @@ CCObject* CCSize::copyWithZone(CCZone* pZone)
     return new CCSize(width, height);
 }
 
-bool CCSize::equals(const CCSize& target) const
-{
-    return sameCoordinate(width, target.width) && sameCoordinate(height, target.height);
-}
-
 bool CCSize::CCSizeEqualToSize(const CCSize& size1, const CCSize& size2)
 {
     return size1.equals(size2);
@@ -107,11 +91,6 @@ CCObject* CCRect::copyWithZone(CCZone* pZone)
 {
     CC_UNUSED_PARAM(pZone);
     return new CCRect(origin.x, origin.y, size.width, size.height);
-}
-
-bool CCRect::equals(const CCRect& rect) const
-{
-    return origin.equals(rect.origin) && size.equals(rect.size);
 }
 
 float CCRect::getMaxX() const

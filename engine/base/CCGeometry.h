@@ -1,10 +1,17 @@
 #ifndef __CCGEMETRY_H__
 #define __CCGEMETRY_H__
 
+#include <float.h>
 #include <math.h>
 #include "CCObject.h"
 
 NS_CC_BEGIN
+
+// Points and sizes compare equal within float rounding, not bit for bit.
+inline bool ccSameCoordinate(float a, float b)
+{
+    return fabsf(a - b) < FLT_EPSILON;
+}
 
 class CC_DLL CCPoint : public CCObject
 {
@@ -44,7 +51,10 @@ public:
         this->y = y;
     }
     virtual CCObject* copyWithZone(CCZone* pZone);
-    bool equals(const CCPoint& target) const;
+    bool equals(const CCPoint& target) const
+    {
+        return ccSameCoordinate(x, target.x) && ccSameCoordinate(y, target.y);
+    }
     bool fuzzyEquals(const CCPoint& target, float variance) const;
 
     float getLength() const { return sqrtf(x * x + y * y); }
@@ -98,7 +108,10 @@ public:
         this->height = height;
     }
     virtual CCObject* copyWithZone(CCZone* pZone);
-    bool equals(const CCSize& target) const;
+    bool equals(const CCSize& target) const
+    {
+        return ccSameCoordinate(width, target.width) && ccSameCoordinate(height, target.height);
+    }
 
     CC_DEPRECATED_ATTRIBUTE static bool CCSizeEqualToSize(const CCSize& size1, const CCSize& size2);
 };
@@ -147,7 +160,10 @@ public:
     float getMinY() const;
     float getMidY() const;
     float getMaxY() const;
-    bool equals(const CCRect& rect) const;
+    bool equals(const CCRect& rect) const
+    {
+        return origin.equals(rect.origin) && size.equals(rect.size);
+    }
     bool containsPoint(const CCPoint& point) const;
     bool intersectsRect(const CCRect& rect) const;
 

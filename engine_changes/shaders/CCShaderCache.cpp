@@ -1,5 +1,7 @@
 #include "CCShaderCache.h"
 
+#include <cstring>
+
 #include "CCDictionary.h"
 #include "CCGLProgram.h"
 #include "ccMacros.h"
@@ -166,7 +168,7 @@ CCGLProgram* CCShaderCache::programForKey(const char* key)
     {
         return NULL;
     }
-    if (m_pLastProgram && m_lastKey == key)
+    if (m_pLastProgram && strcmp(m_lastKey.c_str(), key) == 0)
     {
         return m_pLastProgram;
     }
