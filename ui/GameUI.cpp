@@ -465,12 +465,7 @@ void GameUI::copyPropertiesTo(GameUI* target)
     target->setPosition(getPosition());
     target->setDockType(m_nDockType);
     target->setRotation(getRotation());
-    if (m_pSkin)
-    {
-        UISkin* skin = (UISkin*)m_pSkin->copy();
-        skin->autorelease();
-        target->setUISkin(skin);
-    }
+    target->setUISkinByUI(this);
 }
 
 } // namespace QZRM
