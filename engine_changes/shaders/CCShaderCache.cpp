@@ -80,7 +80,7 @@ void CCShaderCache::purgeSharedShaderCache()
 
 CCShaderCache::CCShaderCache()
     : m_pPrograms(NULL)
-    , m_pLastProgram(NULL)
+    , m_pTexturedProgram(NULL)
 {}
 
 CCShaderCache::~CCShaderCache()
@@ -97,26 +97,24 @@ bool CCShaderCache::init()
 
 void CCShaderCache::loadDefaultShaders()
 {
-    forgetLastLookup();
     for (int type = 0; type < kDefaultShaderCount; type++)
     {
         CCGLProgram* program = new CCGLProgram();
         loadDefaultShader(program, type);
-        m_pPrograms->setObject(program, kDefaultShaders[type].key);
+        keepProgram(program, kDefaultShaders[type].key);
         program->release();
     }
 }
 
 void CCShaderCache::reloadDefaultShaders()
 {
-    forgetLastLookup();
     for (int type = 0; type < kDefaultShaderCount; type++)
     {
         CCGLProgram* program = programForKey(kDefaultShaders[type].key);
         if (!program)
         {
             program = new CCGLProgram();
-            m_pPrograms->setObject(program, kDefaultShaders[type].key);
+            keepProgram(program, kDefaultShaders[type].key);
             program->release();
         }
         program->reset();
@@ -168,17 +166,11 @@ CCGLProgram* CCShaderCache::programForKey(const char* key)
     {
         return NULL;
     }
-    if (m_pLastProgram && strcmp(m_lastKey.c_str(), key) == 0)
+    if (m_pTexturedProgram && strcmp(key, kCCShader_PositionTextureColor) == 0)
     {
-        return m_pLastProgram;
+        return m_pTexturedProgram;
     }
-    CCGLProgram* program = (CCGLProgram*)m_pPrograms->objectForKey(key);
-    if (program)
-    {
-        m_lastKey = key;
-        m_pLastProgram = program;
-    }
-    return program;
+    return (CCGLProgram*)m_pPrograms->objectForKey(key);
 }
 
 void CCShaderCache::addProgram(CCGLProgram* program, const char* key)
@@ -187,14 +179,16 @@ void CCShaderCache::addProgram(CCGLProgram* program, const char* key)
     {
         return;
     }
-    forgetLastLookup();
-    m_pPrograms->setObject(program, key);
+    keepProgram(program, key);
 }
 
-void CCShaderCache::forgetLastLookup()
+void CCShaderCache::keepProgram(CCGLProgram* program, const char* key)
 {
-    m_lastKey.clear();
-    m_pLastProgram = NULL;
+    m_pPrograms->setObject(program, key);
+    if (strcmp(key, kCCShader_PositionTextureColor) == 0)
+    {
+        m_pTexturedProgram = program;
+    }
 }
 
 NS_CC_END

@@ -1,8 +1,6 @@
 #ifndef __CCSHADERCACHE_H__
 #define __CCSHADERCACHE_H__
 
-#include <string>
-
 #include "CCObject.h"
 
 NS_CC_BEGIN
@@ -59,14 +57,14 @@ private:
     bool init();
     void loadDefaultShader(CCGLProgram* program, int type);
 
-    // Forgets the last lookup: the program under a key may have changed.
-    void forgetLastLookup();
+    // Stores the program under the key.
+    void keepProgram(CCGLProgram* program, const char* key);
 
     CCDictionary* m_pPrograms;
-    // Every sprite asks for the same program when it is made: the last answer saves a
-    // dictionary lookup each time.
-    std::string m_lastKey;
-    CCGLProgram* m_pLastProgram;
+    // Every sprite, batch node and label asks for the textured program when it is made: kept
+    // at hand, it saves a dictionary lookup each time. Lookups change nothing, so they may
+    // run on any thread, as before.
+    CCGLProgram* m_pTexturedProgram;
 };
 
 NS_CC_END

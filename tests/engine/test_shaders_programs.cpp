@@ -103,8 +103,8 @@ TEST_F(Programs, ProgramsAddedByNameAreFound)
     program->release();
 }
 
-// A program put under a key that was just looked up is the answer from then on, also when the
-// key's text comes from a buffer that held another key before.
+// A program put under a key, the textured sprites' one too, is the answer from then on, also
+// when the key's text comes from a buffer that held another key before.
 TEST_F(Programs, AProgramReplacingOneJustLookedUpIsFound)
 {
     CCShaderCache* cache = CCShaderCache::sharedShaderCache();
@@ -121,6 +121,16 @@ TEST_F(Programs, AProgramReplacingOneJustLookedUpIsFound)
     EXPECT_NE(cache->programForKey(key), second);
     std::snprintf(key, sizeof(key), "NoSuchProgram");
     EXPECT_EQ(cache->programForKey(key), nullptr);
+
+    CCGLProgram* textured = cache->programForKey(kCCShader_PositionTextureColor);
+    ASSERT_NE(textured, nullptr);
+    textured->retain();
+    std::snprintf(key, sizeof(key), "%s", kCCShader_PositionTextureColor);
+    cache->addProgram(first, key);
+    EXPECT_EQ(cache->programForKey(kCCShader_PositionTextureColor), first);
+    cache->addProgram(textured, kCCShader_PositionTextureColor);
+    EXPECT_EQ(cache->programForKey(key), textured);
+    textured->release();
     first->release();
     second->release();
 }
