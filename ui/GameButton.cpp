@@ -7,6 +7,7 @@
 #include "CCTime.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
+#include "ui/GameUICache.h"
 #include "ui/UIClickSound.h"
 #include "ui/UIScriptEvents.h"
 #include "ui/UISettings.h"
@@ -22,7 +23,6 @@ static const double kPressedScale = 0.9;
 
 GameButton::GameButton()
     : m_nClickFrequency(0)
-    , m_pClickSkin(NULL)
     , m_pHeldSkin(NULL)
     , m_bPressed(false)
     , m_nTapHandler(0)
@@ -35,7 +35,6 @@ GameButton::GameButton()
 GameButton::~GameButton()
 {
     unregisterScriptTapHandler();
-    CC_SAFE_RELEASE(m_pClickSkin);
     CC_SAFE_RELEASE(m_pHeldSkin);
 }
 
@@ -51,12 +50,8 @@ bool GameButton::initWithJson(const Json::Value& element)
     const std::string text = textValue.isNull() ? std::string() : textValue.asString();
     const unsigned int colour = property["Color"].asUInt();
 
-    m_pClickSkin = UISkin::create(element["clickSkins"]);
-    if (m_pClickSkin)
-    {
-        m_pClickSkin->retain();
-        m_pClickSkin->resize(getContentSize());
-    }
+    m_clickSkin.hold(UISkin::create(element["clickSkins"]));
+    m_clickSkin.resize(getContentSize());
 
     const unsigned int kind = property["typle"].asUInt();
     m_caption.setFontFile(property["fntName"].asString());
@@ -99,10 +94,7 @@ const char* GameButton::getText()
 void GameButton::reSize(const CCSize& size)
 {
     GameUI::reSize(size);
-    if (m_pClickSkin)
-    {
-        m_pClickSkin->resize(size);
-    }
+    m_clickSkin.resize(size);
 }
 
 void GameButton::copyPropertiesTo(GameUI* target)
@@ -114,12 +106,8 @@ void GameButton::copyPropertiesTo(GameUI* target)
         return;
     }
     button->setTouchEnabled(true);
-    if (m_pClickSkin)
-    {
-        CC_SAFE_RELEASE(button->m_pClickSkin);
-        button->m_pClickSkin = (UISkin*)m_pClickSkin->copy();
-        button->m_pClickSkin->resize(button->getContentSize());
-    }
+    const CCSize size = button->getContentSize();
+    button->m_clickSkin.copyFrom(m_clickSkin, GameUICache::isCopyingPrototype(), &size);
     UICaption& caption = button->m_caption;
     caption.setFontFile(m_caption.getFontFile());
     caption.setKind(button, m_caption.getKind());
@@ -165,7 +153,7 @@ bool GameButton::ccTouchBegan(CCTouch* touch, CCEvent* event)
     setScaleX((float)(m_fSavedScaleX * kPressedScale));
     setScaleY((float)(m_fSavedScaleY * kPressedScale));
     m_bPressed = true;
-    if (m_pClickSkin)
+    if (UISkin* clickSkin = m_clickSkin.get())
     {
         if (m_pSkin)
         {
@@ -174,9 +162,9 @@ bool GameButton::ccTouchBegan(CCTouch* touch, CCEvent* event)
             m_pHeldSkin->retain();
             removeChild(m_pSkin, false);
         }
-        if (!m_pClickSkin->getParent())
+        if (!clickSkin->getParent())
         {
-            addChild(m_pClickSkin, 0);
+            addChild(clickSkin, 0);
         }
     }
     return true;
@@ -186,9 +174,12 @@ void GameButton::ccTouchMoved(CCTouch* touch, CCEvent* event) {}
 
 void GameButton::endPress()
 {
-    if (m_pClickSkin)
+    if (!m_clickSkin.isEmpty())
     {
-        removeChild(m_pClickSkin, false);
+        if (UISkin* clickSkin = m_clickSkin.made())
+        {
+            removeChild(clickSkin, false);
+        }
         if (m_pSkin && !m_pSkin->getParent())
         {
             addChild(m_pSkin, 0);

@@ -3,6 +3,7 @@
 
 #include "ui/GameUI.h"
 #include "ui/UICaption.h"
+#include "ui/UISkinSlot.h"
 
 namespace QZRM {
 
@@ -28,7 +29,7 @@ public:
     void setText(const char* text);
     // The caption's text; "" without a caption.
     const char* getText();
-    UISkin* getClickSkin() { return m_pClickSkin; }
+    UISkin* getClickSkin() { return m_clickSkin.get(); }
     const UICaption& getCaption() const { return m_caption; }
     bool isPressed() const { return m_bPressed; }
 
@@ -49,7 +50,7 @@ private:
     static unsigned int nowInMilliseconds();
 
     unsigned int m_nClickFrequency;
-    UISkin* m_pClickSkin;
+    UISkinSlot m_clickSkin;
     UISkin* m_pHeldSkin;
     bool m_bPressed;
     int m_nTapHandler;

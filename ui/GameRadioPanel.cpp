@@ -5,6 +5,7 @@
 #include "CCDirector.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
+#include "ui/GameUICache.h"
 #include "ui/UIClickSound.h"
 #include "ui/UISkin.h"
 
@@ -16,23 +17,18 @@ namespace QZRM {
 static const int kTapSlop = 6;
 
 GameRadioPanel::GameRadioPanel()
-    : m_pCheckedSkin(NULL)
-    , m_touchStart(CCPointZero)
+    : m_touchStart(CCPointZero)
     , m_bPressed(false)
     , m_bChecked(false)
 {}
 
-GameRadioPanel::~GameRadioPanel()
-{
-    CC_SAFE_RELEASE(m_pCheckedSkin);
-}
+GameRadioPanel::~GameRadioPanel() {}
 
 bool GameRadioPanel::initWithJson(const Json::Value& element)
 {
     bool built = GamePanel::initWithJson(element);
     setTouchEnabled(true);
-    m_pCheckedSkin = UISkin::create(element["checkedSkin"]);
-    CC_SAFE_RETAIN(m_pCheckedSkin);
+    m_checkedSkin.hold(UISkin::create(element["checkedSkin"]));
     return built;
 }
 
@@ -67,10 +63,10 @@ void GameRadioPanel::setCheckState(bool checked)
     m_bChecked = checked;
     if (checked)
     {
-        if (m_pCheckedSkin)
+        if (UISkin* checkedSkin = m_checkedSkin.get())
         {
             hideSkin(m_pSkin);
-            showSkin(m_pCheckedSkin);
+            showSkin(checkedSkin);
         }
     }
     else
@@ -79,7 +75,8 @@ void GameRadioPanel::setCheckState(bool checked)
         {
             showSkin(m_pSkin);
         }
-        hideSkin(m_pCheckedSkin);
+        // a checked skin not yet copied was never shown
+        hideSkin(m_checkedSkin.made());
     }
 }
 
@@ -111,11 +108,7 @@ void GameRadioPanel::copyPropertiesTo(GameUI* target)
         return;
     }
     radio->setTouchEnabled(true);
-    if (m_pCheckedSkin)
-    {
-        CC_SAFE_RELEASE(radio->m_pCheckedSkin);
-        radio->m_pCheckedSkin = (UISkin*)m_pCheckedSkin->copy();
-    }
+    radio->m_checkedSkin.copyFrom(m_checkedSkin, GameUICache::isCopyingPrototype(), NULL);
 }
 
 void GameRadioPanel::registerWithTouchDispatcher()

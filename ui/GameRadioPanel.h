@@ -3,6 +3,7 @@
 
 #include "ui/Checkable.h"
 #include "ui/GamePanel.h"
+#include "ui/UISkinSlot.h"
 
 namespace QZRM {
 
@@ -33,13 +34,13 @@ public:
     virtual void ccTouchEnded(cocos2d::CCTouch* touch, cocos2d::CCEvent* event);
     virtual void ccTouchCancelled(cocos2d::CCTouch* touch, cocos2d::CCEvent* event);
 
-    UISkin* getCheckedSkin() { return m_pCheckedSkin; }
+    UISkin* getCheckedSkin() { return m_checkedSkin.get(); }
 
 private:
     void showSkin(UISkin* skin);
     void hideSkin(UISkin* skin);
 
-    UISkin* m_pCheckedSkin;
+    UISkinSlot m_checkedSkin;
     cocos2d::CCPoint m_touchStart;
     bool m_bPressed;
     bool m_bChecked;

@@ -227,7 +227,10 @@ void GameTextField::buildParts(const char* placeholder, float cursorLineHeight,
         m_pTypeset->addChild(m_pTextField);
     }
 
-    m_pCursor = CCSprite::create(UISettings::kTextCursorImage);
+    // a copy's cursor shows the picture its original's shows, without looking the file up
+    m_pCursor = original && original->m_pCursor
+                    ? CCSprite::createWithTexture(original->m_pCursor->getTexture())
+                    : CCSprite::create(UISettings::kTextCursorImage);
     if (m_pCursor)
     {
         m_pCursor->setAnchorPoint(ccp(0, 0.5f));

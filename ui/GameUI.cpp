@@ -1,6 +1,7 @@
 #include "ui/GameUI.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "CCDirector.h"
 #include "CCGLProgram.h"
@@ -68,23 +69,47 @@ GameUI* copyCoverView(GameUI* source)
 // The classes a copy can be made of, each before the classes it derives from.
 struct CopiedClass
 {
+    const std::type_info& type;
     bool (*is)(GameUI* ui);
     GameUI* (*make)(GameUI* source);
 };
 
 const CopiedClass kCopiedClasses[] = {
-    {isWidget<GameButton>, makeWidget<GameButton>},
-    {isWidget<GameLabel>, makeWidget<GameLabel>},
-    {isWidget<GameTextBox>, makeWidget<GameTextBox>},
-    {isWidget<GameTextField>, makeWidget<GameTextField>},
-    {isWidget<GameAdjustPanel>, makeWidget<GameAdjustPanel>},
-    {isWidget<GameRadioPanel>, makeWidget<GameRadioPanel>},
-    {isWidget<GameElasticPanel>, makeWidget<GameElasticPanel>},
-    {isWidget<GameScrollStrip>, makeWidget<GameScrollStrip>},
-    {isWidget<GameSlidePanel>, makeWidget<GameSlidePanel>},
-    {isWidget<GamePanel>, makeWidget<GamePanel>},
-    {isWidget<CoverView>, copyCoverView},
+    {typeid(GameButton), isWidget<GameButton>, makeWidget<GameButton>},
+    {typeid(GameLabel), isWidget<GameLabel>, makeWidget<GameLabel>},
+    {typeid(GameTextBox), isWidget<GameTextBox>, makeWidget<GameTextBox>},
+    {typeid(GameTextField), isWidget<GameTextField>, makeWidget<GameTextField>},
+    {typeid(GameAdjustPanel), isWidget<GameAdjustPanel>, makeWidget<GameAdjustPanel>},
+    {typeid(GameRadioPanel), isWidget<GameRadioPanel>, makeWidget<GameRadioPanel>},
+    {typeid(GameElasticPanel), isWidget<GameElasticPanel>, makeWidget<GameElasticPanel>},
+    {typeid(GameScrollStrip), isWidget<GameScrollStrip>, makeWidget<GameScrollStrip>},
+    {typeid(GameSlidePanel), isWidget<GameSlidePanel>, makeWidget<GameSlidePanel>},
+    {typeid(GamePanel), isWidget<GamePanel>, makeWidget<GamePanel>},
+    {typeid(CoverView), isWidget<CoverView>, copyCoverView},
 };
+
+// Almost every widget is of a listed class itself: its own type finds it without trying the
+// casts of every class before it. No listed class derives from one listed before it, so both
+// ways find the same row.
+const CopiedClass* copiedClassOf(GameUI* ui)
+{
+    const std::type_info& type = typeid(*ui);
+    for (const CopiedClass& copied : kCopiedClasses)
+    {
+        if (copied.type == type)
+        {
+            return &copied;
+        }
+    }
+    for (const CopiedClass& copied : kCopiedClasses)
+    {
+        if (copied.is(ui))
+        {
+            return &copied;
+        }
+    }
+    return NULL;
+}
 
 } // namespace
 
@@ -423,16 +448,14 @@ bool GameUI::isOpacityModifyRGB()
 
 CCObject* GameUI::copyWithZone(CCZone* zone)
 {
-    for (const CopiedClass& copied : kCopiedClasses)
+    const CopiedClass* copied = copiedClassOf(this);
+    if (!copied)
     {
-        if (copied.is(this))
-        {
-            GameUI* copy = copied.make(this);
-            copyPropertiesTo(copy);
-            return copy;
-        }
+        return NULL;
     }
-    return NULL;
+    GameUI* copy = copied->make(this);
+    copyPropertiesTo(copy);
+    return copy;
 }
 
 void GameUI::copyPropertiesTo(GameUI* target)
@@ -442,12 +465,7 @@ void GameUI::copyPropertiesTo(GameUI* target)
     target->setPosition(getPosition());
     target->setDockType(m_nDockType);
     target->setRotation(getRotation());
-    if (m_pSkin)
-    {
-        UISkin* skin = (UISkin*)m_pSkin->copy();
-        skin->autorelease();
-        target->setUISkin(skin);
-    }
+    target->setUISkinByUI(this);
 }
 
 } // namespace QZRM

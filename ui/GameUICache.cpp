@@ -49,9 +49,39 @@ void GameUICache::removeAllCaches()
     m_pPrototypes->removeAllObjects(false);
 }
 
+static bool s_copyingPrototype = false;
+
+bool GameUICache::isCopyingPrototype()
+{
+    return s_copyingPrototype;
+}
+
+namespace {
+
+// Marks the time a prototype is copied, however the copy ends.
+class PrototypeCopying
+{
+public:
+    PrototypeCopying()
+        : m_outer(s_copyingPrototype)
+    {
+        s_copyingPrototype = true;
+    }
+    ~PrototypeCopying() { s_copyingPrototype = m_outer; }
+
+private:
+    bool m_outer;
+};
+
+} // namespace
+
 static GameUI* copyOf(GameUI* prototype)
 {
-    GameUI* copy = dynamic_cast<GameUI*>(prototype->copy());
+    GameUI* copy = NULL;
+    {
+        PrototypeCopying copying;
+        copy = dynamic_cast<GameUI*>(prototype->copy());
+    }
     if (copy)
     {
         copy->autorelease();

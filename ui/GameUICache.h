@@ -33,6 +33,10 @@ public:
 
     unsigned int prototypeCount();
 
+    // True while a prototype is being copied: its parts are never shown or changed, so a
+    // copy may take some of them later, when first needed.
+    static bool isCopyingPrototype();
+
 private:
     GameUICache();
     GameUI* buildPrototype(const char* path, const char* fullPath);

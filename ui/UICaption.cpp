@@ -1,5 +1,7 @@
 #include "ui/UICaption.h"
 
+#include <typeinfo>
+
 #include "CCDirector.h"
 #include "CCLabelBMFont.h"
 #include "CCLabelTTF.h"
@@ -48,12 +50,23 @@ void UICaption::removeFrom(CCNode* widget)
     }
 }
 
+// Captions are plain true-type labels but for bitmap fonts: the type says which without the
+// search a cast makes through a label's several bases.
+static CCLabelTTF* trueTypeLabel(CCNode* caption)
+{
+    if (caption && typeid(*caption) == typeid(CCLabelTTF))
+    {
+        return static_cast<CCLabelTTF*>(caption);
+    }
+    return dynamic_cast<CCLabelTTF*>(caption);
+}
+
 void UICaption::setKind(CCNode* widget, unsigned int kind)
 {
     const bool trueType = kind == kTrueType || kind == kShadowed;
     if (m_pCaption)
     {
-        const bool hasTrueType = dynamic_cast<CCLabelTTF*>(m_pCaption) != NULL;
+        const bool hasTrueType = trueTypeLabel(m_pCaption) != NULL;
         if ((trueType && hasTrueType) || (kind == kBitmapFont && !hasTrueType))
         {
             return;
@@ -121,15 +134,15 @@ void UICaption::write(const char* text, unsigned int fontSize, unsigned int colo
 {
     const float scaledSize = fontSize * windowScale();
     // each label is rendered once, with its new text, font and size together
-    if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(m_pCaption))
+    CCLabelTTF* trueType = trueTypeLabel(m_pCaption);
+    if (CCLabelTTF* label = trueType)
     {
         label->setUpdateDeferred(true);
         label->setFontName(UISettings::fontName());
         label->setFontSize(scaledSize);
         label->setColor(colourOf(colour));
         label->setString(text);
-        label->endUpdateSharingPictureOf(
-            prototype ? dynamic_cast<CCLabelTTF*>(prototype->m_pCaption) : NULL);
+        label->endUpdateSharingPictureOf(prototype ? trueTypeLabel(prototype->m_pCaption) : NULL);
     }
     if (m_nKind == kShadowed && m_pShadow)
     {
@@ -142,7 +155,8 @@ void UICaption::write(const char* text, unsigned int fontSize, unsigned int colo
         m_pShadow->setColor(ccBLACK);
         m_pShadow->endUpdateSharingPictureOf(prototype ? prototype->m_pShadow : NULL);
     }
-    if (CCLabelBMFont* label = dynamic_cast<CCLabelBMFont*>(m_pCaption))
+    CCLabelBMFont* bitmapFont = trueType ? NULL : dynamic_cast<CCLabelBMFont*>(m_pCaption);
+    if (CCLabelBMFont* label = bitmapFont)
     {
         label->setScale(m_owner == kButton ? fontSize * windowScale() / kBitmapFontButtonSize
                                            : windowScale());
@@ -155,7 +169,9 @@ void UICaption::write(const char* text, unsigned int fontSize, unsigned int colo
 
 const char* UICaption::getText() const
 {
-    CCLabelProtocol* label = dynamic_cast<CCLabelProtocol*>(m_pCaption);
+    CCLabelTTF* trueType = trueTypeLabel(m_pCaption);
+    CCLabelProtocol* label = trueType ? static_cast<CCLabelProtocol*>(trueType)
+                                      : dynamic_cast<CCLabelProtocol*>(m_pCaption);
     const char* text = label ? label->getString() : NULL;
     return text ? text : "";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 
 #include "CCSpriteBatchNode.h"
 #include "CCTexture2D.h"
@@ -307,12 +308,33 @@ CCNode* UISkin::drawerFromJson(const Json::Value& entry)
     }
 }
 
+// A skin's children are its own two kinds of drawer: their type says which without the search
+// a cast makes through a drawer's several bases.
+template <class Target>
+static Target* drawerAs(CCObject* child)
+{
+    if (!child)
+    {
+        return NULL;
+    }
+    const std::type_info& type = typeid(*child);
+    if (type == typeid(UISkin::NinePatchDrawer))
+    {
+        return static_cast<UISkin::NinePatchDrawer*>(child);
+    }
+    if (type == typeid(UISkin::ImageDrawer))
+    {
+        return static_cast<UISkin::ImageDrawer*>(child);
+    }
+    return dynamic_cast<Target*>(child);
+}
+
 void UISkin::resize(const CCSize& size)
 {
     CCObject* child = NULL;
     CCARRAY_FOREACH(getChildren(), child)
     {
-        if (SkinDrawer* drawer = dynamic_cast<SkinDrawer*>(child))
+        if (SkinDrawer* drawer = drawerAs<SkinDrawer>(child))
         {
             drawer->resize(size);
         }
@@ -374,11 +396,11 @@ CCObject* UISkin::copyWithZone(CCZone* zone)
     CCObject* child = NULL;
     CCARRAY_FOREACH(getChildren(), child)
     {
-        CCNode* drawerCopy = dynamic_cast<CCNode*>(child->copy());
+        CCNode* drawerCopy = drawerAs<CCNode>(child->copy());
         if (drawerCopy)
         {
-            drawerCopy->autorelease();
             copy->addChild(drawerCopy);
+            drawerCopy->release();
         }
     }
     return copy;

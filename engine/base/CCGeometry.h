@@ -1,10 +1,17 @@
 #ifndef __CCGEMETRY_H__
 #define __CCGEMETRY_H__
 
+#include <float.h>
 #include <math.h>
 #include "CCObject.h"
 
 NS_CC_BEGIN
+
+// Points and sizes compare equal within float rounding, not bit for bit.
+inline bool ccSameCoordinate(float a, float b)
+{
+    return fabsf(a - b) < FLT_EPSILON;
+}
 
 class CC_DLL CCPoint : public CCObject
 {
@@ -13,18 +20,41 @@ public:
     float y;
 
 public:
-    CCPoint();
-    CCPoint(float x, float y);
-    CCPoint(const CCPoint& other);
-    CCPoint& operator=(const CCPoint& other);
+    CCPoint()
+        : CCObject(kIdOnDemand)
+        , x(0)
+        , y(0)
+    {}
+    CCPoint(float x, float y)
+        : CCObject(kIdOnDemand)
+        , x(x)
+        , y(y)
+    {}
+    CCPoint(const CCPoint& other)
+        : CCObject(kIdOnDemand)
+        , x(other.x)
+        , y(other.y)
+    {}
+    CCPoint& operator=(const CCPoint& other)
+    {
+        setPoint(other.x, other.y);
+        return *this;
+    }
     CCPoint operator+(const CCPoint& right) const;
     CCPoint operator-(const CCPoint& right) const;
     CCPoint operator-() const;
     CCPoint operator*(float a) const;
     CCPoint operator/(float a) const;
-    void setPoint(float x, float y);
+    void setPoint(float x, float y)
+    {
+        this->x = x;
+        this->y = y;
+    }
     virtual CCObject* copyWithZone(CCZone* pZone);
-    bool equals(const CCPoint& target) const;
+    bool equals(const CCPoint& target) const
+    {
+        return ccSameCoordinate(x, target.x) && ccSameCoordinate(y, target.y);
+    }
     bool fuzzyEquals(const CCPoint& target, float variance) const;
 
     float getLength() const { return sqrtf(x * x + y * y); }
@@ -43,18 +73,45 @@ public:
     float height;
 
 public:
-    CCSize();
-    CCSize(float width, float height);
-    CCSize(const CCSize& other);
-    CCSize& operator=(const CCSize& other);
-    CCSize& operator=(const CCPoint& point);
+    CCSize()
+        : CCObject(kIdOnDemand)
+        , width(0)
+        , height(0)
+    {}
+    CCSize(float width, float height)
+        : CCObject(kIdOnDemand)
+        , width(width)
+        , height(height)
+    {}
+    CCSize(const CCSize& other)
+        : CCObject(kIdOnDemand)
+        , width(other.width)
+        , height(other.height)
+    {}
+    CCSize& operator=(const CCSize& other)
+    {
+        setSize(other.width, other.height);
+        return *this;
+    }
+    CCSize& operator=(const CCPoint& point)
+    {
+        setSize(point.x, point.y);
+        return *this;
+    }
     CCSize operator+(const CCSize& right) const;
     CCSize operator-(const CCSize& right) const;
     CCSize operator*(float a) const;
     CCSize operator/(float a) const;
-    void setSize(float width, float height);
+    void setSize(float width, float height)
+    {
+        this->width = width;
+        this->height = height;
+    }
     virtual CCObject* copyWithZone(CCZone* pZone);
-    bool equals(const CCSize& target) const;
+    bool equals(const CCSize& target) const
+    {
+        return ccSameCoordinate(width, target.width) && ccSameCoordinate(height, target.height);
+    }
 
     CC_DEPRECATED_ATTRIBUTE static bool CCSizeEqualToSize(const CCSize& size1, const CCSize& size2);
 };
@@ -66,11 +123,36 @@ public:
     CCSize size;
 
 public:
-    CCRect();
-    CCRect(float x, float y, float width, float height);
-    CCRect(const CCRect& other);
-    CCRect& operator=(const CCRect& other);
-    void setRect(float x, float y, float width, float height);
+    CCRect()
+        : CCObject(kIdOnDemand)
+    {}
+    CCRect(float x, float y, float width, float height)
+        : CCObject(kIdOnDemand)
+        , origin(x, y)
+        , size(width, height)
+    {}
+    CCRect(const CCRect& other)
+        : CCObject(kIdOnDemand)
+        , origin(other.origin)
+        , size(other.size)
+    {}
+    CCRect& operator=(const CCRect& other)
+    {
+        // Assignment takes only rectangles of non-negative size: the framework reads boxes
+        // from data files and relies on a bad one leaving the target as it was.
+        if (other.size.width >= 0.0f && other.size.height >= 0.0f)
+        {
+            setRect(other.origin.x, other.origin.y, other.size.width, other.size.height);
+        }
+        return *this;
+    }
+    // Negative sizes are kept as given: some callers use them for flipped rectangles, and
+    // the min/max getters order the edges.
+    void setRect(float x, float y, float width, float height)
+    {
+        origin.setPoint(x, y);
+        size.setSize(width, height);
+    }
     virtual CCObject* copyWithZone(CCZone* pZone);
     float getMinX() const;
     float getMidX() const;
@@ -78,7 +160,10 @@ public:
     float getMinY() const;
     float getMidY() const;
     float getMaxY() const;
-    bool equals(const CCRect& rect) const;
+    bool equals(const CCRect& rect) const
+    {
+        return origin.equals(rect.origin) && size.equals(rect.size);
+    }
     bool containsPoint(const CCPoint& point) const;
     bool intersectsRect(const CCRect& rect) const;
 

@@ -20,12 +20,17 @@ CCObject::CCObject(void)
     , m_uReference(1) // the creator holds the first reference
     , m_bManaged(false)
 {
-    // Objects are made on the texture loader's thread too (its images): ids stay unique.
-    static std::atomic<unsigned int> uObjectCount(0);
-    m_uID = uObjectCount.fetch_add(1, std::memory_order_relaxed) + 1;
+    m_uID = nextID();
 }
 
-CCObject::~CCObject(void)
+unsigned int CCObject::nextID()
+{
+    // Objects are made on the texture loader's thread too (its images): ids stay unique.
+    static std::atomic<unsigned int> uObjectCount(0);
+    return uObjectCount.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void CCObject::leaveOwners()
 {
     // Only an over-released object can die while a pool still lists it; take it out so
     // the pool does not release freed memory.

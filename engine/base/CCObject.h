@@ -35,7 +35,23 @@ protected:
 
 public:
     CCObject(void);
-    virtual ~CCObject(void);
+    virtual ~CCObject(void)
+    {
+        if (m_bManaged || m_nLuaID)
+        {
+            leaveOwners();
+        }
+    }
+
+    // The object's id, given now when it has none yet (values get theirs on first use).
+    unsigned int uniqueID()
+    {
+        if (!m_uID)
+        {
+            m_uID = nextID();
+        }
+        return m_uID;
+    }
 
     void release(void);
     void retain(void);
@@ -48,6 +64,23 @@ public:
     virtual void update(float dt) { CC_UNUSED_PARAM(dt); }
 
     friend class CCAutoreleasePool;
+
+protected:
+    // Points, sizes and rectangles are made by the thousand in every layout and almost never
+    // reach a script: they take no id, and no shared counter, until one asks for it.
+    enum IdOnDemand {
+        kIdOnDemand
+    };
+    explicit CCObject(IdOnDemand)
+        : m_uID(0)
+        , m_nLuaID(0)
+        , m_uReference(1)
+        , m_bManaged(false)
+    {}
+
+private:
+    static unsigned int nextID();
+    void leaveOwners();
 };
 
 typedef void (CCObject::*SEL_SCHEDULE)(float);

@@ -81,7 +81,8 @@ inline int toluafix_pushusertype_object(lua_State* L, T* value, const char* type
             lua_pushnil(L);
             return -1;
         }
-        return toluafix_pushusertype_ccobject(L, (int)object->m_uID, &object->m_nLuaID, box, type);
+        return toluafix_pushusertype_ccobject(L, (int)object->uniqueID(), &object->m_nLuaID, box,
+                                              type);
     }
     else
     {

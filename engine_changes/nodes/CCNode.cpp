@@ -35,9 +35,9 @@ CCNode::CCNode(void)
     , m_obAnchorPointInPoints(CCPointZero)
     , m_obAnchorPoint(CCPointZero)
     , m_obContentSize(CCSizeZero)
-    , m_sAdditionalTransform(CCAffineTransformMakeIdentity())
-    , m_sTransform(CCAffineTransformMakeIdentity())
-    , m_sInverse(CCAffineTransformMakeIdentity())
+    , m_sAdditionalTransform(CCAffineTransformIdentity)
+    , m_sTransform(CCAffineTransformIdentity)
+    , m_sInverse(CCAffineTransformIdentity)
     , m_pCamera(NULL)
     , m_pGrid(NULL)
     , m_nZOrder(0)
@@ -447,8 +447,8 @@ CCRect CCNode::boundingBox()
 
 void CCNode::childrenAlloc(void)
 {
-    m_pChildren = CCArray::createWithCapacity(4);
-    m_pChildren->retain();
+    // owned from the start: the autorelease pool need not hear of it
+    m_pChildren = new CCArray(4);
 }
 
 CCNode* CCNode::getChildByTag(int aTag)

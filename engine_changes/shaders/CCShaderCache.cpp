@@ -1,5 +1,7 @@
 #include "CCShaderCache.h"
 
+#include <cstring>
+
 #include "CCDictionary.h"
 #include "CCGLProgram.h"
 #include "ccMacros.h"
@@ -78,6 +80,7 @@ void CCShaderCache::purgeSharedShaderCache()
 
 CCShaderCache::CCShaderCache()
     : m_pPrograms(NULL)
+    , m_pTexturedProgram(NULL)
 {}
 
 CCShaderCache::~CCShaderCache()
@@ -98,7 +101,7 @@ void CCShaderCache::loadDefaultShaders()
     {
         CCGLProgram* program = new CCGLProgram();
         loadDefaultShader(program, type);
-        m_pPrograms->setObject(program, kDefaultShaders[type].key);
+        keepProgram(program, kDefaultShaders[type].key);
         program->release();
     }
 }
@@ -111,7 +114,7 @@ void CCShaderCache::reloadDefaultShaders()
         if (!program)
         {
             program = new CCGLProgram();
-            m_pPrograms->setObject(program, kDefaultShaders[type].key);
+            keepProgram(program, kDefaultShaders[type].key);
             program->release();
         }
         program->reset();
@@ -163,6 +166,10 @@ CCGLProgram* CCShaderCache::programForKey(const char* key)
     {
         return NULL;
     }
+    if (m_pTexturedProgram && strcmp(key, kCCShader_PositionTextureColor) == 0)
+    {
+        return m_pTexturedProgram;
+    }
     return (CCGLProgram*)m_pPrograms->objectForKey(key);
 }
 
@@ -172,7 +179,16 @@ void CCShaderCache::addProgram(CCGLProgram* program, const char* key)
     {
         return;
     }
+    keepProgram(program, key);
+}
+
+void CCShaderCache::keepProgram(CCGLProgram* program, const char* key)
+{
     m_pPrograms->setObject(program, key);
+    if (strcmp(key, kCCShader_PositionTextureColor) == 0)
+    {
+        m_pTexturedProgram = program;
+    }
 }
 
 NS_CC_END

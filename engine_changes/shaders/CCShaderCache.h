@@ -57,7 +57,14 @@ private:
     bool init();
     void loadDefaultShader(CCGLProgram* program, int type);
 
+    // Stores the program under the key.
+    void keepProgram(CCGLProgram* program, const char* key);
+
     CCDictionary* m_pPrograms;
+    // Every sprite, batch node and label asks for the textured program when it is made: kept
+    // at hand, it saves a dictionary lookup each time. Lookups change nothing, so they may
+    // run on any thread, as before.
+    CCGLProgram* m_pTexturedProgram;
 };
 
 NS_CC_END

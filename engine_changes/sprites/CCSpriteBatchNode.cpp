@@ -1,5 +1,7 @@
 #include "CCSpriteBatchNode.h"
 
+#include <typeinfo>
+
 #include "CCArray.h"
 #include "CCDirector.h"
 #include "CCGLProgram.h"
@@ -67,14 +69,13 @@ bool CCSpriteBatchNode::initWithTexture(CCTexture2D* tex, unsigned int capacity)
     }
     updateBlendFunc();
 
+    // owned from the start: the autorelease pool need not hear of them
     if (!m_pChildren)
     {
-        m_pChildren = CCArray::createWithCapacity(capacity);
-        m_pChildren->retain();
+        m_pChildren = new CCArray(capacity);
     }
     CC_SAFE_RELEASE(m_pobDescendants);
-    m_pobDescendants = CCArray::createWithCapacity(capacity);
-    m_pobDescendants->retain();
+    m_pobDescendants = new CCArray(capacity);
 
     setShaderProgram(
         CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
@@ -131,7 +132,10 @@ void CCSpriteBatchNode::addChild(CCNode* child, int zOrder)
 
 void CCSpriteBatchNode::addChild(CCNode* child, int zOrder, int tag)
 {
-    CCSprite* sprite = dynamic_cast<CCSprite*>(child);
+    // most children are plain sprites (nine-patches make nine each): their type says so
+    // without the search a cast makes through the sprite's several bases
+    CCSprite* sprite = child && typeid(*child) == typeid(CCSprite) ? static_cast<CCSprite*>(child)
+                                                                   : dynamic_cast<CCSprite*>(child);
     if (!sprite)
     {
         CCLog("cocos2d: CCSpriteBatchNode only supports CCSprites as children");

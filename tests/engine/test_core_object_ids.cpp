@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <thread>
 #include <vector>
 
+#include "CCGeometry.h"
 #include "CCObject.h"
 
 USING_NS_CC;
@@ -38,4 +40,24 @@ TEST(ObjectIds, ObjectsMadeOnSeveralThreadsAtOnceGetDistinctIds)
     }
     std::sort(all.begin(), all.end());
     EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "two objects share an id";
+}
+
+// Points, sizes and rectangles take their id when first asked (a script sees them): then it is
+// one of their own, and it stays.
+TEST(ObjectIds, ValuesTakeAnIdOfTheirOwnWhenFirstAsked)
+{
+    CCObject object;
+    CCPoint point(1, 2);
+    CCSize size(3, 4);
+    CCRect rect(1, 2, 3, 4);
+    CCPoint copied(point);
+    const unsigned int ids[] = {object.uniqueID(), point.uniqueID(), size.uniqueID(),
+                                rect.uniqueID(), copied.uniqueID()};
+    EXPECT_EQ(ids[0], object.m_uID) << "an object has its id from the start";
+    std::vector<unsigned int> sorted(std::begin(ids), std::end(ids));
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_NE(sorted.front(), 0u);
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_EQ(point.uniqueID(), ids[1]);
+    EXPECT_EQ(point.m_uID, ids[1]);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,38 @@ TEST_F(Programs, ProgramsAddedByNameAreFound)
     EXPECT_EQ(CCShaderCache::sharedShaderCache()->programForKey("TestProgram"), program);
     EXPECT_EQ(program->retainCount(), 2u);
     program->release();
+}
+
+// A program put under a key, the textured sprites' one too, is the answer from then on, also
+// when the key's text comes from a buffer that held another key before.
+TEST_F(Programs, AProgramReplacingOneJustLookedUpIsFound)
+{
+    CCShaderCache* cache = CCShaderCache::sharedShaderCache();
+    char key[32] = "ReplacedProgram";
+    CCGLProgram* first = new CCGLProgram();
+    CCGLProgram* second = new CCGLProgram();
+    cache->addProgram(first, key);
+    EXPECT_EQ(cache->programForKey(key), first);
+    EXPECT_EQ(cache->programForKey(key), first);
+    cache->addProgram(second, key);
+    EXPECT_EQ(cache->programForKey(key), second);
+    std::snprintf(key, sizeof(key), "%s", kCCShader_PositionColor);
+    EXPECT_EQ(cache->programForKey(key), cache->programForKey(kCCShader_PositionColor));
+    EXPECT_NE(cache->programForKey(key), second);
+    std::snprintf(key, sizeof(key), "NoSuchProgram");
+    EXPECT_EQ(cache->programForKey(key), nullptr);
+
+    CCGLProgram* textured = cache->programForKey(kCCShader_PositionTextureColor);
+    ASSERT_NE(textured, nullptr);
+    textured->retain();
+    std::snprintf(key, sizeof(key), "%s", kCCShader_PositionTextureColor);
+    cache->addProgram(first, key);
+    EXPECT_EQ(cache->programForKey(kCCShader_PositionTextureColor), first);
+    cache->addProgram(textured, kCCShader_PositionTextureColor);
+    EXPECT_EQ(cache->programForKey(key), textured);
+    textured->release();
+    first->release();
+    second->release();
 }
 
 TEST_F(Programs, CompileErrorFailsAndKeepsTheLog)

@@ -11,9 +11,11 @@
 #include "CCSpriteBatchNode.h"
 #include "CCTextFieldTTF.h"
 #include "ui/GamePanel.h"
+#include "ui/GameRadioPanel.h"
 #include "ui/GameScrollView.h"
 #include "ui/GameTextField.h"
 #include "ui/UISettings.h"
+#include "ui/UISkin.h"
 #include "ui/support/UITestSupport.h"
 
 USING_NS_CC;
@@ -248,6 +250,109 @@ TEST_F(PrototypeCopyTest, ACopyOfAChangedCopyShowsTheChangedText)
     copyOfChanged->autorelease();
     EXPECT_STREQ(label(copyOfChanged, "line")->getText(), "another line");
     EXPECT_TRUE(drawnAlone(copyOfChanged) == expected);
+}
+
+// The skins shown only while pressed or checked: a copy of the prototype takes its own when
+// first needed, and it is then the skin a fresh build has, at the size the widget has then.
+class PrototypeSkinCopyTest : public PrototypeCopyTest
+{
+protected:
+    void SetUp() override
+    {
+        PrototypeCopyTest::SetUp();
+        const std::string pressed =
+            uitest::writePicture("copy-pressed.png", 12, 12, {0, 160, 0, 255});
+        const std::string checked =
+            uitest::writePicture("copy-checked.png", 12, 12, {160, 0, 0, 255});
+        const std::string nineCut = ", \"imageLayout\": 2, \"cutRect\": [4, 4, 8, 8]}";
+        element =
+            "{\"class\": \"UIGroup\", \"layout\": {\"layoutX\": 40, \"layoutY\": 300, "
+            "\"layoutW\": 400, \"layoutH\": 260}, \"childs\": ["
+            "{\"class\": \"ButtonUI\", \"name\": \"ok\", \"layout\": {\"pointType\": 1, "
+            "\"layoutX\": 0.1, \"layoutY\": 0.1, \"layoutW\": 160, \"layoutH\": 50},"
+            " \"clickSkins\": [{\"class\": \"DrawImage\", \"image\": \"" +
+            pressed + "\"" + nineCut + ", {\"class\": \"DrawImage\", \"image\": \"" + pressed +
+            "\", \"imageLayout\": 0, "
+            "\"dock\": 10}], \"property\": {}},"
+            "{\"class\": \"GameRadioPanel\", \"name\": \"tab\", \"layout\": {\"pointType\": 1, "
+            "\"layoutX\": 0.1, \"layoutY\": 0.6, \"layoutW\": 200, \"layoutH\": 60},"
+            " \"checkedSkin\": [{\"class\": \"DrawImage\", \"image\": \"" +
+            checked + "\"" + nineCut +
+            "]}"
+            "]}";
+        file = uitest::writeDescription("copied-skins.json", element);
+    }
+
+    static GameRadioPanel* tab(GamePanel* window)
+    {
+        return dynamic_cast<GameRadioPanel*>(window->getChildUIByName("tab"));
+    }
+
+    // Every node of the skin with its place, size, anchor and scale.
+    static std::string layoutOf(CCNode* node)
+    {
+        if (!node)
+        {
+            return "none";
+        }
+        std::string out =
+            std::to_string(node->getPositionX()) + "," + std::to_string(node->getPositionY()) +
+            " " + std::to_string(node->getContentSize().width) + "x" +
+            std::to_string(node->getContentSize().height) + " " +
+            std::to_string(node->getAnchorPoint().x) + "," +
+            std::to_string(node->getAnchorPoint().y) + " " + std::to_string(node->getScaleX()) +
+            "," + std::to_string(node->getScaleY()) + "\n";
+        CCObject* child = nullptr;
+        CCARRAY_FOREACH(node->getChildren(), child)
+        {
+            out += " " + layoutOf((CCNode*)child);
+        }
+        return out;
+    }
+};
+
+TEST_F(PrototypeSkinCopyTest, AClickSkinFirstAskedForAfterAResizeIsTheFreshBuildsAtThatSize)
+{
+    GamePanel* fresh = dynamic_cast<GamePanel*>(build(element));
+    GamePanel* first = copyFromCache();
+    GamePanel* second = copyFromCache();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const CCSize wider(220, 70);
+    button(fresh)->reSize(wider);
+    button(first)->reSize(wider);
+    const std::string expected = layoutOf(button(fresh)->getClickSkin());
+    ASSERT_NE(button(fresh)->getClickSkin(), nullptr);
+    EXPECT_EQ(layoutOf(button(first)->getClickSkin()), expected);
+    GamePanel* otherFresh = dynamic_cast<GamePanel*>(build(element));
+    EXPECT_EQ(layoutOf(button(second)->getClickSkin()),
+              layoutOf(button(otherFresh)->getClickSkin()));
+    EXPECT_NE(button(first)->getClickSkin(), button(second)->getClickSkin());
+    EXPECT_EQ(button(first)->getClickSkin(), button(first)->getClickSkin()) << "made once";
+
+    GamePanel* copyOfCopy = dynamic_cast<GamePanel*>(second->copy());
+    ASSERT_NE(copyOfCopy, nullptr);
+    copyOfCopy->autorelease();
+    button(copyOfCopy)->reSize(wider);
+    EXPECT_EQ(layoutOf(button(copyOfCopy)->getClickSkin()), expected);
+}
+
+TEST_F(PrototypeSkinCopyTest, ACheckedCopyDrawsTheSamePixelsAsACheckedFreshBuild)
+{
+    GamePanel* fresh = dynamic_cast<GamePanel*>(build(element));
+    GamePanel* copy = copyFromCache();
+    ASSERT_NE(copy, nullptr);
+    tab(fresh)->setCheckState(true);
+    tab(copy)->setCheckState(true);
+    ASSERT_NE(tab(copy)->getCheckedSkin(), nullptr);
+    EXPECT_EQ(tab(copy)->getCheckedSkin()->getParent(), tab(copy));
+    EXPECT_TRUE(drawnAlone(copy) == drawnAlone(fresh));
+
+    tab(copy)->setCheckState(false);
+    EXPECT_EQ(tab(copy)->getCheckedSkin()->getParent(), nullptr);
+    GamePanel* unchecked = copyFromCache();
+    tab(unchecked)->setCheckState(false);
+    EXPECT_TRUE(drawnAlone(unchecked) == drawnAlone(copy));
 }
 
 } // namespace
