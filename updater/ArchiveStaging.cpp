@@ -44,35 +44,17 @@ std::string journalPath()
     return host::NSFileManager::joinPath(ArchiveStaging::stagingAreaPath(), kJournalFile);
 }
 
-std::string normalised(const std::string& path)
-{
-    std::error_code code;
-    fs::path resolved = fs::weakly_canonical(fs::absolute(path, code), code);
-    std::string text = code ? path : resolved.lexically_normal().string();
-    while (text.size() > 1 && text.back() == '/')
-    {
-        text.pop_back();
-    }
-    return text;
-}
-
-bool isInside(const std::string& path, const std::string& folder)
-{
-    return path == folder ||
-           (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-            path[folder.size()] == '/');
-}
-
 // The path below the documents folder ("" for the folder itself), or the path itself when it
 // lies elsewhere.
 std::string relativeToDocuments(const std::string& path)
 {
-    const std::string documents = normalised(Constants::getDocumentPath());
+    const std::string documents = host::NSFileManager::normalisedPath(Constants::getDocumentPath());
     if (path == documents)
     {
         return "";
     }
-    return isInside(path, documents) ? path.substr(documents.size() + 1) : path;
+    return host::NSFileManager::isPathInside(path, documents) ? path.substr(documents.size() + 1)
+                                                              : path;
 }
 
 std::string fromDocuments(const std::string& relative)
@@ -195,8 +177,9 @@ ArchiveStaging::ArchiveStaging(const std::string& kind, const std::string& name,
                                const std::string& target)
     : m_kind(kind)
     , m_name(name)
-    , m_path(normalised(host::NSFileManager::joinPath(stagingAreaPath(), name)))
-    , m_target(normalised(target))
+    , m_path(host::NSFileManager::normalisedPath(
+          host::NSFileManager::joinPath(stagingAreaPath(), name)))
+    , m_target(host::NSFileManager::normalisedPath(target))
 {
     std::lock_guard<std::mutex> lock(stagingLock());
     ++livingStagings();
@@ -217,8 +200,8 @@ std::vector<std::string> ArchiveStaging::protectedInStaging() const
     std::vector<std::string> mirrored;
     for (const std::string& path : guarded)
     {
-        const std::string place = normalised(path);
-        if (isInside(place, m_target))
+        const std::string place = host::NSFileManager::normalisedPath(path);
+        if (host::NSFileManager::isPathInside(place, m_target))
         {
             mirrored.push_back(m_path + place.substr(m_target.size()));
         }
@@ -262,9 +245,9 @@ std::string ArchiveStaging::problemWithMoving(const std::vector<Staged>& entries
     std::vector<std::string> guarded;
     for (const std::string& path : Constants::storeFilePaths())
     {
-        guarded.push_back(normalised(path));
+        guarded.push_back(host::NSFileManager::normalisedPath(path));
     }
-    guarded.push_back(normalised(stagingAreaPath()));
+    guarded.push_back(host::NSFileManager::normalisedPath(stagingAreaPath()));
     // Below a folder the target does not have, nothing can be in the way.
     std::string newFolder;
     for (const Staged& entry : entries)
@@ -272,12 +255,12 @@ std::string ArchiveStaging::problemWithMoving(const std::vector<Staged>& entries
         const std::string place = m_target + "/" + entry.relative;
         for (const std::string& path : guarded)
         {
-            if (isInside(place, path))
+            if (host::NSFileManager::isPathInside(place, path))
             {
                 return entry.relative + " would replace " + path;
             }
         }
-        if (!newFolder.empty() && isInside(entry.relative, newFolder))
+        if (!newFolder.empty() && host::NSFileManager::isPathInside(entry.relative, newFolder))
         {
             continue;
         }
@@ -310,7 +293,7 @@ bool ArchiveStaging::moveEntries(const std::vector<Staged>& entries, std::string
     std::string movedFolder;
     for (const Staged& entry : entries)
     {
-        if (!movedFolder.empty() && isInside(entry.relative, movedFolder))
+        if (!movedFolder.empty() && host::NSFileManager::isPathInside(entry.relative, movedFolder))
         {
             continue;
         }

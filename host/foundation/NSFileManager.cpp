@@ -258,6 +258,26 @@ void NSFileManager::setDocumentsDirectory(const std::string& path)
     }
 }
 
+std::string NSFileManager::normalisedPath(const std::string& path)
+{
+    std::error_code code;
+    std::filesystem::path resolved =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path, code), code);
+    std::string text = code ? path : resolved.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/')
+    {
+        text.pop_back();
+    }
+    return text;
+}
+
+bool NSFileManager::isPathInside(const std::string& path, const std::string& folder)
+{
+    return path == folder ||
+           (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+            path[folder.size()] == '/');
+}
+
 std::string NSFileManager::joinPath(const std::string& folder, const std::string& name)
 {
     if (folder.empty())

@@ -49,6 +49,11 @@ public:
 
     static std::string joinPath(const std::string& folder, const std::string& name);
     static std::string lastPathComponent(const std::string& path);
+    // The absolute path with its links resolved as far as they exist, without "." and ".."
+    // steps or a trailing "/" (the path as given when it cannot be resolved).
+    static std::string normalisedPath(const std::string& path);
+    // Whether the normalised path is the normalised folder or lies below it.
+    static bool isPathInside(const std::string& path, const std::string& folder);
 };
 
 } // namespace host

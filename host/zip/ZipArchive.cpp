@@ -1,5 +1,6 @@
 #include "host/zip/ZipArchive.h"
 
+#include "host/foundation/NSFileManager.h"
 #include "host/foundation/NSString.h"
 #include "host/foundation/Settings.h"
 
@@ -36,26 +37,6 @@ std::vector<std::string> componentsOf(const std::string& name)
         }
     }
     return parts;
-}
-
-std::string normalised(const std::string& path)
-{
-    std::error_code code;
-    std::filesystem::path resolved =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(path, code), code);
-    std::string text = code ? path : resolved.lexically_normal().string();
-    while (text.size() > 1 && text.back() == '/')
-    {
-        text.pop_back();
-    }
-    return text;
-}
-
-bool isInside(const std::string& path, const std::string& folder)
-{
-    return path == folder ||
-           (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-            path[folder.size()] == '/');
 }
 
 // Makes every folder of `parts` below root, refusing to go through anything but a real folder.
@@ -178,11 +159,11 @@ bool ZipArchive::unzipFileTo(const std::string& folder, bool overwrite)
         problem(folder, "cannot create the folder");
         return false;
     }
-    const std::string root = normalised(folder);
+    const std::string root = NSFileManager::normalisedPath(folder);
     std::vector<std::string> protectedPaths;
     for (const std::string& path : m_protected)
     {
-        protectedPaths.push_back(normalised(path));
+        protectedPaths.push_back(NSFileManager::normalisedPath(path));
     }
 
     unzFile zip = static_cast<unzFile>(m_zip);
@@ -265,7 +246,7 @@ void ZipArchive::unzipCurrentEntry(const std::string& root,
     }
     for (const std::string& path : protectedPaths)
     {
-        if (isInside(target, path))
+        if (NSFileManager::isPathInside(target, path))
         {
             problem(entry.name, "refused: it would replace " + path);
             return;
