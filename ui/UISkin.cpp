@@ -184,8 +184,14 @@ CCObject* UISkin::NinePatchDrawer::copyWithZone(CCZone* zone)
 {
     NinePatchDrawer* copy = new NinePatchDrawer();
     CCTexture2D* texture = m_scale9Image ? m_scale9Image->getTexture() : NULL;
-    CCSpriteBatchNode* batch = texture ? CCSpriteBatchNode::createWithTexture(texture, 9) : NULL;
+    // the copy owns its batch node from the start: the autorelease pool need not hear of it
+    CCSpriteBatchNode* batch = texture ? new CCSpriteBatchNode() : NULL;
+    if (batch && !batch->initWithTexture(texture, 9))
+    {
+        CC_SAFE_RELEASE_NULL(batch);
+    }
     copy->initWithBatchNode(batch, m_spriteRect, m_capInsets);
+    CC_SAFE_RELEASE(batch);
     // the description's drawers sit by their lower left corner, not by the nine-patch's centre
     copy->setAnchorPoint(getAnchorPoint());
     return copy;
