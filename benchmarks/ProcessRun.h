@@ -2,8 +2,9 @@
 #define BENCHMARKS_PROCESSRUN_H
 
 // Runs another program to its end, its output thrown away, and answers what the system counted
-// for it: wall time from the start to the reaping, processor time, whether it exited 0. The
-// benchmarks that compare whole programs (start-up, window frames) time them through this.
+// for it: wall time from the start to the reaping, processor time, peak memory, whether it
+// exited 0. The benchmarks that compare whole programs (start-up, window frames, memory) run
+// them through this.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -27,6 +28,8 @@ struct ProcessRun
     double wallSeconds = 0;
     // user and system time of the program and the children it waited for
     double cpuSeconds = 0;
+    // the largest resident set it reached, in KiB
+    long peakKilobytes = 0;
 };
 
 inline double secondsOf(const timeval& time)
@@ -62,6 +65,7 @@ inline ProcessRun runProcess(const std::vector<std::string>& args)
     pid_t reaped = wait4(child, &status, 0, &usage);
     run.wallSeconds = base::Clock::now() - start;
     run.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
+    run.peakKilobytes = usage.ru_maxrss; // KiB on Linux
     run.succeeded = reaped == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }

@@ -10,12 +10,6 @@
 // Prints one line per run and each long run's peak against its short one's; takes a few
 // seconds.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +17,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "benchmarks/ProcessRun.h"
 
 namespace {
 
@@ -68,32 +62,9 @@ long peakKilobytesOfRun(const std::vector<std::string>& options, int frames,
         "--package",     SAMPLE_PACKAGE, "--documents", documents,
     };
     args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-    {
-        argv.push_back(&arg[0]);
-    }
-    argv.push_back(nullptr);
-
     // the client's log is not part of the figures
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0)
-    {
-        return -1;
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    {
-        return -1;
-    }
-    return usage.ru_maxrss; // KiB on Linux
+    const benchmarks::ProcessRun run = benchmarks::runProcess(args);
+    return run.succeeded ? run.peakKilobytes : -1;
 }
 
 // Runs the short and the long run of one kind, each on a documents folder of its own, and
