@@ -198,6 +198,81 @@ TEST_F(LuaEngineTest, TheErrorHandlerDefinedWhenACallStartsReportsItsError)
     }
 }
 
+// The handler chosen when a call starts stays its reporter, even when the failing code replaces
+// or removes the global before it fails.
+TEST_F(LuaEngineTest, AnErrorHandlerChangedDuringTheCallDoesNotReportIt)
+{
+    run("function __G__TRACKBACK__(message) reported = 'first: ' .. message end");
+    run("function replacing() __G__TRACKBACK__ = function(message) reported = 'second: ' .. "
+        "message end error('replaced', 0) end");
+    run("function removing() __G__TRACKBACK__ = nil error('removed', 0) end");
+    EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("replacing"), 0));
+    EXPECT_EQ("first: replaced", globalString("reported"));
+
+    run("function __G__TRACKBACK__(message) reported = 'first: ' .. message end");
+    EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("removing"), 0));
+    EXPECT_EQ("first: removed", globalString("reported"));
+    EXPECT_TRUE(m_log.lines().empty()) << logText();
+    EXPECT_EQ(0, lua_gettop(L));
+}
+
+// The scripts' error handler runs right above the failing code: its traceback starts at the
+// function that raised the error, with nothing of the engine's in between.
+TEST_F(LuaEngineTest, TheErrorHandlersTracebackStartsWhereTheErrorWasRaised)
+{
+    run("function __G__TRACKBACK__(message) reported = debug.traceback(message, 2) end");
+    run("function failing() error('deep', 0) end");
+    EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("failing"), 0));
+    const std::string chunk = "[string \"function failing() error('deep', 0) end\"]:1";
+    EXPECT_EQ("deep\nstack traceback:\n\t[C]: in function 'error'\n\t" + chunk + ": in function <" +
+                  chunk + ">",
+              globalString("reported"));
+}
+
+static int callHandlerThroughTheEngine(lua_State* L)
+{
+    const int handler = (int)lua_tointeger(L, 1);
+    lua_settop(L, 0);
+    lua_pushinteger(L, CCLuaEngine::installedEngine()->executeFunctionByHandler(handler, 0));
+    return 1;
+}
+
+// A handler that reaches the engine again (through a binding) gets the inner call's result or,
+// when that fails, its report, and goes on with its own stack as it was.
+TEST_F(LuaEngineTest, NestedHandlerCallsReturnToTheHandlerThatMadeThem)
+{
+    lua_register(L, "callHandler", callHandlerThroughTheEngine);
+    run("function inner() return 5 end");
+    run("function failing() error('inner failed', 0) end");
+    lua_pushinteger(L, handlerFor("inner"));
+    lua_setglobal(L, "innerId");
+    lua_pushinteger(L, handlerFor("failing"));
+    lua_setglobal(L, "failingId");
+    run("function outer(a) local ok = callHandler(innerId) local failed = callHandler(failingId)"
+        " return a * 100 + ok * 10 + failed end");
+    const int outer = handlerFor("outer");
+    for (bool scriptReports : {false, true})
+    {
+        run(scriptReports ? "function __G__TRACKBACK__(message) reported = message end"
+                          : "__G__TRACKBACK__ = nil");
+        run("reported = nil");
+        m_log.clear();
+        m_engine->pushInt(3);
+        EXPECT_EQ(350, m_engine->executeFunctionByHandler(outer, 1));
+        if (scriptReports)
+        {
+            EXPECT_EQ("inner failed", globalString("reported"));
+            EXPECT_TRUE(m_log.lines().empty()) << logText();
+        }
+        else
+        {
+            ASSERT_EQ(1u, m_log.lines().size()) << logText();
+            EXPECT_EQ("[LUA ERROR] inner failed", m_log.lines()[0]);
+        }
+        EXPECT_EQ(0, lua_gettop(L));
+    }
+}
+
 // Whatever happens in the call, the handler's arguments go and what lay below them stays.
 TEST_F(LuaEngineTest, HandlerCallsTakeTheirArgumentsAndNothingElse)
 {
