@@ -13,6 +13,7 @@
 #include <tiffio.h>
 
 #include "base/Log.h"
+#include "base/SharedLibrary.h"
 
 namespace base {
 
@@ -375,6 +376,38 @@ bool expandToRgba(DecodedImage* image)
 
 // ---- TIFF, read from memory ----
 
+#define GC_TIFF_FUNCTIONS(X)                                                                       \
+    X(OpenOptionsAlloc, TIFFOpenOptionsAlloc)                                                      \
+    X(OpenOptionsFree, TIFFOpenOptionsFree)                                                        \
+    X(OpenOptionsSetErrorHandlerExtR, TIFFOpenOptionsSetErrorHandlerExtR)                          \
+    X(OpenOptionsSetWarningHandlerExtR, TIFFOpenOptionsSetWarningHandlerExtR)                      \
+    X(OpenOptionsSetMaxSingleMemAlloc, TIFFOpenOptionsSetMaxSingleMemAlloc)                        \
+    X(ClientOpenExt, TIFFClientOpenExt)                                                            \
+    X(Close, TIFFClose)                                                                            \
+    X(GetField, TIFFGetField)                                                                      \
+    X(GetFieldDefaulted, TIFFGetFieldDefaulted)                                                    \
+    X(IsTiled, TIFFIsTiled)                                                                        \
+    X(TileSize64, TIFFTileSize64)                                                                  \
+    X(StripSize64, TIFFStripSize64)                                                                \
+    X(ReadRGBAImageOriented, TIFFReadRGBAImageOriented)                                            \
+    X(malloc, _TIFFmalloc)                                                                         \
+    X(free, _TIFFfree)
+
+// The libtiff functions of the decoder, loaded with the first TIFF picture: a run that shows
+// none never loads libtiff and the libraries of its compressions.
+struct TiffLibrary
+{
+    GC_TIFF_FUNCTIONS(GC_LIBRARY_SLOT)
+
+    static const TiffLibrary* shared()
+    {
+        static TiffLibrary table;
+        static const bool loaded =
+            SharedLibrary::open({"libtiff.so.6"}, {GC_TIFF_FUNCTIONS(GC_LIBRARY_ENTRY)});
+        return loaded ? &table : nullptr;
+    }
+};
+
 struct TiffSource
 {
     const unsigned char* data;
@@ -439,20 +472,20 @@ int tiffSilentMessage(TIFF*, void*, const char*, const char*, va_list)
 
 // Opens the picture with handlers of its own: swapping the library-wide ones would race with a
 // picture decoded on another thread (the texture cache loads on a worker).
-TIFF* openTiff(TiffSource* source)
+TIFF* openTiff(const TiffLibrary& tiff, TiffSource* source)
 {
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptions* options = tiff.OpenOptionsAlloc();
     if (!options)
     {
         return NULL;
     }
-    TIFFOpenOptionsSetErrorHandlerExtR(options, tiffSilentMessage, NULL);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, tiffSilentMessage, NULL);
+    tiff.OpenOptionsSetErrorHandlerExtR(options, tiffSilentMessage, NULL);
+    tiff.OpenOptionsSetWarningHandlerExtR(options, tiffSilentMessage, NULL);
     // whatever the header checks below miss, no single allocation of the library passes this
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options, (tmsize_t)kMaxTiffChunkBytes);
-    TIFF* tif = TIFFClientOpenExt("memory", "r", (thandle_t)source, tiffRead, tiffWrite, tiffSeek,
-                                  tiffClose, tiffSize, tiffMap, tiffUnmap, options);
-    TIFFOpenOptionsFree(options);
+    tiff.OpenOptionsSetMaxSingleMemAlloc(options, (tmsize_t)kMaxTiffChunkBytes);
+    TIFF* tif = tiff.ClientOpenExt("memory", "r", (thandle_t)source, tiffRead, tiffWrite, tiffSeek,
+                                   tiffClose, tiffSize, tiffMap, tiffUnmap, options);
+    tiff.OpenOptionsFree(options);
     return tif;
 }
 
@@ -462,13 +495,13 @@ bool isPowerOfTwo(unsigned value)
 }
 
 // The header's claims on memory, refused before the RGBA reader believes them.
-bool tiffHeaderFits(TIFF* tif)
+bool tiffHeaderFits(const TiffLibrary& tiff, TIFF* tif)
 {
     uint16_t samples = 0;
     uint16_t bits = 0;
-    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
-    const uint64_t chunkBytes = TIFFIsTiled(tif) ? TIFFTileSize64(tif) : TIFFStripSize64(tif);
+    tiff.GetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    tiff.GetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    const uint64_t chunkBytes = tiff.IsTiled(tif) ? tiff.TileSize64(tif) : tiff.StripSize64(tif);
     if (samples >= 1 && samples <= kMaxTiffSamples && isPowerOfTwo(bits) &&
         bits <= kMaxTiffBitsPerSample && chunkBytes > 0 && chunkBytes <= kMaxTiffChunkBytes)
     {
@@ -476,14 +509,19 @@ bool tiffHeaderFits(TIFF* tif)
     }
     Log::write("image: tiff header out of range: " + std::to_string(samples) + " samples of " +
                std::to_string(bits) + " bits, " + std::to_string(chunkBytes) + " bytes a " +
-               (TIFFIsTiled(tif) ? "tile" : "strip"));
+               (tiff.IsTiled(tif) ? "tile" : "strip"));
     return false;
 }
 
 bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
 {
+    const TiffLibrary* tiff = TiffLibrary::shared();
+    if (!tiff)
+    {
+        return false;
+    }
     TiffSource source = {data, (toff_t)length, 0};
-    TIFF* tif = openTiff(&source);
+    TIFF* tif = openTiff(*tiff, &source);
     bool ok = false;
     if (tif)
     {
@@ -491,17 +529,17 @@ bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
         uint32_t height = 0;
         uint16_t extraSamples = 0;
         uint16_t* sampleInfo = NULL;
-        TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
-        TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
-        TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraSamples, &sampleInfo);
-        if (ImageCodec::validSize(width, height) && tiffHeaderFits(tif))
+        tiff->GetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+        tiff->GetField(tif, TIFFTAG_IMAGELENGTH, &height);
+        tiff->GetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraSamples, &sampleInfo);
+        if (ImageCodec::validSize(width, height) && tiffHeaderFits(*tiff, tif))
         {
             size_t count = (size_t)width * height;
-            uint32_t* raster = (uint32_t*)_TIFFmalloc(count * sizeof(uint32_t));
+            uint32_t* raster = (uint32_t*)tiff->malloc(count * sizeof(uint32_t));
             // Rows top first; libtiff associates (premultiplies) unassociated alpha itself.
             unsigned char* pixels = raster ? new (std::nothrow) unsigned char[count * 4] : NULL;
             if (pixels &&
-                TIFFReadRGBAImageOriented(tif, width, height, raster, ORIENTATION_TOPLEFT, 0))
+                tiff->ReadRGBAImageOriented(tif, width, height, raster, ORIENTATION_TOPLEFT, 0))
             {
                 for (size_t i = 0; i < count; i++)
                 {
@@ -532,10 +570,10 @@ bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
             }
             if (raster)
             {
-                _TIFFfree(raster);
+                tiff->free(raster);
             }
         }
-        TIFFClose(tif);
+        tiff->Close(tif);
     }
     return ok;
 }
