@@ -167,7 +167,7 @@ void UIRenderer::forgetLostPrograms()
     {
         m_textureProgram = 0;
     }
-    // a program that failed is tried again once a frame, as it was before it was first needed
+    // a program that does not link is tried again in the next frame, not at every draw
     m_shapeLinkTried = m_textureLinkTried = false;
 }
 
