@@ -42,8 +42,8 @@ TEST(GameclientLibraries, NamesNoneOfTheLibrariesItOpensAtTheirFirstUse)
     const std::vector<std::string> needed = neededLibraries();
     ASSERT_FALSE(needed.empty());
     const char* const openedWhenNeeded[] = {
-        "libSDL2-2.0.so", "libSDL2_mixer", "libcurl",       "libsecret-1",
-        "libtiff",        "libfreetype",   "libfontconfig", "libxml2",
+        "libSDL2-2.0.so", "libSDL2_mixer", "libcurl",     "libsecret-1",   "libpng",
+        "libjpeg",        "libtiff",       "libfreetype", "libfontconfig", "libxml2",
     };
     for (const std::string& name : needed)
     {
