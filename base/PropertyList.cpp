@@ -7,9 +7,33 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/SharedLibrary.h"
+
 namespace base {
 
 namespace {
+
+#define GC_XML_FUNCTIONS(X)                                                                        \
+    X(ReadMemory, xmlReadMemory)                                                                   \
+    X(DocGetRootElement, xmlDocGetRootElement)                                                     \
+    X(FreeDoc, xmlFreeDoc)
+
+// The libxml2 functions of the parser, loaded with the first property list. Kept apart from the
+// program's own symbols, libxml2 and the ICU libraries it brings are not searched by every symbol
+// lookup of the libraries loaded after it (the GL driver's, by the thousand, which load libxml2
+// themselves and then find it loaded).
+struct XmlLibrary
+{
+    GC_XML_FUNCTIONS(GC_LIBRARY_SLOT)
+
+    static const XmlLibrary* shared()
+    {
+        static XmlLibrary table;
+        static const bool loaded =
+            SharedLibrary::open({"libxml2.so.2"}, {GC_XML_FUNCTIONS(GC_LIBRARY_ENTRY)});
+        return loaded ? &table : nullptr;
+    }
+};
 
 const char* const kTooDeep = "property list nested too deeply";
 
@@ -211,18 +235,23 @@ bool PropertyList::parse(const char* data, size_t size, Element& root, std::stri
     {
         return failWith(error, "binary property lists are not supported");
     }
+    const XmlLibrary* xml = XmlLibrary::shared();
+    if (!xml)
+    {
+        return failWith(error, "no XML parser (libxml2 cannot be loaded)");
+    }
     // No network (the DOCTYPE names a URL) and no entity substitution.
-    xmlDocPtr document = xmlReadMemory(data, static_cast<int>(size), "plist", nullptr,
-                                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    const xmlNode* top = document ? xmlDocGetRootElement(document) : nullptr;
+    xmlDocPtr document = xml->ReadMemory(data, static_cast<int>(size), "plist", nullptr,
+                                         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    const xmlNode* top = document ? xml->DocGetRootElement(document) : nullptr;
     if (!top)
     {
-        xmlFreeDoc(document);
+        xml->FreeDoc(document);
         return failWith(error, "not XML");
     }
     std::string message;
     const bool copied = copyTree(top, root, 0, message);
-    xmlFreeDoc(document);
+    xml->FreeDoc(document);
     if (!copied)
     {
         root = Element();

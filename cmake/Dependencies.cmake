@@ -23,10 +23,11 @@ pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 
 # The libraries the program opens only when a run first needs them (base/SharedLibrary.h): a
-# window and sound (SDL2, SDL2_mixer), HTTP (curl), the keyring (libsecret). The code builds
-# against their headers alone; linking them would load them, and all they depend on, into
-# every run before main.
-foreach(lazy SDL2 SDL2_MIXER CURL LIBSECRET)
+# window and sound (SDL2, SDL2_mixer), HTTP (curl), the keyring (libsecret), pictures (libpng,
+# libjpeg, libtiff), text (FreeType, fontconfig) and property lists (libxml2). The code builds
+# against their headers alone; linking them would load them, and all they depend on, into every
+# run before main, where every symbol lookup of the libraries loaded later searches them too.
+foreach(lazy SDL2 SDL2_MIXER CURL LIBSECRET PNG JPEG TIFF FREETYPE FONTCONFIG LIBXML2)
   add_library(headers_${lazy} INTERFACE)
   target_include_directories(headers_${lazy} SYSTEM INTERFACE ${${lazy}_INCLUDE_DIRS})
   target_compile_options(headers_${lazy} INTERFACE ${${lazy}_CFLAGS_OTHER})

@@ -28,7 +28,7 @@ GLSurface* GLSurface::open(Kind kind, int width, int height, const std::string& 
     }
     if (s_shared && s_shared->kind() == kind)
     {
-        // a fresh frame of the new size in the same context
+        // the frame at the new size, in the same context
         if (!s_shared->resize(width, height))
         {
             close();
@@ -70,7 +70,14 @@ void GLSurface::close()
 
 bool GLSurface::resize(int width, int height)
 {
-    if (width <= 0 || height <= 0 || !resizeTo(width, height))
+    if (width <= 0 || height <= 0)
+    {
+        return false;
+    }
+    // A frame of the size it has is kept: a new one would be allocated and cleared again (a
+    // headless 1136x640 frame with its depth and stencil is some 1400 pages), and every frame
+    // clears what it draws over anyway.
+    if ((width != m_width || height != m_height) && !resizeTo(width, height))
     {
         return false;
     }

@@ -25,8 +25,9 @@ public:
     };
 
     // The shared surface of this kind and size. An open surface of the same kind is resized
-    // and kept (with its context and the GL objects made in it); one of another kind is
-    // closed first. Null (and no surface) when the surface cannot be made.
+    // and kept (with its context and the GL objects made in it, and its frame when the size is
+    // the same); one of another kind is closed first. Null (and no surface) when the surface
+    // cannot be made.
     static GLSurface* open(Kind kind, int width, int height, const std::string& title);
     // The open surface, or null.
     static GLSurface* shared();

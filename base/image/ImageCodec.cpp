@@ -13,6 +13,7 @@
 #include <tiffio.h>
 
 #include "base/Log.h"
+#include "base/SharedLibrary.h"
 
 namespace base {
 
@@ -94,6 +95,61 @@ private:
 
 // ---- PNG ----
 
+#define GC_PNG_FUNCTIONS(X)                                                                        \
+    X(sig_cmp, png_sig_cmp)                                                                        \
+    X(create_read_struct, png_create_read_struct)                                                  \
+    X(create_write_struct, png_create_write_struct)                                                \
+    X(create_info_struct, png_create_info_struct)                                                  \
+    X(destroy_read_struct, png_destroy_read_struct)                                                \
+    X(destroy_write_struct, png_destroy_write_struct)                                              \
+    X(set_longjmp_fn, png_set_longjmp_fn)                                                          \
+    X(error, png_error)                                                                            \
+    X(get_io_ptr, png_get_io_ptr)                                                                  \
+    X(set_read_fn, png_set_read_fn)                                                                \
+    X(set_write_fn, png_set_write_fn)                                                              \
+    X(read_info, png_read_info)                                                                    \
+    X(read_update_info, png_read_update_info)                                                      \
+    X(read_image, png_read_image)                                                                  \
+    X(read_rows, png_read_rows)                                                                    \
+    X(read_end, png_read_end)                                                                      \
+    X(get_image_width, png_get_image_width)                                                        \
+    X(get_image_height, png_get_image_height)                                                      \
+    X(get_color_type, png_get_color_type)                                                          \
+    X(get_bit_depth, png_get_bit_depth)                                                            \
+    X(get_channels, png_get_channels)                                                              \
+    X(get_rowbytes, png_get_rowbytes)                                                              \
+    X(get_valid, png_get_valid)                                                                    \
+    X(set_palette_to_rgb, png_set_palette_to_rgb)                                                  \
+    X(set_expand_gray_1_2_4_to_8, png_set_expand_gray_1_2_4_to_8)                                  \
+    X(set_tRNS_to_alpha, png_set_tRNS_to_alpha)                                                    \
+    X(set_strip_16, png_set_strip_16)                                                              \
+    X(set_gray_to_rgb, png_set_gray_to_rgb)                                                        \
+    X(set_filler, png_set_filler)                                                                  \
+    X(set_interlace_handling, png_set_interlace_handling)                                          \
+    X(set_IHDR, png_set_IHDR)                                                                      \
+    X(write_info, png_write_info)                                                                  \
+    X(write_row, png_write_row)                                                                    \
+    X(write_end, png_write_end)
+
+// The libpng functions of the decoder and the writer, loaded with the first PNG picture or
+// screenshot: until then a run does without libpng, and the symbol lookups of the libraries
+// loaded later (the GL driver's, by the thousand) never search it.
+struct PngLibrary
+{
+    GC_PNG_FUNCTIONS(GC_LIBRARY_SLOT)
+
+    static const PngLibrary* shared()
+    {
+        static PngLibrary table;
+        static const bool loaded =
+            SharedLibrary::open({"libpng16.so.16"}, {GC_PNG_FUNCTIONS(GC_LIBRARY_ENTRY)});
+        return loaded ? &table : nullptr;
+    }
+};
+
+// libpng's own png_jmpbuf, through the table.
+#define GC_PNG_JMPBUF(libpng, png) (*(libpng)->set_longjmp_fn((png), longjmp, sizeof(jmp_buf)))
+
 struct PngSource
 {
     const unsigned char* data;
@@ -103,10 +159,11 @@ struct PngSource
 
 void pngReadFromMemory(png_structp png, png_bytep out, png_size_t length)
 {
-    PngSource* source = (PngSource*)png_get_io_ptr(png);
+    const PngLibrary* libpng = PngLibrary::shared();
+    PngSource* source = (PngSource*)libpng->get_io_ptr(png);
     if (source->offset + length > source->size)
     {
-        png_error(png, "png data truncated");
+        libpng->error(png, "png data truncated");
     }
     memcpy(out, source->data + source->offset, length);
     source->offset += length;
@@ -114,16 +171,18 @@ void pngReadFromMemory(png_structp png, png_bytep out, png_size_t length)
 
 void pngWriteToFile(png_structp png, png_bytep data, png_size_t length)
 {
-    FILE* file = (FILE*)png_get_io_ptr(png);
+    const PngLibrary* libpng = PngLibrary::shared();
+    FILE* file = (FILE*)libpng->get_io_ptr(png);
     if (fwrite(data, 1, length, file) != length)
     {
-        png_error(png, "png write failed");
+        libpng->error(png, "png write failed");
     }
 }
 
 void pngFlushFile(png_structp png)
 {
-    fflush((FILE*)png_get_io_ptr(png));
+    const PngLibrary* libpng = PngLibrary::shared();
+    fflush((FILE*)libpng->get_io_ptr(png));
 }
 
 // libpng's warnings would go to standard error; a damaged picture is reported by the result.
@@ -131,96 +190,98 @@ void pngSilentWarning(png_structp, png_const_charp) {}
 
 bool decodePng(const unsigned char* data, size_t length, bool alwaysRgba, ImageCodec::Rows* sink)
 {
-    if (length < 8 || png_sig_cmp((png_const_bytep)data, 0, 8) != 0)
+    const PngLibrary* libpng = PngLibrary::shared();
+    if (!libpng || length < 8 || libpng->sig_cmp((png_const_bytep)data, 0, 8) != 0)
     {
         return false;
     }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, pngSilentWarning);
+    png_structp png =
+        libpng->create_read_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, pngSilentWarning);
     if (!png)
     {
         return false;
     }
-    png_infop info = png_create_info_struct(png);
+    png_infop info = libpng->create_info_struct(png);
     if (!info)
     {
-        png_destroy_read_struct(&png, NULL, NULL);
+        libpng->destroy_read_struct(&png, NULL, NULL);
         return false;
     }
 
     // Declared before setjmp so a decoding error frees what was allocated.
     png_bytep* volatile rows = NULL;
-    if (setjmp(png_jmpbuf(png)))
+    if (setjmp(GC_PNG_JMPBUF(libpng, png)))
     {
         delete[] rows;
-        png_destroy_read_struct(&png, &info, NULL);
+        libpng->destroy_read_struct(&png, &info, NULL);
         return false;
     }
 
     PngSource source = {data, length, 0};
-    png_set_read_fn(png, &source, pngReadFromMemory);
-    png_read_info(png, info);
+    libpng->set_read_fn(png, &source, pngReadFromMemory);
+    libpng->read_info(png, info);
 
-    png_uint_32 width = png_get_image_width(png, info);
-    png_uint_32 height = png_get_image_height(png, info);
+    png_uint_32 width = libpng->get_image_width(png, info);
+    png_uint_32 height = libpng->get_image_height(png, info);
     if (!ImageCodec::validSize(width, height))
     {
-        png_error(png, "png size out of range");
+        libpng->error(png, "png size out of range");
     }
-    png_byte colorType = png_get_color_type(png, info);
-    png_byte bitDepth = png_get_bit_depth(png, info);
+    png_byte colorType = libpng->get_color_type(png, info);
+    png_byte bitDepth = libpng->get_bit_depth(png, info);
 
     // Everything becomes 8-bit RGB or RGBA.
     if (colorType == PNG_COLOR_TYPE_PALETTE)
     {
-        png_set_palette_to_rgb(png);
+        libpng->set_palette_to_rgb(png);
     }
     if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8)
     {
-        png_set_expand_gray_1_2_4_to_8(png);
+        libpng->set_expand_gray_1_2_4_to_8(png);
     }
-    if (png_get_valid(png, info, PNG_INFO_tRNS))
+    if (libpng->get_valid(png, info, PNG_INFO_tRNS))
     {
-        png_set_tRNS_to_alpha(png);
+        libpng->set_tRNS_to_alpha(png);
     }
     if (bitDepth == 16)
     {
-        png_set_strip_16(png);
+        libpng->set_strip_16(png);
     }
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
     {
-        png_set_gray_to_rgb(png);
+        libpng->set_gray_to_rgb(png);
     }
     const bool sourceAlpha =
-        (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+        (colorType & PNG_COLOR_MASK_ALPHA) != 0 || libpng->get_valid(png, info, PNG_INFO_tRNS) != 0;
     if (alwaysRgba && !sourceAlpha)
     {
         // libpng adds the opaque alpha while it unfilters the rows, cheaper than a pass after.
-        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+        libpng->set_filler(png, 0xFF, PNG_FILLER_AFTER);
     }
     // An interlaced picture is whole only after its last pass: it goes to the sink in one band.
-    const bool interlaced = png_set_interlace_handling(png) > 1;
-    png_read_update_info(png, info);
+    const bool interlaced = libpng->set_interlace_handling(png) > 1;
+    libpng->read_update_info(png, info);
 
-    png_byte channels = png_get_channels(png, info);
+    png_byte channels = libpng->get_channels(png, info);
     if (channels != 3 && channels != 4)
     {
-        png_error(png, "png channel count not supported");
+        libpng->error(png, "png channel count not supported");
     }
-    size_t rowBytes = png_get_rowbytes(png, info);
+    size_t rowBytes = libpng->get_rowbytes(png, info);
     if (rowBytes != (size_t)width * channels)
     {
-        png_error(png, "png row layout not supported");
+        libpng->error(png, "png row layout not supported");
     }
     // An opaque alpha leaves every colour as it is: premultiplied already.
     if (!sink->begin((int)width, (int)height, channels, channels == 4))
     {
-        png_error(png, "no room for the png");
+        libpng->error(png, "no room for the png");
     }
     const int bandRows = interlaced ? (int)height : bandRowsFor(rowBytes, (int)height);
     rows = new (std::nothrow) png_bytep[bandRows];
     if (!rows)
     {
-        png_error(png, "not enough memory for the png");
+        libpng->error(png, "not enough memory for the png");
     }
     for (int first = 0; first < (int)height; first += bandRows)
     {
@@ -228,7 +289,7 @@ bool decodePng(const unsigned char* data, size_t length, bool alwaysRgba, ImageC
         unsigned char* band = sink->rowsAt(first, count);
         if (!band)
         {
-            png_error(png, "no room for the png");
+            libpng->error(png, "no room for the png");
         }
         for (int i = 0; i < count; i++)
         {
@@ -236,11 +297,11 @@ bool decodePng(const unsigned char* data, size_t length, bool alwaysRgba, ImageC
         }
         if (interlaced)
         {
-            png_read_image(png, rows);
+            libpng->read_image(png, rows);
         }
         else
         {
-            png_read_rows(png, rows, NULL, (png_uint_32)count);
+            libpng->read_rows(png, rows, NULL, (png_uint_32)count);
         }
         if (sourceAlpha)
         {
@@ -248,16 +309,50 @@ bool decodePng(const unsigned char* data, size_t length, bool alwaysRgba, ImageC
         }
         if (!sink->rowsDone(first, count))
         {
-            png_error(png, "the png's rows were refused");
+            libpng->error(png, "the png's rows were refused");
         }
     }
-    png_read_end(png, NULL);
-    png_destroy_read_struct(&png, &info, NULL);
+    libpng->read_end(png, NULL);
+    libpng->destroy_read_struct(&png, &info, NULL);
     delete[] rows;
     return true;
 }
 
 // ---- JPEG ----
+
+#define GC_JPEG_FUNCTIONS(X)                                                                       \
+    X(std_error, jpeg_std_error)                                                                   \
+    X(CreateDecompress, jpeg_CreateDecompress)                                                     \
+    X(CreateCompress, jpeg_CreateCompress)                                                         \
+    X(destroy_decompress, jpeg_destroy_decompress)                                                 \
+    X(destroy_compress, jpeg_destroy_compress)                                                     \
+    X(mem_src, jpeg_mem_src)                                                                       \
+    X(stdio_dest, jpeg_stdio_dest)                                                                 \
+    X(read_header, jpeg_read_header)                                                               \
+    X(calc_output_dimensions, jpeg_calc_output_dimensions)                                         \
+    X(start_decompress, jpeg_start_decompress)                                                     \
+    X(read_scanlines, jpeg_read_scanlines)                                                         \
+    X(finish_decompress, jpeg_finish_decompress)                                                   \
+    X(set_defaults, jpeg_set_defaults)                                                             \
+    X(set_quality, jpeg_set_quality)                                                               \
+    X(start_compress, jpeg_start_compress)                                                         \
+    X(write_scanlines, jpeg_write_scanlines)                                                       \
+    X(finish_compress, jpeg_finish_compress)
+
+// The libjpeg functions of the decoder and the writer, loaded with the first JPEG picture, as
+// libpng's are with the first PNG one.
+struct JpegLibrary
+{
+    GC_JPEG_FUNCTIONS(GC_LIBRARY_SLOT)
+
+    static const JpegLibrary* shared()
+    {
+        static JpegLibrary table;
+        static const bool loaded =
+            SharedLibrary::open({"libjpeg.so.62"}, {GC_JPEG_FUNCTIONS(GC_LIBRARY_ENTRY)});
+        return loaded ? &table : nullptr;
+    }
+};
 
 struct JpegError
 {
@@ -278,24 +373,29 @@ void jpegSilentOutput(j_common_ptr) {}
 
 bool decodeJpeg(const unsigned char* data, size_t length, bool alwaysRgba, ImageCodec::Rows* sink)
 {
+    const JpegLibrary* libjpeg = JpegLibrary::shared();
+    if (!libjpeg)
+    {
+        return false;
+    }
     struct jpeg_decompress_struct cinfo;
     JpegError error;
-    cinfo.err = jpeg_std_error(&error.pub);
+    cinfo.err = libjpeg->std_error(&error.pub);
     error.pub.error_exit = jpegErrorExit;
     error.pub.output_message = jpegSilentOutput;
 
     if (setjmp(error.jump))
     {
-        jpeg_destroy_decompress(&cinfo);
+        libjpeg->destroy_decompress(&cinfo);
         return false;
     }
 
-    jpeg_create_decompress(&cinfo);
+    libjpeg->CreateDecompress(&cinfo, JPEG_LIB_VERSION, sizeof(cinfo));
     cinfo.mem->max_memory_to_use = kMaxJpegMemory;
-    jpeg_mem_src(&cinfo, (unsigned char*)data, (unsigned long)length);
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
+    libjpeg->mem_src(&cinfo, (unsigned char*)data, (unsigned long)length);
+    if (libjpeg->read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
     {
-        jpeg_destroy_decompress(&cinfo);
+        libjpeg->destroy_decompress(&cinfo);
         return false;
     }
     // libjpeg-turbo writes the opaque alpha as it converts the colours.
@@ -303,21 +403,21 @@ bool decodeJpeg(const unsigned char* data, size_t length, bool alwaysRgba, Image
     const int channels = alwaysRgba ? 4 : 3;
     // The size is known from the frame header alone; jpeg_start_decompress already allocates
     // for the whole picture (all of its coefficients when it is progressive).
-    jpeg_calc_output_dimensions(&cinfo);
+    libjpeg->calc_output_dimensions(&cinfo);
     if (!ImageCodec::validSize(cinfo.output_width, cinfo.output_height))
     {
         Log::write("image: jpeg size out of range: " + std::to_string(cinfo.output_width) + " x " +
                    std::to_string(cinfo.output_height));
-        jpeg_destroy_decompress(&cinfo);
+        libjpeg->destroy_decompress(&cinfo);
         return false;
     }
     if (cinfo.output_components != channels ||
         !sink->begin((int)cinfo.output_width, (int)cinfo.output_height, channels, alwaysRgba))
     {
-        jpeg_destroy_decompress(&cinfo);
+        libjpeg->destroy_decompress(&cinfo);
         return false;
     }
-    jpeg_start_decompress(&cinfo);
+    libjpeg->start_decompress(&cinfo);
     const int height = (int)cinfo.output_height;
     const size_t rowBytes = (size_t)cinfo.output_width * channels;
     const int bandRows = bandRowsFor(rowBytes, height);
@@ -337,18 +437,19 @@ bool decodeJpeg(const unsigned char* data, size_t length, bool alwaysRgba, Image
         for (int got = 0; ok && got < count;)
         {
             // a damaged stream still gives rows (grey); none at all would never end
-            JDIMENSION read = jpeg_read_scanlines(&cinfo, rows + got, (JDIMENSION)(count - got));
+            JDIMENSION read =
+                libjpeg->read_scanlines(&cinfo, rows + got, (JDIMENSION)(count - got));
             ok = read > 0;
             got += (int)read;
         }
         if (!ok || !sink->rowsDone(first, count))
         {
-            jpeg_destroy_decompress(&cinfo);
+            libjpeg->destroy_decompress(&cinfo);
             return false;
         }
     }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
+    libjpeg->finish_decompress(&cinfo);
+    libjpeg->destroy_decompress(&cinfo);
     return true;
 }
 
@@ -374,6 +475,38 @@ bool expandToRgba(DecodedImage* image)
 }
 
 // ---- TIFF, read from memory ----
+
+#define GC_TIFF_FUNCTIONS(X)                                                                       \
+    X(OpenOptionsAlloc, TIFFOpenOptionsAlloc)                                                      \
+    X(OpenOptionsFree, TIFFOpenOptionsFree)                                                        \
+    X(OpenOptionsSetErrorHandlerExtR, TIFFOpenOptionsSetErrorHandlerExtR)                          \
+    X(OpenOptionsSetWarningHandlerExtR, TIFFOpenOptionsSetWarningHandlerExtR)                      \
+    X(OpenOptionsSetMaxSingleMemAlloc, TIFFOpenOptionsSetMaxSingleMemAlloc)                        \
+    X(ClientOpenExt, TIFFClientOpenExt)                                                            \
+    X(Close, TIFFClose)                                                                            \
+    X(GetField, TIFFGetField)                                                                      \
+    X(GetFieldDefaulted, TIFFGetFieldDefaulted)                                                    \
+    X(IsTiled, TIFFIsTiled)                                                                        \
+    X(TileSize64, TIFFTileSize64)                                                                  \
+    X(StripSize64, TIFFStripSize64)                                                                \
+    X(ReadRGBAImageOriented, TIFFReadRGBAImageOriented)                                            \
+    X(malloc, _TIFFmalloc)                                                                         \
+    X(free, _TIFFfree)
+
+// The libtiff functions of the decoder, loaded with the first TIFF picture: a run that shows
+// none never loads libtiff and the libraries of its compressions.
+struct TiffLibrary
+{
+    GC_TIFF_FUNCTIONS(GC_LIBRARY_SLOT)
+
+    static const TiffLibrary* shared()
+    {
+        static TiffLibrary table;
+        static const bool loaded =
+            SharedLibrary::open({"libtiff.so.6"}, {GC_TIFF_FUNCTIONS(GC_LIBRARY_ENTRY)});
+        return loaded ? &table : nullptr;
+    }
+};
 
 struct TiffSource
 {
@@ -439,20 +572,20 @@ int tiffSilentMessage(TIFF*, void*, const char*, const char*, va_list)
 
 // Opens the picture with handlers of its own: swapping the library-wide ones would race with a
 // picture decoded on another thread (the texture cache loads on a worker).
-TIFF* openTiff(TiffSource* source)
+TIFF* openTiff(const TiffLibrary& tiff, TiffSource* source)
 {
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptions* options = tiff.OpenOptionsAlloc();
     if (!options)
     {
         return NULL;
     }
-    TIFFOpenOptionsSetErrorHandlerExtR(options, tiffSilentMessage, NULL);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, tiffSilentMessage, NULL);
+    tiff.OpenOptionsSetErrorHandlerExtR(options, tiffSilentMessage, NULL);
+    tiff.OpenOptionsSetWarningHandlerExtR(options, tiffSilentMessage, NULL);
     // whatever the header checks below miss, no single allocation of the library passes this
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options, (tmsize_t)kMaxTiffChunkBytes);
-    TIFF* tif = TIFFClientOpenExt("memory", "r", (thandle_t)source, tiffRead, tiffWrite, tiffSeek,
-                                  tiffClose, tiffSize, tiffMap, tiffUnmap, options);
-    TIFFOpenOptionsFree(options);
+    tiff.OpenOptionsSetMaxSingleMemAlloc(options, (tmsize_t)kMaxTiffChunkBytes);
+    TIFF* tif = tiff.ClientOpenExt("memory", "r", (thandle_t)source, tiffRead, tiffWrite, tiffSeek,
+                                   tiffClose, tiffSize, tiffMap, tiffUnmap, options);
+    tiff.OpenOptionsFree(options);
     return tif;
 }
 
@@ -462,13 +595,13 @@ bool isPowerOfTwo(unsigned value)
 }
 
 // The header's claims on memory, refused before the RGBA reader believes them.
-bool tiffHeaderFits(TIFF* tif)
+bool tiffHeaderFits(const TiffLibrary& tiff, TIFF* tif)
 {
     uint16_t samples = 0;
     uint16_t bits = 0;
-    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
-    const uint64_t chunkBytes = TIFFIsTiled(tif) ? TIFFTileSize64(tif) : TIFFStripSize64(tif);
+    tiff.GetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    tiff.GetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    const uint64_t chunkBytes = tiff.IsTiled(tif) ? tiff.TileSize64(tif) : tiff.StripSize64(tif);
     if (samples >= 1 && samples <= kMaxTiffSamples && isPowerOfTwo(bits) &&
         bits <= kMaxTiffBitsPerSample && chunkBytes > 0 && chunkBytes <= kMaxTiffChunkBytes)
     {
@@ -476,14 +609,19 @@ bool tiffHeaderFits(TIFF* tif)
     }
     Log::write("image: tiff header out of range: " + std::to_string(samples) + " samples of " +
                std::to_string(bits) + " bits, " + std::to_string(chunkBytes) + " bytes a " +
-               (TIFFIsTiled(tif) ? "tile" : "strip"));
+               (tiff.IsTiled(tif) ? "tile" : "strip"));
     return false;
 }
 
 bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
 {
+    const TiffLibrary* tiff = TiffLibrary::shared();
+    if (!tiff)
+    {
+        return false;
+    }
     TiffSource source = {data, (toff_t)length, 0};
-    TIFF* tif = openTiff(&source);
+    TIFF* tif = openTiff(*tiff, &source);
     bool ok = false;
     if (tif)
     {
@@ -491,17 +629,17 @@ bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
         uint32_t height = 0;
         uint16_t extraSamples = 0;
         uint16_t* sampleInfo = NULL;
-        TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
-        TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
-        TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraSamples, &sampleInfo);
-        if (ImageCodec::validSize(width, height) && tiffHeaderFits(tif))
+        tiff->GetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+        tiff->GetField(tif, TIFFTAG_IMAGELENGTH, &height);
+        tiff->GetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraSamples, &sampleInfo);
+        if (ImageCodec::validSize(width, height) && tiffHeaderFits(*tiff, tif))
         {
             size_t count = (size_t)width * height;
-            uint32_t* raster = (uint32_t*)_TIFFmalloc(count * sizeof(uint32_t));
+            uint32_t* raster = (uint32_t*)tiff->malloc(count * sizeof(uint32_t));
             // Rows top first; libtiff associates (premultiplies) unassociated alpha itself.
             unsigned char* pixels = raster ? new (std::nothrow) unsigned char[count * 4] : NULL;
             if (pixels &&
-                TIFFReadRGBAImageOriented(tif, width, height, raster, ORIENTATION_TOPLEFT, 0))
+                tiff->ReadRGBAImageOriented(tif, width, height, raster, ORIENTATION_TOPLEFT, 0))
             {
                 for (size_t i = 0; i < count; i++)
                 {
@@ -532,10 +670,10 @@ bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
             }
             if (raster)
             {
-                _TIFFfree(raster);
+                tiff->free(raster);
             }
         }
-        TIFFClose(tif);
+        tiff->Close(tif);
     }
     return ok;
 }
@@ -669,7 +807,8 @@ bool ImageCodec::decodeFile(const std::string& path, DecodedImage* out)
 bool ImageCodec::writePng(const std::string& path, const unsigned char* pixels, int width,
                           int height, int channels, bool writeAlpha)
 {
-    if (!pixels || !validSize(width, height) || (channels != 3 && channels != 4))
+    const PngLibrary* libpng = PngLibrary::shared();
+    if (!libpng || !pixels || !validSize(width, height) || (channels != 3 && channels != 4))
     {
         return false;
     }
@@ -678,11 +817,11 @@ bool ImageCodec::writePng(const std::string& path, const unsigned char* pixels, 
     {
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, NULL);
-    png_infop info = png ? png_create_info_struct(png) : NULL;
+    png_structp png = libpng->create_write_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, NULL);
+    png_infop info = png ? libpng->create_info_struct(png) : NULL;
     if (!png || !info)
     {
-        png_destroy_write_struct(&png, NULL);
+        libpng->destroy_write_struct(&png, NULL);
         fclose(file);
         remove(path.c_str());
         return false;
@@ -692,18 +831,18 @@ bool ImageCodec::writePng(const std::string& path, const unsigned char* pixels, 
     int outChannels = writeAlpha ? 4 : 3;
     std::vector<unsigned char> row((size_t)width * outChannels);
 
-    if (setjmp(png_jmpbuf(png)))
+    if (setjmp(GC_PNG_JMPBUF(libpng, png)))
     {
-        png_destroy_write_struct(&png, &info);
+        libpng->destroy_write_struct(&png, &info);
         fclose(file);
         remove(path.c_str());
         return false;
     }
-    png_set_write_fn(png, file, pngWriteToFile, pngFlushFile);
-    png_set_IHDR(png, info, width, height, 8,
-                 writeAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
+    libpng->set_write_fn(png, file, pngWriteToFile, pngFlushFile);
+    libpng->set_IHDR(png, info, width, height, 8,
+                     writeAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    libpng->write_info(png, info);
     for (int y = 0; y < height; y++)
     {
         const unsigned char* in = pixels + (size_t)y * width * channels;
@@ -711,10 +850,10 @@ bool ImageCodec::writePng(const std::string& path, const unsigned char* pixels, 
         {
             memcpy(&row[(size_t)x * outChannels], in + (size_t)x * channels, outChannels);
         }
-        png_write_row(png, &row[0]);
+        libpng->write_row(png, &row[0]);
     }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
+    libpng->write_end(png, info);
+    libpng->destroy_write_struct(&png, &info);
     bool ok = fclose(file) == 0;
     if (!ok)
     {
@@ -726,7 +865,8 @@ bool ImageCodec::writePng(const std::string& path, const unsigned char* pixels, 
 bool ImageCodec::writeJpeg(const std::string& path, const unsigned char* pixels, int width,
                            int height, int channels, int quality)
 {
-    if (!pixels || !validSize(width, height) || (channels != 3 && channels != 4))
+    const JpegLibrary* libjpeg = JpegLibrary::shared();
+    if (!libjpeg || !pixels || !validSize(width, height) || (channels != 3 && channels != 4))
     {
         return false;
     }
@@ -737,25 +877,25 @@ bool ImageCodec::writeJpeg(const std::string& path, const unsigned char* pixels,
     }
     struct jpeg_compress_struct cinfo;
     JpegError error;
-    cinfo.err = jpeg_std_error(&error.pub);
+    cinfo.err = libjpeg->std_error(&error.pub);
     error.pub.error_exit = jpegErrorExit;
     error.pub.output_message = jpegSilentOutput;
     if (setjmp(error.jump))
     {
-        jpeg_destroy_compress(&cinfo);
+        libjpeg->destroy_compress(&cinfo);
         fclose(file);
         remove(path.c_str());
         return false;
     }
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, file);
+    libjpeg->CreateCompress(&cinfo, JPEG_LIB_VERSION, sizeof(cinfo));
+    libjpeg->stdio_dest(&cinfo, file);
     cinfo.image_width = width;
     cinfo.image_height = height;
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
+    libjpeg->set_defaults(&cinfo);
+    libjpeg->set_quality(&cinfo, quality, TRUE);
+    libjpeg->start_compress(&cinfo, TRUE);
 
     std::vector<unsigned char> row((size_t)width * 3);
     while (cinfo.next_scanline < cinfo.image_height)
@@ -766,10 +906,10 @@ bool ImageCodec::writeJpeg(const std::string& path, const unsigned char* pixels,
             memcpy(&row[(size_t)x * 3], in + (size_t)x * channels, 3);
         }
         JSAMPROW rowPointer = &row[0];
-        jpeg_write_scanlines(&cinfo, &rowPointer, 1);
+        libjpeg->write_scanlines(&cinfo, &rowPointer, 1);
     }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
+    libjpeg->finish_compress(&cinfo);
+    libjpeg->destroy_compress(&cinfo);
     bool ok = fclose(file) == 0;
     if (!ok)
     {

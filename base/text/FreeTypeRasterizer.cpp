@@ -10,11 +10,70 @@
 #include <sys/stat.h>
 
 #include "base/Log.h"
+#include "base/SharedLibrary.h"
 #include "base/text/TextLayout.h"
 
 namespace base {
 
 namespace {
+
+#define GC_FREETYPE_FUNCTIONS(X)                                                                   \
+    X(Init_FreeType, FT_Init_FreeType)                                                             \
+    X(Done_FreeType, FT_Done_FreeType)                                                             \
+    X(New_Face, FT_New_Face)                                                                       \
+    X(Done_Face, FT_Done_Face)                                                                     \
+    X(Set_Pixel_Sizes, FT_Set_Pixel_Sizes)                                                         \
+    X(Get_Char_Index, FT_Get_Char_Index)                                                           \
+    X(Load_Glyph, FT_Load_Glyph)                                                                   \
+    X(GlyphSlot_Embolden, FT_GlyphSlot_Embolden)                                                   \
+    X(Render_Glyph, FT_Render_Glyph)
+
+#define GC_FONTCONFIG_FUNCTIONS(X)                                                                 \
+    X(Init, FcInit)                                                                                \
+    X(ConfigSubstitute, FcConfigSubstitute)                                                        \
+    X(DefaultSubstitute, FcDefaultSubstitute)                                                      \
+    X(FontMatch, FcFontMatch)                                                                      \
+    X(PatternCreate, FcPatternCreate)                                                              \
+    X(PatternDestroy, FcPatternDestroy)                                                            \
+    X(PatternAddString, FcPatternAddString)                                                        \
+    X(PatternAddCharSet, FcPatternAddCharSet)                                                      \
+    X(PatternGetString, FcPatternGetString)                                                        \
+    X(PatternGetInteger, FcPatternGetInteger)                                                      \
+    X(CharSetCreate, FcCharSetCreate)                                                              \
+    X(CharSetAddChar, FcCharSetAddChar)                                                            \
+    X(CharSetDestroy, FcCharSetDestroy)
+
+// FreeType and fontconfig are loaded with the rasterizer, at the first text drawn: a run that
+// draws none loads neither, nor the libraries they bring.
+struct FreeTypeLibrary
+{
+    GC_FREETYPE_FUNCTIONS(GC_LIBRARY_SLOT)
+
+    static const FreeTypeLibrary* shared()
+    {
+        static FreeTypeLibrary table;
+        static const bool loaded =
+            SharedLibrary::open({"libfreetype.so.6"}, {GC_FREETYPE_FUNCTIONS(GC_LIBRARY_ENTRY)});
+        return loaded ? &table : nullptr;
+    }
+};
+
+struct FontconfigLibrary
+{
+    GC_FONTCONFIG_FUNCTIONS(GC_LIBRARY_SLOT)
+
+    static const FontconfigLibrary* shared()
+    {
+        static FontconfigLibrary table;
+        static const bool loaded = SharedLibrary::open({"libfontconfig.so.1"},
+                                                       {GC_FONTCONFIG_FUNCTIONS(GC_LIBRARY_ENTRY)});
+        return loaded ? &table : nullptr;
+    }
+};
+
+// Set by the rasterizer's constructor; null when the library cannot be loaded.
+const FreeTypeLibrary* ft = nullptr;
+const FontconfigLibrary* fc = nullptr;
 
 FreeTypeRasterizer* s_shared = NULL;
 
@@ -54,18 +113,18 @@ const char* installedFamily(const char* requested)
 
 bool matchFont(FcPattern* pattern, std::string* file, int* index)
 {
-    FcConfigSubstitute(NULL, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    fc->ConfigSubstitute(NULL, pattern, FcMatchPattern);
+    fc->DefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(NULL, pattern, &result);
+    FcPattern* match = fc->FontMatch(NULL, pattern, &result);
     bool found = false;
     if (match)
     {
         FcChar8* path = NULL;
         int faceIndex = 0;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+        if (fc->PatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
         {
-            if (FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex) != FcResultMatch)
+            if (fc->PatternGetInteger(match, FC_INDEX, 0, &faceIndex) != FcResultMatch)
             {
                 faceIndex = 0;
             }
@@ -73,7 +132,7 @@ bool matchFont(FcPattern* pattern, std::string* file, int* index)
             *index = faceIndex;
             found = true;
         }
-        FcPatternDestroy(match);
+        fc->PatternDestroy(match);
     }
     return found;
 }
@@ -123,8 +182,10 @@ void FreeTypeRasterizer::purgeShared()
 FreeTypeRasterizer::FreeTypeRasterizer()
     : m_library(NULL)
 {
+    ft = FreeTypeLibrary::shared();
+    fc = FontconfigLibrary::shared();
     FT_Library library = NULL;
-    if (FT_Init_FreeType(&library) == 0)
+    if (ft && ft->Init_FreeType(&library) == 0)
     {
         m_library = library;
     }
@@ -132,7 +193,10 @@ FreeTypeRasterizer::FreeTypeRasterizer()
     {
         Log::write("text: FreeType could not be initialised");
     }
-    FcInit();
+    if (fc)
+    {
+        fc->Init();
+    }
 }
 
 FreeTypeRasterizer::~FreeTypeRasterizer()
@@ -141,13 +205,13 @@ FreeTypeRasterizer::~FreeTypeRasterizer()
     {
         if (it->second)
         {
-            FT_Done_Face(it->second->face);
+            ft->Done_Face(it->second->face);
             delete it->second;
         }
     }
     if (m_library)
     {
-        FT_Done_FreeType((FT_Library)m_library);
+        ft->Done_FreeType((FT_Library)m_library);
     }
 }
 
@@ -164,6 +228,10 @@ bool FreeTypeRasterizer::resolveFont(const char* fontName, std::string* file, in
             return true;
         }
     }
+    if (!fc)
+    {
+        return false;
+    }
     // A font file name that is not there stands for its family ("Arial.ttf" -> "Arial").
     if (isFontFileName(name))
     {
@@ -171,12 +239,12 @@ bool FreeTypeRasterizer::resolveFont(const char* fontName, std::string* file, in
         name = name.substr(slash == std::string::npos ? 0 : slash + 1);
         name = name.substr(0, name.rfind('.'));
     }
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(
+    FcPattern* pattern = fc->PatternCreate();
+    fc->PatternAddString(
         pattern, FC_FAMILY,
         (const FcChar8*)(name.empty() ? kDefaultFamily : installedFamily(name.c_str())));
     bool found = matchFont(pattern, file, index);
-    FcPatternDestroy(pattern);
+    fc->PatternDestroy(pattern);
     return found;
 }
 
@@ -200,7 +268,7 @@ FreeTypeRasterizer::Face* FreeTypeRasterizer::faceForFile(const std::string& fil
     }
     Face* result = NULL;
     FT_Face face = NULL;
-    if (m_library && FT_New_Face((FT_Library)m_library, file.c_str(), faceIndex, &face) == 0)
+    if (m_library && ft->New_Face((FT_Library)m_library, file.c_str(), faceIndex, &face) == 0)
     {
         result = new Face();
         result->face = face;
@@ -246,22 +314,27 @@ FreeTypeRasterizer::Face* FreeTypeRasterizer::fallbackFaceFor(unsigned int codep
         return it->second;
     }
     Face* face = NULL;
-    FcPattern* pattern = FcPatternCreate();
-    FcCharSet* charset = FcCharSetCreate();
-    FcCharSetAddChar(charset, codepoint);
-    FcPatternAddCharSet(pattern, FC_CHARSET, charset);
+    if (!fc)
+    {
+        m_fallbacks[codepoint] = face;
+        return face;
+    }
+    FcPattern* pattern = fc->PatternCreate();
+    FcCharSet* charset = fc->CharSetCreate();
+    fc->CharSetAddChar(charset, codepoint);
+    fc->PatternAddCharSet(pattern, FC_CHARSET, charset);
     std::string file;
     int index = 0;
     if (matchFont(pattern, &file, &index))
     {
         face = faceForFile(file, index);
-        if (face && FT_Get_Char_Index(face->face, codepoint) == 0)
+        if (face && ft->Get_Char_Index(face->face, codepoint) == 0)
         {
             face = NULL;
         }
     }
-    FcCharSetDestroy(charset);
-    FcPatternDestroy(pattern);
+    fc->CharSetDestroy(charset);
+    fc->PatternDestroy(pattern);
     m_fallbacks[codepoint] = face;
     return face;
 }
@@ -272,7 +345,7 @@ bool FreeTypeRasterizer::setSize(Face* face, int pixelSize)
     {
         return true;
     }
-    if (FT_Set_Pixel_Sizes(face->face, 0, pixelSize) != 0)
+    if (ft->Set_Pixel_Sizes(face->face, 0, pixelSize) != 0)
     {
         return false;
     }
@@ -282,25 +355,25 @@ bool FreeTypeRasterizer::setSize(Face* face, int pixelSize)
 
 unsigned int FreeTypeRasterizer::glyphIndex(Face* face, unsigned int codepoint)
 {
-    return face ? FT_Get_Char_Index(face->face, codepoint) : 0;
+    return face ? ft->Get_Char_Index(face->face, codepoint) : 0;
 }
 
 bool FreeTypeRasterizer::loadGlyph(Face* face, unsigned int glyph, int pixelSize, bool bold,
                                    bool render)
 {
     if (!face || !setSize(face, pixelSize) ||
-        FT_Load_Glyph(face->face, glyph, FT_LOAD_DEFAULT) != 0)
+        ft->Load_Glyph(face->face, glyph, FT_LOAD_DEFAULT) != 0)
     {
         return false;
     }
     FT_GlyphSlot slot = face->face->glyph;
     if (bold && !face->isBold() && slot->format == FT_GLYPH_FORMAT_OUTLINE)
     {
-        FT_GlyphSlot_Embolden(slot);
+        ft->GlyphSlot_Embolden(slot);
     }
     if (render && slot->format != FT_GLYPH_FORMAT_BITMAP)
     {
-        return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0;
+        return ft->Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0;
     }
     return true;
 }

@@ -151,7 +151,7 @@ void UIRenderer::purge()
     m_textureProgram = 0;
 }
 
-bool UIRenderer::prepare()
+void UIRenderer::forgetLostPrograms()
 {
     if (m_generation != base::GLSurface::contextGeneration())
     {
@@ -159,8 +159,23 @@ bool UIRenderer::prepare()
         m_generation = base::GLSurface::contextGeneration();
         m_shapeProgram = m_textureProgram = 0;
     }
-    if (!m_shapeProgram || !glIsProgram(m_shapeProgram))
+    if (m_shapeProgram && !glIsProgram(m_shapeProgram))
     {
+        m_shapeProgram = 0;
+    }
+    if (m_textureProgram && !glIsProgram(m_textureProgram))
+    {
+        m_textureProgram = 0;
+    }
+    // a program that does not link is tried again in the next frame, not at every draw
+    m_shapeLinkTried = m_textureLinkTried = false;
+}
+
+bool UIRenderer::shapeProgramReady()
+{
+    if (!m_shapeProgram && !m_shapeLinkTried)
+    {
+        m_shapeLinkTried = true;
         m_shapeProgram = link(kVertex, kShapeFragment);
         m_shapeViewport = glGetUniformLocation(m_shapeProgram, "u_viewport");
         m_shapeSize = glGetUniformLocation(m_shapeProgram, "u_size");
@@ -169,23 +184,30 @@ bool UIRenderer::prepare()
         m_shapeFill = glGetUniformLocation(m_shapeProgram, "u_fill");
         m_shapeStroke = glGetUniformLocation(m_shapeProgram, "u_stroke");
     }
-    if (!m_textureProgram || !glIsProgram(m_textureProgram))
+    return m_shapeProgram != 0;
+}
+
+bool UIRenderer::textureProgramReady()
+{
+    if (!m_textureProgram && !m_textureLinkTried)
     {
+        m_textureLinkTried = true;
         m_textureProgram = link(kVertex, kTextureFragment);
         m_textureViewport = glGetUniformLocation(m_textureProgram, "u_viewport");
         m_textureSampler = glGetUniformLocation(m_textureProgram, "u_texture");
         m_textureAlpha = glGetUniformLocation(m_textureProgram, "u_alpha");
     }
-    return m_shapeProgram && m_textureProgram;
+    return m_textureProgram != 0;
 }
 
 void UIRenderer::drawFrame(const std::vector<UIWindow*>& windows, int width, int height, bool clear)
 {
     GLTexture::deleteReleased();
-    if (width <= 0 || height <= 0 || !prepare())
+    if (width <= 0 || height <= 0)
     {
         return;
     }
+    forgetLostPrograms();
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     GLint scissorBox[4];
@@ -427,6 +449,10 @@ void UIRenderer::fillRect(const CGRect& rect, const UIColor& fill, double corner
     {
         return;
     }
+    if (!shapeProgramReady())
+    {
+        return;
+    }
     PixelRect r = pixelRectOf(rect);
     // Edges on whole pixels keep lines and borders crisp; a side thinner than a pixel keeps
     // its thickness and shows as a partly covered pixel.
@@ -484,7 +510,7 @@ void UIRenderer::fillRect(const CGRect& rect, const UIColor& fill, double corner
 void UIRenderer::texturedQuad(unsigned int texture, const CGRect& rect, double u0, double v0,
                               double u1, double v1)
 {
-    if (m_clippedAway || rect.size.width <= 0 || rect.size.height <= 0)
+    if (m_clippedAway || rect.size.width <= 0 || rect.size.height <= 0 || !textureProgramReady())
     {
         return;
     }

@@ -47,7 +47,12 @@ private:
     };
 
     UIRenderer() = default;
-    bool prepare();
+    // The programs are linked at their first draw in a context, not at its first frame: a
+    // frame with no shape or no picture over the engine's scene (the game alone, at its start)
+    // then spends nothing on compiling them.
+    void forgetLostPrograms();
+    bool shapeProgramReady();
+    bool textureProgramReady();
     void drawView(UIView* view, double originX, double originY, double opacity);
     void drawLayer(const CALayer& layer);
     // local points of the view being drawn -> frame pixels, origin top left
@@ -60,6 +65,8 @@ private:
     unsigned int m_generation = 0;
     unsigned int m_shapeProgram = 0;
     unsigned int m_textureProgram = 0;
+    bool m_shapeLinkTried = false;
+    bool m_textureLinkTried = false;
     int m_shapeViewport = -1, m_shapeSize = -1, m_shapeRadius = -1, m_shapeBorder = -1,
         m_shapeFill = -1, m_shapeStroke = -1;
     int m_textureViewport = -1, m_textureSampler = -1, m_textureAlpha = -1;
