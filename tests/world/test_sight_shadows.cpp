@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "engine/support/CoreTestSupport.h"
 #include "world/map/CellGrid.h"
@@ -184,4 +185,51 @@ TEST(SightShadows, HideNothingWhereTheLinesAreNotTheCellsEdges)
     }
     // where they are, the same cells hide
     EXPECT_TRUE(hidesAfterEveryCell(squareGrid));
+}
+
+// A sample on a grid line asks the cells on both sides of it, so the shadow of a side goes on
+// along its line over a blocked cell across the line in the next row: segments that pass the
+// corner where the two meet, which the margins of the two cells' own sides leave open, are
+// hidden, and only those the test finds blocked. Without the cell across the line fewer are.
+TEST(SightShadows, SidesGoOnAlongTheirLineOverCellsAcrossIt)
+{
+    const std::vector<std::string> stairs = {"............", "............", "............",
+                                             "............", "............", ".....#......",
+                                             "......#.....", "............", "............",
+                                             "............", "............", "............"};
+    std::vector<std::string> single = stairs;
+    single[6] = "............";
+    // the line x = 96 between columns 5 and 6, where rows 5 and 6 meet at y = 96; the
+    // truncated y finds row 5 from 97 up
+    const float line = 96;
+    const float corner = 97;
+    std::vector<int> nearCorners;
+    for (const std::vector<std::string>* rows :
+         std::vector<const std::vector<std::string>*>{&stairs, &single})
+    {
+        CellGrid cells = worldtest::textGrid(*rows, 16, 16);
+        PathGrid grid(&cells);
+        int nearCorner = 0;
+        for (const CCPoint& from : {CCPoint(24, 104), CCPoint(40, 88), CCPoint(25.25f, 99.5f),
+                                    CCPoint(56, 120), CCPoint(8, 72)})
+        {
+            SightShadows shadows(grid, from);
+            shadows.hideBehindCell(5, 5);
+            for (float y = 8; y < 184; y += 0.125f)
+            {
+                const CCPoint to(184, y);
+                const bool hides = shadows.hides(to);
+                ASSERT_TRUE(!hides || grid.isBlockBetween(from, to))
+                    << "from (" << from.x << "," << from.y << ") to (" << to.x << "," << to.y
+                    << ")";
+                const float crossing = from.y + (to.y - from.y) * (line - from.x) / (to.x - from.x);
+                if (hides && std::fabs(crossing - corner) < 0.25f)
+                {
+                    ++nearCorner;
+                }
+            }
+        }
+        nearCorners.push_back(nearCorner);
+    }
+    EXPECT_GT(nearCorners[0], nearCorners[1]);
 }

@@ -21,6 +21,20 @@ const double kMargin = 0.25;
 const int kBandCells[] = {8, 24, 64};
 // Maps this large leave too little of the margin to the float line.
 const unsigned kLargestMap = 65536;
+// How many rows (columns) a side's span takes in along its line each way: longer spans hide
+// more directions, but their far ends hold back the near points of their band.
+const int kSpanCells = 2;
+
+// The last of up to kSpanCells indices on from at, step by step, that blocked holds for.
+template <class Blocked>
+int spanEnd(int at, int step, Blocked blocked)
+{
+    for (int n = 0; n < kSpanCells && blocked(at + step); ++n)
+    {
+        at += step;
+    }
+    return at;
+}
 
 // The direction of (dx, dy) counter-clockwise from +x: 0 to 8, 2 a quarter turn, monotone in
 // the angle, and 4 apart for opposite directions.
@@ -36,7 +50,8 @@ inline double pseudoAngle(double dx, double dy)
 } // namespace
 
 SightShadows::SightShadows()
-    : m_bKnown(false)
+    : m_pCells(NULL)
+    , m_bKnown(false)
     , m_fromX(0)
     , m_fromY(0)
     , m_cellSize(0)
@@ -56,11 +71,12 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
 void SightShadows::forget()
 {
     m_bKnown = false;
+    m_rays.forget();
 }
 
 void SightShadows::lookFrom(PathGrid& grid, const CCPoint& from)
 {
-    m_bKnown = false;
+    forget();
     m_fromX = from.x;
     m_fromY = from.y;
     resetBands();
@@ -86,6 +102,8 @@ void SightShadows::lookFrom(PathGrid& grid, const CCPoint& from)
         return;
     }
     m_bKnown = true;
+    m_rays.lookFrom(grid, from);
+    m_pCells = cells;
     m_cellSize = static_cast<float>(size);
     m_column = static_cast<int>(from.x / m_cellSize);
     m_row = static_cast<int>((m_mapHeight - from.y) / m_cellSize);
@@ -93,6 +111,7 @@ void SightShadows::lookFrom(PathGrid& grid, const CCPoint& from)
 
 void SightShadows::resetBands()
 {
+    m_wedge.known = false;
     static_assert(sizeof kBandCells / sizeof kBandCells[0] == kBands, "one limit a band");
     for (int n = 0; n < kBands; ++n)
     {
@@ -106,11 +125,24 @@ void SightShadows::resetBands()
     }
 }
 
+// Cells off the grid count as open here: the test finds them blocked, so taking them in would
+// be sound, but the grid's edge is not worth the reads.
+inline bool SightShadows::isCellBlocked(int column, int row) const
+{
+    return column >= 0 && row >= 0 && static_cast<unsigned>(column) < m_pCells->columns() &&
+           static_cast<unsigned>(row) < m_pCells->rows() &&
+           m_pCells->isCellBlocked(static_cast<unsigned>(column), static_cast<unsigned>(row));
+}
+
 // A segment that walks along x samples every vertical line it crosses; on the cell's left
 // side the cell to the right is asked, on its right side the cell to the left, at the row of
 // the truncated y, which holds the cell from a pixel above its bottom edge to a pixel above
 // its top edge. One that walks along y samples every horizontal line, asking the two rows
 // below the line at the truncated x: the cell answers on its top edge and on the line above.
+// Since a sample asks the cells on both sides of its line, a side goes on along the line over
+// the rows (columns) where either cell beside the line is blocked too: between them any
+// truncation lands on a blocked cell, so only the span's two ends need the margin. A path
+// that bends round blocked cells passes their corners, where the margins alone leave gaps.
 void SightShadows::hideBehindCell(int column, int row)
 {
     if (!m_bKnown || column < 0 || row < 0)
@@ -135,27 +167,41 @@ void SightShadows::hideBehindCell(int column, int row)
     }
     m_cells.push_back(cell);
     const double size = m_cellSize;
-    const double left = column * size;
-    const double top = m_mapHeight - row * size;
-    const double bottom = top - size;
-    const double low = bottom + 1 + kMargin;
-    const double high = top + 1 - kMargin;
-    const double right = left + size;
-    for (double x : {left, right})
+    for (int side = 0; side < 2; ++side)
     {
-        if (std::fabs(x - m_fromX) >= 0.5)
+        // the line between the columns after - 1 and after
+        const int after = column + side;
+        const double x = after * size;
+        if (std::fabs(x - m_fromX) < 0.5)
         {
-            hideBehindSide(*band, band->alongX, x - m_fromX, low - m_fromY, x - m_fromX,
-                           high - m_fromY);
+            continue;
         }
+        auto blocked = [this, after](int r) {
+            return isCellBlocked(after - 1, r) || isCellBlocked(after, r);
+        };
+        const int upper = spanEnd(row, -1, blocked);
+        const int lower = spanEnd(row, 1, blocked);
+        const double low = m_mapHeight - (lower + 1) * size + 1 + kMargin;
+        const double high = m_mapHeight - upper * size + 1 - kMargin;
+        hideBehindSide(*band, band->alongX, x - m_fromX, low - m_fromY, x - m_fromX,
+                       high - m_fromY);
     }
-    for (double y : {top, top + size})
+    for (int line = 0; line < 2; ++line)
     {
-        if (std::fabs(y - m_fromY) >= 0.5)
+        // the line on the top edge of the row upper, above the row upper + 1
+        const int upper = row - line;
+        const double y = m_mapHeight - upper * size;
+        if (std::fabs(y - m_fromY) < 0.5)
         {
-            hideBehindSide(*band, band->alongY, left + kMargin - m_fromX, y - m_fromY,
-                           right - kMargin - m_fromX, y - m_fromY);
+            continue;
         }
+        auto blocked = [this, upper](int c) {
+            return isCellBlocked(c, upper) || isCellBlocked(c, upper + 1);
+        };
+        const int first = spanEnd(column, -1, blocked);
+        const int last = spanEnd(column, 1, blocked);
+        hideBehindSide(*band, band->alongY, first * size + kMargin - m_fromX, y - m_fromY,
+                       (last + 1) * size - kMargin - m_fromX, y - m_fromY);
     }
 }
 
@@ -167,35 +213,45 @@ void SightShadows::hideBehindSide(Band& band, std::vector<Arc>& arcs, double dx1
 {
     const double farther = std::sqrt(std::max(dx1 * dx1 + dy1 * dy1, dx2 * dx2 + dy2 * dy2)) + 1;
     band.reach = std::max(band.reach, farther * farther);
+    const Direction one = {dx1, dy1};
+    const Direction other = {dx2, dy2};
     const double a = pseudoAngle(dx1, dy1);
     const double b = pseudoAngle(dx2, dy2);
-    const double low = std::min(a, b);
-    const double high = std::max(a, b);
-    if (high - low > 4)
+    const Arc arc = a <= b ? Arc{a, b, one, other} : Arc{b, a, other, one};
+    if (arc.high - arc.low > 4)
     {
-        addArc(arcs, high, 8);
-        addArc(arcs, 0, low);
+        const Direction zero = {1, 0};
+        addArc(arcs, Arc{arc.high, 8, arc.highEnd, zero});
+        addArc(arcs, Arc{0, arc.low, zero, arc.lowEnd});
     }
     else
     {
-        addArc(arcs, low, high);
+        addArc(arcs, arc);
     }
 }
 
 // Arcs that meet or overlap become one: a direction in it lies in one of them.
-void SightShadows::addArc(std::vector<Arc>& arcs, double low, double high)
+void SightShadows::addArc(std::vector<Arc>& arcs, const Arc& arc)
 {
     std::vector<Arc>::iterator first = arcs.begin();
-    while (first != arcs.end() && first->high < low)
+    while (first != arcs.end() && first->high < arc.low)
     {
         ++first;
     }
-    Arc merged = {low, high};
+    Arc merged = arc;
     std::vector<Arc>::iterator last = first;
-    while (last != arcs.end() && last->low <= high)
+    while (last != arcs.end() && last->low <= arc.high)
     {
-        merged.low = std::min(merged.low, last->low);
-        merged.high = std::max(merged.high, last->high);
+        if (last->low < merged.low)
+        {
+            merged.low = last->low;
+            merged.lowEnd = last->lowEnd;
+        }
+        if (last->high > merged.high)
+        {
+            merged.high = last->high;
+            merged.highEnd = last->highEnd;
+        }
         ++last;
     }
     // the first arc it meets takes the merged range and the others go, with one move of the
@@ -209,20 +265,39 @@ void SightShadows::addArc(std::vector<Arc>& arcs, double low, double high)
     arcs.erase(first + 1, last);
 }
 
-bool SightShadows::holds(const std::vector<Arc>& arcs, double angle, size_t& last)
+const SightShadows::Arc* SightShadows::holds(const std::vector<Arc>& arcs, double angle,
+                                             size_t& last)
 {
     if (last < arcs.size() && arcs[last].low <= angle && angle <= arcs[last].high)
     {
-        return true;
+        return &arcs[last];
     }
     std::vector<Arc>::const_iterator after = std::upper_bound(
         arcs.begin(), arcs.end(), angle, [](double a, const Arc& arc) { return a < arc.low; });
     if (after == arcs.begin() || (after - 1)->high < angle)
     {
-        return false;
+        return NULL;
     }
     last = static_cast<size_t>(after - 1 - arcs.begin());
-    return true;
+    return &*(after - 1);
+}
+
+// An arc of half a turn or more is not the one side of a line its ends' cross products need.
+// The wedge holds what the arc held when it was remembered: more cells only add arcs.
+void SightShadows::rememberWedge(bool alongX, double reach, const Arc& arc) const
+{
+    m_wedge.known = arc.high - arc.low < 4;
+    m_wedge.alongX = alongX;
+    m_wedge.reach = reach;
+    m_wedge.lowEnd = arc.lowEnd;
+    m_wedge.highEnd = arc.highEnd;
+}
+
+inline bool SightShadows::wedgeHolds(bool alongX, double dx, double dy, double length) const
+{
+    const Wedge& w = m_wedge;
+    return w.known && w.alongX == alongX && length > w.reach &&
+           w.lowEnd.dx * dy - w.lowEnd.dy * dx >= 0 && dx * w.highEnd.dy - dy * w.highEnd.dx >= 0;
 }
 
 bool SightShadows::hides(const CCPoint& to) const
@@ -239,10 +314,19 @@ bool SightShadows::hides(const CCPoint& to) const
     const int absDy = std::abs(static_cast<int>(dy));
     if (absDx == 0 || absDy == 0)
     {
-        return false;
+        return m_rays.hides(to);
+    }
+    // a diagonal passes the cells' corners, which the margins leave open
+    if ((dx == dy || dx == -dy) && m_rays.hides(to))
+    {
+        return true;
     }
     const double length = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
     const bool alongX = absDx > absDy;
+    if (wedgeHolds(alongX, dx, dy, length))
+    {
+        return true;
+    }
     double angle = -1;
     for (const Band& band : m_bands)
     {
@@ -254,9 +338,11 @@ bool SightShadows::hides(const CCPoint& to) const
         {
             angle = pseudoAngle(dx, dy);
         }
-        if (alongX ? holds(band.alongX, angle, band.lastAlongX)
-                   : holds(band.alongY, angle, band.lastAlongY))
+        const Arc* arc = alongX ? holds(band.alongX, angle, band.lastAlongX)
+                                : holds(band.alongY, angle, band.lastAlongY);
+        if (arc)
         {
+            rememberWedge(alongX, band.reach, *arc);
             return true;
         }
     }
@@ -315,6 +401,13 @@ bool SightShadows::hidesBox(float left, float bottom, float right, float top) co
     // |dx| < |dy| + 1 (the test compares their truncations)
     const bool someAlongX = farX >= nearY;
     const bool someAlongY = farY + 1 > nearX;
+    if (someAlongX != someAlongY && wedgeHolds(someAlongX, dxLow, dyLow, length) &&
+        wedgeHolds(someAlongX, dxLow, dyHigh, length) &&
+        wedgeHolds(someAlongX, dxHigh, dyLow, length) &&
+        wedgeHolds(someAlongX, dxHigh, dyHigh, length))
+    {
+        return true;
+    }
     return (!someAlongX || holdsRangeInABand(true, low, high, length)) &&
            (!someAlongY || holdsRangeInABand(false, low, high, length));
 }

@@ -5,16 +5,20 @@
 // blocked by its cells alone whose lines are the edges of square cells, a blocked cell hides
 // what lies behind it: the test of a longer segment samples the line of one of the cell's
 // sides, inside the cell's span, and finds the cell there. The blocked cells that tests from
-// the point find hide their directions beyond them. Other grids hide nothing.
+// the point find hide their directions beyond them. The tests along the point's row, column
+// and diagonals, which the cells' shadows leave open, are hidden by SightRays. Other grids
+// hide nothing.
 
 #include <utility>
 #include <vector>
 
 #include "CCGeometry.h"
+#include "world/path/SightRays.h"
 
 namespace QZRM {
 
 class PathGrid;
+class CellGrid;
 
 class SightShadows
 {
@@ -37,17 +41,41 @@ public:
     void hideBehindCell(int column, int row);
 
 private:
-    // A closed range of directions, as pseudo-angles from 0 to 8 (see the source).
+    // A direction, as the difference from the point.
+    struct Direction
+    {
+        double dx;
+        double dy;
+    };
+
+    // A closed range of directions, as pseudo-angles from 0 to 8 (see the source), and the
+    // directions at its ends.
     struct Arc
     {
         double low;
         double high;
+        Direction lowEnd;
+        Direction highEnd;
     };
 
-    static void addArc(std::vector<Arc>& arcs, double low, double high);
+    // An arc of less than half a turn that hid a point, with the reach of its band: the next
+    // points mostly lie behind the same cells, and cross products place them in it without
+    // the division and the search of the arcs.
+    struct Wedge
+    {
+        bool known;
+        bool alongX;
+        double reach;
+        Direction lowEnd;
+        Direction highEnd;
+    };
+
+    static void addArc(std::vector<Arc>& arcs, const Arc& arc);
     // Whether an arc holds the angle; the arc that held the last one is tried first, as the
     // points asked about one after another mostly lie in one direction.
-    static bool holds(const std::vector<Arc>& arcs, double angle, size_t& last);
+    static const Arc* holds(const std::vector<Arc>& arcs, double angle, size_t& last);
+    void rememberWedge(bool alongX, double reach, const Arc& arc) const;
+    bool wedgeHolds(bool alongX, double dx, double dy, double length) const;
 
     // The cells up to one distance (in columns or rows) from the point's cell, with the
     // square of the distance beyond which their hidden directions hold: their farthest side.
@@ -72,6 +100,9 @@ private:
     static void hideBehindSide(Band& band, std::vector<Arc>& arcs, double dx1, double dy1,
                                double dx2, double dy2);
 
+    bool isCellBlocked(int column, int row) const;
+
+    const CellGrid* m_pCells;
     bool m_bKnown;
     float m_fromX;
     float m_fromY;
@@ -81,8 +112,11 @@ private:
     int m_column;
     int m_row;
     Band m_bands[kBands];
+    mutable Wedge m_wedge;
     // the cells that hide already
     std::vector<std::pair<int, int>> m_cells;
+    // what the cells cannot hide
+    SightRays m_rays;
 };
 
 } // namespace QZRM
