@@ -46,10 +46,11 @@ void setPixels(DecodedImage* out, unsigned char* pixels, int width, int height, 
     out->premultiplied = premultiplied;
 }
 
-// Bytes of rows handed on at a time: a band still fits in the processor's cache, so a consumer
-// reads the rows while they are there; fewer, larger bands would not (smaller ones cost a call
-// each).
-const size_t kBandBytes = 256 * 1024;
+// Bytes of rows handed on at a time: a band stays in the processor's nearest large cache beside
+// the decoder's own buffers, so a consumer reads the rows while they are there. Measured on a
+// 2048-pixel-wide JPEG, 16 rows (one row of 4:2:0 blocks) copy to a texture fastest; bands of
+// twice that spill, smaller ones cost a call each.
+const size_t kBandBytes = 128 * 1024;
 
 int bandRowsFor(size_t rowBytes, int height)
 {

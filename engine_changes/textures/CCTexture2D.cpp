@@ -12,6 +12,7 @@
 #include "CCTexturePVR.h"
 #include "ccGLStateCache.h"
 #include "ccMacros.h"
+#include "base/gl/GLSurface.h"
 
 NS_CC_BEGIN
 
@@ -156,6 +157,59 @@ std::vector<unsigned char> convertPixels(const unsigned char* in, unsigned int c
     return out;
 }
 
+// The storage of the last texture of decoded rows that was let go, kept for the next one of
+// the same size and format: a picture reloaded (or one like it) then takes it as it is,
+// without the driver allocating and zero-filling fresh storage first, which costs as much as
+// the upload itself. Rows textures alone give and take it: every row of theirs is written
+// before they are drawn, and no framebuffer holds them. One at most, so that letting go of a
+// texture frees at most one texture's worth less.
+struct SpareStorage
+{
+    GLuint name;
+    unsigned int pixelsWide;
+    unsigned int pixelsHigh;
+    CCTexture2DPixelFormat pixelFormat;
+    // the GL context the name belongs to
+    unsigned int context;
+};
+
+SpareStorage s_spareStorage = {0, 0, 0, kCCTexture2DPixelFormat_Default, 0};
+
+// A spare of a context closed since went with it; its name may be another texture's now.
+bool spareIsLive()
+{
+    if (s_spareStorage.name && s_spareStorage.context != base::GLSurface::contextGeneration())
+    {
+        s_spareStorage.name = 0;
+    }
+    return s_spareStorage.name != 0;
+}
+
+void keepSpareStorage(GLuint name, unsigned int pixelsWide, unsigned int pixelsHigh,
+                      CCTexture2DPixelFormat pixelFormat)
+{
+    CCTexture2D::releaseSpareStorage();
+    s_spareStorage = SpareStorage{name, pixelsWide, pixelsHigh, pixelFormat,
+                                  base::GLSurface::contextGeneration()};
+}
+
+// The spare's name when it has this size and format, else 0. A spare of another size is let
+// go before the new storage is made, so the two are never held at once.
+GLuint takeSpareStorage(unsigned int pixelsWide, unsigned int pixelsHigh,
+                        CCTexture2DPixelFormat pixelFormat)
+{
+    const SpareStorage& spare = s_spareStorage;
+    if (spareIsLive() && spare.pixelsWide == pixelsWide && spare.pixelsHigh == pixelsHigh &&
+        spare.pixelFormat == pixelFormat)
+    {
+        GLuint name = spare.name;
+        s_spareStorage.name = 0;
+        return name;
+    }
+    CCTexture2D::releaseSpareStorage();
+    return 0;
+}
+
 } // namespace
 
 CCTexture2D::CCTexture2D()
@@ -168,6 +222,7 @@ CCTexture2D::CCTexture2D()
     , m_tContentSize(0, 0)
     , m_bHasPremultipliedAlpha(false)
     , m_bHasMipmaps(false)
+    , m_uRowsContext(0)
     , m_pShaderProgram(NULL)
 {}
 
@@ -179,10 +234,30 @@ CCTexture2D::~CCTexture2D()
 
 void CCTexture2D::deleteName()
 {
-    if (m_uName)
+    if (!m_uName)
+    {
+        return;
+    }
+    // mipmaps would stay in the storage and its filters; a closed context took the storage
+    if (m_uRowsContext != 0 && m_uRowsContext == base::GLSurface::contextGeneration() &&
+        !m_bHasMipmaps)
+    {
+        keepSpareStorage(m_uName, m_uPixelsWide, m_uPixelsHigh, m_ePixelFormat);
+    }
+    else
     {
         ccGLDeleteTexture(m_uName);
-        m_uName = 0;
+    }
+    m_uName = 0;
+    m_uRowsContext = 0;
+}
+
+void CCTexture2D::releaseSpareStorage()
+{
+    if (spareIsLive())
+    {
+        ccGLDeleteTexture(s_spareStorage.name);
+        s_spareStorage.name = 0;
     }
 }
 
@@ -263,6 +338,13 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
                                unsigned int pixelsWide, unsigned int pixelsHigh,
                                const CCSize& contentSize)
 {
+    return initWithStorage(data, pixelFormat, pixelsWide, pixelsHigh, contentSize, false);
+}
+
+bool CCTexture2D::initWithStorage(const void* data, CCTexture2DPixelFormat pixelFormat,
+                                  unsigned int pixelsWide, unsigned int pixelsHigh,
+                                  const CCSize& contentSize, bool spareStorage)
+{
     GLFormat gl;
     if (!glFormatFor(pixelFormat, &gl))
     {
@@ -280,7 +362,12 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
 
     // Rows are tightly packed whatever their width.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glGenTextures(1, &m_uName);
+    // defining the spare's one level again at its own size keeps its storage
+    m_uName = spareStorage ? takeSpareStorage(pixelsWide, pixelsHigh, pixelFormat) : 0;
+    if (!m_uName)
+    {
+        glGenTextures(1, &m_uName);
+    }
     ccGLBindTexture2D(m_uName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -337,12 +424,13 @@ bool CCTexture2D::initForRows(unsigned int width, unsigned int height)
               height, maxTextureSize(), maxTextureSize());
         return false;
     }
-    if (!initWithData(NULL, s_defaultAlphaPixelFormat, width, height,
-                      CCSizeMake((float)width, (float)height)))
+    if (!initWithStorage(NULL, s_defaultAlphaPixelFormat, width, height,
+                         CCSizeMake((float)width, (float)height), true))
     {
         return false;
     }
     m_bHasPremultipliedAlpha = true;
+    m_uRowsContext = base::GLSurface::contextGeneration();
     return true;
 }
 

@@ -78,6 +78,10 @@ public:
     bool initForRows(unsigned int pixelsWide, unsigned int pixelsHigh);
     // Uploads count rows of premultiplied RGBA pixels from row first on (top first).
     bool uploadRows(unsigned int first, unsigned int count, const unsigned char* rgba);
+    // A rows texture let go keeps its GL storage for the next rows texture of its size and
+    // format (one such storage at most); this frees it, as the texture cache does when it
+    // lets go of its textures.
+    static void releaseSpareStorage();
 
     // A texture holding the rendered text (white on transparent, premultiplied).
     bool initWithString(const char* text, const CCSize& dimensions, CCTextAlignment hAlignment,
@@ -132,6 +136,11 @@ protected:
                                             unsigned int pixelsHigh);
     // Takes over the GL texture of a loaded PVR (which then keeps it when released).
     void adoptPVR(CCTexturePVR* pvr);
+    // initWithData, in the spare storage when it fits and spareStorage is set (the caller
+    // writes every pixel before the texture is drawn).
+    bool initWithStorage(const void* data, CCTexture2DPixelFormat pixelFormat,
+                         unsigned int pixelsWide, unsigned int pixelsHigh,
+                         const CCSize& contentSize, bool spareStorage);
     void deleteName();
 
     CCTexture2DPixelFormat m_ePixelFormat;
@@ -143,6 +152,9 @@ protected:
     CCSize m_tContentSize;
     bool m_bHasPremultipliedAlpha;
     bool m_bHasMipmaps;
+    // The GL context a rows texture was made in (its storage may serve the next rows texture
+    // there), else 0.
+    unsigned int m_uRowsContext;
     CCGLProgram* m_pShaderProgram;
     std::string m_sDescription;
 };

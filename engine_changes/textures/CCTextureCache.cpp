@@ -306,6 +306,7 @@ CCTextureCache::~CCTextureCache()
     }
     unregisterMutiThreadAddTextureScriptHandler();
     CC_SAFE_RELEASE(m_pTextures);
+    CCTexture2D::releaseSpareStorage();
 }
 
 void CCTextureCache::scheduleAsyncCompletion(bool scheduled)
@@ -618,6 +619,7 @@ CCTexture2D* CCTextureCache::textureForKey(const char* key)
 void CCTextureCache::removeAllTextures()
 {
     m_pTextures->removeAllObjects();
+    CCTexture2D::releaseSpareStorage();
 }
 
 void CCTextureCache::removeUnusedTextures()
@@ -635,6 +637,8 @@ void CCTextureCache::removeUnusedTextures()
     {
         m_pTextures->removeObjectForKey(unused[i]);
     }
+    // asked for when memory runs short: no storage is kept for later
+    CCTexture2D::releaseSpareStorage();
 }
 
 void CCTextureCache::removeTexture(CCTexture2D* texture)

@@ -126,6 +126,31 @@ TEST_F(TextureCache, RemovalForgetsTheTexture)
     tc->release();
 }
 
+// A picture removed and loaded again takes its old storage; the cache's purges let it go.
+TEST_F(TextureCache, PurgesLetTheStorageOfARemovedPictureGo)
+{
+    std::string path = enginetest::writeSolidPng("cache-again.png", 4, 4, Pixel{9, 8, 7, 255});
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    CCTexture2D* texture = cache->addImage(path.c_str());
+    ASSERT_TRUE(texture);
+    GLuint storage = texture->getName();
+    cache->removeTextureForKey(path.c_str());
+    EXPECT_TRUE(glIsTexture(storage));
+    texture = cache->addImage(path.c_str());
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getName(), storage);
+
+    cache->removeTextureForKey(path.c_str());
+    cache->removeUnusedTextures();
+    EXPECT_FALSE(glIsTexture(storage));
+
+    texture = cache->addImage(path.c_str());
+    ASSERT_TRUE(texture);
+    storage = texture->getName();
+    cache->removeAllTextures();
+    EXPECT_FALSE(glIsTexture(storage));
+}
+
 TEST_F(TextureCache, AddUIImageCachesUnderTheKey)
 {
     std::string path = enginetest::writeSolidPng("cache-ui.png", 2, 2, Pixel{5, 5, 5, 255});

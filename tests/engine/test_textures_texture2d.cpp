@@ -104,6 +104,85 @@ TEST_F(Texture2D, RowsUploadedInBandsFillTheirOwnRows)
     }
 }
 
+namespace {
+
+std::vector<unsigned char> solidRows(int pixels, Pixel colour)
+{
+    std::vector<unsigned char> rows;
+    for (int i = 0; i < pixels; i++)
+    {
+        rows.insert(rows.end(), {colour.r, colour.g, colour.b, colour.a});
+    }
+    return rows;
+}
+
+} // namespace
+
+// A rows texture let go leaves its storage to the next rows texture of its size, which then
+// shows its own rows only.
+TEST_F(Texture2D, RowsTextureTakesTheStorageOfOneOfItsSizeLetGo)
+{
+    CCTexture2D* first = new CCTexture2D();
+    ASSERT_TRUE(first->initForRows(4, 4));
+    ASSERT_TRUE(first->uploadRows(0, 4, solidRows(16, Pixel{255, 0, 0, 255}).data()));
+    GLuint storage = first->getName();
+    first->release();
+    EXPECT_TRUE(glIsTexture(storage)) << "kept for the next one";
+
+    CCTexture2D* second = new CCTexture2D();
+    ASSERT_TRUE(second->initForRows(4, 4));
+    EXPECT_EQ(second->getName(), storage);
+    std::vector<unsigned char> blue = solidRows(8, Pixel{0, 0, 255, 255});
+    std::vector<unsigned char> green = solidRows(8, Pixel{0, 255, 0, 255});
+    ASSERT_TRUE(second->uploadRows(0, 2, blue.data()));
+    ASSERT_TRUE(second->uploadRows(2, 2, green.data()));
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+    drawTexture(second, 0, 0);
+    EXPECT_EQ(enginetest::pixelAt(1, 60), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(enginetest::pixelAt(3, 63), (Pixel{0, 255, 0, 255}));
+    second->release();
+
+    CCTexture2D::releaseSpareStorage();
+    EXPECT_FALSE(glIsTexture(storage));
+}
+
+// Only one storage is kept, and only a rows texture's without mipmaps: other textures may be
+// drawn into or read before every pixel of theirs is written.
+TEST_F(Texture2D, OnlyTheLastPlainRowsTextureLeavesItsStorage)
+{
+    CCTexture2D* small = new CCTexture2D();
+    ASSERT_TRUE(small->initForRows(2, 2));
+    CCTexture2D* large = new CCTexture2D();
+    ASSERT_TRUE(large->initForRows(8, 8));
+    GLuint smallStorage = small->getName();
+    GLuint largeStorage = large->getName();
+    small->release();
+    large->release();
+    EXPECT_FALSE(glIsTexture(smallStorage));
+    EXPECT_TRUE(glIsTexture(largeStorage));
+
+    // a texture of another size lets the spare go before it takes storage of its own
+    CCTexture2D* other = new CCTexture2D();
+    ASSERT_TRUE(other->initForRows(4, 4));
+    EXPECT_NE(other->getName(), 0u);
+    if (other->getName() != largeStorage)
+    {
+        EXPECT_FALSE(glIsTexture(largeStorage));
+    }
+    other->generateMipmap();
+    GLuint mipmapped = other->getName();
+    other->release();
+    EXPECT_FALSE(glIsTexture(mipmapped));
+
+    std::vector<unsigned char> pixels = solidRows(16, Pixel{1, 2, 3, 255});
+    CCTexture2D* plain = new CCTexture2D();
+    ASSERT_TRUE(plain->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 4, 4,
+                                    CCSizeMake(4, 4)));
+    GLuint plainName = plain->getName();
+    plain->release();
+    EXPECT_FALSE(glIsTexture(plainName));
+}
+
 TEST_F(Texture2D, DefaultAlphaFormatConvertsThePixels)
 {
     std::string path = enginetest::writeSolidPng("tex-4444.png", 4, 4, Pixel{255, 255, 255, 255});
