@@ -226,6 +226,12 @@ bool CCTexture2D::hasPremultipliedAlpha()
 {
     return m_bHasPremultipliedAlpha;
 }
+bool CCTexture2D::isOpaque()
+{
+    return m_ePixelFormat == kCCTexture2DPixelFormat_RGB888 ||
+           m_ePixelFormat == kCCTexture2DPixelFormat_RGB565 ||
+           m_ePixelFormat == kCCTexture2DPixelFormat_I8;
+}
 bool CCTexture2D::hasMipmaps()
 {
     return m_bHasMipmaps;

@@ -112,6 +112,8 @@ public:
 
     const CCSize& getContentSizeInPixels();
     bool hasPremultipliedAlpha();
+    // Whether the format stores no alpha, so that every texel samples with alpha 1.
+    bool isOpaque();
     bool hasMipmaps();
 
     CCTexture2DPixelFormat getPixelFormat();
