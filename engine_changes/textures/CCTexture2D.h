@@ -112,7 +112,8 @@ public:
 
     const CCSize& getContentSizeInPixels();
     bool hasPremultipliedAlpha();
-    // Whether the format stores no alpha, so that every texel samples with alpha 1.
+    // Whether every texel samples with alpha 1: the format stores no alpha, or every row came
+    // through uploadRows with alpha 255 throughout (decoded pictures arrive as RGBA).
     bool isOpaque();
     bool hasMipmaps();
 
@@ -135,6 +136,8 @@ protected:
     // Takes over the GL texture of a loaded PVR (which then keeps it when released).
     void adoptPVR(CCTexturePVR* pvr);
     void deleteName();
+    // Keeps m_uOpaqueRows for rows about to be uploaded (RGBA).
+    void noteUploadedRows(unsigned int first, unsigned int count, const unsigned char* rgba);
 
     CCTexture2DPixelFormat m_ePixelFormat;
     unsigned int m_uPixelsWide;
@@ -144,6 +147,8 @@ protected:
     GLfloat m_fMaxT;
     CCSize m_tContentSize;
     bool m_bHasPremultipliedAlpha;
+    // Rows [0, m_uOpaqueRows) were last uploaded by uploadRows with alpha 255 throughout.
+    unsigned int m_uOpaqueRows;
     bool m_bHasMipmaps;
     CCGLProgram* m_pShaderProgram;
     std::string m_sDescription;
