@@ -475,8 +475,7 @@ bool CCSprite::drawsOpaque(CCTexture2D* pTexture, CCGLProgram* pProgram,
                            const ccV3F_C4B_T2F_Quad* pQuads, unsigned int uCount)
 {
     if (!pTexture || !pTexture->isOpaque() ||
-        pProgram !=
-            CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor))
+        pProgram != CCShaderCache::sharedShaderCache()->texturedProgram())
     {
         return false;
     }
