@@ -102,6 +102,21 @@ void ccGLBlendFunc(GLenum sfactor, GLenum dfactor)
     }
 }
 
+static bool isOverBlend(GLenum sfactor, GLenum dfactor)
+{
+    return (sfactor == GL_SRC_ALPHA || sfactor == GL_ONE) && dfactor == GL_ONE_MINUS_SRC_ALPHA;
+}
+
+void ccGLBlendFuncForSource(GLenum sfactor, GLenum dfactor, bool bOpaqueSource)
+{
+    if (bOpaqueSource && isOverBlend(sfactor, dfactor))
+    {
+        ccGLBlendFunc(GL_ONE, GL_ZERO);
+        return;
+    }
+    ccGLBlendFunc(sfactor, dfactor);
+}
+
 void ccGLBlendResetToCache(void)
 {
     glBlendEquation(GL_FUNC_ADD);

@@ -29,6 +29,10 @@ void CC_DLL ccGLInvalidateStateCache(void);
 void CC_DLL ccGLUseProgram(GLuint program);
 void CC_DLL ccGLDeleteProgram(GLuint program);
 void CC_DLL ccGLBlendFunc(GLenum sfactor, GLenum dfactor);
+// For a source whose every fragment has alpha 1, the "over" functions (GL_SRC_ALPHA or GL_ONE,
+// then GL_ONE_MINUS_SRC_ALPHA) leave the source as it is: blending is switched off for it,
+// which spares the rasterizer reading the frame back. Other functions are set as they are.
+void CC_DLL ccGLBlendFuncForSource(GLenum sfactor, GLenum dfactor, bool bOpaqueSource);
 // Applies the cached blend function again (after code that set GL blending directly).
 void CC_DLL ccGLBlendResetToCache(void);
 void CC_DLL ccGLSetProjectionMatrixDirty(void);

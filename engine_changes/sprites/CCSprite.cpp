@@ -447,7 +447,8 @@ void CCSprite::draw(void)
         return;
     }
     CC_NODE_DRAW_SETUP();
-    ccGLBlendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
+    ccGLBlendFuncForSource(m_sBlendFunc.src, m_sBlendFunc.dst,
+                           drawsOpaque(m_pobTexture, getShaderProgram(), &m_sQuad, 1));
     ccGLBindTexture2D(m_pobTexture ? m_pobTexture->getName() : 0);
     ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
 
@@ -463,6 +464,31 @@ void CCSprite::draw(void)
     // tl, bl, tr, br: one strip.
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     CC_INCREMENT_GL_DRAWS(1);
+}
+
+static bool opaqueColor(const ccV3F_C4B_T2F& vertex)
+{
+    return vertex.colors.a == 255;
+}
+
+bool CCSprite::drawsOpaque(CCTexture2D* pTexture, CCGLProgram* pProgram,
+                           const ccV3F_C4B_T2F_Quad* pQuads, unsigned int uCount)
+{
+    if (!pTexture || !pTexture->isOpaque() ||
+        pProgram != CCShaderCache::sharedShaderCache()->texturedProgram())
+    {
+        return false;
+    }
+    for (unsigned int i = 0; i < uCount; ++i)
+    {
+        const ccV3F_C4B_T2F_Quad& quad = pQuads[i];
+        if (!opaqueColor(quad.bl) || !opaqueColor(quad.br) || !opaqueColor(quad.tl) ||
+            !opaqueColor(quad.tr))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CCSprite::addChild(CCNode* pChild)

@@ -136,6 +136,12 @@ public:
     // Offset of the trimmed rectangle inside the untrimmed frame, in points.
     inline const CCPoint& getOffsetPosition(void) { return m_obOffsetPosition; }
 
+    // Whether quads of the texture drawn by the program give every fragment alpha 1: the
+    // default textured program multiplies vertex colour and texel, so an opaque texture and
+    // opaque vertex colours do (ccGLBlendFuncForSource then draws them without blending).
+    static bool drawsOpaque(CCTexture2D* pTexture, CCGLProgram* pProgram,
+                            const ccV3F_C4B_T2F_Quad* pQuads, unsigned int uCount);
+
     bool isFlipX(void);
     void setFlipX(bool bFlipX);
     bool isFlipY(void);

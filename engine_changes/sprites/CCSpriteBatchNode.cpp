@@ -299,7 +299,10 @@ void CCSpriteBatchNode::draw(void)
     }
     CC_NODE_DRAW_SETUP();
     arrayMakeObjectsPerformSelector(m_pChildren, updateTransform, CCSprite*);
-    ccGLBlendFunc(m_blendFunc.src, m_blendFunc.dst);
+    ccGLBlendFuncForSource(m_blendFunc.src, m_blendFunc.dst,
+                           CCSprite::drawsOpaque(m_pobTextureAtlas->getTexture(),
+                                                 getShaderProgram(), m_pobTextureAtlas->getQuads(),
+                                                 m_pobTextureAtlas->getTotalQuads()));
     m_pobTextureAtlas->drawQuads();
 }
 

@@ -221,6 +221,7 @@ CCTexture2D::CCTexture2D()
     , m_fMaxT(0.0f)
     , m_tContentSize(0, 0)
     , m_bHasPremultipliedAlpha(false)
+    , m_uOpaqueRows(0)
     , m_bHasMipmaps(false)
     , m_uRowsContext(0)
     , m_pShaderProgram(NULL)
@@ -300,6 +301,13 @@ const CCSize& CCTexture2D::getContentSizeInPixels()
 bool CCTexture2D::hasPremultipliedAlpha()
 {
     return m_bHasPremultipliedAlpha;
+}
+bool CCTexture2D::isOpaque()
+{
+    return m_ePixelFormat == kCCTexture2DPixelFormat_RGB888 ||
+           m_ePixelFormat == kCCTexture2DPixelFormat_RGB565 ||
+           m_ePixelFormat == kCCTexture2DPixelFormat_I8 ||
+           (m_uPixelsHigh > 0 && m_uOpaqueRows >= m_uPixelsHigh);
 }
 bool CCTexture2D::hasMipmaps()
 {
@@ -383,6 +391,7 @@ bool CCTexture2D::initWithStorage(const void* data, CCTexture2DPixelFormat pixel
     m_fMaxS = contentSize.width / (float)pixelsWide;
     m_fMaxT = contentSize.height / (float)pixelsHigh;
     m_bHasPremultipliedAlpha = false;
+    m_uOpaqueRows = 0;
     m_bHasMipmaps = false;
     setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));
     return true;
@@ -434,6 +443,36 @@ bool CCTexture2D::initForRows(unsigned int width, unsigned int height)
     return true;
 }
 
+static bool allTexelsOpaque(const unsigned char* rgba, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (rgba[i * 4 + 3] != 255)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CCTexture2D::noteUploadedRows(unsigned int first, unsigned int count,
+                                   const unsigned char* rgba)
+{
+    if (first > m_uOpaqueRows)
+    {
+        // rows above are unknown: the run from the top cannot grow past them
+        return;
+    }
+    if (allTexelsOpaque(rgba, (size_t)m_uPixelsWide * count))
+    {
+        m_uOpaqueRows = MAX(m_uOpaqueRows, first + count);
+    }
+    else
+    {
+        m_uOpaqueRows = first;
+    }
+}
+
 bool CCTexture2D::uploadRows(unsigned int first, unsigned int count, const unsigned char* rgba)
 {
     GLFormat gl;
@@ -441,6 +480,7 @@ bool CCTexture2D::uploadRows(unsigned int first, unsigned int count, const unsig
     {
         return false;
     }
+    noteUploadedRows(first, count, rgba);
     std::vector<unsigned char> packed;
     if (m_ePixelFormat != kCCTexture2DPixelFormat_RGBA8888)
     {
@@ -537,6 +577,7 @@ void CCTexture2D::adoptPVR(CCTexturePVR* pvr)
     m_uPixelsHigh = pvr->getHeight();
     m_tContentSize = CCSizeMake((float)m_uPixelsWide, (float)m_uPixelsHigh);
     m_bHasPremultipliedAlpha = s_PVRHaveAlphaPremultiplied;
+    m_uOpaqueRows = 0;
     m_ePixelFormat = pvr->getFormat();
     m_bHasMipmaps = pvr->getNumberOfMipmaps() > 1;
     setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));

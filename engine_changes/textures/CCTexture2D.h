@@ -116,6 +116,9 @@ public:
 
     const CCSize& getContentSizeInPixels();
     bool hasPremultipliedAlpha();
+    // Whether every texel samples with alpha 1: the format stores no alpha, or every row came
+    // through uploadRows with alpha 255 throughout (decoded pictures arrive as RGBA).
+    bool isOpaque();
     bool hasMipmaps();
 
     CCTexture2DPixelFormat getPixelFormat();
@@ -142,6 +145,8 @@ protected:
                          unsigned int pixelsWide, unsigned int pixelsHigh,
                          const CCSize& contentSize, bool spareStorage);
     void deleteName();
+    // Keeps m_uOpaqueRows for rows about to be uploaded (RGBA).
+    void noteUploadedRows(unsigned int first, unsigned int count, const unsigned char* rgba);
 
     CCTexture2DPixelFormat m_ePixelFormat;
     unsigned int m_uPixelsWide;
@@ -151,6 +156,8 @@ protected:
     GLfloat m_fMaxT;
     CCSize m_tContentSize;
     bool m_bHasPremultipliedAlpha;
+    // Rows [0, m_uOpaqueRows) were last uploaded by uploadRows with alpha 255 throughout.
+    unsigned int m_uOpaqueRows;
     bool m_bHasMipmaps;
     // The GL context a rows texture was made in (its storage may serve the next rows texture
     // there), else 0.

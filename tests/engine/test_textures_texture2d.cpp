@@ -183,6 +183,35 @@ TEST_F(Texture2D, OnlyTheLastPlainRowsTextureLeavesItsStorage)
     EXPECT_FALSE(glIsTexture(plainName));
 }
 
+// A texture is opaque once every row, from the top down, came with alpha 255 throughout; rows
+// it has not seen in order, or a translucent band, leave it translucent.
+TEST_F(Texture2D, RowsWithoutTranslucentTexelsMakeAnOpaqueTexture)
+{
+    std::vector<unsigned char> opaque(4 * 2 * 4, 255), translucent(opaque);
+    translucent[4 * 5 + 3] = 254;
+    CCTexture2D* texture = new CCTexture2D();
+    ASSERT_TRUE(texture->initForRows(4, 4));
+    EXPECT_FALSE(texture->isOpaque());
+    ASSERT_TRUE(texture->uploadRows(2, 2, opaque.data()));
+    ASSERT_TRUE(texture->uploadRows(0, 2, opaque.data()));
+    EXPECT_FALSE(texture->isOpaque()) << "the lower rows came before the run from the top";
+    ASSERT_TRUE(texture->uploadRows(2, 2, opaque.data()));
+    EXPECT_TRUE(texture->isOpaque());
+    ASSERT_TRUE(texture->uploadRows(1, 2, translucent.data()));
+    EXPECT_FALSE(texture->isOpaque());
+    ASSERT_TRUE(texture->uploadRows(1, 2, opaque.data()));
+    EXPECT_FALSE(texture->isOpaque()) << "a translucent band forgets the rows below it";
+    ASSERT_TRUE(texture->uploadRows(2, 2, opaque.data()));
+    EXPECT_TRUE(texture->isOpaque());
+    ASSERT_TRUE(texture->initWithData(opaque.data(), kCCTexture2DPixelFormat_RGBA8888, 4, 4,
+                                      CCSizeMake(4, 4)));
+    EXPECT_FALSE(texture->isOpaque()) << "new texels, not looked at";
+    ASSERT_TRUE(texture->initWithData(opaque.data(), kCCTexture2DPixelFormat_RGB565, 4, 4,
+                                      CCSizeMake(4, 4)));
+    EXPECT_TRUE(texture->isOpaque()) << "a format without alpha";
+    texture->release();
+}
+
 TEST_F(Texture2D, DefaultAlphaFormatConvertsThePixels)
 {
     std::string path = enginetest::writeSolidPng("tex-4444.png", 4, 4, Pixel{255, 255, 255, 255});
