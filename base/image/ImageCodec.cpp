@@ -66,7 +66,7 @@ public:
         , m_rowBytes(0)
     {}
 
-    bool begin(int width, int height, int channels, bool premultiplied) override
+    bool begin(int width, int height, int channels, bool premultiplied, bool) override
     {
         m_rowBytes = (size_t)width * channels;
         m_pixels.reset(new (std::nothrow) unsigned char[m_rowBytes * height]);
@@ -274,7 +274,7 @@ bool decodePng(const unsigned char* data, size_t length, bool alwaysRgba, ImageC
         libpng->error(png, "png row layout not supported");
     }
     // An opaque alpha leaves every colour as it is: premultiplied already.
-    if (!sink->begin((int)width, (int)height, channels, channels == 4))
+    if (!sink->begin((int)width, (int)height, channels, channels == 4, !sourceAlpha))
     {
         libpng->error(png, "no room for the png");
     }
@@ -413,7 +413,7 @@ bool decodeJpeg(const unsigned char* data, size_t length, bool alwaysRgba, Image
         return false;
     }
     if (cinfo.output_components != channels ||
-        !sink->begin((int)cinfo.output_width, (int)cinfo.output_height, channels, alwaysRgba))
+        !sink->begin((int)cinfo.output_width, (int)cinfo.output_height, channels, alwaysRgba, true))
     {
         libjpeg->destroy_decompress(&cinfo);
         return false;
@@ -770,7 +770,8 @@ bool ImageCodec::decodeRows(const unsigned char* data, size_t length, Format for
         // libtiff reads the whole raster first; it is handed on as one band
         DecodedImage whole;
         if (!decode(data, length, kTiff, &whole, layout) ||
-            !sink->begin(whole.width, whole.height, whole.channels, whole.premultiplied))
+            !sink->begin(whole.width, whole.height, whole.channels, whole.premultiplied,
+                         !whole.hasAlpha()))
         {
             return false;
         }

@@ -61,8 +61,10 @@ public:
     {
     public:
         virtual ~Rows() {}
-        // The picture's size, known before a pixel is decoded; false stops the decoding.
-        virtual bool begin(int width, int height, int channels, bool premultiplied) = 0;
+        // The picture's size, known before a pixel is decoded; false stops the decoding. opaque:
+        // the picture has no alpha of its own, so every alpha the rows hold is 255.
+        virtual bool begin(int width, int height, int channels, bool premultiplied,
+                           bool opaque) = 0;
         // Room for count rows from row first on, width x channels bytes each, one after the
         // other; null stops the decoding.
         virtual unsigned char* rowsAt(int first, int count) = 0;

@@ -222,6 +222,7 @@ CCTexture2D::CCTexture2D()
     , m_tContentSize(0, 0)
     , m_bHasPremultipliedAlpha(false)
     , m_uOpaqueRows(0)
+    , m_bRowsOfOpaquePicture(false)
     , m_bHasMipmaps(false)
     , m_uRowsContext(0)
     , m_pShaderProgram(NULL)
@@ -392,6 +393,7 @@ bool CCTexture2D::initWithStorage(const void* data, CCTexture2DPixelFormat pixel
     m_fMaxT = contentSize.height / (float)pixelsHigh;
     m_bHasPremultipliedAlpha = false;
     m_uOpaqueRows = 0;
+    m_bRowsOfOpaquePicture = false;
     m_bHasMipmaps = false;
     setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));
     return true;
@@ -425,7 +427,7 @@ bool CCTexture2D::initWithImage(CCImage* uiImage)
     return initPremultipliedATextureWithImage(uiImage, imageWidth, imageHeight);
 }
 
-bool CCTexture2D::initForRows(unsigned int width, unsigned int height)
+bool CCTexture2D::initForRows(unsigned int width, unsigned int height, bool opaquePicture)
 {
     if (width > maxTextureSize() || height > maxTextureSize())
     {
@@ -440,6 +442,7 @@ bool CCTexture2D::initForRows(unsigned int width, unsigned int height)
     }
     m_bHasPremultipliedAlpha = true;
     m_uRowsContext = base::GLSurface::contextGeneration();
+    m_bRowsOfOpaquePicture = opaquePicture;
     return true;
 }
 
@@ -463,7 +466,7 @@ void CCTexture2D::noteUploadedRows(unsigned int first, unsigned int count,
         // rows above are unknown: the run from the top cannot grow past them
         return;
     }
-    if (allTexelsOpaque(rgba, (size_t)m_uPixelsWide * count))
+    if (m_bRowsOfOpaquePicture || allTexelsOpaque(rgba, (size_t)m_uPixelsWide * count))
     {
         m_uOpaqueRows = MAX(m_uOpaqueRows, first + count);
     }
@@ -578,6 +581,7 @@ void CCTexture2D::adoptPVR(CCTexturePVR* pvr)
     m_tContentSize = CCSizeMake((float)m_uPixelsWide, (float)m_uPixelsHigh);
     m_bHasPremultipliedAlpha = s_PVRHaveAlphaPremultiplied;
     m_uOpaqueRows = 0;
+    m_bRowsOfOpaquePicture = false;
     m_ePixelFormat = pvr->getFormat();
     m_bHasMipmaps = pvr->getNumberOfMipmaps() > 1;
     setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));

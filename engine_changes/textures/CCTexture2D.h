@@ -74,8 +74,9 @@ public:
 
     // A texture for pixelsWide x pixelsHigh premultiplied RGBA pixels that arrive later, a band
     // of rows at a time (uploadRows), as a decoder makes them: the format is the one
-    // initWithImage gives an RGBA image. False when no such texture can be made.
-    bool initForRows(unsigned int pixelsWide, unsigned int pixelsHigh);
+    // initWithImage gives an RGBA image. opaquePicture: the picture has no alpha of its own, so
+    // its rows need no look at their alpha. False when no such texture can be made.
+    bool initForRows(unsigned int pixelsWide, unsigned int pixelsHigh, bool opaquePicture = false);
     // Uploads count rows of premultiplied RGBA pixels from row first on (top first).
     bool uploadRows(unsigned int first, unsigned int count, const unsigned char* rgba);
     // A rows texture let go keeps its GL storage for the next rows texture of its size and
@@ -158,6 +159,8 @@ protected:
     bool m_bHasPremultipliedAlpha;
     // Rows [0, m_uOpaqueRows) were last uploaded by uploadRows with alpha 255 throughout.
     unsigned int m_uOpaqueRows;
+    // The rows come from a picture without alpha of its own.
+    bool m_bRowsOfOpaquePicture;
     bool m_bHasMipmaps;
     // The GL context a rows texture was made in (its storage may serve the next rows texture
     // there), else 0.

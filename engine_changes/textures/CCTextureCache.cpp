@@ -215,10 +215,10 @@ public:
         , m_textureFailed(false)
     {}
 
-    bool begin(int width, int height, int channels, bool) override
+    bool begin(int width, int height, int channels, bool, bool opaque) override
     {
-        m_textureFailed =
-            channels != 4 || !m_texture->initForRows((unsigned int)width, (unsigned int)height);
+        m_textureFailed = channels != 4 || !m_texture->initForRows((unsigned int)width,
+                                                                   (unsigned int)height, opaque);
         m_rowBytes = (size_t)width * 4;
         return !m_textureFailed;
     }

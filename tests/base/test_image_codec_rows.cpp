@@ -67,9 +67,10 @@ public:
         : refuseBand(refuseBand)
     {}
 
-    bool begin(int w, int h, int c, bool premultiplied) override
+    bool begin(int w, int h, int c, bool premultiplied, bool opaque) override
     {
         width = w, height = h, channels = c, this->premultiplied = premultiplied;
+        this->opaque = opaque;
         pixels.assign((size_t)w * h * c, 0);
         return true;
     }
@@ -89,6 +90,7 @@ public:
     int refuseBand;
     int width = 0, height = 0, channels = 0;
     bool premultiplied = false;
+    bool opaque = false;
     int nextRow = 0;
     int bands = 0;
     std::vector<unsigned char> band;
@@ -111,11 +113,12 @@ TEST(ImageCodec, RowsHandedOnInBandsAreThePixelsOfTheWholePicture)
         const char* name;
         gctest::Bytes bytes;
         bool severalBands;
+        bool opaque; // a picture without alpha of its own
     } cases[] = {
-        {"PNG with alpha", gctest::readBytes(folder.file("bands-rgba.png")), true},
-        {"PNG without alpha", gctest::readBytes(folder.file("bands-rgb.png")), true},
-        {"interlaced PNG", interlacedPng(folder.file("bands-adam7.png"), w, h, rgba), false},
-        {"JPEG", gctest::readBytes(folder.file("bands.jpg")), true},
+        {"PNG with alpha", gctest::readBytes(folder.file("bands-rgba.png")), true, false},
+        {"PNG without alpha", gctest::readBytes(folder.file("bands-rgb.png")), true, true},
+        {"interlaced PNG", interlacedPng(folder.file("bands-adam7.png"), w, h, rgba), false, false},
+        {"JPEG", gctest::readBytes(folder.file("bands.jpg")), true, true},
     };
     for (const Case& c : cases)
     {
@@ -135,6 +138,7 @@ TEST(ImageCodec, RowsHandedOnInBandsAreThePixelsOfTheWholePicture)
         EXPECT_EQ(rows.channels, 4);
         EXPECT_TRUE(rows.premultiplied);
         EXPECT_TRUE(whole.premultiplied);
+        EXPECT_EQ(rows.opaque, c.opaque);
         ASSERT_EQ(rows.pixels.size(), whole.byteCount());
         EXPECT_EQ(memcmp(rows.pixels.data(), whole.pixels.get(), whole.byteCount()), 0);
     }
