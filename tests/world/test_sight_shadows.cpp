@@ -233,3 +233,30 @@ TEST(SightShadows, SidesGoOnAlongTheirLineOverCellsAcrossIt)
     }
     EXPECT_GT(nearCorners[0], nearCorners[1]);
 }
+
+// The arc that hid the last point is tried first, inline; it belongs to the point it was seen
+// from, so forgetting the point or looking from another one lets it hide nothing more there.
+TEST(SightShadows, TheLastHidingArcGoesWithItsPoint)
+{
+    CellGrid cells = worldtest::textGrid({"........", "........", "........", "...#....",
+                                          "........", "........", "........", "........"},
+                                         16, 16);
+    PathGrid grid(&cells);
+    const CCPoint from(8, 120);
+    SightShadows shadows(grid, from);
+    shadows.hideBehindCell(3, 3);
+    // behind the cell's left side, then just beside it: the second is settled by the wedge
+    const CCPoint behind(120, 8), beside(121, 9);
+    ASSERT_TRUE(grid.isBlockBetween(from, behind));
+    ASSERT_TRUE(shadows.hides(behind));
+    ASSERT_TRUE(shadows.hides(beside));
+    shadows.forget();
+    EXPECT_FALSE(shadows.hides(beside));
+    shadows.lookFrom(grid, from);
+    EXPECT_FALSE(shadows.hides(beside));
+    shadows.hideBehindCell(3, 3);
+    EXPECT_TRUE(shadows.hides(behind));
+    // from another point the same directions are open
+    shadows.lookFrom(grid, CCPoint(8, 8));
+    EXPECT_FALSE(shadows.hides(beside));
+}

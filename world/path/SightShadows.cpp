@@ -71,6 +71,7 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
 void SightShadows::forget()
 {
     m_bKnown = false;
+    m_wedge.known = false;
     m_rays.forget();
 }
 
@@ -293,21 +294,13 @@ void SightShadows::rememberWedge(bool alongX, double reach, const Arc& arc) cons
     m_wedge.highEnd = arc.highEnd;
 }
 
-inline bool SightShadows::wedgeHolds(bool alongX, double dx, double dy, double length) const
-{
-    const Wedge& w = m_wedge;
-    return w.known && w.alongX == alongX && length > w.reach &&
-           w.lowEnd.dx * dy - w.lowEnd.dy * dx >= 0 && dx * w.highEnd.dy - dy * w.highEnd.dx >= 0;
-}
-
-bool SightShadows::hides(const CCPoint& to) const
+bool SightShadows::hidesApart(const CCPoint& to) const
 {
     if (!m_bKnown)
     {
         return false;
     }
-    // the test's own differences: a walk with one of them under a pixel keeps that coordinate
-    // at the point's, off the line the shadows assume
+    // as in wedgeHides, whose wedge has not held the point
     const float dx = to.x - m_fromX;
     const float dy = to.y - m_fromY;
     const int absDx = std::abs(static_cast<int>(dx));
@@ -323,10 +316,6 @@ bool SightShadows::hides(const CCPoint& to) const
     }
     const double length = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
     const bool alongX = absDx > absDy;
-    if (wedgeHolds(alongX, dx, dy, length))
-    {
-        return true;
-    }
     double angle = -1;
     for (const Band& band : m_bands)
     {
