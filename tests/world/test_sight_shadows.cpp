@@ -260,3 +260,62 @@ TEST(SightShadows, TheLastHidingArcGoesWithItsPoint)
     shadows.lookFrom(grid, CCPoint(8, 8));
     EXPECT_FALSE(shadows.hides(beside));
 }
+
+// A box behind the arc that hid the last point is settled by the arc's two ends: it holds only
+// points the sight test finds blocked, also where the box lies near the arc's edges.
+TEST(SightShadows, BoxesBehindTheLastHidingArcHoldOnlyBlockedSegments)
+{
+    std::mt19937 random(12);
+    CellGrid cells = scatteredGrid(random, 96, 16, 20);
+    PathGrid grid(&cells);
+    const float size = static_cast<float>(cells.mapWidth());
+    std::uniform_real_distribution<float> anywhere(0, size);
+    std::uniform_real_distribution<float> unit(0, 1);
+    auto quarter = [](float v) { return std::floor(v * 4) / 4; };
+    int hiddenBoxes = 0;
+    for (int n = 0; n < 300; ++n)
+    {
+        const CCPoint from(quarter(anywhere(random)), quarter(anywhere(random)));
+        SightShadows shadows(grid, from);
+        QZRM::SightHint hint;
+        for (int k = 0; k < 40; ++k)
+        {
+            const CCPoint to(quarter(anywhere(random)), quarter(anywhere(random)));
+            if (grid.isBlockBetween(from, to, hint))
+            {
+                shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
+            }
+        }
+        for (int k = 0; k < 40; ++k)
+        {
+            const CCPoint hidden(quarter(anywhere(random)), quarter(anywhere(random)));
+            if (!shadows.hides(hidden))
+            {
+                continue;
+            }
+            // a box a little farther out the same way, up to two cells across
+            const float scale = 1 + unit(random);
+            const float width = quarter(unit(random) * 32);
+            const float height = quarter(unit(random) * 32);
+            const float left = quarter(from.x + (hidden.x - from.x) * scale - width * unit(random));
+            const float bottom =
+                quarter(from.y + (hidden.y - from.y) * scale - height * unit(random));
+            if (!shadows.hidesBox(left, bottom, left + width, bottom + height))
+            {
+                continue;
+            }
+            ++hiddenBoxes;
+            for (int m = 0; m < 16; ++m)
+            {
+                const float u = m < 4 ? static_cast<float>(m % 2) : unit(random);
+                const float v = m < 4 ? static_cast<float>(m / 2) : unit(random);
+                const CCPoint to(std::min(quarter(left + u * width), left + width),
+                                 std::min(quarter(bottom + v * height), bottom + height));
+                ASSERT_TRUE(grid.isBlockBetween(from, to))
+                    << "from (" << from.x << "," << from.y << ") to (" << to.x << "," << to.y
+                    << ") in a hidden box";
+            }
+        }
+    }
+    EXPECT_GT(hiddenBoxes, 500);
+}

@@ -382,21 +382,23 @@ bool SightShadows::hidesBox(float left, float bottom, float right, float top) co
     // where dx and dy share a sign the directions grow with |dy| / |dx|, elsewhere with
     // |dx| / |dy|: the extreme corners are the ones across the box from each other that way
     const bool sameSigns = (dxLow >= 1) == (dyLow >= 1);
-    const double a = sameSigns ? pseudoAngle(dxLow, dyHigh) : pseudoAngle(dxLow, dyLow);
-    const double b = sameSigns ? pseudoAngle(dxHigh, dyLow) : pseudoAngle(dxHigh, dyHigh);
-    const double low = std::min(a, b);
-    const double high = std::max(a, b);
+    const Direction one = {dxLow, sameSigns ? dyHigh : dyLow};
+    const Direction other = {dxHigh, sameSigns ? dyLow : dyHigh};
     // which way each point's test walks: along x only where |dx| > |dy|, along y only where
     // |dx| < |dy| + 1 (the test compares their truncations)
     const bool someAlongX = farX >= nearY;
     const bool someAlongY = farY + 1 > nearX;
-    if (someAlongX != someAlongY && wedgeHolds(someAlongX, dxLow, dyLow, length) &&
-        wedgeHolds(someAlongX, dxLow, dyHigh, length) &&
-        wedgeHolds(someAlongX, dxHigh, dyLow, length) &&
-        wedgeHolds(someAlongX, dxHigh, dyHigh, length))
+    // the wedge is less than half a turn and the box's directions a quarter at most, so it
+    // holds them all when it holds the two extreme ones
+    if (someAlongX != someAlongY && wedgeHolds(someAlongX, one.dx, one.dy, length) &&
+        wedgeHolds(someAlongX, other.dx, other.dy, length))
     {
         return true;
     }
+    const double a = pseudoAngle(one.dx, one.dy);
+    const double b = pseudoAngle(other.dx, other.dy);
+    const double low = std::min(a, b);
+    const double high = std::max(a, b);
     return (!someAlongX || holdsRangeInABand(true, low, high, length)) &&
            (!someAlongY || holdsRangeInABand(false, low, high, length));
 }
