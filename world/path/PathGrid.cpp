@@ -177,7 +177,6 @@ struct NoHints
     {
         return false;
     }
-    void remember(bool, float) {}
 };
 
 // The hints of a grid blocked by its cells alone, tested straight on the cell bits.
@@ -236,34 +235,23 @@ public:
         return true;
     }
 
-    // The sample on the walk's line v, which the line's columns (rows) answer with the cell at
-    // the other coordinate, as the border test does.
-    bool isBlockedOnLine(bool alongX, float v, float other) const
-    {
-        return isBlockedBeside(lineAt(alongX, v), other);
-    }
-
-    void remember(bool alongX, float v)
-    {
-        for (int n = 0; n < m_hint.count; ++n)
-        {
-            if (m_hint.lines[n].alongX == alongX && m_hint.lines[n].position == v)
-            {
-                return;
-            }
-        }
-        const SightHint::Line line = lineAt(alongX, v);
-        m_hint.newest = m_hint.count == 0 ? 0 : (m_hint.newest + 1) % SightHint::kLines;
-        m_hint.lines[m_hint.newest] = line;
-        m_hint.count = std::min(m_hint.count + 1, SightHint::kLines);
-    }
-
-private:
+    // A grid line of the walk, with the columns (rows) on either side of it.
     SightHint::Line lineAt(bool alongX, float v) const
     {
         const float before = v - static_cast<float>(alongX ? m_columns.step() : m_rows.step());
-        return SightHint::Line{alongX, v, alongX ? m_grid.columnAt(before) : m_grid.rowAt(before),
-                               alongX ? m_grid.columnAt(v) : m_grid.rowAt(v)};
+        return SightHint::Line{alongX, v, indexAt(alongX, before), indexAt(alongX, v)};
+    }
+
+    // The line a step on from line, at v: the walk's lines lie a whole step apart, so the
+    // column (row) between the two is known.
+    SightHint::Line lineAfter(const SightHint::Line& line, float v) const
+    {
+        if (v > line.position)
+        {
+            return SightHint::Line{line.alongX, v, line.after, indexAt(line.alongX, v)};
+        }
+        const float before = v - static_cast<float>(line.alongX ? m_columns.step() : m_rows.step());
+        return SightHint::Line{line.alongX, v, indexAt(line.alongX, before), line.before};
     }
 
     // The border test of the sample on the line whose other coordinate is other: off the
@@ -298,6 +286,26 @@ private:
         return false;
     }
 
+    void remember(const SightHint::Line& line)
+    {
+        for (int n = 0; n < m_hint.count; ++n)
+        {
+            if (m_hint.lines[n].alongX == line.alongX && m_hint.lines[n].position == line.position)
+            {
+                return;
+            }
+        }
+        m_hint.newest = m_hint.count == 0 ? 0 : (m_hint.newest + 1) % SightHint::kLines;
+        m_hint.lines[m_hint.newest] = line;
+        m_hint.count = std::min(m_hint.count + 1, SightHint::kLines);
+    }
+
+private:
+    int indexAt(bool alongX, float v) const
+    {
+        return alongX ? m_grid.columnAt(v) : m_grid.rowAt(v);
+    }
+
     const CellGrid& m_grid;
     const GridLines& m_columns;
     const GridLines& m_rows;
@@ -314,16 +322,22 @@ bool walkFromOrigin(const GridLines& lines, const CCPoint& a, float first, float
     const double span = lines.stepsIn(static_cast<double>(end) - first);
     const int count = std::max(1, static_cast<int>(std::ceil(span)));
     const bool fromEnd = (alongX ? a.x : a.y) == end;
-    for (int j = 0; j < count; ++j)
+    SightHint::Line line =
+        hints.lineAt(alongX, first + step * static_cast<float>(fromEnd ? count - 1 : 0));
+    for (int j = 0;;)
     {
-        const float v = first + step * static_cast<float>(fromEnd ? count - 1 - j : j);
-        if (hints.isBlockedOnLine(alongX, v, otherAt(v)))
+        if (hints.isBlockedBeside(line, otherAt(line.position)))
         {
-            hints.remember(alongX, v);
+            hints.remember(line);
             return true;
         }
+        if (++j == count)
+        {
+            return false;
+        }
+        line =
+            hints.lineAfter(line, first + step * static_cast<float>(fromEnd ? count - 1 - j : j));
     }
-    return false;
 }
 
 // The samples of the segment a-b on the grid lines it crosses, walked from the smaller
@@ -382,10 +396,6 @@ bool walkSightLine(const GridLines& columns, const GridLines& rows, const CCPoin
     {
         if (blockedAt(v))
         {
-            if (exact)
-            {
-                hints.remember(alongX, v);
-            }
             return true;
         }
         v += step;
