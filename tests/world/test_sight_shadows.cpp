@@ -319,3 +319,29 @@ TEST(SightShadows, BoxesBehindTheLastHidingArcHoldOnlyBlockedSegments)
     }
     EXPECT_GT(hiddenBoxes, 500);
 }
+
+// A side that leans past the diagonal from the point hides no test that walks along its own
+// line's axis, and is left out; the sides that face the point still hide what lies behind the
+// cell, walked along x from beside it and along y from below it.
+TEST(SightShadows, SidesFacingThePointHideBehindTheCell)
+{
+    CellGrid cells = worldtest::textGrid(std::vector<std::string>(12, "............"), 16, 16);
+    cells.setCellBlocked(6, 5, true);
+    PathGrid grid(&cells);
+    const struct
+    {
+        CCPoint from;
+        CCPoint behind;
+    } cases[] = {{CCPoint(24, 100), CCPoint(184, 104)},
+                 {CCPoint(104, 8), CCPoint(110, 184)},
+                 {CCPoint(24, 100), CCPoint(184, 96.5f)},
+                 {CCPoint(100, 8), CCPoint(96.5f, 184)}};
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(grid.isBlockBetween(c.from, c.behind));
+        SightShadows shadows(grid, c.from);
+        shadows.hideBehindCell(6, 5);
+        EXPECT_TRUE(shadows.hides(c.behind)) << "from (" << c.from.x << "," << c.from.y << ") to ("
+                                             << c.behind.x << "," << c.behind.y << ")";
+    }
+}

@@ -36,6 +36,17 @@ int spanEnd(int at, int step, Blocked blocked)
     return at;
 }
 
+// Whether the side on the line across (from the point) between along1 and along2 on the other
+// axis leans from the line's axis past the diagonal, two pixels and more. What lies behind it
+// lies further out the same directions, its |dx| - |dy| (or |dy| - |dx|) growing past two, so
+// no test of it walks along the axis the side's arcs are for: its arc would hold no point, and
+// a side left out only ever hides less.
+bool leansPastTheDiagonal(double across, double along1, double along2)
+{
+    return (along1 > 0) == (along2 > 0) &&
+           std::min(std::fabs(along1), std::fabs(along2)) >= std::fabs(across) + 2;
+}
+
 // The direction of (dx, dy) counter-clockwise from +x: 0 to 8, 2 a quarter turn, monotone in
 // the angle, and 4 apart for opposite directions.
 inline double pseudoAngle(double dx, double dy)
@@ -184,8 +195,11 @@ void SightShadows::hideBehindCell(int column, int row)
         const int lower = spanEnd(row, 1, blocked);
         const double low = m_mapHeight - (lower + 1) * size + 1 + kMargin;
         const double high = m_mapHeight - upper * size + 1 - kMargin;
-        hideBehindSide(*band, band->alongX, x - m_fromX, low - m_fromY, x - m_fromX,
-                       high - m_fromY);
+        if (!leansPastTheDiagonal(x - m_fromX, low - m_fromY, high - m_fromY))
+        {
+            hideBehindSide(*band, band->alongX, x - m_fromX, low - m_fromY, x - m_fromX,
+                           high - m_fromY);
+        }
     }
     for (int line = 0; line < 2; ++line)
     {
@@ -201,8 +215,12 @@ void SightShadows::hideBehindCell(int column, int row)
         };
         const int first = spanEnd(column, -1, blocked);
         const int last = spanEnd(column, 1, blocked);
-        hideBehindSide(*band, band->alongY, first * size + kMargin - m_fromX, y - m_fromY,
-                       (last + 1) * size - kMargin - m_fromX, y - m_fromY);
+        const double left = first * size + kMargin - m_fromX;
+        const double right = (last + 1) * size - kMargin - m_fromX;
+        if (!leansPastTheDiagonal(y - m_fromY, left, right))
+        {
+            hideBehindSide(*band, band->alongY, left, y - m_fromY, right, y - m_fromY);
+        }
     }
 }
 
