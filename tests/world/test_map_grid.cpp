@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
@@ -173,6 +175,55 @@ TEST(PathGrid, LineOfSightSamplesWhereTheSegmentCrossesGridLines)
     RecordingGrid walled(textGrid({"..#.", "..#.", "..#."}));
     EXPECT_TRUE(walled.isBlockBetween(CCPoint(5, 15), CCPoint(35, 15)));
     EXPECT_FALSE(walled.isBlockBetween(CCPoint(12, 15), CCPoint(19, 25)));
+}
+
+// A grid blocked by its cells alone reads them straight, in its own order; one with a rule of
+// its own asks isBlock at each sample. Both must answer alike, for segments from one point in
+// turn (the hints it leaves) and for single border points, also on grid lines, on their
+// crossings and at the map's edge.
+TEST(PathGrid, ReadingTheCellsStraightAnswersAsAskingEveryPoint)
+{
+    std::mt19937 random(11);
+    for (unsigned cellSize : {16u, 10u, 2u})
+    {
+        const int side = 24;
+        std::vector<unsigned char> bytes(static_cast<size_t>(side) * side);
+        for (unsigned char& byte : bytes)
+        {
+            byte = random() % 100 < 20 ? 1 : 0;
+        }
+        CellGrid cells;
+        cells.init(cellSize, cellSize, side, side, side * cellSize, side * cellSize, bytes.data());
+        PathGrid straight(&cells);
+        RecordingGrid asking(cells);
+        const float size = static_cast<float>(side * cellSize);
+        std::uniform_real_distribution<float> anywhere(0, size);
+        auto point = [&]() {
+            // on a line, on a crossing, on whole pixels or on quarters
+            auto coordinate = [&](int kind) {
+                const float v = anywhere(random);
+                return kind == 0 ? std::floor(v / cellSize) * cellSize
+                                 : (kind == 1 ? std::floor(v) : std::floor(v * 4) / 4);
+            };
+            const int kind = static_cast<int>(random() % 4);
+            return CCPoint(coordinate(kind == 3 ? 0 : kind), coordinate(kind % 2 ? 0 : 2));
+        };
+        for (int n = 0; n < 300; ++n)
+        {
+            const CCPoint from = point();
+            QZRM::SightHint hint;
+            for (int k = 0; k < 30; ++k)
+            {
+                const CCPoint to = point();
+                ASSERT_EQ(straight.isBlockBetween(from, to, hint), asking.isBlockBetween(from, to))
+                    << "cells of " << cellSize << ", from (" << from.x << "," << from.y << ") to ("
+                    << to.x << "," << to.y << ")";
+                ASSERT_EQ(straight.isBorderPointBlocked(to), asking.isBorderPointBlocked(to))
+                    << "cells of " << cellSize << " at (" << to.x << "," << to.y << ")";
+            }
+            asking.asked.clear();
+        }
+    }
 }
 
 TEST(PathGrid, TheFreeCellBoxHoldsEveryFreeCell)

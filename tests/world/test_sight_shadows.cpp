@@ -233,3 +233,115 @@ TEST(SightShadows, SidesGoOnAlongTheirLineOverCellsAcrossIt)
     }
     EXPECT_GT(nearCorners[0], nearCorners[1]);
 }
+
+// The arc that hid the last point is tried first, inline; it belongs to the point it was seen
+// from, so forgetting the point or looking from another one lets it hide nothing more there.
+TEST(SightShadows, TheLastHidingArcGoesWithItsPoint)
+{
+    CellGrid cells = worldtest::textGrid({"........", "........", "........", "...#....",
+                                          "........", "........", "........", "........"},
+                                         16, 16);
+    PathGrid grid(&cells);
+    const CCPoint from(8, 120);
+    SightShadows shadows(grid, from);
+    shadows.hideBehindCell(3, 3);
+    // behind the cell's left side, then just beside it: the second is settled by the wedge
+    const CCPoint behind(120, 8), beside(121, 9);
+    ASSERT_TRUE(grid.isBlockBetween(from, behind));
+    ASSERT_TRUE(shadows.hides(behind));
+    ASSERT_TRUE(shadows.hides(beside));
+    shadows.forget();
+    EXPECT_FALSE(shadows.hides(beside));
+    shadows.lookFrom(grid, from);
+    EXPECT_FALSE(shadows.hides(beside));
+    shadows.hideBehindCell(3, 3);
+    EXPECT_TRUE(shadows.hides(behind));
+    // from another point the same directions are open
+    shadows.lookFrom(grid, CCPoint(8, 8));
+    EXPECT_FALSE(shadows.hides(beside));
+}
+
+// A box behind the arc that hid the last point is settled by the arc's two ends: it holds only
+// points the sight test finds blocked, also where the box lies near the arc's edges.
+TEST(SightShadows, BoxesBehindTheLastHidingArcHoldOnlyBlockedSegments)
+{
+    std::mt19937 random(12);
+    CellGrid cells = scatteredGrid(random, 96, 16, 20);
+    PathGrid grid(&cells);
+    const float size = static_cast<float>(cells.mapWidth());
+    std::uniform_real_distribution<float> anywhere(0, size);
+    std::uniform_real_distribution<float> unit(0, 1);
+    auto quarter = [](float v) { return std::floor(v * 4) / 4; };
+    int hiddenBoxes = 0;
+    for (int n = 0; n < 300; ++n)
+    {
+        const CCPoint from(quarter(anywhere(random)), quarter(anywhere(random)));
+        SightShadows shadows(grid, from);
+        QZRM::SightHint hint;
+        for (int k = 0; k < 40; ++k)
+        {
+            const CCPoint to(quarter(anywhere(random)), quarter(anywhere(random)));
+            if (grid.isBlockBetween(from, to, hint))
+            {
+                shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
+            }
+        }
+        for (int k = 0; k < 40; ++k)
+        {
+            const CCPoint hidden(quarter(anywhere(random)), quarter(anywhere(random)));
+            if (!shadows.hides(hidden))
+            {
+                continue;
+            }
+            // a box a little farther out the same way, up to two cells across
+            const float scale = 1 + unit(random);
+            const float width = quarter(unit(random) * 32);
+            const float height = quarter(unit(random) * 32);
+            const float left = quarter(from.x + (hidden.x - from.x) * scale - width * unit(random));
+            const float bottom =
+                quarter(from.y + (hidden.y - from.y) * scale - height * unit(random));
+            if (!shadows.hidesBox(left, bottom, left + width, bottom + height))
+            {
+                continue;
+            }
+            ++hiddenBoxes;
+            for (int m = 0; m < 16; ++m)
+            {
+                const float u = m < 4 ? static_cast<float>(m % 2) : unit(random);
+                const float v = m < 4 ? static_cast<float>(m / 2) : unit(random);
+                const CCPoint to(std::min(quarter(left + u * width), left + width),
+                                 std::min(quarter(bottom + v * height), bottom + height));
+                ASSERT_TRUE(grid.isBlockBetween(from, to))
+                    << "from (" << from.x << "," << from.y << ") to (" << to.x << "," << to.y
+                    << ") in a hidden box";
+            }
+        }
+    }
+    EXPECT_GT(hiddenBoxes, 500);
+}
+
+// A side that leans past the diagonal from the point hides no test that walks along its own
+// line's axis, and is left out; the sides that face the point still hide what lies behind the
+// cell, walked along x from beside it and along y from below it.
+TEST(SightShadows, SidesFacingThePointHideBehindTheCell)
+{
+    CellGrid cells = worldtest::textGrid(std::vector<std::string>(12, "............"), 16, 16);
+    cells.setCellBlocked(6, 5, true);
+    PathGrid grid(&cells);
+    const struct
+    {
+        CCPoint from;
+        CCPoint behind;
+    } cases[] = {{CCPoint(24, 100), CCPoint(184, 104)},
+                 {CCPoint(104, 8), CCPoint(110, 184)},
+                 {CCPoint(24, 100), CCPoint(184, 96.5f)},
+                 {CCPoint(100, 8), CCPoint(96.5f, 184)}};
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(grid.isBlockBetween(c.from, c.behind));
+        SightShadows shadows(grid, c.from);
+        shadows.hideBehindCell(6, 5);
+        EXPECT_TRUE(shadows.hides(c.behind)) << "from (" << c.from.x << "," << c.from.y << ") to ("
+                                             << c.behind.x << "," << c.behind.y << ")";
+    }
+}

@@ -177,7 +177,6 @@ struct NoHints
     {
         return false;
     }
-    void remember(bool, float) {}
 };
 
 // The hints of a grid blocked by its cells alone, tested straight on the cell bits.
@@ -236,24 +235,25 @@ public:
         return true;
     }
 
-    void remember(bool alongX, float v)
+    // A grid line of the walk, with the columns (rows) on either side of it.
+    SightHint::Line lineAt(bool alongX, float v) const
     {
-        for (int n = 0; n < m_hint.count; ++n)
-        {
-            if (m_hint.lines[n].alongX == alongX && m_hint.lines[n].position == v)
-            {
-                return;
-            }
-        }
         const float before = v - static_cast<float>(alongX ? m_columns.step() : m_rows.step());
-        SightHint::Line line = {alongX, v, alongX ? m_grid.columnAt(before) : m_grid.rowAt(before),
-                                alongX ? m_grid.columnAt(v) : m_grid.rowAt(v)};
-        m_hint.newest = m_hint.count == 0 ? 0 : (m_hint.newest + 1) % SightHint::kLines;
-        m_hint.lines[m_hint.newest] = line;
-        m_hint.count = std::min(m_hint.count + 1, SightHint::kLines);
+        return SightHint::Line{alongX, v, indexAt(alongX, before), indexAt(alongX, v)};
     }
 
-private:
+    // The line a step on from line, at v: the walk's lines lie a whole step apart, so the
+    // column (row) between the two is known.
+    SightHint::Line lineAfter(const SightHint::Line& line, float v) const
+    {
+        if (v > line.position)
+        {
+            return SightHint::Line{line.alongX, v, line.after, indexAt(line.alongX, v)};
+        }
+        const float before = v - static_cast<float>(line.alongX ? m_columns.step() : m_rows.step());
+        return SightHint::Line{line.alongX, v, indexAt(line.alongX, before), line.before};
+    }
+
     // The border test of the sample on the line whose other coordinate is other: off the
     // crossing lines it asks the two cells beside the line at the truncated coordinate.
     bool isBlockedBeside(const SightHint::Line& line, float other) const
@@ -286,11 +286,59 @@ private:
         return false;
     }
 
+    void remember(const SightHint::Line& line)
+    {
+        for (int n = 0; n < m_hint.count; ++n)
+        {
+            if (m_hint.lines[n].alongX == line.alongX && m_hint.lines[n].position == line.position)
+            {
+                return;
+            }
+        }
+        m_hint.newest = m_hint.count == 0 ? 0 : (m_hint.newest + 1) % SightHint::kLines;
+        m_hint.lines[m_hint.newest] = line;
+        m_hint.count = std::min(m_hint.count + 1, SightHint::kLines);
+    }
+
+private:
+    int indexAt(bool alongX, float v) const
+    {
+        return alongX ? m_grid.columnAt(v) : m_grid.rowAt(v);
+    }
+
     const CellGrid& m_grid;
     const GridLines& m_columns;
     const GridLines& m_rows;
     SightHint& m_hint;
 };
+
+// The walk of the lines first + j * step below end, and first itself, from a's end: each line
+// lies on the grid, which the exact range keeps, so a sample needs only its cell across.
+template <class Hints, class OtherAt>
+bool walkFromOrigin(const GridLines& lines, const CCPoint& a, float first, float end, bool alongX,
+                    Hints& hints, OtherAt otherAt)
+{
+    const float step = static_cast<float>(lines.step());
+    const double span = lines.stepsIn(static_cast<double>(end) - first);
+    const int count = std::max(1, static_cast<int>(std::ceil(span)));
+    const bool fromEnd = (alongX ? a.x : a.y) == end;
+    SightHint::Line line =
+        hints.lineAt(alongX, first + step * static_cast<float>(fromEnd ? count - 1 : 0));
+    for (int j = 0;;)
+    {
+        if (hints.isBlockedBeside(line, otherAt(line.position)))
+        {
+            hints.remember(line);
+            return true;
+        }
+        if (++j == count)
+        {
+            return false;
+        }
+        line =
+            hints.lineAfter(line, first + step * static_cast<float>(fromEnd ? count - 1 - j : j));
+    }
+}
 
 // The samples of the segment a-b on the grid lines it crosses, walked from the smaller
 // coordinate; blocked at the first sample that isBorderBlocked(x, y) refuses. The hints'
@@ -337,31 +385,17 @@ bool walkSightLine(const GridLines& columns, const GridLines& rows, const CCPoin
     {
         return true;
     }
-    if (Hints::kFromOrigin && exact)
+    if constexpr (Hints::kFromOrigin)
     {
-        // the lines first + j * step below end, and first itself
-        const double span = lines.stepsIn(static_cast<double>(end) - first);
-        const int count = std::max(1, static_cast<int>(std::ceil(span)));
-        const bool fromEnd = (alongX ? a.x : a.y) == end;
-        for (int j = 0; j < count; ++j)
+        if (exact)
         {
-            const float v = first + step * static_cast<float>(fromEnd ? count - 1 - j : j);
-            if (blockedAt(v))
-            {
-                hints.remember(alongX, v);
-                return true;
-            }
+            return walkFromOrigin(lines, a, first, end, alongX, hints, otherAt);
         }
-        return false;
     }
     for (float v = first;;)
     {
         if (blockedAt(v))
         {
-            if (exact)
-            {
-                hints.remember(alongX, v);
-            }
             return true;
         }
         v += step;
@@ -421,8 +455,16 @@ bool PathGrid::isBorderPointBlocked(const CCPoint& point)
     {
         return true;
     }
-    return borderPointBlocked(GridLines(static_cast<int>(grid->cellWidth())),
-                              GridLines(static_cast<int>(grid->cellHeight())), point.x, point.y,
+    const GridLines columns(static_cast<int>(grid->cellWidth()));
+    const GridLines rows(static_cast<int>(grid->cellHeight()));
+    // the rays from a waypoint sample a few dozen points each: where isBlock is the cell
+    // grid's own answer, it is asked without the virtual call and the point it takes
+    if (isBlockedByCellsAlone())
+    {
+        return borderPointBlocked(columns, rows, point.x, point.y,
+                                  [grid](float x, float y) { return grid->isBlock(x, y); });
+    }
+    return borderPointBlocked(columns, rows, point.x, point.y,
                               [this](float x, float y) { return isBlock(CCPoint(x, y)); });
 }
 

@@ -36,6 +36,17 @@ int spanEnd(int at, int step, Blocked blocked)
     return at;
 }
 
+// Whether the side on the line across (from the point) between along1 and along2 on the other
+// axis leans from the line's axis past the diagonal, two pixels and more. What lies behind it
+// lies further out the same directions, its |dx| - |dy| (or |dy| - |dx|) growing past two, so
+// no test of it walks along the axis the side's arcs are for: its arc would hold no point, and
+// a side left out only ever hides less.
+bool leansPastTheDiagonal(double across, double along1, double along2)
+{
+    return (along1 > 0) == (along2 > 0) &&
+           std::min(std::fabs(along1), std::fabs(along2)) >= std::fabs(across) + 2;
+}
+
 // The direction of (dx, dy) counter-clockwise from +x: 0 to 8, 2 a quarter turn, monotone in
 // the angle, and 4 apart for opposite directions.
 inline double pseudoAngle(double dx, double dy)
@@ -71,6 +82,7 @@ SightShadows::SightShadows(PathGrid& grid, const CCPoint& from)
 void SightShadows::forget()
 {
     m_bKnown = false;
+    m_wedge.known = false;
     m_rays.forget();
 }
 
@@ -183,8 +195,11 @@ void SightShadows::hideBehindCell(int column, int row)
         const int lower = spanEnd(row, 1, blocked);
         const double low = m_mapHeight - (lower + 1) * size + 1 + kMargin;
         const double high = m_mapHeight - upper * size + 1 - kMargin;
-        hideBehindSide(*band, band->alongX, x - m_fromX, low - m_fromY, x - m_fromX,
-                       high - m_fromY);
+        if (!leansPastTheDiagonal(x - m_fromX, low - m_fromY, high - m_fromY))
+        {
+            hideBehindSide(*band, band->alongX, x - m_fromX, low - m_fromY, x - m_fromX,
+                           high - m_fromY);
+        }
     }
     for (int line = 0; line < 2; ++line)
     {
@@ -200,8 +215,12 @@ void SightShadows::hideBehindCell(int column, int row)
         };
         const int first = spanEnd(column, -1, blocked);
         const int last = spanEnd(column, 1, blocked);
-        hideBehindSide(*band, band->alongY, first * size + kMargin - m_fromX, y - m_fromY,
-                       (last + 1) * size - kMargin - m_fromX, y - m_fromY);
+        const double left = first * size + kMargin - m_fromX;
+        const double right = (last + 1) * size - kMargin - m_fromX;
+        if (!leansPastTheDiagonal(y - m_fromY, left, right))
+        {
+            hideBehindSide(*band, band->alongY, left, y - m_fromY, right, y - m_fromY);
+        }
     }
 }
 
@@ -293,21 +312,13 @@ void SightShadows::rememberWedge(bool alongX, double reach, const Arc& arc) cons
     m_wedge.highEnd = arc.highEnd;
 }
 
-inline bool SightShadows::wedgeHolds(bool alongX, double dx, double dy, double length) const
-{
-    const Wedge& w = m_wedge;
-    return w.known && w.alongX == alongX && length > w.reach &&
-           w.lowEnd.dx * dy - w.lowEnd.dy * dx >= 0 && dx * w.highEnd.dy - dy * w.highEnd.dx >= 0;
-}
-
-bool SightShadows::hides(const CCPoint& to) const
+bool SightShadows::hidesApart(const CCPoint& to) const
 {
     if (!m_bKnown)
     {
         return false;
     }
-    // the test's own differences: a walk with one of them under a pixel keeps that coordinate
-    // at the point's, off the line the shadows assume
+    // as in wedgeHides, whose wedge has not held the point
     const float dx = to.x - m_fromX;
     const float dy = to.y - m_fromY;
     const int absDx = std::abs(static_cast<int>(dx));
@@ -323,10 +334,6 @@ bool SightShadows::hides(const CCPoint& to) const
     }
     const double length = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
     const bool alongX = absDx > absDy;
-    if (wedgeHolds(alongX, dx, dy, length))
-    {
-        return true;
-    }
     double angle = -1;
     for (const Band& band : m_bands)
     {
@@ -393,21 +400,23 @@ bool SightShadows::hidesBox(float left, float bottom, float right, float top) co
     // where dx and dy share a sign the directions grow with |dy| / |dx|, elsewhere with
     // |dx| / |dy|: the extreme corners are the ones across the box from each other that way
     const bool sameSigns = (dxLow >= 1) == (dyLow >= 1);
-    const double a = sameSigns ? pseudoAngle(dxLow, dyHigh) : pseudoAngle(dxLow, dyLow);
-    const double b = sameSigns ? pseudoAngle(dxHigh, dyLow) : pseudoAngle(dxHigh, dyHigh);
-    const double low = std::min(a, b);
-    const double high = std::max(a, b);
+    const Direction one = {dxLow, sameSigns ? dyHigh : dyLow};
+    const Direction other = {dxHigh, sameSigns ? dyLow : dyHigh};
     // which way each point's test walks: along x only where |dx| > |dy|, along y only where
     // |dx| < |dy| + 1 (the test compares their truncations)
     const bool someAlongX = farX >= nearY;
     const bool someAlongY = farY + 1 > nearX;
-    if (someAlongX != someAlongY && wedgeHolds(someAlongX, dxLow, dyLow, length) &&
-        wedgeHolds(someAlongX, dxLow, dyHigh, length) &&
-        wedgeHolds(someAlongX, dxHigh, dyLow, length) &&
-        wedgeHolds(someAlongX, dxHigh, dyHigh, length))
+    // the wedge is less than half a turn and the box's directions a quarter at most, so it
+    // holds them all when it holds the two extreme ones
+    if (someAlongX != someAlongY && wedgeHolds(someAlongX, one.dx, one.dy, length) &&
+        wedgeHolds(someAlongX, other.dx, other.dy, length))
     {
         return true;
     }
+    const double a = pseudoAngle(one.dx, one.dy);
+    const double b = pseudoAngle(other.dx, other.dy);
+    const double low = std::min(a, b);
+    const double high = std::max(a, b);
     return (!someAlongX || holdsRangeInABand(true, low, high, length)) &&
            (!someAlongY || holdsRangeInABand(false, low, high, length));
 }

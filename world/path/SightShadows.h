@@ -9,6 +9,7 @@
 // and diagonals, which the cells' shadows leave open, are hidden by SightRays. Other grids
 // hide nothing.
 
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
     void forget();
 
     // True only when isBlockBetween(from, to) is true.
-    bool hides(const cocos2d::CCPoint& to) const;
+    bool hides(const cocos2d::CCPoint& to) const { return wedgeHides(to) || hidesApart(to); }
     // True only when isBlockBetween(from, to) is true for every point to of the box.
     bool hidesBox(float left, float bottom, float right, float top) const;
     // A blocked cell (column, row from the top) that a test from the point found.
@@ -76,6 +77,10 @@ private:
     static const Arc* holds(const std::vector<Arc>& arcs, double angle, size_t& last);
     void rememberWedge(bool alongX, double reach, const Arc& arc) const;
     bool wedgeHolds(bool alongX, double dx, double dy, double length) const;
+    // Most points lie behind the arc that hid the one before: they are settled inline, the
+    // others by the rays and the bands.
+    bool wedgeHides(const cocos2d::CCPoint& to) const;
+    bool hidesApart(const cocos2d::CCPoint& to) const;
 
     // The cells up to one distance (in columns or rows) from the point's cell, with the
     // square of the distance beyond which their hidden directions hold: their farthest side.
@@ -118,6 +123,33 @@ private:
     // what the cells cannot hide
     SightRays m_rays;
 };
+
+inline bool SightShadows::wedgeHolds(bool alongX, double dx, double dy, double length) const
+{
+    const Wedge& w = m_wedge;
+    return w.known && w.alongX == alongX && length > w.reach &&
+           w.lowEnd.dx * dy - w.lowEnd.dy * dx >= 0 && dx * w.highEnd.dy - dy * w.highEnd.dx >= 0;
+}
+
+// The test's own differences: a walk with one of them under a pixel keeps that coordinate at
+// the point's, off the line the shadows assume, and only the rays may hide it.
+inline bool SightShadows::wedgeHides(const cocos2d::CCPoint& to) const
+{
+    if (!m_wedge.known)
+    {
+        return false;
+    }
+    const float dx = to.x - m_fromX;
+    const float dy = to.y - m_fromY;
+    const int absDx = std::abs(static_cast<int>(dx));
+    const int absDy = std::abs(static_cast<int>(dy));
+    if (absDx == 0 || absDy == 0)
+    {
+        return false;
+    }
+    const double length = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
+    return wedgeHolds(absDx > absDy, dx, dy, length);
+}
 
 } // namespace QZRM
 
