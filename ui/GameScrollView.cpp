@@ -68,7 +68,7 @@ static CCScale9Sprite* barLike(CCScale9Sprite* bar)
         return NULL;
     }
     CCScale9Sprite* sameBar = new CCScale9Sprite();
-    if (!sameBar->initWithBatchNode(copy, CCRectZero, CCRectZero))
+    if (!sameBar->initWithBatchNode(copy, CCRectZero, CCRectZero, bar))
     {
         delete sameBar;
         return NULL;
