@@ -219,8 +219,7 @@ void CCSprite::prepareTexture(CCTexture2D* pTexture)
     ccColor4B white = {255, 255, 255, 255};
     setQuadColors(m_sQuad, white);
 
-    setShaderProgram(
-        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
+    setShaderProgram(CCShaderCache::sharedShaderCache()->texturedProgram());
     setTexture(pTexture);
 }
 

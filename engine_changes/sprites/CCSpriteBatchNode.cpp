@@ -77,8 +77,7 @@ bool CCSpriteBatchNode::initWithTexture(CCTexture2D* tex, unsigned int capacity)
     CC_SAFE_RELEASE(m_pobDescendants);
     m_pobDescendants = new CCArray(capacity);
 
-    setShaderProgram(
-        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
+    setShaderProgram(CCShaderCache::sharedShaderCache()->texturedProgram());
     return true;
 }
 
