@@ -34,11 +34,28 @@ ccArray* ccArrayNew(unsigned int capacity)
     }
     // The first slots live in the same block as the array, one allocation for both: most
     // arrays (a node's children) never outgrow them.
-    ccArray* arr = (ccArray*)calloc(1, sizeof(ccArray) + capacity * sizeof(CCObject*));
+    ccArray* arr = (ccArray*)malloc(sizeof(ccArray) + capacity * sizeof(CCObject*));
+    ccArrayInitInPlace(arr, capacity);
+    return arr;
+}
+
+void ccArrayInitInPlace(ccArray* arr, unsigned int capacity)
+{
     arr->num = 0;
     arr->arr = firstSlots(arr);
     arr->max = capacity;
-    return arr;
+    memset(arr->arr, 0, capacity * sizeof(CCObject*));
+}
+
+void ccArrayClearInPlace(ccArray* arr)
+{
+    ccArrayRemoveAllObjects(arr);
+    if (arr->arr != firstSlots(arr))
+    {
+        free(arr->arr);
+    }
+    arr->arr = firstSlots(arr);
+    arr->max = 0;
 }
 
 void ccArrayFree(ccArray*& arr)
@@ -47,11 +64,7 @@ void ccArrayFree(ccArray*& arr)
     {
         return;
     }
-    ccArrayRemoveAllObjects(arr);
-    if (arr->arr != firstSlots(arr))
-    {
-        free(arr->arr);
-    }
+    ccArrayClearInPlace(arr);
     free(arr);
     arr = NULL;
 }
