@@ -165,6 +165,8 @@ bool CCSprite::init(void)
 
 bool CCSprite::initWithTexture(CCTexture2D* pTexture, const CCRect& rect, bool rotated)
 {
+    // without a texture the texture coordinates stay as they are cleared here
+    memset(&m_sQuad, 0, sizeof(m_sQuad));
     prepareTexture(pTexture);
     setTextureRect(rect, rotated, rect.size);
     // Not batched until a batch node adopts it.
@@ -178,6 +180,8 @@ bool CCSprite::initWithTextureRectOf(CCSprite* other)
     {
         return initWithTexture(other->m_pobTexture, other->m_obRect, other->m_bRectRotated);
     }
+    // every corner's colour, texture coordinates and position are written below: the quad
+    // needs no clearing first
     prepareTexture(other->m_pobTexture);
     m_bRectRotated = other->m_bRectRotated;
     setContentSize(other->m_obRect.size);
@@ -215,7 +219,6 @@ void CCSprite::prepareTexture(CCTexture2D* pTexture)
     m_obOffsetPosition = CCPointZero;
     m_bHasChildren = false;
 
-    memset(&m_sQuad, 0, sizeof(m_sQuad));
     ccColor4B white = {255, 255, 255, 255};
     setQuadColors(m_sQuad, white);
 

@@ -155,7 +155,7 @@ public:
 protected:
     void updateColor(void);
     virtual void setTextureCoords(CCRect rect);
-    // Everything initWithTexture sets before the texture rectangle.
+    // Everything initWithTexture sets before the texture rectangle, the quad's clearing apart.
     void prepareTexture(CCTexture2D* pTexture);
     // The offset of the texture rectangle in the content and, unbatched, the quad's corners.
     void placeTextureRect();
