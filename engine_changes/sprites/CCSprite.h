@@ -129,6 +129,8 @@ public:
     inline virtual void setDirty(bool bDirty) { m_bDirty = bDirty; }
 
     inline ccV3F_C4B_T2F_Quad getQuad(void) { return m_sQuad; }
+    // The quad itself, for the batch node to copy into its atlas.
+    inline ccV3F_C4B_T2F_Quad* quadAddress(void) { return &m_sQuad; }
     inline bool isTextureRectRotated(void) { return m_bRectRotated; }
     inline unsigned int getAtlasIndex(void) { return m_uAtlasIndex; }
     inline void setAtlasIndex(unsigned int uAtlasIndex) { m_uAtlasIndex = uAtlasIndex; }

@@ -430,8 +430,7 @@ void CCSpriteBatchNode::appendChild(CCSprite* sprite)
     m_pobDescendants->addObject(sprite);
     unsigned int index = m_pobDescendants->count() - 1;
     sprite->setAtlasIndex(index);
-    ccV3F_C4B_T2F_Quad quad = sprite->getQuad();
-    m_pobTextureAtlas->insertQuad(&quad, index);
+    m_pobTextureAtlas->insertQuad(sprite->quadAddress(), index);
 
     CCObject* object = NULL;
     CCARRAY_FOREACH(sprite->getChildren(), object)
