@@ -42,25 +42,11 @@ GameScrollView* GameScrollView::create(const CCSize& size, CCNode* container, Ga
     return view;
 }
 
-// The patches of a bar: the batch node among its children.
-static CCSpriteBatchNode* patchesOf(CCScale9Sprite* bar)
-{
-    CCObject* child = NULL;
-    CCARRAY_FOREACH(bar->getChildren(), child)
-    {
-        if (CCSpriteBatchNode* patches = dynamic_cast<CCSpriteBatchNode*>(child))
-        {
-            return patches;
-        }
-    }
-    return NULL;
-}
-
 // A bar of the same picture as the other bar, as creating it from the picture's file makes it.
 // The bar and its patches are owned from the start: the autorelease pool need not hear of them.
 static CCScale9Sprite* barLike(CCScale9Sprite* bar)
 {
-    CCSpriteBatchNode* patches = bar ? patchesOf(bar) : NULL;
+    CCSpriteBatchNode* patches = bar ? bar->getBatchNode() : NULL;
     CCSpriteBatchNode* copy = patches ? new CCSpriteBatchNode() : NULL;
     if (!copy || !copy->initWithTexture(patches->getTexture(), kBarPatchCount))
     {
