@@ -384,8 +384,8 @@ void GameElasticPanel::copyPropertiesTo(GameUI* target)
     CCDictionary* table = childTable();
     CCDICT_FOREACH(table, element)
     {
-        GameUI* child = dynamic_cast<GameUI*>(element->getObject());
-        GameUI* copy = child ? dynamic_cast<GameUI*>(child->copy()) : NULL;
+        GameUI* child = widgetOf(element);
+        GameUI* copy = copyOfWidget(child);
         if (!copy)
         {
             continue;

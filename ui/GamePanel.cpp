@@ -36,6 +36,16 @@ CCDictionary* GamePanel::childTable()
     return m_pChildTable;
 }
 
+GameUI* GamePanel::widgetOf(CCDictElement* element)
+{
+    return static_cast<GameUI*>(element->getObject());
+}
+
+GameUI* GamePanel::copyOfWidget(GameUI* child)
+{
+    return static_cast<GameUI*>(child->copy());
+}
+
 bool GamePanel::initWithJson(const Json::Value& element)
 {
     if (!GameUI::initWithJson(element))
@@ -164,7 +174,7 @@ GameUI* GamePanel::getChildUIByName(const char* name)
     {
         return NULL;
     }
-    return dynamic_cast<GameUI*>(m_pChildTable->objectForKey(std::string(name)));
+    return static_cast<GameUI*>(m_pChildTable->objectForKey(std::string(name)));
 }
 
 void GamePanel::removeAllChildUI()
@@ -233,8 +243,7 @@ void GamePanel::copyPropertiesTo(GameUI* target)
     CCDictElement* element = NULL;
     CCDICT_FOREACH(m_pChildTable, element)
     {
-        GameUI* child = dynamic_cast<GameUI*>(element->getObject());
-        GameUI* copy = child ? dynamic_cast<GameUI*>(child->copy()) : NULL;
+        GameUI* copy = copyOfWidget(widgetOf(element));
         if (copy)
         {
             panel->GamePanel::addChildUI(element->getStrKey(), copy);

@@ -7,6 +7,7 @@
 #include "ui/UIParent.h"
 
 namespace cocos2d {
+class CCDictElement;
 class CCDictionary;
 }
 
@@ -48,6 +49,12 @@ public:
 protected:
     // The name table, in insertion order (made on first use).
     cocos2d::CCDictionary* childTable();
+    // The widget of an entry of the name table. Every way into the table takes a widget, so
+    // the entry is one without the search a cast makes through a widget's several bases.
+    static GameUI* widgetOf(cocos2d::CCDictElement* element);
+    // A copy of a named child (one reference for the caller): a widget's copy is a widget of
+    // its class, or null (GameUI::copyWithZone).
+    static GameUI* copyOfWidget(GameUI* child);
     // The child of one element of "childs" (its parent UI this panel) and its name; null when
     // either is missing.
     GameUI* buildDescribedChild(const Json::Value& element, std::string* name);

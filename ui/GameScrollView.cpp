@@ -42,38 +42,25 @@ GameScrollView* GameScrollView::create(const CCSize& size, CCNode* container, Ga
     return view;
 }
 
-// The patches of a bar: the batch node among its children.
-static CCSpriteBatchNode* patchesOf(CCScale9Sprite* bar)
-{
-    CCObject* child = NULL;
-    CCARRAY_FOREACH(bar->getChildren(), child)
-    {
-        if (CCSpriteBatchNode* patches = dynamic_cast<CCSpriteBatchNode*>(child))
-        {
-            return patches;
-        }
-    }
-    return NULL;
-}
-
 // A bar of the same picture as the other bar, as creating it from the picture's file makes it.
+// The bar and its patches are owned from the start: the autorelease pool need not hear of them.
 static CCScale9Sprite* barLike(CCScale9Sprite* bar)
 {
-    CCSpriteBatchNode* patches = bar ? patchesOf(bar) : NULL;
-    CCSpriteBatchNode* copy =
-        patches ? CCSpriteBatchNode::createWithTexture(patches->getTexture(), kBarPatchCount)
-                : NULL;
-    if (!copy)
+    CCSpriteBatchNode* patches = bar ? bar->getBatchNode() : NULL;
+    CCSpriteBatchNode* copy = patches ? new CCSpriteBatchNode() : NULL;
+    if (!copy || !copy->initWithTexture(patches->getTexture(), kBarPatchCount))
     {
+        CC_SAFE_RELEASE(copy);
         return NULL;
     }
     CCScale9Sprite* sameBar = new CCScale9Sprite();
-    if (!sameBar->initWithBatchNode(copy, CCRectZero, CCRectZero))
+    const bool made = sameBar->initWithBatchNode(copy, CCRectZero, CCRectZero, bar);
+    copy->release();
+    if (!made)
     {
-        delete sameBar;
+        sameBar->release();
         return NULL;
     }
-    sameBar->autorelease();
     return sameBar;
 }
 
@@ -92,15 +79,19 @@ bool GameScrollView::init(const CCSize& size, CCNode* container, GameScrollView*
     {
         m_pTrack = CCScale9Sprite::create(UISettings::kScrollTrackImage);
         m_pThumb = CCScale9Sprite::create(UISettings::kScrollThumbImage);
+        CC_SAFE_RETAIN(m_pTrack);
+        CC_SAFE_RETAIN(m_pThumb);
     }
     if (m_pTrack && m_pThumb)
     {
         m_pTrack->addChild(m_pThumb);
         addChild(m_pTrack);
     }
-    else
+    // the view holds the bars as its node children (or scrolls without a bar)
+    CC_SAFE_RELEASE(m_pTrack);
+    CC_SAFE_RELEASE(m_pThumb);
+    if (!m_pTrack || !m_pThumb)
     {
-        // the view scrolls without a bar
         m_pTrack = NULL;
         m_pThumb = NULL;
     }

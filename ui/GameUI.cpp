@@ -91,9 +91,18 @@ const CopiedClass kCopiedClasses[] = {
 // Almost every widget is of a listed class itself: its own type finds it without trying the
 // casts of every class before it. No listed class derives from one listed before it, so both
 // ways find the same row.
+// Within one program a class has one type object, so the first look compares addresses only;
+// comparing types compares their names, which a class may have twice across libraries.
 const CopiedClass* copiedClassOf(GameUI* ui)
 {
     const std::type_info& type = typeid(*ui);
+    for (const CopiedClass& copied : kCopiedClasses)
+    {
+        if (&copied.type == &type)
+        {
+            return &copied;
+        }
+    }
     for (const CopiedClass& copied : kCopiedClasses)
     {
         if (copied.type == type)

@@ -190,7 +190,7 @@ CCObject* UISkin::NinePatchDrawer::copyWithZone(CCZone* zone)
     {
         CC_SAFE_RELEASE_NULL(batch);
     }
-    copy->initWithBatchNode(batch, m_spriteRect, m_capInsets);
+    copy->initWithBatchNode(batch, m_spriteRect, m_capInsets, this);
     CC_SAFE_RELEASE(batch);
     // the description's drawers sit by their lower left corner, not by the nine-patch's centre
     copy->setAnchorPoint(getAnchorPoint());

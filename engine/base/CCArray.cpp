@@ -6,6 +6,7 @@
 #include "CCString.h"
 
 #include <stdarg.h>
+#include <stddef.h>
 #include <stdlib.h>
 
 #if __has_include("CCFileUtils.h")
@@ -29,6 +30,17 @@ CCArray::CCArray(unsigned int capacity)
 
 CCArray::~CCArray()
 {
+    releaseStore();
+}
+
+void CCArray::releaseStore()
+{
+    if (data == &m_inlineStore.header)
+    {
+        ccArrayClearInPlace(data);
+        data = NULL;
+        return;
+    }
     ccArrayFree(data);
 }
 
@@ -146,11 +158,20 @@ bool CCArray::initWithObjects(CCObject* pObject, ...)
 
 bool CCArray::initWithCapacity(unsigned int capacity)
 {
-    if (data)
+    static_assert(offsetof(InlineStore, slots) == sizeof(ccArray),
+                  "the inline slots follow the store as ccArrayNew's do");
+    releaseStore();
+    if (capacity == 0)
     {
-        ccArrayFree(data);
+        capacity = 1;
     }
-    data = ccArrayNew(capacity);
+    if (capacity > kInlineCapacity)
+    {
+        data = ccArrayNew(capacity);
+        return true;
+    }
+    data = &m_inlineStore.header;
+    ccArrayInitInPlace(data, capacity);
     return true;
 }
 

@@ -112,6 +112,21 @@ public:
     ccArray* data;
     CCArray();
     CCArray(unsigned int capacity);
+
+private:
+    // Arrays of up to this many objects keep their store in the array itself.
+    static const unsigned int kInlineCapacity = 9;
+    // The store of a small array and its slots, laid out as ccArrayNew lays out a store of its
+    // own: most arrays (a node's children, a nine-patch's patches) then take one allocation.
+    struct InlineStore
+    {
+        ccArray header;
+        CCObject* slots[kInlineCapacity];
+    };
+
+    void releaseStore();
+
+    InlineStore m_inlineStore;
 };
 
 /** What the containers' copies hold: a copy of a value object (string, geometry,

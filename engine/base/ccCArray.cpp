@@ -5,17 +5,57 @@
 
 NS_CC_BEGIN
 
+static CCObject** firstSlots(ccArray* arr)
+{
+    return (CCObject**)(arr + 1);
+}
+
+// The slots as a block of their own, for realloc: the first slots cannot grow in place.
+static void resizeSlots(ccArray* arr, unsigned int capacity)
+{
+    if (arr->arr != firstSlots(arr))
+    {
+        arr->arr = (CCObject**)realloc(arr->arr, capacity * sizeof(CCObject*));
+        return;
+    }
+    CCObject** slots = (CCObject**)malloc(capacity * sizeof(CCObject*));
+    if (slots)
+    {
+        memcpy(slots, arr->arr, arr->num * sizeof(CCObject*));
+    }
+    arr->arr = slots;
+}
+
 ccArray* ccArrayNew(unsigned int capacity)
 {
     if (capacity == 0)
     {
         capacity = 1;
     }
-    ccArray* arr = (ccArray*)malloc(sizeof(ccArray));
-    arr->num = 0;
-    arr->arr = (CCObject**)calloc(capacity, sizeof(CCObject*));
-    arr->max = capacity;
+    // The first slots live in the same block as the array, one allocation for both: most
+    // arrays (a node's children) never outgrow them.
+    ccArray* arr = (ccArray*)malloc(sizeof(ccArray) + capacity * sizeof(CCObject*));
+    ccArrayInitInPlace(arr, capacity);
     return arr;
+}
+
+void ccArrayInitInPlace(ccArray* arr, unsigned int capacity)
+{
+    arr->num = 0;
+    arr->arr = firstSlots(arr);
+    arr->max = capacity;
+    memset(arr->arr, 0, capacity * sizeof(CCObject*));
+}
+
+void ccArrayClearInPlace(ccArray* arr)
+{
+    ccArrayRemoveAllObjects(arr);
+    if (arr->arr != firstSlots(arr))
+    {
+        free(arr->arr);
+    }
+    arr->arr = firstSlots(arr);
+    arr->max = 0;
 }
 
 void ccArrayFree(ccArray*& arr)
@@ -24,8 +64,7 @@ void ccArrayFree(ccArray*& arr)
     {
         return;
     }
-    ccArrayRemoveAllObjects(arr);
-    free(arr->arr);
+    ccArrayClearInPlace(arr);
     free(arr);
     arr = NULL;
 }
@@ -33,9 +72,8 @@ void ccArrayFree(ccArray*& arr)
 void ccArrayDoubleCapacity(ccArray* arr)
 {
     arr->max *= 2;
-    CCObject** newArr = (CCObject**)realloc(arr->arr, arr->max * sizeof(CCObject*));
-    CCAssert(newArr != 0, "ccArrayDoubleCapacity failed. Not enough memory");
-    arr->arr = newArr;
+    resizeSlots(arr, arr->max);
+    CCAssert(arr->arr != 0, "ccArrayDoubleCapacity failed. Not enough memory");
 }
 
 void ccArrayEnsureExtraCapacity(ccArray* arr, unsigned int extra)
@@ -52,7 +90,11 @@ void ccArrayShrink(ccArray* arr)
     if (arr->max > newSize)
     {
         arr->max = newSize;
-        arr->arr = (CCObject**)realloc(arr->arr, newSize * sizeof(CCObject*));
+        // slots in the array's own block stay where they are: they free nothing apart
+        if (arr->arr != firstSlots(arr))
+        {
+            arr->arr = (CCObject**)realloc(arr->arr, newSize * sizeof(CCObject*));
+        }
     }
 }
 

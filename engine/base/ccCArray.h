@@ -16,6 +16,12 @@ typedef struct _ccArray
 } ccArray;
 
 ccArray* ccArrayNew(unsigned int capacity);
+/** An empty array of the capacity in memory the caller owns, whose first slots (capacity of
+ *  them) follow the array there, as they follow one made by ccArrayNew. */
+void ccArrayInitInPlace(ccArray* arr, unsigned int capacity);
+/** Releases every object and frees the slots that grew apart; the array's own memory stays
+ *  with its owner. */
+void ccArrayClearInPlace(ccArray* arr);
 /** Releases every object and frees the array. */
 void ccArrayFree(ccArray*& arr);
 void ccArrayDoubleCapacity(ccArray* arr);

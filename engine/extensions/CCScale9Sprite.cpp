@@ -98,6 +98,16 @@ bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect
     return true;
 }
 
+bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, CCRect capInsets,
+                                       CCScale9Sprite* model)
+{
+    if (batchnode && !cutPatches(batchnode, rect, false, capInsets, model))
+        return false;
+    setAnchorPoint(ccp(0.5f, 0.5f));
+    m_positionsAreDirty = true;
+    return true;
+}
+
 CCSprite* CCScale9Sprite::getPatch(int row, int column) const
 {
     CCSprite* const patches[3][3] = {
@@ -112,6 +122,26 @@ CCSprite* CCScale9Sprite::getPatch(int row, int column) const
 
 bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated,
                                          CCRect capInsets)
+{
+    return cutPatches(batchnode, rect, rotated, capInsets, NULL);
+}
+
+// A patch of the texture's piece, taking the texture coordinates of the model's patch when that
+// shows the same piece.
+static void initPatch(CCSprite* patch, CCTexture2D* texture, const CCRect& piece, bool rotated,
+                      CCSprite* modelPatch)
+{
+    if (modelPatch && modelPatch->getTexture() == texture &&
+        modelPatch->getTextureRect().equals(piece) && modelPatch->isTextureRectRotated() == rotated)
+    {
+        patch->initWithTextureRectOf(modelPatch);
+        return;
+    }
+    patch->initWithTexture(texture, piece, rotated);
+}
+
+bool CCScale9Sprite::cutPatches(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated,
+                                CCRect capInsets, CCScale9Sprite* model)
 {
     if (!batchnode || !batchnode->getTexture())
         return false;
@@ -207,7 +237,7 @@ bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect re
                                    columnW[column], rowH[row]);
             }
             CCSprite* sprite = new CCSprite();
-            sprite->initWithTexture(texture, piece, rotated);
+            initPatch(sprite, texture, piece, rotated, model ? model->getPatch(row, column) : NULL);
             m_scale9Image->addChild(sprite, 0, tags[row][column]);
             *grid[row][column] = sprite;
         }

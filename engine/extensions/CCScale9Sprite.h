@@ -60,6 +60,9 @@ protected:
 
     void updateCapInset();
     void updatePositions();
+    // updateWithBatchNode, the patches taking what they can of the model's (which may be null).
+    bool cutPatches(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets,
+                    CCScale9Sprite* model);
 
 public:
     virtual void setContentSize(const CCSize& size);
@@ -70,6 +73,11 @@ public:
     virtual bool initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated,
                                    CCRect capInsets);
     virtual bool initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, CCRect capInsets);
+    /** As the one above, beside a nine-patch of the same texture (a copy beside its original):
+     *  a patch cut from the piece the model's patch shows takes the model's texture
+     *  coordinates instead of working them out again. */
+    virtual bool initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, CCRect capInsets,
+                                   CCScale9Sprite* model);
 
     /** From an image file; rect is the part of the image to use (zero: all of it).
      *  Fails when the image cannot be loaded. */

@@ -211,6 +211,14 @@ void CCTextureAtlas::updateQuad(ccV3F_C4B_T2F_Quad* quad, unsigned int index)
 
 void CCTextureAtlas::insertQuad(ccV3F_C4B_T2F_Quad* quad, unsigned int index)
 {
+    // batch nodes append their sprites one by one: nothing moves, and the room is there
+    if (index == m_uTotalQuads && m_uTotalQuads < m_uCapacity)
+    {
+        m_pQuads[index] = *quad;
+        ++m_uTotalQuads;
+        m_bDirty = true;
+        return;
+    }
     insertQuads(quad, index, 1);
 }
 

@@ -98,8 +98,7 @@ bool CCLabelTTF::initWithString(const char* string, const char* fontName, float 
     {
         return false;
     }
-    setShaderProgram(
-        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
+    setShaderProgram(CCShaderCache::sharedShaderCache()->texturedProgram());
     m_tDimensions = CCSizeMake(dimensions.width, dimensions.height);
     m_hAlignment = hAlignment;
     m_vAlignment = vAlignment;

@@ -173,6 +173,11 @@ CCGLProgram* CCShaderCache::programForKey(const char* key)
     return (CCGLProgram*)m_pPrograms->objectForKey(key);
 }
 
+CCGLProgram* CCShaderCache::texturedProgram()
+{
+    return m_pTexturedProgram ? m_pTexturedProgram : programForKey(kCCShader_PositionTextureColor);
+}
+
 void CCShaderCache::addProgram(CCGLProgram* program, const char* key)
 {
     if (!program || !key)

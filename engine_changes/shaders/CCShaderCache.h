@@ -50,9 +50,9 @@ public:
 
     // Null when no program has that key.
     CCGLProgram* programForKey(const char* key);
-    // The program under kCCShader_PositionTextureColor without a lookup (null before there is
-    // one): sprites ask for it at every draw.
-    CCGLProgram* texturedProgram() const { return m_pTexturedProgram; }
+    // programForKey(kCCShader_PositionTextureColor), the program every sprite, batch node and
+    // label takes when it is made, without comparing the key.
+    CCGLProgram* texturedProgram();
     // Retains the program; replaces one stored under the same key.
     void addProgram(CCGLProgram* program, const char* key);
 

@@ -165,6 +165,44 @@ bool CCSprite::init(void)
 
 bool CCSprite::initWithTexture(CCTexture2D* pTexture, const CCRect& rect, bool rotated)
 {
+    // without a texture the texture coordinates stay as they are cleared here
+    memset(&m_sQuad, 0, sizeof(m_sQuad));
+    prepareTexture(pTexture);
+    setTextureRect(rect, rotated, rect.size);
+    // Not batched until a batch node adopts it.
+    setBatchNode(NULL);
+    return true;
+}
+
+bool CCSprite::initWithTextureRectOf(CCSprite* other)
+{
+    if (!other->hasOwnTextureCoords() || m_bCutFrame)
+    {
+        return initWithTexture(other->m_pobTexture, other->m_obRect, other->m_bRectRotated);
+    }
+    // every corner's colour, texture coordinates and position are written below: the quad
+    // needs no clearing first
+    prepareTexture(other->m_pobTexture);
+    m_bRectRotated = other->m_bRectRotated;
+    setContentSize(other->m_obRect.size);
+    setVertexRect(other->m_obRect);
+    m_sQuad.bl.texCoords = other->m_sQuad.bl.texCoords;
+    m_sQuad.br.texCoords = other->m_sQuad.br.texCoords;
+    m_sQuad.tl.texCoords = other->m_sQuad.tl.texCoords;
+    m_sQuad.tr.texCoords = other->m_sQuad.tr.texCoords;
+    placeTextureRect();
+    setBatchNode(NULL);
+    return true;
+}
+
+bool CCSprite::hasOwnTextureCoords()
+{
+    CCTexture2D* coordsTexture = m_pobBatchNode ? m_pobTextureAtlas->getTexture() : m_pobTexture;
+    return m_pobTexture && coordsTexture == m_pobTexture && !m_bFlipX && !m_bFlipY && !m_bCutFrame;
+}
+
+void CCSprite::prepareTexture(CCTexture2D* pTexture)
+{
     m_pobBatchNode = NULL;
     m_bRecursiveDirty = false;
     setDirty(false);
@@ -181,17 +219,11 @@ bool CCSprite::initWithTexture(CCTexture2D* pTexture, const CCRect& rect, bool r
     m_obOffsetPosition = CCPointZero;
     m_bHasChildren = false;
 
-    memset(&m_sQuad, 0, sizeof(m_sQuad));
     ccColor4B white = {255, 255, 255, 255};
     setQuadColors(m_sQuad, white);
 
-    setShaderProgram(
-        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
+    setShaderProgram(CCShaderCache::sharedShaderCache()->texturedProgram());
     setTexture(pTexture);
-    setTextureRect(rect, rotated, rect.size);
-    // Not batched until a batch node adopts it.
-    setBatchNode(NULL);
-    return true;
 }
 
 bool CCSprite::initWithTexture(CCTexture2D* pTexture, const CCRect& rect)
@@ -262,7 +294,11 @@ void CCSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSize& un
     setContentSize(untrimmedSize);
     setVertexRect(rect);
     setTextureCoords(rect);
+    placeTextureRect();
+}
 
+void CCSprite::placeTextureRect()
+{
     CCPoint relativeOffset = m_obUnflippedOffsetPositionFromCenter;
     if (m_bFlipX)
     {

@@ -45,6 +45,12 @@ public:
     virtual bool initWithTexture(CCTexture2D* pTexture, const CCRect& rect);
     // rect in points; rotated: the rectangle is stored turned by 90 degrees clockwise.
     virtual bool initWithTexture(CCTexture2D* pTexture, const CCRect& rect, bool rotated);
+    // As initWithTexture with the other sprite's texture, rectangle and rotation, taking the
+    // texture coordinates the other worked out for them instead of working them out again
+    // (they are worked out when the other shows its rectangle flipped or cut). The other's
+    // coordinates must be those of its texture: a nine-patch's patches, whose texture never
+    // changes, always are.
+    virtual bool initWithTextureRectOf(CCSprite* other);
     virtual bool initWithSpriteFrame(CCSpriteFrame* pSpriteFrame);
     virtual bool initWithSpriteFrameName(const char* pszSpriteFrameName);
     virtual bool initWithFile(const char* pszFilename);
@@ -123,6 +129,8 @@ public:
     inline virtual void setDirty(bool bDirty) { m_bDirty = bDirty; }
 
     inline ccV3F_C4B_T2F_Quad getQuad(void) { return m_sQuad; }
+    // The quad itself, for the batch node to copy into its atlas.
+    inline ccV3F_C4B_T2F_Quad* quadAddress(void) { return &m_sQuad; }
     inline bool isTextureRectRotated(void) { return m_bRectRotated; }
     inline unsigned int getAtlasIndex(void) { return m_uAtlasIndex; }
     inline void setAtlasIndex(unsigned int uAtlasIndex) { m_uAtlasIndex = uAtlasIndex; }
@@ -155,6 +163,12 @@ public:
 protected:
     void updateColor(void);
     virtual void setTextureCoords(CCRect rect);
+    // Everything initWithTexture sets before the texture rectangle, the quad's clearing apart.
+    void prepareTexture(CCTexture2D* pTexture);
+    // The offset of the texture rectangle in the content and, unbatched, the quad's corners.
+    void placeTextureRect();
+    // The texture coordinates are the texture's own for the rectangle, unflipped and uncut.
+    bool hasOwnTextureCoords();
     virtual void updateBlendFunc(void);
     virtual void setReorderChildDirtyRecursively(void);
     virtual void setDirtyIfBatched();

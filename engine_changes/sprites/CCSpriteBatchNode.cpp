@@ -77,8 +77,7 @@ bool CCSpriteBatchNode::initWithTexture(CCTexture2D* tex, unsigned int capacity)
     CC_SAFE_RELEASE(m_pobDescendants);
     m_pobDescendants = new CCArray(capacity);
 
-    setShaderProgram(
-        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
+    setShaderProgram(CCShaderCache::sharedShaderCache()->texturedProgram());
     return true;
 }
 
@@ -434,8 +433,7 @@ void CCSpriteBatchNode::appendChild(CCSprite* sprite)
     m_pobDescendants->addObject(sprite);
     unsigned int index = m_pobDescendants->count() - 1;
     sprite->setAtlasIndex(index);
-    ccV3F_C4B_T2F_Quad quad = sprite->getQuad();
-    m_pobTextureAtlas->insertQuad(&quad, index);
+    m_pobTextureAtlas->insertQuad(sprite->quadAddress(), index);
 
     CCObject* object = NULL;
     CCARRAY_FOREACH(sprite->getChildren(), object)

@@ -59,6 +59,62 @@ TEST_F(Containers, ArrayRetainsWhatItHolds)
     EXPECT_EQ(deaths, 1);
 }
 
+// Small arrays keep their objects in the array's own memory and move them out when they grow;
+// either way they hold the same objects, in order, and let each go once.
+TEST_F(Containers, ArraysGrowAndShrinkOutOfTheirOwnStore)
+{
+    for (unsigned int capacity : {1u, 4u, 9u, 10u, 32u})
+    {
+        CCArray* array = new CCArray(capacity);
+        EXPECT_EQ(array->capacity(), capacity);
+        std::vector<Tracked*> held;
+        for (int i = 0; i < 40; ++i)
+        {
+            Tracked* object = new Tracked(&deaths);
+            array->addObject(object);
+            object->release();
+            held.push_back(object);
+            if (i == 2)
+            {
+                // shrunk to its three objects, then grown again
+                array->reduceMemoryFootprint();
+                EXPECT_EQ(array->capacity(), 3u);
+            }
+        }
+        ASSERT_EQ(array->count(), 40u);
+        for (unsigned int i = 0; i < held.size(); ++i)
+        {
+            EXPECT_EQ(array->objectAtIndex(i), held[i]) << capacity << " " << i;
+        }
+        held[0]->retain();
+        array->removeObjectAtIndex(0);
+        array->insertObject(held[0], 20);
+        held[0]->release();
+        EXPECT_EQ(array->objectAtIndex(20), held[0]);
+        EXPECT_EQ(array->objectAtIndex(0), held[1]);
+        EXPECT_EQ(deaths, 0);
+        array->release();
+        EXPECT_EQ(deaths, 40) << capacity;
+        deaths = 0;
+    }
+}
+
+TEST_F(Containers, AnArrayInitialisedAgainLetsItsObjectsGo)
+{
+    CCArray* array = new CCArray(2);
+    for (int i = 0; i < 12; ++i)
+    {
+        Tracked* object = new Tracked(&deaths);
+        array->addObject(object);
+        object->release();
+    }
+    array->initWithCapacity(3);
+    EXPECT_EQ(deaths, 12);
+    EXPECT_EQ(array->count(), 0u);
+    EXPECT_EQ(array->capacity(), 3u);
+    array->release();
+}
+
 TEST_F(Containers, ArrayEditing)
 {
     CCArray* array = CCArray::create(CCString::create("a"), CCString::create("b"), NULL);

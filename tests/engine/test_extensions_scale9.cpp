@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "cocos2d.h"
@@ -281,3 +282,71 @@ TEST_F(Scale9Test, ACopyBuiltFromTheSourcesTextureRectAndInsetsCutsTheSamePatche
 }
 
 } // namespace
+
+namespace {
+
+CCScale9Sprite* cutBeside(CCScale9Sprite* model, const CCRect& capInsets)
+{
+    CCTexture2D* texture = model->getBatchNode()->getTexture();
+    CCScale9Sprite* sprite = new CCScale9Sprite();
+    sprite->autorelease();
+    const bool made = sprite->initWithBatchNode(CCSpriteBatchNode::createWithTexture(texture, 9),
+                                                CCRectZero, capInsets, model);
+    return made ? sprite : NULL;
+}
+
+// Each patch of the two shows the same piece the same way: rectangle, size, offset and the
+// quad the batch node draws (corners, colours, texture coordinates) to the bit.
+::testing::AssertionResult samePatches(CCScale9Sprite* a, CCScale9Sprite* b)
+{
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
+            CCSprite* p = a->getPatch(row, column);
+            CCSprite* q = b->getPatch(row, column);
+            const ccV3F_C4B_T2F_Quad quadP = p->getQuad(), quadQ = q->getQuad();
+            if (!p->getTextureRect().equals(q->getTextureRect()) ||
+                !p->getContentSize().equals(q->getContentSize()) ||
+                !p->getOffsetPosition().equals(q->getOffsetPosition()) ||
+                p->isTextureRectRotated() != q->isTextureRectRotated() ||
+                p->getTag() != q->getTag() || p->getAtlasIndex() != q->getAtlasIndex() ||
+                memcmp(&quadP, &quadQ, sizeof(quadP)) != 0)
+            {
+                return ::testing::AssertionFailure() << "patch " << row << "," << column;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+TEST_F(Scale9Test, ANinePatchCutBesideAModelIsTheOneCutAlone)
+{
+    const CCRect insets = CCRectMake(5, 6, 10, 12);
+    CCScale9Sprite* model = CCScale9Sprite::create(kImage.c_str(), CCRectZero, insets);
+    ASSERT_NE(model, nullptr);
+    CCScale9Sprite* alone = CCScale9Sprite::create(kImage.c_str(), CCRectZero, insets);
+    CCScale9Sprite* beside = cutBeside(model, insets);
+    ASSERT_NE(beside, nullptr);
+    EXPECT_TRUE(samePatches(beside, alone));
+    EXPECT_TRUE(beside->getCapInsets().equals(insets));
+    EXPECT_TRUE(beside->getOriginalSize().equals(alone->getOriginalSize()));
+    EXPECT_NE(beside->getPatch(1, 1), model->getPatch(1, 1)) << "patches of its own";
+}
+
+TEST_F(Scale9Test, PatchesOfOtherPiecesOrShownOtherwiseAreWorkedOutAgain)
+{
+    CCScale9Sprite* model = CCScale9Sprite::create(kImage.c_str());
+    ASSERT_NE(model, nullptr);
+    // other insets: only some pieces are the model's
+    const CCRect insets = CCRectMake(10, 10, 5, 10);
+    CCScale9Sprite* alone = CCScale9Sprite::create(kImage.c_str(), CCRectZero, insets);
+    EXPECT_TRUE(samePatches(cutBeside(model, insets), alone));
+    // a flipped or cut patch shows other texture coordinates than its piece's own
+    model->getPatch(0, 0)->setFlipX(true);
+    model->getPatch(1, 1)->setCutFrame(true);
+    CCScale9Sprite* plain = CCScale9Sprite::create(kImage.c_str());
+    EXPECT_TRUE(samePatches(cutBeside(model, CCRectZero), plain));
+}
