@@ -312,18 +312,16 @@ void SightShadows::rememberWedge(bool alongX, double reach, const Arc& arc) cons
     m_wedge.highEnd = arc.highEnd;
 }
 
-bool SightShadows::hidesApart(const CCPoint& to) const
+bool SightShadows::hidesApart(const CCPoint& to, const Offset& offset) const
 {
     if (!m_bKnown)
     {
         return false;
     }
     // as in wedgeHides, whose wedge has not held the point
-    const float dx = to.x - m_fromX;
-    const float dy = to.y - m_fromY;
-    const int absDx = std::abs(static_cast<int>(dx));
-    const int absDy = std::abs(static_cast<int>(dy));
-    if (absDx == 0 || absDy == 0)
+    const float dx = offset.dx;
+    const float dy = offset.dy;
+    if (offset.absDx == 0 || offset.absDy == 0)
     {
         return m_rays.hides(to);
     }
@@ -332,8 +330,8 @@ bool SightShadows::hidesApart(const CCPoint& to) const
     {
         return true;
     }
-    const double length = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
-    const bool alongX = absDx > absDy;
+    const double length = offset.length;
+    const bool alongX = offset.absDx > offset.absDy;
     double angle = -1;
     for (const Band& band : m_bands)
     {

@@ -35,7 +35,7 @@ public:
     void forget();
 
     // True only when isBlockBetween(from, to) is true.
-    bool hides(const cocos2d::CCPoint& to) const { return wedgeHides(to) || hidesApart(to); }
+    bool hides(const cocos2d::CCPoint& to) const;
     // True only when isBlockBetween(from, to) is true for every point to of the box.
     bool hidesBox(float left, float bottom, float right, float top) const;
     // A blocked cell (column, row from the top) that a test from the point found.
@@ -77,10 +77,21 @@ private:
     static const Arc* holds(const std::vector<Arc>& arcs, double angle, size_t& last);
     void rememberWedge(bool alongX, double reach, const Arc& arc) const;
     bool wedgeHolds(bool alongX, double dx, double dy, double length) const;
+    // A point's differences from the one the shadows are seen from, as the sight test takes
+    // them, worked out once for both ways of settling it.
+    struct Offset
+    {
+        float dx;
+        float dy;
+        int absDx;
+        int absDy;
+        double length; // squared
+    };
+    Offset offsetTo(const cocos2d::CCPoint& to) const;
     // Most points lie behind the arc that hid the one before: they are settled inline, the
     // others by the rays and the bands.
-    bool wedgeHides(const cocos2d::CCPoint& to) const;
-    bool hidesApart(const cocos2d::CCPoint& to) const;
+    bool wedgeHides(const Offset& offset) const;
+    bool hidesApart(const cocos2d::CCPoint& to, const Offset& offset) const;
 
     // The cells up to one distance (in columns or rows) from the point's cell, with the
     // square of the distance beyond which their hidden directions hold: their farthest side.
@@ -131,24 +142,33 @@ inline bool SightShadows::wedgeHolds(bool alongX, double dx, double dy, double l
            w.lowEnd.dx * dy - w.lowEnd.dy * dx >= 0 && dx * w.highEnd.dy - dy * w.highEnd.dx >= 0;
 }
 
+inline SightShadows::Offset SightShadows::offsetTo(const cocos2d::CCPoint& to) const
+{
+    Offset offset;
+    offset.dx = to.x - m_fromX;
+    offset.dy = to.y - m_fromY;
+    offset.absDx = std::abs(static_cast<int>(offset.dx));
+    offset.absDy = std::abs(static_cast<int>(offset.dy));
+    offset.length =
+        static_cast<double>(offset.dx) * offset.dx + static_cast<double>(offset.dy) * offset.dy;
+    return offset;
+}
+
 // The test's own differences: a walk with one of them under a pixel keeps that coordinate at
 // the point's, off the line the shadows assume, and only the rays may hide it.
-inline bool SightShadows::wedgeHides(const cocos2d::CCPoint& to) const
+inline bool SightShadows::wedgeHides(const Offset& offset) const
 {
-    if (!m_wedge.known)
+    if (!m_wedge.known || offset.absDx == 0 || offset.absDy == 0)
     {
         return false;
     }
-    const float dx = to.x - m_fromX;
-    const float dy = to.y - m_fromY;
-    const int absDx = std::abs(static_cast<int>(dx));
-    const int absDy = std::abs(static_cast<int>(dy));
-    if (absDx == 0 || absDy == 0)
-    {
-        return false;
-    }
-    const double length = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
-    return wedgeHolds(absDx > absDy, dx, dy, length);
+    return wedgeHolds(offset.absDx > offset.absDy, offset.dx, offset.dy, offset.length);
+}
+
+inline bool SightShadows::hides(const cocos2d::CCPoint& to) const
+{
+    const Offset offset = offsetTo(to);
+    return wedgeHides(offset) || hidesApart(to, offset);
 }
 
 } // namespace QZRM
