@@ -5,9 +5,11 @@
 // difference in frames, so start-up drops out; each run's time is the median of RUNS runs,
 // the two programs taking turns. The last frames of both are compared pixel by pixel.
 //
-// Needs a display: run it as  xvfb-run -a -s "-screen 0 1136x640x24" window_bench [RUNS]
+// Needs a display: run it as  xvfb-run -a -s "-screen 0 1136x640x24" window_bench [RUNS [WORD...]]
+// Given words (a mode or a sprite count, "unbatched 10000"), only the cases matching them all run.
 // Without `love` on the PATH it says so and skips.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -155,6 +157,18 @@ struct Side
     std::vector<double> shortCpu, longCpu;
 };
 
+bool caseMatches(const Case& c, const std::vector<std::string>& words)
+{
+    for (const std::string& word : words)
+    {
+        if (word != c.mode && word != std::to_string(c.sprites))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<std::string> withFrames(const Side& side, int frames, const std::string& pixels)
 {
     std::vector<std::string> command(side.command);
@@ -179,9 +193,10 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::atoi(argv[1]) : 3;
     if (runs <= 0)
     {
-        std::fprintf(stderr, "usage: window_bench [RUNS]\n");
+        std::fprintf(stderr, "usage: window_bench [RUNS [WORD...]]\n");
         return 2;
     }
+    const std::vector<std::string> words(argv + std::min(argc, 2), argv + argc);
     if (!onPath("love"))
     {
         std::printf("window_bench: skipped: LÖVE (`love`) is not installed\n");
@@ -211,6 +226,10 @@ int main(int argc, char** argv)
         if (!ok)
         {
             break;
+        }
+        if (!caseMatches(c, words))
+        {
+            continue;
         }
         const std::string count = std::to_string(c.sprites);
         Side engine{{WINDOW_SPRITES_PATH, c.mode, count, picture}};

@@ -81,11 +81,14 @@ void CCShaderCache::purgeSharedShaderCache()
 CCShaderCache::CCShaderCache()
     : m_pPrograms(NULL)
     , m_pTexturedProgram(NULL)
+    , m_pPlainTexturedProgram(NULL)
+    , m_bPlainProgramUnderItsKey(false)
 {}
 
 CCShaderCache::~CCShaderCache()
 {
     CC_SAFE_RELEASE(m_pPrograms);
+    CC_SAFE_RELEASE(m_pPlainTexturedProgram);
 }
 
 bool CCShaderCache::init()
@@ -102,6 +105,13 @@ void CCShaderCache::loadDefaultShaders()
         CCGLProgram* program = new CCGLProgram();
         loadDefaultShader(program, type);
         keepProgram(program, kDefaultShaders[type].key);
+        if (type == kCCShaderType_PositionTexture)
+        {
+            CC_SAFE_RELEASE(m_pPlainTexturedProgram);
+            m_pPlainTexturedProgram = program;
+            m_pPlainTexturedProgram->retain();
+            m_bPlainProgramUnderItsKey = true;
+        }
         program->release();
     }
 }
@@ -178,11 +188,21 @@ CCGLProgram* CCShaderCache::texturedProgram()
     return m_pTexturedProgram ? m_pTexturedProgram : programForKey(kCCShader_PositionTextureColor);
 }
 
+CCGLProgram* CCShaderCache::plainTexturedProgram()
+{
+    return m_bPlainProgramUnderItsKey ? m_pPlainTexturedProgram : NULL;
+}
+
 void CCShaderCache::addProgram(CCGLProgram* program, const char* key)
 {
     if (!program || !key)
     {
         return;
+    }
+    // a program of the game's own under the key is not known to give the texel alone
+    if (strcmp(key, kCCShader_PositionTexture) == 0)
+    {
+        m_bPlainProgramUnderItsKey = program == m_pPlainTexturedProgram;
     }
     keepProgram(program, key);
 }

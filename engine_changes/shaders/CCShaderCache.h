@@ -53,6 +53,10 @@ public:
     // programForKey(kCCShader_PositionTextureColor), the program every sprite, batch node and
     // label takes when it is made, without comparing the key.
     CCGLProgram* texturedProgram();
+    // The default program of kCCShader_PositionTexture, the texel alone: what the textured
+    // program gives for vertex colours of opaque white. Null once the game stores a program of
+    // its own under that key (until it stores this one there again).
+    CCGLProgram* plainTexturedProgram();
     // Retains the program; replaces one stored under the same key.
     void addProgram(CCGLProgram* program, const char* key);
 
@@ -68,6 +72,10 @@ private:
     // at hand, it saves a dictionary lookup each time. Lookups change nothing, so they may
     // run on any thread, as before.
     CCGLProgram* m_pTexturedProgram;
+    // Unbatched white sprites ask for it at every draw. Retained, so that the game's storing
+    // it again under its key is told from storing a program of its own.
+    CCGLProgram* m_pPlainTexturedProgram;
+    bool m_bPlainProgramUnderItsKey;
 };
 
 NS_CC_END

@@ -482,11 +482,16 @@ void CCSprite::draw(void)
         // Drawn by the batch node.
         return;
     }
-    CC_NODE_DRAW_SETUP();
+    ccGLEnable(m_eGLServerState);
+    CCGLProgram* program = drawingProgram(getShaderProgram(), &m_sQuad, 1);
+    program->use();
+    program->setUniformForModelViewProjectionMatrix();
     ccGLBlendFuncForSource(m_sBlendFunc.src, m_sBlendFunc.dst,
                            drawsOpaque(m_pobTexture, getShaderProgram(), &m_sQuad, 1));
     ccGLBindTexture2D(m_pobTexture ? m_pobTexture->getName() : 0);
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
+    const bool colored = program != CCShaderCache::sharedShaderCache()->plainTexturedProgram();
+    ccGLEnableVertexAttribs(colored ? kCCVertexAttribFlag_PosColorTex
+                                    : kCCVertexAttribFlag_Position | kCCVertexAttribFlag_TexCoords);
 
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     const GLsizei stride = sizeof(m_sQuad.bl);
@@ -495,8 +500,11 @@ void CCSprite::draw(void)
                           base + offsetof(ccV3F_C4B_T2F, vertices));
     glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
                           base + offsetof(ccV3F_C4B_T2F, texCoords));
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, colors));
+    if (colored)
+    {
+        glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              base + offsetof(ccV3F_C4B_T2F, colors));
+    }
     // tl, bl, tr, br: one strip.
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     CC_INCREMENT_GL_DRAWS(1);
@@ -525,6 +533,33 @@ bool CCSprite::drawsOpaque(CCTexture2D* pTexture, CCGLProgram* pProgram,
         }
     }
     return true;
+}
+
+static bool opaqueWhite(const ccV3F_C4B_T2F& vertex)
+{
+    const ccColor4B& c = vertex.colors;
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
+CCGLProgram* CCSprite::drawingProgram(CCGLProgram* pProgram, const ccV3F_C4B_T2F_Quad* pQuads,
+                                      unsigned int uCount)
+{
+    CCShaderCache* cache = CCShaderCache::sharedShaderCache();
+    CCGLProgram* plain = cache->plainTexturedProgram();
+    if (!plain || pProgram != cache->texturedProgram())
+    {
+        return pProgram;
+    }
+    for (unsigned int i = 0; i < uCount; ++i)
+    {
+        const ccV3F_C4B_T2F_Quad& quad = pQuads[i];
+        if (!opaqueWhite(quad.bl) || !opaqueWhite(quad.br) || !opaqueWhite(quad.tl) ||
+            !opaqueWhite(quad.tr))
+        {
+            return pProgram;
+        }
+    }
+    return plain;
 }
 
 void CCSprite::addChild(CCNode* pChild)

@@ -149,6 +149,11 @@ public:
     // opaque vertex colours do (ccGLBlendFuncForSource then draws them without blending).
     static bool drawsOpaque(CCTexture2D* pTexture, CCGLProgram* pProgram,
                             const ccV3F_C4B_T2F_Quad* pQuads, unsigned int uCount);
+    // The program the quads are drawn through: the given one or, when that is the default
+    // textured program and every vertex colour is opaque white, the plain textured program,
+    // whose texel alone is the same product by one with less work for the rasterizer.
+    static CCGLProgram* drawingProgram(CCGLProgram* pProgram, const ccV3F_C4B_T2F_Quad* pQuads,
+                                       unsigned int uCount);
 
     bool isFlipX(void);
     void setFlipX(bool bFlipX);

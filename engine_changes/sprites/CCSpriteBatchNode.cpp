@@ -296,12 +296,16 @@ void CCSpriteBatchNode::draw(void)
     {
         return;
     }
-    CC_NODE_DRAW_SETUP();
+    ccGLEnable(m_eGLServerState);
     arrayMakeObjectsPerformSelector(m_pChildren, updateTransform, CCSprite*);
-    ccGLBlendFuncForSource(m_blendFunc.src, m_blendFunc.dst,
-                           CCSprite::drawsOpaque(m_pobTextureAtlas->getTexture(),
-                                                 getShaderProgram(), m_pobTextureAtlas->getQuads(),
-                                                 m_pobTextureAtlas->getTotalQuads()));
+    const ccV3F_C4B_T2F_Quad* quads = m_pobTextureAtlas->getQuads();
+    const unsigned int count = m_pobTextureAtlas->getTotalQuads();
+    CCGLProgram* program = CCSprite::drawingProgram(getShaderProgram(), quads, count);
+    program->use();
+    program->setUniformForModelViewProjectionMatrix();
+    ccGLBlendFuncForSource(
+        m_blendFunc.src, m_blendFunc.dst,
+        CCSprite::drawsOpaque(m_pobTextureAtlas->getTexture(), getShaderProgram(), quads, count));
     m_pobTextureAtlas->drawQuads();
 }
 
