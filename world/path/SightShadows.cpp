@@ -374,8 +374,8 @@ bool SightShadows::holdsRangeInABand(bool alongX, double low, double high, doubl
     return false;
 }
 
-// The box lies in one quadrant around the point, a pixel off both axes, so its directions run
-// between those of two corners, and the nearest corner gives the least length.
+// A box in one quadrant around the point is settled by its directions; one across the point's
+// column or row is settled in pieces, the strip along the axis by its ray.
 bool SightShadows::hidesBox(float left, float bottom, float right, float top) const
 {
     if (!m_bKnown)
@@ -386,10 +386,44 @@ bool SightShadows::hidesBox(float left, float bottom, float right, float top) co
     const float dxHigh = right - m_fromX;
     const float dyLow = bottom - m_fromY;
     const float dyHigh = top - m_fromY;
-    if (!((dxLow >= 1 || dxHigh <= -1) && (dyLow >= 1 || dyHigh <= -1)))
+    const bool apartX = dxLow >= 1 || dxHigh <= -1;
+    const bool apartY = dyLow >= 1 || dyHigh <= -1;
+    if (apartX && apartY)
+    {
+        return hidesQuadrant(dxLow, dxHigh, dyLow, dyHigh);
+    }
+    if (apartX)
+    {
+        return hidesAcrossAxis(false, dyLow, dyHigh, dxLow, dxHigh);
+    }
+    return apartY && hidesAcrossAxis(true, dxLow, dxHigh, dyLow, dyHigh);
+}
+
+// A point whose difference across the axis is under a pixel has the truncated difference 0,
+// which SightRays settles; the others, a pixel and more to either side, lie in two quadrants.
+// The ray hides all of the strip when it is blocked before the strip's nearest edge.
+bool SightShadows::hidesAcrossAxis(bool alongY, float acrossLow, float acrossHigh, float alongLow,
+                                   float alongHigh) const
+{
+    const float nearEdge = alongLow >= 1 ? alongLow : alongHigh;
+    const CCPoint onRay =
+        alongY ? CCPoint(m_fromX, m_fromY + nearEdge) : CCPoint(m_fromX + nearEdge, m_fromY);
+    if (!m_rays.hides(onRay))
     {
         return false;
     }
+    auto hidesSide = [&](float low, float high) {
+        return alongY ? hidesQuadrant(low, high, alongLow, alongHigh)
+                      : hidesQuadrant(alongLow, alongHigh, low, high);
+    };
+    return (acrossLow > -1 || hidesSide(acrossLow, -1)) &&
+           (acrossHigh < 1 || hidesSide(1, acrossHigh));
+}
+
+// The box's directions run between those of two corners, and the nearest corner gives the
+// least length.
+bool SightShadows::hidesQuadrant(float dxLow, float dxHigh, float dyLow, float dyHigh) const
+{
     const double nearX = std::min(std::fabs(dxLow), std::fabs(dxHigh));
     const double farX = std::max(std::fabs(dxLow), std::fabs(dxHigh));
     const double nearY = std::min(std::fabs(dyLow), std::fabs(dyHigh));
@@ -415,8 +449,23 @@ bool SightShadows::hidesBox(float left, float bottom, float right, float top) co
     const double b = pseudoAngle(other.dx, other.dy);
     const double low = std::min(a, b);
     const double high = std::max(a, b);
-    return (!someAlongX || holdsRangeInABand(true, low, high, length)) &&
-           (!someAlongY || holdsRangeInABand(false, low, high, length));
+    if (!(someAlongX && someAlongY))
+    {
+        return holdsRangeInABand(someAlongX, low, high, length);
+    }
+    // across the diagonal the tests along x take the directions on its x side, those along y
+    // the others and those less than a pixel past it, which lie within two of it at the
+    // box's least |dy|; where the x side is the low side, the directions grow from it
+    const double sx = dxLow >= 1 ? 1 : -1;
+    const double sy = dyLow >= 1 ? 1 : -1;
+    const double diagonal = pseudoAngle(sx, sy);
+    const double pastIt = pseudoAngle(sx * (nearY + 2), sy * nearY);
+    const double xLow = sameSigns ? low : std::max(low, diagonal);
+    const double xHigh = sameSigns ? std::min(high, diagonal) : high;
+    const double yLow = sameSigns ? std::max(low, pastIt) : low;
+    const double yHigh = sameSigns ? high : std::min(high, pastIt);
+    return holdsRangeInABand(true, xLow, std::max(xLow, xHigh), length) &&
+           holdsRangeInABand(false, yLow, std::max(yLow, yHigh), length);
 }
 
 } // namespace QZRM

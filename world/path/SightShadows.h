@@ -113,6 +113,14 @@ private:
     void resetBands();
     static bool holdsRange(const std::vector<Arc>& arcs, double low, double high);
     bool holdsRangeInABand(bool alongX, double low, double high, double length) const;
+    // hidesBox for the points whose differences from the point lie in the ranges, all on one
+    // side of both axes, a pixel off them
+    bool hidesQuadrant(float dxLow, float dxHigh, float dyLow, float dyHigh) const;
+    // hidesBox for a box across the point's column (alongY) or row, a pixel off the other
+    // axis: its points beside the axis are tested straight along it, and only the ray hides
+    // them
+    bool hidesAcrossAxis(bool alongY, float acrossLow, float acrossHigh, float alongLow,
+                         float alongHigh) const;
     static void hideBehindSide(Band& band, std::vector<Arc>& arcs, double dx1, double dy1,
                                double dx2, double dy2);
 
