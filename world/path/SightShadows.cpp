@@ -61,7 +61,10 @@ inline double pseudoAngle(double dx, double dy)
 } // namespace
 
 SightShadows::SightShadows()
-    : m_pCells(NULL)
+    : m_pBits(NULL)
+    , m_bytesPerRow(0)
+    , m_columns(0)
+    , m_rows(0)
     , m_bKnown(false)
     , m_fromX(0)
     , m_fromY(0)
@@ -115,7 +118,10 @@ void SightShadows::lookFrom(PathGrid& grid, const CCPoint& from)
     }
     m_bKnown = true;
     m_rays.lookFrom(grid, from);
-    m_pCells = cells;
+    m_pBits = cells->cellBits();
+    m_bytesPerRow = cells->bytesPerRow();
+    m_columns = cells->columns();
+    m_rows = cells->rows();
     m_cellSize = static_cast<float>(size);
     m_column = static_cast<int>(from.x / m_cellSize);
     m_row = static_cast<int>((m_mapHeight - from.y) / m_cellSize);
@@ -141,9 +147,10 @@ void SightShadows::resetBands()
 // be sound, but the grid's edge is not worth the reads.
 inline bool SightShadows::isCellBlocked(int column, int row) const
 {
-    return column >= 0 && row >= 0 && static_cast<unsigned>(column) < m_pCells->columns() &&
-           static_cast<unsigned>(row) < m_pCells->rows() &&
-           m_pCells->isCellBlocked(static_cast<unsigned>(column), static_cast<unsigned>(row));
+    const unsigned c = static_cast<unsigned>(column);
+    const unsigned r = static_cast<unsigned>(row);
+    return c < m_columns && r < m_rows &&
+           ((m_pBits[static_cast<size_t>(r) * m_bytesPerRow + c / 8] >> (c % 8)) & 1) != 0;
 }
 
 // A segment that walks along x samples every vertical line it crosses; on the cell's left

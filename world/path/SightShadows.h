@@ -19,7 +19,6 @@
 namespace QZRM {
 
 class PathGrid;
-class CellGrid;
 
 class SightShadows
 {
@@ -126,7 +125,12 @@ private:
 
     bool isCellBlocked(int column, int row) const;
 
-    const CellGrid* m_pCells;
+    // the cell bits as CellGrid keeps them, read here straight: the spans ask a dozen cells
+    // for every side
+    const unsigned char* m_pBits;
+    unsigned m_bytesPerRow;
+    unsigned m_columns;
+    unsigned m_rows;
     bool m_bKnown;
     float m_fromX;
     float m_fromY;
