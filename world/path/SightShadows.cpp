@@ -153,6 +153,36 @@ inline bool SightShadows::isCellBlocked(int column, int row) const
            ((m_pBits[static_cast<size_t>(r) * m_bytesPerRow + c / 8] >> (c % 8)) & 1) != 0;
 }
 
+// The blocked cells up to kSpanCells columns and rows from a cell, which its sides' spans take
+// in: bit i of around[j] is the cell kSpanCells columns left of it and kSpanCells rows above it,
+// then i columns right and j rows down. A row of the grid gives them in one read of its bits;
+// at the grid's edge they are asked one by one.
+void SightShadows::readAround(int column, int row, unsigned around[kWindow]) const
+{
+    static_assert(kWindow == 2 * kSpanCells + 1, "the window holds the longest spans");
+    const int left = column - kSpanCells;
+    const bool inside = left >= 0 && static_cast<unsigned>(column + kSpanCells) < m_columns;
+    for (int j = 0; j < kWindow; ++j)
+    {
+        const int r = row - kSpanCells + j;
+        if (inside && r >= 0 && static_cast<unsigned>(r) < m_rows)
+        {
+            const unsigned first = static_cast<unsigned>(left);
+            const unsigned char* bytes =
+                m_pBits + static_cast<size_t>(r) * m_bytesPerRow + first / 8;
+            // the window's last column lies in the next byte only when it starts late in this one
+            const unsigned word = first % 8 + kWindow > 8 ? bytes[0] | bytes[1] << 8 : bytes[0];
+            around[j] = (word >> (first % 8)) & ((1u << kWindow) - 1);
+            continue;
+        }
+        around[j] = 0;
+        for (int i = 0; i < kWindow; ++i)
+        {
+            around[j] |= isCellBlocked(left + i, r) ? 1u << i : 0;
+        }
+    }
+}
+
 // A segment that walks along x samples every vertical line it crosses; on the cell's left
 // side the cell to the right is asked, on its right side the cell to the left, at the row of
 // the truncated y, which holds the cell from a pixel above its bottom edge to a pixel above
@@ -185,6 +215,8 @@ void SightShadows::hideBehindCell(int column, int row)
         return;
     }
     m_cells.push_back(cell);
+    unsigned around[kWindow];
+    readAround(column, row, around);
     const double size = m_cellSize;
     for (int side = 0; side < 2; ++side)
     {
@@ -195,8 +227,9 @@ void SightShadows::hideBehindCell(int column, int row)
         {
             continue;
         }
-        auto blocked = [this, after](int r) {
-            return isCellBlocked(after - 1, r) || isCellBlocked(after, r);
+        // the window's columns after - 1 and after, in its row r
+        auto blocked = [&around, after, column, row](int r) {
+            return ((around[r - row + kSpanCells] >> (after - 1 - column + kSpanCells)) & 3) != 0;
         };
         const int upper = spanEnd(row, -1, blocked);
         const int lower = spanEnd(row, 1, blocked);
@@ -217,8 +250,10 @@ void SightShadows::hideBehindCell(int column, int row)
         {
             continue;
         }
-        auto blocked = [this, upper](int c) {
-            return isCellBlocked(c, upper) || isCellBlocked(c, upper + 1);
+        const unsigned rows =
+            around[upper - row + kSpanCells] | around[upper + 1 - row + kSpanCells];
+        auto blocked = [rows, column](int c) {
+            return ((rows >> (c - column + kSpanCells)) & 1) != 0;
         };
         const int first = spanEnd(column, -1, blocked);
         const int last = spanEnd(column, 1, blocked);

@@ -124,6 +124,10 @@ private:
                                double dx2, double dy2);
 
     bool isCellBlocked(int column, int row) const;
+    // the cells a side's span may take in around a cell, as many columns and rows each way as
+    // the span takes at most
+    static const int kWindow = 5;
+    void readAround(int column, int row, unsigned around[kWindow]) const;
 
     // the cell bits as CellGrid keeps them, read here straight: the spans ask a dozen cells
     // for every side
