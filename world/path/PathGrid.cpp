@@ -452,28 +452,46 @@ bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b, SightHint& hin
         });
     }
     NoHints none;
+    const BorderPoints border(*this);
     return walkSightLine(columns, rows, a, b, none,
-                         [this](float x, float y) { return isBorderPointBlocked(CCPoint(x, y)); });
+                         [&border](float x, float y) { return border.isBlocked(x, y); });
 }
 
 bool PathGrid::isBorderPointBlocked(const CCPoint& point)
 {
-    const CellGrid* grid = cellGrid();
-    if (!grid || !grid->cellWidth() || !grid->cellHeight())
+    return BorderPoints(*this).isBlocked(point.x, point.y);
+}
+
+BorderPoints::BorderPoints(PathGrid& grid)
+    : m_grid(grid)
+    , m_pCells(grid.cellGrid())
+    , m_bCellsAlone(grid.isBlockedByCellsAlone())
+{
+    if (m_pCells && (!m_pCells->cellWidth() || !m_pCells->cellHeight()))
+    {
+        m_pCells = NULL;
+    }
+}
+
+bool BorderPoints::isBlocked(float x, float y) const
+{
+    if (!m_pCells)
     {
         return true;
     }
-    const GridLines columns(static_cast<int>(grid->cellWidth()));
-    const GridLines rows(static_cast<int>(grid->cellHeight()));
-    // the rays from a waypoint sample a few dozen points each: where isBlock is the cell
-    // grid's own answer, it is asked without the virtual call and the point it takes
-    if (isBlockedByCellsAlone())
+    const GridLines columns(static_cast<int>(m_pCells->cellWidth()));
+    const GridLines rows(static_cast<int>(m_pCells->cellHeight()));
+    // where isBlock is the cell grid's own answer, it is asked without the virtual call and
+    // the point it takes
+    if (m_bCellsAlone)
     {
-        return borderPointBlocked(columns, rows, point.x, point.y,
-                                  [grid](float x, float y) { return grid->isBlock(x, y); });
+        const CellGrid* cells = m_pCells;
+        return borderPointBlocked(columns, rows, x, y,
+                                  [cells](float x, float y) { return cells->isBlock(x, y); });
     }
-    return borderPointBlocked(columns, rows, point.x, point.y,
-                              [this](float x, float y) { return isBlock(CCPoint(x, y)); });
+    PathGrid& grid = m_grid;
+    return borderPointBlocked(columns, rows, x, y,
+                              [&grid](float x, float y) { return grid.isBlock(CCPoint(x, y)); });
 }
 
 namespace {
