@@ -333,14 +333,16 @@ const SightShadows::Arc* SightShadows::holds(const std::vector<Arc>& arcs, doubl
     {
         return &arcs[last];
     }
-    std::vector<Arc>::const_iterator after = std::upper_bound(
-        arcs.begin(), arcs.end(), angle, [](double a, const Arc& arc) { return a < arc.low; });
-    if (after == arcs.begin() || (after - 1)->high < angle)
+    // a band holds a few arcs: a walk over them costs less than a search
+    for (size_t n = 0; n < arcs.size() && arcs[n].low <= angle; ++n)
     {
-        return NULL;
+        if (angle <= arcs[n].high)
+        {
+            last = n;
+            return &arcs[n];
+        }
     }
-    last = static_cast<size_t>(after - 1 - arcs.begin());
-    return &*(after - 1);
+    return NULL;
 }
 
 // An arc of half a turn or more is not the one side of a line its ends' cross products need.
@@ -399,9 +401,14 @@ bool SightShadows::hidesApart(const CCPoint& to, const Offset& offset) const
 // Whether one arc holds every angle from low to high.
 bool SightShadows::holdsRange(const std::vector<Arc>& arcs, double low, double high)
 {
-    std::vector<Arc>::const_iterator after = std::upper_bound(
-        arcs.begin(), arcs.end(), low, [](double a, const Arc& arc) { return a < arc.low; });
-    return after != arcs.begin() && high <= (after - 1)->high;
+    for (size_t n = 0; n < arcs.size() && arcs[n].low <= low; ++n)
+    {
+        if (low <= arcs[n].high)
+        {
+            return high <= arcs[n].high;
+        }
+    }
+    return false;
 }
 
 bool SightShadows::holdsRangeInABand(bool alongX, double low, double high, double length) const
