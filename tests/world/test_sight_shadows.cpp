@@ -36,7 +36,8 @@ CellGrid scatteredGrid(std::mt19937& random, int side, unsigned cellSize, int de
 
 // What the shadows hide the sight test must find blocked, from points anywhere in a cell to
 // points anywhere, once they know the cells that earlier tests found; and on scattered walls
-// they hide most far points.
+// they hide most far points. On the small grids most cells lie by the grid's edge, where the
+// spans of their sides meet cells off the grid.
 TEST(SightShadows, HideOnlyBlockedSegments)
 {
     std::mt19937 random(7);
@@ -44,10 +45,12 @@ TEST(SightShadows, HideOnlyBlockedSegments)
     {
         unsigned cellSize;
         int density;
-    } cases[] = {{16, 20}, {16, 30}, {10, 10}, {2, 25}, {32, 15}};
+        int side;
+    } cases[] = {{16, 20, 96}, {16, 30, 96}, {10, 10, 96}, {2, 25, 96},
+                 {32, 15, 96}, {16, 30, 6},  {16, 45, 9},  {8, 35, 12}};
     for (const auto& c : cases)
     {
-        CellGrid cells = scatteredGrid(random, 96, c.cellSize, c.density);
+        CellGrid cells = scatteredGrid(random, c.side, c.cellSize, c.density);
         PathGrid grid(&cells);
         const float size = static_cast<float>(cells.mapWidth());
         std::uniform_real_distribution<float> anywhere(0, size);
@@ -82,7 +85,7 @@ TEST(SightShadows, HideOnlyBlockedSegments)
                 }
             }
         }
-        if (c.density >= 20 && c.cellSize > 2)
+        if (c.density >= 20 && c.cellSize > 2 && c.side == 96)
         {
             EXPECT_GT(hidden, far / 2) << "cells of " << c.cellSize;
         }
