@@ -129,7 +129,14 @@ public:
     // The next line above v, by the integer division the rule names.
     float next(float v) const
     {
-        return static_cast<float>(m_step * (static_cast<int>(v) / m_step + 1));
+        // of a power of two, below a whole v from 0 up, the multiple is v without its low bits:
+        // the division the rule names is a long wait where every sight test starts
+        const int whole = static_cast<int>(v);
+        if (m_mask >= 0 && whole >= 0)
+        {
+            return static_cast<float>((whole & ~m_mask) + m_step);
+        }
+        return static_cast<float>(m_step * (whole / m_step + 1));
     }
 
 private:
