@@ -507,7 +507,8 @@ bool SightShadows::hidesQuadrant(float dxLow, float dxHigh, float dyLow, float d
     // box's least |dy|; where the x side is the low side, the directions grow from it
     const double sx = dxLow >= 1 ? 1 : -1;
     const double sy = dyLow >= 1 ? 1 : -1;
-    const double diagonal = pseudoAngle(sx, sy);
+    // pseudoAngle(sx, sy), whose quotients are all one half
+    const double diagonal = sy > 0 ? (sx > 0 ? 1 : 3) : (sx < 0 ? 5 : 7);
     const double pastIt = pseudoAngle(sx * (nearY + 2), sy * nearY);
     const double xLow = sameSigns ? low : std::max(low, diagonal);
     const double xHigh = sameSigns ? std::min(high, diagonal) : high;
