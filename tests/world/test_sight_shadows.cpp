@@ -36,7 +36,8 @@ CellGrid scatteredGrid(std::mt19937& random, int side, unsigned cellSize, int de
 
 // What the shadows hide the sight test must find blocked, from points anywhere in a cell to
 // points anywhere, once they know the cells that earlier tests found; and on scattered walls
-// they hide most far points.
+// they hide most far points. On the small grids most cells lie by the grid's edge, where the
+// spans of their sides meet cells off the grid.
 TEST(SightShadows, HideOnlyBlockedSegments)
 {
     std::mt19937 random(7);
@@ -44,10 +45,12 @@ TEST(SightShadows, HideOnlyBlockedSegments)
     {
         unsigned cellSize;
         int density;
-    } cases[] = {{16, 20}, {16, 30}, {10, 10}, {2, 25}, {32, 15}};
+        int side;
+    } cases[] = {{16, 20, 96}, {16, 30, 96}, {10, 10, 96}, {2, 25, 96},
+                 {32, 15, 96}, {16, 30, 6},  {16, 45, 9},  {8, 35, 12}};
     for (const auto& c : cases)
     {
-        CellGrid cells = scatteredGrid(random, 96, c.cellSize, c.density);
+        CellGrid cells = scatteredGrid(random, c.side, c.cellSize, c.density);
         PathGrid grid(&cells);
         const float size = static_cast<float>(cells.mapWidth());
         std::uniform_real_distribution<float> anywhere(0, size);
@@ -82,7 +85,7 @@ TEST(SightShadows, HideOnlyBlockedSegments)
                 }
             }
         }
-        if (c.density >= 20 && c.cellSize > 2)
+        if (c.density >= 20 && c.cellSize > 2 && c.side == 96)
         {
             EXPECT_GT(hidden, far / 2) << "cells of " << c.cellSize;
         }
@@ -344,4 +347,90 @@ TEST(SightShadows, SidesFacingThePointHideBehindTheCell)
         EXPECT_TRUE(shadows.hides(c.behind)) << "from (" << c.from.x << "," << c.from.y << ") to ("
                                              << c.behind.x << "," << c.behind.y << ")";
     }
+}
+
+// A box across the point's column or row, or across a diagonal from it, holds points whose
+// tests walk straight along the axis, or along the other axis than their side of the diagonal
+// says: a hidden one holds only points the sight test finds blocked, checked on every quarter
+// pixel of the strip along the axis and of the band around the diagonal.
+
+TEST(SightShadows, BoxesAcrossAxesAndDiagonalsHoldOnlyBlockedSegments)
+{
+    std::mt19937 random(21);
+    std::uniform_real_distribution<float> unit(0, 1);
+    auto quarter = [](float v) { return std::floor(v * 4) / 4; };
+    int hiddenAcrossAxes = 0, hiddenAcrossDiagonals = 0;
+    for (int density : {10, 20, 30})
+    {
+        CellGrid cells = scatteredGrid(random, 64, 16, density);
+        PathGrid grid(&cells);
+        const float size = static_cast<float>(cells.mapWidth());
+        std::uniform_real_distribution<float> anywhere(0, size);
+        for (int n = 0; n < 1000; ++n)
+        {
+            const CCPoint from(quarter(anywhere(random)), quarter(anywhere(random)));
+            SightShadows shadows(grid, from);
+            QZRM::SightHint hint;
+            for (int k = 0; k < 60; ++k)
+            {
+                const CCPoint to(quarter(anywhere(random)), quarter(anywhere(random)));
+                if (grid.isBlockBetween(from, to, hint))
+                {
+                    shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
+                }
+            }
+            for (int k = 0; k < 30; ++k)
+            {
+                // out along an axis or a diagonal, two to twenty cells away
+                const int ways[8][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1},
+                                        {1, 0}, {-1, 0}, {0, 1},   {0, -1}};
+                const float sx = static_cast<float>(ways[k % 8][0]);
+                const float sy = static_cast<float>(ways[k % 8][1]);
+                const bool diagonal = sx != 0 && sy != 0;
+                const float reach = quarter((2 + 18 * unit(random)) * 16);
+                const float centreX = from.x + sx * reach;
+                const float centreY = from.y + sy * reach;
+                const float halfWidth = quarter(0.25f + unit(random) * 24);
+                const float halfHeight = quarter(0.25f + unit(random) * 24);
+                const float left = centreX - halfWidth, right = centreX + halfWidth;
+                const float bottom = centreY - halfHeight, top = centreY + halfHeight;
+                if (!shadows.hidesBox(left, bottom, right, top))
+                {
+                    continue;
+                }
+                (diagonal ? hiddenAcrossDiagonals : hiddenAcrossAxes) += 1;
+                auto check = [&](float x, float y) {
+                    if (x < left || x > right || y < bottom || y > top)
+                    {
+                        return;
+                    }
+                    ASSERT_TRUE(grid.isBlockBetween(from, CCPoint(x, y)))
+                        << "from (" << from.x << "," << from.y << ") to (" << x << "," << y
+                        << ") in a hidden box";
+                };
+                for (float along = 0; along <= 2 * std::max(halfWidth, halfHeight); along += 1)
+                {
+                    for (float off = -2; off <= 2; off += 0.25f)
+                    {
+                        if (diagonal)
+                        {
+                            // the band where |dx| and |dy| truncate alike
+                            const float d = quarter(reach - halfWidth + along);
+                            check(from.x + sx * (d + off), from.y + sy * d);
+                        }
+                        else if (sx == 0)
+                        {
+                            check(from.x + off, bottom + along);
+                        }
+                        else
+                        {
+                            check(left + along, from.y + off);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(hiddenAcrossAxes, 200);
+    EXPECT_GT(hiddenAcrossDiagonals, 200);
 }

@@ -15,7 +15,10 @@ CellGrid::CellGrid()
     , m_nMirrorMode(0)
     , m_fColumnScale(0)
     , m_fRowScale(0)
-    , m_bReadable(false)
+    , m_fMapWidth(0)
+    , m_fMapHeight(0)
+    , m_fWidthLimit(0)
+    , m_fHeightLimit(0)
 {}
 
 namespace {
@@ -40,7 +43,11 @@ void CellGrid::init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsi
     m_fColumnScale = exactReciprocal(cellWidth);
     m_fRowScale = exactReciprocal(cellHeight);
     m_bits.assign(static_cast<size_t>(m_nBytesPerRow) * rows, 0);
-    m_bReadable = !m_bits.empty() && cellWidth != 0 && cellHeight != 0;
+    const bool readable = !m_bits.empty() && cellWidth != 0 && cellHeight != 0;
+    m_fMapWidth = static_cast<float>(mapWidth);
+    m_fMapHeight = static_cast<float>(mapHeight);
+    m_fWidthLimit = readable ? m_fMapWidth : 0;
+    m_fHeightLimit = readable ? m_fMapHeight : 0;
     if (!cells)
     {
         return;

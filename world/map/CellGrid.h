@@ -63,8 +63,13 @@ private:
     // exactly; 0 where only the division gives it
     float m_fColumnScale;
     float m_fRowScale;
-    // cells to read and sizes to read them by: else every point is blocked
-    bool m_bReadable;
+    // the map's size as the points compare with it, and the bounds a point's coordinates must
+    // lie strictly within: the size where there are cells to read and sizes to read them by,
+    // else 0, so that one comparison refuses every point
+    float m_fMapWidth;
+    float m_fMapHeight;
+    float m_fWidthLimit;
+    float m_fHeightLimit;
     std::vector<unsigned char> m_bits; // rows x bytes per row
 };
 
@@ -79,14 +84,13 @@ inline bool CellGrid::isBlock(float x, float y) const
 
 inline int CellGrid::columnAt(float x) const
 {
-    const float width = static_cast<float>(m_nMapWidth);
-    if (x <= 0 || x >= width || !m_bReadable)
+    if (!(x > 0 && x < m_fWidthLimit))
     {
         return -1;
     }
     if (m_nMirrorMode & 1)
     {
-        x = width - x;
+        x = m_fMapWidth - x;
     }
     const float scaled =
         m_fColumnScale != 0 ? x * m_fColumnScale : x / static_cast<float>(m_nCellWidth);
@@ -96,8 +100,8 @@ inline int CellGrid::columnAt(float x) const
 
 inline int CellGrid::rowAt(float y) const
 {
-    const float height = static_cast<float>(m_nMapHeight);
-    if (y <= 0 || y >= height || !m_bReadable)
+    const float height = m_fMapHeight;
+    if (!(y > 0 && y < m_fHeightLimit))
     {
         return -1;
     }

@@ -24,7 +24,7 @@ const int kSlowSearchMilliseconds = 101;
 const size_t kShadowedWaypoints = 8;
 
 // Far waypoints are mostly hidden in runs: a run whose box the shadows hide goes at once.
-const size_t kRunLength = 8;
+const size_t kRunLength = 16;
 
 struct Box
 {

@@ -129,7 +129,14 @@ public:
     // The next line above v, by the integer division the rule names.
     float next(float v) const
     {
-        return static_cast<float>(m_step * (static_cast<int>(v) / m_step + 1));
+        // of a power of two, below a whole v from 0 up, the multiple is v without its low bits:
+        // the division the rule names is a long wait where every sight test starts
+        const int whole = static_cast<int>(v);
+        if (m_mask >= 0 && whole >= 0)
+        {
+            return static_cast<float>((whole & ~m_mask) + m_step);
+        }
+        return static_cast<float>(m_step * (whole / m_step + 1));
     }
 
 private:
@@ -258,32 +265,30 @@ public:
     // crossing lines it asks the two cells beside the line at the truncated coordinate.
     bool isBlockedBeside(const SightHint::Line& line, float other) const
     {
-        const GridLines& across = line.alongX ? m_rows : m_columns;
+        return line.alongX ? isBlockedBeside<true>(line, other)
+                           : isBlockedBeside<false>(line, other);
+    }
+
+    // The same for a walk along x (kAlongX) or y, which a walk knows throughout.
+    template <bool kAlongX>
+    bool isBlockedBeside(const SightHint::Line& line, float other) const
+    {
+        const GridLines& across = kAlongX ? m_rows : m_columns;
         if (across.holds(other))
         {
-            const float x = line.alongX ? line.position : other;
-            const float y = line.alongX ? other : line.position;
+            const float x = kAlongX ? line.position : other;
+            const float y = kAlongX ? other : line.position;
             return borderPointBlocked(m_columns, m_rows, x, y,
                                       [this](float x, float y) { return isBlock(x, y); });
         }
         const float truncated = static_cast<float>(static_cast<int>(other));
-        const int at = line.alongX ? m_grid.rowAt(truncated) : m_grid.columnAt(truncated);
+        const int at = kAlongX ? m_grid.rowAt(truncated) : m_grid.columnAt(truncated);
         if (at < 0 || line.before < 0 || line.after < 0)
         {
             return true;
         }
-        for (int side : {line.before, line.after})
-        {
-            const int column = line.alongX ? side : at;
-            const int row = line.alongX ? at : side;
-            if (m_grid.isCellBlocked(static_cast<unsigned>(column), static_cast<unsigned>(row)))
-            {
-                m_hint.blockedColumn = column;
-                m_hint.blockedRow = row;
-                return true;
-            }
-        }
-        return false;
+        return isCellNoted(kAlongX ? line.before : at, kAlongX ? at : line.before) ||
+               isCellNoted(kAlongX ? line.after : at, kAlongX ? at : line.after);
     }
 
     void remember(const SightHint::Line& line)
@@ -301,6 +306,18 @@ public:
     }
 
 private:
+    // Whether the cell is blocked, noted as the one that blocks when it is.
+    bool isCellNoted(int column, int row) const
+    {
+        if (!m_grid.isCellBlocked(static_cast<unsigned>(column), static_cast<unsigned>(row)))
+        {
+            return false;
+        }
+        m_hint.blockedColumn = column;
+        m_hint.blockedRow = row;
+        return true;
+    }
+
     int indexAt(bool alongX, float v) const
     {
         return alongX ? m_grid.columnAt(v) : m_grid.rowAt(v);
@@ -313,20 +330,22 @@ private:
 };
 
 // The walk of the lines first + j * step below end, and first itself, from a's end: each line
-// lies on the grid, which the exact range keeps, so a sample needs only its cell across.
-template <class Hints, class OtherAt>
-bool walkFromOrigin(const GridLines& lines, const CCPoint& a, float first, float end, bool alongX,
-                    Hints& hints, OtherAt otherAt)
+// lies on the grid, which the exact range keeps, so a sample needs only its cell across, and
+// the next line is a step on.
+template <bool kAlongX, class Hints, class OtherAt>
+bool walkFromOrigin(const GridLines& lines, const CCPoint& a, float first, float end, Hints& hints,
+                    OtherAt otherAt)
 {
     const float step = static_cast<float>(lines.step());
     const double span = lines.stepsIn(static_cast<double>(end) - first);
     const int count = std::max(1, static_cast<int>(std::ceil(span)));
-    const bool fromEnd = (alongX ? a.x : a.y) == end;
+    const bool fromEnd = (kAlongX ? a.x : a.y) == end;
+    const float next = fromEnd ? -step : step;
     SightHint::Line line =
-        hints.lineAt(alongX, first + step * static_cast<float>(fromEnd ? count - 1 : 0));
+        hints.lineAt(kAlongX, first + step * static_cast<float>(fromEnd ? count - 1 : 0));
     for (int j = 0;;)
     {
-        if (hints.isBlockedBeside(line, otherAt(line.position)))
+        if (hints.template isBlockedBeside<kAlongX>(line, otherAt(line.position)))
         {
             hints.remember(line);
             return true;
@@ -335,8 +354,7 @@ bool walkFromOrigin(const GridLines& lines, const CCPoint& a, float first, float
         {
             return false;
         }
-        line =
-            hints.lineAfter(line, first + step * static_cast<float>(fromEnd ? count - 1 - j : j));
+        line = hints.lineAfter(line, line.position + next);
     }
 }
 
@@ -365,13 +383,9 @@ bool walkSightLine(const GridLines& columns, const GridLines& rows, const CCPoin
     const float start = alongX ? std::min(a.x, b.x) : std::min(a.y, b.y);
     const float end = alongX ? std::max(a.x, b.x) : std::max(a.y, b.y);
     // the other coordinate of the sample on the line v
-    auto otherAt = [&](float v) {
-        if (alongX)
-        {
-            return absDy == 0 ? a.y : intercept + slope * v;
-        }
-        return absDx == 0 ? a.x : (v - intercept) / slope;
-    };
+    auto otherAlongX = [&](float v) { return absDy == 0 ? a.y : intercept + slope * v; };
+    auto otherAlongY = [&](float v) { return absDx == 0 ? a.x : (v - intercept) / slope; };
+    auto otherAt = [&](float v) { return alongX ? otherAlongX(v) : otherAlongY(v); };
     auto blockedAt = [&](float v) {
         return alongX ? isBorderBlocked(v, otherAt(v)) : isBorderBlocked(otherAt(v), v);
     };
@@ -389,7 +403,8 @@ bool walkSightLine(const GridLines& columns, const GridLines& rows, const CCPoin
     {
         if (exact)
         {
-            return walkFromOrigin(lines, a, first, end, alongX, hints, otherAt);
+            return alongX ? walkFromOrigin<true>(lines, a, first, end, hints, otherAlongX)
+                          : walkFromOrigin<false>(lines, a, first, end, hints, otherAlongY);
         }
     }
     for (float v = first;;)
@@ -444,28 +459,46 @@ bool PathGrid::isBlockBetween(const CCPoint& a, const CCPoint& b, SightHint& hin
         });
     }
     NoHints none;
+    const BorderPoints border(*this);
     return walkSightLine(columns, rows, a, b, none,
-                         [this](float x, float y) { return isBorderPointBlocked(CCPoint(x, y)); });
+                         [&border](float x, float y) { return border.isBlocked(x, y); });
 }
 
 bool PathGrid::isBorderPointBlocked(const CCPoint& point)
 {
-    const CellGrid* grid = cellGrid();
-    if (!grid || !grid->cellWidth() || !grid->cellHeight())
+    return BorderPoints(*this).isBlocked(point.x, point.y);
+}
+
+BorderPoints::BorderPoints(PathGrid& grid)
+    : m_grid(grid)
+    , m_pCells(grid.cellGrid())
+    , m_bCellsAlone(grid.isBlockedByCellsAlone())
+{
+    if (m_pCells && (!m_pCells->cellWidth() || !m_pCells->cellHeight()))
+    {
+        m_pCells = NULL;
+    }
+}
+
+bool BorderPoints::isBlocked(float x, float y) const
+{
+    if (!m_pCells)
     {
         return true;
     }
-    const GridLines columns(static_cast<int>(grid->cellWidth()));
-    const GridLines rows(static_cast<int>(grid->cellHeight()));
-    // the rays from a waypoint sample a few dozen points each: where isBlock is the cell
-    // grid's own answer, it is asked without the virtual call and the point it takes
-    if (isBlockedByCellsAlone())
+    const GridLines columns(static_cast<int>(m_pCells->cellWidth()));
+    const GridLines rows(static_cast<int>(m_pCells->cellHeight()));
+    // where isBlock is the cell grid's own answer, it is asked without the virtual call and
+    // the point it takes
+    if (m_bCellsAlone)
     {
-        return borderPointBlocked(columns, rows, point.x, point.y,
-                                  [grid](float x, float y) { return grid->isBlock(x, y); });
+        const CellGrid* cells = m_pCells;
+        return borderPointBlocked(columns, rows, x, y,
+                                  [cells](float x, float y) { return cells->isBlock(x, y); });
     }
-    return borderPointBlocked(columns, rows, point.x, point.y,
-                              [this](float x, float y) { return isBlock(CCPoint(x, y)); });
+    PathGrid& grid = m_grid;
+    return borderPointBlocked(columns, rows, x, y,
+                              [&grid](float x, float y) { return grid.isBlock(CCPoint(x, y)); });
 }
 
 namespace {

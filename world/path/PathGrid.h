@@ -90,6 +90,23 @@ private:
     const CellGrid* m_pGrid;
 };
 
+// isBorderPointBlocked for many points of one grid, such as the samples of a walk: what the test
+// needs to know of the grid is asked once, when it is made. The grid must outlive it and not
+// change meanwhile.
+class BorderPoints
+{
+public:
+    explicit BorderPoints(PathGrid& grid);
+
+    bool isBlocked(float x, float y) const;
+
+private:
+    PathGrid& m_grid;
+    // null where every point is blocked
+    const CellGrid* m_pCells;
+    bool m_bCellsAlone;
+};
+
 // The neighbour rule, once for the text form and the search: up, left, down, right, each
 // when free; then the diagonals up-left, down-left, down-right, up-right, each when it is
 // free and so are both orthogonal cells beside it (no corner is cut).

@@ -120,11 +120,12 @@ void SightRays::walk(int ray) const
     const float first = walksUp(ray) ? step * static_cast<float>(std::floor(start) + 1)
                                      : step * static_cast<float>(std::ceil(start) - 1);
     const float next = walksUp(ray) ? step : -step;
+    const BorderPoints border(*m_pGrid);
     for (int n = 0; n < kRayLines; ++n)
     {
         const float line = first + next * static_cast<float>(n);
         const float across = acrossAt(ray, line);
-        if (m_pGrid->isBorderPointBlocked(alongX ? CCPoint(line, across) : CCPoint(across, line)))
+        if (alongX ? border.isBlocked(line, across) : border.isBlocked(across, line))
         {
             r.blocked = true;
             r.line = line;

@@ -61,7 +61,10 @@ inline double pseudoAngle(double dx, double dy)
 } // namespace
 
 SightShadows::SightShadows()
-    : m_pCells(NULL)
+    : m_pBits(NULL)
+    , m_bytesPerRow(0)
+    , m_columns(0)
+    , m_rows(0)
     , m_bKnown(false)
     , m_fromX(0)
     , m_fromY(0)
@@ -115,7 +118,10 @@ void SightShadows::lookFrom(PathGrid& grid, const CCPoint& from)
     }
     m_bKnown = true;
     m_rays.lookFrom(grid, from);
-    m_pCells = cells;
+    m_pBits = cells->cellBits();
+    m_bytesPerRow = cells->bytesPerRow();
+    m_columns = cells->columns();
+    m_rows = cells->rows();
     m_cellSize = static_cast<float>(size);
     m_column = static_cast<int>(from.x / m_cellSize);
     m_row = static_cast<int>((m_mapHeight - from.y) / m_cellSize);
@@ -141,9 +147,40 @@ void SightShadows::resetBands()
 // be sound, but the grid's edge is not worth the reads.
 inline bool SightShadows::isCellBlocked(int column, int row) const
 {
-    return column >= 0 && row >= 0 && static_cast<unsigned>(column) < m_pCells->columns() &&
-           static_cast<unsigned>(row) < m_pCells->rows() &&
-           m_pCells->isCellBlocked(static_cast<unsigned>(column), static_cast<unsigned>(row));
+    const unsigned c = static_cast<unsigned>(column);
+    const unsigned r = static_cast<unsigned>(row);
+    return c < m_columns && r < m_rows &&
+           ((m_pBits[static_cast<size_t>(r) * m_bytesPerRow + c / 8] >> (c % 8)) & 1) != 0;
+}
+
+// The blocked cells up to kSpanCells columns and rows from a cell, which its sides' spans take
+// in: bit i of around[j] is the cell kSpanCells columns left of it and kSpanCells rows above it,
+// then i columns right and j rows down. A row of the grid gives them in one read of its bits;
+// at the grid's edge they are asked one by one.
+void SightShadows::readAround(int column, int row, unsigned around[kWindow]) const
+{
+    static_assert(kWindow == 2 * kSpanCells + 1, "the window holds the longest spans");
+    const int left = column - kSpanCells;
+    const bool inside = left >= 0 && static_cast<unsigned>(column + kSpanCells) < m_columns;
+    for (int j = 0; j < kWindow; ++j)
+    {
+        const int r = row - kSpanCells + j;
+        if (inside && r >= 0 && static_cast<unsigned>(r) < m_rows)
+        {
+            const unsigned first = static_cast<unsigned>(left);
+            const unsigned char* bytes =
+                m_pBits + static_cast<size_t>(r) * m_bytesPerRow + first / 8;
+            // the window's last column lies in the next byte only when it starts late in this one
+            const unsigned word = first % 8 + kWindow > 8 ? bytes[0] | bytes[1] << 8 : bytes[0];
+            around[j] = (word >> (first % 8)) & ((1u << kWindow) - 1);
+            continue;
+        }
+        around[j] = 0;
+        for (int i = 0; i < kWindow; ++i)
+        {
+            around[j] |= isCellBlocked(left + i, r) ? 1u << i : 0;
+        }
+    }
 }
 
 // A segment that walks along x samples every vertical line it crosses; on the cell's left
@@ -178,6 +215,8 @@ void SightShadows::hideBehindCell(int column, int row)
         return;
     }
     m_cells.push_back(cell);
+    unsigned around[kWindow];
+    readAround(column, row, around);
     const double size = m_cellSize;
     for (int side = 0; side < 2; ++side)
     {
@@ -188,8 +227,9 @@ void SightShadows::hideBehindCell(int column, int row)
         {
             continue;
         }
-        auto blocked = [this, after](int r) {
-            return isCellBlocked(after - 1, r) || isCellBlocked(after, r);
+        // the window's columns after - 1 and after, in its row r
+        auto blocked = [&around, after, column, row](int r) {
+            return ((around[r - row + kSpanCells] >> (after - 1 - column + kSpanCells)) & 3) != 0;
         };
         const int upper = spanEnd(row, -1, blocked);
         const int lower = spanEnd(row, 1, blocked);
@@ -210,8 +250,10 @@ void SightShadows::hideBehindCell(int column, int row)
         {
             continue;
         }
-        auto blocked = [this, upper](int c) {
-            return isCellBlocked(c, upper) || isCellBlocked(c, upper + 1);
+        const unsigned rows =
+            around[upper - row + kSpanCells] | around[upper + 1 - row + kSpanCells];
+        auto blocked = [rows, column](int c) {
+            return ((rows >> (c - column + kSpanCells)) & 1) != 0;
         };
         const int first = spanEnd(column, -1, blocked);
         const int last = spanEnd(column, 1, blocked);
@@ -291,14 +333,16 @@ const SightShadows::Arc* SightShadows::holds(const std::vector<Arc>& arcs, doubl
     {
         return &arcs[last];
     }
-    std::vector<Arc>::const_iterator after = std::upper_bound(
-        arcs.begin(), arcs.end(), angle, [](double a, const Arc& arc) { return a < arc.low; });
-    if (after == arcs.begin() || (after - 1)->high < angle)
+    // a band holds a few arcs: a walk over them costs less than a search
+    for (size_t n = 0; n < arcs.size() && arcs[n].low <= angle; ++n)
     {
-        return NULL;
+        if (angle <= arcs[n].high)
+        {
+            last = n;
+            return &arcs[n];
+        }
     }
-    last = static_cast<size_t>(after - 1 - arcs.begin());
-    return &*(after - 1);
+    return NULL;
 }
 
 // An arc of half a turn or more is not the one side of a line its ends' cross products need.
@@ -357,9 +401,14 @@ bool SightShadows::hidesApart(const CCPoint& to, const Offset& offset) const
 // Whether one arc holds every angle from low to high.
 bool SightShadows::holdsRange(const std::vector<Arc>& arcs, double low, double high)
 {
-    std::vector<Arc>::const_iterator after = std::upper_bound(
-        arcs.begin(), arcs.end(), low, [](double a, const Arc& arc) { return a < arc.low; });
-    return after != arcs.begin() && high <= (after - 1)->high;
+    for (size_t n = 0; n < arcs.size() && arcs[n].low <= low; ++n)
+    {
+        if (low <= arcs[n].high)
+        {
+            return high <= arcs[n].high;
+        }
+    }
+    return false;
 }
 
 bool SightShadows::holdsRangeInABand(bool alongX, double low, double high, double length) const
@@ -374,8 +423,8 @@ bool SightShadows::holdsRangeInABand(bool alongX, double low, double high, doubl
     return false;
 }
 
-// The box lies in one quadrant around the point, a pixel off both axes, so its directions run
-// between those of two corners, and the nearest corner gives the least length.
+// A box in one quadrant around the point is settled by its directions; one across the point's
+// column or row is settled in pieces, the strip along the axis by its ray.
 bool SightShadows::hidesBox(float left, float bottom, float right, float top) const
 {
     if (!m_bKnown)
@@ -386,10 +435,44 @@ bool SightShadows::hidesBox(float left, float bottom, float right, float top) co
     const float dxHigh = right - m_fromX;
     const float dyLow = bottom - m_fromY;
     const float dyHigh = top - m_fromY;
-    if (!((dxLow >= 1 || dxHigh <= -1) && (dyLow >= 1 || dyHigh <= -1)))
+    const bool apartX = dxLow >= 1 || dxHigh <= -1;
+    const bool apartY = dyLow >= 1 || dyHigh <= -1;
+    if (apartX && apartY)
+    {
+        return hidesQuadrant(dxLow, dxHigh, dyLow, dyHigh);
+    }
+    if (apartX)
+    {
+        return hidesAcrossAxis(false, dyLow, dyHigh, dxLow, dxHigh);
+    }
+    return apartY && hidesAcrossAxis(true, dxLow, dxHigh, dyLow, dyHigh);
+}
+
+// A point whose difference across the axis is under a pixel has the truncated difference 0,
+// which SightRays settles; the others, a pixel and more to either side, lie in two quadrants.
+// The ray hides all of the strip when it is blocked before the strip's nearest edge.
+bool SightShadows::hidesAcrossAxis(bool alongY, float acrossLow, float acrossHigh, float alongLow,
+                                   float alongHigh) const
+{
+    const float nearEdge = alongLow >= 1 ? alongLow : alongHigh;
+    const CCPoint onRay =
+        alongY ? CCPoint(m_fromX, m_fromY + nearEdge) : CCPoint(m_fromX + nearEdge, m_fromY);
+    if (!m_rays.hides(onRay))
     {
         return false;
     }
+    auto hidesSide = [&](float low, float high) {
+        return alongY ? hidesQuadrant(low, high, alongLow, alongHigh)
+                      : hidesQuadrant(alongLow, alongHigh, low, high);
+    };
+    return (acrossLow > -1 || hidesSide(acrossLow, -1)) &&
+           (acrossHigh < 1 || hidesSide(1, acrossHigh));
+}
+
+// The box's directions run between those of two corners, and the nearest corner gives the
+// least length.
+bool SightShadows::hidesQuadrant(float dxLow, float dxHigh, float dyLow, float dyHigh) const
+{
     const double nearX = std::min(std::fabs(dxLow), std::fabs(dxHigh));
     const double farX = std::max(std::fabs(dxLow), std::fabs(dxHigh));
     const double nearY = std::min(std::fabs(dyLow), std::fabs(dyHigh));
@@ -415,8 +498,24 @@ bool SightShadows::hidesBox(float left, float bottom, float right, float top) co
     const double b = pseudoAngle(other.dx, other.dy);
     const double low = std::min(a, b);
     const double high = std::max(a, b);
-    return (!someAlongX || holdsRangeInABand(true, low, high, length)) &&
-           (!someAlongY || holdsRangeInABand(false, low, high, length));
+    if (!(someAlongX && someAlongY))
+    {
+        return holdsRangeInABand(someAlongX, low, high, length);
+    }
+    // across the diagonal the tests along x take the directions on its x side, those along y
+    // the others and those less than a pixel past it, which lie within two of it at the
+    // box's least |dy|; where the x side is the low side, the directions grow from it
+    const double sx = dxLow >= 1 ? 1 : -1;
+    const double sy = dyLow >= 1 ? 1 : -1;
+    // pseudoAngle(sx, sy), whose quotients are all one half
+    const double diagonal = sy > 0 ? (sx > 0 ? 1 : 3) : (sx < 0 ? 5 : 7);
+    const double pastIt = pseudoAngle(sx * (nearY + 2), sy * nearY);
+    const double xLow = sameSigns ? low : std::max(low, diagonal);
+    const double xHigh = sameSigns ? std::min(high, diagonal) : high;
+    const double yLow = sameSigns ? std::max(low, pastIt) : low;
+    const double yHigh = sameSigns ? high : std::min(high, pastIt);
+    return holdsRangeInABand(true, xLow, std::max(xLow, xHigh), length) &&
+           holdsRangeInABand(false, yLow, std::max(yLow, yHigh), length);
 }
 
 } // namespace QZRM

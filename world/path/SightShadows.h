@@ -19,7 +19,6 @@
 namespace QZRM {
 
 class PathGrid;
-class CellGrid;
 
 class SightShadows
 {
@@ -113,12 +112,29 @@ private:
     void resetBands();
     static bool holdsRange(const std::vector<Arc>& arcs, double low, double high);
     bool holdsRangeInABand(bool alongX, double low, double high, double length) const;
+    // hidesBox for the points whose differences from the point lie in the ranges, all on one
+    // side of both axes, a pixel off them
+    bool hidesQuadrant(float dxLow, float dxHigh, float dyLow, float dyHigh) const;
+    // hidesBox for a box across the point's column (alongY) or row, a pixel off the other
+    // axis: its points beside the axis are tested straight along it, and only the ray hides
+    // them
+    bool hidesAcrossAxis(bool alongY, float acrossLow, float acrossHigh, float alongLow,
+                         float alongHigh) const;
     static void hideBehindSide(Band& band, std::vector<Arc>& arcs, double dx1, double dy1,
                                double dx2, double dy2);
 
     bool isCellBlocked(int column, int row) const;
+    // the cells a side's span may take in around a cell, as many columns and rows each way as
+    // the span takes at most
+    static const int kWindow = 5;
+    void readAround(int column, int row, unsigned around[kWindow]) const;
 
-    const CellGrid* m_pCells;
+    // the cell bits as CellGrid keeps them, read here straight: the spans ask a dozen cells
+    // for every side
+    const unsigned char* m_pBits;
+    unsigned m_bytesPerRow;
+    unsigned m_columns;
+    unsigned m_rows;
     bool m_bKnown;
     float m_fromX;
     float m_fromY;
