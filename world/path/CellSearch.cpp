@@ -119,18 +119,22 @@ public:
         for (;;)
         {
             const size_t first = hole * kChildren + 1;
-            if (first >= size)
+            size_t smallest;
+            if (first + kChildren <= size)
+            {
+                smallest = smallestOfFour(entries, first);
+            }
+            else if (first < size)
+            {
+                smallest = first;
+                for (size_t child = first + 1; child < size; ++child)
+                {
+                    smallest = entries[child].key < entries[smallest].key ? child : smallest;
+                }
+            }
+            else
             {
                 break;
-            }
-            const size_t end = std::min(first + kChildren, size);
-            size_t smallest = first;
-            for (size_t child = first + 1; child < end; ++child)
-            {
-                if (entries[child].key < entries[smallest].key)
-                {
-                    smallest = child;
-                }
             }
             if (last.key < entries[smallest].key)
             {
@@ -145,6 +149,18 @@ public:
 
 private:
     static const size_t kChildren = 4;
+
+    // Without branches: which child is smaller cannot be foreseen.
+    static size_t smallestOfFour(const OpenEntry* entries, size_t first)
+    {
+        const uint64_t keys[] = {entries[first].key, entries[first + 1].key, entries[first + 2].key,
+                                 entries[first + 3].key};
+        const size_t left = keys[1] < keys[0];
+        const size_t right = 2 + (keys[3] < keys[2]);
+        const uint64_t leftKey = std::min(keys[0], keys[1]);
+        const uint64_t rightKey = std::min(keys[2], keys[3]);
+        return first + (rightKey < leftKey ? right : left);
+    }
 
     std::vector<OpenEntry> m_entries;
 };
