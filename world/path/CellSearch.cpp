@@ -79,14 +79,59 @@ uint64_t openKey(int f, uint32_t sequence)
 }
 
 // The open entries, the smallest key first, in a heap of four children a node: half the
-// levels of a binary heap, and a node's children share a cache line or two.
+// levels of a binary heap, and a node's children share a cache line or two. The entries of
+// one expansion wait beside the heap until the next is taken: the estimate falls steeply
+// toward the target, so that is mostly one of them, which then never enters the heap; else
+// one of them takes the top's place, which saves its climb.
 class OpenSteps
 {
 public:
-    bool empty() const { return m_entries.empty(); }
-    void clear() { m_entries.clear(); }
+    OpenSteps()
+        : m_waiting(0)
+    {}
 
-    void push(const OpenEntry& entry)
+    bool empty() const { return m_waiting == 0 && m_entries.empty(); }
+    void clear()
+    {
+        m_waiting = 0;
+        m_entries.clear();
+    }
+
+    // At most the eight of one expansion before the next take.
+    void push(const OpenEntry& entry) { m_waitingEntries[m_waiting++] = entry; }
+
+    OpenEntry take()
+    {
+        if (m_waiting == 0)
+        {
+            return takeFromHeap();
+        }
+        size_t smallest = 0;
+        for (size_t i = 1; i < m_waiting; ++i)
+        {
+            smallest = m_waitingEntries[i].key < m_waitingEntries[smallest].key ? i : smallest;
+        }
+        const OpenEntry chosen = m_waitingEntries[smallest];
+        m_waitingEntries[smallest] = m_waitingEntries[--m_waiting];
+        for (size_t i = 0; i < m_waiting; ++i)
+        {
+            pushToHeap(m_waitingEntries[i]);
+        }
+        m_waiting = 0;
+        if (m_entries.empty() || chosen.key < m_entries[0].key)
+        {
+            return chosen;
+        }
+        const OpenEntry top = m_entries[0];
+        siftDown(chosen, m_entries.size());
+        return top;
+    }
+
+private:
+    static const size_t kChildren = 4;
+    static const size_t kMostWaiting = 8;
+
+    void pushToHeap(const OpenEntry& entry)
     {
         size_t hole = m_entries.size();
         m_entries.push_back(entry);
@@ -104,17 +149,22 @@ public:
         entries[hole] = entry;
     }
 
-    OpenEntry pop()
+    OpenEntry takeFromHeap()
     {
-        OpenEntry* entries = m_entries.data();
-        const OpenEntry top = entries[0];
+        const OpenEntry top = m_entries[0];
         const OpenEntry last = m_entries.back();
         m_entries.pop_back();
-        const size_t size = m_entries.size();
-        if (size == 0)
+        if (!m_entries.empty())
         {
-            return top;
+            siftDown(last, m_entries.size());
         }
+        return top;
+    }
+
+    // Puts the entry in the top's place and lets it sink to where it belongs.
+    void siftDown(const OpenEntry& entry, size_t size)
+    {
+        OpenEntry* entries = m_entries.data();
         size_t hole = 0;
         for (;;)
         {
@@ -136,19 +186,15 @@ public:
             {
                 break;
             }
-            if (last.key < entries[smallest].key)
+            if (entry.key < entries[smallest].key)
             {
                 break;
             }
             entries[hole] = entries[smallest];
             hole = smallest;
         }
-        entries[hole] = last;
-        return top;
+        entries[hole] = entry;
     }
-
-private:
-    static const size_t kChildren = 4;
 
     // Without branches: which child is smaller cannot be foreseen.
     static size_t smallestOfFour(const OpenEntry* entries, size_t first)
@@ -162,6 +208,8 @@ private:
         return first + (rightKey < leftKey ? right : left);
     }
 
+    OpenEntry m_waitingEntries[kMostWaiting];
+    size_t m_waiting;
     std::vector<OpenEntry> m_entries;
 };
 
@@ -489,7 +537,7 @@ public:
         OpenSteps& open = m_work.open();
         while (!open.empty())
         {
-            const OpenEntry entry = open.pop();
+            const OpenEntry entry = open.take();
             CellRecord& record = m_records[entry.index];
             if (record.mark != m_openMark || record.g != entry.g)
             {
