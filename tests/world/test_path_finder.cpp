@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <queue>
 #include <random>
 #include <sstream>
 
 #include "base/Clock.h"
 #include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"
+#include "world/path/CellSearch.h"
 #include "world/path/PathFindUnit.h"
 #include "world/path/SearchPath.h"
 #include "world/path/ShortestPathStep.h"
@@ -13,7 +15,9 @@
 #include "world/support/TestGrids.h"
 
 USING_NS_CC;
+using QZRM::Cell;
 using QZRM::CellGrid;
+using QZRM::CellSearch;
 using QZRM::PathGrid;
 using QZRM::SearchPath;
 using QZRM::ShortestPathStep;
@@ -63,6 +67,84 @@ class PathFinderTest : public ::testing::Test
 protected:
     void TearDown() override { enginetest::drainPool(); }
 };
+
+// The search's rules written out plainly over text rows ('#' blocked), for grids too large for
+// the reference's lists: a queue on F, the newest first among equal F; the neighbours up,
+// left, down, right, then the diagonals whose two sides are free; moves of 10; the estimate
+// fourteen times the squared distance in float; closed cells never opened again.
+bool rulesCells(const std::vector<std::string>& rows, const QZRM::Cell& start,
+                const QZRM::Cell& target, std::vector<QZRM::Cell>& cells)
+{
+    const int height = static_cast<int>(rows.size()), width = static_cast<int>(rows[0].size());
+    auto free = [&](int c, int r) {
+        return c >= 0 && r >= 0 && c < width && r < height && rows[r][c] != '#';
+    };
+    auto estimate = [&](int c, int r) {
+        const float dx = static_cast<float>(c) - static_cast<float>(target.column);
+        const float dy = static_cast<float>(r) - static_cast<float>(target.row);
+        return static_cast<int>((dx * dx + dy * dy) * 14);
+    };
+    struct Open
+    {
+        int f;
+        unsigned sequence;
+        int cell;
+        bool operator<(const Open& o) const
+        {
+            return f > o.f || (f == o.f && sequence < o.sequence);
+        }
+    };
+    std::priority_queue<Open> open;
+    std::vector<int> g(static_cast<size_t>(width * height), -1), parent(g.size(), -1);
+    std::vector<bool> closed(g.size(), false);
+    unsigned sequence = 0;
+    int current = start.row * width + start.column;
+    closed[current] = true;
+    g[current] = 0;
+    const int goal = target.row * width + target.column;
+    while (current != goal)
+    {
+        const int c = current % width, r = current / width;
+        auto offer = [&](int nc, int nr) {
+            const int next = nr * width + nc;
+            if (closed[next] || (g[next] >= 0 && g[current] + 10 >= g[next]))
+                return;
+            g[next] = g[current] + 10;
+            parent[next] = current;
+            open.push(Open{g[next] + estimate(nc, nr), ++sequence, next});
+        };
+        const bool up = free(c, r - 1), left = free(c - 1, r), down = free(c, r + 1),
+                   right = free(c + 1, r);
+        if (up)
+            offer(c, r - 1);
+        if (left)
+            offer(c - 1, r);
+        if (down)
+            offer(c, r + 1);
+        if (right)
+            offer(c + 1, r);
+        if (up && left && free(c - 1, r - 1))
+            offer(c - 1, r - 1);
+        if (left && down && free(c - 1, r + 1))
+            offer(c - 1, r + 1);
+        if (down && right && free(c + 1, r + 1))
+            offer(c + 1, r + 1);
+        if (up && right && free(c + 1, r - 1))
+            offer(c + 1, r - 1);
+        do
+        {
+            if (open.empty())
+                return false;
+            current = open.top().cell;
+            open.pop();
+        } while (closed[current]);
+        closed[current] = true;
+    }
+    cells.clear();
+    for (int cell = goal; cell != start.row * width + start.column; cell = parent[cell])
+        cells.insert(cells.begin(), QZRM::Cell{cell % width, cell / width});
+    return true;
+}
 
 } // namespace
 
@@ -350,6 +432,152 @@ TEST_F(PathFinderTest, FastSearchFindsTheSameWaypointsAsTheRules)
     // the rounds must exercise both outcomes
     EXPECT_GT(found, searches / 4);
     EXPECT_LT(found, searches);
+}
+
+// Searches long enough that a hundred steps or more are open at once, and floods of whole
+// walled-off regions, on grids read from their cells and on grids asked cell by cell: the cells must be
+// the rules' cells in every case, whatever keeps the open steps in order.
+TEST_F(PathFinderTest, LongSearchesFindTheRulesCells)
+{
+    struct Case
+    {
+        const char* name;
+        int side;
+        int density; // percent of cells blocked at random
+        bool rooms;  // walls every 8 cells with doors instead
+        bool asked;  // a grid that is asked for every cell
+    };
+    const Case cases[] = {
+        {"open field", 150, 5, false, false},  {"sparse rocks", 80, 20, false, false},
+        {"dense rocks", 70, 33, false, false}, {"rooms", 80, 0, true, false},
+        {"asked rocks", 60, 25, false, true},  {"asked rooms", 64, 0, true, true},
+        {"walled off", 60, 40, false, false},
+    };
+    std::mt19937 random(771);
+    auto uniform = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    gctest::LogCapture log; // the searches without a route say so
+    int searches = 0, found = 0;
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> rows(static_cast<size_t>(c.side), std::string(c.side, '.'));
+        for (int r = 0; r < c.side; ++r)
+        {
+            for (int col = 0; col < c.side; ++col)
+            {
+                const bool wall = c.rooms ? (col % 8 == 0 || r % 8 == 0) && uniform(0, 4) != 0
+                                          : uniform(0, 99) < c.density;
+                rows[r][col] = wall ? '#' : '.';
+            }
+        }
+        worldtest::RectBlockedGrid asked(textGrid(rows));
+        PathGrid read(&asked.m_cells);
+        PathGrid& grid = c.asked ? static_cast<PathGrid&>(asked) : read;
+        for (int pair = 0; pair < 6; ++pair)
+        {
+            Cell ends[2];
+            for (Cell& end : ends)
+            {
+                do
+                {
+                    end = Cell{uniform(0, c.side - 1), uniform(0, c.side - 1)};
+                } while (
+                    rows[end.row][end.column] == '#' ||
+                    (&end == &ends[1] && end.column == ends[0].column && end.row == ends[0].row));
+            }
+            ReferencePathFinder reference(grid);
+            std::vector<ReferenceWaypoint> waypoints;
+            const bool expectFound =
+                reference.findPath(cellCentre(grid, ends[0].column, ends[0].row),
+                                   cellCentre(grid, ends[1].column, ends[1].row), waypoints);
+            std::vector<Cell> cells;
+            const CellSearch::Outcome outcome =
+                CellSearch::run(grid, ends[0], ends[1], QZRM::SearchTimer(), cells);
+            const std::string where = std::string(c.name) + " pair " + std::to_string(pair);
+            ASSERT_NE(outcome, CellSearch::kTimedOut) << where;
+            ASSERT_EQ(outcome == CellSearch::kFound, expectFound) << where;
+            ASSERT_EQ(cells.size(), reference.cells().size()) << where;
+            for (size_t i = 0; i < cells.size(); ++i)
+            {
+                ASSERT_EQ(cells[i].column, static_cast<int>(reference.cells()[i].x)) << where;
+                ASSERT_EQ(cells[i].row, static_cast<int>(reference.cells()[i].y)) << where;
+            }
+            ++searches;
+            found += expectFound ? 1 : 0;
+        }
+        enginetest::drainPool();
+    }
+    // the cases must both find paths and flood regions that hold none
+    EXPECT_GT(found, searches / 2);
+    EXPECT_LT(found, searches);
+}
+
+// A target in a walled box whose door faces away: the search spreads along the walls with
+// hundreds of steps open before it finds the door, so the open steps are several levels deep.
+TEST_F(PathFinderTest, WideFrontsFindTheRulesCells)
+{
+    struct Case
+    {
+        int side;
+        int density;  // percent of the cells outside the box blocked at random
+        int halfBox;  // cells from the target to the box's walls
+        int doorSide; // 0 right, 1 top, 2 bottom: never toward the start on the left
+        bool asked;   // a grid that is asked for every cell
+    };
+    const Case cases[] = {
+        {200, 0, 60, 0, false}, {200, 8, 50, 0, false}, {180, 15, 45, 1, false},
+        {160, 5, 40, 2, false}, {140, 10, 35, 0, true},
+    };
+    std::mt19937 random(4242);
+    auto uniform = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> rows(static_cast<size_t>(c.side), std::string(c.side, '.'));
+        const int middle = c.side / 2, low = middle - c.halfBox, high = middle + c.halfBox;
+        for (int r = 0; r < c.side; ++r)
+        {
+            for (int col = 0; col < c.side; ++col)
+            {
+                const bool inside = col > low && col < high && r > low && r < high;
+                const bool wall = col >= low && col <= high && r >= low && r <= high &&
+                                  (col == low || col == high || r == low || r == high);
+                if (wall)
+                    rows[r][col] = '#';
+                else if (!inside && uniform(0, 99) < c.density)
+                    rows[r][col] = '#';
+            }
+        }
+        for (int door = middle - 1; door <= middle + 1; ++door)
+        {
+            if (c.doorSide == 0)
+                rows[door][high] = '.';
+            else
+                rows[c.doorSide == 1 ? low : high][door] = '.';
+        }
+        const Cell target = {middle, middle};
+        Cell start = {uniform(0, low / 2), middle + uniform(-c.halfBox, c.halfBox)};
+        rows[start.row][start.column] = '.';
+        worldtest::RectBlockedGrid asked(textGrid(rows));
+        PathGrid read(&asked.m_cells);
+        PathGrid& grid = c.asked ? static_cast<PathGrid&>(asked) : read;
+        std::vector<Cell> expected, cells;
+        const bool expectFound = rulesCells(rows, start, target, expected);
+        const CellSearch::Outcome outcome =
+            CellSearch::run(grid, start, target, QZRM::SearchTimer(), cells);
+        const std::string where = "side " + std::to_string(c.side) + " box " +
+                                  std::to_string(c.halfBox) + " door " + std::to_string(c.doorSide);
+        ASSERT_TRUE(expectFound) << where;
+        ASSERT_EQ(outcome, CellSearch::kFound) << where;
+        ASSERT_EQ(cells.size(), expected.size()) << where;
+        for (size_t i = 0; i < cells.size(); ++i)
+        {
+            ASSERT_EQ(cells[i].column, expected[i].column) << where << " cell " << i;
+            ASSERT_EQ(cells[i].row, expected[i].row) << where << " cell " << i;
+        }
+    }
 }
 
 class PathFinderClockTest : public PathFinderTest

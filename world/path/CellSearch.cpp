@@ -25,32 +25,26 @@ int SearchTimer::elapsedMilliseconds() const
 
 namespace {
 
-enum CellState : uint8_t {
-    kUnseen,
-    kOpen,
-    kClosed,
+// What a search knows of a cell, in the mark it leaves there: the search's stamp above the
+// state. A mark left by an older search reads as unseen, so a search costs what it touches,
+// not the map's size.
+enum CellState : uint32_t {
+    kOpen = 1,
+    kClosed = 2,
 };
 
-enum Walkable : uint8_t {
-    kNotAsked,
-    kFree,
-    kBlocked,
-};
+const int kStateBits = 2;
+// stamps from here on leave no room for the state
+const uint32_t kStampLimit = 1u << (32 - kStateBits);
 
-// What one search knows of a cell. A record belongs to the search whose stamp it carries;
-// older records read as untouched, so a search costs what it touches, not the map's size.
 struct CellRecord
 {
-    uint32_t stamp;
+    uint32_t mark;
+    // the cost from the start that the cell's newest open entry carries
     int32_t g;
-    // the open entry that stands for the cell; older entries are stale
-    uint32_t sequence;
-    uint8_t state;
-    uint8_t walkable;
-    // where the step was reached from: (row offset + 1) * 3 + column offset + 1
-    uint8_t parent;
 };
 
+// where the step was reached from: (row offset + 1) * 3 + column offset + 1
 uint8_t parentCode(int columnOffset, int rowOffset)
 {
     return static_cast<uint8_t>((rowOffset + 1) * 3 + columnOffset + 1);
@@ -68,12 +62,13 @@ int parentRowOffset(uint8_t code)
 
 // An open step in the heap, keyed on F and then on the insertion, newest first, in one
 // number: F in the high half, the sequence's complement in the low half. A step whose G
-// improved is pushed again; the older entry stays behind with a larger F and is dropped when
+// improved is pushed again; the older entry stays behind with a larger G and is dropped when
 // it surfaces.
 struct OpenEntry
 {
     uint64_t key;
     int32_t index;
+    int32_t g;
 };
 
 uint64_t openKey(int f, uint32_t sequence)
@@ -83,15 +78,177 @@ uint64_t openKey(int f, uint32_t sequence)
     return (static_cast<uint64_t>(orderedF) << 32) | (0xFFFFFFFFu - sequence);
 }
 
-uint32_t sequenceOf(uint64_t key)
+// The open entries, the smallest key first, in a heap of four children a node: half the
+// levels of a binary heap, and a node's children share a cache line or two. The entries of
+// one expansion wait beside the heap until the next is taken: the estimate falls steeply
+// toward the target, so that is mostly one of them, which then never enters the heap; else
+// one of them takes the top's place, which saves its climb.
+class OpenSteps
 {
-    return 0xFFFFFFFFu - static_cast<uint32_t>(key);
-}
+public:
+    OpenSteps()
+        : m_waiting(0)
+    {}
 
-// The heap's "lower priority" test: the larger key.
-struct ExpandedLater
+    bool empty() const { return m_waiting == 0 && m_entries.empty(); }
+    void clear()
+    {
+        m_waiting = 0;
+        m_entries.clear();
+    }
+
+    // At most the eight of one expansion before the next take.
+    void push(const OpenEntry& entry) { m_waitingEntries[m_waiting++] = entry; }
+
+    OpenEntry take()
+    {
+        if (m_waiting == 0)
+        {
+            return takeFromHeap();
+        }
+        size_t smallest = 0;
+        for (size_t i = 1; i < m_waiting; ++i)
+        {
+            smallest = m_waitingEntries[i].key < m_waitingEntries[smallest].key ? i : smallest;
+        }
+        const OpenEntry chosen = m_waitingEntries[smallest];
+        m_waitingEntries[smallest] = m_waitingEntries[--m_waiting];
+        for (size_t i = 0; i < m_waiting; ++i)
+        {
+            pushToHeap(m_waitingEntries[i]);
+        }
+        m_waiting = 0;
+        if (m_entries.empty() || chosen.key < m_entries[0].key)
+        {
+            return chosen;
+        }
+        const OpenEntry top = m_entries[0];
+        siftDown(chosen, m_entries.size());
+        return top;
+    }
+
+private:
+    static const size_t kChildren = 4;
+    static const size_t kMostWaiting = 8;
+
+    void pushToHeap(const OpenEntry& entry)
+    {
+        size_t hole = m_entries.size();
+        m_entries.push_back(entry);
+        OpenEntry* entries = m_entries.data();
+        while (hole > 0)
+        {
+            const size_t parent = (hole - 1) / kChildren;
+            if (entries[parent].key < entry.key)
+            {
+                break;
+            }
+            entries[hole] = entries[parent];
+            hole = parent;
+        }
+        entries[hole] = entry;
+    }
+
+    OpenEntry takeFromHeap()
+    {
+        const OpenEntry top = m_entries[0];
+        const OpenEntry last = m_entries.back();
+        m_entries.pop_back();
+        if (!m_entries.empty())
+        {
+            siftDown(last, m_entries.size());
+        }
+        return top;
+    }
+
+    // Puts the entry in the top's place and lets it sink to where it belongs.
+    void siftDown(const OpenEntry& entry, size_t size)
+    {
+        OpenEntry* entries = m_entries.data();
+        size_t hole = 0;
+        for (;;)
+        {
+            const size_t first = hole * kChildren + 1;
+            size_t smallest;
+            if (first + kChildren <= size)
+            {
+                smallest = smallestOfFour(entries, first);
+            }
+            else if (first < size)
+            {
+                smallest = first;
+                for (size_t child = first + 1; child < size; ++child)
+                {
+                    smallest = entries[child].key < entries[smallest].key ? child : smallest;
+                }
+            }
+            else
+            {
+                break;
+            }
+            if (entry.key < entries[smallest].key)
+            {
+                break;
+            }
+            entries[hole] = entries[smallest];
+            hole = smallest;
+        }
+        entries[hole] = entry;
+    }
+
+    // Without branches: which child is smaller cannot be foreseen.
+    static size_t smallestOfFour(const OpenEntry* entries, size_t first)
+    {
+        const uint64_t keys[] = {entries[first].key, entries[first + 1].key, entries[first + 2].key,
+                                 entries[first + 3].key};
+        const size_t left = keys[1] < keys[0];
+        const size_t right = 2 + (keys[3] < keys[2]);
+        const uint64_t leftKey = std::min(keys[0], keys[1]);
+        const uint64_t rightKey = std::min(keys[2], keys[3]);
+        return first + (rightKey < leftKey ? right : left);
+    }
+
+    OpenEntry m_waitingEntries[kMostWaiting];
+    size_t m_waiting;
+    std::vector<OpenEntry> m_entries;
+};
+
+// The cells a search may step on, numbered row by row.
+class SearchBox
 {
-    bool operator()(const OpenEntry& a, const OpenEntry& b) const { return a.key > b.key; }
+public:
+    SearchBox(int minColumn, int minRow, int maxColumn, int maxRow)
+        : m_minColumn(minColumn)
+        , m_minRow(minRow)
+        , m_width(maxColumn - minColumn + 1)
+        , m_height(maxRow - minRow + 1)
+    {}
+
+    bool contains(int column, int row) const
+    {
+        return column >= m_minColumn && row >= m_minRow && column - m_minColumn < m_width &&
+               row - m_minRow < m_height;
+    }
+
+    int32_t indexOf(int column, int row) const
+    {
+        return (row - m_minRow) * m_width + (column - m_minColumn);
+    }
+
+    Cell cellOf(int32_t index) const
+    {
+        Cell cell = {m_minColumn + index % m_width, m_minRow + index / m_width};
+        return cell;
+    }
+
+    int width() const { return m_width; }
+    size_t size() const { return static_cast<size_t>(m_width) * static_cast<size_t>(m_height); }
+
+private:
+    int m_minColumn;
+    int m_minRow;
+    int m_width;
+    int m_height;
 };
 
 // Where the bit of a search column or row lies in the cell bits; -1 where no cell is free.
@@ -158,12 +315,19 @@ public:
         }
     }
 
-    bool isFree(int column, int row) const
+    // Within the box and its margin.
+    const ColumnBit& column(int column) const
     {
-        const ColumnBit& bit = m_columns[static_cast<size_t>(column - m_minColumn)];
-        const int32_t rowStart = m_rows[static_cast<size_t>(row - m_minRow)];
+        return m_columns[static_cast<size_t>(column - m_minColumn)];
+    }
+    int32_t rowStart(int row) const { return m_rows[static_cast<size_t>(row - m_minRow)]; }
+
+    bool isFree(const ColumnBit& bit, int32_t rowStart) const
+    {
         return bit.byte >= 0 && rowStart >= 0 && !(m_bits[rowStart + bit.byte] & bit.mask);
     }
+
+    bool isFree(int column, int row) const { return isFree(this->column(column), rowStart(row)); }
 
 private:
     static const int kShapeSize = 11;
@@ -190,40 +354,45 @@ public:
         if (cells > m_records.size())
         {
             m_records.resize(cells, CellRecord());
+            m_parents.resize(cells);
         }
         else if (cells < m_records.size() / 4)
         {
             std::vector<CellRecord>(cells, CellRecord()).swap(m_records);
+            std::vector<uint8_t>(cells).swap(m_parents);
         }
-        if (++m_stamp == 0)
+        if (++m_stamp == kStampLimit)
         {
             std::fill(m_records.begin(), m_records.end(), CellRecord());
+            std::fill(m_asked.begin(), m_asked.end(), 0);
             m_stamp = 1;
         }
-        m_heap.clear();
+        m_open.clear();
     }
 
-    CellRecord& record(int32_t index)
+    uint32_t stamp() const { return m_stamp; }
+    CellRecord* records() { return m_records.data(); }
+    // Written where a cell is reached, read only along a found path, so never stale.
+    uint8_t* parents() { return m_parents.data(); }
+    // What isCellFree said of a cell in the search of the stamp above the lowest bit: the
+    // answer in that bit.
+    uint32_t* askedCells(size_t cells)
     {
-        CellRecord& record = m_records[static_cast<size_t>(index)];
-        if (record.stamp != m_stamp)
+        if (cells > m_asked.size())
         {
-            record.stamp = m_stamp;
-            record.g = 0;
-            record.sequence = 0;
-            record.state = kUnseen;
-            record.walkable = kNotAsked;
-            record.parent = 0;
+            m_asked.resize(cells, 0);
         }
-        return record;
+        return m_asked.data();
     }
 
-    std::vector<OpenEntry>& heap() { return m_heap; }
+    OpenSteps& open() { return m_open; }
     CellTables& tables() { return m_tables; }
 
 private:
     std::vector<CellRecord> m_records;
-    std::vector<OpenEntry> m_heap;
+    std::vector<uint8_t> m_parents;
+    std::vector<uint32_t> m_asked;
+    OpenSteps m_open;
     CellTables m_tables;
     uint32_t m_stamp;
 };
@@ -235,30 +404,48 @@ Workspace& workspace()
 }
 
 // Free cells as the grid's own isCellFree says, asked once a cell: its blocking may follow any
-// rule, and each test may take its time.
+// rule, and each test may take its time (and move a driven clock, so it is asked in the
+// neighbour rule's own order).
 class AskedCells
 {
 public:
     static const int kExpansionsPerClockRead = 1;
 
-    AskedCells(PathGrid& grid, Workspace& work)
+    AskedCells(PathGrid& grid, Workspace& work, const SearchBox& box)
         : m_grid(grid)
-        , m_work(work)
+        , m_box(box)
+        , m_answers(work.askedCells(box.size()))
+        , m_asked(work.stamp() << 1)
     {}
 
-    bool isFree(int column, int row, int32_t index)
+    template <class Visit>
+    void forEachFreeNeighbour(const Cell& cell, Visit visit)
     {
-        CellRecord& record = m_work.record(index);
-        if (record.walkable == kNotAsked)
-        {
-            record.walkable = m_grid.isCellFree(column, row) ? kFree : kBlocked;
-        }
-        return record.walkable == kFree;
+        forEachWalkableNeighbour(
+            cell.column, cell.row, [this](int column, int row) { return isFree(column, row); },
+            visit);
     }
 
 private:
+    // Outside the box no cell can be free (the grid's contract).
+    bool isFree(int column, int row)
+    {
+        if (!m_box.contains(column, row))
+        {
+            return false;
+        }
+        uint32_t& answer = m_answers[static_cast<size_t>(m_box.indexOf(column, row))];
+        if ((answer & ~1u) != m_asked)
+        {
+            answer = m_asked | (m_grid.isCellFree(column, row) ? 1u : 0u);
+        }
+        return answer & 1u;
+    }
+
     PathGrid& m_grid;
-    Workspace& m_work;
+    const SearchBox& m_box;
+    uint32_t* m_answers;
+    uint32_t m_asked;
 };
 
 // Free cells read from the bits. Nothing in such a search can move a driven clock, and real
@@ -268,47 +455,59 @@ class TabledCells
 public:
     static const int kExpansionsPerClockRead = 256;
 
-    explicit TabledCells(const CellTables& tables)
+    TabledCells(const CellTables& tables, const SearchBox& box)
         : m_tables(tables)
+        , m_box(box)
     {}
 
-    bool isFree(int column, int row, int32_t) const { return m_tables.isFree(column, row); }
+    template <class Visit>
+    void forEachFreeNeighbour(const Cell& cell, Visit visit) const
+    {
+        if (!m_box.contains(cell.column, cell.row))
+        {
+            // only a start may lie outside, where the tables end
+            forEachWalkableNeighbour(
+                cell.column, cell.row,
+                [this](int column, int row) {
+                    return m_box.contains(column, row) && m_tables.isFree(column, row);
+                },
+                visit);
+            return;
+        }
+        // the three columns and rows around a cell of the box lie in the tables' margin at
+        // worst, and are read once for all eight neighbours
+        const ColumnBit columns[] = {m_tables.column(cell.column - 1), m_tables.column(cell.column),
+                                     m_tables.column(cell.column + 1)};
+        const int32_t rows[] = {m_tables.rowStart(cell.row - 1), m_tables.rowStart(cell.row),
+                                m_tables.rowStart(cell.row + 1)};
+        forEachWalkableNeighbour(
+            cell.column, cell.row,
+            [this, &cell, &columns, &rows](int column, int row) {
+                return m_tables.isFree(columns[column - cell.column + 1], rows[row - cell.row + 1]);
+            },
+            visit);
+    }
 
 private:
     const CellTables& m_tables;
+    const SearchBox& m_box;
 };
 
 template <class Cells>
 class Search
 {
 public:
-    Search(Cells cells, const Cell& target, int minColumn, int minRow, int maxColumn, int maxRow)
+    Search(Cells& cells, const SearchBox& box, const Cell& target)
         : m_cells(cells)
+        , m_box(box)
         , m_target(target)
-        , m_minColumn(minColumn)
-        , m_minRow(minRow)
-        , m_width(maxColumn - minColumn + 1)
-        , m_height(maxRow - minRow + 1)
         , m_sequence(0)
         , m_work(workspace())
+        , m_records(m_work.records())
+        , m_parents(m_work.parents())
+        , m_openMark(m_work.stamp() << kStateBits | kOpen)
+        , m_closedMark(m_work.stamp() << kStateBits | kClosed)
     {}
-
-    bool contains(int column, int row) const
-    {
-        return column >= m_minColumn && row >= m_minRow && column - m_minColumn < m_width &&
-               row - m_minRow < m_height;
-    }
-
-    int32_t indexOf(int column, int row) const
-    {
-        return (row - m_minRow) * m_width + (column - m_minColumn);
-    }
-
-    Cell cellOf(int32_t index) const
-    {
-        Cell cell = {m_minColumn + index % m_width, m_minRow + index / m_width};
-        return cell;
-    }
 
     int estimate(int column, int row) const
     {
@@ -317,46 +516,36 @@ public:
                                     static_cast<float>(row) - static_cast<float>(m_target.row));
     }
 
-    // Outside the box no cell can be free (the grid's contract).
-    bool isFree(int column, int row)
-    {
-        return contains(column, row) && m_cells.isFree(column, row, indexOf(column, row));
-    }
-
     void closeStart(const Cell& start)
     {
-        if (contains(start.column, start.row))
+        if (m_box.contains(start.column, start.row))
         {
-            m_work.record(indexOf(start.column, start.row)).state = kClosed;
+            m_records[m_box.indexOf(start.column, start.row)].mark = m_closedMark;
         }
     }
 
     void expand(const Cell& cell, int g)
     {
-        forEachWalkableNeighbour(
-            cell.column, cell.row, [this](int column, int row) { return isFree(column, row); },
-            [this, &cell, g](int column, int row) {
-                offer(column, row, cell, g + CellSearch::kMoveCost);
-            });
+        m_cells.forEachFreeNeighbour(cell, [this, &cell, g](int column, int row) {
+            offer(column, row, cell, g + CellSearch::kMoveCost);
+        });
     }
 
     // The next step to expand; false when the open steps are used up.
     bool next(Cell& cell, int& g)
     {
-        std::vector<OpenEntry>& heap = m_work.heap();
-        while (!heap.empty())
+        OpenSteps& open = m_work.open();
+        while (!open.empty())
         {
-            std::pop_heap(heap.begin(), heap.end(), ExpandedLater());
-            const OpenEntry entry = heap.back();
-            heap.pop_back();
-            CellRecord& record = m_work.record(entry.index);
-            if (record.state != kOpen || sequenceOf(entry.key) != record.sequence)
+            const OpenEntry entry = open.take();
+            CellRecord& record = m_records[entry.index];
+            if (record.mark != m_openMark || record.g != entry.g)
             {
                 continue; // an entry left behind by a better G
             }
-            record.state = kClosed;
-            cell = cellOf(entry.index);
-            g = record.g;
+            record.mark = m_closedMark;
+            cell = m_box.cellOf(entry.index);
+            g = entry.g;
             return true;
         }
         return false;
@@ -367,12 +556,12 @@ public:
     {
         path.clear();
         Cell cell = m_target;
-        const size_t limit = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
+        const size_t limit = m_box.size();
         while ((cell.column != start.column || cell.row != start.row) &&
-               contains(cell.column, cell.row) && path.size() < limit)
+               m_box.contains(cell.column, cell.row) && path.size() < limit)
         {
             path.push_back(cell);
-            const uint8_t parent = m_work.record(indexOf(cell.column, cell.row)).parent;
+            const uint8_t parent = m_parents[m_box.indexOf(cell.column, cell.row)];
             cell.column += parentColumnOffset(parent);
             cell.row += parentRowOffset(parent);
         }
@@ -382,38 +571,36 @@ public:
 private:
     void offer(int column, int row, const Cell& from, int g)
     {
-        const int32_t index = indexOf(column, row);
-        CellRecord& record = m_work.record(index);
-        if (record.state == kClosed || (record.state == kOpen && g >= record.g))
+        const int32_t index = m_box.indexOf(column, row);
+        CellRecord& record = m_records[index];
+        if (record.mark == m_closedMark || (record.mark == m_openMark && g >= record.g))
         {
             return;
         }
-        record.state = kOpen;
+        record.mark = m_openMark;
         record.g = g;
-        record.parent = parentCode(from.column - column, from.row - row);
-        record.sequence = ++m_sequence;
-        OpenEntry entry = {openKey(g + estimate(column, row), m_sequence), index};
-        std::vector<OpenEntry>& heap = m_work.heap();
-        heap.push_back(entry);
-        std::push_heap(heap.begin(), heap.end(), ExpandedLater());
+        m_parents[index] = parentCode(from.column - column, from.row - row);
+        OpenEntry entry = {openKey(g + estimate(column, row), ++m_sequence), index, g};
+        m_work.open().push(entry);
     }
 
-    Cells m_cells;
+    Cells& m_cells;
+    const SearchBox& m_box;
     Cell m_target;
-    int m_minColumn;
-    int m_minRow;
-    int m_width;
-    int m_height;
     uint32_t m_sequence;
     Workspace& m_work;
+    CellRecord* m_records;
+    uint8_t* m_parents;
+    uint32_t m_openMark;
+    uint32_t m_closedMark;
 };
 
 template <class Cells>
-CellSearch::Outcome searchWith(Cells cells, const Cell& start, const Cell& target,
-                               const SearchTimer& timer, int minColumn, int minRow, int maxColumn,
-                               int maxRow, std::vector<Cell>& path)
+CellSearch::Outcome searchWith(Cells& cells, const SearchBox& box, const Cell& start,
+                               const Cell& target, const SearchTimer& timer,
+                               std::vector<Cell>& path)
 {
-    Search<Cells> search(cells, target, minColumn, minRow, maxColumn, maxRow);
+    Search<Cells> search(cells, box, target);
     search.closeStart(start);
     Cell cell = start;
     int g = 0;
@@ -446,18 +633,18 @@ CellSearch::Outcome CellSearch::run(PathGrid& grid, const Cell& start, const Cel
     {
         return kNoRoute;
     }
+    const SearchBox box(minColumn, minRow, maxColumn, maxRow);
     Workspace& work = workspace();
-    work.begin(static_cast<size_t>(maxColumn - minColumn + 1) *
-               static_cast<size_t>(maxRow - minRow + 1));
+    work.begin(box.size());
     if (grid.isBlockedByCellsAlone())
     {
         CellTables& tables = work.tables();
         tables.prepare(grid, *grid.cellGrid(), minColumn, minRow, maxColumn, maxRow);
-        return searchWith(TabledCells(tables), start, target, timer, minColumn, minRow, maxColumn,
-                          maxRow, path);
+        TabledCells cells(tables, box);
+        return searchWith(cells, box, start, target, timer, path);
     }
-    return searchWith(AskedCells(grid, work), start, target, timer, minColumn, minRow, maxColumn,
-                      maxRow, path);
+    AskedCells cells(grid, work, box);
+    return searchWith(cells, box, start, target, timer, path);
 }
 
 } // namespace QZRM

@@ -5,8 +5,9 @@
 // answer is fixed by the game's rules, not by textbook A*: every move costs 10, the estimate
 // is fourteen times the squared cell distance, neighbours come in the grid's order, and the
 // step with the smallest F = G + H is expanded next, the one inserted last among equal F
-// (a step whose G improves is inserted again). The search keeps that order with a binary heap
-// keyed on (F, newest first) and cell-indexed marks, so long searches stay near n log n.
+// (a step whose G improves is inserted again). The search keeps that order with a heap keyed
+// on (F, newest first), which the best step of an expansion mostly skips, and cell-indexed
+// marks, so long searches stay near n log n.
 
 #include <vector>
 
