@@ -59,6 +59,12 @@ bool CCEGLView::createSharedOpenGLView(ccEGLViewBackendKind backend, int width, 
                                        const char* pszTitle)
 {
     const char* title = pszTitle ? pszTitle : "gameclient";
+    // A size no surface can take is refused before anything is touched: a view that exists
+    // stays with its frame and context, and whoever holds it (the director) a valid pointer.
+    if (width <= 0 || height <= 0)
+    {
+        return false;
+    }
     // The same kind of view at another size keeps its context (and the GL objects made in it);
     // whoever holds the view, the director included, keeps a valid pointer.
     CCEGLView* pView = s_pSharedView ? s_pSharedView : new CCEGLView(backend);

@@ -60,10 +60,32 @@ TEST(HeadlessView, FrameCanBeResized)
     EXPECT_EQ(enginetest::pixelAt(39, 19), (Pixel{255, 255, 255, 255}));
 }
 
-TEST(HeadlessView, ImpossibleFrameSizeMakesNoView)
+TEST(HeadlessView, ImpossibleFrameSizeMakesNoViewAndLeavesAnExistingOneAsItWas)
 {
-    EXPECT_FALSE(cocos2d::CCEGLView::createSharedOpenGLView(cocos2d::kCCEGLViewHeadless, 0, 10));
-    EXPECT_EQ(cocos2d::CCEGLView::existingOpenGLView(), nullptr);
+    using cocos2d::CCEGLView;
+    if (!CCEGLView::existingOpenGLView())
+    {
+        EXPECT_FALSE(CCEGLView::createSharedOpenGLView(cocos2d::kCCEGLViewHeadless, 0, 10));
+        EXPECT_EQ(CCEGLView::existingOpenGLView(), nullptr);
+    }
+    CCEGLView* view = enginetest::headlessView(32, 24);
+    ASSERT_NE(view, nullptr);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+
+    const int impossible[][2] = {{0, 10}, {10, 0}, {-4, 16}, {0, 0}};
+    for (const auto& size : impossible)
+    {
+        EXPECT_FALSE(
+            CCEGLView::createSharedOpenGLView(cocos2d::kCCEGLViewHeadless, size[0], size[1]));
+        EXPECT_EQ(CCEGLView::existingOpenGLView(), view) << size[0] << "x" << size[1];
+        EXPECT_TRUE(view->isOpenGLReady());
+        EXPECT_EQ(view->getFrameSize().width, 32);
+        EXPECT_EQ(view->getFrameSize().height, 24);
+        EXPECT_TRUE(glIsTexture(texture)) << "the view's context lives on";
+    }
+    glDeleteTextures(1, &texture);
 }
 
 TEST(HeadlessView, AnotherSizeKeepsTheSameViewAndItsContext)
