@@ -3,9 +3,13 @@
 // that opens the world map, walks the player about it, goes back to the start screen and opens
 // it again, over and over). Frames that stayed queued in the driver, or anything a screen or a
 // walk kept, would make the long run grow with its length; released as it goes, it peaks where
-// the short one does.
+// the short one does. The game's short run plays one whole cycle, so that it has loaded what
+// any later cycle loads (the world map, its walks, the start screen again): a shorter one peaks
+// before the first walk has loaded its part of the map, earlier or later with the machine's
+// load, and would count that as growth.
 //
-//   headless_memory_bench [SHORT_FRAMES LONG_FRAMES]     (default 100 3000)
+//   headless_memory_bench [SHORT_FRAMES LONG_FRAMES]     (default 100 3000; the game's
+//                                                         short run one cycle, 700)
 //
 // Prints one line per run and each long run's peak against its short one's; takes a few
 // seconds.
@@ -98,6 +102,7 @@ bool compareRuns(const char* kind, const std::vector<std::string>& options, int 
 int main(int argc, char** argv)
 {
     const int shortFrames = argc > 2 ? std::atoi(argv[1]) : 100;
+    const int gameShortFrames = argc > 2 ? shortFrames : kCycleFrames + 100;
     const int longFrames = argc > 2 ? std::atoi(argv[2]) : 3000;
     if (shortFrames <= 0 || longFrames <= 0)
     {
@@ -119,7 +124,7 @@ int main(int argc, char** argv)
     std::printf("gameclient --headless on the sample, peak resident memory:\n");
     bool ok = compareRuns("shell", {}, shortFrames, longFrames, scratch) &&
               writePlayScript(script, longFrames) &&
-              compareRuns("game, played", {"--game-only", "--input", script}, shortFrames,
+              compareRuns("game, played", {"--game-only", "--input", script}, gameShortFrames,
                           longFrames, scratch);
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
