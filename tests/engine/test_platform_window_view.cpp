@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 #include "CCEGLView.h"
+#include "CCDrawingPrimitives.h"
+#include "CCShaderCache.h"
+#include "CCTextureCache.h"
+#include "ccGLStateCache.h"
 #include "CCSet.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
@@ -102,4 +106,10 @@ TEST(WindowView, DrawsReadsBackAndTurnsTheMouseIntoATouch)
     CCEGLView::purgeSharedOpenGLView();
     dispatcher->release();
     log->release();
+    // The window's context went with its view, and the headless one that the engine's caches
+    // were built in went when the window came: later tests in this process build them afresh.
+    CCShaderCache::purgeSharedShaderCache();
+    CCTextureCache::purgeSharedTextureCache();
+    ccDrawFree();
+    ccGLInvalidateStateCache();
 }
