@@ -20,6 +20,9 @@ void useFolders(const std::string& package, const std::string& documents)
     CCFileUtils* fileUtils = CCFileUtils::sharedFileUtils();
     fileUtils->setResourceRootPath(package);
     fileUtils->setWriteablePath(documents);
+    // a game started by an earlier test in this process said its resources were scrambled;
+    // these folders hold plain files until the game in them starts and says so again
+    fileUtils->setResourcesScrambled(0);
 }
 
 bool prepareQuietClient(const gctest::ScratchFolder& scratch, int width, int height)
