@@ -483,11 +483,8 @@ void CCSprite::draw(void)
         return;
     }
     ccGLEnable(m_eGLServerState);
-    CCGLProgram* program = drawingProgram(getShaderProgram(), &m_sQuad, 1);
-    program->use();
-    program->setUniformForModelViewProjectionMatrix();
-    ccGLBlendFuncForSource(m_sBlendFunc.src, m_sBlendFunc.dst,
-                           drawsOpaque(m_pobTexture, getShaderProgram(), &m_sQuad, 1));
+    CCGLProgram* program =
+        prepareQuadsDraw(m_pobTexture, getShaderProgram(), m_sBlendFunc, &m_sQuad, 1);
     ccGLBindTexture2D(m_pobTexture ? m_pobTexture->getName() : 0);
     const bool colored = program != CCShaderCache::sharedShaderCache()->plainTexturedProgram();
     ccGLEnableVertexAttribs(colored ? kCCVertexAttribFlag_PosColorTex
@@ -510,56 +507,47 @@ void CCSprite::draw(void)
     CC_INCREMENT_GL_DRAWS(1);
 }
 
-static bool opaqueColor(const ccV3F_C4B_T2F& vertex)
-{
-    return vertex.colors.a == 255;
-}
+namespace {
 
-bool CCSprite::drawsOpaque(CCTexture2D* pTexture, CCGLProgram* pProgram,
-                           const ccV3F_C4B_T2F_Quad* pQuads, unsigned int uCount)
+// What every vertex colour of some quads has: alpha 255, and opaque white.
+struct QuadColors
 {
-    if (!pTexture || !pTexture->isOpaque() ||
-        pProgram != CCShaderCache::sharedShaderCache()->texturedProgram())
+    bool opaque;
+    bool white;
+};
+
+QuadColors colorsOfQuads(const ccV3F_C4B_T2F_Quad* pQuads, unsigned int uCount)
+{
+    QuadColors all = {true, true};
+    for (unsigned int i = 0; i < uCount && all.opaque; ++i)
     {
-        return false;
-    }
-    for (unsigned int i = 0; i < uCount; ++i)
-    {
-        const ccV3F_C4B_T2F_Quad& quad = pQuads[i];
-        if (!opaqueColor(quad.bl) || !opaqueColor(quad.br) || !opaqueColor(quad.tl) ||
-            !opaqueColor(quad.tr))
+        for (const ccV3F_C4B_T2F* vertex :
+             {&pQuads[i].bl, &pQuads[i].br, &pQuads[i].tl, &pQuads[i].tr})
         {
-            return false;
+            const ccColor4B& c = vertex->colors;
+            all.opaque = all.opaque && c.a == 255;
+            all.white = all.white && c.a == 255 && c.r == 255 && c.g == 255 && c.b == 255;
         }
     }
-    return true;
+    return all;
 }
 
-static bool opaqueWhite(const ccV3F_C4B_T2F& vertex)
-{
-    const ccColor4B& c = vertex.colors;
-    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-}
+} // namespace
 
-CCGLProgram* CCSprite::drawingProgram(CCGLProgram* pProgram, const ccV3F_C4B_T2F_Quad* pQuads,
-                                      unsigned int uCount)
+CCGLProgram* CCSprite::prepareQuadsDraw(CCTexture2D* pTexture, CCGLProgram* pProgram,
+                                        const ccBlendFunc& blendFunc,
+                                        const ccV3F_C4B_T2F_Quad* pQuads, unsigned int uCount)
 {
     CCShaderCache* cache = CCShaderCache::sharedShaderCache();
+    const bool textured = pProgram == cache->texturedProgram();
+    const QuadColors colors = textured ? colorsOfQuads(pQuads, uCount) : QuadColors{false, false};
     CCGLProgram* plain = cache->plainTexturedProgram();
-    if (!plain || pProgram != cache->texturedProgram())
-    {
-        return pProgram;
-    }
-    for (unsigned int i = 0; i < uCount; ++i)
-    {
-        const ccV3F_C4B_T2F_Quad& quad = pQuads[i];
-        if (!opaqueWhite(quad.bl) || !opaqueWhite(quad.br) || !opaqueWhite(quad.tl) ||
-            !opaqueWhite(quad.tr))
-        {
-            return pProgram;
-        }
-    }
-    return plain;
+    CCGLProgram* program = plain && colors.white ? plain : pProgram;
+    program->use();
+    program->setUniformForModelViewProjectionMatrix();
+    ccGLBlendFuncForSource(blendFunc.src, blendFunc.dst,
+                           colors.opaque && pTexture && pTexture->isOpaque());
+    return program;
 }
 
 void CCSprite::addChild(CCNode* pChild)

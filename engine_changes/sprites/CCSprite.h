@@ -144,16 +144,17 @@ public:
     // Offset of the trimmed rectangle inside the untrimmed frame, in points.
     inline const CCPoint& getOffsetPosition(void) { return m_obOffsetPosition; }
 
-    // Whether quads of the texture drawn by the program give every fragment alpha 1: the
-    // default textured program multiplies vertex colour and texel, so an opaque texture and
-    // opaque vertex colours do (ccGLBlendFuncForSource then draws them without blending).
-    static bool drawsOpaque(CCTexture2D* pTexture, CCGLProgram* pProgram,
-                            const ccV3F_C4B_T2F_Quad* pQuads, unsigned int uCount);
-    // The program the quads are drawn through: the given one or, when that is the default
-    // textured program and every vertex colour is opaque white, the plain textured program,
-    // whose texel alone is the same product by one with less work for the rasterizer.
-    static CCGLProgram* drawingProgram(CCGLProgram* pProgram, const ccV3F_C4B_T2F_Quad* pQuads,
-                                       unsigned int uCount);
+    // Sets up the drawing of quads of the texture through the program with the blend function:
+    // the program they are drawn through in use, with the model-view-projection matrix, and the
+    // blend function for their source. When the program is the default textured one, which
+    // multiplies vertex colour and texel, vertex colours all of opaque white draw through the
+    // plain textured program instead (the texel alone, the same product by one with less work
+    // for the rasterizer), and an opaque texture under opaque vertex colours gives every
+    // fragment alpha 1, which ccGLBlendFuncForSource draws without blending. Returns the
+    // program in use.
+    static CCGLProgram* prepareQuadsDraw(CCTexture2D* pTexture, CCGLProgram* pProgram,
+                                         const ccBlendFunc& blendFunc,
+                                         const ccV3F_C4B_T2F_Quad* pQuads, unsigned int uCount);
 
     bool isFlipX(void);
     void setFlipX(bool bFlipX);

@@ -298,14 +298,8 @@ void CCSpriteBatchNode::draw(void)
     }
     ccGLEnable(m_eGLServerState);
     arrayMakeObjectsPerformSelector(m_pChildren, updateTransform, CCSprite*);
-    const ccV3F_C4B_T2F_Quad* quads = m_pobTextureAtlas->getQuads();
-    const unsigned int count = m_pobTextureAtlas->getTotalQuads();
-    CCGLProgram* program = CCSprite::drawingProgram(getShaderProgram(), quads, count);
-    program->use();
-    program->setUniformForModelViewProjectionMatrix();
-    ccGLBlendFuncForSource(
-        m_blendFunc.src, m_blendFunc.dst,
-        CCSprite::drawsOpaque(m_pobTextureAtlas->getTexture(), getShaderProgram(), quads, count));
+    CCSprite::prepareQuadsDraw(m_pobTextureAtlas->getTexture(), getShaderProgram(), m_blendFunc,
+                               m_pobTextureAtlas->getQuads(), m_pobTextureAtlas->getTotalQuads());
     m_pobTextureAtlas->drawQuads();
 }
 
