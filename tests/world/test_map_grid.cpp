@@ -187,13 +187,7 @@ TEST(PathGrid, ReadingTheCellsStraightAnswersAsAskingEveryPoint)
     for (unsigned cellSize : {16u, 10u, 2u})
     {
         const int side = 24;
-        std::vector<unsigned char> bytes(static_cast<size_t>(side) * side);
-        for (unsigned char& byte : bytes)
-        {
-            byte = random() % 100 < 20 ? 1 : 0;
-        }
-        CellGrid cells;
-        cells.init(cellSize, cellSize, side, side, side * cellSize, side * cellSize, bytes.data());
+        CellGrid cells = worldtest::scatteredGrid(random, side, cellSize, 20);
         PathGrid straight(&cells);
         RecordingGrid asking(cells);
         const float size = static_cast<float>(side * cellSize);

@@ -18,19 +18,6 @@ using QZRM::SightRays;
 
 namespace {
 
-CellGrid scatteredGrid(std::mt19937& random, int side, unsigned cellSize, int density)
-{
-    std::vector<std::string> rows(static_cast<size_t>(side), std::string(side, '.'));
-    for (std::string& row : rows)
-    {
-        for (char& cell : row)
-        {
-            cell = static_cast<int>(random() % 100) < density ? '#' : '.';
-        }
-    }
-    return worldtest::textGrid(rows, cellSize, cellSize);
-}
-
 bool onLine(float v, unsigned step)
 {
     return v == std::floor(v) && static_cast<long>(v) % static_cast<long>(step) == 0;
@@ -53,7 +40,7 @@ TEST(SightRays, HideExactlyWhatTheTestFindsBlockedAlongTheirLines)
     for (const auto& c : cases)
     {
         const int side = 24;
-        CellGrid cells = scatteredGrid(random, side, c.cellSize, c.density);
+        CellGrid cells = worldtest::scatteredGrid(random, side, c.cellSize, c.density);
         PathGrid grid(&cells);
         const float size = static_cast<float>(side * c.cellSize);
         std::uniform_real_distribution<float> anywhere(1, size - 1);

@@ -18,18 +18,27 @@ using QZRM::SightShadows;
 
 namespace {
 
-CellGrid scatteredGrid(std::mt19937& random, int side, unsigned cellSize, int density)
+using worldtest::scatteredGrid;
+
+float quarterPixel(float v)
 {
-    std::vector<unsigned char> bytes(static_cast<size_t>(side) * side);
-    for (unsigned char& byte : bytes)
+    return std::floor(v * 4) / 4;
+}
+
+// Lets the shadows know the cells that count sight tests from their point to the points that
+// nextPoint gives find blocked.
+template <typename PointMaker>
+void hideBehindBlockedTests(PathGrid& grid, SightShadows& shadows, const CCPoint& from, int count,
+                            PointMaker nextPoint)
+{
+    QZRM::SightHint hint;
+    for (int k = 0; k < count; ++k)
     {
-        byte = static_cast<int>(random() % 100) < density ? 1 : 0;
+        if (grid.isBlockBetween(from, nextPoint(), hint))
+        {
+            shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
+        }
     }
-    CellGrid cells;
-    cells.init(cellSize, cellSize, static_cast<unsigned>(side), static_cast<unsigned>(side),
-               static_cast<uint32_t>(side) * cellSize, static_cast<uint32_t>(side) * cellSize,
-               bytes.data());
-    return cells;
 }
 
 } // namespace
@@ -110,27 +119,19 @@ TEST(SightShadows, HiddenBoxesHoldOnlyBlockedSegments)
         const float size = static_cast<float>(cells.mapWidth());
         std::uniform_real_distribution<float> anywhere(0, size);
         std::uniform_real_distribution<float> unit(0, 1);
-        auto quarter = [](float v) { return std::floor(v * 4) / 4; };
         int hiddenBoxes = 0;
         for (int n = 0; n < 200; ++n)
         {
-            const CCPoint from(quarter(anywhere(random)), quarter(anywhere(random)));
+            const CCPoint from(quarterPixel(anywhere(random)), quarterPixel(anywhere(random)));
             SightShadows shadows(grid, from);
-            QZRM::SightHint hint;
-            for (int k = 0; k < 60; ++k)
-            {
-                const CCPoint to(anywhere(random), anywhere(random));
-                if (grid.isBlockBetween(from, to, hint))
-                {
-                    shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
-                }
-            }
+            hideBehindBlockedTests(grid, shadows, from, 60,
+                                   [&]() { return CCPoint(anywhere(random), anywhere(random)); });
             for (int k = 0; k < 40; ++k)
             {
-                const float width = quarter(unit(random) * 6 * c.cellSize);
-                const float height = quarter(unit(random) * 6 * c.cellSize);
-                const float left = quarter(anywhere(random));
-                const float bottom = quarter(anywhere(random));
+                const float width = quarterPixel(unit(random) * 6 * c.cellSize);
+                const float height = quarterPixel(unit(random) * 6 * c.cellSize);
+                const float left = quarterPixel(anywhere(random));
+                const float bottom = quarterPixel(anywhere(random));
                 if (!shadows.hidesBox(left, bottom, left + width, bottom + height))
                 {
                     continue;
@@ -141,9 +142,9 @@ TEST(SightShadows, HiddenBoxesHoldOnlyBlockedSegments)
                     // the corners first, then points on the edges and inside
                     const float u = m < 4 ? static_cast<float>(m % 2) : unit(random);
                     const float v = m < 4 ? static_cast<float>(m / 2) : unit(random);
-                    const float x = m % 3 == 0 && m >= 4 ? left : quarter(left + u * width);
+                    const float x = m % 3 == 0 && m >= 4 ? left : quarterPixel(left + u * width);
                     const float y =
-                        m % 5 == 0 && m >= 4 ? bottom + height : quarter(bottom + v * height);
+                        m % 5 == 0 && m >= 4 ? bottom + height : quarterPixel(bottom + v * height);
                     const CCPoint to(std::min(x, left + width), std::min(y, bottom + height));
                     ASSERT_TRUE(grid.isBlockBetween(from, to))
                         << "cells of " << c.cellSize << ", from (" << from.x << "," << from.y
@@ -274,35 +275,29 @@ TEST(SightShadows, BoxesBehindTheLastHidingArcHoldOnlyBlockedSegments)
     const float size = static_cast<float>(cells.mapWidth());
     std::uniform_real_distribution<float> anywhere(0, size);
     std::uniform_real_distribution<float> unit(0, 1);
-    auto quarter = [](float v) { return std::floor(v * 4) / 4; };
     int hiddenBoxes = 0;
     for (int n = 0; n < 300; ++n)
     {
-        const CCPoint from(quarter(anywhere(random)), quarter(anywhere(random)));
+        const CCPoint from(quarterPixel(anywhere(random)), quarterPixel(anywhere(random)));
         SightShadows shadows(grid, from);
-        QZRM::SightHint hint;
+        hideBehindBlockedTests(grid, shadows, from, 40, [&]() {
+            return CCPoint(quarterPixel(anywhere(random)), quarterPixel(anywhere(random)));
+        });
         for (int k = 0; k < 40; ++k)
         {
-            const CCPoint to(quarter(anywhere(random)), quarter(anywhere(random)));
-            if (grid.isBlockBetween(from, to, hint))
-            {
-                shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
-            }
-        }
-        for (int k = 0; k < 40; ++k)
-        {
-            const CCPoint hidden(quarter(anywhere(random)), quarter(anywhere(random)));
+            const CCPoint hidden(quarterPixel(anywhere(random)), quarterPixel(anywhere(random)));
             if (!shadows.hides(hidden))
             {
                 continue;
             }
             // a box a little farther out the same way, up to two cells across
             const float scale = 1 + unit(random);
-            const float width = quarter(unit(random) * 32);
-            const float height = quarter(unit(random) * 32);
-            const float left = quarter(from.x + (hidden.x - from.x) * scale - width * unit(random));
+            const float width = quarterPixel(unit(random) * 32);
+            const float height = quarterPixel(unit(random) * 32);
+            const float left =
+                quarterPixel(from.x + (hidden.x - from.x) * scale - width * unit(random));
             const float bottom =
-                quarter(from.y + (hidden.y - from.y) * scale - height * unit(random));
+                quarterPixel(from.y + (hidden.y - from.y) * scale - height * unit(random));
             if (!shadows.hidesBox(left, bottom, left + width, bottom + height))
             {
                 continue;
@@ -312,8 +307,8 @@ TEST(SightShadows, BoxesBehindTheLastHidingArcHoldOnlyBlockedSegments)
             {
                 const float u = m < 4 ? static_cast<float>(m % 2) : unit(random);
                 const float v = m < 4 ? static_cast<float>(m / 2) : unit(random);
-                const CCPoint to(std::min(quarter(left + u * width), left + width),
-                                 std::min(quarter(bottom + v * height), bottom + height));
+                const CCPoint to(std::min(quarterPixel(left + u * width), left + width),
+                                 std::min(quarterPixel(bottom + v * height), bottom + height));
                 ASSERT_TRUE(grid.isBlockBetween(from, to))
                     << "from (" << from.x << "," << from.y << ") to (" << to.x << "," << to.y
                     << ") in a hidden box";
@@ -358,7 +353,6 @@ TEST(SightShadows, BoxesAcrossAxesAndDiagonalsHoldOnlyBlockedSegments)
 {
     std::mt19937 random(21);
     std::uniform_real_distribution<float> unit(0, 1);
-    auto quarter = [](float v) { return std::floor(v * 4) / 4; };
     int hiddenAcrossAxes = 0, hiddenAcrossDiagonals = 0;
     for (int density : {10, 20, 30})
     {
@@ -368,17 +362,11 @@ TEST(SightShadows, BoxesAcrossAxesAndDiagonalsHoldOnlyBlockedSegments)
         std::uniform_real_distribution<float> anywhere(0, size);
         for (int n = 0; n < 1000; ++n)
         {
-            const CCPoint from(quarter(anywhere(random)), quarter(anywhere(random)));
+            const CCPoint from(quarterPixel(anywhere(random)), quarterPixel(anywhere(random)));
             SightShadows shadows(grid, from);
-            QZRM::SightHint hint;
-            for (int k = 0; k < 60; ++k)
-            {
-                const CCPoint to(quarter(anywhere(random)), quarter(anywhere(random)));
-                if (grid.isBlockBetween(from, to, hint))
-                {
-                    shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
-                }
-            }
+            hideBehindBlockedTests(grid, shadows, from, 60, [&]() {
+                return CCPoint(quarterPixel(anywhere(random)), quarterPixel(anywhere(random)));
+            });
             for (int k = 0; k < 30; ++k)
             {
                 // out along an axis or a diagonal, two to twenty cells away
@@ -387,11 +375,11 @@ TEST(SightShadows, BoxesAcrossAxesAndDiagonalsHoldOnlyBlockedSegments)
                 const float sx = static_cast<float>(ways[k % 8][0]);
                 const float sy = static_cast<float>(ways[k % 8][1]);
                 const bool diagonal = sx != 0 && sy != 0;
-                const float reach = quarter((2 + 18 * unit(random)) * 16);
+                const float reach = quarterPixel((2 + 18 * unit(random)) * 16);
                 const float centreX = from.x + sx * reach;
                 const float centreY = from.y + sy * reach;
-                const float halfWidth = quarter(0.25f + unit(random) * 24);
-                const float halfHeight = quarter(0.25f + unit(random) * 24);
+                const float halfWidth = quarterPixel(0.25f + unit(random) * 24);
+                const float halfHeight = quarterPixel(0.25f + unit(random) * 24);
                 const float left = centreX - halfWidth, right = centreX + halfWidth;
                 const float bottom = centreY - halfHeight, top = centreY + halfHeight;
                 if (!shadows.hidesBox(left, bottom, right, top))
@@ -415,7 +403,7 @@ TEST(SightShadows, BoxesAcrossAxesAndDiagonalsHoldOnlyBlockedSegments)
                         if (diagonal)
                         {
                             // the band where |dx| and |dy| truncate alike
-                            const float d = quarter(reach - halfWidth + along);
+                            const float d = quarterPixel(reach - halfWidth + along);
                             check(from.x + sx * (d + off), from.y + sy * d);
                         }
                         else if (sx == 0)

@@ -25,6 +25,19 @@ QZRM::CellGrid textGrid(const std::vector<std::string>& rows, unsigned cellWidth
     return grid;
 }
 
+QZRM::CellGrid scatteredGrid(std::mt19937& random, int side, unsigned cellSize, int density)
+{
+    std::vector<std::string> rows(static_cast<size_t>(side), std::string(side, '.'));
+    for (std::string& row : rows)
+    {
+        for (char& cell : row)
+        {
+            cell = static_cast<int>(random() % 100) < density ? '#' : '.';
+        }
+    }
+    return textGrid(rows, cellSize, cellSize);
+}
+
 bool RectBlockedGrid::isBlock(const CCPoint& point)
 {
     if (QZRM::PathGrid::isBlock(point))

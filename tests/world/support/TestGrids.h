@@ -1,6 +1,7 @@
 #ifndef TESTS_WORLD_SUPPORT_TESTGRIDS_H
 #define TESTS_WORLD_SUPPORT_TESTGRIDS_H
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace worldtest {
 // The map is exactly as large as its cells unless a size is given.
 QZRM::CellGrid textGrid(const std::vector<std::string>& rows, unsigned cellWidth = 10,
                         unsigned cellHeight = 10, uint32_t mapWidth = 0, uint32_t mapHeight = 0);
+
+// A side × side grid of single rocks: each cell is blocked with the given chance (percent),
+// drawn from random row by row, the top row first.
+QZRM::CellGrid scatteredGrid(std::mt19937& random, int side, unsigned cellSize, int density);
 
 // A grid that also blocks what lies in its rectangles, as the map layer's dynamic blocks do.
 class RectBlockedGrid : public QZRM::PathGrid
