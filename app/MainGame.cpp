@@ -20,7 +20,8 @@ USING_NS_CC;
 
 namespace QZRM {
 
-// Filled once and never cleared: the director holds the scene for the rest of the process.
+// Filled once: the director holds the scene for the rest of the process. Should the director
+// ever let the scene go, the destructor empties it, so no caller is handed a freed scene.
 static MainGame* s_pMainGame = NULL;
 
 MainGame::MainGame()
@@ -131,6 +132,11 @@ MainGame::~MainGame()
     Persistent::purge();
     PlatformInvoke::purge();
     CocosDenshion::SimpleAudioEngine::end();
+    // last: what the children's cleanup asks of the scene still finds this one
+    if (s_pMainGame == this)
+    {
+        s_pMainGame = NULL;
+    }
 }
 
 } // namespace QZRM

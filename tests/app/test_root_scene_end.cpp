@@ -1,6 +1,7 @@
 // The end of the root scene: when the director lets it go, the scene purges the services it
 // owns, so nothing of the old game (a connection handler, stored settings, queued platform
-// events) survives into what comes after. A test of its own: the scene is built once a process.
+// events) survives into what comes after, and asking for the scene then builds a new one rather
+// than handing out the one that went. A test of its own: the scene is built once a process.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/support/AppTestSupport.h"
 #include "CCDirector.h"
 #include "net/ConnectionManager.h"
+#include "common/LogCapture.h"
 #include "common/ScratchFolder.h"
 
 USING_NS_CC;
@@ -37,6 +39,12 @@ TEST(RootSceneEnd, TheScenesDestructorPurgesTheServicesThatExist)
     EXPECT_EQ(QZRM::sharedPersistent()->getExtraData("soundType"), nullptr) << "a new, empty store";
     EXPECT_EQ(QZRM::sharedPlatformInvoke()->pendingEventCount(), 0u)
         << "a new bridge without the old events";
+
+    gctest::LogCapture log;
+    QZRM::MainGame* scene = QZRM::MainGame::sharedMainGame();
+    EXPECT_TRUE(log.contains("start main game ")) << "a new scene, not the one that went";
+    EXPECT_EQ(scene->getChildrenCount(), 4u);
+    EXPECT_TRUE(scene->isNetPumpEnabled());
     QZRM::PlatformInvoke::purge();
     QZRM::Persistent::purge();
     ConnectionManager::purgeConnectionManager();
