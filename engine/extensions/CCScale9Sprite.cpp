@@ -93,8 +93,7 @@ bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect
 {
     if (batchnode && !updateWithBatchNode(batchnode, rect, rotated, capInsets))
         return false;
-    setAnchorPoint(ccp(0.5f, 0.5f));
-    m_positionsAreDirty = true;
+    placeByCentre();
     return true;
 }
 
@@ -103,9 +102,14 @@ bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect
 {
     if (batchnode && !cutPatches(batchnode, rect, false, capInsets, model))
         return false;
+    placeByCentre();
+    return true;
+}
+
+void CCScale9Sprite::placeByCentre()
+{
     setAnchorPoint(ccp(0.5f, 0.5f));
     m_positionsAreDirty = true;
-    return true;
 }
 
 CCSprite* CCScale9Sprite::getPatch(int row, int column) const

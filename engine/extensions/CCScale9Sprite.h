@@ -60,6 +60,8 @@ protected:
 
     void updateCapInset();
     void updatePositions();
+    // The end of every init: anchored at the centre, the patches laid out at the next draw.
+    void placeByCentre();
     // updateWithBatchNode, the patches taking what they can of the model's (which may be null).
     bool cutPatches(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets,
                     CCScale9Sprite* model);
