@@ -240,7 +240,8 @@ bool decodePng(const unsigned char* data, size_t length, bool alwaysRgba, ImageC
     {
         libpng->set_expand_gray_1_2_4_to_8(png);
     }
-    if (libpng->get_valid(png, info, PNG_INFO_tRNS))
+    const bool transparentColour = libpng->get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (transparentColour)
     {
         libpng->set_tRNS_to_alpha(png);
     }
@@ -252,8 +253,7 @@ bool decodePng(const unsigned char* data, size_t length, bool alwaysRgba, ImageC
     {
         libpng->set_gray_to_rgb(png);
     }
-    const bool sourceAlpha =
-        (colorType & PNG_COLOR_MASK_ALPHA) != 0 || libpng->get_valid(png, info, PNG_INFO_tRNS) != 0;
+    const bool sourceAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || transparentColour;
     if (alwaysRgba && !sourceAlpha)
     {
         // libpng adds the opaque alpha while it unfilters the rows, cheaper than a pass after.
