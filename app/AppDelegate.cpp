@@ -4,7 +4,7 @@
 #include "CCEGLView.h"
 #include "SimpleAudioEngine.h"
 #include "app/MainGame.h"
-#include "app/services/Persistent.h"
+#include "services/Persistent.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;

@@ -6,9 +6,9 @@
 
 #include "CCCommon.h"
 #include "CCEGLView.h"
-#include "app/constants/Constants.h"
-#include "app/services/PlatformInvoke.h"
-#include "app/services/Persistent.h"
+#include "config/Constants.h"
+#include "services/PlatformInvoke.h"
+#include "services/Persistent.h"
 #include "host/device/UIDevice.h"
 #include "host/device/UIPasteboard.h"
 #include "host/device/URLOpener.h"

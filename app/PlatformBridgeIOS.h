@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/services/PlatformBridge.h"
+#include "services/PlatformBridge.h"
 
 namespace QZRM {
 

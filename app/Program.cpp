@@ -17,7 +17,7 @@
 #include "host/ui/UIEventLog.h"
 #include "host/ui/UIView.h"
 #include "app/ProgramInput.h"
-#include "app/services/PlatformSettings.h"
+#include "services/PlatformSettings.h"
 #include "sdk/core/VXSDKSettings.h"
 #include "sdk/pay/VXPayViews.h"
 #include "sdk/views/VXSDKViews.h"

@@ -3,7 +3,7 @@
 #include "CCLuaEngine.h"
 #include "CCTextFieldTTF.h"
 #include "app/PlatformBridgeIOS.h"
-#include "app/services/PlatformInvoke.h"
+#include "services/PlatformInvoke.h"
 #include "bindings/LuaBindings.h"
 #include "net/ConnectionManager.h"
 

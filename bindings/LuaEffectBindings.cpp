@@ -1,4 +1,4 @@
-#include "app/services/ChartletEffect.h"
+#include "services/ChartletEffect.h"
 #include "bindings/LuaBindingSupport.h"
 #include "bindings/LuaRegistrations.h"
 

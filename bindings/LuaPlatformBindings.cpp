@@ -1,8 +1,8 @@
 #include <string>
 
-#include "app/services/MD5FileUtil.h"
-#include "app/services/Persistent.h"
-#include "app/services/PlatformInvoke.h"
+#include "services/MD5FileUtil.h"
+#include "services/Persistent.h"
+#include "services/PlatformInvoke.h"
 #include "bindings/LuaBindingSupport.h"
 #include "bindings/LuaRegistrations.h"
 

@@ -1,4 +1,4 @@
-#include "app/services/DynamicLayer.h"
+#include "services/DynamicLayer.h"
 #include "bindings/LuaBindingSupport.h"
 #include "bindings/LuaRegistrations.h"
 #include "ui/TypesetUI.h"

@@ -1,6 +1,6 @@
 #include "tools/LzmaAloneWriter.h"
 
-#include "app/LzmaDecode.h"
+#include "services/LzmaDecode.h"
 
 #include <LzmaEnc.h>
 

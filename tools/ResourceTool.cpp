@@ -1,6 +1,6 @@
 #include "tools/ResourceTool.h"
 
-#include "app/LzmaDecode.h"
+#include "services/LzmaDecode.h"
 #include "engine_changes/resource/ResourceFile.h"
 #include "engine_changes/resource/ResourceFormat.h"
 #include "engine_changes/resource/ResourceScramble.h"

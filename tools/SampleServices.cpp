@@ -2,7 +2,7 @@
 
 #include "tools/ZipWriter.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/foundation/NSFileManager.h"
 #include "host/foundation/NSJSONSerialization.h"
 #include "host/foundation/NSPropertyListSerialization.h"

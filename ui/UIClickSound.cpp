@@ -2,7 +2,7 @@
 
 #include "CCFileUtils.h"
 #include "SimpleAudioEngine.h"
-#include "app/services/Persistent.h"
+#include "services/Persistent.h"
 #include "ui/UISettings.h"
 
 USING_NS_CC;

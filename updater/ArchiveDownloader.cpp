@@ -2,9 +2,10 @@
 
 #include "updater/NoticeText.h"
 #include "updater/ArchiveStaging.h"
+#include "updater/DownloadedFiles.h"
 #include "updater/UpdaterSettings.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/foundation/GlobalQueue.h"
 #include "host/foundation/MainQueue.h"
 #include "host/foundation/NSFileManager.h"
@@ -143,7 +144,7 @@ void ArchiveDownloader::queueRequest(const std::shared_ptr<DownLoadObj>& request
 {
     request->setDownloadDestinationPath(filePath);
     request->setTimeOutSeconds(UpdaterSettings::requestTimeout());
-    Constants::noteDownloadFile(filePath);
+    DownloadedFiles::noteDownloadFile(filePath);
     m_downLoadQueue->addOperation(request);
 }
 
@@ -327,7 +328,7 @@ std::string ArchiveDownloader::installVersion(const std::vector<std::string>& fi
     {
         if (host::NSFileManager::defaultManager()->fileExistsAtPath(file))
         {
-            Constants::removeDownloadFile(file);
+            DownloadedFiles::removeDownloadFile(file);
         }
     }
     base::Log::write("updater: the resources of version " + version.value_or("(unnamed)") +
@@ -353,7 +354,7 @@ void ArchiveDownloader::reset()
     {
         if (host::NSFileManager::defaultManager()->fileExistsAtPath(record->filePath))
         {
-            Constants::removeDownloadFile(record->filePath);
+            DownloadedFiles::removeDownloadFile(record->filePath);
         }
     }
     m_downloadRes.clear();

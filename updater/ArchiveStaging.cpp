@@ -3,7 +3,7 @@
 #include "updater/ResourceArchive.h"
 #include "updater/UpdaterHaltPoint.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/foundation/NSFileManager.h"
 #include "host/foundation/NSJSONSerialization.h"
 #include "host/zip/ZipArchive.h"

@@ -2,7 +2,7 @@
 
 #include "updater/ArchiveStaging.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/crypto/MD5.h"
 #include "host/foundation/DispatchGroup.h"
 #include "host/foundation/GlobalQueue.h"

@@ -1,6 +1,6 @@
 #include "updater/ResourceArchive.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/foundation/NSFileManager.h"
 #include "host/zip/ZipArchive.h"
 

@@ -3,7 +3,7 @@
 #include "updater/NoticeText.h"
 #include "updater/UpdaterTexts.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/device/UIDevice.h"
 #include "host/device/UIScreen.h"
 #include "host/foundation/NSBundle.h"

@@ -3,7 +3,7 @@
 #include "updater/NoticeText.h"
 #include "updater/UpdaterSettings.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/foundation/NSStringEncoding.h"
 #include "host/foundation/NSUserDefaults.h"
 #include "host/net/NSURLConnection.h"

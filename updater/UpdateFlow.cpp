@@ -5,7 +5,7 @@
 #include "updater/UpdaterTexts.h"
 #include "updater/runMainGameDelegate.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/foundation/GlobalQueue.h"
 #include "host/foundation/NSBundle.h"
 

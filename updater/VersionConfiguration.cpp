@@ -1,6 +1,6 @@
 #include "updater/VersionConfiguration.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/foundation/NSString.h"
 
 #include "base/Log.h"

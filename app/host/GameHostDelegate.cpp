@@ -10,7 +10,7 @@
 #include "host/device/UIDevice.h"
 #include "host/device/UIScreen.h"
 #include "host/ui/UIWindow.h"
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "sdk/core/VXSDKSettings.h"
 #include "sdk/core/vxsdk.h"
 

@@ -1,9 +1,9 @@
 #include "app/shell/AppController.h"
 
 #include "app/PlatformBridgeIOS.h"
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "app/host/GameHostDelegate.h"
-#include "app/services/PlatformInvoke.h"
+#include "services/PlatformInvoke.h"
 #include "app/shell/PerformBlock.h"
 #include "app/shell/RootViewController.h"
 #include "CCApplication.h"

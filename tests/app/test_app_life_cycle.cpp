@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
-#include "app/services/Persistent.h"
+#include "services/Persistent.h"
 #include "app/support/AppTestSupport.h"
 #include "CCDirector.h"
 #include "RecordingAudioBackend.h"

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/constants/Constants.h"
-#include "app/services/PlatformInvoke.h"
+#include "config/Constants.h"
+#include "services/PlatformInvoke.h"
 #include "app/shell/PerformBlock.h"
 #include "app/shell/RootViewController.h"
 #include "app/support/ShellWorld.h"

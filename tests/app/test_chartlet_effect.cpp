@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CCGL.h"
-#include "app/services/ChartletEffect.h"
+#include "services/ChartletEffect.h"
 #include "app/support/AppTestSupport.h"
 #include "cocos2d.h"
 #include "common/Files.h"

@@ -1,6 +1,6 @@
 // The shell's Constants: the configuration with the override directory's copy first, the
 // installed version, the update addresses, the login information and the store files.
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "common/ScratchFolder.h"
 #include "common/Files.h"
 

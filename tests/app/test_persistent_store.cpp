@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "app/services/Persistent.h"
+#include "services/Persistent.h"
 #include "CCFileUtils.h"
 #include "host/device/CredentialStore.h"
 #include "host/foundation/NSFileManager.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/ScriptHooks.h"
-#include "app/services/Persistent.h"
-#include "app/services/PlatformInvoke.h"
-#include "app/services/PlatformSettings.h"
+#include "services/Persistent.h"
+#include "services/PlatformInvoke.h"
+#include "services/PlatformSettings.h"
 #include "CCFileUtils.h"
 #include "CCLuaEngine.h"
 #include "host/device/UIDevice.h"

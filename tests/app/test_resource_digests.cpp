@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/services/MD5Context.h"
-#include "app/services/MD5FileUtil.h"
+#include "services/MD5Context.h"
+#include "services/MD5FileUtil.h"
 #include "CCFileUtils.h"
 #include "host/crypto/MD5.h"
 #include "common/Files.h"

@@ -8,8 +8,8 @@
 
 #include "app/AppDelegate.h"
 #include "app/MainGame.h"
-#include "app/services/Persistent.h"
-#include "app/services/PlatformInvoke.h"
+#include "services/Persistent.h"
+#include "services/PlatformInvoke.h"
 #include "app/support/AppTestSupport.h"
 #include "CCDirector.h"
 #include "net/ConnectionManager.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/services/MD5FileUtil.h"
+#include "services/MD5FileUtil.h"
 #include "CCFileUtils.h"
 #include "loopback/GamePeer.h"
 #include "tools/SampleGameServer.h"

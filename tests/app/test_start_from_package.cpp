@@ -6,8 +6,8 @@
 
 #include "app/AppDelegate.h"
 #include "app/MainGame.h"
-#include "app/services/DynamicLayer.h"
-#include "app/services/PlatformInvoke.h"
+#include "services/DynamicLayer.h"
+#include "services/PlatformInvoke.h"
 #include "app/support/AppTestSupport.h"
 #include "base/Clock.h"
 #include "CCDirector.h"

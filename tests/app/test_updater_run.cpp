@@ -16,7 +16,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Program.h"
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "app/support/SplashHost.h"
 #include "base/FrameLoop.h"
 #include "base/gl/GLSurface.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CCFileUtils.h"
-#include "app/services/PlatformInvoke.h"
+#include "services/PlatformInvoke.h"
 #include "bindings/support/LuaBindingTest.h"
 #include "common/LogCapture.h"
 #include "engine/support/CoreTestSupport.h"

@@ -9,7 +9,7 @@ if(result EQUAL 0)
 endif()
 set(expected
   "engine/Director.cpp: includes \"app/Program.h\""
-  "app/services/Store.h: includes \"app/Program.h\""
+  "services/Store.h: includes \"app/Program.h\""
   "host/Bundle.cpp: includes \"CCNode.h\""
   "net/Session.cpp: includes \"../engine/nodes/CCNode.h\""
   "4 include\\(s\\) against the layers")

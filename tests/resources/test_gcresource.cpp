@@ -1,5 +1,5 @@
 // The resource tool: its commands write what the client reads, and bad arguments get the usage.
-#include "app/LzmaDecode.h"
+#include "services/LzmaDecode.h"
 #include "engine_changes/resource/ResourceScramble.h"
 #include "engine_changes/resource/ScriptContainer.h"
 #include "resources/support/ResourceTestSupport.h"

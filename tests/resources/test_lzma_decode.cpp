@@ -1,6 +1,6 @@
 // The packed-resource decoder over LZMA-alone buffers: streams of stated and unstated size,
 // output past one write step, and every kind of damage ending in a null result and its log line.
-#include "app/LzmaDecode.h"
+#include "services/LzmaDecode.h"
 #include "resources/support/ResourceTestSupport.h"
 #include "tools/LzmaAloneWriter.h"
 #include "common/LogCapture.h"

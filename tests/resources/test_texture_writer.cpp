@@ -1,7 +1,7 @@
 // The texture command of the resource tool: every kind the client reads, chosen by the output
 // name, read back here through the same layouts (ETC1 through the encoder library's own
 // decoder, LZMA through the client's decoder).
-#include "app/LzmaDecode.h"
+#include "services/LzmaDecode.h"
 #include "engine_changes/resource/ResourceScramble.h"
 #include "common/Files.h"
 #include "common/ScratchFolder.h"

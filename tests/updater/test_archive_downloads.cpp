@@ -3,12 +3,13 @@
 // not at all), and the downloaded files.
 #include "updater/ArchiveDownloader.h"
 #include "updater/ArchiveStaging.h"
+#include "updater/DownloadedFiles.h"
 #include "updater/UpdaterSettings.h"
 #include "updater/support/UpdaterTestSupport.h"
 #include "common/Files.h"
 #include "common/FolderListing.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/foundation/NSUserDefaults.h"
 
 #include <filesystem>
@@ -297,13 +298,13 @@ TEST_F(ArchiveDownloadsTest, RemoveDownloadFileRemovesOnlyWhatWasDownloaded)
     const std::string folder = documentsPath() + "/folder.zip";
     ASSERT_TRUE(gctest::writeFile(mine, "not downloaded"));
     ASSERT_TRUE(fs::create_directories(folder));
-    EXPECT_FALSE(Constants::removeDownloadFile(mine));
+    EXPECT_FALSE(DownloadedFiles::removeDownloadFile(mine));
     EXPECT_TRUE(fs::exists(mine));
-    Constants::noteDownloadFile(folder);
-    EXPECT_FALSE(Constants::removeDownloadFile(folder));
+    DownloadedFiles::noteDownloadFile(folder);
+    EXPECT_FALSE(DownloadedFiles::removeDownloadFile(folder));
     EXPECT_TRUE(fs::is_directory(folder));
-    Constants::noteDownloadFile(mine);
-    EXPECT_TRUE(Constants::removeDownloadFile(mine));
+    DownloadedFiles::noteDownloadFile(mine);
+    EXPECT_TRUE(DownloadedFiles::removeDownloadFile(mine));
     EXPECT_FALSE(fs::exists(mine));
 }
 

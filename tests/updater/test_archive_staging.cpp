@@ -5,7 +5,7 @@
 #include "common/Files.h"
 #include "common/FolderListing.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 
 #include <filesystem>
 

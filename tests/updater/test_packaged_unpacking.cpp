@@ -7,7 +7,7 @@
 #include "common/Files.h"
 #include "common/LogCapture.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/foundation/NSFileManager.h"
 #include "host/crypto/MD5.h"
 #include "host/foundation/NSUserDefaults.h"

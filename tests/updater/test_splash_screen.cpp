@@ -11,7 +11,7 @@
 #include "updater/runMainGameDelegate.h"
 #include "updater/support/UpdaterTestSupport.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "common/Files.h"
 #include "host/support/UITestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "updater/support/UpdaterTestSupport.h"
 #include "common/Files.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/foundation/NSUserDefaults.h"
 #include "host/net/Reachability.h"
 

@@ -1,7 +1,7 @@
 // "NewVersion.conf" as the update service writes it, and the version rule it is written for.
 #include "updater/VersionConfiguration.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/DrawingTest.h"
 #include "world/animation/CFAnimation.h"
-#include "app/services/PlatformInvoke.h"
+#include "services/PlatformInvoke.h"
 #include "world/animation/CFAnimationCache.h"
 #include "world/animation/ClipFrame.h"
 #include "world/animation/QZSpriteBatchNode.h"

@@ -4,7 +4,7 @@
 #include "CCArray.h"
 #include "CCDictionary.h"
 #include "CCFileUtils.h"
-#include "app/services/PlatformInvoke.h"
+#include "services/PlatformInvoke.h"
 #include "world/animation/CFAnimation.h"
 #include "world/animation/ClipFrame.h"
 #include "world/animation/QZSpriteBatchNode.h"

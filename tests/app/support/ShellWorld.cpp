@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/services/Persistent.h"
-#include "app/services/PlatformInvoke.h"
+#include "services/Persistent.h"
+#include "services/PlatformInvoke.h"
 #include "app/support/AppTestSupport.h"
 #include "base/FrameLoop.h"
 #include "base/Log.h"

@@ -6,7 +6,7 @@
 #include "AudioBackend.h"
 #include "RecordingAudioBackend.h"
 #include "SimpleAudioEngine.h"
-#include "app/services/Persistent.h"
+#include "services/Persistent.h"
 #include "base/Clock.h"
 #include "base/JSONReader.h"
 #include "common/ScratchFolder.h"

@@ -8,7 +8,7 @@
 #include "updater/UpdaterSettings.h"
 #include "updater/UpdaterTexts.h"
 
-#include "app/constants/Constants.h"
+#include "config/Constants.h"
 #include "host/foundation/GlobalQueue.h"
 #include "host/foundation/MainQueue.h"
 #include "host/foundation/NSBundle.h"
