@@ -53,7 +53,7 @@ struct MixerLibrary
     {
         static MixerLibrary table;
         static const bool loaded = base::SharedLibrary::open(
-            {"libSDL2_mixer-2.0.so.0"}, {GC_MIXER_FUNCTIONS(GC_LIBRARY_ENTRY)});
+            base::libraries::kMixer, {GC_MIXER_FUNCTIONS(GC_LIBRARY_ENTRY)});
         return loaded ? &table : nullptr;
     }
 };
