@@ -154,7 +154,16 @@ bool Program::start(const std::vector<std::string>& args, CCApplication& applica
         return false;
     }
     startHostServices();
+    if (!applyHostOptions(application))
+    {
+        return false;
+    }
+    m_scriptErrorsAtStart = CCLuaEngine::scriptErrorCount();
+    return true;
+}
 
+bool Program::applyHostOptions(CCApplication& application)
+{
     if (!m_options.uiLogFile.empty() && !host::UIEventLog::setFile(m_options.uiLogFile))
     {
         return fail(kExitBadCommandLine, "--ui-log " + m_options.uiLogFile + " cannot be written");
@@ -170,7 +179,6 @@ bool Program::start(const std::vector<std::string>& args, CCApplication& applica
         CocosDenshion::SimpleAudioEngine::setDefaultBackend(CocosDenshion::kAudioBackendMixer);
     }
     application.setResourceRootPath(m_options.packageDir);
-    m_scriptErrorsAtStart = CCLuaEngine::scriptErrorCount();
     return true;
 }
 
@@ -186,7 +194,6 @@ bool Program::readOptions(const std::vector<std::string>& args)
     if (m_options.helpWanted)
     {
         std::cout << ProgramOptions::help();
-        m_exitCode = kExitNormal;
         return false;
     }
     if (m_options.packageDir.empty())
@@ -232,7 +239,11 @@ bool Program::checkRequirements(const std::string& documentsDir, bool shellRoad)
         // update a kill cut short in the middle of its moves is finished first, whatever
         // road the run takes.
         ArchiveStaging::recoverInterruptedUpdate();
-        problem = RunRequirements::firstMissing(run);
+        problem = RunRequirements::libraryProblem(run);
+    }
+    if (problem.empty())
+    {
+        problem = RunRequirements::packageProblem(run);
     }
     return problem.empty() || fail(kExitCannotRun, problem);
 }

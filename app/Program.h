@@ -46,6 +46,8 @@ private:
     bool readOptions(const std::vector<std::string>& args);
     void pointAtFolders(const std::string& documentsDir);
     bool checkRequirements(const std::string& documentsDir, bool shellRoad);
+    // The device, the views, the sound and the resources as the options ask.
+    bool applyHostOptions(cocos2d::CCApplication& application);
     // The frames, through the host's UIApplicationMain, with the given delegates (else the
     // shell, or the game alone with --game-only); the application's exit code.
     int loop(cocos2d::CCApplication& application,

@@ -116,7 +116,7 @@ const OptionRule kOptionRules[] = {
      "the writable folder: assets/ (downloaded resources, which win over the package's) and "
      "the store files; default: $XDG_DATA_HOME/gameclient (or ~/.local/share/gameclient)"},
     {"--headless", nullptr, nullptr, [](ProgramOptions& o) { o.headless = true; }, true,
-     "no window: EGL without a display; the clock moves by 1/60 s a frame"},
+     "no window: EGL without a display; each frame moves the clock by 1/60 s"},
     {"--size", "WxH", applySize, nullptr, true,
      "the frame in pixels (default 1136x640, or the --device's screen)"},
     {"--frames", "N", applyFrames, nullptr, true, "stop after N frames"},

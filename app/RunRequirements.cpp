@@ -33,7 +33,17 @@ bool onTheShellsRoad(const Run& run)
     return run.shellRoad;
 }
 
-bool readsConfiguration(const Run& run);
+std::string configurationPath()
+{
+    // the override folder's copy wins, as for the shell
+    return Constants::getRightFullpath(Constants::kConfigFile);
+}
+
+bool readsConfiguration(const Run& run)
+{
+    return run.shellRoad ||
+           host::NSFileManager::defaultManager()->fileExistsAtPath(configurationPath());
+}
 
 // In the order a run first needs them. The engine and the host's views draw pictures and text
 // from the first frame on.
@@ -48,18 +58,6 @@ const NeededLibrary kNeededLibraries[] = {
      "the update and the account service of the shell's road (--game-only runs without them)",
      onTheShellsRoad},
 };
-
-std::string configurationPath()
-{
-    // the override folder's copy wins, as for the shell
-    return Constants::getRightFullpath(Constants::kConfigFile);
-}
-
-bool readsConfiguration(const Run& run)
-{
-    return run.shellRoad ||
-           host::NSFileManager::defaultManager()->fileExistsAtPath(configurationPath());
-}
 
 // Why the file cannot be read as what the road needs; empty when it can.
 std::string configurationProblem(const Run& run)
@@ -104,19 +102,6 @@ std::string sdkSettingsProblem(const Run& run)
 }
 
 } // namespace
-
-std::string RunRequirements::firstMissing(const Run& run)
-{
-    for (std::string (*check)(const Run&) : {documentsProblem, libraryProblem, packageProblem})
-    {
-        const std::string problem = check(run);
-        if (!problem.empty())
-        {
-            return problem;
-        }
-    }
-    return std::string();
-}
 
 std::string RunRequirements::documentsProblem(const Run& run)
 {

@@ -22,10 +22,10 @@ public:
         bool shellRoad = false; // the shell's SDK initialisation, update and login come first
     };
 
-    // The first thing the run needs that is missing, as the line that says what, where and
-    // why; empty when the run has all it needs. Reads the package's configuration files, so the
-    // override folder must be whole (an interrupted update recovered) before it is asked.
-    static std::string firstMissing(const Run& run);
+    // Each answers what of its kind the run needs and is missing, as the line that says what,
+    // where and why; empty when it has all of it. The last two read the package's configuration
+    // files, through the override folder, so that must be whole (an interrupted update
+    // finished) before they are asked.
 
     // The documents folder, made when it is missing.
     static std::string documentsProblem(const Run& run);
