@@ -16,16 +16,18 @@
 #include "host/ui/UIApplicationMain.h"
 #include "host/ui/UIEventLog.h"
 #include "host/ui/UIView.h"
-#include "app/ProgramInput.h"
+#include "app/RunRequirements.h"
 #include "services/PlatformSettings.h"
 #include "sdk/core/VXSDKSettings.h"
 #include "sdk/pay/VXPayViews.h"
 #include "sdk/views/VXSDKViews.h"
+#include "updater/ArchiveStaging.h"
 #include "updater/UpdaterSettings.h"
 #include "cocos2d.h"
 #include "CCApplication.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
+#include "CCLuaEngine.h"
 #include "SimpleAudioEngine.h"
 
 USING_NS_CC;
@@ -78,6 +80,9 @@ int Program::main(int argc, char** argv, CCApplication& application,
     {
         args.push_back(argv[i]);
     }
+    // Lines written to a pipe or a file (a log, CI) arrive as they happen, the scripts' print
+    // lines among them, rather than when a buffer fills or the program ends.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     Program program;
     program.m_bundledPackage = findBundledPackage(executablePath(argc > 0 ? argv[0] : nullptr));
     return program.run(args, application, delegates);
@@ -116,52 +121,52 @@ bool Program::fail(int code, const std::string& message)
 int Program::run(const std::vector<std::string>& args, CCApplication& application,
                  const host::UIApplicationDelegateFactory& delegates)
 {
-    std::string error;
-    if (!m_options.parse(args, &error))
+    // the program's own delegates take the shell's road unless the game runs alone
+    if (!start(args, application, !delegates))
     {
-        fail(2, error);
-        std::cerr << ProgramOptions::usage();
         return m_exitCode;
     }
-    if (m_options.helpWanted)
-    {
-        std::cout << ProgramOptions::usage();
-        return 0;
-    }
-    if (m_options.packageDir.empty())
-    {
-        m_options.packageDir = m_bundledPackage;
-        if (m_options.packageDir.empty())
-        {
-            fail(2, "no bundled sample package found; name one with --package DIR");
-            return m_exitCode;
-        }
-    }
-    if (!host::NSFileManager::defaultManager()->isDirectoryAtPath(m_options.packageDir))
-    {
-        fail(2, "--package " + m_options.packageDir + " is not a folder");
-        return m_exitCode;
-    }
-    m_options.packageDir = absolute(m_options.packageDir);
+    end(loop(application, delegates));
+    return m_exitCode;
+}
 
-    ProgramInput input;
-    if (!m_options.inputFile.empty() && !input.loadFile(m_options.inputFile, &error))
+bool Program::start(const std::vector<std::string>& args, CCApplication& application,
+                    bool ownDelegates)
+{
+    if (!readOptions(args))
     {
-        fail(2, "bad input script: " + error);
-        return m_exitCode;
+        return false;
     }
-
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     if (!m_options.documentsDir.empty())
     {
         files->setWriteablePath(absolute(m_options.documentsDir));
     }
-    startHostServices(files->getWriteablePath());
+    // the file layer's writable folder, without the slash it keeps at its end
+    std::string documentsDir = files->getWriteablePath();
+    while (documentsDir.size() > 1 && documentsDir.back() == '/')
+    {
+        documentsDir.pop_back();
+    }
+    pointAtFolders(documentsDir);
+    if (!checkRequirements(documentsDir, ownDelegates && !m_options.gameOnly))
+    {
+        return false;
+    }
+    startHostServices();
+    if (!applyHostOptions(application))
+    {
+        return false;
+    }
+    m_scriptErrorsAtStart = CCLuaEngine::scriptErrorCount();
+    return true;
+}
 
+bool Program::applyHostOptions(CCApplication& application)
+{
     if (!m_options.uiLogFile.empty() && !host::UIEventLog::setFile(m_options.uiLogFile))
     {
-        fail(2, "--ui-log " + m_options.uiLogFile + " cannot be written");
-        return m_exitCode;
+        return fail(kExitBadCommandLine, "--ui-log " + m_options.uiLogFile + " cannot be written");
     }
     if (!m_options.systemVersion.empty())
     {
@@ -174,7 +179,77 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
         CocosDenshion::SimpleAudioEngine::setDefaultBackend(CocosDenshion::kAudioBackendMixer);
     }
     application.setResourceRootPath(m_options.packageDir);
+    return true;
+}
 
+bool Program::readOptions(const std::vector<std::string>& args)
+{
+    std::string error;
+    if (!m_options.parse(args, &error))
+    {
+        fail(kExitBadCommandLine, error);
+        std::cerr << ProgramOptions::usage();
+        return false;
+    }
+    if (m_options.helpWanted)
+    {
+        std::cout << ProgramOptions::help();
+        return false;
+    }
+    if (m_options.packageDir.empty())
+    {
+        m_options.packageDir = m_bundledPackage;
+        if (m_options.packageDir.empty())
+        {
+            return fail(kExitBadCommandLine,
+                        "no bundled sample package found; name one with --package DIR");
+        }
+    }
+    if (!host::NSFileManager::defaultManager()->isDirectoryAtPath(m_options.packageDir))
+    {
+        return fail(kExitBadCommandLine, "--package " + m_options.packageDir + " is not a folder");
+    }
+    m_options.packageDir = absolute(m_options.packageDir);
+    if (!m_options.inputFile.empty() && !m_input.loadFile(m_options.inputFile, &error))
+    {
+        return fail(kExitBadCommandLine, "bad input script: " + error);
+    }
+    return true;
+}
+
+void Program::pointAtFolders(const std::string& documentsDir)
+{
+    host::NSBundle::setMainBundlePath(m_options.packageDir);
+    host::NSFileManager::setDocumentsDirectory(documentsDir);
+    // a run in a folder of its own writes nothing outside it
+    host::CredentialStore::keepFileInFolder(m_options.documentsDir.empty() ? "" : documentsDir);
+}
+
+bool Program::checkRequirements(const std::string& documentsDir, bool shellRoad)
+{
+    RunRequirements::Run run;
+    run.packageDir = m_options.packageDir;
+    run.documentsDir = documentsDir;
+    run.window = !m_options.headless;
+    run.shellRoad = shellRoad;
+    std::string problem = RunRequirements::documentsProblem(run);
+    if (problem.empty())
+    {
+        // Resources are read from here on (the shell's config.plist, the first script): an
+        // update a kill cut short in the middle of its moves is finished first, whatever
+        // road the run takes.
+        ArchiveStaging::recoverInterruptedUpdate();
+        problem = RunRequirements::libraryProblem(run);
+    }
+    if (problem.empty())
+    {
+        problem = RunRequirements::packageProblem(run);
+    }
+    return problem.empty() || fail(kExitCannotRun, problem);
+}
+
+int Program::loop(CCApplication& application, const host::UIApplicationDelegateFactory& delegates)
+{
     host::UIApplicationLaunch launch;
     launch.headless = m_options.headless;
     launch.title = "gameclient";
@@ -196,50 +271,60 @@ int Program::run(const std::vector<std::string>& args, CCApplication& applicatio
         factory = [&application] { return std::make_shared<AppController>(application); };
     }
 
-    input.install();
-    int result = host::UIApplicationMain(launch, factory);
-    input.uninstall();
+    m_input.install();
+    const int result = host::UIApplicationMain(launch, factory);
+    m_input.uninstall();
     host::UIEventLog::setFile(std::string());
+    return result;
+}
+
+void Program::end(int applicationResult)
+{
     if (!base::GLSurface::shared())
     {
-        fail(1, m_options.headless
-                    ? "cannot start headless GL (EGL surfaceless platform)"
-                    : "cannot open a window (is there a display? --headless runs without one)");
-        return m_exitCode;
+        fail(kExitCannotRun,
+             m_options.headless
+                 ? "cannot start headless GL (EGL surfaceless platform)"
+                 : "cannot open a window (is there a display? --headless runs without one)");
+        return;
     }
-    if (!input.failure().empty())
+    const unsigned long scriptErrors = CCLuaEngine::scriptErrorCount() - m_scriptErrorsAtStart;
+    if (!m_input.failure().empty())
     {
-        fail(3, input.failure());
+        fail(kExitInputCheckFailed, m_input.failure());
     }
-    else if (!input.unfinishedWait().empty())
+    else if (!m_input.unfinishedWait().empty())
     {
-        fail(3, input.unfinishedWait());
+        fail(kExitInputCheckFailed, m_input.unfinishedWait());
     }
-    else if (!input.checkNeverRun().empty())
+    else if (!m_input.checkNeverRun().empty())
     {
-        fail(3, input.checkNeverRun());
+        fail(kExitInputCheckFailed, m_input.checkNeverRun());
     }
-    else if (result != 0)
+    else if (applicationResult != 0)
     {
-        fail(result, "the application ended with code " + std::to_string(result) +
-                         " (the log above says why)");
+        fail(applicationResult, "the application ended with code " +
+                                    std::to_string(applicationResult) +
+                                    " (the log above says why)");
+    }
+    else if (m_options.failOnScriptError && scriptErrors > 0)
+    {
+        fail(kExitScriptError,
+             std::to_string(scriptErrors) +
+                 (scriptErrors == 1 ? " script error was" : " script errors were") +
+                 " logged (--fail-on-script-error)");
     }
 
     if (!m_options.screenshotFile.empty() && !writeScreenshot(m_options.screenshotFile))
     {
-        fail(1, "cannot write the screenshot " + m_options.screenshotFile);
+        fail(kExitCannotRun, "cannot write the screenshot " + m_options.screenshotFile);
     }
-    return m_exitCode;
 }
 
-void Program::startHostServices(const std::string& documentsDir)
+void Program::startHostServices()
 {
     // The shell, the updater and the SDK run on these; their main queue and timers run in
     // the frame, after the input and before the engine.
-    host::NSBundle::setMainBundlePath(m_options.packageDir);
-    host::NSFileManager::setDocumentsDirectory(documentsDir);
-    // a run in a folder of its own writes nothing outside it
-    host::CredentialStore::keepFileInFolder(m_options.documentsDir.empty() ? "" : documentsDir);
     host::MainQueue::shared()->bindToCurrentThread();
     if (m_hostStage == 0)
     {

@@ -1,6 +1,7 @@
 #include "app/ProgramOptions.h"
 #include <cerrno>
 #include <cstdlib>
+#include <sstream>
 #include <strings.h>
 #include "host/device/DeviceProfile.h"
 
@@ -38,7 +39,8 @@ struct OptionRule
     const char* valueName; // nullptr: a flag
     ApplyValue applyValue;
     ApplyFlag applyFlag;
-    bool listed; // shown in the usage text
+    bool listed;         // shown in the usage lines
+    const char* meaning; // for --help; nullptr: told with the option before it
 };
 
 bool applyDevice(ProgramOptions& options, const std::string& value, std::string* error)
@@ -105,27 +107,123 @@ bool applySize(ProgramOptions& options, const std::string& value, std::string* e
 const OptionRule kOptionRules[] = {
     {"--package", "DIR",
      [](ProgramOptions& o, const std::string& v, std::string*) { return o.packageDir = v, true; },
-     nullptr, true},
+     nullptr, true,
+     "the application package (resources, config.plist, settings/); default: the bundled "
+     "sample"},
     {"--documents", "DIR",
      [](ProgramOptions& o, const std::string& v, std::string*) { return o.documentsDir = v, true; },
-     nullptr, true},
-    {"--headless", nullptr, nullptr, [](ProgramOptions& o) { o.headless = true; }, true},
-    {"--size", "WxH", applySize, nullptr, true},
-    {"--frames", "N", applyFrames, nullptr, true},
-    {"--screenshot", "FILE", applyScreenshot, nullptr, true},
+     nullptr, true,
+     "the writable folder: assets/ (downloaded resources, which win over the package's) and "
+     "the store files; default: $XDG_DATA_HOME/gameclient (or ~/.local/share/gameclient)"},
+    {"--headless", nullptr, nullptr, [](ProgramOptions& o) { o.headless = true; }, true,
+     "no window: EGL without a display; each frame moves the clock by 1/60 s"},
+    {"--size", "WxH", applySize, nullptr, true,
+     "the frame in pixels (default 1136x640, or the --device's screen)"},
+    {"--frames", "N", applyFrames, nullptr, true, "stop after N frames"},
+    {"--screenshot", "FILE", applyScreenshot, nullptr, true, "write the last frame as PNG"},
     {"--input", "FILE",
      [](ProgramOptions& o, const std::string& v, std::string*) { return o.inputFile = v, true; },
-     nullptr, true},
-    {"--device", "NAME", applyDevice, nullptr, true},
-    {"--os", "VERSION", applySystemVersion, nullptr, true},
+     nullptr, true,
+     "scripted input, one event a line at its frame: touches, text, taps on views, checks "
+     "and waits (docs/program.md)"},
+    {"--device", "NAME", applyDevice, nullptr, true,
+     "the device the client stands in for: phone4, phone5, phone6, pad, pad-retina; default: "
+     "the one the frame size implies"},
+    {"--os", "VERSION", applySystemVersion, nullptr, true,
+     "the system version the device reports (below 8 the screen and keyboard answer in "
+     "portrait)"},
     {"--ui-log", "FILE",
      [](ProgramOptions& o, const std::string& v, std::string*) { return o.uiLogFile = v, true; },
-     nullptr, true},
-    {"--no-animations", nullptr, nullptr, [](ProgramOptions& o) { o.animations = false; }, true},
-    {"--game-only", nullptr, nullptr, [](ProgramOptions& o) { o.gameOnly = true; }, true},
-    {"--help", nullptr, nullptr, [](ProgramOptions& o) { o.helpWanted = true; }, false},
-    {"-h", nullptr, nullptr, [](ProgramOptions& o) { o.helpWanted = true; }, false},
+     nullptr, true, "also append the ui: lines to FILE"},
+    {"--no-animations", nullptr, nullptr, [](ProgramOptions& o) { o.animations = false; }, true,
+     "every host view animation ends at once"},
+    {"--game-only", nullptr, nullptr, [](ProgramOptions& o) { o.gameOnly = true; }, true,
+     "start the game at launch, without the shell's road (SDK initialisation, splash screen, "
+     "update, login); needs neither config.plist nor settings/sdk.json"},
+    {"--fail-on-script-error", nullptr, nullptr,
+     [](ProgramOptions& o) { o.failOnScriptError = true; }, true,
+     "a run in which a script error was logged ends with exit code 4 once its frames are done"},
+    {"--help", nullptr, nullptr, [](ProgramOptions& o) { o.helpWanted = true; }, false,
+     "this text"},
+    {"-h", nullptr, nullptr, [](ProgramOptions& o) { o.helpWanted = true; }, false, nullptr},
 };
+
+const char* const kExitCodes[][2] = {
+    {"0", "a normal run, also when the application ends itself with exit code 0"},
+    {"1", "the run cannot start or finish: the last line says why (a documents folder that "
+          "cannot be made, a file the road needs, a library, the window)"},
+    {"2", "a bad command line or input script"},
+    {"3", "a check of the input script failed, a wait of it still held when the run ended, or "
+          "the run ended before one of its checks ran"},
+    {"4", "with --fail-on-script-error: a script error was logged"},
+};
+
+const size_t kTextWidth = 80;
+const size_t kMeaningColumn = 23;
+
+// The text's words after lead, wrapped at kTextWidth, the later lines indented by indent.
+std::string wrapped(const std::string& lead, const std::string& text, size_t indent)
+{
+    std::string out;
+    std::string line = lead;
+    bool lineEmpty = true; // no word of the text on it yet
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word)
+    {
+        if (!lineEmpty && line.size() + 1 + word.size() > kTextWidth)
+        {
+            out += line + "\n";
+            line.assign(indent, ' ');
+            lineEmpty = true;
+        }
+        line += (lineEmpty ? "" : " ") + word;
+        lineEmpty = false;
+    }
+    return out + line + "\n";
+}
+
+std::string makeHelp()
+{
+    std::string text = ProgramOptions::usage();
+    text += wrapped("",
+                    "Runs the game client on an application package: the shell's road (the "
+                    "account SDK, the splash screen's update, the login) and then the game, in a "
+                    "window or headless.",
+                    0);
+    for (size_t i = 0; i < sizeof(kOptionRules) / sizeof(kOptionRules[0]); ++i)
+    {
+        const OptionRule& rule = kOptionRules[i];
+        if (!rule.meaning)
+        {
+            continue;
+        }
+        std::string names = std::string("  ") + rule.name;
+        // the spellings that share the meaning follow it
+        for (size_t j = i + 1;
+             j < sizeof(kOptionRules) / sizeof(kOptionRules[0]) && !kOptionRules[j].meaning; ++j)
+        {
+            names = std::string("  ") + kOptionRules[j].name + ", " + names.substr(2);
+        }
+        if (rule.valueName)
+        {
+            names += std::string(" ") + rule.valueName;
+        }
+        if (names.size() + 1 > kMeaningColumn)
+        {
+            text += names + "\n";
+            names.clear();
+        }
+        names.resize(kMeaningColumn, ' ');
+        text += wrapped(names, rule.meaning, kMeaningColumn);
+    }
+    text += "Exit codes:\n";
+    for (const auto& code : kExitCodes)
+    {
+        text += wrapped(std::string("  ") + code[0] + "  ", code[1], 5);
+    }
+    return text;
+}
 
 const OptionRule* ruleNamed(const std::string& name)
 {
@@ -177,6 +275,12 @@ const std::string& ProgramOptions::usage()
 {
     static const std::string s_usage = makeUsage();
     return s_usage;
+}
+
+const std::string& ProgramOptions::help()
+{
+    static const std::string s_help = makeHelp();
+    return s_help;
 }
 
 bool ProgramOptions::parse(const std::vector<std::string>& args, std::string* error)

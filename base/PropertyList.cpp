@@ -30,7 +30,7 @@ struct XmlLibrary
     {
         static XmlLibrary table;
         static const bool loaded =
-            SharedLibrary::open({"libxml2.so.2"}, {GC_XML_FUNCTIONS(GC_LIBRARY_ENTRY)});
+            SharedLibrary::open(libraries::kXml2, {GC_XML_FUNCTIONS(GC_LIBRARY_ENTRY)});
         return loaded ? &table : nullptr;
     }
 };

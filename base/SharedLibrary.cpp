@@ -2,38 +2,51 @@
 
 #include <dlfcn.h>
 
-#include <string>
-
 #include "base/Log.h"
 
 namespace base {
 
-bool SharedLibrary::open(std::initializer_list<const char*> fileNames,
-                         std::initializer_list<Function> functions)
+namespace {
+
+// The first of the names that loads; null, with every name's reason, when none does.
+void* loadFirst(const char* const* fileNames, size_t count, std::string& problem)
 {
-    void* handle = nullptr;
-    std::string tried;
-    for (const char* fileName : fileNames)
+    problem.clear();
+    for (size_t i = 0; i < count; ++i)
     {
-        handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
-        if (handle)
+        if (!fileNames[i])
         {
-            break;
+            continue;
         }
-        tried += std::string(tried.empty() ? "" : ", ") + fileName;
+        if (void* handle = dlopen(fileNames[i], RTLD_NOW | RTLD_LOCAL))
+        {
+            problem.clear();
+            return handle;
+        }
+        // the loader's message names the file and says why: not found, wrong class, a
+        // dependency of its own missing
+        const char* reason = dlerror();
+        problem += std::string(problem.empty() ? "" : "; ") +
+                   (reason ? reason : std::string(fileNames[i]) + ": cannot be loaded");
     }
-    if (!handle)
+    if (problem.empty())
     {
-        Log::write("shared library: cannot load " + tried);
-        return false;
+        problem = "no file name to load";
     }
-    for (const Function& function : functions)
+    return nullptr;
+}
+
+bool fill(void* handle, const std::string& name,
+          std::initializer_list<SharedLibrary::Function> functions)
+{
+    for (const SharedLibrary::Function& function : functions)
     {
         *function.slot = dlsym(handle, function.name);
         if (!*function.slot)
         {
-            Log::write(std::string("shared library: ") + function.name + " is missing");
-            for (const Function& emptied : functions)
+            Log::write(std::string("shared library: ") + function.name + " is missing from " +
+                       name);
+            for (const SharedLibrary::Function& emptied : functions)
             {
                 *emptied.slot = nullptr;
             }
@@ -42,6 +55,42 @@ bool SharedLibrary::open(std::initializer_list<const char*> fileNames,
         }
     }
     return true;
+}
+
+bool openAndFill(const std::string& name, const char* const* fileNames, size_t count,
+                 std::initializer_list<SharedLibrary::Function> functions)
+{
+    std::string problem;
+    void* handle = loadFirst(fileNames, count, problem);
+    if (!handle)
+    {
+        Log::write("shared library: cannot load " + name + " (" + problem + ")");
+        return false;
+    }
+    return fill(handle, name, functions);
+}
+
+} // namespace
+
+bool SharedLibrary::open(const Library& library, std::initializer_list<Function> functions)
+{
+    return openAndFill(library.name, library.fileNames, kMaxFileNames, functions);
+}
+
+bool SharedLibrary::open(std::initializer_list<const char*> fileNames,
+                         std::initializer_list<Function> functions)
+{
+    std::string name;
+    for (const char* fileName : fileNames)
+    {
+        name += std::string(name.empty() ? "" : ", ") + fileName;
+    }
+    return openAndFill(name, fileNames.begin(), fileNames.size(), functions);
+}
+
+bool SharedLibrary::load(const Library& library, std::string& problem)
+{
+    return loadFirst(library.fileNames, kMaxFileNames, problem) != nullptr;
 }
 
 } // namespace base

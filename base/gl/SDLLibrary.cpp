@@ -6,7 +6,7 @@ const SDLLibrary* SDLLibrary::shared()
 {
     static SDLLibrary table;
     static const bool loaded =
-        SharedLibrary::open({"libSDL2-2.0.so.0"}, {GC_SDL_FUNCTIONS(GC_LIBRARY_ENTRY)});
+        SharedLibrary::open(libraries::kSDL, {GC_SDL_FUNCTIONS(GC_LIBRARY_ENTRY)});
     return loaded ? &table : nullptr;
 }
 

@@ -143,7 +143,7 @@ struct PngLibrary
     {
         static PngLibrary table;
         static const bool loaded =
-            SharedLibrary::open({"libpng16.so.16"}, {GC_PNG_FUNCTIONS(GC_LIBRARY_ENTRY)});
+            SharedLibrary::open(libraries::kPng, {GC_PNG_FUNCTIONS(GC_LIBRARY_ENTRY)});
         return loaded ? &table : nullptr;
     }
 };
@@ -350,7 +350,7 @@ struct JpegLibrary
     {
         static JpegLibrary table;
         static const bool loaded =
-            SharedLibrary::open({"libjpeg.so.62"}, {GC_JPEG_FUNCTIONS(GC_LIBRARY_ENTRY)});
+            SharedLibrary::open(libraries::kJpeg, {GC_JPEG_FUNCTIONS(GC_LIBRARY_ENTRY)});
         return loaded ? &table : nullptr;
     }
 };
@@ -504,7 +504,7 @@ struct TiffLibrary
     {
         static TiffLibrary table;
         static const bool loaded =
-            SharedLibrary::open({"libtiff.so.6"}, {GC_TIFF_FUNCTIONS(GC_LIBRARY_ENTRY)});
+            SharedLibrary::open(libraries::kTiff, {GC_TIFF_FUNCTIONS(GC_LIBRARY_ENTRY)});
         return loaded ? &table : nullptr;
     }
 };

@@ -53,7 +53,7 @@ struct FreeTypeLibrary
     {
         static FreeTypeLibrary table;
         static const bool loaded =
-            SharedLibrary::open({"libfreetype.so.6"}, {GC_FREETYPE_FUNCTIONS(GC_LIBRARY_ENTRY)});
+            SharedLibrary::open(libraries::kFreeType, {GC_FREETYPE_FUNCTIONS(GC_LIBRARY_ENTRY)});
         return loaded ? &table : nullptr;
     }
 };
@@ -65,7 +65,7 @@ struct FontconfigLibrary
     static const FontconfigLibrary* shared()
     {
         static FontconfigLibrary table;
-        static const bool loaded = SharedLibrary::open({"libfontconfig.so.1"},
+        static const bool loaded = SharedLibrary::open(libraries::kFontconfig,
                                                        {GC_FONTCONFIG_FUNCTIONS(GC_LIBRARY_ENTRY)});
         return loaded ? &table : nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 #include "CCCommon.h"
+#include "SoundLibraryMessages.h"
 #include "base/gl/SDLLibrary.h"
 #if __has_include("CCFileUtils.h")
 #include "CCFileUtils.h"
@@ -53,7 +54,7 @@ struct MixerLibrary
     {
         static MixerLibrary table;
         static const bool loaded = base::SharedLibrary::open(
-            {"libSDL2_mixer-2.0.so.0"}, {GC_MIXER_FUNCTIONS(GC_LIBRARY_ENTRY)});
+            base::libraries::kMixer, {GC_MIXER_FUNCTIONS(GC_LIBRARY_ENTRY)});
         return loaded ? &table : nullptr;
     }
 };
@@ -101,6 +102,24 @@ bool MixerAudioBackend::open()
         cocos2d::CCLog("SimpleAudioEngine: SDL2_mixer cannot be loaded");
         return false;
     }
+    SoundLibraryMessages::install();
+    SoundLibraryMessages::beginGathering();
+    const bool opened = openDevice();
+    SoundLibraryMessages::endGathering("SimpleAudioEngine: while the audio device opened, ALSA "
+                                       "said: ");
+    if (!opened)
+    {
+        close();
+        return false;
+    }
+    m_opened = true;
+    int channels = mix->AllocateChannels(kEffectChannels);
+    m_channelOwners.assign(channels > 0 ? channels : 0, 0);
+    return true;
+}
+
+bool MixerAudioBackend::openDevice()
+{
     if (sdl->WasInit(SDL_INIT_AUDIO) == 0)
     {
         if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
@@ -115,12 +134,8 @@ bool MixerAudioBackend::open()
     if (mix->OpenAudio(kMixerFrequency, MIX_DEFAULT_FORMAT, kMixerChannels, kMixerChunkSize) != 0)
     {
         cocos2d::CCLog("SimpleAudioEngine: cannot open the audio device: %s", sdl->GetError());
-        close();
         return false;
     }
-    m_opened = true;
-    int channels = mix->AllocateChannels(kEffectChannels);
-    m_channelOwners.assign(channels > 0 ? channels : 0, 0);
     return true;
 }
 

@@ -49,6 +49,8 @@ public:
 private:
     MixerAudioBackend();
     bool open();
+    /** SDL's audio and the mixer's device, with what the sound libraries say on the way. */
+    bool openDevice();
     void close();
     static std::string resolvePath(const std::string& path);
     Mix_Music* loadMusic(const std::string& path);

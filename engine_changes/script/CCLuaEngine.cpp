@@ -40,11 +40,95 @@ void CCLuaEngine::setBindingsOpener(BindingsOpener opener)
     s_bindingsOpener = opener;
 }
 
+// Every script error reported since the start, however it was reported.
+static unsigned long s_scriptErrors = 0;
+// Where the error of the call that failed last came from, level by level; taken by its report.
+static std::string s_traceback;
+
+// "[LUA ERROR] %s" with the message, then the traceback of where it came from, when known.
 static void logLuaError(const char* message)
 {
+    ++s_scriptErrors;
     std::string line = "[LUA ERROR] ";
     line += message ? message : "(error object is not a string)";
     CCLuaLog(line.c_str());
+    size_t start = 0;
+    while (start < s_traceback.size())
+    {
+        size_t end = s_traceback.find('\n', start);
+        if (end == std::string::npos)
+        {
+            end = s_traceback.size();
+        }
+        CCLuaLog(s_traceback.substr(start, end - start).c_str());
+        start = end + 1;
+    }
+    s_traceback.clear();
+}
+
+// One level of the traceback, as Lua's own traceback writes it.
+static void appendLevel(std::string& out, const lua_Debug& ar)
+{
+    out += "\n\t";
+    out += ar.short_src;
+    out += ":";
+    if (ar.currentline > 0)
+    {
+        out += std::to_string(ar.currentline) + ":";
+    }
+    if (ar.namewhat && *ar.namewhat)
+    {
+        out += std::string(" in function '") + (ar.name ? ar.name : "?") + "'";
+    }
+    else if (*ar.what == 'm')
+    {
+        out += " in main chunk";
+    }
+    else if (*ar.what == 'C' || *ar.what == 't')
+    {
+        out += " ?";
+    }
+    else
+    {
+        out += std::string(" in function <") + ar.short_src + ":" + std::to_string(ar.linedefined) +
+               ">";
+    }
+}
+
+// The message handler of the calls whose scripts define no "__G__TRACKBACK__": notes the
+// levels the error came through (the first twelve and the last ten of a deeper stack, as Lua's
+// traceback does) and leaves the error as it was, so the "[LUA ERROR]" line stays the same.
+static int noteTraceback(lua_State* L)
+{
+    const int kFirstLevels = 12;
+    const int kLastLevels = 10;
+    std::string traceback = "stack traceback:";
+    lua_Debug ar;
+    lua_Debug probe;
+    for (int level = 1; lua_getstack(L, level, &ar); ++level)
+    {
+        if (level == kFirstLevels + 1 && lua_getstack(L, level + kLastLevels, &probe))
+        {
+            traceback += "\n\t...";
+            // on to the last levels
+            int last = level + kLastLevels;
+            while (lua_getstack(L, last + 1, &probe))
+            {
+                ++last;
+            }
+            level = last - kLastLevels;
+            continue;
+        }
+        lua_getinfo(L, "Snl", &ar);
+        appendLevel(traceback, ar);
+    }
+    s_traceback = traceback;
+    return 1;
+}
+
+unsigned long CCLuaEngine::scriptErrorCount(void)
+{
+    return s_scriptErrors;
 }
 
 // The step budget of the call from the engine that is running (nested calls share it).
@@ -113,20 +197,29 @@ unsigned long CCLuaEngine::getScriptStepLimit(void)
     return s_stepLimit;
 }
 
-// Pushes the scripts' global "__G__TRACKBACK__", read raw through the string the registry
-// keeps under nameRef; true when it is a function. Scripts define it as a plain global, so a
-// raw read finds it, defined or redefined at any time; a full read would run the bindings'
-// module lookup on the globals' metatable on every call that finds none.
-static inline bool pushScriptErrorHandler(lua_State* L, int nameRef)
+// Pushes the message handler of a call: the scripts' global "__G__TRACKBACK__", read raw
+// through the string the registry keeps under nameRef, when it is a function (true: the
+// scripts report the error), else the engine's own under tracebackRef (false: the engine logs
+// it, with its traceback). Scripts define it as a plain global, so a raw read finds it, defined
+// or redefined at any time; a full read would run the bindings' module lookup on the globals'
+// metatable on every call that finds none.
+static inline bool pushErrorHandler(lua_State* L, int nameRef, int tracebackRef)
 {
     lua_rawgeti(L, LUA_REGISTRYINDEX, nameRef);
     lua_rawget(L, LUA_GLOBALSINDEX);
-    return lua_type(L, -1) == LUA_TFUNCTION;
+    if (lua_type(L, -1) == LUA_TFUNCTION)
+    {
+        return true;
+    }
+    lua_pop(L, 1);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, tracebackRef);
+    return false;
 }
 
 // lua_pcall of the function under the numArgs arguments on top of the stack, within the step
-// limit. When scriptReports, the scripts' error handler is right below the function (and it
-// stays there); it reports the error, otherwise it is logged. Pops the error.
+// limit, with the message handler right below the function (where it stays). When
+// scriptReports, the scripts' handler reports the error, otherwise it is logged. Pops the
+// error.
 static inline int callWithinStepLimit(lua_State* L, int numArgs, int numResults, bool scriptReports)
 {
     if (s_callDepth++ == 0)
@@ -138,7 +231,7 @@ static inline int callWithinStepLimit(lua_State* L, int numArgs, int numResults,
             lua_sethook(L, countSteps, LUA_MASKCOUNT, kStepsPerCheck);
         }
     }
-    int status = lua_pcall(L, numArgs, numResults, scriptReports ? -(numArgs + 2) : 0);
+    int status = lua_pcall(L, numArgs, numResults, -(numArgs + 2));
     --s_callDepth;
 
     if (status != 0)
@@ -147,6 +240,10 @@ static inline int callWithinStepLimit(lua_State* L, int numArgs, int numResults,
         if (!scriptReports || status == LUA_ERRERR)
         {
             logLuaError(lua_tostring(L, -1));
+        }
+        else
+        {
+            ++s_scriptErrors;
         }
         lua_pop(L, 1);
     }
@@ -170,20 +267,10 @@ static inline int handlerResult(lua_State* L, int index)
 
 int CCLuaEngine::callProtected(int numArgs, int numResults)
 {
-    const bool scriptReports = pushScriptErrorHandler(m_state, m_errorHandlerNameRef);
-    if (scriptReports)
-    {
-        lua_insert(m_state, -(numArgs + 2));
-    }
-    else
-    {
-        lua_pop(m_state, 1);
-    }
+    const bool scriptReports = pushErrorHandler(m_state, m_errorHandlerNameRef, m_tracebackRef);
+    lua_insert(m_state, -(numArgs + 2));
     int status = callWithinStepLimit(m_state, numArgs, numResults, scriptReports);
-    if (scriptReports)
-    {
-        lua_remove(m_state, status == 0 ? -(numResults + 1) : -1);
-    }
+    lua_remove(m_state, status == 0 ? -(numResults + 1) : -1);
     return status;
 }
 
@@ -205,6 +292,7 @@ CCLuaEngine* CCLuaEngine::installedEngine(void)
 CCLuaEngine::CCLuaEngine(void)
     : m_state(NULL)
     , m_errorHandlerNameRef(LUA_NOREF)
+    , m_tracebackRef(LUA_NOREF)
 {}
 
 CCLuaEngine::~CCLuaEngine(void)
@@ -228,6 +316,8 @@ bool CCLuaEngine::init(void)
     // kept as a Lua string, so the calls need not make it anew each time
     lua_pushliteral(m_state, "__G__TRACKBACK__");
     m_errorHandlerNameRef = luaL_ref(m_state, LUA_REGISTRYINDEX);
+    lua_pushcfunction(m_state, noteTraceback);
+    m_tracebackRef = luaL_ref(m_state, LUA_REGISTRYINDEX);
     if (s_bindingsOpener)
     {
         s_bindingsOpener(m_state);
@@ -509,10 +599,10 @@ static __attribute__((noinline, cold)) int rejectHandler(lua_State* L, int nHand
 
 int CCLuaEngine::executeFunctionByHandler(int nHandler, int numArgs)
 {
-    // Above the arguments go the scripts' error handler (or nil), the function and the
-    // arguments again: the call needs nothing moved, and one drop clears it all.
+    // Above the arguments go the message handler, the function and the arguments again: the
+    // call needs nothing moved, and one drop clears it all.
     lua_State* L = m_state;
-    const bool scriptReports = pushScriptErrorHandler(L, m_errorHandlerNameRef);
+    const bool scriptReports = pushErrorHandler(L, m_errorHandlerNameRef, m_tracebackRef);
     toluafix_get_function_by_refid(L, nHandler);
     if (__builtin_expect(lua_type(L, -1) != LUA_TFUNCTION, 0))
     {

@@ -45,6 +45,11 @@ public:
     static void setScriptStepLimit(unsigned long steps);
     static unsigned long getScriptStepLimit(void);
 
+    /** How many script errors were reported since the program started: those logged as
+     *  "[LUA ERROR] %s" (each followed by the traceback of where it came from) and those the
+     *  scripts' "__G__TRACKBACK__" reported. Errors the scripts catch themselves do not count. */
+    static unsigned long scriptErrorCount(void);
+
     virtual ccScriptType getScriptType() { return kScriptTypeLua; }
 
     /** The object is being destroyed: its Lua box (if any) is emptied. */
@@ -188,6 +193,8 @@ protected:
 private:
     /** Where the registry keeps the string "__G__TRACKBACK__". */
     int m_errorHandlerNameRef;
+    /** Where the registry keeps the message handler of calls whose scripts define none. */
+    int m_tracebackRef;
 
     /** Hands the script module loader the file layer: the override-aware path and a read
      *  that raises no notification for a missing module. */

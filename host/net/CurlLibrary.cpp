@@ -6,7 +6,7 @@ const CurlLibrary* CurlLibrary::shared()
 {
     static CurlLibrary table;
     static const bool loaded =
-        base::SharedLibrary::open({"libcurl.so.4"}, {GC_CURL_FUNCTIONS(GC_LIBRARY_ENTRY)});
+        base::SharedLibrary::open(base::libraries::kCurl, {GC_CURL_FUNCTIONS(GC_LIBRARY_ENTRY)});
     return loaded ? &table : nullptr;
 }
 

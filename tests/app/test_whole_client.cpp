@@ -41,15 +41,16 @@ protected:
 
     void TearDown() override { m_services->stop(); }
 
-    // The client on the services' package with a fresh documents folder, its last frame kept.
+    // The client on the services' package with a fresh documents folder, its last frame kept;
+    // a script error of the sample fails the run.
     gctest::ProgramRun run(const std::string& input, int frames, const std::string& screenshot)
     {
         const std::string documents = m_scratch.file("documents-" + screenshot);
-        return gctest::runGameclient("--headless --frames " + std::to_string(frames) +
-                                     " --package " + gctest::shellQuoted(m_package) +
-                                     " --documents " + gctest::shellQuoted(documents) +
-                                     " --input " + gctest::shellQuoted(input) + " --screenshot " +
-                                     gctest::shellQuoted(m_scratch.file(screenshot)) + " 2>&1");
+        return gctest::runGameclient(
+            "--headless --fail-on-script-error --frames " + std::to_string(frames) + " --package " +
+            gctest::shellQuoted(m_package) + " --documents " + gctest::shellQuoted(documents) +
+            " --input " + gctest::shellQuoted(input) + " --screenshot " +
+            gctest::shellQuoted(m_scratch.file(screenshot)) + " 2>&1");
     }
 
     std::string servicesLog()

@@ -61,3 +61,36 @@ TEST(SharedLibrary, FillsEveryFunctionOrNone)
         }
     }
 }
+
+TEST(SharedLibrary, SaysWhyEachNameDidNotLoad)
+{
+    // The loader's own reason for every name tried, not only the names.
+    gctest::LogCapture log;
+    void* slot = nullptr;
+    EXPECT_FALSE(base::SharedLibrary::open({kAbsent, "libgameclient-absent.so.1"},
+                                           {{"zlibVersion", &slot}}));
+    ASSERT_EQ(1u, log.lines().size()) << log.text();
+    EXPECT_NE(std::string::npos,
+              log.lines()[0].find("libgameclient-absent.so.0: cannot open shared object file"))
+        << log.text();
+    EXPECT_NE(std::string::npos,
+              log.lines()[0].find("libgameclient-absent.so.1: cannot open shared object file"))
+        << log.text();
+}
+
+TEST(SharedLibrary, LoadsALibraryARunNeedsUnderAnyOfItsNames)
+{
+    gctest::LogCapture log;
+    std::string problem;
+    const base::SharedLibrary::Library zlib{"zlib", {kAbsent, kPresent}};
+    EXPECT_TRUE(base::SharedLibrary::load(zlib, problem)) << problem;
+    EXPECT_EQ("", problem);
+
+    const base::SharedLibrary::Library absent{"absent", {kAbsent}};
+    EXPECT_FALSE(base::SharedLibrary::load(absent, problem));
+    EXPECT_NE(std::string::npos,
+              problem.find("libgameclient-absent.so.0: cannot open shared object file"))
+        << problem;
+    // the caller says what the library was needed for
+    EXPECT_TRUE(log.lines().empty()) << log.text();
+}

@@ -46,12 +46,18 @@ std::string builtProgram(const std::string& name)
     return std::string(GC_BINARY_DIR) + "/" + name;
 }
 
-ProgramRun runGameclient(const std::string& arguments)
+ProgramRun runGameclient(const std::string& arguments, const std::string& environment)
 {
     // timeout exits with 124 when it has to stop the program, which no test expects
-    return runCommand("env -u DISPLAY -u WAYLAND_DISPLAY timeout " +
+    return runCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " timeout " +
                       std::to_string(kProgramTimeLimitSeconds) + " " +
                       shellQuoted(builtProgram("gameclient")) + " " + arguments + " 2>&1");
+}
+
+std::string withoutLibraries(const std::string& prefixes)
+{
+    return "GC_TEST_REFUSED_LIBRARIES=" + shellQuoted(prefixes) + " LD_PRELOAD=" +
+           shellQuoted(std::string(GC_BINARY_DIR) + "/tests/libgc_refuse_libraries.so");
 }
 
 } // namespace gctest

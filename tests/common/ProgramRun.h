@@ -30,8 +30,14 @@ std::string builtProgram(const std::string& name);
 
 // Runs the built gameclient as a person would, with these arguments (words the shell reads
 // as they are: quote paths with shellQuoted), without a display, within the time limit.
-// output holds standard output and standard error together.
-ProgramRun runGameclient(const std::string& arguments);
+// output holds standard output and standard error together. environment: assignments
+// (NAME=VALUE words) the program runs under.
+ProgramRun runGameclient(const std::string& arguments, const std::string& environment = "");
+
+// The environment (for runGameclient) in which a program finds none of the libraries whose
+// file names start with one of the prefixes, separated by ':' ("libpng:libcurl"): dlopen
+// refuses them with the loader's message for a library that is not installed.
+std::string withoutLibraries(const std::string& prefixes);
 
 } // namespace gctest
 

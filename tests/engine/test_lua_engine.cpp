@@ -59,6 +59,20 @@ protected:
 
     std::string logText() const { return m_log.text(); }
 
+    // The error lines of the log, one an error; the traceback lines after each are left out.
+    std::vector<std::string> errorLines() const
+    {
+        std::vector<std::string> errors;
+        for (const std::string& line : m_log.lines())
+        {
+            if (line.rfind("[LUA ERROR] ", 0) == 0)
+            {
+                errors.push_back(line);
+            }
+        }
+        return errors;
+    }
+
     TestLuaEngine* m_engine = nullptr;
     lua_State* L = nullptr;
     gctest::LogCapture m_log;
@@ -116,13 +130,35 @@ TEST_F(LuaEngineTest, UnknownHandlerIsLoggedAndItsArgumentsDropped)
               m_log.lines()[0]);
 }
 
-TEST_F(LuaEngineTest, HandlerErrorIsLoggedWithoutTraceback)
+// Without an error handler of the scripts', the engine logs the error and where it came from.
+TEST_F(LuaEngineTest, HandlerErrorIsLoggedWithItsTraceback)
 {
     run("function handler() error('boom', 0) end");
     EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("handler"), 0));
     EXPECT_EQ(0, lua_gettop(L));
-    ASSERT_EQ(1u, m_log.lines().size());
-    EXPECT_EQ("[LUA ERROR] boom", m_log.lines()[0]);
+    const std::string chunk = "[string \"function handler() error('boom', 0) end\"]:1";
+    const std::vector<std::string> expected = {
+        "[LUA ERROR] boom",
+        "stack traceback:",
+        "\t[C]: in function 'error'",
+        "\t" + chunk + ": in function <" + chunk + ">",
+    };
+    EXPECT_EQ(expected, m_log.lines()) << logText();
+}
+
+// A deep stack is told by its first twelve and its last ten levels, as Lua's traceback does.
+TEST_F(LuaEngineTest, ADeepTracebackKeepsItsEnds)
+{
+    run("function down(n) if n == 0 then error('bottom', 0) end down(n - 1) end");
+    run("function handler() down(40) end");
+    EXPECT_EQ(0, m_engine->executeFunctionByHandler(handlerFor("handler"), 0));
+    const std::vector<std::string> lines = m_log.lines();
+    ASSERT_EQ(2u + 12 + 1 + 10, lines.size()) << logText();
+    EXPECT_EQ("[LUA ERROR] bottom", lines[0]);
+    EXPECT_EQ("\t[C]: in function 'error'", lines[2]);
+    EXPECT_NE(std::string::npos, lines[3].find(":1: in function 'down'")) << lines[3];
+    EXPECT_EQ("\t...", lines[14]);
+    EXPECT_NE(std::string::npos, lines.back().find(":1: in function <")) << lines.back();
 }
 
 TEST_F(LuaEngineTest, HandlerErrorGoesToTheScriptsTraceback)
@@ -190,8 +226,8 @@ TEST_F(LuaEngineTest, TheErrorHandlerDefinedWhenACallStartsReportsItsError)
             else
             {
                 EXPECT_EQ("<not a string>", globalString("reported")) << step.definition;
-                ASSERT_EQ(1u, m_log.lines().size()) << step.definition;
-                EXPECT_EQ("[LUA ERROR] " + expected, m_log.lines()[0]) << step.definition;
+                ASSERT_EQ(1u, errorLines().size()) << step.definition;
+                EXPECT_EQ("[LUA ERROR] " + expected, errorLines()[0]) << step.definition;
             }
             EXPECT_EQ(0, lua_gettop(L)) << step.definition;
         }
@@ -266,8 +302,8 @@ TEST_F(LuaEngineTest, NestedHandlerCallsReturnToTheHandlerThatMadeThem)
         }
         else
         {
-            ASSERT_EQ(1u, m_log.lines().size()) << logText();
-            EXPECT_EQ("[LUA ERROR] inner failed", m_log.lines()[0]);
+            ASSERT_EQ(1u, errorLines().size()) << logText();
+            EXPECT_EQ("[LUA ERROR] inner failed", errorLines()[0]);
         }
         EXPECT_EQ(0, lua_gettop(L));
     }
@@ -320,9 +356,9 @@ TEST_F(LuaEngineTest, ExecuteStringReportsLoadAndRunErrors)
 {
     EXPECT_NE(0, m_engine->executeString("this is not lua"));
     EXPECT_NE(0, m_engine->executeString("error('stop', 0)"));
-    ASSERT_EQ(2u, m_log.lines().size());
-    EXPECT_EQ(0u, m_log.lines()[0].find("[LUA ERROR] "));
-    EXPECT_EQ("[LUA ERROR] stop", m_log.lines()[1]);
+    ASSERT_EQ(2u, errorLines().size());
+    EXPECT_EQ(0u, errorLines()[0].find("[LUA ERROR] "));
+    EXPECT_EQ("[LUA ERROR] stop", errorLines()[1]);
     EXPECT_EQ(0, lua_gettop(L));
 }
 
@@ -669,10 +705,10 @@ TEST_F(LuaEngineTest, AScriptThatLoopsIsStoppedAndReported)
     CCLuaEngine::setScriptStepLimit(2000000);
 
     EXPECT_NE(0, m_engine->executeString("while true do end"));
-    ASSERT_EQ(1u, m_log.lines().size());
-    EXPECT_EQ(0u, m_log.lines()[0].find("[LUA ERROR] ")) << logText();
+    ASSERT_EQ(1u, errorLines().size());
+    EXPECT_EQ(0u, errorLines()[0].find("[LUA ERROR] ")) << logText();
     EXPECT_NE(std::string::npos,
-              m_log.lines()[0].find("script stopped: it ran longer than 2000000 steps"))
+              errorLines()[0].find("script stopped: it ran longer than 2000000 steps"))
         << logText();
     EXPECT_EQ(0, lua_gettop(L));
 
