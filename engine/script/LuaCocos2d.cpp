@@ -278,7 +278,7 @@ static int tolua_get_CCObject_unsigned_m_uID(lua_State* tolua_S)
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'm_uID'",NULL);
 #endif
-  tolua_pushnumber(tolua_S,(lua_Number)self->m_uID);
+  tolua_pushnumber(tolua_S,(lua_Number)self->uniqueID());
  return 1;
 }
 #endif //#ifndef TOLUA_DISABLE
@@ -294,7 +294,7 @@ static int tolua_set_CCObject_unsigned_m_uID(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->m_uID = ((unsigned int)  tolua_tonumber(tolua_S,2,0))
+  self->m_uID = (( unsigned int)  tolua_tonumber(tolua_S,2,0))
 ;
  return 0;
 }
