@@ -20431,6 +20431,7 @@ static int tolua_Cocos2d_CCSprite_getTexture00(lua_State* tolua_S)
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'getTexture'", NULL);
 #endif
+  CCLabelTTF::handPictureToScript(self);
   {
    CCTexture2D* tolua_ret = (CCTexture2D*)  self->getTexture();
     toluafix_pushusertype_object(tolua_S,tolua_ret,"CCTexture2D");
@@ -20701,6 +20702,7 @@ static int tolua_Cocos2d_CCSprite_displayFrame00(lua_State* tolua_S)
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'displayFrame'", NULL);
 #endif
+  CCLabelTTF::handPictureToScript(self);
   {
    CCSpriteFrame* tolua_ret = (CCSpriteFrame*)  self->displayFrame();
     toluafix_pushusertype_object(tolua_S,tolua_ret,"CCSpriteFrame");

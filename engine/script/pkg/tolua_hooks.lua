@@ -11,3 +11,12 @@ function get_property_methods_hook(property_type, name)
         return "uniqueID", nil
     end
 end
+
+-- A sprite's picture reaches a script through getTexture and displayFrame (whose frame holds
+-- it): a label's picture that other labels show too first becomes a picture of its own, so that
+-- what the script changes in it (its filters) changes that label alone.
+function pre_call_hook(f)
+    if f:inclass() == "CCSprite" and (f.name == "getTexture" or f.name == "displayFrame") then
+        output('  CCLabelTTF::handPictureToScript(self);')
+    end
+end
