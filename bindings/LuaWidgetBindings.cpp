@@ -95,6 +95,11 @@ int UISkin_setColor(lua_State* L)
         });
 }
 
+const luaL_Reg kSkinMethods[] = {
+    {"setColor", UISkin_setColor},
+    {NULL, NULL},
+};
+
 // -- GameUI
 
 int GameUI_createWithFile(lua_State* L)
@@ -208,6 +213,21 @@ int GameUI_copy(lua_State* L)
     return pushAsOwnClass(L, copy);
 }
 
+const luaL_Reg kWidgetMethods[] = {
+    {"createWithFile", GameUI_createWithFile},
+    {"isEnable", GameUI_isEnable},
+    {"isTouchInside", GameUI_isTouchInside},
+    {"UI", GameUI_UI},
+    {"reSize", GameUI_reSize},
+    {"setSkinAnchorPoint", GameUI_setSkinAnchorPoint},
+    {"setEnable", GameUI_setEnable},
+    {"setUISkinByUI", GameUI_setUISkinByUI},
+    {"getUISkin", GameUI_getUISkin},
+    {"setUIToGray", GameUI_setUIToGray},
+    {"copy", GameUI_copy},
+    {NULL, NULL},
+};
+
 // -- GameTouchLabel
 
 int GameTouchLabel_registerScriptTapHandler(lua_State* L)
@@ -220,6 +240,11 @@ int GameTouchLabel_registerScriptTapHandler(lua_State* L)
     GameTouchLabel::registerScriptTapHandler(toluafix_ref_function(L, 2, 0));
     return 0;
 }
+
+const luaL_Reg kTouchLabelMethods[] = {
+    {"registerScriptTapHandler", GameTouchLabel_registerScriptTapHandler},
+    {NULL, NULL},
+};
 
 // -- GameButton
 
@@ -269,6 +294,15 @@ int GameButton_setClickFrequency(lua_State* L)
         });
 }
 
+const luaL_Reg kButtonMethods[] = {
+    {"registerScriptTapHandler", GameButton_registerScriptTapHandler},
+    {"unregisterScriptTapHandler", GameButton_unregisterScriptTapHandler},
+    {"setText", GameButton_setText},
+    {"getText", GameButton_getText},
+    {"setClickFrequency", GameButton_setClickFrequency},
+    {NULL, NULL},
+};
+
 // -- GameLabel
 
 int GameLabel_setText(lua_State* L)
@@ -307,6 +341,14 @@ int GameLabel_getSpecialSignLen(lua_State* L)
                                                                  (int)luaUnsignedArg(L, 3)));
         });
 }
+
+const luaL_Reg kLabelMethods[] = {
+    {"setText", GameLabel_setText},
+    {"getText", GameLabel_getText},
+    {"setOpacity", GameLabel_setOpacity},
+    {"getSpecialSignLen", GameLabel_getSpecialSignLen},
+    {NULL, NULL},
+};
 
 // -- the child methods of the panels, each checking self as its own class
 
@@ -379,6 +421,15 @@ int GamePanel_registerScriptCheckedHandler(lua_State* L)
         });
 }
 
+const luaL_Reg kPanelMethods[] = {
+    {"addChildUI", Panel_addChildUI<PanelClass>},
+    {"removeChildUIByName", Panel_removeChildUIByName<PanelClass>},
+    {"removeAllChildUI", Panel_removeAllChildUI<PanelClass>},
+    {"getChildUIByName", Panel_getChildUIByName<PanelClass>},
+    {"registerScriptCheckedHandler", GamePanel_registerScriptCheckedHandler},
+    {NULL, NULL},
+};
+
 // -- GameAdjustPanel
 
 int GameAdjustPanel_setAdjustStyle(lua_State* L)
@@ -422,6 +473,18 @@ int GameAdjustPanel_scrollToPos(lua_State* L)
             return 0;
         });
 }
+
+const luaL_Reg kAdjustPanelMethods[] = {
+    {"addChildUI", Panel_addChildUI<AdjustPanelClass>},
+    {"removeChildUIByName", Panel_removeChildUIByName<AdjustPanelClass>},
+    {"removeAllChildUI", Panel_removeAllChildUI<AdjustPanelClass>},
+    {"getChildUIByName", Panel_getChildUIByName<AdjustPanelClass>},
+    {"setAdjustStyle", GameAdjustPanel_setAdjustStyle},
+    {"setScrollable", GameAdjustPanel_setScrollable},
+    {"setShowScrollBar", GameAdjustPanel_setShowScrollBar},
+    {"scrollToPos", GameAdjustPanel_scrollToPos},
+    {NULL, NULL},
+};
 
 // -- GameSlidePanel
 
@@ -480,6 +543,20 @@ int GameSlidePanel_registerScriptPageChangeHandler(lua_State* L)
         });
 }
 
+const luaL_Reg kSlidePanelMethods[] = {
+    {"addChildUI", Panel_addChildUI<SlidePanelClass>},
+    {"removeChildUIByName", Panel_removeChildUIByName<SlidePanelClass>},
+    {"removeAllChildUI", Panel_removeAllChildUI<SlidePanelClass>},
+    {"getChildUIByName", Panel_getChildUIByName<SlidePanelClass>},
+    {"toNextPage", GameSlidePanel_toNextPage},
+    {"getCurrPage", GameSlidePanel_getCurrPage},
+    {"getMaxPage", GameSlidePanel_getMaxPage},
+    {"setPage", GameSlidePanel_setPage},
+    {"setSlideType", GameSlidePanel_setSlideType},
+    {"registerScriptPageChangeHandler", GameSlidePanel_registerScriptPageChangeHandler},
+    {NULL, NULL},
+};
+
 // -- GameGraySprite
 
 int GameGraySprite_create(lua_State* L)
@@ -491,6 +568,11 @@ int GameGraySprite_create(lua_State* L)
     }
     return luaPushObject(L, GameGraySprite::create(tolua_tostring(L, 2, NULL)), "GameGraySprite");
 }
+
+const luaL_Reg kGraySpriteMethods[] = {
+    {"create", GameGraySprite_create},
+    {NULL, NULL},
+};
 
 // -- GameRadioPanel
 
@@ -510,6 +592,12 @@ int GameRadioPanel_setChecked(lua_State* L)
             return 0;
         });
 }
+
+const luaL_Reg kRadioPanelMethods[] = {
+    {"isChecked", GameRadioPanel_isChecked},
+    {"setChecked", GameRadioPanel_setChecked},
+    {NULL, NULL},
+};
 
 // -- GameTextBox
 
@@ -585,6 +673,17 @@ int GameTextBox_setShowScrollBar(lua_State* L)
         });
 }
 
+const luaL_Reg kTextBoxMethods[] = {
+    {"setText", GameTextBox_setText},
+    {"setAutoDown", GameTextBox_setAutoDown},
+    {"setScroll", GameTextBox_setScroll},
+    {"setAnchorPointType", GameTextBox_setAnchorPointType},
+    {"setType", GameTextBox_setType},
+    {"getSpecialSignLen", GameTextBox_getSpecialSignLen},
+    {"setShowScrollBar", GameTextBox_setShowScrollBar},
+    {NULL, NULL},
+};
+
 // -- GameScrollStrip
 
 int GameScrollStrip_appendText(lua_State* L)
@@ -606,6 +705,12 @@ int GameScrollStrip_resetSchedule(lua_State* L)
                                           return 0;
                                       });
 }
+
+const luaL_Reg kScrollStripMethods[] = {
+    {"appendText", GameScrollStrip_appendText},
+    {"resetSchedule", GameScrollStrip_resetSchedule},
+    {NULL, NULL},
+};
 
 // -- GameTextField
 
@@ -677,6 +782,17 @@ int GameTextField_unregisterScriptInputHandler(lua_State* L)
                                     });
 }
 
+const luaL_Reg kTextFieldMethods[] = {
+    {"getText", GameTextField_getText},
+    {"setText", GameTextField_setText},
+    {"setDefaultText", GameTextField_setDefaultText},
+    {"setTyped", GameTextField_setTyped},
+    {"setProperty", GameTextField_setProperty},
+    {"registerScriptInputHandler", GameTextField_registerScriptInputHandler},
+    {"unregisterScriptInputHandler", GameTextField_unregisterScriptInputHandler},
+    {NULL, NULL},
+};
+
 // -- GameElasticPanel
 
 int GameElasticPanel_setAutoDown(lua_State* L)
@@ -729,152 +845,52 @@ int GameElasticPanel_scrollToPos(lua_State* L)
         });
 }
 
+const luaL_Reg kElasticPanelMethods[] = {
+    {"addChildUI", Panel_addChildUI<ElasticPanelClass>},
+    {"removeChildUIByName", Panel_removeChildUIByName<ElasticPanelClass>},
+    {"getChildUIByName", Panel_getChildUIByName<ElasticPanelClass>},
+    {"removeAllChildUI", Panel_removeAllChildUI<ElasticPanelClass>},
+    {"setAutoDown", GameElasticPanel_setAutoDown},
+    {"setScrolled", GameElasticPanel_setScrolled},
+    {"setShowScrollBar", GameElasticPanel_setShowScrollBar},
+    {"resetChildPosition", GameElasticPanel_resetChildPosition},
+    {"scrollToPos", GameElasticPanel_scrollToPos},
+    {NULL, NULL},
+};
+
+// The classes in the order the scripts were written against, each with its Lua base.
+struct WidgetRegistration
+{
+    const char* name;
+    const char* base;
+    const luaL_Reg* methods;
+};
+
+const WidgetRegistration kWidgetRegistrations[] = {
+    {kUISkin, "CCNode", kSkinMethods},
+    {kGameUI, "CCLayer", kWidgetMethods},
+    {"GameTouchLabel", "CCLayer", kTouchLabelMethods},
+    {kGameButton, kGameUI, kButtonMethods},
+    {kGameLabel, kGameUI, kLabelMethods},
+    {PanelClass::name, kGameUI, kPanelMethods},
+    {AdjustPanelClass::name, PanelClass::name, kAdjustPanelMethods},
+    {SlidePanelClass::name, PanelClass::name, kSlidePanelMethods},
+    {"GameGraySprite", "CCSprite", kGraySpriteMethods},
+    {kGameRadioPanel, PanelClass::name, kRadioPanelMethods},
+    {kGameTextBox, kGameUI, kTextBoxMethods},
+    {kGameScrollStrip, kGameUI, kScrollStripMethods},
+    {kGameTextField, kGameUI, kTextFieldMethods},
+    {ElasticPanelClass::name, PanelClass::name, kElasticPanelMethods},
+};
+
 } // namespace
 
 void registerWidgetBindings(lua_State* L)
 {
-    static const luaL_Reg skin[] = {
-        {"setColor", UISkin_setColor},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, kUISkin, "CCNode", skin);
-
-    static const luaL_Reg widget[] = {
-        {"createWithFile", GameUI_createWithFile},
-        {"isEnable", GameUI_isEnable},
-        {"isTouchInside", GameUI_isTouchInside},
-        {"UI", GameUI_UI},
-        {"reSize", GameUI_reSize},
-        {"setSkinAnchorPoint", GameUI_setSkinAnchorPoint},
-        {"setEnable", GameUI_setEnable},
-        {"setUISkinByUI", GameUI_setUISkinByUI},
-        {"getUISkin", GameUI_getUISkin},
-        {"setUIToGray", GameUI_setUIToGray},
-        {"copy", GameUI_copy},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, kGameUI, "CCLayer", widget);
-
-    static const luaL_Reg touchLabel[] = {
-        {"registerScriptTapHandler", GameTouchLabel_registerScriptTapHandler},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, "GameTouchLabel", "CCLayer", touchLabel);
-
-    static const luaL_Reg button[] = {
-        {"registerScriptTapHandler", GameButton_registerScriptTapHandler},
-        {"unregisterScriptTapHandler", GameButton_unregisterScriptTapHandler},
-        {"setText", GameButton_setText},
-        {"getText", GameButton_getText},
-        {"setClickFrequency", GameButton_setClickFrequency},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, kGameButton, kGameUI, button);
-
-    static const luaL_Reg label[] = {
-        {"setText", GameLabel_setText},
-        {"getText", GameLabel_getText},
-        {"setOpacity", GameLabel_setOpacity},
-        {"getSpecialSignLen", GameLabel_getSpecialSignLen},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, kGameLabel, kGameUI, label);
-
-    static const luaL_Reg panel[] = {
-        {"addChildUI", Panel_addChildUI<PanelClass>},
-        {"removeChildUIByName", Panel_removeChildUIByName<PanelClass>},
-        {"removeAllChildUI", Panel_removeAllChildUI<PanelClass>},
-        {"getChildUIByName", Panel_getChildUIByName<PanelClass>},
-        {"registerScriptCheckedHandler", GamePanel_registerScriptCheckedHandler},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, PanelClass::name, kGameUI, panel);
-
-    static const luaL_Reg adjustPanel[] = {
-        {"addChildUI", Panel_addChildUI<AdjustPanelClass>},
-        {"removeChildUIByName", Panel_removeChildUIByName<AdjustPanelClass>},
-        {"removeAllChildUI", Panel_removeAllChildUI<AdjustPanelClass>},
-        {"getChildUIByName", Panel_getChildUIByName<AdjustPanelClass>},
-        {"setAdjustStyle", GameAdjustPanel_setAdjustStyle},
-        {"setScrollable", GameAdjustPanel_setScrollable},
-        {"setShowScrollBar", GameAdjustPanel_setShowScrollBar},
-        {"scrollToPos", GameAdjustPanel_scrollToPos},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, AdjustPanelClass::name, PanelClass::name, adjustPanel);
-
-    static const luaL_Reg slidePanel[] = {
-        {"addChildUI", Panel_addChildUI<SlidePanelClass>},
-        {"removeChildUIByName", Panel_removeChildUIByName<SlidePanelClass>},
-        {"removeAllChildUI", Panel_removeAllChildUI<SlidePanelClass>},
-        {"getChildUIByName", Panel_getChildUIByName<SlidePanelClass>},
-        {"toNextPage", GameSlidePanel_toNextPage},
-        {"getCurrPage", GameSlidePanel_getCurrPage},
-        {"getMaxPage", GameSlidePanel_getMaxPage},
-        {"setPage", GameSlidePanel_setPage},
-        {"setSlideType", GameSlidePanel_setSlideType},
-        {"registerScriptPageChangeHandler", GameSlidePanel_registerScriptPageChangeHandler},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, SlidePanelClass::name, PanelClass::name, slidePanel);
-
-    static const luaL_Reg graySprite[] = {
-        {"create", GameGraySprite_create},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, "GameGraySprite", "CCSprite", graySprite);
-
-    static const luaL_Reg radioPanel[] = {
-        {"isChecked", GameRadioPanel_isChecked},
-        {"setChecked", GameRadioPanel_setChecked},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, kGameRadioPanel, PanelClass::name, radioPanel);
-
-    static const luaL_Reg textBox[] = {
-        {"setText", GameTextBox_setText},
-        {"setAutoDown", GameTextBox_setAutoDown},
-        {"setScroll", GameTextBox_setScroll},
-        {"setAnchorPointType", GameTextBox_setAnchorPointType},
-        {"setType", GameTextBox_setType},
-        {"getSpecialSignLen", GameTextBox_getSpecialSignLen},
-        {"setShowScrollBar", GameTextBox_setShowScrollBar},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, kGameTextBox, kGameUI, textBox);
-
-    static const luaL_Reg scrollStrip[] = {
-        {"appendText", GameScrollStrip_appendText},
-        {"resetSchedule", GameScrollStrip_resetSchedule},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, kGameScrollStrip, kGameUI, scrollStrip);
-
-    static const luaL_Reg textField[] = {
-        {"getText", GameTextField_getText},
-        {"setText", GameTextField_setText},
-        {"setDefaultText", GameTextField_setDefaultText},
-        {"setTyped", GameTextField_setTyped},
-        {"setProperty", GameTextField_setProperty},
-        {"registerScriptInputHandler", GameTextField_registerScriptInputHandler},
-        {"unregisterScriptInputHandler", GameTextField_unregisterScriptInputHandler},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, kGameTextField, kGameUI, textField);
-
-    static const luaL_Reg elasticPanel[] = {
-        {"addChildUI", Panel_addChildUI<ElasticPanelClass>},
-        {"removeChildUIByName", Panel_removeChildUIByName<ElasticPanelClass>},
-        {"getChildUIByName", Panel_getChildUIByName<ElasticPanelClass>},
-        {"removeAllChildUI", Panel_removeAllChildUI<ElasticPanelClass>},
-        {"setAutoDown", GameElasticPanel_setAutoDown},
-        {"setScrolled", GameElasticPanel_setScrolled},
-        {"setShowScrollBar", GameElasticPanel_setShowScrollBar},
-        {"resetChildPosition", GameElasticPanel_resetChildPosition},
-        {"scrollToPos", GameElasticPanel_scrollToPos},
-        {NULL, NULL},
-    };
-    luaRegisterClass(L, ElasticPanelClass::name, PanelClass::name, elasticPanel);
+    for (const WidgetRegistration& widget : kWidgetRegistrations)
+    {
+        luaRegisterClass(L, widget.name, widget.base, widget.methods);
+    }
 }
 
 } // namespace QZRM

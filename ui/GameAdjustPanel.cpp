@@ -27,20 +27,24 @@ GameAdjustPanel::~GameAdjustPanel()
     CC_SAFE_RELEASE(m_pContainer);
 }
 
-bool GameAdjustPanel::initWithJson(const Json::Value& element)
+bool GameAdjustPanel::initWithJson(const Json::Value& json)
 {
-    if (!GamePanel::initWithJson(element))
+    if (!GamePanel::initWithJson(json))
     {
         return false;
     }
-    const Json::Value& property = element["property"];
-    const unsigned int cellCol = UINumbers::count(property, "cellCol");
-    const unsigned int cellRow = UINumbers::count(property, "cellRow");
-    const unsigned int cellSpaceX = UINumbers::wholeSide(property, "cellSpaceX");
-    const unsigned int cellSpaceY = UINumbers::wholeSide(property, "cellSpaceY");
+    const UIDescriptionReader property = readerOf(json).member("property");
+    const unsigned int cellCol = property.count("cellCol");
+    const unsigned int cellRow = property.count("cellRow");
+    const unsigned int cellSpaceX = property.wholeSide("cellSpaceX");
+    const unsigned int cellSpaceY = property.wholeSide("cellSpaceY");
     // the cell size comes from the children; the described one is read and has no effect
-    property["cellSizeW"].asUInt();
-    property["cellSizeH"].asUInt();
+    property.whole("cellSizeW");
+    property.whole("cellSizeH");
+    if (!property.ok())
+    {
+        return false;
+    }
     buildScrollView();
     setAdjustStyle(cellCol, cellRow, cellSpaceX, cellSpaceY);
     return true;

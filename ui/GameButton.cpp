@@ -38,24 +38,39 @@ GameButton::~GameButton()
     CC_SAFE_RELEASE(m_pHeldSkin);
 }
 
-bool GameButton::initWithJson(const Json::Value& element)
+bool GameButton::initWithJson(const Json::Value& json)
 {
-    if (!GameUI::initWithJson(element))
+    if (!GameUI::initWithJson(json))
     {
         return false;
     }
     setTouchEnabled(true);
-    const Json::Value& property = element["property"];
-    const Json::Value& textValue = property["Text"];
-    const std::string text = textValue.isNull() ? std::string() : textValue.asString();
-    const unsigned int colour = property["Color"].asUInt();
+    const UIDescriptionReader element = readerOf(json);
+    const UIDescriptionReader property = element.member("property");
+    const bool hasText = property.has("Text");
+    const std::string text = property.text("Text");
+    const unsigned int colour = property.whole("Color");
+    if (!element.ok())
+    {
+        return false;
+    }
 
-    m_clickSkin.hold(UISkin::create(element["clickSkins"]));
+    UISkin* clickSkin = UISkin::create(element.member("clickSkins"));
+    if (!element.ok())
+    {
+        return false;
+    }
+    m_clickSkin.hold(clickSkin);
     m_clickSkin.resize(getContentSize());
 
-    const unsigned int kind = property["typle"].asUInt();
-    m_caption.setFontFile(property["fntName"].asString());
-    const unsigned int size = UINumbers::fontSize(property, "size", kDefaultFontSize);
+    const unsigned int kind = property.whole("typle");
+    const std::string fontFile = property.text("fntName");
+    const unsigned int size = property.fontSize("size", kDefaultFontSize);
+    if (!element.ok())
+    {
+        return false;
+    }
+    m_caption.setFontFile(fontFile);
     m_caption.setKind(this, kind);
 
     const CCSize box = getContentSize();
@@ -66,7 +81,7 @@ bool GameButton::initWithJson(const Json::Value& element)
     {
         m_caption.setTextColor(colour);
     }
-    m_caption.writeText(textValue.isNull() ? NULL : text.c_str(), size, colour);
+    m_caption.writeText(hasText ? text.c_str() : NULL, size, colour);
     return true;
 }
 

@@ -52,24 +52,34 @@ void GameElasticPanel::buildScrollView(GameScrollView* like)
     m_pScrollView = GameScrollView::create(size, m_pContainer, like);
 }
 
-bool GameElasticPanel::initWithJson(const Json::Value& element)
+bool GameElasticPanel::initWithJson(const Json::Value& json)
 {
-    if (!GameUI::initWithJson(element))
+    if (!GameUI::initWithJson(json))
     {
         return false;
     }
+    const UIDescriptionReader element = readerOf(json);
     childTable();
     m_originPosition = getPosition();
     m_originSize = getContentSize();
-    m_bScroll = element["property"]["scroll"].asBool();
+    m_bScroll = element.member("property").flag("scroll");
+    if (!element.ok())
+    {
+        return false;
+    }
     startFreeRectangle();
     buildScrollView();
 
-    const Json::Value& childs = element["childs"];
-    for (Json::ArrayIndex i = 0; i < childs.size(); ++i)
+    const UIDescriptionReader childs = element.member("childs");
+    for (unsigned int i = 0; i < childs.size(); ++i)
     {
         std::string name;
-        if (GameUI* child = buildDescribedChild(childs[i], &name))
+        GameUI* child = buildDescribedChild(childs.item(i), &name);
+        if (!childs.ok())
+        {
+            return false;
+        }
+        if (child)
         {
             takeOutChild(name.c_str());
             storeChild(name.c_str(), child, m_pChildList->count());

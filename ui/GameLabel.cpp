@@ -18,22 +18,27 @@ GameLabel::GameLabel()
     : m_caption(UICaption::kLabel)
 {}
 
-bool GameLabel::initWithJson(const Json::Value& element)
+bool GameLabel::initWithJson(const Json::Value& json)
 {
-    if (!GameUI::initWithJson(element))
+    if (!GameUI::initWithJson(json))
     {
         return false;
     }
-    const Json::Value& property = element["property"];
-    const Json::Value& textValue = property["Text"];
-    const std::string text = textValue.asString();
-    const int textX = UINumbers::wholeOffset(property, "txtX");
-    const int textY = UINumbers::wholeOffset(property, "txtY");
-    const signed char dock = (signed char)property["dock"].asInt();
-    const unsigned int colour = property["color"].asUInt();
-    const unsigned int kind = property["typle"].asUInt();
-    m_caption.setFontFile(property["fntName"].asString());
-    const unsigned int size = UINumbers::fontSize(property, "size", kDefaultFontSize);
+    const UIDescriptionReader property = readerOf(json).member("property");
+    const bool hasText = property.has("Text");
+    const std::string text = property.text("Text");
+    const int textX = property.wholeOffset("txtX");
+    const int textY = property.wholeOffset("txtY");
+    const signed char dock = (signed char)property.integer("dock");
+    const unsigned int colour = property.whole("color");
+    const unsigned int kind = property.whole("typle");
+    const std::string fontFile = property.text("fntName");
+    const unsigned int size = property.fontSize("size", kDefaultFontSize);
+    if (!property.ok())
+    {
+        return false;
+    }
+    m_caption.setFontFile(fontFile);
 
     const CCSize box = getContentSize();
     float anchorX = 0, x = textX;
@@ -82,7 +87,7 @@ bool GameLabel::initWithJson(const Json::Value& element)
     m_caption.setKind(this, kind);
     m_caption.layout(ccp(anchorX, anchorY), ccp(x, (1 - getAnchorPoint().y) * box.height + offset),
                      size);
-    setText(textValue.isNull() ? NULL : text.c_str(), size, colour);
+    setText(hasText ? text.c_str() : NULL, size, colour);
     return true;
 }
 

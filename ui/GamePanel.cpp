@@ -46,17 +46,22 @@ GameUI* GamePanel::copyOfWidget(GameUI* child)
     return static_cast<GameUI*>(child->copy());
 }
 
-bool GamePanel::initWithJson(const Json::Value& element)
+bool GamePanel::initWithJson(const Json::Value& json)
 {
-    if (!GameUI::initWithJson(element))
+    if (!GameUI::initWithJson(json))
     {
         return false;
     }
-    const Json::Value& childs = element["childs"];
-    for (Json::ArrayIndex i = 0; i < childs.size(); ++i)
+    const UIDescriptionReader childs = readerOf(json).member("childs");
+    for (unsigned int i = 0; i < childs.size(); ++i)
     {
         std::string name;
-        if (GameUI* child = buildDescribedChild(childs[i], &name))
+        GameUI* child = buildDescribedChild(childs.item(i), &name);
+        if (!childs.ok())
+        {
+            return false;
+        }
+        if (child)
         {
             // the described children are the panel's own node children, also in panels that
             // arrange the children scripts add
@@ -70,11 +75,10 @@ bool GamePanel::initWithJson(const Json::Value& element)
     return true;
 }
 
-GameUI* GamePanel::buildDescribedChild(const Json::Value& element, std::string* name)
+GameUI* GamePanel::buildDescribedChild(const UIDescriptionReader& element, std::string* name)
 {
-    const Json::Value& nameValue = element["name"];
-    *name = nameValue.isNull() ? std::string() : nameValue.asString();
-    GameUI* child = createUIFromJson(element, this);
+    *name = element.text("name");
+    GameUI* child = element.ok() ? createUIFromJson(element, this) : NULL;
     return child && !name->empty() ? child : NULL;
 }
 

@@ -57,7 +57,7 @@ protected:
     static GameUI* copyOfWidget(GameUI* child);
     // The child of one element of "childs" (its parent UI this panel) and its name; null when
     // either is missing.
-    GameUI* buildDescribedChild(const Json::Value& element, std::string* name);
+    GameUI* buildDescribedChild(const UIDescriptionReader& element, std::string* name);
     // Whether a panel that holds its children elsewhere takes this child under the name: both
     // given, not stored there already, and not a child of another node (logged).
     bool takesChild(const char* name, GameUI* child, const char* panelClass);

@@ -24,11 +24,21 @@ GameRadioPanel::GameRadioPanel()
 
 GameRadioPanel::~GameRadioPanel() {}
 
-bool GameRadioPanel::initWithJson(const Json::Value& element)
+bool GameRadioPanel::initWithJson(const Json::Value& json)
 {
-    bool built = GamePanel::initWithJson(element);
+    const UIDescriptionReader element = readerOf(json);
+    bool built = GamePanel::initWithJson(json);
+    if (!element.ok())
+    {
+        return false;
+    }
     setTouchEnabled(true);
-    m_checkedSkin.hold(UISkin::create(element["checkedSkin"]));
+    UISkin* checkedSkin = UISkin::create(element.member("checkedSkin"));
+    if (!element.ok())
+    {
+        return false;
+    }
+    m_checkedSkin.hold(checkedSkin);
     return built;
 }
 

@@ -28,17 +28,20 @@ GameSlidePanel::~GameSlidePanel()
     CC_SAFE_RELEASE(m_pContainer);
 }
 
-bool GameSlidePanel::initWithJson(const Json::Value& element)
+bool GameSlidePanel::initWithJson(const Json::Value& json)
 {
-    if (!GamePanel::initWithJson(element))
+    if (!GamePanel::initWithJson(json))
     {
         return false;
     }
-    const Json::Value& property = element["property"];
-    m_cellSize = CCSize((float)UINumbers::wholeSide(property, "cellW"),
-                        (float)UINumbers::wholeSide(property, "cellH"));
-    m_cellSpaceX = (uint16_t)UINumbers::wholeSide(property, "cellSpaceX");
-    m_cellSpaceY = (uint16_t)UINumbers::wholeSide(property, "cellSpaceY");
+    const UIDescriptionReader property = readerOf(json).member("property");
+    m_cellSize = CCSize((float)property.wholeSide("cellW"), (float)property.wholeSide("cellH"));
+    m_cellSpaceX = (uint16_t)property.wholeSide("cellSpaceX");
+    m_cellSpaceY = (uint16_t)property.wholeSide("cellSpaceY");
+    if (!property.ok())
+    {
+        return false;
+    }
     const CCSize size = getContentSize();
     m_pContainer->setContentSize(size);
     m_pContainer->setPosition(ccp(0, size.height));

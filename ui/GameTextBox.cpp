@@ -30,13 +30,18 @@ GameTextBox::GameTextBox()
     , m_textType(0)
 {}
 
-bool GameTextBox::initWithJson(const Json::Value& element)
+bool GameTextBox::initWithJson(const Json::Value& json)
 {
-    if (!GameUI::initWithJson(element))
+    if (!GameUI::initWithJson(json))
     {
         return false;
     }
-    m_bScroll = element["property"]["scroll"].asBool();
+    const UIDescriptionReader element = readerOf(json);
+    m_bScroll = element.member("property").flag("scroll");
+    if (!element.ok())
+    {
+        return false;
+    }
     buildText(getContentSize().height);
     return true;
 }

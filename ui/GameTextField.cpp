@@ -166,14 +166,19 @@ float GameTextField::textWidth(const char* text)
     return label ? label->getContentSize().width : 0;
 }
 
-bool GameTextField::initWithJson(const Json::Value& element)
+bool GameTextField::initWithJson(const Json::Value& json)
 {
-    if (!GameUI::initWithJson(element))
+    if (!GameUI::initWithJson(json))
     {
         return false;
     }
-    const Json::Value& placeholder = element["property"]["Text"];
-    buildParts(placeholder.isNull() ? "" : placeholder.asString().c_str(), m_fLineHeight);
+    const UIDescriptionReader element = readerOf(json);
+    const std::string placeholder = element.member("property").text("Text");
+    if (!element.ok())
+    {
+        return false;
+    }
+    buildParts(placeholder.c_str(), m_fLineHeight);
     return true;
 }
 

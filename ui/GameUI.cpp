@@ -146,7 +146,13 @@ GameUI* GameUI::createWithFile(const char* path)
 
 GameUI* GameUI::createUIFromJson(const Json::Value& element, GameUI* parent)
 {
-    const std::string className = element["class"].asString();
+    std::string fault;
+    return createUIFromJson(UIDescriptionReader(element, &fault), parent);
+}
+
+GameUI* GameUI::createUIFromJson(const UIDescriptionReader& element, GameUI* parent)
+{
+    const std::string className = element.text("class");
     GameUI* widget = NULL;
     for (const DescribedClass& described : kDescribedClasses)
     {
@@ -164,36 +170,44 @@ GameUI* GameUI::createUIFromJson(const Json::Value& element, GameUI* parent)
     {
         widget->setParentUI(parent);
     }
-    try
+    widget->initWithJson(element.value());
+    if (!widget->m_descriptionFault.empty())
     {
-        widget->initWithJson(element);
-    }
-    catch (...)
-    {
+        // the first fault of the whole description: what was read before it had none
+        *element.faultSink() = widget->m_descriptionFault;
         widget->release();
-        throw;
+        return NULL;
     }
     widget->autorelease();
     return widget;
 }
 
-bool GameUI::initWithJson(const Json::Value& element)
+bool GameUI::initWithJson(const Json::Value& json)
 {
-    const Json::Value& layout = element["layout"];
-    const int pointType = layout["pointType"].asInt();
+    // every reading of a description starts without a fault
+    m_descriptionFault.clear();
+    const UIDescriptionReader element = readerOf(json);
+    const UIDescriptionReader layout = element.member("layout");
+    const int pointType = layout.integer("pointType");
     // each number at most what any of its uses takes (a size or a fraction of the reference
     // box), so the products below stay finite
-    const float layoutX = UINumbers::offset(layout, "layoutX");
-    const float layoutY = UINumbers::offset(layout, "layoutY");
-    const int sizeType = layout["sizeType"].asInt();
-    const float layoutW = UINumbers::side(layout, "layoutW");
-    const float layoutH = UINumbers::side(layout, "layoutH");
-    const float anchorX = UINumbers::scale(layout, "anchorX");
-    const float anchorY = UINumbers::scale(layout, "anchorY");
-    const float rotation = UINumbers::number(layout, "rotate");
-    if (layout.isMember("dockType") && !layout["dockType"].isNull())
+    const float layoutX = layout.offset("layoutX");
+    const float layoutY = layout.offset("layoutY");
+    const int sizeType = layout.integer("sizeType");
+    const float layoutW = layout.side("layoutW");
+    const float layoutH = layout.side("layoutH");
+    const float anchorX = layout.scale("anchorX");
+    const float anchorY = layout.scale("anchorY");
+    const float rotation = layout.number("rotate");
+    const bool docked = layout.has("dockType");
+    const int dockType = layout.integer("dockType");
+    if (!element.ok())
     {
-        m_nDockType = layout["dockType"].asInt();
+        return false;
+    }
+    if (docked)
+    {
+        m_nDockType = dockType;
     }
 
     // The description's anchor only places the box; the node turns about its lower left corner.
@@ -245,7 +259,12 @@ bool GameUI::initWithJson(const Json::Value& element)
         ccp(UINumbers::boundOffset(x - anchorX * w), UINumbers::boundOffset(y + anchorY * h)));
     setRotation(rotation);
 
-    setUISkin(UISkin::create(element["skins"]));
+    UISkin* skin = UISkin::create(element.member("skins"));
+    if (!element.ok())
+    {
+        return false;
+    }
+    setUISkin(skin);
     return true;
 }
 

@@ -1,10 +1,13 @@
 #ifndef UI_GAMEUI_H
 #define UI_GAMEUI_H
 
+#include <string>
+
 #include <json/json.h>
 
 #include "CCLayer.h"
 #include "CCProtocols.h"
+#include "ui/UIDescriptionReader.h"
 
 namespace cocos2d {
 class CCTouch;
@@ -30,10 +33,11 @@ class UISkin;
 //   "anchorX", "anchorY": where the anchor lies in the box (from the left and from the top);
 //   "rotate": degrees about the lower left corner; "dockType": kept for elastic panels.
 // The reference box is the parent UI's content size, or the window for a root.
-// Description files are outside input, so their numbers are read through UINumbers: one that
-// is not finite once it is a float (1e49) is refused as a member of the wrong type is (the
-// file builds nothing and its path is logged); finite ones are held to the range of their kind,
-// the result of the layout arithmetic too:
+// Description files are outside input, so they are read through UIDescriptionReader: a
+// member of the wrong type is a fault of the description, and so is a number that is not
+// finite once it is a float (1e49): the file builds nothing and its path is logged with the
+// fault. Finite numbers are held to the range of their kind (UINumbers), the result of the
+// layout arithmetic too:
 //   sizes ("layoutW", "layoutH", cell sizes and spacings)      0 .. 16384 points (kLargestSide)
 //   positions ("layoutX", "layoutY", "txtX", "txtY", "drawX", "drawY")
 //                                                              -65536 .. 65536 (kLargestOffset)
@@ -41,8 +45,8 @@ class UISkin;
 //                                                              -64 .. 64 (kLargestScale)
 //   font sizes ("size"; 0 is the widget's default)             at most 200 (kLargestFontSize)
 //   counts ("cellCol", "cellRow")                              at most 255 (kLargestCount)
-// "rotate" is only refused when it is not finite. Integer members keep the JSON library's own
-// reads, which refuse a value past their type (and a negative one where they are unsigned).
+// "rotate" is only refused when it is not finite. Integer members are read as the JSON library
+// reads them: a value past their type (and a negative one where they are unsigned) is a fault.
 // Scripts only ever see copies of the widgets built from a file (see GameUICache).
 class GameUI : public cocos2d::CCLayer, public cocos2d::CCRGBAProtocol
 {
@@ -55,11 +59,13 @@ public:
     static GameUI* createWithFile(const char* path);
 
     // The widget of a description element (autoreleased), null for an unknown or missing
-    // "class". Its parent UI is the parent when that is a panel. A member of the wrong type
-    // throws the JSON library's exception; the widget is not leaked.
+    // "class". Its parent UI is the parent when that is a panel. A fault of the element (or of
+    // anything in it) builds nothing; the reader's fault then says why.
+    static GameUI* createUIFromJson(const UIDescriptionReader& element, GameUI* parent);
     static GameUI* createUIFromJson(const Json::Value& element, GameUI* parent);
 
-    // Reads "layout" and "skins". Classes that read more call this first.
+    // Reads "layout" and "skins"; false, with the fault, for a description that is at fault.
+    // Classes that read more call this first and stop when it answers false.
     virtual bool initWithJson(const Json::Value& element);
 
     // Enabled, and it and every node above it visible.
@@ -119,6 +125,12 @@ protected:
     void setGrayPrograms(bool gray);
     // The node was made for scripting (its events may reach the scripts).
     cocos2d::ccScriptType scriptType() const { return m_eScriptType; }
+    // The reader of the element this widget is built from: its faults are the widget's, which
+    // the factory hands on to whoever builds the description.
+    UIDescriptionReader readerOf(const Json::Value& element)
+    {
+        return UIDescriptionReader(element, &m_descriptionFault);
+    }
 
     UISkin* m_pSkin;
     GameUI* m_pParentUI;
@@ -127,6 +139,8 @@ protected:
     bool m_bEnabled;
 
 private:
+    // The first fault found while the widget is read from its description.
+    std::string m_descriptionFault;
     cocos2d::ccColor3B m_color;
     GLubyte m_opacity;
     bool m_opacityModifyRGB;

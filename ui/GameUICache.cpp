@@ -122,15 +122,15 @@ GameUI* GameUICache::buildPrototype(const char* path, const char* fullPath)
         CCLog("read ui file fail %s", path);
         return NULL;
     }
-    try
+    std::string fault;
+    GameUI* prototype =
+        GameUI::createUIFromJson(UIDescriptionReader::rootElementOf(root, &fault), NULL);
+    if (!fault.empty())
     {
-        return GameUI::createUIFromJson(root["GameUIs"][0], NULL);
-    }
-    catch (const std::exception& error)
-    {
-        CCLog("ui file %s is not a UI description: %s", path, error.what());
+        CCLog("ui file %s is not a UI description: %s", path, fault.c_str());
         return NULL;
     }
+    return prototype;
 }
 
 } // namespace QZRM

@@ -228,114 +228,161 @@ void TypesetUI::newLine()
     m_penX = m_returnX;
 }
 
+// One pass over a text: where it stands, the state it is in and what waits to be placed.
+struct TypesetUI::Walk
+{
+    Walk(const std::string& text, const Style& style, float em)
+        : text(text)
+        , style(style)
+        , em(em)
+        , counts(!style.nested)
+        , asLink(style.link != NULL)
+    {}
+
+    const std::string& text;
+    const Style& style;
+    // half the width of one CJK character at the style's size
+    const float em;
+    // plain characters count (outer text only)
+    const bool counts;
+    const bool asLink;
+    State state = kPlain;
+    std::string pending, picture, run;
+    // twice the ASCII bytes of the pending text: the width estimate's correction
+    int ascii = 0;
+    size_t i = 0;
+};
+
 void TypesetUI::typesetText(const std::string& text, const Style& style)
+{
+    Walk walk(text, style, measureFor(style));
+    while (walk.i < text.size())
+    {
+        if (walk.state != kPlain)
+        {
+            takeContentByte(walk);
+        }
+        else if (!takeTag(walk) && !takePlainByte(walk))
+        {
+            break;
+        }
+    }
+    flush(&walk.pending, style, walk.asLink);
+}
+
+float TypesetUI::measureFor(const Style& style)
 {
     CCLabelTTF* measure = measuringLabel();
     measure->setFontName(UISettings::fontName());
     measure->setFontSize(
         (float)(scaledProduct(style.fontSize) / (long long)UISettings::kDesignWidth));
-    const float em = measure->getContentSize().width * 0.5f;
     raiseLineHeight(measure->getContentSize().height);
+    return measure->getContentSize().width * 0.5f;
+}
 
-    const bool counts = !style.nested;
-    const bool asLink = style.link != NULL;
-    State state = kPlain;
-    std::string pending, picture, run;
-    int ascii = 0;
-    size_t i = 0;
-    while (i < text.size())
+void TypesetUI::takeContentByte(Walk& walk)
+{
+    const bool inPicture = walk.state == kPicture;
+    std::string& content = inPicture ? walk.picture : walk.run;
+    if (tagAt(walk.text, walk.i) != (inPicture ? 'p' : 'c'))
     {
-        const unsigned char byte = (unsigned char)text[i];
-        if (state == kPicture || state == kRun)
-        {
-            std::string& content = state == kPicture ? picture : run;
-            if (tagAt(text, i) == (state == kPicture ? 'p' : 'c'))
-            {
-                if (state == kPicture)
-                {
-                    placePicture(content);
-                }
-                else
-                {
-                    placeRun(content, style);
-                }
-                content.clear();
-                state = kPlain;
-                i += 3;
-            }
-            else
-            {
-                content += (char)byte;
-                ++i;
-            }
-            continue;
-        }
-
-        if (const char tag = style.plain ? 0 : tagAt(text, i))
-        {
-            if (counts)
-            {
-                m_runStartCount = m_charCount;
-            }
-            flush(&pending, style, false);
-            if (tag == 't')
-            {
-                newLine();
-            }
-            state = tag == 'p' ? kPicture : tag == 'c' ? kRun : kPlain;
-            i += 3;
-            continue;
-        }
-
-        if (counts && m_charLimit >= 1 && m_charCount > m_charLimit)
-        {
-            dropLastCharacter(&pending);
-            break;
-        }
-        if (pending.empty())
-        {
-            ascii = 0;
-        }
-        if (byte < 0x80)
-        {
-            ascii += 2;
-        }
-        const int n = (int)pending.size();
-        if (counts)
-        {
-            m_charCount = m_runStartCount + (n + ascii + 3) / 3;
-        }
-        if (n >= 1 && (n + ascii + 1) % 3 == 0)
-        {
-            const float right = m_penX + (n + ascii + 3) * em / 3 - 0.25f * em * ascii;
-            if (right > m_wrapWidth)
-            {
-                // break after this character, with the rest of its bytes
-                pending += (char)byte;
-                for (++i; i < text.size() && isContinuationByte((unsigned char)text[i]); ++i)
-                {
-                    pending += text[i];
-                }
-                flush(&pending, style, asLink);
-                newLine();
-                ascii = 0;
-                // the characters of the next line count on from here
-                if (counts)
-                {
-                    m_runStartCount = m_charCount;
-                }
-                // a break right here as well would leave an empty line
-                if (!style.plain && tagAt(text, i) == 't')
-                {
-                    i += 3;
-                }
-                continue;
-            }
-        }
-        pending += (char)byte;
-        ++i;
+        content += walk.text[walk.i++];
+        return;
     }
-    flush(&pending, style, asLink);
+    if (inPicture)
+    {
+        placePicture(content);
+    }
+    else
+    {
+        placeRun(content, walk.style);
+    }
+    content.clear();
+    walk.state = kPlain;
+    walk.i += 3;
+}
+
+bool TypesetUI::takeTag(Walk& walk)
+{
+    const char tag = walk.style.plain ? 0 : tagAt(walk.text, walk.i);
+    if (!tag)
+    {
+        return false;
+    }
+    if (walk.counts)
+    {
+        m_runStartCount = m_charCount;
+    }
+    flush(&walk.pending, walk.style, false);
+    if (tag == 't')
+    {
+        newLine();
+    }
+    walk.state = tag == 'p' ? kPicture : tag == 'c' ? kRun : kPlain;
+    walk.i += 3;
+    return true;
+}
+
+bool TypesetUI::takePlainByte(Walk& walk)
+{
+    if (walk.counts && m_charLimit >= 1 && m_charCount > m_charLimit)
+    {
+        dropLastCharacter(&walk.pending);
+        return false;
+    }
+    const unsigned char byte = (unsigned char)walk.text[walk.i];
+    if (walk.pending.empty())
+    {
+        walk.ascii = 0;
+    }
+    if (byte < 0x80)
+    {
+        walk.ascii += 2;
+    }
+    const int n = (int)walk.pending.size();
+    if (walk.counts)
+    {
+        m_charCount = m_runStartCount + (n + walk.ascii + 3) / 3;
+    }
+    // at the last byte of each character of one or three bytes
+    if (n >= 1 && (n + walk.ascii + 1) % 3 == 0)
+    {
+        const float right =
+            m_penX + (n + walk.ascii + 3) * walk.em / 3 - 0.25f * walk.em * walk.ascii;
+        if (right > m_wrapWidth)
+        {
+            wrapAfterCharacter(walk);
+            return true;
+        }
+    }
+    walk.pending += (char)byte;
+    ++walk.i;
+    return true;
+}
+
+void TypesetUI::wrapAfterCharacter(Walk& walk)
+{
+    // the line ends after this character, with the rest of its bytes
+    const std::string& text = walk.text;
+    walk.pending += text[walk.i];
+    for (++walk.i; walk.i < text.size() && isContinuationByte((unsigned char)text[walk.i]);
+         ++walk.i)
+    {
+        walk.pending += text[walk.i];
+    }
+    flush(&walk.pending, walk.style, walk.asLink);
+    newLine();
+    walk.ascii = 0;
+    // the characters of the next line count on from here
+    if (walk.counts)
+    {
+        m_runStartCount = m_charCount;
+    }
+    // a break right here as well would leave an empty line
+    if (!walk.style.plain && tagAt(text, walk.i) == 't')
+    {
+        walk.i += 3;
+    }
 }
 
 void TypesetUI::placeRun(const std::string& content, const Style& outer)

@@ -75,7 +75,20 @@ private:
         bool plain;
     };
 
+    struct Walk;
+
     void typesetText(const std::string& text, const Style& style);
+    // The steps of typesetText. The measuring label takes the style's size and the line its
+    // height; answers the em.
+    float measureFor(const Style& style);
+    // A byte of a picture's or a run's content, or the tag that ends it (placing it).
+    void takeContentByte(Walk& walk);
+    // A tag in plain text: false when none stands here.
+    bool takeTag(Walk& walk);
+    // A byte of plain text, counted and measured; false when the limit ends the text.
+    bool takePlainByte(Walk& walk);
+    // The line is full: it ends after the character at hand.
+    void wrapAfterCharacter(Walk& walk);
     void placeRun(const std::string& content, const Style& outer);
     void placePicture(const std::string& content);
     // Places the pending text at the pen (a link label when the style has a link).

@@ -205,7 +205,7 @@ UISkin::UISkin()
     , m_opacityModifyRGB(false)
 {}
 
-UISkin* UISkin::create(const Json::Value& skins)
+UISkin* UISkin::create(const UIDescriptionReader& skins)
 {
     UISkin* skin = new UISkin();
     if (skin->initWithJson(skins))
@@ -217,15 +217,25 @@ UISkin* UISkin::create(const Json::Value& skins)
     return NULL;
 }
 
-bool UISkin::initWithJson(const Json::Value& skins)
+UISkin* UISkin::create(const Json::Value& skins)
+{
+    std::string fault;
+    return create(UIDescriptionReader(skins, &fault));
+}
+
+bool UISkin::initWithJson(const UIDescriptionReader& skins)
 {
     if (!skins.isArray() || skins.size() < 1)
     {
         return false;
     }
-    for (Json::ArrayIndex i = 0; i < skins.size(); ++i)
+    for (unsigned int i = 0; i < skins.size(); ++i)
     {
-        CCNode* drawer = drawerFromJson(skins[i]);
+        CCNode* drawer = drawerFromJson(skins.item(i));
+        if (!skins.ok())
+        {
+            return false;
+        }
         if (drawer)
         {
             addChild(drawer);
@@ -234,14 +244,18 @@ bool UISkin::initWithJson(const Json::Value& skins)
     return true;
 }
 
-CCNode* UISkin::drawerFromJson(const Json::Value& entry)
+CCNode* UISkin::drawerFromJson(const UIDescriptionReader& entry)
 {
-    if (entry["class"].asString() != "DrawImage")
+    if (entry.text("class") != "DrawImage")
     {
         return NULL;
     }
-    const std::string image = entry["image"].asString();
-    const signed char layout = (signed char)entry["imageLayout"].asInt();
+    const std::string image = entry.text("image");
+    const signed char layout = (signed char)entry.integer("imageLayout");
+    if (!entry.ok())
+    {
+        return NULL;
+    }
     switch (layout)
     {
     case ImageDrawer::kDocked:
@@ -253,13 +267,22 @@ CCNode* UISkin::drawerFromJson(const Json::Value& entry)
             return NULL;
         }
         drawer->setLayout(layout);
-        drawer->setDrawPoint(
-            ccp(UINumbers::wholeOffset(entry, "drawX"), UINumbers::wholeOffset(entry, "drawY")));
-        drawer->setDock((signed char)entry["dock"].asInt());
-        if (layout == ImageDrawer::kPercentage)
+        const int drawX = entry.wholeOffset("drawX");
+        const int drawY = entry.wholeOffset("drawY");
+        const signed char dock = (signed char)entry.integer("dock");
+        const bool percentage = layout == ImageDrawer::kPercentage;
+        const float percentW = percentage ? entry.scale("percentW") : 0;
+        const float percentH = percentage ? entry.scale("percentH") : 0;
+        if (!entry.ok())
         {
-            drawer->setPercentW(UINumbers::scale(entry, "percentW"));
-            drawer->setPercentH(UINumbers::scale(entry, "percentH"));
+            return NULL;
+        }
+        drawer->setDrawPoint(ccp(drawX, drawY));
+        drawer->setDock(dock);
+        if (percentage)
+        {
+            drawer->setPercentW(percentW);
+            drawer->setPercentH(percentH);
         }
         return drawer;
     }
@@ -274,44 +297,60 @@ CCNode* UISkin::drawerFromJson(const Json::Value& entry)
         return drawer;
     }
     case ImageDrawer::kNinePatch:
-    {
-        const Json::Value& cut = entry["cutRect"];
-        const int left = cut[0].asInt(), top = cut[1].asInt(), right = cut[2].asInt(),
-                  bottom = cut[3].asInt();
-        NinePatchDrawer* drawer = NinePatchDrawer::create(
-            image.c_str(), CCRectZero,
-            CCRect(left, top, (float)right - (float)left, (float)bottom - (float)top));
-        if (drawer)
-        {
-            drawer->setAnchorPoint(CCPointZero);
-        }
-        return drawer;
-    }
+        return ninePatchDrawerOf(entry, image);
     case ImageDrawer::kCropped:
-    {
-        if (!entry.isMember("cropSize") || !entry["cropSize"].isArray())
-        {
-            return NULL;
-        }
-        const Json::Value& crop = entry["cropSize"];
-        ImageDrawer* drawer = ImageDrawer::create(image.c_str());
-        if (!drawer)
-        {
-            return NULL;
-        }
-        drawer->setLayout(layout);
-        if (!drawer->cropCentre(crop[0].asInt(), crop[1].asInt()))
-        {
-            CCLog("skin image %s: crop size %d x %d leaves nothing to show", image.c_str(),
-                  crop[0].asInt(), crop[1].asInt());
-            return NULL;
-        }
-        drawer->setAnchorPoint(CCPointZero);
-        return drawer;
-    }
+        return croppedDrawerOf(entry, image);
     default:
         return NULL;
     }
+}
+
+CCNode* UISkin::ninePatchDrawerOf(const UIDescriptionReader& entry, const std::string& image)
+{
+    const UIDescriptionReader cut = entry.member("cutRect");
+    const int left = cut.item(0).asInteger(), top = cut.item(1).asInteger(),
+              right = cut.item(2).asInteger(), bottom = cut.item(3).asInteger();
+    if (!entry.ok())
+    {
+        return NULL;
+    }
+    NinePatchDrawer* drawer = NinePatchDrawer::create(
+        image.c_str(), CCRectZero,
+        CCRect(left, top, (float)right - (float)left, (float)bottom - (float)top));
+    if (drawer)
+    {
+        drawer->setAnchorPoint(CCPointZero);
+    }
+    return drawer;
+}
+
+CCNode* UISkin::croppedDrawerOf(const UIDescriptionReader& entry, const std::string& image)
+{
+    const UIDescriptionReader crop = entry.member("cropSize");
+    if (!crop.isArray())
+    {
+        return NULL;
+    }
+    ImageDrawer* drawer = ImageDrawer::create(image.c_str());
+    if (!drawer)
+    {
+        return NULL;
+    }
+    drawer->setLayout(ImageDrawer::kCropped);
+    const int width = crop.item(0).asInteger();
+    const int height = crop.item(1).asInteger();
+    if (!entry.ok())
+    {
+        return NULL;
+    }
+    if (!drawer->cropCentre(width, height))
+    {
+        CCLog("skin image %s: crop size %d x %d leaves nothing to show", image.c_str(), width,
+              height);
+        return NULL;
+    }
+    drawer->setAnchorPoint(CCPointZero);
+    return drawer;
 }
 
 // A skin's children are its own two kinds of drawer: their type says which without the search

@@ -1,12 +1,11 @@
 #ifndef UI_UISKIN_H
 #define UI_UISKIN_H
 
-#include <json/json.h>
-
 #include "CCNode.h"
 #include "CCProtocols.h"
 #include "CCScale9Sprite.h"
 #include "CCSprite.h"
+#include "ui/UIDescriptionReader.h"
 
 namespace QZRM {
 
@@ -97,9 +96,11 @@ public:
 
     UISkin();
 
-    // A skin of the entries of a "skins" array; null for a missing or empty array.
+    // A skin of the entries of a "skins" array; null for a missing or empty array, and for one
+    // at fault (the reader's fault says why).
+    static UISkin* create(const UIDescriptionReader& skins);
     static UISkin* create(const Json::Value& skins);
-    bool initWithJson(const Json::Value& skins);
+    bool initWithJson(const UIDescriptionReader& skins);
 
     // Lays out every drawer for the size, then takes the size as its own.
     void resize(const cocos2d::CCSize& size);
@@ -118,7 +119,11 @@ public:
     virtual cocos2d::CCObject* copyWithZone(cocos2d::CCZone* zone);
 
 private:
-    cocos2d::CCNode* drawerFromJson(const Json::Value& entry);
+    cocos2d::CCNode* drawerFromJson(const UIDescriptionReader& entry);
+    static cocos2d::CCNode* ninePatchDrawerOf(const UIDescriptionReader& entry,
+                                              const std::string& image);
+    static cocos2d::CCNode* croppedDrawerOf(const UIDescriptionReader& entry,
+                                            const std::string& image);
 
     cocos2d::ccColor3B m_color;
     GLubyte m_opacity;

@@ -278,7 +278,7 @@ static int tolua_get_CCObject_unsigned_m_uID(lua_State* tolua_S)
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'm_uID'",NULL);
 #endif
-  tolua_pushnumber(tolua_S,(lua_Number)self->m_uID);
+  tolua_pushnumber(tolua_S,(lua_Number)self->uniqueID());
  return 1;
 }
 #endif //#ifndef TOLUA_DISABLE
@@ -294,7 +294,7 @@ static int tolua_set_CCObject_unsigned_m_uID(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->m_uID = ((unsigned int)  tolua_tonumber(tolua_S,2,0))
+  self->m_uID = (( unsigned int)  tolua_tonumber(tolua_S,2,0))
 ;
  return 0;
 }
@@ -20431,6 +20431,7 @@ static int tolua_Cocos2d_CCSprite_getTexture00(lua_State* tolua_S)
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'getTexture'", NULL);
 #endif
+  CCLabelTTF::handPictureToScript(self);
   {
    CCTexture2D* tolua_ret = (CCTexture2D*)  self->getTexture();
     toluafix_pushusertype_object(tolua_S,tolua_ret,"CCTexture2D");
@@ -20701,6 +20702,7 @@ static int tolua_Cocos2d_CCSprite_displayFrame00(lua_State* tolua_S)
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'displayFrame'", NULL);
 #endif
+  CCLabelTTF::handPictureToScript(self);
   {
    CCSpriteFrame* tolua_ret = (CCSpriteFrame*)  self->displayFrame();
     toluafix_pushusertype_object(tolua_S,tolua_ret,"CCSpriteFrame");

@@ -27,6 +27,8 @@ CCLabelTTF::CCLabelTTF()
     , m_bUpdateDeferred(false)
     , m_bPictureCurrent(false)
     , m_fPictureScale(0.0f)
+    , m_bPictureShared(false)
+    , m_bPictureHandedOut(false)
 {}
 
 CCLabelTTF::~CCLabelTTF()
@@ -155,14 +157,31 @@ void CCLabelTTF::endUpdateSharingPictureOf(CCLabelTTF* other)
     }
     m_bUpdateDeferred = false;
     showPicture(other->getTexture(), other->m_fPictureScale);
+    m_bPictureShared = true;
+    other->m_bPictureShared = true;
+}
+
+void CCLabelTTF::handPictureToScript(CCSprite* sprite)
+{
+    CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(sprite);
+    if (!label)
+    {
+        return;
+    }
+    if (label->m_bPictureShared)
+    {
+        label->updateTexture();
+    }
+    label->m_bPictureHandedOut = true;
 }
 
 bool CCLabelTTF::showsSamePictureAs(CCLabelTTF* other)
 {
-    return other->m_bPictureCurrent && other->getTexture() && !m_string.empty() &&
-           other->m_fPictureScale == CC_CONTENT_SCALE_FACTOR() && m_string == other->m_string &&
-           m_fFontSize == other->m_fFontSize && m_tDimensions.equals(other->m_tDimensions) &&
-           m_hAlignment == other->m_hAlignment && m_vAlignment == other->m_vAlignment &&
+    return other->m_bPictureCurrent && !other->m_bPictureHandedOut && other->getTexture() &&
+           !m_string.empty() && other->m_fPictureScale == CC_CONTENT_SCALE_FACTOR() &&
+           m_string == other->m_string && m_fFontSize == other->m_fFontSize &&
+           m_tDimensions.equals(other->m_tDimensions) && m_hAlignment == other->m_hAlignment &&
+           m_vAlignment == other->m_vAlignment &&
            (m_pFontName ? *m_pFontName : std::string()) ==
                (other->m_pFontName ? *other->m_pFontName : std::string());
 }
@@ -171,6 +190,8 @@ void CCLabelTTF::setTexture(CCTexture2D* texture)
 {
     CCSprite::setTexture(texture);
     m_bPictureCurrent = false;
+    m_bPictureShared = false;
+    m_bPictureHandedOut = false;
 }
 
 void CCLabelTTF::showPicture(CCTexture2D* texture, float contentScale)

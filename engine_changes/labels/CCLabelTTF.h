@@ -46,8 +46,14 @@ public:
     // Ends a deferred update as setUpdateDeferred(false) does, except that a label now showing
     // what the other label's picture shows (the same text, font, size, dimensions and
     // alignments) takes that picture instead of rendering it again. Pictures are never changed
-    // in place: a later change renders a picture of the label's own.
+    // in place: a later change renders a picture of the label's own. A picture that was handed
+    // to a script is not shared: the script may have changed it.
     void endUpdateSharingPictureOf(CCLabelTTF* other);
+    // The sprite's picture is about to reach a script (the bindings' getTexture and
+    // displayFrame). To a script every label's picture is its own: a label whose picture other
+    // labels show too renders a picture of its own first, and a picture once handed out is never
+    // shared again. Nothing for a sprite that is no label.
+    static void handPictureToScript(CCSprite* sprite);
 
     // A picture given from outside no longer shows the label's settings.
     virtual void setTexture(CCTexture2D* texture);
@@ -87,6 +93,10 @@ protected:
     // The picture was rendered from the settings as they are now, at this content scale.
     bool m_bPictureCurrent;
     float m_fPictureScale;
+    // Another label shows this picture too (it was taken from one or given to one).
+    bool m_bPictureShared;
+    // The picture was handed to a script.
+    bool m_bPictureHandedOut;
 };
 
 NS_CC_END

@@ -544,7 +544,24 @@ void UIApplication::routeTouchBegan(TouchRoute* route, const CGPoint& point)
 
 void UIApplication::sendTouch(UITouchPhase phase, int identifier, const CGPoint& point)
 {
-    std::shared_ptr<TouchRoute> route;
+    std::shared_ptr<TouchRoute> route = touchRouteFor(phase, identifier, point);
+    if (!route)
+    {
+        return;
+    }
+    UITouch& touch = route->touch;
+    touch.phase = phase;
+    touch.view = route->hit;
+    if (phase != UITouchPhaseBegan)
+    {
+        noteTravel(route.get());
+    }
+    deliverTouch(route.get());
+}
+
+std::shared_ptr<UIApplication::TouchRoute>
+UIApplication::touchRouteFor(UITouchPhase phase, int identifier, const CGPoint& point)
+{
     auto found = m_touches.find(identifier);
     if (phase == UITouchPhaseBegan)
     {
@@ -553,56 +570,62 @@ void UIApplication::sendTouch(UITouchPhase phase, int identifier, const CGPoint&
             // a finger that goes down twice lifts first
             sendTouch(UITouchPhaseCancelled, identifier, found->second->touch.location);
         }
-        route = std::make_shared<TouchRoute>();
+        std::shared_ptr<TouchRoute> route = std::make_shared<TouchRoute>();
         route->touch.identifier = identifier;
         route->touch.location = route->touch.previousLocation = route->touch.startLocation = point;
         routeTouchBegan(route.get(), point);
         m_touches[identifier] = route;
+        return route;
     }
-    else
+    if (found == m_touches.end())
     {
-        if (found == m_touches.end())
-        {
-            return;
-        }
-        route = found->second;
-        route->touch.previousLocation = route->touch.location;
-        route->touch.location = point;
-        if (phase == UITouchPhaseEnded || phase == UITouchPhaseCancelled)
-        {
-            m_touches.erase(identifier);
-        }
+        return nullptr;
     }
+    std::shared_ptr<TouchRoute> route = found->second;
+    route->touch.previousLocation = route->touch.location;
+    route->touch.location = point;
+    if (phase == UITouchPhaseEnded || phase == UITouchPhaseCancelled)
+    {
+        m_touches.erase(identifier);
+    }
+    return route;
+}
+
+void UIApplication::noteTravel(TouchRoute* route)
+{
     UITouch& touch = route->touch;
-    touch.phase = phase;
-    touch.view = route->hit;
-
-    if (phase != UITouchPhaseBegan && !route->travelled &&
-        distance(touch.location, touch.startLocation) > UIGestureRecognizer::kTapAllowance)
+    if (route->travelled ||
+        distance(touch.location, touch.startLocation) <= UIGestureRecognizer::kTapAllowance)
     {
-        route->travelled = true;
-        // a finger that travels is no tap; a scroll view under it may take it over
-        std::shared_ptr<UIScrollView> scroller = route->scroller.lock();
-        if (scroller && scroller->canScroll())
+        return;
+    }
+    route->travelled = true;
+    // a finger that travels is no tap; a scroll view under it may take it over
+    std::shared_ptr<UIScrollView> scroller = route->scroller.lock();
+    if (!scroller || !scroller->canScroll())
+    {
+        return;
+    }
+    route->dragging = true;
+    if (std::shared_ptr<UIControl> control = route->control.lock())
+    {
+        if (control->isDescendantOfView(scroller.get()))
         {
-            route->dragging = true;
-            if (std::shared_ptr<UIControl> control = route->control.lock())
-            {
-                if (control->isDescendantOfView(scroller.get()))
-                {
-                    control->cancelTracking();
-                    route->control.reset();
-                }
-            }
-            // the content follows the finger from where it went down
-            touch.previousLocation = touch.startLocation;
+            control->cancelTracking();
+            route->control.reset();
         }
     }
+    // the content follows the finger from where it went down
+    touch.previousLocation = touch.startLocation;
+}
 
+void UIApplication::deliverTouch(TouchRoute* route)
+{
+    const UITouch& touch = route->touch;
     std::shared_ptr<UIControl> control = route->control.lock();
     std::shared_ptr<EAGLView> glView = route->glView.lock();
     std::shared_ptr<UIScrollView> scroller = route->scroller.lock();
-    switch (phase)
+    switch (touch.phase)
     {
     case UITouchPhaseBegan:
         if (control)
@@ -627,14 +650,7 @@ void UIApplication::sendTouch(UITouchPhase phase, int identifier, const CGPoint&
         }
         else if (!route->travelled)
         {
-            if (std::shared_ptr<UIGestureRecognizer> recognizer = route->recognizer.lock())
-            {
-                recognizer->recognize(touch.location);
-            }
-            else if (scroller)
-            {
-                scroller->handleTap(scroller->convertPointFromWindow(touch.location));
-            }
+            tapWithoutControl(route, scroller.get());
         }
         if (route->dragging && scroller)
         {
@@ -650,7 +666,20 @@ void UIApplication::sendTouch(UITouchPhase phase, int identifier, const CGPoint&
     }
     if (glView)
     {
-        glView->sendTouch(phase, touch);
+        glView->sendTouch(touch.phase, route->touch);
+    }
+}
+
+void UIApplication::tapWithoutControl(TouchRoute* route, UIScrollView* scroller)
+{
+    const UITouch& touch = route->touch;
+    if (std::shared_ptr<UIGestureRecognizer> recognizer = route->recognizer.lock())
+    {
+        recognizer->recognize(touch.location);
+    }
+    else if (scroller)
+    {
+        scroller->handleTap(scroller->convertPointFromWindow(touch.location));
     }
 }
 

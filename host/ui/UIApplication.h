@@ -16,6 +16,7 @@
 namespace host {
 
 class UIApplication;
+class UIScrollView;
 class UIWindow;
 
 // The key of a local notification in the launch options.
@@ -127,6 +128,15 @@ private:
     UIApplication() = default;
     struct TouchRoute;
     void routeTouchBegan(TouchRoute* route, const CGPoint& point);
+    // The parts of sendTouch: the finger's route (a new one when it goes down; null for a
+    // finger that is not down), what its travel changes, and the delivery to the route's views.
+    std::shared_ptr<TouchRoute> touchRouteFor(UITouchPhase phase, int identifier,
+                                              const CGPoint& point);
+    void noteTravel(TouchRoute* route);
+    void deliverTouch(TouchRoute* route);
+    // A lift that no control takes and that did not travel: the recognizer's, else the scroll
+    // view's tap.
+    void tapWithoutControl(TouchRoute* route, UIScrollView* scroller);
     std::shared_ptr<UIWindow> makeOverlayWindow(int level);
 
     std::shared_ptr<UIApplicationDelegate> m_delegate;

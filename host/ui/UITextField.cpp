@@ -358,8 +358,13 @@ std::string UITextField::shownText() const
 
 std::string UITextField::bullets() const
 {
+    return bulletsFor(m_text);
+}
+
+std::string UITextField::bulletsFor(const std::string& text)
+{
     std::string bullets;
-    for (size_t i = 0, n = base::UTF8::toCodePoints(m_text).size(); i < n; i++)
+    for (size_t i = 0, n = base::UTF8::toCodePoints(text).size(); i < n; i++)
     {
         bullets += kBullet;
     }
@@ -372,37 +377,48 @@ void UITextField::drawContent(UIDrawContext& context)
     const CGRect box = bounds();
     const double scale = context.scale();
     const bool showsText = !m_text.empty();
-    CGRect area =
-        showsText || m_editing ? editingRectForBounds(box) : placeholderRectForBounds(box);
-    if (!showsText)
+    const CGRect area = showsText ? editingRectForBounds(box) : placeholderRectForBounds(box);
+    const TextStyle style = drawnStyle(showsText, area);
+    TextPicture& picture = showsText ? m_textPicture : m_placeholderPicture;
+    CGSize size;
+    GLTexture* texture = picture.texture(style, scale, &size);
+    const CGPoint origin = textOrigin(area, size, showsText);
+    context.pushClip(area);
+    if (texture)
     {
-        area = placeholderRectForBounds(box);
+        context.drawTexture(*texture, context.pixelAligned(
+                                          CGRectMake(origin.x, origin.y, size.width, size.height)));
     }
+    if (m_editing && std::fmod(base::Clock::now() - m_editingSince, 1.0) < 0.5)
+    {
+        drawCaret(context, style, area, origin.x, showsText);
+    }
+    context.popClip();
+}
 
+TextStyle UITextField::drawnStyle(bool showsText, const CGRect& area) const
+{
     TextStyle style;
     style.font = m_font;
     style.alignment = m_alignment;
     style.numberOfLines = 1;
     style.lineBreakMode = NSLineBreakByClipping;
-    TextPicture* picture = nullptr;
     if (showsText)
     {
         style.text = NSAttributedString(shownText());
         style.color = m_textColor;
-        picture = &m_textPicture;
+        return style;
     }
-    else
-    {
-        style.text =
-            m_attributedPlaceholder ? *m_attributedPlaceholder : NSAttributedString(m_placeholder);
-        style.color = m_placeholderColor;
-        style.lineBreakMode = NSLineBreakByTruncatingTail;
-        style.maxWidth = area.size.width;
-        picture = &m_placeholderPicture;
-    }
-    CGSize size;
-    GLTexture* texture = picture->texture(style, scale, &size);
-    const double lineHeight = m_font.lineHeight();
+    style.text =
+        m_attributedPlaceholder ? *m_attributedPlaceholder : NSAttributedString(m_placeholder);
+    style.color = m_placeholderColor;
+    style.lineBreakMode = NSLineBreakByTruncatingTail;
+    style.maxWidth = area.size.width;
+    return style;
+}
+
+CGPoint UITextField::textOrigin(const CGRect& area, const CGSize& size, bool showsText) const
+{
     double x = area.origin.x;
     if (m_alignment == NSTextAlignmentCenter)
     {
@@ -417,7 +433,7 @@ void UITextField::drawContent(UIDrawContext& context)
         // the end of a long text stays in sight while editing, its start otherwise
         x = m_editing ? area.origin.x + area.size.width - size.width - kCaretWidth : area.origin.x;
     }
-    double textHeight = size.height > 0 ? size.height : lineHeight;
+    const double textHeight = size.height > 0 ? size.height : m_font.lineHeight();
     double y = area.origin.y + (area.size.height - textHeight) / 2;
     if (contentVerticalAlignment() == UIControlContentVerticalAlignmentTop)
     {
@@ -427,45 +443,34 @@ void UITextField::drawContent(UIDrawContext& context)
     {
         y = area.origin.y + area.size.height - textHeight;
     }
-    context.pushClip(area);
-    if (texture)
+    return CGPointMake(x, y);
+}
+
+void UITextField::drawCaret(UIDrawContext& context, const TextStyle& style, const CGRect& area,
+                            double textX, bool showsText)
+{
+    // the caret after the text before the selection
+    const double scale = context.scale();
+    TextStyle prefix = style;
+    const std::string before =
+        m_text.substr(0, base::UTF8::byteOffsetOfUTF16(m_text, m_selection.location));
+    prefix.text = NSAttributedString(m_secure ? bulletsFor(before) : before);
+    prefix.maxWidth = 0;
+    if (m_caretScale != scale || m_caretStyle != prefix)
     {
-        context.drawTexture(*texture,
-                            context.pixelAligned(CGRectMake(x, y, size.width, size.height)));
+        m_caretStyle = prefix;
+        m_caretScale = scale;
+        m_caretOffset = TextPicture::measure(prefix, scale).size.width;
     }
-    if (m_editing && std::fmod(base::Clock::now() - m_editingSince, 1.0) < 0.5)
+    double caretX = showsText ? textX + m_caretOffset : textX;
+    if (!showsText && m_alignment == NSTextAlignmentLeft)
     {
-        // the caret after the text before the selection
-        TextStyle prefix = style;
-        std::string before =
-            m_text.substr(0, base::UTF8::byteOffsetOfUTF16(m_text, m_selection.location));
-        if (m_secure)
-        {
-            std::string bullets;
-            for (size_t i = 0, n = base::UTF8::toCodePoints(before).size(); i < n; i++)
-            {
-                bullets += kBullet;
-            }
-            before = bullets;
-        }
-        prefix.text = NSAttributedString(before);
-        prefix.maxWidth = 0;
-        if (m_caretScale != scale || m_caretStyle != prefix)
-        {
-            m_caretStyle = prefix;
-            m_caretScale = scale;
-            m_caretOffset = TextPicture::measure(prefix, scale).size.width;
-        }
-        double caretX = showsText ? x + m_caretOffset : x;
-        if (!showsText && m_alignment == NSTextAlignmentLeft)
-        {
-            caretX = area.origin.x;
-        }
-        context.fillRect(CGRectMake(caretX, area.origin.y + (area.size.height - lineHeight) / 2,
-                                    kCaretWidth, lineHeight),
-                         UIColor::rgb(0, 122, 255));
+        caretX = area.origin.x;
     }
-    context.popClip();
+    const double lineHeight = m_font.lineHeight();
+    context.fillRect(CGRectMake(caretX, area.origin.y + (area.size.height - lineHeight) / 2,
+                                kCaretWidth, lineHeight),
+                     UIColor::rgb(0, 122, 255));
 }
 
 void UITextField::describe(std::vector<std::pair<std::string, std::string>>* facts) const

@@ -147,6 +147,13 @@ private:
     std::string shownText() const;
     // One bullet a character of the text.
     std::string bullets() const;
+    static std::string bulletsFor(const std::string& text);
+    // The parts of drawContent: the style of the text or placeholder drawn in the area, where
+    // the drawn picture of that size goes, and the caret after the text before the selection.
+    TextStyle drawnStyle(bool showsText, const CGRect& area) const;
+    CGPoint textOrigin(const CGRect& area, const CGSize& size, bool showsText) const;
+    void drawCaret(UIDrawContext& context, const TextStyle& style, const CGRect& area, double textX,
+                   bool showsText);
     void refused(const std::string& replacement) const;
     // The range cut to the text's length.
     NSRange rangeInText(NSRange range) const;

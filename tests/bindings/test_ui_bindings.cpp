@@ -2,6 +2,7 @@
 // their Lua bases, widgets handed to Lua under their own classes by GameUI.UI and GameUI.copy,
 // handlers registered from Lua that hear taps and typing, the argument and self errors that
 // name each method, and CoverView's overloads.
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ui/GameLabel.h"
 #include "ui/GamePanel.h"
 #include "ui/GameTextBox.h"
+#include "ui/GameUICache.h"
 #include "ui/TypesetUI.h"
 #include "ui/UINumbers.h"
 #include "ui/UILayer.h"
@@ -242,6 +244,75 @@ TEST_F(UIBindingTest, FontSizesFromScriptsStopAtTheLargestFontSize)
             dynamic_cast<CCLabelTTF*>(box->getTypeset()->getChildren()->objectAtIndex(0));
         ASSERT_NE(piece, nullptr);
         EXPECT_FLOAT_EQ(piece->getFontSize(), largest) << size;
+    }
+}
+
+// The filters of a texture as GL keeps them (min, mag).
+std::pair<GLint, GLint> filtersOf(CCTexture2D* texture)
+{
+    ccGLBindTexture2D(texture->getName());
+    GLint min = 0, mag = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mag);
+    return {min, mag};
+}
+
+// Copies of a cached window show their prototype's rendered captions while nobody looks; to a
+// script that takes one copy's caption picture (through the node tree and the bindings, as a
+// script does) and changes its filters, that picture is the copy's own: the other copies, the
+// copies made afterwards (a copy of the changed one among them) keep their filters.
+TEST_F(UIBindingTest, ACaptionPictureAScriptTakesIsTheCopysOwn)
+{
+    const char* const kWindow =
+        "{\"class\": \"UIGroup\", \"layout\": {\"layoutY\": 320, \"layoutW\": 480, "
+        "\"layoutH\": 320}, \"childs\": [{\"class\": \"LabelUI\", \"name\": \"title\", "
+        "\"layout\": {\"layoutW\": 200, \"layoutH\": 40}, \"property\": {\"Text\": \"Title\"}}]}";
+    const char* const kWaysToThePicture[] = {"getTexture()", "displayFrame():getTexture()"};
+    const std::pair<GLint, GLint> kSmooth{GL_LINEAR, GL_LINEAR};
+    const std::pair<GLint, GLint> kAliased{GL_NEAREST, GL_NEAREST};
+    for (const char* way : kWaysToThePicture)
+    {
+        SCOPED_TRACE(way);
+        const std::string file = uitest::writeDescription("titled.json", kWindow);
+        auto openCopy = [this, &file](const char* global) {
+            lua(std::string(global) + " = GameUI:createWithFile('" + file + "')");
+        };
+        openCopy("a");
+        openCopy("b");
+        auto captionOf = [this](const char* global) {
+            lua_getglobal(L, global);
+            GamePanel* window =
+                dynamic_cast<GamePanel*>(static_cast<GameUI*>(tolua_tousertype(L, -1, 0)));
+            lua_pop(L, 1);
+            GameLabel* title = dynamic_cast<GameLabel*>(window->getChildUIByName("title"));
+            return dynamic_cast<CCLabelTTF*>(title->getCaption().getCaption());
+        };
+        CCLabelTTF* a = captionOf("a");
+        CCLabelTTF* b = captionOf("b");
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(a->getTexture(), nullptr);
+        EXPECT_EQ(a->getTexture(), b->getTexture()) << "copies nobody looked at share";
+
+        lua(std::string("caption = tolua.cast(GameUI:UI(a):getChildUIByName('title')"
+                        ":getChildren():objectAtIndex(0), 'CCSprite')\n"
+                        "picture = caption:") +
+            way + "\npicture:setAliasTexParameters()\n" + "copyOfA = GameUI:UI(a):copy()\n");
+        lua_getglobal(L, "picture");
+        CCTexture2D* taken = static_cast<CCTexture2D*>(tolua_tousertype(L, -1, 0));
+        lua_pop(L, 1);
+        EXPECT_EQ(taken, a->getTexture()) << "the script holds what the copy shows";
+        EXPECT_EQ(filtersOf(a->getTexture()), kAliased);
+        EXPECT_NE(b->getTexture(), a->getTexture());
+        EXPECT_EQ(filtersOf(b->getTexture()), kSmooth);
+        openCopy("later");
+        CCLabelTTF* later = captionOf("later");
+        EXPECT_EQ(later->getTexture(), b->getTexture()) << "the untouched picture is still shared";
+        EXPECT_EQ(filtersOf(later->getTexture()), kSmooth);
+        CCLabelTTF* copyOfA = captionOf("copyOfA");
+        EXPECT_NE(copyOfA->getTexture(), a->getTexture());
+        EXPECT_EQ(filtersOf(copyOfA->getTexture()), kSmooth);
+        GameUICache::sharedGameUICache()->removeAllCaches();
     }
 }
 

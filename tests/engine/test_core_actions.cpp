@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cocos2d.h"
+#include "common/CaseNames.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/RunningRootTest.h"
 #include "common/LogCapture.h"
@@ -279,6 +280,11 @@ const EaseCase kEases[] = {
      [](CCActionInterval* a) -> CCActionInterval* { return CCEaseBackInOut::create(a); }},
 };
 
+void PrintTo(const EaseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class Easing : public ::testing::TestWithParam<EaseCase>
 {};
 
@@ -298,7 +304,7 @@ TEST_P(Easing, StartsAtZeroAndEndsAtOne)
         << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Easing, ::testing::ValuesIn(kEases));
+INSTANTIATE_TEST_SUITE_P(Cases, Easing, ::testing::ValuesIn(kEases), gctest::NamedAfterItsCase());
 
 TEST(ActionCatmullRom, PassesThroughItsPoints)
 {

@@ -9,6 +9,7 @@
 #include "common/LogCapture.h"
 #include "common/ScratchFolder.h"
 #include "common/Files.h"
+#include "common/CaseNames.h"
 
 USING_NS_CC;
 
@@ -303,17 +304,27 @@ TEST_F(Containers, SetRetainsEachObjectOnce)
 
 struct PointText
 {
+    const char* name;
     const char* text;
     bool valid;
     float x, y;
 };
 
 const PointText kPointTexts[] = {
-    {"{3,4}", true, 3, 4},     {"{3.000000, 4.500000}", true, 3, 4.5f},
-    {"{-1,-2}", true, -1, -2}, {"3,4", false, 0, 0},
-    {"{3}", false, 0, 0},      {"{1,2,3}", false, 0, 0},
-    {"{{1,2}", false, 0, 0},   {"", false, 0, 0},
+    {"whole numbers", "{3,4}", true, 3, 4},
+    {"fractions after a space", "{3.000000, 4.500000}", true, 3, 4.5f},
+    {"negative numbers", "{-1,-2}", true, -1, -2},
+    {"no braces", "3,4", false, 0, 0},
+    {"one number", "{3}", false, 0, 0},
+    {"three numbers", "{1,2,3}", false, 0, 0},
+    {"an unclosed brace", "{{1,2}", false, 0, 0},
+    {"nothing", "", false, 0, 0},
 };
+
+void PrintTo(const PointText& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
 
 class PointFromString : public ::testing::TestWithParam<PointText>
 {};
@@ -329,7 +340,8 @@ TEST_P(PointFromString, ReadsWellFormedTextAndZeroOtherwise)
     EXPECT_FLOAT_EQ(s.height, c.y) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointFromString, ::testing::ValuesIn(kPointTexts));
+INSTANTIATE_TEST_SUITE_P(Cases, PointFromString, ::testing::ValuesIn(kPointTexts),
+                         gctest::NamedAfterItsCase());
 
 TEST(Geometry, RectFromStringAndRectTests)
 {

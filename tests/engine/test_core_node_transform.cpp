@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cocos2d.h"
+#include "common/CaseNames.h"
 
 USING_NS_CC;
 
@@ -43,6 +44,11 @@ const TransformCase kCases[] = {
      true, ccp(0, 0), ccp(0, 0)},
 };
 
+void PrintTo(const TransformCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class NodeTransform : public ::testing::TestWithParam<TransformCase>
 {};
 
@@ -70,7 +76,8 @@ TEST_P(NodeTransform, MapsLocalPointsToTheParent)
     EXPECT_NEAR(back.y, c.local.y, 1e-3) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NodeTransform, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, NodeTransform, ::testing::ValuesIn(kCases),
+                         gctest::NamedAfterItsCase());
 
 TEST(NodeTransformTree, ComposesAncestorsFromTheRootDown)
 {

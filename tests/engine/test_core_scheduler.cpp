@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cocos2d.h"
+#include "common/CaseNames.h"
 #include "engine/support/CoreTestSupport.h"
 #include "engine/support/RecordingScriptEngine.h"
 #include "engine/support/RunningRootTest.h"
@@ -183,6 +184,11 @@ const TimerCase kTimerCases[] = {
     {"delay then repeats", 0.2f, 1, 0.3f, 12, 2},
 };
 
+void PrintTo(const TimerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class SchedulerTimers : public ::testing::TestWithParam<TimerCase>
 {};
 
@@ -201,7 +207,8 @@ TEST_P(SchedulerTimers, FireAsScheduled)
     EXPECT_EQ((int)g_calls.size(), c.expectedCalls) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SchedulerTimers, ::testing::ValuesIn(kTimerCases));
+INSTANTIATE_TEST_SUITE_P(Cases, SchedulerTimers, ::testing::ValuesIn(kTimerCases),
+                         gctest::NamedAfterItsCase());
 
 TEST_F(Scheduler, TheOlderArgumentOrderMeansTheSame)
 {

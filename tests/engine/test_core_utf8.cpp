@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ccUTF8.h"
+#include "common/CaseNames.h"
 
 using cocos2d::cc_utf8_to_code_points;
 
@@ -16,6 +17,11 @@ struct Utf8Case
     std::string bytes;
     std::vector<unsigned int> codePoints;
 };
+
+void PrintTo(const Utf8Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Utf8Decoding : public ::testing::TestWithParam<Utf8Case>
 {};
@@ -46,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "a",
                                {0xFFFD, 'a'}},
                       Utf8Case{"CutByTheEnd", "a\xE9", {'a', 0xFFFD}}),
-    [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+    gctest::NamedAfterItsCase());
 
 TEST(Utf8DecodingOfNull, ReadsAsEmpty)
 {

@@ -172,6 +172,33 @@ TEST_F(DeferredLabel, APictureSharedOnceIsSharedAgain)
     EXPECT_EQ(second->getTexture(), other->getTexture());
 }
 
+// A script may change the picture it gets (its filters): a shared picture becomes the label's
+// own first, a picture alone is handed out as it is, and a picture handed out is shared no more.
+TEST_F(DeferredLabel, APictureHandedToAScriptIsTheLabelsOwnAndSharedNoMore)
+{
+    CCLabelTTF* other = CCLabelTTF::create("ab", kFont, 18);
+    CCTexture2D* picture = other->getTexture();
+    CCLabelTTF* label = deferredLike(other);
+    label->endUpdateSharingPictureOf(other);
+    ASSERT_EQ(label->getTexture(), picture);
+    CCLabelTTF::handPictureToScript(label);
+    EXPECT_NE(label->getTexture(), picture);
+    EXPECT_TRUE(label->getContentSize().equals(other->getContentSize()));
+    EXPECT_EQ(other->getTexture(), picture);
+
+    CCLabelTTF* alone = CCLabelTTF::create("cd", kFont, 18);
+    CCTexture2D* own = alone->getTexture();
+    CCLabelTTF::handPictureToScript(alone);
+    EXPECT_EQ(alone->getTexture(), own) << "nothing to render again";
+    CCLabelTTF* next = deferredLike(alone);
+    next->endUpdateSharingPictureOf(alone);
+    EXPECT_NE(next->getTexture(), own);
+    EXPECT_NE(next->getTexture(), nullptr);
+
+    CCLabelTTF::handPictureToScript(CCSprite::create());
+    CCLabelTTF::handPictureToScript(nullptr);
+}
+
 TEST_F(DeferredLabel, WithoutAnOtherLabelTheUpdateRendersAsUsual)
 {
     CCLabelTTF* label = CCLabelTTF::create();

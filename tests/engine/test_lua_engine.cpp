@@ -530,6 +530,27 @@ TEST_F(LuaEngineTest, ValueTypesAreCopiedBothWays)
     EXPECT_EQ("10", globalString("area"));
 }
 
+// Scripts key tables by ids: every point, size and rectangle a script makes or is given reads
+// an id of its own, and the same one each time.
+TEST_F(LuaEngineTest, EveryValueAScriptReadsHasAnIdOfItsOwn)
+{
+    run("values = {ccp(1, 2), ccp(1, 2), CCPoint(), CCSizeMake(3, 4), CCSize(3, 4),"
+        " CCRectMake(1, 2, 3, 4), CCRect(), ccpAdd(ccp(1, 1), ccp(2, 2)), ccpSub(ccp(1, 1), ccp(0, "
+        "1)),"
+        " CCRectMake(5, 6, 7, 8).origin, CCNode:create():getPosition(), CCNode:create()}"
+        " byId, distinct, zeros, steady = {}, 0, 0, 0"
+        " for _, value in ipairs(values) do"
+        "   local id = value.m_uID"
+        "   if id == 0 then zeros = zeros + 1 end"
+        "   if value.m_uID == id then steady = steady + 1 end"
+        "   if not byId[id] then distinct = distinct + 1 end"
+        "   byId[id] = value"
+        " end"
+        " result = string.format('%d of %d distinct, %d zero, %d steady', distinct, #values,"
+        "                        zeros, steady)");
+    EXPECT_EQ("12 of 12 distinct, 0 zero, 12 steady", globalString("result"));
+}
+
 TEST_F(LuaEngineTest, ClassesCarryTheirLuaBases)
 {
     // A tolua++ class table's metatable is its base class's table.

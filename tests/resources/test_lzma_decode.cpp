@@ -4,6 +4,7 @@
 #include "resources/support/ResourceTestSupport.h"
 #include "tools/LzmaAloneWriter.h"
 #include "common/LogCapture.h"
+#include "common/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,16 @@ struct SizeCase
     bool repetitive;
 };
 
+static std::string wordsOf(const SizeCase& c)
+{
+    return std::to_string(c.size) + (c.repetitive ? " repetitive bytes" : " random bytes");
+}
+
+void PrintTo(const SizeCase& c, std::ostream* out)
+{
+    *out << wordsOf(c);
+}
+
 class LzmaStatedSize : public ::testing::TestWithParam<SizeCase>
 {};
 
@@ -108,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LzmaStatedSize,
                                            SizeCase{100, true}, SizeCase{65536, false},
                                            SizeCase{4u << 20, true},
                                            SizeCase{(4u << 20) + 1, false},
-                                           SizeCase{9u << 20, true}));
+                                           SizeCase{9u << 20, true}),
+                         [](const ::testing::TestParamInfo<SizeCase>& info) {
+                             return gctest::caseName(wordsOf(info.param));
+                         });
 
 TEST(LzmaStatedSize, OutputPastSeveralWriteStepsComesOutWhole)
 {

@@ -68,6 +68,12 @@ struct RoundTripCase
     Bytes chunk;
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* out)
+{
+    *out << "scheme " << int(c.scheme) << (c.compress ? ", zlib, " : ", plain, ") << c.chunk.size()
+         << " bytes";
+}
+
 class ScriptContainerRoundTrip : public ::testing::TestWithParam<RoundTripCase>
 {};
 

@@ -123,40 +123,50 @@ bool UISelector::unquote(const std::string& quoted, std::string* text)
     return true;
 }
 
-bool UISelector::parseTerm(const std::string& word, int depth, Term* term, std::string* error)
+namespace {
+
+// The value after a term's key: a quoted text unquoted, else the rest of the word as it is.
+bool termValue(const std::string& word, size_t at, std::string* out, std::string* error)
 {
-    auto value = [&](size_t at, std::string* out) {
-        std::string raw = word.substr(at);
-        if (!raw.empty() && raw[0] == '"')
+    std::string raw = word.substr(at);
+    if (!raw.empty() && raw[0] == '"')
+    {
+        if (!UISelector::unquote(raw, out))
         {
-            if (!unquote(raw, out))
-            {
-                *error = "unclosed quote in " + word;
-                return false;
-            }
-            return true;
+            *error = "unclosed quote in " + word;
+            return false;
         }
-        *out = raw;
         return true;
-    };
-    auto textTerm = [&](const std::string& key, Term::Kind kind) {
-        if (word.compare(0, key.size() + 1, key + ":") == 0 ||
-            word.compare(0, key.size() + 1, key + "~") == 0)
-        {
-            term->kind = kind;
-            term->contains = word[key.size()] == '~';
-            return value(key.size() + 1, &term->value) ? 1 : -1;
-        }
-        return 0;
-    };
+    }
+    *out = raw;
+    return true;
+}
+
+} // namespace
+
+int UISelector::parseTextTerm(const std::string& word, Term* term, std::string* error)
+{
     for (auto pair :
          {std::make_pair("text", Term::kText), std::make_pair("placeholder", Term::kPlaceholder)})
     {
-        int found = textTerm(pair.first, pair.second);
-        if (found != 0)
+        const std::string key = pair.first;
+        if (word.compare(0, key.size() + 1, key + ":") == 0 ||
+            word.compare(0, key.size() + 1, key + "~") == 0)
         {
-            return found > 0;
+            term->kind = pair.second;
+            term->contains = word[key.size()] == '~';
+            return termValue(word, key.size() + 1, &term->value, error) ? 1 : -1;
         }
+    }
+    return 0;
+}
+
+bool UISelector::parseTerm(const std::string& word, int depth, Term* term, std::string* error)
+{
+    const int text = parseTextTerm(word, term, error);
+    if (text != 0)
+    {
+        return text > 0;
     }
     if (word == "first-responder")
     {
@@ -171,33 +181,61 @@ bool UISelector::parseTerm(const std::string& word, int depth, Term* term, std::
     }
     const std::string key = word.substr(0, colon);
     std::string rest;
-    if (!value(colon + 1, &rest))
+    if (!termValue(word, colon + 1, &rest, error))
     {
         return false;
     }
     if (key == "tag")
     {
-        long number = 0;
-        if (!parseNumber(rest, &number))
-        {
-            *error = "tag needs a number: " + word;
-            return false;
-        }
-        term->kind = Term::kTag;
-        term->number = (int)number;
-        return true;
+        return parseTagTerm(word, rest, term, error);
     }
     if (key == "image" || key == "class")
     {
-        if (rest.empty())
-        {
-            *error = key + " needs a name";
-            return false;
-        }
-        term->kind = key == "image" ? Term::kImage : Term::kClass;
-        term->value = rest;
-        return true;
+        return parseNameTerm(key, rest, term, error);
     }
+    if (key == "in")
+    {
+        return parseInsideTerm(word.substr(colon + 1), rest, depth, term, error);
+    }
+    int state = parseStateTerm(word, key, rest, term, error);
+    if (state != 0)
+    {
+        return state > 0;
+    }
+    *error = "unknown selector term \"" + key + "\"";
+    return false;
+}
+
+bool UISelector::parseTagTerm(const std::string& word, const std::string& value, Term* term,
+                              std::string* error)
+{
+    long number = 0;
+    if (!parseNumber(value, &number))
+    {
+        *error = "tag needs a number: " + word;
+        return false;
+    }
+    term->kind = Term::kTag;
+    term->number = (int)number;
+    return true;
+}
+
+bool UISelector::parseNameTerm(const std::string& key, const std::string& value, Term* term,
+                               std::string* error)
+{
+    if (value.empty())
+    {
+        *error = key + " needs a name";
+        return false;
+    }
+    term->kind = key == "image" ? Term::kImage : Term::kClass;
+    term->value = value;
+    return true;
+}
+
+int UISelector::parseStateTerm(const std::string& word, const std::string& key,
+                               const std::string& value, Term* term, std::string* error)
+{
     const std::pair<const char*, Term::Kind> states[] = {{"enabled", Term::kEnabled},
                                                          {"selected", Term::kSelected},
                                                          {"interactive", Term::kInteractive},
@@ -207,37 +245,38 @@ bool UISelector::parseTerm(const std::string& word, int depth, Term* term, std::
         if (key == state.first)
         {
             term->kind = state.second;
-            if (!parseYesNo(rest, &term->yes))
+            if (!parseYesNo(value, &term->yes))
             {
                 *error = key + " takes yes or no: " + word;
-                return false;
+                return -1;
             }
-            return true;
+            return 1;
         }
     }
-    if (key == "in")
+    return 0;
+}
+
+bool UISelector::parseInsideTerm(const std::string& inner, const std::string& value, int depth,
+                                 Term* term, std::string* error)
+{
+    if (value == "alert")
     {
-        if (rest == "alert")
-        {
-            term->kind = Term::kInAlert;
-            return true;
-        }
-        if (rest == "keyboard")
-        {
-            term->kind = Term::kInKeyboard;
-            return true;
-        }
-        if (depth >= kMaxNesting)
-        {
-            *error = "in: nests more than " + std::to_string(kMaxNesting) + " deep";
-            return false;
-        }
-        term->kind = Term::kInside;
-        term->inner = std::make_shared<UISelector>();
-        return parseNested(word.substr(colon + 1), depth + 1, term->inner.get(), error);
+        term->kind = Term::kInAlert;
+        return true;
     }
-    *error = "unknown selector term \"" + key + "\"";
-    return false;
+    if (value == "keyboard")
+    {
+        term->kind = Term::kInKeyboard;
+        return true;
+    }
+    if (depth >= kMaxNesting)
+    {
+        *error = "in: nests more than " + std::to_string(kMaxNesting) + " deep";
+        return false;
+    }
+    term->kind = Term::kInside;
+    term->inner = std::make_shared<UISelector>();
+    return parseNested(inner, depth + 1, term->inner.get(), error);
 }
 
 bool UISelector::parse(const std::string& text, UISelector* selector, std::string* error)

@@ -72,6 +72,18 @@ private:
     static bool parseNested(const std::string& text, int depth, UISelector* selector,
                             std::string* error);
     static bool parseTerm(const std::string& word, int depth, Term* term, std::string* error);
+    // The parts of parseTerm, by the kind of term. The three-way ones answer 0 for a word of
+    // another kind, 1 for a term read and -1 for a term refused (with the error).
+    static int parseTextTerm(const std::string& word, Term* term, std::string* error);
+    static bool parseTagTerm(const std::string& word, const std::string& value, Term* term,
+                             std::string* error);
+    static bool parseNameTerm(const std::string& key, const std::string& value, Term* term,
+                              std::string* error);
+    static int parseStateTerm(const std::string& word, const std::string& key,
+                              const std::string& value, Term* term, std::string* error);
+    // in:TERM, inner being the word after "in:" as written.
+    static bool parseInsideTerm(const std::string& inner, const std::string& value, int depth,
+                                Term* term, std::string* error);
     bool matchesView(UIView* view) const;
     static bool termMatches(const Term& term, UIView* view);
     bool wantsHidden() const;
