@@ -93,7 +93,6 @@ protected:
     // Holds the places of the targets while an operation (which may run actions' code,
     // and so other operations) is under way; the last to end lets the emptied targets go.
     class Operation;
-    friend class Operation;
 
     static const size_t kNoTarget = static_cast<size_t>(-1);
 
@@ -104,7 +103,7 @@ protected:
     void compactTargets();
 
     // the targets, in the order they got their first action; an emptied one stays in its
-    // place, dead, until the dead are as many as the living
+    // place, dead, until the dead outnumber the living
     std::vector<TargetActions> m_targets;
     std::unordered_map<CCObject*, size_t> m_targetIndex;
     size_t m_deadTargets;

@@ -294,6 +294,45 @@ TEST_F(ActionManagerRules, EveryTargetDoneInOneUpdateIsLetGo)
     }
 }
 
+TEST_F(ActionManagerRules, TheTargetsLeftAfterManyEndKeepTheirOrderAndTheirActions)
+{
+    std::vector<CCNode*> many;
+    std::vector<ScriptedAction*> actions;
+    for (int i = 0; i < 30; ++i)
+    {
+        CCNode* node = new CCNode();
+        many.push_back(node);
+        actions.push_back(ScriptedAction::create("t" + std::to_string(i), &journal));
+        actions.back()->done = i < 20;
+        manager->addAction(actions.back(), node, false);
+    }
+    update();
+    Journal expected;
+    for (int i = 20; i < 30; ++i)
+    {
+        expected.push_back("t" + std::to_string(i));
+    }
+    EXPECT_EQ(update(), expected);
+
+    manager->removeAllActionsFromTarget(many[25]);
+    manager->pauseTarget(many[27]);
+    manager->addAction(ScriptedAction::create("again", &journal), many[3], false);
+    expected.erase(expected.begin() + 7);
+    expected.erase(expected.begin() + 5);
+    expected.push_back("again");
+    EXPECT_EQ(update(), expected);
+    EXPECT_EQ(manager->getActionByTag(kCCActionTagInvalid + 1, many[21]), (CCAction*)NULL);
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(many[29]), 1u);
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(many[25]), 0u);
+
+    manager->removeAllActions();
+    for (CCNode* node : many)
+    {
+        EXPECT_EQ(node->retainCount(), 1u);
+        node->release();
+    }
+}
+
 TEST_F(ActionManagerRules, TagsFindTheFirstActionWithTheTag)
 {
     ScriptedAction* a1 = run("a1", 0);
