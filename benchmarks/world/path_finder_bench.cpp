@@ -11,9 +11,10 @@
 // must find a path exactly when they do; a difference stops the program with an error.
 //
 // Prints, per map, the median over the rounds (interleaved: textbook, search, getPath) of the
-// time for all pairs: the textbook search, the finder's search (CellSearch::run) and its ratio,
-// getPath (search, both smoothing passes and the waypoints) and its ratio. Goals: search at
-// most 1.0 x, getPath at most 2 x. "--rounds N" sets the rounds (default 9), "--map TEXT"
+// time for all pairs: the textbook search, the finder's search (CellSearch::run) and its ratio
+// to the textbook, getPath (search, both smoothing passes and the waypoints) and its ratios to
+// the textbook and to the finder's search alone. Goals: the search at most 1.0 x the textbook,
+// getPath at most 2 x the search alone. "--rounds N" sets the rounds (default 9), "--map TEXT"
 // measures only the maps whose name holds the text.
 
 #include <algorithm>
@@ -441,9 +442,9 @@ void measure(const char* name, MapPlan plan, int rounds)
     const double search = median(searchTimes);
     const double getPath = median(getPathTimes);
     std::printf("%-22s %3d/%d paths  textbook %8.2f ms  search %8.2f ms  ratio %5.2f  "
-                "getPath %8.2f ms  ratio %5.2f\n",
+                "getPath %8.2f ms  ratio %5.2f  to the search %5.2f\n",
                 name, found, kPairs, reference * 1000, search * 1000, search / reference,
-                getPath * 1000, getPath / reference);
+                getPath * 1000, getPath / reference, getPath / search);
     std::fflush(stdout);
 }
 
@@ -462,8 +463,8 @@ int main(int argc, char** argv)
     }
     // searches without a route log a line each
     base::Log::setSink([](const std::string&) {});
-    std::printf("median of %d rounds, %d pairs a map; goals: search <= 1.0 x, getPath <= 2 x the "
-                "textbook search\n",
+    std::printf("median of %d rounds, %d pairs a map; goals: search <= 1.0 x the textbook search, "
+                "getPath <= 2 x the search alone\n",
                 rounds, kPairs);
     for (int side : {512, 1024})
     {

@@ -1,5 +1,8 @@
 #include "CCActionManager.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "CCNode.h"
 #include "CCScheduler.h"
 #include "CCSet.h"
@@ -7,118 +10,217 @@
 
 NS_CC_BEGIN
 
-// A target's actions. The element holds a reference of the target while it lives.
-struct _hashElement
+// -- ActionList
+
+CCActionManager::ActionList::ActionList()
+    : m_count(0)
+    , m_capacity(kInside)
+{}
+
+CCActionManager::ActionList::ActionList(ActionList&& other) noexcept
+    : m_count(other.m_count)
+    , m_capacity(other.m_capacity)
 {
-    CCArray* actions;
-    CCObject* target;
-    unsigned int actionIndex;
-    CCAction* currentAction;
-    bool currentActionSalvaged;
-    bool paused;
-    // taken out while the manager ran; freed at the end of its update
-    bool dead;
+    std::memcpy(m_inside, other.m_inside, sizeof m_inside);
+    other.m_count = 0;
+    other.m_capacity = kInside;
+}
+
+CCActionManager::ActionList& CCActionManager::ActionList::operator=(ActionList&& other) noexcept
+{
+    if (this != &other)
+    {
+        free();
+        m_count = other.m_count;
+        m_capacity = other.m_capacity;
+        std::memcpy(m_inside, other.m_inside, sizeof m_inside);
+        other.m_count = 0;
+        other.m_capacity = kInside;
+    }
+    return *this;
+}
+
+CCActionManager::ActionList::~ActionList()
+{
+    free();
+}
+
+void CCActionManager::ActionList::free()
+{
+    if (m_capacity > kInside)
+    {
+        delete[] m_outside;
+    }
+    m_count = 0;
+    m_capacity = kInside;
+}
+
+bool CCActionManager::ActionList::contains(const CCAction* pAction) const
+{
+    CCAction* const* actions = items();
+    return std::find(actions, actions + m_count, pAction) != actions + m_count;
+}
+
+void CCActionManager::ActionList::append(CCAction* pAction)
+{
+    if (m_count == m_capacity)
+    {
+        const unsigned int capacity = m_capacity * 2;
+        CCAction** grown = new CCAction*[capacity];
+        std::memcpy(grown, items(), m_count * sizeof(CCAction*));
+        const unsigned int count = m_count;
+        free();
+        m_outside = grown;
+        m_count = count;
+        m_capacity = capacity;
+    }
+    items()[m_count++] = pAction;
+}
+
+void CCActionManager::ActionList::removeAt(unsigned int index)
+{
+    CCAction** actions = items();
+    std::memmove(actions + index, actions + index + 1, (m_count - index - 1) * sizeof(CCAction*));
+    --m_count;
+}
+
+void CCActionManager::ActionList::takeAll(std::vector<CCAction*>& actions)
+{
+    actions.assign(items(), items() + m_count);
+    m_count = 0;
+}
+
+// -- Operation
+
+class CCActionManager::Operation
+{
+public:
+    explicit Operation(CCActionManager& manager)
+        : m_manager(manager)
+    {
+        ++m_manager.m_nOperations;
+    }
+    ~Operation() { m_manager.endOperation(); }
+
+private:
+    CCActionManager& m_manager;
 };
 
+// -- CCActionManager
+
 CCActionManager::CCActionManager(void)
-    : m_pCurrentTarget(NULL)
-    , m_bCurrentTargetSalvaged(false)
-    , m_bLocked(false)
+    : m_deadTargets(0)
+    , m_nOperations(0)
+    , m_currentTarget(kNoTarget)
+    , m_pCurrentAction(NULL)
+    , m_currentActionIndex(0)
+    , m_bCurrentActionSalvaged(false)
 {}
 
 CCActionManager::~CCActionManager(void)
 {
     removeAllActions();
-    purgeDeadElements();
 }
 
-_hashElement* CCActionManager::findElement(CCObject* pTarget)
+size_t CCActionManager::findTarget(CCObject* pTarget)
 {
     auto it = m_targetIndex.find(pTarget);
-    return it == m_targetIndex.end() ? NULL : it->second;
+    return it == m_targetIndex.end() ? kNoTarget : it->second;
 }
 
-void CCActionManager::deleteHashElement(_hashElement* pElement)
+void CCActionManager::endOperation()
 {
-    m_targetIndex.erase(pElement->target);
-    pElement->dead = true;
-    if (!m_bLocked)
+    if (--m_nOperations > 0 || m_targetsToRelease.empty())
     {
-        purgeDeadElements();
+        return;
+    }
+    // no place is held now; releasing a target may run code that uses the manager
+    if (m_deadTargets * 2 > m_targets.size())
+    {
+        compactTargets();
+    }
+    std::vector<CCObject*> targets;
+    targets.swap(m_targetsToRelease);
+    for (CCObject* pTarget : targets)
+    {
+        pTarget->release();
     }
 }
 
-void CCActionManager::purgeDeadElements()
+void CCActionManager::compactTargets()
 {
-    // Out of the list first: releasing a target may run code that uses the manager.
-    std::vector<_hashElement*> dead;
-    for (auto it = m_targets.begin(); it != m_targets.end();)
+    size_t kept = 0;
+    for (size_t t = 0; t < m_targets.size(); ++t)
     {
-        if ((*it)->dead)
+        if (m_targets[t].dead)
         {
-            dead.push_back(*it);
-            it = m_targets.erase(it);
+            continue;
         }
-        else
+        if (kept != t)
         {
-            ++it;
+            m_targets[kept] = std::move(m_targets[t]);
+            m_targetIndex[m_targets[kept].target] = kept;
         }
+        ++kept;
     }
-    for (_hashElement* pElement : dead)
-    {
-        CC_SAFE_RELEASE(pElement->actions);
-        pElement->target->release();
-        delete pElement;
-    }
+    m_targets.erase(m_targets.begin() + static_cast<std::ptrdiff_t>(kept), m_targets.end());
+    m_deadTargets = 0;
 }
 
-void CCActionManager::removeActionAtIndex(unsigned int uIndex, _hashElement* pElement)
+// An emptied target is let go, except the one whose actions the update steps: its turn
+// ends first.
+void CCActionManager::removeTargetIfEmpty(size_t target)
 {
-    CCAction* pAction = (CCAction*)pElement->actions->data->arr[uIndex];
+    TargetActions& entry = m_targets[target];
+    if (entry.dead || entry.actions.count() != 0 || target == m_currentTarget)
+    {
+        return;
+    }
+    m_targetIndex.erase(entry.target);
+    entry.dead = true;
+    ++m_deadTargets;
+    m_targetsToRelease.push_back(entry.target);
+}
+
+void CCActionManager::removeActionAtIndex(unsigned int uIndex, size_t target)
+{
+    Operation operation(*this);
+    ActionList& actions = m_targets[target].actions;
+    CCAction* pAction = actions.at(uIndex);
 
     // the running action lives until its step returns
-    if (pAction == pElement->currentAction && !pElement->currentActionSalvaged)
+    const bool current = target == m_currentTarget;
+    if (current && pAction == m_pCurrentAction && !m_bCurrentActionSalvaged)
     {
-        pElement->currentAction->retain();
-        pElement->currentActionSalvaged = true;
+        pAction->retain();
+        m_bCurrentActionSalvaged = true;
     }
-
-    pElement->actions->removeObjectAtIndex(uIndex, true);
+    actions.removeAt(uIndex);
 
     // keep the update's place (unsigned wrap-around from 0 is intended)
-    if (pElement->actionIndex >= uIndex)
+    if (current && m_currentActionIndex >= uIndex)
     {
-        pElement->actionIndex--;
+        m_currentActionIndex--;
     }
-
-    if (pElement->actions->count() == 0)
-    {
-        if (m_pCurrentTarget == pElement)
-        {
-            m_bCurrentTargetSalvaged = true;
-        }
-        else
-        {
-            deleteHashElement(pElement);
-        }
-    }
+    pAction->release();
+    removeTargetIfEmpty(target);
 }
 
 void CCActionManager::pauseTarget(CCObject* pTarget)
 {
-    _hashElement* pElement = findElement(pTarget);
-    if (pElement)
+    const size_t target = findTarget(pTarget);
+    if (target != kNoTarget)
     {
-        pElement->paused = true;
+        m_targets[target].paused = true;
     }
 }
 
 void CCActionManager::resumeTarget(CCObject* pTarget)
 {
-    _hashElement* pElement = findElement(pTarget);
-    if (pElement)
+    const size_t target = findTarget(pTarget);
+    if (target != kNoTarget)
     {
-        pElement->paused = false;
+        m_targets[target].paused = false;
     }
 }
 
@@ -126,12 +228,12 @@ CCSet* CCActionManager::pauseAllRunningActions()
 {
     CCSet* idsWithActions = new CCSet();
     idsWithActions->autorelease();
-    for (_hashElement* pElement : m_targets)
+    for (TargetActions& entry : m_targets)
     {
-        if (!pElement->dead && !pElement->paused)
+        if (!entry.dead && !entry.paused)
         {
-            pElement->paused = true;
-            idsWithActions->addObject(pElement->target);
+            entry.paused = true;
+            idsWithActions->addObject(entry.target);
         }
     }
     return idsWithActions;
@@ -158,41 +260,39 @@ void CCActionManager::addAction(CCAction* pAction, CCNode* pTarget, bool paused)
         return;
     }
 
-    _hashElement* pElement = findElement(pTarget);
-    if (!pElement)
+    Operation operation(*this);
+    size_t target = findTarget(pTarget);
+    if (target == kNoTarget)
     {
-        pElement = new _hashElement();
-        pElement->actions = new CCArray(4);
-        pElement->target = pTarget;
-        pElement->actionIndex = 0;
-        pElement->currentAction = NULL;
-        pElement->currentActionSalvaged = false;
-        pElement->paused = paused;
-        pElement->dead = false;
+        target = m_targets.size();
+        m_targets.push_back(TargetActions{pTarget, ActionList(), paused, false});
+        m_targetIndex[pTarget] = target;
         pTarget->retain();
-        m_targets.push_back(pElement);
-        m_targetIndex[pTarget] = pElement;
     }
 
     // One action object runs on one target at a time; a second run would step it twice.
-    if (pElement->actions->containsObject(pAction))
+    ActionList& actions = m_targets[target].actions;
+    if (actions.contains(pAction))
     {
         CCLog("cocos2d: CCActionManager::addAction: the action is already running");
         return;
     }
 
-    pElement->actions->addObject(pAction);
+    actions.append(pAction);
+    pAction->retain();
     pAction->startWithTarget(pTarget);
 }
 
 void CCActionManager::removeAllActions(void)
 {
-    std::vector<_hashElement*> targets(m_targets);
-    for (_hashElement* pElement : targets)
+    Operation operation(*this);
+    // the targets that have actions now; one added meanwhile keeps its own
+    const size_t count = m_targets.size();
+    for (size_t target = 0; target < count; ++target)
     {
-        if (!pElement->dead)
+        if (!m_targets[target].dead)
         {
-            removeAllActionsFromTarget(pElement->target);
+            removeAllActionsFromTarget(m_targets[target].target);
         }
     }
 }
@@ -203,25 +303,27 @@ void CCActionManager::removeAllActionsFromTarget(CCObject* pTarget)
     {
         return;
     }
-    _hashElement* pElement = findElement(pTarget);
-    if (!pElement)
+    const size_t target = findTarget(pTarget);
+    if (target == kNoTarget)
     {
         return;
     }
-    if (pElement->currentAction && pElement->actions->containsObject(pElement->currentAction) &&
-        !pElement->currentActionSalvaged)
+    Operation operation(*this);
+    ActionList& actions = m_targets[target].actions;
+    if (target == m_currentTarget && m_pCurrentAction && !m_bCurrentActionSalvaged &&
+        actions.contains(m_pCurrentAction))
     {
-        pElement->currentAction->retain();
-        pElement->currentActionSalvaged = true;
+        m_pCurrentAction->retain();
+        m_bCurrentActionSalvaged = true;
     }
-    pElement->actions->removeAllObjects();
-    if (m_pCurrentTarget == pElement)
+    std::vector<CCAction*> removed;
+    actions.takeAll(removed);
+    removeTargetIfEmpty(target);
+    // releasing may run code that uses the manager: the list is empty by then, the last
+    // action added going first
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it)
     {
-        m_bCurrentTargetSalvaged = true;
-    }
-    else
-    {
-        deleteHashElement(pElement);
+        (*it)->release();
     }
 }
 
@@ -231,13 +333,18 @@ void CCActionManager::removeAction(CCAction* pAction)
     {
         return;
     }
-    _hashElement* pElement = findElement(pAction->getOriginalTarget());
-    if (pElement)
+    const size_t target = findTarget(pAction->getOriginalTarget());
+    if (target == kNoTarget)
     {
-        unsigned int i = pElement->actions->indexOfObject(pAction);
-        if (i != CC_INVALID_INDEX)
+        return;
+    }
+    const ActionList& actions = m_targets[target].actions;
+    for (unsigned int i = 0; i < actions.count(); ++i)
+    {
+        if (actions.at(i) == pAction)
         {
-            removeActionAtIndex(i, pElement);
+            removeActionAtIndex(i, target);
+            return;
         }
     }
 }
@@ -245,19 +352,19 @@ void CCActionManager::removeAction(CCAction* pAction)
 void CCActionManager::removeActionByTag(unsigned int tag, CCObject* pTarget)
 {
     CCAssert((int)tag != kCCActionTagInvalid, "");
-    _hashElement* pElement = findElement(pTarget);
-    if (!pElement)
+    const size_t target = findTarget(pTarget);
+    if (target == kNoTarget)
     {
         return;
     }
-    unsigned int limit = pElement->actions->count();
-    for (unsigned int i = 0; i < limit; ++i)
+    const ActionList& actions = m_targets[target].actions;
+    for (unsigned int i = 0; i < actions.count(); ++i)
     {
-        CCAction* pAction = (CCAction*)pElement->actions->data->arr[i];
+        CCAction* pAction = actions.at(i);
         if (pAction->getTag() == (int)tag && pAction->getOriginalTarget() == pTarget)
         {
-            removeActionAtIndex(i, pElement);
-            break;
+            removeActionAtIndex(i, target);
+            return;
         }
     }
 }
@@ -265,18 +372,17 @@ void CCActionManager::removeActionByTag(unsigned int tag, CCObject* pTarget)
 CCAction* CCActionManager::getActionByTag(unsigned int tag, CCObject* pTarget)
 {
     CCAssert((int)tag != kCCActionTagInvalid, "");
-    _hashElement* pElement = findElement(pTarget);
-    if (!pElement)
+    const size_t target = findTarget(pTarget);
+    if (target == kNoTarget)
     {
         return NULL;
     }
-    unsigned int limit = pElement->actions->count();
-    for (unsigned int i = 0; i < limit; ++i)
+    const ActionList& actions = m_targets[target].actions;
+    for (unsigned int i = 0; i < actions.count(); ++i)
     {
-        CCAction* pAction = (CCAction*)pElement->actions->data->arr[i];
-        if (pAction->getTag() == (int)tag)
+        if (actions.at(i)->getTag() == (int)tag)
         {
-            return pAction;
+            return actions.at(i);
         }
     }
     return NULL;
@@ -284,67 +390,53 @@ CCAction* CCActionManager::getActionByTag(unsigned int tag, CCObject* pTarget)
 
 unsigned int CCActionManager::numberOfRunningActionsInTarget(CCObject* pTarget)
 {
-    _hashElement* pElement = findElement(pTarget);
-    return pElement ? pElement->actions->count() : 0;
+    const size_t target = findTarget(pTarget);
+    return target == kNoTarget ? 0 : m_targets[target].actions.count();
 }
 
+// An action's step may add and remove actions and targets, which moves the targets' storage:
+// the places are read again after every step.
 void CCActionManager::update(float dt)
 {
-    m_bLocked = true;
-
+    Operation operation(*this);
     // targets that get their first action now start with the next update
-    size_t targetCount = m_targets.size();
-    for (size_t t = 0; t < targetCount; t++)
+    const size_t targetCount = m_targets.size();
+    for (size_t target = 0; target < targetCount; ++target)
     {
-        _hashElement* pElement = m_targets[t];
-        if (pElement->dead)
+        if (m_targets[target].dead || m_targets[target].paused)
         {
             continue;
         }
-        m_pCurrentTarget = pElement;
-        m_bCurrentTargetSalvaged = false;
-
-        if (!pElement->paused)
+        m_currentTarget = target;
+        for (m_currentActionIndex = 0; m_currentActionIndex < m_targets[target].actions.count();
+             ++m_currentActionIndex)
         {
-            for (pElement->actionIndex = 0; pElement->actionIndex < pElement->actions->count();
-                 ++(pElement->actionIndex))
+            CCAction* pAction = m_targets[target].actions.at(m_currentActionIndex);
+            m_pCurrentAction = pAction;
+            m_bCurrentActionSalvaged = false;
+
+            pAction->step(dt);
+
+            if (m_bCurrentActionSalvaged)
             {
-                pElement->currentAction =
-                    (CCAction*)pElement->actions->data->arr[pElement->actionIndex];
-                if (pElement->currentAction == NULL)
-                {
-                    continue;
-                }
-                pElement->currentActionSalvaged = false;
-
-                pElement->currentAction->step(dt);
-
-                if (pElement->currentActionSalvaged)
-                {
-                    // removed during its own step: the last reference is ours
-                    pElement->currentAction->release();
-                }
-                else if (pElement->currentAction->isDone())
-                {
-                    pElement->currentAction->stop();
-
-                    CCAction* pAction = pElement->currentAction;
-                    pElement->currentAction = NULL;
-                    removeAction(pAction);
-                }
-                pElement->currentAction = NULL;
+                // removed during its own step: the last reference is ours
+                m_pCurrentAction = NULL;
+                pAction->release();
             }
+            else if (pAction->isDone())
+            {
+                pAction->stop();
+                m_pCurrentAction = NULL;
+                removeAction(pAction);
+            }
+            m_pCurrentAction = NULL;
         }
-
-        if (m_bCurrentTargetSalvaged && !pElement->dead && pElement->actions->count() == 0)
+        m_currentTarget = kNoTarget;
+        if (m_targets[target].actions.count() == 0)
         {
-            deleteHashElement(pElement);
+            removeTargetIfEmpty(target);
         }
     }
-
-    m_pCurrentTarget = NULL;
-    m_bLocked = false;
-    purgeDeadElements();
 }
 
 NS_CC_END
