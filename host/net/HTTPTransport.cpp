@@ -4,8 +4,10 @@
 
 #include "host/net/CurlLibrary.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <mutex>
 #include <strings.h>
 #include <unistd.h>
@@ -194,6 +196,30 @@ NSErrorPtr errorOf(CURLcode code, const Transfer& transfer, const HTTPTransport:
     return urlError(NSError::kURLErrorUnknown, CurlLibrary::shared()->easy_strerror(code));
 }
 
+// The file a download is written to until it is complete. Whatever sits at its name is
+// unlinked first (a stale file of an earlier run, or a link someone planted: unlink removes
+// the link, never what it points to), and the file is then made afresh, exclusively and
+// without following a link, so the bytes land only in a new file of the client's own.
+std::FILE* createTemporary(const std::string& path)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+    {
+        return nullptr;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+    {
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file)
+    {
+        ::close(fd);
+        ::unlink(path.c_str());
+    }
+    return file;
+}
+
 void applyMethod(CURL* curl, const NSURLRequest& request, const std::string& method)
 {
     const CurlLibrary* libcurl = CurlLibrary::shared();
@@ -237,7 +263,7 @@ HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& u
     if (!options.downloadPath.empty())
     {
         temporary = options.downloadPath + ".download";
-        transfer.file = std::fopen(temporary.c_str(), "wb");
+        transfer.file = createTemporary(temporary);
         if (!transfer.file)
         {
             libcurl->easy_cleanup(curl);

@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using host::MainQueue;
 using host::NSError;
@@ -259,6 +261,57 @@ TEST_F(HTTPTest, FailedDownloadLeavesNoFile)
     ASSERT_TRUE(request->error());
     EXPECT_FALSE(host::NSFileManager::defaultManager()->fileExistsAtPath(path));
     EXPECT_FALSE(host::NSFileManager::defaultManager()->fileExistsAtPath(path + ".download"));
+}
+
+// Whatever waits at the download's temporary name, a file left by an earlier run or a link
+// planted there, the bytes go to a new file of the client's own, and only there.
+TEST_F(HTTPTest, ADownloadWritesOnlyAFileOfItsOwn)
+{
+    const std::string archive = "the archive's bytes";
+    m_server.route("/a.zip", 200, archive);
+    const std::string victim = m_folder.file("victim.txt");
+    const std::string path = documents() + "/a.zip";
+    const std::string temporary = path + ".download";
+    const struct
+    {
+        const char* what;
+        bool link;
+        bool victimExists;
+    } cases[] = {
+        {"a stale file", false, true},
+        {"a link to a file", true, true},
+        {"a dangling link", true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ::unlink(path.c_str());
+        ::unlink(victim.c_str());
+        if (c.victimExists)
+        {
+            gctest::writeFile(victim, "precious");
+        }
+        if (c.link)
+        {
+            ASSERT_EQ(0, ::symlink(victim.c_str(), temporary.c_str()));
+        }
+        else
+        {
+            gctest::writeFile(temporary, "stale bytes");
+        }
+        auto request = host::HTTPRequest::requestWithURL(m_server.url("/a.zip"));
+        request->setDownloadDestinationPath(path);
+        request->startSynchronous();
+        EXPECT_FALSE(request->error());
+        EXPECT_EQ(archive, gctest::readFile(path));
+        struct stat written;
+        ASSERT_EQ(0, ::lstat(path.c_str(), &written));
+        EXPECT_TRUE(S_ISREG(written.st_mode));
+        EXPECT_EQ(0600u, written.st_mode & 0777u);
+        EXPECT_NE(0, ::lstat(temporary.c_str(), &written));
+        EXPECT_EQ(c.victimExists ? "precious" : "", gctest::readFile(victim));
+        EXPECT_EQ(c.victimExists, gctest::fileExists(victim));
+    }
 }
 
 TEST_F(HTTPTest, QueueReportsEachRequestAndTheEndOnTheMainQueue)
