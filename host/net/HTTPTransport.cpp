@@ -4,6 +4,9 @@
 
 #include "host/net/CurlLibrary.h"
 
+#include "base/Log.h"
+
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -339,9 +342,24 @@ HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& u
     return result;
 }
 
-// An http or https URL with a host, read by curl's own parser, so what is checked is what curl
-// would contact.
-bool isWebAddress(const std::string& url)
+// Scheme, host and port of an http or https URL with a host (the port the scheme implies when
+// none is given), read by curl's own parser, so what is checked is what curl would contact.
+// False for any other address.
+struct Origin
+{
+    std::string scheme;
+    std::string host;
+    std::string port;
+
+    bool sameAs(const Origin& other) const
+    {
+        return scheme == other.scheme && strcasecmp(host.c_str(), other.host.c_str()) == 0 &&
+               port == other.port;
+    }
+    std::string text() const { return scheme + "://" + host + ":" + port; }
+};
+
+bool originOf(const std::string& url, Origin& origin)
 {
     const CurlLibrary* libcurl = CurlLibrary::shared();
     CURLU* handle = libcurl ? libcurl->url() : nullptr;
@@ -354,19 +372,62 @@ bool isWebAddress(const std::string& url)
     {
         char* scheme = nullptr;
         char* host = nullptr;
+        char* port = nullptr;
         if (libcurl->url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-            libcurl->url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK && host[0])
+            libcurl->url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK && host[0] &&
+            libcurl->url_get(handle, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
         {
-            web = strcasecmp(scheme, "http") == 0 || strcasecmp(scheme, "https") == 0;
+            origin.scheme = scheme;
+            for (char& c : origin.scheme)
+            {
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+            origin.host = host;
+            origin.port = port;
+            web = origin.scheme == "http" || origin.scheme == "https";
         }
         libcurl->free(scheme);
         libcurl->free(host);
+        libcurl->free(port);
     }
     libcurl->url_cleanup(handle);
     return web;
 }
 
+bool isWebAddress(const std::string& url)
+{
+    Origin ignored;
+    return originOf(url, ignored);
+}
+
+// Whether the method sends the request's body (as applyMethod has it).
+bool sendsBody(const std::string& method)
+{
+    return method != "GET" && method != "HEAD";
+}
+
 } // namespace
+
+std::string HTTPTransport::redirectRefusal(const std::string& from, const std::string& to,
+                                           const std::string& method)
+{
+    Origin source, target;
+    if (!originOf(from, source) || !originOf(to, target))
+    {
+        return "The URL is not an http or https address: " + to;
+    }
+    if (source.scheme == "https" && target.scheme == "http")
+    {
+        return "A redirect from " + source.text() + " to " + target.text() +
+               " would leave https for plain http.";
+    }
+    if (sendsBody(method) && !source.sameAs(target))
+    {
+        return "A redirect of a " + method + " from " + source.text() + " to " + target.text() +
+               " would take its body to another origin.";
+    }
+    return "";
+}
 
 long long HTTPTransport::maximumReplyBytes()
 {
@@ -403,6 +464,15 @@ HTTPTransport::Result HTTPTransport::perform(const NSURLRequest& request, const 
         if (redirectTo.empty() || hop >= kMaximumRedirects)
         {
             return result;
+        }
+        const std::string refusal = redirectRefusal(url, redirectTo, method);
+        if (!refusal.empty())
+        {
+            base::Log::write("HTTP: the redirect is not followed: " + refusal);
+            Result refused;
+            refused.response = std::move(result.response);
+            refused.error = urlError(NSError::kURLErrorUnsupportedURL, refusal);
+            return refused;
         }
         if (result.response.statusCode == 303 ||
             ((result.response.statusCode == 301 || result.response.statusCode == 302) &&
