@@ -77,7 +77,8 @@ size_t LoopbackClient::send(const std::string& bytes, double seconds)
         }
         if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
         {
-            break; // the server ended the connection
+            m_ended = true; // the server ended the connection
+            break;
         }
         pollfd writable = {m_fd, POLLOUT, 0};
         if (millisecondsUntil(deadline) == 0 ||

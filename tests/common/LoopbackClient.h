@@ -31,7 +31,7 @@ public:
     // Reads (and keeps) what arrives until the server ends the connection or the seconds pass;
     // whether it ended it.
     bool endedWithin(double seconds = 10.0);
-    // Whether the server has ended the connection (seen by a read).
+    // Whether the server has ended the connection (seen by a read or a write).
     bool ended() const { return m_ended; }
     const std::string& received() const { return m_received; }
 
