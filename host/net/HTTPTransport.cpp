@@ -342,9 +342,7 @@ HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& u
     return result;
 }
 
-// Scheme, host and port of an http or https URL with a host (the port the scheme implies when
-// none is given), read by curl's own parser, so what is checked is what curl would contact.
-// False for any other address.
+// Where a web address leads: its scheme, host and port.
 struct Origin
 {
     std::string scheme;
@@ -359,6 +357,9 @@ struct Origin
     std::string text() const { return scheme + "://" + host + ":" + port; }
 };
 
+// The origin of an http or https URL with a host (the port the scheme implies when none is
+// given), read by curl's own parser, so what is checked is what curl would contact; false for
+// any other address.
 bool originOf(const std::string& url, Origin& origin)
 {
     const CurlLibrary* libcurl = CurlLibrary::shared();
