@@ -6,7 +6,9 @@
 
 #include <event2/event.h>
 #include <event2/listener.h>
+#include <event2/thread.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -23,13 +25,28 @@ struct GamePeer::Connection
     GamePeer* peer = nullptr;
     int fd = -1;
     struct event* readEvent = nullptr;
+    struct event* writeEvent = nullptr;
     bool open = true;
     bool framesStarted = false;
     bool parseable = true;
+    // what the client sent, and the proxy text before its first frame: the first bytes only
     std::string raw;
     std::string proxy;
+    // the frame being read
     std::string pending;
     std::string secondHalf;
+    // written as the client takes it: the bytes from outboxStart on
+    std::string outbox;
+    size_t outboxStart = 0;
+    // shut the socket down once the outbox is written
+    bool endWhenSent = false;
+    // a flood goes on as the client takes it, numbered from floodCount
+    bool flooding = false;
+    int floodId = 0;
+    uint32_t floodCount = 0;
+    uint64_t floodWritten = 0;
+
+    size_t waiting() const { return outbox.size() - outboxStart; }
 };
 
 namespace {
@@ -56,6 +73,18 @@ int inboundAddend(uint64_t i)
                              WireSettings::kInboundModulus);
 }
 
+// Bytes to add to one kept record, up to the bound of what it keeps.
+void keep(std::string& record, const char* data, size_t length, size_t bound)
+{
+    if (record.size() < bound)
+    {
+        record.append(data, std::min(length, bound - record.size()));
+    }
+}
+
+// A flood refills the outbox up to this much at a time, as the client takes it.
+constexpr size_t kFloodChunkBytes = 256u << 10;
+
 std::string bigEndian(uint64_t value, int size)
 {
     std::string bytes;
@@ -70,7 +99,11 @@ std::string bigEndian(uint64_t value, int size)
 
 GamePeer::GamePeer()
     : m_builder(&GamePeer::echoReply)
-{}
+{
+    // push() and closeConnections() add events from the test's thread
+    static bool s_threadsReady = (evthread_use_pthreads() == 0);
+    (void)s_threadsReady;
+}
 
 GamePeer::~GamePeer()
 {
@@ -94,10 +127,10 @@ bool GamePeer::start(int port)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(port));
     // Reusable, so the sample services can start again at once on the port they just left.
+    // Accepted sockets are non-blocking: a client that never reads holds only its own outbox.
     m_listener = evconnlistener_new_bind(m_base, &GamePeer::onAccept, this,
-                                         LEV_OPT_CLOSE_ON_FREE | LEV_OPT_REUSEABLE |
-                                             LEV_OPT_LEAVE_SOCKETS_BLOCKING,
-                                         -1, reinterpret_cast<sockaddr*>(&address), sizeof address);
+                                         LEV_OPT_CLOSE_ON_FREE | LEV_OPT_REUSEABLE, -1,
+                                         reinterpret_cast<sockaddr*>(&address), sizeof address);
     if (!m_listener)
     {
         return false;
@@ -193,19 +226,24 @@ void GamePeer::setGreeting(const std::string& bytes)
     m_greeting = bytes;
 }
 
+void GamePeer::setMaximumKeptBytes(size_t bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_maximumKeptBytes = bytes;
+}
+
+void GamePeer::setMaximumQueuedBytes(size_t bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_maximumQueuedBytes = bytes;
+}
+
 void GamePeer::push(const std::string& bytes)
 {
-    int fd = -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_connections.empty())
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_connections.empty() && m_connections.back()->open)
-        {
-            fd = m_connections.back()->fd;
-        }
-    }
-    if (fd >= 0)
-    {
-        writeAll(fd, bytes);
+        queue(*m_connections.back(), bytes);
     }
 }
 
@@ -214,11 +252,7 @@ void GamePeer::closeConnections()
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& connection : m_connections)
     {
-        if (connection->open)
-        {
-            // The socket itself is closed by the peer's loop when it reads the end.
-            shutdown(connection->fd, SHUT_RDWR);
-        }
+        endWhenSent(*connection);
     }
 }
 
@@ -242,7 +276,7 @@ int GamePeer::openConnectionCount()
 std::vector<std::string> GamePeer::requests()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_requests;
+    return m_requests.all();
 }
 
 std::string GamePeer::rawReceived(int connection)
@@ -274,13 +308,12 @@ void GamePeer::onAccept(evconnlistener* listener, int fd, struct sockaddr* addre
     connection->fd = fd;
     connection->readEvent =
         event_new(peer->m_base, fd, EV_READ | EV_PERSIST, &GamePeer::onReadable, connection.get());
+    connection->writeEvent =
+        event_new(peer->m_base, fd, EV_WRITE | EV_PERSIST, &GamePeer::onWritable, connection.get());
     event_add(connection->readEvent, nullptr);
     std::lock_guard<std::mutex> lock(peer->m_mutex);
-    if (!peer->m_greeting.empty())
-    {
-        peer->writeAll(fd, peer->m_greeting);
-    }
     peer->m_connections.push_back(std::move(connection));
+    peer->queue(*peer->m_connections.back(), peer->m_greeting);
 }
 
 void GamePeer::onReadable(int fd, short what, void* self)
@@ -289,6 +322,10 @@ void GamePeer::onReadable(int fd, short what, void* self)
     GamePeer* peer = connection->peer;
     char buffer[16384];
     ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+    {
+        return;
+    }
     std::lock_guard<std::mutex> lock(peer->m_mutex);
     if (got <= 0)
     {
@@ -298,20 +335,28 @@ void GamePeer::onReadable(int fd, short what, void* self)
     peer->onData(*connection, buffer, static_cast<size_t>(got));
 }
 
+void GamePeer::onWritable(int fd, short what, void* self)
+{
+    Connection* connection = static_cast<Connection*>(self);
+    std::lock_guard<std::mutex> lock(connection->peer->m_mutex);
+    connection->peer->flush(*connection);
+}
+
 void GamePeer::onData(Connection& connection, const char* data, size_t length)
 {
-    connection.raw.append(data, length);
-    for (size_t i = 0; i < length; ++i)
+    keep(connection.raw, data, length, m_maximumKeptBytes);
+    size_t framesAt = 0;
+    if (!connection.framesStarted)
     {
-        if (!connection.framesStarted &&
-            static_cast<unsigned char>(data[i]) != WireSettings::kFrameHead)
-        {
-            connection.proxy.push_back(data[i]);
-            continue;
-        }
-        connection.framesStarted = true;
-        connection.pending.append(data + i, length - i);
-        break;
+        const void* head = std::memchr(data, WireSettings::kFrameHead, length);
+        framesAt = head ? static_cast<size_t>(static_cast<const char*>(head) - data) : length;
+        keep(connection.proxy, data, framesAt, m_maximumKeptBytes);
+        connection.framesStarted = head != nullptr;
+    }
+    // once the frames do not parse, only the first raw bytes are kept
+    if (connection.parseable)
+    {
+        connection.pending.append(data + framesAt, length - framesAt);
     }
     while (connection.parseable && connection.open &&
            connection.pending.size() >= WireSettings::kFrameOverhead)
@@ -325,6 +370,7 @@ void GamePeer::onData(Connection& connection, const char* data, size_t length)
             bodyLength > WireSettings::kMaxBodyLength)
         {
             connection.parseable = false; // unfinished frames: only the raw bytes are kept
+            connection.pending.clear();
             break;
         }
         if (p.size() < bodyLength + WireSettings::kFrameOverhead)
@@ -335,12 +381,13 @@ void GamePeer::onData(Connection& connection, const char* data, size_t length)
             WireSettings::kFrameTail)
         {
             connection.parseable = false;
+            connection.pending.clear();
             break;
         }
         std::string request =
             decodeRequestBody(p.substr(WireSettings::kFrameHeaderLength, bodyLength));
         connection.pending.erase(0, bodyLength + WireSettings::kFrameOverhead);
-        m_requests.push_back(request);
+        m_requests.add(request, request.size());
         answer(connection, request);
     }
 }
@@ -356,29 +403,29 @@ void GamePeer::answer(Connection& connection, const std::string& request)
     switch (m_reply)
     {
     case Reply::Echo:
-        writeAll(connection.fd, reply);
+        queue(connection, reply);
         break;
     case Reply::Silent:
         break;
     case Reply::BadHead:
         reply[0] = 0x00;
-        writeAll(connection.fd, reply);
+        queue(connection, reply);
         break;
     case Reply::BadTail:
         reply[reply.size() - 1] = 0x00;
-        writeAll(connection.fd, reply);
+        queue(connection, reply);
         break;
     case Reply::TooLong:
     {
         std::string head = std::string(1, static_cast<char>(WireSettings::kFrameHead)) +
                            bigEndian(WireSettings::kMaxBodyLength + 1, 4) + std::string(8, '\x02');
-        writeAll(connection.fd, head);
+        queue(connection, head);
         break;
     }
     case Reply::SplitFrame:
     {
         size_t half = reply.size() / 2;
-        writeAll(connection.fd, reply.substr(0, half));
+        queue(connection, reply.substr(0, half));
         connection.secondHalf = reply.substr(half);
         timeval later = {0, 30000};
         event_base_once(m_base, -1, EV_TIMEOUT, &GamePeer::onSecondHalf, &connection, &later);
@@ -391,38 +438,41 @@ void GamePeer::answer(Connection& connection, const std::string& request)
         {
             burst += reply;
         }
-        writeAll(connection.fd, burst);
+        queue(connection, burst);
         break;
     }
     case Reply::CloseMidFrame:
-        writeAll(connection.fd, reply.substr(0, reply.size() / 2));
-        closeConnection(connection);
+        queue(connection, reply.substr(0, reply.size() / 2));
+        endWhenSent(connection);
         break;
     case Reply::Flood:
     {
         std::string packet = echoReply(request);
-        flood(connection,
-              (static_cast<unsigned char>(packet[0]) << 8) | static_cast<unsigned char>(packet[1]));
+        connection.flooding = true;
+        connection.floodId =
+            (static_cast<unsigned char>(packet[0]) << 8) | static_cast<unsigned char>(packet[1]);
+        flush(connection);
         break;
     }
     }
 }
 
-void GamePeer::flood(Connection& connection, int replyId)
+void GamePeer::refillFlood(Connection& connection)
 {
     // A client that never gives up would take the flood for ever: past a few times its
     // queue bound the peer stops, and the test fails on the missing end instead of the
     // machine running out of memory.
     const uint64_t limit = 4 * WireSettings::kMaxQueuedReceiveBytes;
-    uint64_t written = 0;
-    for (uint32_t count = 0; written < limit; ++count)
+    while (connection.waiting() < kFloodChunkBytes && connection.floodWritten < limit)
     {
-        std::string reply = replyFrame(floodPacket(replyId, count), m_packing);
-        if (!writeAll(connection.fd, reply))
-        {
-            return;
-        }
-        written += reply.size();
+        const std::string reply =
+            replyFrame(floodPacket(connection.floodId, connection.floodCount++), m_packing);
+        connection.outbox += reply;
+        connection.floodWritten += reply.size();
+    }
+    if (connection.floodWritten >= limit)
+    {
+        connection.flooding = false;
     }
 }
 
@@ -432,27 +482,84 @@ void GamePeer::onSecondHalf(int fd, short what, void* self)
     std::lock_guard<std::mutex> lock(connection->peer->m_mutex);
     if (connection->open)
     {
-        connection->peer->writeAll(connection->fd, connection->secondHalf);
+        connection->peer->queue(*connection, connection->secondHalf);
     }
 }
 
-bool GamePeer::writeAll(int fd, const std::string& bytes)
+void GamePeer::queue(Connection& connection, const std::string& bytes)
 {
-    size_t done = 0;
-    while (done < bytes.size())
+    if (!connection.open || bytes.empty())
     {
-        ssize_t written = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR)
+        return;
+    }
+    connection.outbox += bytes;
+    flush(connection);
+    if (connection.waiting() > m_maximumQueuedBytes)
+    {
+        // a client that does not read what it asked for
+        end(connection);
+    }
+}
+
+void GamePeer::flush(Connection& connection)
+{
+    while (connection.open)
+    {
+        if (connection.waiting() == 0 && connection.flooding)
         {
-            continue;
+            refillFlood(connection);
+        }
+        if (connection.waiting() == 0)
+        {
+            connection.outbox.clear();
+            connection.outboxStart = 0;
+            event_del_noblock(connection.writeEvent);
+            if (connection.endWhenSent)
+            {
+                end(connection);
+            }
+            return;
+        }
+        const ssize_t written =
+            send(connection.fd, connection.outbox.data() + connection.outboxStart,
+                 connection.waiting(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        {
+            event_add(connection.writeEvent, nullptr);
+            return;
         }
         if (written <= 0)
         {
-            return false;
+            end(connection);
+            return;
         }
-        done += static_cast<size_t>(written);
+        connection.outboxStart += static_cast<size_t>(written);
+        if (connection.outboxStart > connection.outbox.size() / 2)
+        {
+            connection.outbox.erase(0, connection.outboxStart);
+            connection.outboxStart = 0;
+        }
     }
-    return true;
+}
+
+void GamePeer::endWhenSent(Connection& connection)
+{
+    if (connection.open)
+    {
+        connection.endWhenSent = true;
+        flush(connection);
+    }
+}
+
+void GamePeer::end(Connection& connection)
+{
+    // From any thread: the peer's loop reads the end and closes the socket there, the one
+    // thread that frees the connection's events.
+    connection.flooding = false;
+    connection.outbox.clear();
+    connection.outboxStart = 0;
+    event_del_noblock(connection.writeEvent);
+    shutdown(connection.fd, SHUT_RDWR);
 }
 
 void GamePeer::closeConnection(Connection& connection)
@@ -462,12 +569,21 @@ void GamePeer::closeConnection(Connection& connection)
         return;
     }
     connection.open = false;
-    if (connection.readEvent)
+    for (struct event** e : {&connection.readEvent, &connection.writeEvent})
     {
-        event_free(connection.readEvent);
-        connection.readEvent = nullptr;
+        if (*e)
+        {
+            event_free(*e);
+            *e = nullptr;
+        }
     }
     close(connection.fd);
+    // what it recorded stays; what it was working on goes
+    std::string().swap(connection.pending);
+    std::string().swap(connection.outbox);
+    std::string().swap(connection.secondHalf);
+    connection.outboxStart = 0;
+    connection.flooding = false;
 }
 
 std::string GamePeer::frame(const std::string& body)

@@ -1,6 +1,9 @@
 #ifndef LOOPBACK_GAMEPEER_H
 #define LOOPBACK_GAMEPEER_H
 
+#include "loopback/RecentRequests.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,7 +23,9 @@ namespace loopback {
 // and answers each with a framed reply, or misbehaves in one of the ways the client must
 // survive. It encodes with its own copy of the wire rules, from the shared wire settings.
 // The network tests run it on an ephemeral port; the sample services answer the sample's
-// packets through it.
+// packets through it. What a client can make it hold is bounded per connection (the bytes it
+// keeps, the replies waiting to be taken), and it never waits for a client: its sockets do not
+// block, so one client that never reads stalls nobody else.
 class GamePeer
 {
 public:
@@ -51,6 +56,14 @@ public:
     void stop();
     int port() const { return m_port; }
 
+    // The bounds of one connection: the bytes it keeps of what the client sent (the raw
+    // bytes and the proxy text, the first ones of each) and the bytes of replies that may
+    // wait for a client that does not read.
+    static constexpr size_t kDefaultMaximumKeptBytes = 1u << 20;
+    static constexpr size_t kDefaultMaximumQueuedBytes = 16u << 20;
+    void setMaximumKeptBytes(size_t bytes);
+    void setMaximumQueuedBytes(size_t bytes);
+
     void setReply(Reply reply);
     void setPacking(Packing packing);
     void setBuilder(Builder builder);
@@ -65,7 +78,9 @@ public:
 
     int connectionCount();
     int openConnectionCount();
+    // The request packets of every connection, the most recent ones (see RecentRequests).
     std::vector<std::string> requests();
+    // What one connection sent (counted from 0), the first bytes up to the kept bound.
     std::string rawReceived(int connection);
     std::string proxyReceived(int connection);
 
@@ -87,12 +102,18 @@ private:
     static void onAccept(evconnlistener* listener, int fd, struct sockaddr* address, int length,
                          void* self);
     static void onReadable(int fd, short what, void* self);
+    static void onWritable(int fd, short what, void* self);
     static void onSecondHalf(int fd, short what, void* self);
     void onData(Connection& connection, const char* data, size_t length);
     void answer(Connection& connection, const std::string& request);
-    // False once the connection no longer takes bytes.
-    bool writeAll(int fd, const std::string& bytes);
-    void flood(Connection& connection, int replyId);
+    // The bytes go out as the client takes them, never blocking the peer's loop; a client that
+    // lets more than the queue bound wait loses its connection.
+    void queue(Connection& connection, const std::string& bytes);
+    void flush(Connection& connection);
+    void refillFlood(Connection& connection);
+    void endWhenSent(Connection& connection);
+    void end(Connection& connection);
+    // On the peer's loop only.
     void closeConnection(Connection& connection);
 
     event_base* m_base = nullptr;
@@ -110,7 +131,9 @@ private:
     int m_manyFrameCount = 3000;
     std::string m_greeting;
     std::vector<std::unique_ptr<Connection>> m_connections;
-    std::vector<std::string> m_requests;
+    RecentRequests<std::string> m_requests;
+    size_t m_maximumKeptBytes = kDefaultMaximumKeptBytes;
+    size_t m_maximumQueuedBytes = kDefaultMaximumQueuedBytes;
 };
 
 // Builds a packet field by field, as the server lays it out.

@@ -1,5 +1,7 @@
 #include "loopback/HTTPServer.h"
 
+#include "loopback/HTTPConnectionGuard.h"
+
 #include <event2/buffer.h>
 #include <event2/event.h>
 #include <event2/http.h>
@@ -153,6 +155,9 @@ bool HTTPServer::start(int port)
                                            EVHTTP_REQ_PUT | EVHTTP_REQ_DELETE);
     evhttp_set_gencb(m_http, &HTTPServer::onRequest, this);
     evhttp_set_max_body_size(m_http, static_cast<ev_ssize_t>(m_maximumBodyBytes));
+    evhttp_set_max_headers_size(m_http, static_cast<ev_ssize_t>(m_maximumHeaderBytes));
+    m_guard.reset(new HTTPConnectionGuard(m_base, {m_requestSeconds, m_maximumConnections}));
+    evhttp_set_bevcb(m_http, &HTTPConnectionGuard::newConnection, m_guard.get());
     // the rest of a refused body is read and dropped, so the client hears the 413 instead of
     // a connection closed under its feet
     evhttp_set_flags(m_http, EVHTTP_SERVER_LINGERING_CLOSE);
@@ -191,6 +196,7 @@ void HTTPServer::stop()
         evhttp_free(m_http);
         m_http = nullptr;
     }
+    m_guard.reset();
     if (m_base)
     {
         event_base_free(m_base);
@@ -256,6 +262,7 @@ void HTTPServer::onRequest(evhttp_request* request, void* context)
 
 void HTTPServer::handle(evhttp_request* request)
 {
+    m_guard->requestArrived(request);
     RecordedRequest recorded;
     recorded.method = methodName(evhttp_request_get_command(request));
     const evhttp_uri* uri = evhttp_request_get_evhttp_uri(request);

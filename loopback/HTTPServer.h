@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,11 +20,17 @@ struct evhttp_request;
 
 namespace loopback {
 
+class HTTPConnectionGuard;
+
 // An HTTP server on 127.0.0.1 only, on libevent's evhttp, running its own event loop on its
 // own thread. Each path answers as scripted; unscripted paths answer 404. The account and
 // update services answer through it, in the tests (on an ephemeral port) and in the sample
-// services (on the ports the sample package names). A request body larger than the bound is
-// refused with 413 before it reaches a route, and only the most recent requests are kept.
+// services (on the ports the sample package names). What a peer can make it hold is bounded:
+// a request's headers and its body (past them it is refused, a body with 413, before it
+// reaches a route), the time a request may take to arrive whole (counted from the
+// connection's opening or its last reply; past it the connection is closed), the connections
+// kept at once (one more closes the one that has waited longest for a request), and the
+// requests remembered (only the most recent).
 class HTTPServer
 {
 public:
@@ -62,12 +69,20 @@ public:
     using Observer = std::function<void(const RecordedRequest& request, int status)>;
 
     static constexpr std::size_t kDefaultMaximumBodyBytes = 1u << 20;
+    static constexpr std::size_t kDefaultMaximumHeaderBytes = 64u << 10;
+    static constexpr double kDefaultRequestSeconds = 10;
+    static constexpr std::size_t kDefaultMaximumConnections = 64;
 
     HTTPServer();
     ~HTTPServer();
 
-    // The largest request body taken; set it before start().
+    // The bounds; set them before start(). The largest request body taken, the largest
+    // headers (the request line among them), the real seconds a request may take to arrive
+    // whole, the connections kept at once.
     void setMaximumBodyBytes(std::size_t bytes) { m_maximumBodyBytes = bytes; }
+    void setMaximumHeaderBytes(std::size_t bytes) { m_maximumHeaderBytes = bytes; }
+    void setRequestSeconds(double seconds) { m_requestSeconds = seconds; }
+    void setMaximumConnections(std::size_t count) { m_maximumConnections = count; }
 
     // Binds 127.0.0.1 at the port (0: any free one) and starts the loop; false when that
     // fails (the port is taken, say).
@@ -94,6 +109,7 @@ private:
 
     event_base* m_base = nullptr;
     evhttp* m_http = nullptr;
+    std::unique_ptr<HTTPConnectionGuard> m_guard;
     event* m_stopEvent = nullptr;
     std::thread m_thread;
     int m_port = 0;
@@ -104,6 +120,9 @@ private:
     std::map<std::string, int> m_hits;
     RecentRequests<RecordedRequest> m_requests;
     std::size_t m_maximumBodyBytes = kDefaultMaximumBodyBytes;
+    std::size_t m_maximumHeaderBytes = kDefaultMaximumHeaderBytes;
+    double m_requestSeconds = kDefaultRequestSeconds;
+    std::size_t m_maximumConnections = kDefaultMaximumConnections;
     std::vector<evhttp_request*> m_hanging;
 };
 

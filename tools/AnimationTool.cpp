@@ -2,6 +2,7 @@
 
 #include "engine_changes/resource/ResourceFile.h"
 #include "engine_changes/resource/ResourceScramble.h"
+#include "tools/CommandLine.h"
 #include "tools/SampleAnimations.h"
 
 #include <ostream>
@@ -57,6 +58,11 @@ const char* AnimationTool::usage()
 
 int AnimationTool::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    if (asksForHelp(args))
+    {
+        out << usage();
+        return kOk;
+    }
     bool plain = false;
     std::vector<std::string> operands;
     for (size_t i = 1; i < args.size(); ++i)

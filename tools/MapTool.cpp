@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine_changes/resource/ResourceFile.h"
+#include "tools/CommandLine.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleMap.h"
 
@@ -121,7 +122,8 @@ const char* MapTool::usage()
            "  --tile WxH       tile size in pixels (default 256x256)\n"
            "  --cell WxH       cell size in pixels, 1 to 255 (default 16x16)\n"
            "  --grid FILE      the cells as text: one line a row, the top row first, '#' blocked, "
-           "'.' open\n"
+           "'.' open;\n"
+           "                   the cells cover SCENERY within one cell on each side\n"
            "  --cells FILE     the cells from a picture laid over the grid: dark opaque pixels "
            "block\n"
            "                   (without --grid or --cells every cell is open and the grid covers "
@@ -131,6 +133,7 @@ const char* MapTool::usage()
            "                   that draws the scenery over what walks behind it\n"
            "  --png            PNG tiles instead of JPEG; --quality N: JPEG quality (default 90)\n"
            "  --plain          tiles stored plain instead of scrambled\n"
+           "  --help           this text\n"
            "       gcmap sample FOLDER\n"
            "Writes the sample package's map (map/meadow.map and its tiles), the hero its player "
            "shows\n"
@@ -138,140 +141,176 @@ const char* MapTool::usage()
            "them.\n";
 }
 
-int MapTool::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+namespace {
+
+// What the command line asks gcmap to write.
+struct MapRequest
 {
-    if (args.size() == 2 && args[0] == "sample")
-    {
-        return writeSample(args[1], out, err);
-    }
     std::string mapPath, picturePath, gridPath, cellsPath, masksPath;
     unsigned cellWidth = 16, cellHeight = 16;
     MapWriter::Options options;
+};
+
+// 0 when the arguments make a request, else 2 with the reason and the usage on err.
+int parseRequest(const std::vector<std::string>& args, MapRequest& request, std::ostream& err)
+{
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--picture" && hasValue)
+        std::string* path = arg == "--picture" ? &request.picturePath
+                            : arg == "--grid"  ? &request.gridPath
+                            : arg == "--cells" ? &request.cellsPath
+                            : arg == "--masks" ? &request.masksPath
+                                               : nullptr;
+        if (path && hasValue)
         {
-            picturePath = args[++i];
-        }
-        else if (arg == "--grid" && hasValue)
-        {
-            gridPath = args[++i];
-        }
-        else if (arg == "--cells" && hasValue)
-        {
-            cellsPath = args[++i];
-        }
-        else if (arg == "--masks" && hasValue)
-        {
-            masksPath = args[++i];
+            *path = args[++i];
         }
         else if (arg == "--tile" && hasValue)
         {
-            if (!parseSize(args[++i], options.tileWidth, options.tileHeight))
+            if (!parseSize(args[++i], request.options.tileWidth, request.options.tileHeight))
             {
-                err << "gcmap: --tile takes WxH\n" << usage();
+                err << "gcmap: --tile takes WxH\n" << MapTool::usage();
                 return 2;
             }
         }
         else if (arg == "--cell" && hasValue)
         {
-            if (!parseSize(args[++i], cellWidth, cellHeight) || cellWidth > 255 || cellHeight > 255)
+            if (!parseSize(args[++i], request.cellWidth, request.cellHeight) ||
+                request.cellWidth > 255 || request.cellHeight > 255)
             {
-                err << "gcmap: --cell takes WxH, each 1 to 255\n" << usage();
+                err << "gcmap: --cell takes WxH, each 1 to 255\n" << MapTool::usage();
                 return 2;
             }
         }
         else if (arg == "--quality" && hasValue)
         {
-            options.jpegQuality = std::atoi(args[++i].c_str());
+            request.options.jpegQuality = std::atoi(args[++i].c_str());
         }
         else if (arg == "--png")
         {
-            options.jpegTiles = false;
+            request.options.jpegTiles = false;
         }
         else if (arg == "--plain")
         {
-            options.scrambled = false;
+            request.options.scrambled = false;
         }
-        else if (!arg.empty() && arg[0] != '-' && mapPath.empty())
+        else if (!arg.empty() && arg[0] != '-' && request.mapPath.empty())
         {
-            mapPath = arg;
+            request.mapPath = arg;
         }
         else
         {
-            err << "gcmap: unexpected argument " << arg << "\n" << usage();
+            err << "gcmap: unexpected argument " << arg << "\n" << MapTool::usage();
             return 2;
         }
     }
-    if (mapPath.empty() || picturePath.empty() || (!gridPath.empty() && !cellsPath.empty()))
+    if (request.mapPath.empty() || request.picturePath.empty() ||
+        (!request.gridPath.empty() && !request.cellsPath.empty()))
     {
-        err << usage();
+        err << MapTool::usage();
         return 2;
     }
-    std::string error;
-    MapWriter::Picture scenery;
-    if (!readPicture(picturePath, scenery, error))
-    {
-        err << "gcmap: " << error << "\n";
-        return 1;
-    }
-    QZRM::MapFile map;
-    map.cellWidth = static_cast<uint8_t>(cellWidth);
-    map.cellHeight = static_cast<uint8_t>(cellHeight);
-    const unsigned rows = covering(static_cast<unsigned>(scenery.height), cellHeight);
-    const unsigned columns = covering(static_cast<unsigned>(scenery.width), cellWidth);
-    if (!gridPath.empty())
+    return 0;
+}
+
+// The cells of the map: from the text grid, from the cells picture laid over the scenery's
+// grid, or all open over the scenery.
+bool readCells(const MapRequest& request, const MapWriter::Picture& scenery, QZRM::MapFile& map,
+               std::string& error)
+{
+    map.cellWidth = static_cast<uint8_t>(request.cellWidth);
+    map.cellHeight = static_cast<uint8_t>(request.cellHeight);
+    const unsigned rows = covering(static_cast<unsigned>(scenery.height), request.cellHeight);
+    const unsigned columns = covering(static_cast<unsigned>(scenery.width), request.cellWidth);
+    if (!request.gridPath.empty())
     {
         std::string text;
-        if (!readFile(gridPath, text) || !MapWriter::cellsFromText(text, map, error))
+        if (!readFile(request.gridPath, text))
         {
-            err << "gcmap: "
-                << (error.empty() ? "cannot read " + gridPath : gridPath + ": " + error) << "\n";
-            return 1;
+            error = "cannot read " + request.gridPath;
+            return false;
         }
+        if (!MapWriter::cellsFromText(text, map, error))
+        {
+            error = request.gridPath + ": " + error;
+            return false;
+        }
+        return true;
     }
-    else if (!cellsPath.empty())
+    if (!request.cellsPath.empty())
     {
         MapWriter::Picture cells;
-        if (!readPicture(cellsPath, cells, error))
+        if (!readPicture(request.cellsPath, cells, error))
         {
-            err << "gcmap: " << error << "\n";
-            return 1;
+            return false;
         }
         MapWriter::cellsFromPicture(cells, rows, columns, map);
+        return true;
     }
-    else
+    map.rows = static_cast<uint16_t>(rows);
+    map.columns = static_cast<uint16_t>(columns);
+    map.cells.assign(static_cast<size_t>(rows) * columns, 0);
+    return true;
+}
+
+// The masks of the map, from a picture of the scenery's size; none without one.
+bool readMasks(const MapRequest& request, const MapWriter::Picture& scenery, QZRM::MapFile& map,
+               std::string& error)
+{
+    if (request.masksPath.empty())
     {
-        map.rows = static_cast<uint16_t>(rows);
-        map.columns = static_cast<uint16_t>(columns);
-        map.cells.assign(static_cast<size_t>(rows) * columns, 0);
+        return true;
     }
-    if (!masksPath.empty())
+    MapWriter::Picture masks;
+    if (!readPicture(request.masksPath, masks, error))
     {
-        MapWriter::Picture masks;
-        if (!readPicture(masksPath, masks, error))
-        {
-            err << "gcmap: " << error << "\n";
-            return 1;
-        }
-        if (masks.width != scenery.width || masks.height != scenery.height)
-        {
-            err << "gcmap: " << masksPath << " is not as large as " << picturePath << "\n";
-            return 1;
-        }
-        map.masks = MapWriter::masksFromPicture(masks);
+        return false;
     }
+    if (masks.width != scenery.width || masks.height != scenery.height)
+    {
+        error = request.masksPath + " is not as large as " + request.picturePath;
+        return false;
+    }
+    map.masks = MapWriter::masksFromPicture(masks);
+    return true;
+}
+
+int writeMap(const MapRequest& request, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    MapWriter::Picture scenery;
+    QZRM::MapFile map;
     std::vector<std::string> written;
-    if (!MapWriter::write(mapPath, scenery, map, options, written, error))
+    if (!readPicture(request.picturePath, scenery, error) ||
+        !readCells(request, scenery, map, error) || !readMasks(request, scenery, map, error) ||
+        !MapWriter::write(request.mapPath, scenery, map, request.options, written, error))
     {
         err << "gcmap: " << error << "\n";
         return 1;
     }
-    out << mapPath << ": " << map.columns << " x " << map.rows << " cells, " << map.masks.size()
-        << " masks, " << written.size() - 1 << " tiles\n";
+    out << request.mapPath << ": " << map.columns << " x " << map.rows << " cells, "
+        << map.masks.size() << " masks, " << written.size() - 1 << " tiles\n";
     return 0;
+}
+
+} // namespace
+
+int MapTool::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (asksForHelp(args))
+    {
+        out << usage();
+        return 0;
+    }
+    if (args.size() == 2 && args[0] == "sample")
+    {
+        return writeSample(args[1], out, err);
+    }
+    MapRequest request;
+    const int parsed = parseRequest(args, request, err);
+    return parsed != 0 ? parsed : writeMap(request, out, err);
 }
 
 } // namespace tools

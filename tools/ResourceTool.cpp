@@ -5,6 +5,7 @@
 #include "engine_changes/resource/ResourceFormat.h"
 #include "engine_changes/resource/ResourceScramble.h"
 #include "engine_changes/resource/ScriptContainer.h"
+#include "tools/CommandLine.h"
 #include "tools/LzmaAloneWriter.h"
 #include "tools/TextureWriter.h"
 #include "tools/ZipWriter.h"
@@ -372,7 +373,7 @@ int ResourceTool::run(const std::vector<std::string>& args, std::ostream& out, s
         return badArguments("no command", err);
     }
     const std::string& command = args[0];
-    if (command == "help" || command == "--help" || command == "-h")
+    if (command == "help" || asksForHelp(args))
     {
         out << usage();
         return kOk;

@@ -1,5 +1,6 @@
 #include "tools/ServicesTool.h"
 
+#include "tools/CommandLine.h"
 #include "tools/SampleServices.h"
 
 #include "host/foundation/NSPropertyListSerialization.h"
@@ -34,7 +35,6 @@ struct Options
     std::string clientConfig;
     std::string clientPackage;
     bool stopWithParent = false;
-    bool help = false;
 };
 
 bool parse(const std::vector<std::string>& args, Options& options, std::string& error)
@@ -42,11 +42,6 @@ bool parse(const std::vector<std::string>& args, Options& options, std::string& 
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h")
-        {
-            options.help = true;
-            continue;
-        }
         if (arg == "--stop-with-parent")
         {
             options.stopWithParent = true;
@@ -231,17 +226,17 @@ const char* ServicesTool::usage()
 
 int ServicesTool::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    if (asksForHelp(args))
+    {
+        out << usage();
+        return kStopped;
+    }
     Options options;
     std::string error;
     if (!parse(args, options, error))
     {
         err << "gcservices: " << error << "\n" << usage();
         return kBadArguments;
-    }
-    if (options.help)
-    {
-        out << usage();
-        return kStopped;
     }
 
     const pid_t parent = getppid();

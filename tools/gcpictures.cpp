@@ -6,6 +6,7 @@
 // panel pictures instead, as the package ships them (sample/make-splash).
 //   gcpictures [--splash] OUTPUT_FOLDER
 #include "engine_changes/resource/ResourceFile.h"
+#include "tools/CommandLine.h"
 #include "tools/Picture.h"
 #include "tools/Shading.h"
 #include "tools/SplashPictures.h"
@@ -413,14 +414,28 @@ bool writeSplashPictures(const std::string& folder)
     return true;
 }
 
+const char* const kUsage =
+    "usage: gcpictures [--splash] OUTPUT_FOLDER\n"
+    "Draws the sample package's source pictures (PNG, straight alpha) into OUTPUT_FOLDER: the\n"
+    "tour's textures, the skins of the sample's windows (ui- names) and the UI toolkit's scroll\n"
+    "bar and cursor (system- names); sample/make-textures turns them into the textures the\n"
+    "client reads.\n"
+    "  --splash   the updater's splash screen and notice panel pictures instead, as the package\n"
+    "             ships them (sample/make-splash)\n";
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (tools::asksForHelp(std::vector<std::string>(argv + 1, argv + argc)))
+    {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     const bool splash = argc == 3 && std::string(argv[1]) == "--splash";
     if (argc != 2 && !splash)
     {
-        std::fprintf(stderr, "usage: gcpictures [--splash] OUTPUT_FOLDER\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const std::string folder = argv[argc - 1];

@@ -4,8 +4,13 @@
 
 #include "host/net/CurlLibrary.h"
 
+#include "base/Log.h"
+
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <mutex>
 #include <strings.h>
 #include <unistd.h>
@@ -194,6 +199,30 @@ NSErrorPtr errorOf(CURLcode code, const Transfer& transfer, const HTTPTransport:
     return urlError(NSError::kURLErrorUnknown, CurlLibrary::shared()->easy_strerror(code));
 }
 
+// The file a download is written to until it is complete. Whatever sits at its name is
+// unlinked first (a stale file of an earlier run, or a link someone planted: unlink removes
+// the link, never what it points to), and the file is then made afresh, exclusively and
+// without following a link, so the bytes land only in a new file of the client's own.
+std::FILE* createTemporary(const std::string& path)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+    {
+        return nullptr;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+    {
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file)
+    {
+        ::close(fd);
+        ::unlink(path.c_str());
+    }
+    return file;
+}
+
 void applyMethod(CURL* curl, const NSURLRequest& request, const std::string& method)
 {
     const CurlLibrary* libcurl = CurlLibrary::shared();
@@ -237,7 +266,7 @@ HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& u
     if (!options.downloadPath.empty())
     {
         temporary = options.downloadPath + ".download";
-        transfer.file = std::fopen(temporary.c_str(), "wb");
+        transfer.file = createTemporary(temporary);
         if (!transfer.file)
         {
             libcurl->easy_cleanup(curl);
@@ -313,9 +342,25 @@ HTTPTransport::Result exchange(const NSURLRequest& request, const std::string& u
     return result;
 }
 
-// An http or https URL with a host, read by curl's own parser, so what is checked is what curl
-// would contact.
-bool isWebAddress(const std::string& url)
+// Where a web address leads: its scheme, host and port.
+struct Origin
+{
+    std::string scheme;
+    std::string host;
+    std::string port;
+
+    bool sameAs(const Origin& other) const
+    {
+        return scheme == other.scheme && strcasecmp(host.c_str(), other.host.c_str()) == 0 &&
+               port == other.port;
+    }
+    std::string text() const { return scheme + "://" + host + ":" + port; }
+};
+
+// The origin of an http or https URL with a host (the port the scheme implies when none is
+// given), read by curl's own parser, so what is checked is what curl would contact; false for
+// any other address.
+bool originOf(const std::string& url, Origin& origin)
 {
     const CurlLibrary* libcurl = CurlLibrary::shared();
     CURLU* handle = libcurl ? libcurl->url() : nullptr;
@@ -328,19 +373,62 @@ bool isWebAddress(const std::string& url)
     {
         char* scheme = nullptr;
         char* host = nullptr;
+        char* port = nullptr;
         if (libcurl->url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-            libcurl->url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK && host[0])
+            libcurl->url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK && host[0] &&
+            libcurl->url_get(handle, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
         {
-            web = strcasecmp(scheme, "http") == 0 || strcasecmp(scheme, "https") == 0;
+            origin.scheme = scheme;
+            for (char& c : origin.scheme)
+            {
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+            origin.host = host;
+            origin.port = port;
+            web = origin.scheme == "http" || origin.scheme == "https";
         }
         libcurl->free(scheme);
         libcurl->free(host);
+        libcurl->free(port);
     }
     libcurl->url_cleanup(handle);
     return web;
 }
 
+bool isWebAddress(const std::string& url)
+{
+    Origin ignored;
+    return originOf(url, ignored);
+}
+
+// Whether the method sends the request's body (as applyMethod has it).
+bool sendsBody(const std::string& method)
+{
+    return method != "GET" && method != "HEAD";
+}
+
 } // namespace
+
+std::string HTTPTransport::redirectRefusal(const std::string& from, const std::string& to,
+                                           const std::string& method)
+{
+    Origin source, target;
+    if (!originOf(from, source) || !originOf(to, target))
+    {
+        return "The URL is not an http or https address: " + to;
+    }
+    if (source.scheme == "https" && target.scheme == "http")
+    {
+        return "A redirect from " + source.text() + " to " + target.text() +
+               " would leave https for plain http.";
+    }
+    if (sendsBody(method) && !source.sameAs(target))
+    {
+        return "A redirect of a " + method + " from " + source.text() + " to " + target.text() +
+               " would take its body to another origin.";
+    }
+    return "";
+}
 
 long long HTTPTransport::maximumReplyBytes()
 {
@@ -377,6 +465,15 @@ HTTPTransport::Result HTTPTransport::perform(const NSURLRequest& request, const 
         if (redirectTo.empty() || hop >= kMaximumRedirects)
         {
             return result;
+        }
+        const std::string refusal = redirectRefusal(url, redirectTo, method);
+        if (!refusal.empty())
+        {
+            base::Log::write("HTTP: the redirect is not followed: " + refusal);
+            Result refused;
+            refused.response = std::move(result.response);
+            refused.error = urlError(NSError::kURLErrorUnsupportedURL, refusal);
+            return refused;
         }
         if (result.response.statusCode == 303 ||
             ((result.response.statusCode == 301 || result.response.statusCode == 302) &&

@@ -16,6 +16,11 @@ namespace host {
 // failures, time-outs, refusals and cancellation. Any host may be contacted: every address
 // comes from a configuration, and whoever serves the configuration chooses them anyway.
 //
+// A redirect is not followed, and the request fails with a log line, when it would leave
+// https for plain http, or take a request that sends a body (the SDK's signed forms carry
+// passwords) to another origin (scheme, host or port). A GET or HEAD may follow to another
+// origin over https, or over http when it came over http.
+//
 // A reply kept in memory is bounded by the host setting "http.maxReplyBytes" (after any
 // content decoding), so a peer cannot run the client out of memory; past it the request fails
 // with kURLErrorDataLengthExceedsMaximum. A reply written to a file is not held in memory and
@@ -49,6 +54,10 @@ public:
     static long long maximumReplyBytes();
 
     static Result perform(const NSURLRequest& request, const Options& options);
+    // Why a request of this method at the address from must not follow a redirect to the
+    // address to; empty when it may.
+    static std::string redirectRefusal(const std::string& from, const std::string& to,
+                                       const std::string& method);
     static Result perform(const NSURLRequest& request);
 };
 

@@ -11,12 +11,15 @@
 #include "base/FrameLoop.h"
 #include "common/ScratchFolder.h"
 #include "common/Files.h"
+#include "common/LogCapture.h"
 #include "common/RefusingPort.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using host::MainQueue;
 using host::NSError;
@@ -185,6 +188,107 @@ TEST_F(HTTPTest, RedirectsAreFollowedOnlyToHTTPAddresses)
     EXPECT_EQ(1, m_server.hitCount("/final"));
 }
 
+// A request that sends a body follows no redirect to another origin: the form the SDK signs,
+// password and all, reaches only the origin it was addressed to. The same redirects of a GET
+// are followed, and so is a body's redirect within its origin.
+TEST_F(HTTPTest, ABodyIsNeverRedirectedToAnotherOrigin)
+{
+    HTTPServer elsewhere;
+    ASSERT_TRUE(elsewhere.start());
+    elsewhere.route("/elsewhere", 200, "took it");
+    m_server.route("/here", 200, "kept it");
+    const struct
+    {
+        int status;
+        const char* method;
+        bool crossOrigin;
+        bool followed;
+    } cases[] = {
+        {307, "POST", true, false}, {308, "POST", true, false}, {302, "POST", true, false},
+        {303, "POST", true, false}, {307, "PUT", true, false},  {307, "POST", false, true},
+        {308, "PUT", false, true},  {307, "GET", true, true},   {302, "GET", true, true},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string target =
+            c.crossOrigin ? elsewhere.url("/elsewhere") : m_server.url("/here");
+        SCOPED_TRACE(std::to_string(c.status) + " " + c.method + " to " + target);
+        HTTPServer::Route moved;
+        moved.status = c.status;
+        moved.headers = {{"Location", target}};
+        m_server.route("/form", moved);
+        const int elsewhereBefore = elsewhere.hitCount("/elsewhere");
+        const int hereBefore = m_server.hitCount("/here");
+        gctest::LogCapture log;
+        host::NSURLRequest request(m_server.url("/form"), 5);
+        request.httpMethod = c.method;
+        request.httpBody = "{\"account\":\"sample01\",\"password\":\"sample01pw\"}";
+        host::NSHTTPURLResponse response;
+        host::NSErrorPtr error;
+        host::NSURLConnection::sendSynchronousRequest(request, &response, &error);
+        const int arrived = elsewhere.hitCount("/elsewhere") - elsewhereBefore +
+                            m_server.hitCount("/here") - hereBefore;
+        if (c.followed)
+        {
+            EXPECT_FALSE(error);
+            EXPECT_EQ(1, arrived);
+            EXPECT_EQ(200, response.statusCode);
+        }
+        else
+        {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(NSError::kURLErrorUnsupportedURL, error->code());
+            EXPECT_EQ(0, arrived);
+            EXPECT_TRUE(log.contains("HTTP: the redirect is not followed: A redirect of a " +
+                                     std::string(c.method)))
+                << log.text();
+        }
+    }
+    elsewhere.stop();
+}
+
+// The rule itself, beside https addresses, which no loopback server here answers: nothing
+// leaves https for plain http, and a body stays with its origin, the port the scheme implies
+// included.
+TEST(HTTPRedirectRule, HTTPSIsNeverLeftAndABodyStaysWithItsOrigin)
+{
+    const struct
+    {
+        const char* from;
+        const char* to;
+        const char* method;
+        const char* refusal; // a part of the reason, or null: followed
+    } cases[] = {
+        {"https://a.example/x", "http://a.example/x", "GET", "would leave https"},
+        {"https://a.example/x", "http://a.example:443/x", "HEAD", "would leave https"},
+        {"HTTPS://a.example/x", "http://b.example/y", "POST", "would leave https"},
+        {"https://a.example/x", "https://b.example/y", "GET", nullptr},
+        {"http://a.example/x", "http://b.example:81/y", "GET", nullptr},
+        {"http://a.example/x", "https://a.example/y", "GET", nullptr},
+        {"https://a.example/x", "https://a.example:443/y", "POST", nullptr},
+        {"https://a.example/x", "https://A.EXAMPLE/y?z", "PUT", nullptr},
+        {"http://a.example/x", "http://a.example:80/y", "POST", nullptr},
+        {"https://a.example/x", "https://a.example:8443/y", "POST", "would take its body"},
+        {"https://a.example/x", "https://b.example/x", "POST", "would take its body"},
+        {"http://a.example/x", "https://a.example/x", "POST", "would take its body"},
+        {"http://a.example:8003/x", "http://a.example:8004/x", "DELETE", "would take its body"},
+        {"http://a.example/x", "file:///etc/passwd", "GET", "not an http or https address"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.method) + " " + c.from + " -> " + c.to);
+        const std::string refusal = host::HTTPTransport::redirectRefusal(c.from, c.to, c.method);
+        if (c.refusal)
+        {
+            EXPECT_NE(std::string::npos, refusal.find(c.refusal)) << refusal;
+        }
+        else
+        {
+            EXPECT_EQ("", refusal);
+        }
+    }
+}
+
 // A reply kept in memory stops at the host's bound; one written to a file does not.
 TEST_F(HTTPTest, RepliesInMemoryAreBoundedAndFailPastTheBound)
 {
@@ -259,6 +363,57 @@ TEST_F(HTTPTest, FailedDownloadLeavesNoFile)
     ASSERT_TRUE(request->error());
     EXPECT_FALSE(host::NSFileManager::defaultManager()->fileExistsAtPath(path));
     EXPECT_FALSE(host::NSFileManager::defaultManager()->fileExistsAtPath(path + ".download"));
+}
+
+// Whatever waits at the download's temporary name, a file left by an earlier run or a link
+// planted there, the bytes go to a new file of the client's own, and only there.
+TEST_F(HTTPTest, ADownloadWritesOnlyAFileOfItsOwn)
+{
+    const std::string archive = "the archive's bytes";
+    m_server.route("/a.zip", 200, archive);
+    const std::string victim = m_folder.file("victim.txt");
+    const std::string path = documents() + "/a.zip";
+    const std::string temporary = path + ".download";
+    const struct
+    {
+        const char* what;
+        bool link;
+        bool victimExists;
+    } cases[] = {
+        {"a stale file", false, true},
+        {"a link to a file", true, true},
+        {"a dangling link", true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ::unlink(path.c_str());
+        ::unlink(victim.c_str());
+        if (c.victimExists)
+        {
+            gctest::writeFile(victim, "precious");
+        }
+        if (c.link)
+        {
+            ASSERT_EQ(0, ::symlink(victim.c_str(), temporary.c_str()));
+        }
+        else
+        {
+            gctest::writeFile(temporary, "stale bytes");
+        }
+        auto request = host::HTTPRequest::requestWithURL(m_server.url("/a.zip"));
+        request->setDownloadDestinationPath(path);
+        request->startSynchronous();
+        EXPECT_FALSE(request->error());
+        EXPECT_EQ(archive, gctest::readFile(path));
+        struct stat written;
+        ASSERT_EQ(0, ::lstat(path.c_str(), &written));
+        EXPECT_TRUE(S_ISREG(written.st_mode));
+        EXPECT_EQ(0600u, written.st_mode & 0777u);
+        EXPECT_NE(0, ::lstat(temporary.c_str(), &written));
+        EXPECT_EQ(c.victimExists ? "precious" : "", gctest::readFile(victim));
+        EXPECT_EQ(c.victimExists, gctest::fileExists(victim));
+    }
 }
 
 TEST_F(HTTPTest, QueueReportsEachRequestAndTheEndOnTheMainQueue)

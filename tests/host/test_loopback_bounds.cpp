@@ -1,14 +1,18 @@
-// The loopback HTTP server's bounds: a request body past its bound is refused before any
-// route sees it, and the log of requests keeps only the most recent ones.
+// The loopback HTTP server's bounds: a request body or headers past their bound are refused
+// before any route sees them, a request that does not arrive whole in time closes its
+// connection, one connection too many closes the one waiting longest for a request, and the
+// log of requests keeps only the most recent ones.
 #include "host/net/NSURLConnection.h"
 #include "host/support/HostTestSupport.h"
 #include "loopback/HTTPServer.h"
 #include "loopback/RecentRequests.h"
 
+#include "common/LoopbackClient.h"
 #include "common/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,6 +104,94 @@ TEST_F(LoopbackBoundsTest, OnlyTheMostRecentRequestsAreKept)
     EXPECT_EQ(std::to_string(sent - 1), kept.back().body);
     // the counts of hits are not a log: every request counts
     EXPECT_EQ(sent, m_server.hitCount("/form"));
+}
+
+// Headers without end, in one line or in many, and a request line without end: the server
+// answers 400 and ends the connection once they pass the bound, and serves the next peer.
+TEST_F(LoopbackBoundsTest, HeadersPastTheBoundAreRefused)
+{
+    m_server.setMaximumHeaderBytes(1024);
+    ASSERT_TRUE(m_server.start());
+    m_server.route("/ok", 200, "taken");
+    std::string manyLines;
+    for (int i = 0; i < 4000; ++i)
+    {
+        manyLines += "X-Line-" + std::to_string(i) + ": a\r\n";
+    }
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"one endless header",
+         "GET /ok HTTP/1.1\r\nHost: a\r\nX-Long: " + std::string(1 << 20, 'a')},
+        {"endless header lines", "GET /ok HTTP/1.1\r\nHost: a\r\n" + manyLines},
+        {"an endless request line", "GET /" + std::string(1 << 20, 'a')},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        gctest::LoopbackClient client(m_server.port());
+        ASSERT_TRUE(client.connected());
+        client.send(c.bytes);
+        EXPECT_TRUE(client.endedWithin());
+        EXPECT_EQ(client.received().rfind("HTTP/1.1 400", 0), 0u) << client.received();
+    }
+    host::NSURLRequest request(m_server.url("/ok"), 10);
+    host::NSHTTPURLResponse response;
+    host::NSErrorPtr error;
+    EXPECT_EQ("taken", host::NSURLConnection::sendSynchronousRequest(request, &response, &error));
+    EXPECT_EQ(1, m_server.hitCount("/ok"));
+}
+
+// A peer that sends its request a byte at a time, never idle for long, is dropped when the
+// request has not arrived whole in time.
+TEST_F(LoopbackBoundsTest, ARequestThatDoesNotArriveWholeInTimeEndsItsConnection)
+{
+    m_server.setRequestSeconds(0.3);
+    ASSERT_TRUE(m_server.start());
+    m_server.route("/ok", 200, "taken");
+    gctest::LoopbackClient trickling(m_server.port());
+    const std::string start = "GET /ok HTTP/1.1\r\nHost: a\r\nX-Slow: ";
+    ASSERT_EQ(trickling.send(start), start.size());
+    // a byte every 20 ms, far inside any idle time-out, for at most 10 s
+    bool ended = false;
+    for (int i = 0; i < 500 && !ended; ++i)
+    {
+        trickling.send("a", 1);
+        ended = trickling.endedWithin(0.02);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(trickling.received(), "");
+    EXPECT_EQ(0, m_server.hitCount("/ok"));
+}
+
+// Idle connections are kept up to the bound: one more closes the one that has waited longest
+// for a request, and those kept still answer.
+TEST_F(LoopbackBoundsTest, OneConnectionTooManyClosesTheOneWaitingLongest)
+{
+    m_server.setMaximumConnections(4);
+    m_server.setRequestSeconds(60);
+    ASSERT_TRUE(m_server.start());
+    m_server.route("/ok", 200, "taken");
+    std::vector<std::unique_ptr<gctest::LoopbackClient>> clients;
+    for (int i = 0; i < 6; ++i)
+    {
+        clients.emplace_back(new gctest::LoopbackClient(m_server.port()));
+        ASSERT_TRUE(clients.back()->connected());
+    }
+    EXPECT_TRUE(clients[0]->endedWithin());
+    EXPECT_TRUE(clients[1]->endedWithin());
+    const std::string request = "GET /ok HTTP/1.1\r\nHost: a\r\n\r\n";
+    for (int i = 2; i < 6; ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(clients[i]->send(request), request.size());
+        ASSERT_TRUE(clients[i]->receive(12));
+        EXPECT_EQ(clients[i]->received().rfind("HTTP/1.1 200", 0), 0u);
+        EXPECT_FALSE(clients[i]->ended());
+    }
+    EXPECT_EQ(4, m_server.hitCount("/ok"));
 }
 
 } // namespace

@@ -1,12 +1,11 @@
-#include "net/CByteArrayOutputStream.h"
 #include "net/EventThread.h"
-#include "net/GameWire.h"
 #include "net/NetRuntime.h"
 #include "net/RCSession.h"
 #include "net/SocketSession.h"
 #include "net/WireSettings.h"
 #include "loopback/GamePeer.h"
 #include "net/support/RecordingHandler.h"
+#include "net/support/RequestFrames.h"
 #include "common/RefusingPort.h"
 #include "common/Wait.h"
 
@@ -14,23 +13,11 @@
 
 using loopback::GamePeer;
 using nettest::RecordingHandler;
+using nettest::requestFrame;
 
 namespace {
 
 using Events = std::vector<std::string>;
-
-std::string requestFrame(int packetId, const std::string& fields = std::string())
-{
-    CByteArrayOutputStream frame;
-    frame.write(WireSettings::kFrameHead);
-    frame.writeInt(0);
-    frame.writeShort(packetId);
-    frame.writeBytes(reinterpret_cast<const unsigned char*>(fields.data()),
-                     static_cast<int>(fields.size()), 0, static_cast<int>(fields.size()));
-    GameWire::finishFrame(frame);
-    return std::string(reinterpret_cast<const char*>(frame.getBuffer()),
-                       static_cast<size_t>(frame.size()));
-}
 
 void send(const Session& session, const std::string& bytes)
 {

@@ -87,6 +87,9 @@ TEST(MapFile, HeightComesBeforeWidthAndSizesAreUnsigned)
 {
     MapFile map = smallMap();
     map.tileWidth = 0xFFF0;
+    map.rows = 4;
+    map.columns = 1;
+    map.cells = {0, 1, 0, 1};
     map.mapHeight = 40;
     map.mapWidth = 7;
     map.masks[0].x = 0xFFFFFFF0u;
@@ -187,12 +190,95 @@ TEST(MapFile, DamagedFilesAreRefused)
     EXPECT_EQ(MapFile::decode(nullptr, 100, read), Result::Truncated);
 }
 
+// The bytes of a map as a fuzzer wrote one: tiles of 65535, cells of one pixel, 4 rows of 8
+// cells, all open, no masks; 52 bytes, whose map is as high as its cells and this wide.
+std::vector<unsigned char> mapOfFiftyTwoBytes(uint32_t width)
+{
+    std::vector<unsigned char> bytes = {0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 0, 4, 0, 8};
+    for (uint32_t field : {4u, width})
+    {
+        for (int shift = 24; shift >= 0; shift -= 8)
+        {
+            bytes.push_back(static_cast<unsigned char>(field >> shift));
+        }
+    }
+    bytes.resize(bytes.size() + 32 + 2, 0);
+    return bytes;
+}
+
+// A map's pixel size is its cells' within one cell, rounded up or down, as the tools write it;
+// a map far larger (or smaller) than its cells is damaged. A map without cells blocks every
+// point whatever its size.
+TEST(MapFile, TheMapsSizeIsItsCellsWithinOneCell)
+{
+    const std::vector<unsigned char> fuzzed = mapOfFiftyTwoBytes(2670000000u);
+    ASSERT_EQ(fuzzed.size(), 52u);
+    MapFile read;
+    EXPECT_EQ(MapFile::decode(fuzzed.data(), fuzzed.size(), read), Result::SizeNotOfCells);
+    EXPECT_EQ(MapFile::decode(mapOfFiftyTwoBytes(8).data(), 52, read), Result::Ok);
+
+    const struct
+    {
+        const char* what;
+        unsigned rows, columns;
+        uint32_t width, height;
+        bool fits;
+    } cases[] = {
+        // cells of 10
+        {"exactly its cells", 2, 3, 30, 20, true},
+        {"rounded up", 2, 3, 21, 11, true},
+        {"rounded down", 2, 3, 39, 29, true},
+        {"a whole cell wider", 2, 3, 40, 20, false},
+        {"a whole cell narrower", 2, 3, 20, 20, false},
+        {"a whole cell higher", 2, 3, 30, 30, false},
+        {"a whole cell lower", 2, 3, 30, 10, false},
+        {"far wider", 2, 3, 4000000000u, 20, false},
+        {"far higher", 2, 3, 30, 4000000000u, false},
+        {"no rows", 0, 3, 5000, 7000, true},
+        {"no columns", 2, 0, 5000, 7000, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        MapFile map = smallMap();
+        map.tileWidth = 0xFFFF;
+        map.tileHeight = 0xFFFF;
+        map.rows = static_cast<uint16_t>(c.rows);
+        map.columns = static_cast<uint16_t>(c.columns);
+        map.cells.assign(static_cast<size_t>(c.rows) * c.columns, 0);
+        map.mapWidth = c.width;
+        map.mapHeight = c.height;
+        EXPECT_EQ(map.sizeFitsCells(), c.fits);
+        std::vector<unsigned char> bytes;
+        std::string error;
+        EXPECT_EQ(map.encode(bytes, error), c.fits) << error;
+        if (!c.fits)
+        {
+            EXPECT_NE(error.find("not its"), std::string::npos) << error;
+            map.rows = map.columns = 0;
+            map.cells.clear();
+            bytes = encoded(map);
+            putShort(bytes, 6, c.rows);
+            putShort(bytes, 8, c.columns);
+            bytes.insert(bytes.begin() + kCellsAt, static_cast<size_t>(c.rows) * c.columns, 0);
+        }
+        EXPECT_EQ(MapFile::decode(bytes.data(), bytes.size(), read),
+                  c.fits ? Result::Ok : Result::SizeNotOfCells);
+    }
+    EXPECT_STRNE(MapFile::describe(Result::SizeNotOfCells), "ok");
+}
+
 TEST(MapFile, TileCountsUpTo16BitsLoad)
 {
-    std::vector<unsigned char> bytes = encoded(smallMap());
-    putShort(bytes, 0, 1);    // tile width 1
-    putInt(bytes, 10, 1);     // one tile row
-    putInt(bytes, 14, 65535); // 65535 tile columns
+    MapFile map = smallMap();
+    map.tileWidth = 1;
+    map.mapHeight = 1;    // one tile row
+    map.mapWidth = 65535; // 65535 tile columns, under 257 cells of 255
+    map.cellWidth = 255;
+    map.rows = 1;
+    map.columns = 257;
+    map.cells.assign(257, 0);
+    std::vector<unsigned char> bytes = encoded(map);
     MapFile read;
     EXPECT_EQ(MapFile::decode(bytes.data(), bytes.size(), read), Result::Ok);
     EXPECT_EQ(read.tileColumns(), 65535u);

@@ -86,6 +86,36 @@ TEST(CellGrid, PointsBeyondTheLastCellAreBlocked)
     EXPECT_TRUE(grid.isBlock(15, 15)); // row 2 from the top
 }
 
+// A grid whose map reaches far past its cells (2.67e9 pixels of eight one-pixel cells, as a
+// damaged map file once claimed) answers -1 for a point past the last cell, mirrored or not,
+// without converting a quotient beyond INT_MAX to an int.
+TEST(CellGrid, QuotientsFarPastTheLastCellSaturate)
+{
+    const uint32_t far = 2670000000u;
+    const unsigned char cells[32] = {};
+    for (unsigned size : {1u, 3u})
+    {
+        for (int mode : {0, 1, 2, 3})
+        {
+            SCOPED_TRACE("cells of " + std::to_string(size) + ", mirror mode " +
+                         std::to_string(mode));
+            CellGrid wide;
+            wide.init(size, size, 4, 8, far, 4 * size, cells);
+            wide.setMirrorMode(mode);
+            const float beyond = (mode & 1) ? 1.0f : 2.6e9f;
+            EXPECT_EQ(wide.columnAt(beyond), -1);
+            EXPECT_TRUE(wide.isBlock(beyond, 1.0f));
+
+            CellGrid high;
+            high.init(size, size, 4, 8, 8 * size, far, cells);
+            high.setMirrorMode(mode);
+            const float below = (mode & 2) ? 2.6e9f : 1.0f;
+            EXPECT_EQ(high.rowAt(below), -1);
+            EXPECT_TRUE(high.isBlock(1.0f, below));
+        }
+    }
+}
+
 // The column and row of a point are its coordinate divided by the cell size, truncated: on
 // every float near the cell edges, a sixteenth of a pixel apart and beside them, for sizes that
 // are powers of two and sizes that are not.

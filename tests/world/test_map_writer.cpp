@@ -124,6 +124,15 @@ TEST(MapWriter, CommandLine)
     gctest::Bytes tile = gctest::readBytes(folder.file("a_0.png"));
     ASSERT_GT(tile.size(), 4u);
     EXPECT_EQ(tile[1], 'P'); // plain PNG
+    // a grid that does not cover the picture within one cell makes no map the client refuses
+    std::ostringstream refused;
+    EXPECT_EQ(tools::MapTool::run({folder.file("c.map"), "--picture", folder.file("scenery.png"),
+                                   "--cell", "8x8", "--grid", folder.file("cells.txt")},
+                                  out, refused),
+              1);
+    EXPECT_NE(refused.str().find("pixels are not its 2 x 2 cells of 8 x 8"), std::string::npos)
+        << refused.str();
+    EXPECT_FALSE(gctest::fileExists(folder.file("c.map")));
     EXPECT_EQ(tools::MapTool::run({folder.file("b.map")}, out, err), 2);
     EXPECT_EQ(
         tools::MapTool::run({folder.file("b.map"), "--picture", folder.file("none.png")}, out, err),

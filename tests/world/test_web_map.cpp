@@ -103,8 +103,8 @@ TEST_F(WebMapTest, LoadsTilesFromTheBottomUp)
 TEST_F(WebMapTest, TheTopTileRowReachesAboveAShortMap)
 {
     // 40 pixels high in 32-pixel tiles: two tile rows stacked from the bottom edge
-    ASSERT_TRUE(
-        package.writeMap("short.map", quadrantPicture(64, 40), mapOfCells({"........"}, 8)));
+    ASSERT_TRUE(package.writeMap("short.map", quadrantPicture(64, 40),
+                                 mapOfCells(std::vector<std::string>(5, "........"), 8)));
     WebMap* map = WebMap::create("short.map");
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getTileRows(), 2u);
@@ -191,6 +191,14 @@ TEST_F(WebMapTest, MissingOrDamagedFilesGiveNoMap)
              return p.writeArchive("bad.map", "bad.map", headerBytes(16, 16, 8, 0));
          },
          "cell w or h should be large then 0"},
+        {"far wider than its cells",
+         [](MapPackage& p) {
+             std::vector<unsigned char> b = headerBytes(0xFFFF, 0xFFFF, 8, 8);
+             b[14] = 0x9F; // 2.67e9 pixels wide, over two columns of 8
+             b[15] = 0x25;
+             return p.writeArchive("bad.map", "bad.map", b);
+         },
+         "map size does not fit its cells"},
     };
     for (const Case& c : cases)
     {
@@ -211,13 +219,15 @@ TEST_F(WebMapTest, TilePictureNamesLongerThanTheBufferAreRefused)
     // 57 characters of base name: "_0.jpg" still fits in 63, "_15.jpg" (the last of 16 tiles) does not
     const std::string base = "maps/" + std::string(52, 'a');
     ASSERT_TRUE(package.writeMap(base + ".map", quadrantPicture(64, 64),
-                                 mapOfCells({"........"}, 8), MapPackage::plainTiles(16, 16)));
+                                 mapOfCells(std::vector<std::string>(8, "........"), 8),
+                                 MapPackage::plainTiles(16, 16)));
     gctest::LogCapture log;
     EXPECT_EQ(WebMap::create((base + ".map").c_str()), nullptr);
     EXPECT_TRUE(log.contains("map tile picture names too long: " + base + "_15.jpg"));
     const std::string fits = "maps/" + std::string(51, 'b');
     ASSERT_TRUE(package.writeMap(fits + ".map", quadrantPicture(64, 64),
-                                 mapOfCells({"........"}, 8), MapPackage::plainTiles(16, 16)));
+                                 mapOfCells(std::vector<std::string>(8, "........"), 8),
+                                 MapPackage::plainTiles(16, 16)));
     EXPECT_NE(WebMap::create((fits + ".map").c_str()), nullptr);
 }
 
@@ -258,7 +268,7 @@ TEST_F(WebMapTest, MasksShowTheSceneryOverWhatStandsBehind)
 
 TEST_F(WebMapTest, MasksWithoutAreaOrOutsideTheirTagAreLeftOut)
 {
-    MapFile cells = mapOfCells({"........"}, 8);
+    MapFile cells = mapOfCells(std::vector<std::string>(8, "........"), 8);
     cells.masks.push_back({4, 4, 0, 3, {}});
     cells.masks.push_back({40000, 4, 1, 1, {1}});
     cells.masks.push_back({2, 2, 2, 2, {1, 1, 1, 1}});
@@ -272,7 +282,7 @@ TEST_F(WebMapTest, MasksWithoutAreaOrOutsideTheirTagAreLeftOut)
 
 TEST_F(WebMapTest, MasksTakeTheAltitudeOfTheirLoad)
 {
-    MapFile cells = mapOfCells({"........"}, 8);
+    MapFile cells = mapOfCells(std::vector<std::string>(8, "........"), 8);
     cells.masks.push_back({2, 2, 2, 2, {1, 1, 1, 1}});
     ASSERT_TRUE(package.writeMap("high.map", quadrantPicture(64, 64), cells));
     QZRM::MapLayer::setAltitude(7);

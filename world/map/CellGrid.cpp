@@ -19,6 +19,8 @@ CellGrid::CellGrid()
     , m_fMapHeight(0)
     , m_fWidthLimit(0)
     , m_fHeightLimit(0)
+    , m_fColumns(0)
+    , m_fRows(0)
 {}
 
 namespace {
@@ -42,6 +44,8 @@ void CellGrid::init(unsigned cellWidth, unsigned cellHeight, unsigned rows, unsi
     m_nBytesPerRow = (columns + 7) / 8;
     m_fColumnScale = exactReciprocal(cellWidth);
     m_fRowScale = exactReciprocal(cellHeight);
+    m_fColumns = static_cast<float>(columns);
+    m_fRows = static_cast<float>(rows);
     m_bits.assign(static_cast<size_t>(m_nBytesPerRow) * rows, 0);
     const bool readable = !m_bits.empty() && cellWidth != 0 && cellHeight != 0;
     m_fMapWidth = static_cast<float>(mapWidth);

@@ -51,6 +51,11 @@ public:
     void setMirrorMode(int mode) { m_nMirrorMode = mode; }
 
 private:
+    // The whole part of a quotient of a point inside the map (never negative) when it is below
+    // the count of cells, else -1. Compared before it is converted, so a quotient past INT_MAX
+    // (a point far beyond the last cell) saturates instead of overflowing the conversion.
+    static int wholeBelow(float quotient, float count);
+
     unsigned m_nCellWidth;
     unsigned m_nCellHeight;
     unsigned m_nRows;
@@ -70,6 +75,9 @@ private:
     float m_fMapHeight;
     float m_fWidthLimit;
     float m_fHeightLimit;
+    // the counts of columns and rows, which a point's quotients must stay below
+    float m_fColumns;
+    float m_fRows;
     std::vector<unsigned char> m_bits; // rows x bytes per row
 };
 
@@ -94,8 +102,7 @@ inline int CellGrid::columnAt(float x) const
     }
     const float scaled =
         m_fColumnScale != 0 ? x * m_fColumnScale : x / static_cast<float>(m_nCellWidth);
-    unsigned column = static_cast<unsigned>(static_cast<int>(scaled));
-    return column < m_nColumns ? static_cast<int>(column) : -1;
+    return wholeBelow(scaled, m_fColumns);
 }
 
 inline int CellGrid::rowAt(float y) const
@@ -111,8 +118,12 @@ inline int CellGrid::rowAt(float y) const
     }
     const float scaled = m_fRowScale != 0 ? (height - y) * m_fRowScale
                                           : (height - y) / static_cast<float>(m_nCellHeight);
-    unsigned row = static_cast<unsigned>(static_cast<int>(scaled));
-    return row < m_nRows ? static_cast<int>(row) : -1;
+    return wholeBelow(scaled, m_fRows);
+}
+
+inline int CellGrid::wholeBelow(float quotient, float count)
+{
+    return quotient < count ? static_cast<int>(quotient) : -1;
 }
 
 inline bool CellGrid::isCellBlocked(unsigned column, unsigned row) const

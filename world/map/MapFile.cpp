@@ -11,6 +11,14 @@ namespace QZRM {
 
 namespace {
 
+// Whether count parts of the size part cover the length within one part, short or over.
+bool withinOnePart(uint32_t length, unsigned count, unsigned part)
+{
+    const uint64_t covered = static_cast<uint64_t>(count) * part;
+    const uint64_t gap = covered > length ? covered - length : length - covered;
+    return gap < part;
+}
+
 unsigned coveringCount(uint32_t length, unsigned part)
 {
     if (part == 0)
@@ -57,6 +65,16 @@ unsigned MapFile::tileColumns() const
     return coveringCount(mapWidth, tileWidth);
 }
 
+bool MapFile::sizeFitsCells() const
+{
+    if (rows == 0 || columns == 0)
+    {
+        return true;
+    }
+    return withinOnePart(mapWidth, columns, cellWidth) &&
+           withinOnePart(mapHeight, rows, cellHeight);
+}
+
 MapFile::Result MapFile::decode(const unsigned char* data, size_t size, MapFile& map)
 {
     map = MapFile();
@@ -93,6 +111,10 @@ MapFile::Result MapFile::decode(const unsigned char* data, size_t size, MapFile&
     if (static_cast<size_t>(in.available()) < cellCount + 2)
     {
         return Result::Truncated;
+    }
+    if (!map.sizeFitsCells())
+    {
+        return Result::SizeNotOfCells;
     }
     map.cells.resize(cellCount);
     if (cellCount)
@@ -152,6 +174,14 @@ bool MapFile::encode(std::vector<unsigned char>& bytes, std::string& error) cons
         error = "the map needs more than 65535 tiles";
         return false;
     }
+    if (!sizeFitsCells())
+    {
+        error = "the map's " + std::to_string(mapWidth) + " x " + std::to_string(mapHeight) +
+                " pixels are not its " + std::to_string(columns) + " x " + std::to_string(rows) +
+                " cells of " + std::to_string(cellWidth) + " x " + std::to_string(cellHeight) +
+                " within one cell";
+        return false;
+    }
     if (masks.size() > 0xFFFF)
     {
         error = "more than 65535 masks";
@@ -207,6 +237,8 @@ const char* MapFile::describe(Result result)
         return "map has too many cells";
     case Result::TooManyTiles:
         return "map needs more than 65535 tiles";
+    case Result::SizeNotOfCells:
+        return "map size does not fit its cells";
     }
     return "unknown map data error";
 }

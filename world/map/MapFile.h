@@ -33,7 +33,8 @@ public:
         TileSizeZero,
         CellSizeZero, // the grid queries divide by the cell size
         TooManyCells,
-        TooManyTiles, // tile indices are 16-bit
+        TooManyTiles,   // tile indices are 16-bit
+        SizeNotOfCells, // the map's width or height is not its cells' within one cell
     };
 
     MapFile();
@@ -52,6 +53,11 @@ public:
     // Tiles needed to cover the map: the quotient, plus one when a remainder is left.
     unsigned tileRows() const;
     unsigned tileColumns() const;
+
+    // Whether the map's pixel size is its cells' within one cell on each side (columns x cell
+    // width, rows x cell height: the tools make the grid cover the map, rounding up or down);
+    // a map without cells has any size, and blocks every point.
+    bool sizeFitsCells() const;
 
     // Fills map from the bytes. Bytes after the last mask are ignored.
     static Result decode(const unsigned char* data, size_t size, MapFile& map);
