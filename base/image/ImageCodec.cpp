@@ -2,6 +2,7 @@
 
 #include <setjmp.h>
 #include <stdarg.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "base/Log.h"
 #include "base/SharedLibrary.h"
+#include "base/image/DecodeReport.h"
 
 namespace base {
 
@@ -35,6 +37,8 @@ const long kMaxJpegMemory = (long)(kMaxPixels * 3 * 2) + 64L * 1024 * 1024;
 const unsigned kMaxTiffSamples = 8;
 const unsigned kMaxTiffBitsPerSample = 16;
 const uint64_t kMaxTiffChunkBytes = 64ULL * 1024 * 1024;
+
+const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 void setPixels(DecodedImage* out, unsigned char* pixels, int width, int height, int channels,
                bool premultiplied)
@@ -97,7 +101,6 @@ private:
 // ---- PNG ----
 
 #define GC_PNG_FUNCTIONS(X)                                                                        \
-    X(sig_cmp, png_sig_cmp)                                                                        \
     X(create_read_struct, png_create_read_struct)                                                  \
     X(create_write_struct, png_create_write_struct)                                                \
     X(create_info_struct, png_create_info_struct)                                                  \
@@ -106,6 +109,7 @@ private:
     X(set_longjmp_fn, png_set_longjmp_fn)                                                          \
     X(error, png_error)                                                                            \
     X(get_io_ptr, png_get_io_ptr)                                                                  \
+    X(get_error_ptr, png_get_error_ptr)                                                            \
     X(set_read_fn, png_set_read_fn)                                                                \
     X(set_write_fn, png_set_write_fn)                                                              \
     X(read_info, png_read_info)                                                                    \
@@ -151,23 +155,53 @@ struct PngLibrary
 // libpng's own png_jmpbuf, through the table.
 #define GC_PNG_JMPBUF(libpng, png) (*(libpng)->set_longjmp_fn((png), longjmp, sizeof(jmp_buf)))
 
-struct PngSource
+// One PNG being read from memory: what libpng's callbacks reach through its pointers.
+struct PngReading
 {
     const unsigned char* data;
     size_t size;
     size_t offset;
+    DecodeReport* report;
 };
+
+// Back to the decoder's setjmp, which frees what libpng holds; the report says why. The jump
+// passes over no C++ object: every frame on the way holds plain data only.
+[[noreturn]] void pngGiveUp(png_structp png)
+{
+    longjmp(GC_PNG_JMPBUF(PngLibrary::shared(), png), 1);
+}
+
+[[noreturn]] void pngRefuse(png_structp png, const char* format, ...)
+{
+    char reason[256];
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(reason, sizeof(reason), format, arguments);
+    va_end(arguments);
+    ((PngReading*)PngLibrary::shared()->get_error_ptr(png))->report->refuse(reason);
+    pngGiveUp(png);
+}
+
+// libpng's errors and warnings reach the picture's log line, not standard error.
+void pngError(png_structp png, png_const_charp message)
+{
+    pngRefuse(png, "png error: %s", message);
+}
+
+void pngWarning(png_structp png, png_const_charp message)
+{
+    ((PngReading*)PngLibrary::shared()->get_error_ptr(png))->report->noteProblem(message);
+}
 
 void pngReadFromMemory(png_structp png, png_bytep out, png_size_t length)
 {
-    const PngLibrary* libpng = PngLibrary::shared();
-    PngSource* source = (PngSource*)libpng->get_io_ptr(png);
-    if (source->offset + length > source->size)
+    PngReading* reading = (PngReading*)PngLibrary::shared()->get_io_ptr(png);
+    if (reading->offset + length > reading->size)
     {
-        libpng->error(png, "png data truncated");
+        pngRefuse(png, "png error: cut short after %zu bytes", reading->size);
     }
-    memcpy(out, source->data + source->offset, length);
-    source->offset += length;
+    memcpy(out, reading->data + reading->offset, length);
+    reading->offset += length;
 }
 
 void pngWriteToFile(png_structp png, png_bytep data, png_size_t length)
@@ -186,29 +220,170 @@ void pngFlushFile(png_structp png)
     fflush((FILE*)libpng->get_io_ptr(png));
 }
 
-// libpng's warnings would go to standard error; a damaged picture is reported by the result.
-void pngSilentWarning(png_structp, png_const_charp) {}
-
-bool decodePng(const unsigned char* data, size_t length, bool alwaysRgba, ImageCodec::Rows* sink)
+// The eight bytes every PNG starts with; a file that lacks them is refused before libpng is
+// asked, with what it holds instead.
+bool pngSignatureFits(const unsigned char* data, size_t length, DecodeReport* report)
 {
+    const size_t compared = std::min<size_t>(length, sizeof(kPngSignature));
+    if (memcmp(data, kPngSignature, compared) != 0)
+    {
+        std::string bytes;
+        for (size_t i = 0; i < compared; i++)
+        {
+            char hex[4];
+            snprintf(hex, sizeof(hex), " %02x", data[i]);
+            bytes += hex;
+        }
+        report->refuse("png: wrong signature bytes:" + bytes);
+        return false;
+    }
+    if (compared < sizeof(kPngSignature))
+    {
+        report->refuse("png: cut short in its signature, " + std::to_string(length) +
+                       " of 8 bytes");
+        return false;
+    }
+    return true;
+}
+
+// How the rows of a PNG come out of libpng: 8-bit RGB or RGBA, in bands of the layout's rows.
+struct PngLayout
+{
+    png_uint_32 width;
+    png_uint_32 height;
+    int channels;
+    size_t rowBytes;
+    // the picture has alpha of its own (an alpha channel or a transparent colour)
+    bool sourceAlpha;
+    // an interlaced picture is whole only after its last pass: it goes on in one band
+    bool interlaced;
+};
+
+// Asks libpng for 8-bit RGB or RGBA rows, whatever the picture stores; true when the picture
+// has alpha of its own.
+bool askPngForRgb(const PngLibrary& libpng, png_structp png, png_infop info, bool alwaysRgba)
+{
+    const png_byte colorType = libpng.get_color_type(png, info);
+    const png_byte bitDepth = libpng.get_bit_depth(png, info);
+    if (colorType == PNG_COLOR_TYPE_PALETTE)
+    {
+        libpng.set_palette_to_rgb(png);
+    }
+    if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8)
+    {
+        libpng.set_expand_gray_1_2_4_to_8(png);
+    }
+    const bool transparentColour = libpng.get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (transparentColour)
+    {
+        libpng.set_tRNS_to_alpha(png);
+    }
+    if (bitDepth == 16)
+    {
+        libpng.set_strip_16(png);
+    }
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+    {
+        libpng.set_gray_to_rgb(png);
+    }
+    const bool sourceAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || transparentColour;
+    if (alwaysRgba && !sourceAlpha)
+    {
+        // libpng adds the opaque alpha while it unfilters the rows, cheaper than a pass after.
+        libpng.set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    }
+    return sourceAlpha;
+}
+
+// Reads the header, refusing a size past the bounds before anything is set aside for it, and
+// sets libpng up for the rows.
+PngLayout choosePngLayout(const PngLibrary& libpng, png_structp png, png_infop info,
+                          bool alwaysRgba)
+{
+    libpng.read_info(png, info);
+    PngLayout layout;
+    layout.width = libpng.get_image_width(png, info);
+    layout.height = libpng.get_image_height(png, info);
+    if (!ImageCodec::validSize(layout.width, layout.height))
+    {
+        pngRefuse(png, "png size out of range: %u x %u", (unsigned)layout.width,
+                  (unsigned)layout.height);
+    }
+    layout.sourceAlpha = askPngForRgb(libpng, png, info, alwaysRgba);
+    layout.interlaced = libpng.set_interlace_handling(png) > 1;
+    libpng.read_update_info(png, info);
+    layout.channels = libpng.get_channels(png, info);
+    layout.rowBytes = libpng.get_rowbytes(png, info);
+    if ((layout.channels != 3 && layout.channels != 4) ||
+        layout.rowBytes != (size_t)layout.width * layout.channels)
+    {
+        pngRefuse(png, "png layout not supported: %d channels, rows of %zu bytes", layout.channels,
+                  layout.rowBytes);
+    }
+    return layout;
+}
+
+// Decodes the rows into the sink's bands; rows has room for a band's row pointers.
+void readPngBands(const PngLibrary& libpng, png_structp png, const PngLayout& layout, int bandRows,
+                  png_bytep* rows, ImageCodec::Rows* sink, DecodeReport* report)
+{
+    const int height = (int)layout.height;
+    for (int first = 0; first < height; first += bandRows)
+    {
+        const int count = std::min(bandRows, height - first);
+        unsigned char* band = sink->rowsAt(first, count);
+        if (!band)
+        {
+            report->consumerStopped();
+            pngGiveUp(png);
+        }
+        for (int i = 0; i < count; i++)
+        {
+            rows[i] = band + i * layout.rowBytes;
+        }
+        if (layout.interlaced)
+        {
+            libpng.read_image(png, rows);
+        }
+        else
+        {
+            libpng.read_rows(png, rows, NULL, (png_uint_32)count);
+        }
+        if (layout.sourceAlpha)
+        {
+            ImageCodec::premultiply(band, (size_t)layout.width * count);
+        }
+        if (!sink->rowsDone(first, count))
+        {
+            report->consumerStopped();
+            pngGiveUp(png);
+        }
+    }
+}
+
+bool decodePng(const unsigned char* data, size_t length, bool alwaysRgba, ImageCodec::Rows* sink,
+               DecodeReport* report)
+{
+    if (!pngSignatureFits(data, length, report))
+    {
+        return false;
+    }
     const PngLibrary* libpng = PngLibrary::shared();
-    if (!libpng || length < 8 || libpng->sig_cmp((png_const_bytep)data, 0, 8) != 0)
+    if (!libpng)
     {
+        report->refuse("png: libpng cannot be loaded");
         return false;
     }
+    PngReading reading = {data, length, 0, report};
     png_structp png =
-        libpng->create_read_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, pngSilentWarning);
-    if (!png)
-    {
-        return false;
-    }
-    png_infop info = libpng->create_info_struct(png);
+        libpng->create_read_struct(PNG_LIBPNG_VER_STRING, &reading, pngError, pngWarning);
+    png_infop info = png ? libpng->create_info_struct(png) : NULL;
     if (!info)
     {
         libpng->destroy_read_struct(&png, NULL, NULL);
+        report->refuse("png: no memory for libpng");
         return false;
     }
-
     // Declared before setjmp so a decoding error frees what was allocated.
     png_bytep* volatile rows = NULL;
     if (setjmp(GC_PNG_JMPBUF(libpng, png)))
@@ -217,102 +392,23 @@ bool decodePng(const unsigned char* data, size_t length, bool alwaysRgba, ImageC
         libpng->destroy_read_struct(&png, &info, NULL);
         return false;
     }
-
-    PngSource source = {data, length, 0};
-    libpng->set_read_fn(png, &source, pngReadFromMemory);
-    libpng->read_info(png, info);
-
-    png_uint_32 width = libpng->get_image_width(png, info);
-    png_uint_32 height = libpng->get_image_height(png, info);
-    if (!ImageCodec::validSize(width, height))
-    {
-        libpng->error(png, "png size out of range");
-    }
-    png_byte colorType = libpng->get_color_type(png, info);
-    png_byte bitDepth = libpng->get_bit_depth(png, info);
-
-    // Everything becomes 8-bit RGB or RGBA.
-    if (colorType == PNG_COLOR_TYPE_PALETTE)
-    {
-        libpng->set_palette_to_rgb(png);
-    }
-    if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8)
-    {
-        libpng->set_expand_gray_1_2_4_to_8(png);
-    }
-    const bool transparentColour = libpng->get_valid(png, info, PNG_INFO_tRNS) != 0;
-    if (transparentColour)
-    {
-        libpng->set_tRNS_to_alpha(png);
-    }
-    if (bitDepth == 16)
-    {
-        libpng->set_strip_16(png);
-    }
-    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
-    {
-        libpng->set_gray_to_rgb(png);
-    }
-    const bool sourceAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || transparentColour;
-    if (alwaysRgba && !sourceAlpha)
-    {
-        // libpng adds the opaque alpha while it unfilters the rows, cheaper than a pass after.
-        libpng->set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    }
-    // An interlaced picture is whole only after its last pass: it goes to the sink in one band.
-    const bool interlaced = libpng->set_interlace_handling(png) > 1;
-    libpng->read_update_info(png, info);
-
-    png_byte channels = libpng->get_channels(png, info);
-    if (channels != 3 && channels != 4)
-    {
-        libpng->error(png, "png channel count not supported");
-    }
-    size_t rowBytes = libpng->get_rowbytes(png, info);
-    if (rowBytes != (size_t)width * channels)
-    {
-        libpng->error(png, "png row layout not supported");
-    }
+    libpng->set_read_fn(png, &reading, pngReadFromMemory);
+    const PngLayout layout = choosePngLayout(*libpng, png, info, alwaysRgba);
     // An opaque alpha leaves every colour as it is: premultiplied already.
-    if (!sink->begin((int)width, (int)height, channels, channels == 4, !sourceAlpha))
+    if (!sink->begin((int)layout.width, (int)layout.height, layout.channels, layout.channels == 4,
+                     !layout.sourceAlpha))
     {
-        libpng->error(png, "no room for the png");
+        report->consumerStopped();
+        pngGiveUp(png);
     }
-    const int bandRows = interlaced ? (int)height : bandRowsFor(rowBytes, (int)height);
+    const int bandRows =
+        layout.interlaced ? (int)layout.height : bandRowsFor(layout.rowBytes, (int)layout.height);
     rows = new (std::nothrow) png_bytep[bandRows];
     if (!rows)
     {
-        libpng->error(png, "not enough memory for the png");
+        pngRefuse(png, "png: no memory for its rows");
     }
-    for (int first = 0; first < (int)height; first += bandRows)
-    {
-        int count = std::min(bandRows, (int)height - first);
-        unsigned char* band = sink->rowsAt(first, count);
-        if (!band)
-        {
-            libpng->error(png, "no room for the png");
-        }
-        for (int i = 0; i < count; i++)
-        {
-            rows[i] = band + i * rowBytes;
-        }
-        if (interlaced)
-        {
-            libpng->read_image(png, rows);
-        }
-        else
-        {
-            libpng->read_rows(png, rows, NULL, (png_uint_32)count);
-        }
-        if (sourceAlpha)
-        {
-            ImageCodec::premultiply(band, (size_t)width * count);
-        }
-        if (!sink->rowsDone(first, count))
-        {
-            libpng->error(png, "the png's rows were refused");
-        }
-    }
+    readPngBands(*libpng, png, layout, bandRows, rows, sink, report);
     libpng->read_end(png, NULL);
     libpng->destroy_read_struct(&png, &info, NULL);
     delete[] rows;
@@ -355,10 +451,13 @@ struct JpegLibrary
     }
 };
 
+// libjpeg's error manager, with the way back to the decoder or writer and, when decoding, the
+// picture's report.
 struct JpegError
 {
     struct jpeg_error_mgr pub;
     jmp_buf jump;
+    DecodeReport* report;
 };
 
 void jpegErrorExit(j_common_ptr info)
@@ -366,113 +465,200 @@ void jpegErrorExit(j_common_ptr info)
     JpegError* error = (JpegError*)info->err;
     char message[JMSG_LENGTH_MAX];
     (*info->err->format_message)(info, message);
-    Log::write(std::string("image: jpeg error: ") + message);
+    if (error->report)
+    {
+        error->report->refuse(std::string("jpeg error: ") + message);
+    }
+    else
+    {
+        Log::write(std::string("image: jpeg error: ") + message);
+    }
     longjmp(error->jump, 1);
 }
 
-void jpegSilentOutput(j_common_ptr) {}
+// Warnings (level -1) reach the picture's report; trace messages are dropped. libjpeg goes on
+// past a warning, so a picture cut short still decodes, its missing rows grey.
+void jpegNoteMessage(j_common_ptr info, int level)
+{
+    JpegError* error = (JpegError*)info->err;
+    if (level >= 0)
+    {
+        return;
+    }
+    info->err->num_warnings++;
+    if (error->report)
+    {
+        char message[JMSG_LENGTH_MAX];
+        (*info->err->format_message)(info, message);
+        error->report->noteProblem(message);
+    }
+}
 
-bool decodeJpeg(const unsigned char* data, size_t length, bool alwaysRgba, ImageCodec::Rows* sink)
+void setUpJpegErrors(const JpegLibrary& libjpeg, JpegError* error, DecodeReport* report)
+{
+    libjpeg.std_error(&error->pub);
+    error->pub.error_exit = jpegErrorExit;
+    error->pub.emit_message = jpegNoteMessage;
+    error->report = report;
+}
+
+// How the rows of a JPEG come out of libjpeg.
+struct JpegLayout
+{
+    int width;
+    int height;
+    // what the rows handed on hold: 3 (RGB) or 4 (RGBA) bytes a pixel
+    int channels;
+    // the picture stores inks (CMYK, or YCCK that libjpeg turns into CMYK): libjpeg gives them
+    // as they are, and the rows are turned into RGB here
+    bool inks;
+    // the inks are stored inverted (0: full ink), as Adobe's writers do and their marker says
+    bool invertedInks;
+};
+
+// Asks libjpeg for RGB or RGBA rows (libjpeg-turbo writes the opaque alpha as it converts the
+// colours), or for CMYK ones where it has no conversion to RGB.
+JpegLayout chooseJpegLayout(const JpegLibrary& libjpeg, jpeg_decompress_struct* cinfo,
+                            bool alwaysRgba)
+{
+    JpegLayout layout;
+    layout.channels = alwaysRgba ? 4 : 3;
+    layout.inks = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+    layout.invertedInks = layout.inks && cinfo->saw_Adobe_marker;
+    cinfo->out_color_space = layout.inks ? JCS_CMYK : alwaysRgba ? JCS_EXT_RGBA : JCS_RGB;
+    // The size is known from the frame header alone; jpeg_start_decompress already allocates
+    // for the whole picture (all of its coefficients when it is progressive).
+    libjpeg.calc_output_dimensions(cinfo);
+    layout.width = (int)cinfo->output_width;
+    layout.height = (int)cinfo->output_height;
+    return layout;
+}
+
+// CMYK pixels become RGB(A): each colour is the light its ink and the black let through.
+void inksToRgb(const unsigned char* cmyk, unsigned char* out, size_t count, int channels,
+               bool inverted)
+{
+    const unsigned flip = inverted ? 0 : 255;
+    for (size_t i = 0; i < count; i++)
+    {
+        const unsigned char* ink = cmyk + i * 4;
+        unsigned char* p = out + i * channels;
+        const unsigned k = ink[3] ^ flip;
+        const unsigned c = ink[0] ^ flip, m = ink[1] ^ flip, y = ink[2] ^ flip;
+        p[0] = (unsigned char)((c * k + 127) / 255);
+        p[1] = (unsigned char)((m * k + 127) / 255);
+        p[2] = (unsigned char)((y * k + 127) / 255);
+        if (channels == 4)
+        {
+            p[3] = 255;
+        }
+    }
+}
+
+// Decodes the rows into the sink's bands. Buffers come from libjpeg's own pool, so an error's
+// longjmp leaves nothing behind.
+bool readJpegBands(const JpegLibrary& libjpeg, jpeg_decompress_struct* cinfo,
+                   const JpegLayout& layout, ImageCodec::Rows* sink, DecodeReport* report)
+{
+    const size_t rowBytes = (size_t)layout.width * layout.channels;
+    const int bandRows = bandRowsFor(rowBytes, layout.height);
+    j_common_ptr common = (j_common_ptr)cinfo;
+    JSAMPARRAY rows = (JSAMPARRAY)(*cinfo->mem->alloc_small)(common, JPOOL_IMAGE,
+                                                             (size_t)bandRows * sizeof(JSAMPROW));
+    // RGB rows are narrower than the inks they come from: those are read apart first
+    const bool inksApart = layout.inks && layout.channels != 4;
+    JSAMPARRAY inks =
+        inksApart ? (*cinfo->mem->alloc_sarray)(common, JPOOL_IMAGE, (JDIMENSION)layout.width * 4,
+                                                (JDIMENSION)bandRows)
+                  : NULL;
+    while ((int)cinfo->output_scanline < layout.height)
+    {
+        const int first = (int)cinfo->output_scanline;
+        const int count = std::min(bandRows, layout.height - first);
+        unsigned char* band = sink->rowsAt(first, count);
+        if (!band)
+        {
+            report->consumerStopped();
+            return false;
+        }
+        for (int i = 0; i < count; i++)
+        {
+            rows[i] = inksApart ? inks[i] : band + i * rowBytes;
+        }
+        for (int got = 0; got < count;)
+        {
+            // a damaged stream still gives rows (grey); none at all would never end
+            JDIMENSION read = libjpeg.read_scanlines(cinfo, rows + got, (JDIMENSION)(count - got));
+            if (read == 0)
+            {
+                report->refuse("jpeg: the decoder gave no rows");
+                return false;
+            }
+            got += (int)read;
+        }
+        for (int i = 0; layout.inks && i < count; i++)
+        {
+            inksToRgb(rows[i], band + i * rowBytes, (size_t)layout.width, layout.channels,
+                      layout.invertedInks);
+        }
+        if (!sink->rowsDone(first, count))
+        {
+            report->consumerStopped();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool decodeJpeg(const unsigned char* data, size_t length, bool alwaysRgba, ImageCodec::Rows* sink,
+                DecodeReport* report)
 {
     const JpegLibrary* libjpeg = JpegLibrary::shared();
     if (!libjpeg)
     {
+        report->refuse("jpeg: libjpeg cannot be loaded");
         return false;
     }
     struct jpeg_decompress_struct cinfo;
     JpegError error;
-    cinfo.err = libjpeg->std_error(&error.pub);
-    error.pub.error_exit = jpegErrorExit;
-    error.pub.output_message = jpegSilentOutput;
-
+    cinfo.err = &error.pub;
+    setUpJpegErrors(*libjpeg, &error, report);
     if (setjmp(error.jump))
     {
         libjpeg->destroy_decompress(&cinfo);
         return false;
     }
-
     libjpeg->CreateDecompress(&cinfo, JPEG_LIB_VERSION, sizeof(cinfo));
     cinfo.mem->max_memory_to_use = kMaxJpegMemory;
     libjpeg->mem_src(&cinfo, (unsigned char*)data, (unsigned long)length);
-    if (libjpeg->read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
+    libjpeg->read_header(&cinfo, TRUE);
+    const JpegLayout layout = chooseJpegLayout(*libjpeg, &cinfo, alwaysRgba);
+    bool ok = false;
+    if (!ImageCodec::validSize(layout.width, layout.height))
     {
-        libjpeg->destroy_decompress(&cinfo);
-        return false;
+        report->refuse("jpeg size out of range: " + std::to_string(layout.width) + " x " +
+                       std::to_string(layout.height));
     }
-    // libjpeg-turbo writes the opaque alpha as it converts the colours.
-    cinfo.out_color_space = alwaysRgba ? JCS_EXT_RGBA : JCS_RGB;
-    const int channels = alwaysRgba ? 4 : 3;
-    // The size is known from the frame header alone; jpeg_start_decompress already allocates
-    // for the whole picture (all of its coefficients when it is progressive).
-    libjpeg->calc_output_dimensions(&cinfo);
-    if (!ImageCodec::validSize(cinfo.output_width, cinfo.output_height))
+    else if (cinfo.output_components != (layout.inks ? 4 : layout.channels))
     {
-        Log::write("image: jpeg size out of range: " + std::to_string(cinfo.output_width) + " x " +
-                   std::to_string(cinfo.output_height));
-        libjpeg->destroy_decompress(&cinfo);
-        return false;
+        report->refuse("jpeg: " + std::to_string(cinfo.output_components) +
+                       " components a pixel not supported");
     }
-    if (cinfo.output_components != channels ||
-        !sink->begin((int)cinfo.output_width, (int)cinfo.output_height, channels, alwaysRgba, true))
+    else if (!sink->begin(layout.width, layout.height, layout.channels, alwaysRgba, true))
     {
-        libjpeg->destroy_decompress(&cinfo);
-        return false;
+        report->consumerStopped();
     }
-    libjpeg->start_decompress(&cinfo);
-    const int height = (int)cinfo.output_height;
-    const size_t rowBytes = (size_t)cinfo.output_width * channels;
-    const int bandRows = bandRowsFor(rowBytes, height);
-    // libjpeg's own pool: an error's longjmp leaves nothing of C++ behind
-    JSAMPARRAY rows = (JSAMPARRAY)(*cinfo.mem->alloc_small)((j_common_ptr)&cinfo, JPOOL_IMAGE,
-                                                            (size_t)bandRows * sizeof(JSAMPROW));
-    while ((int)cinfo.output_scanline < height)
+    else
     {
-        int first = (int)cinfo.output_scanline;
-        int count = std::min(bandRows, height - first);
-        unsigned char* band = sink->rowsAt(first, count);
-        bool ok = band != NULL;
-        for (int i = 0; ok && i < count; i++)
-        {
-            rows[i] = band + i * rowBytes;
-        }
-        for (int got = 0; ok && got < count;)
-        {
-            // a damaged stream still gives rows (grey); none at all would never end
-            JDIMENSION read =
-                libjpeg->read_scanlines(&cinfo, rows + got, (JDIMENSION)(count - got));
-            ok = read > 0;
-            got += (int)read;
-        }
-        if (!ok || !sink->rowsDone(first, count))
-        {
-            libjpeg->destroy_decompress(&cinfo);
-            return false;
-        }
+        libjpeg->start_decompress(&cinfo);
+        ok = readJpegBands(*libjpeg, &cinfo, layout, sink, report);
     }
-    libjpeg->finish_decompress(&cinfo);
+    if (ok)
+    {
+        libjpeg->finish_decompress(&cinfo);
+    }
     libjpeg->destroy_decompress(&cinfo);
-    return true;
-}
-
-// RGB pixels become opaque RGBA, in place of the old buffer.
-bool expandToRgba(DecodedImage* image)
-{
-    size_t count = (size_t)image->width * image->height;
-    unsigned char* rgba = new (std::nothrow) unsigned char[count * 4];
-    if (!rgba)
-    {
-        return false;
-    }
-    const unsigned char* rgb = image->pixels.get();
-    for (size_t i = 0; i < count; i++)
-    {
-        rgba[i * 4 + 0] = rgb[i * 3 + 0];
-        rgba[i * 4 + 1] = rgb[i * 3 + 1];
-        rgba[i * 4 + 2] = rgb[i * 3 + 2];
-        rgba[i * 4 + 3] = 255;
-    }
-    setPixels(image, rgba, image->width, image->height, 4, true);
-    return true;
+    return ok;
 }
 
 // ---- TIFF, read from memory ----
@@ -490,9 +676,12 @@ bool expandToRgba(DecodedImage* image)
     X(IsTiled, TIFFIsTiled)                                                                        \
     X(TileSize64, TIFFTileSize64)                                                                  \
     X(StripSize64, TIFFStripSize64)                                                                \
-    X(ReadRGBAImageOriented, TIFFReadRGBAImageOriented)                                            \
-    X(malloc, _TIFFmalloc)                                                                         \
-    X(free, _TIFFfree)
+    X(ScanlineSize64, TIFFScanlineSize64)                                                          \
+    X(ReadScanline, TIFFReadScanline)                                                              \
+    X(RGBAImageOK, TIFFRGBAImageOK)                                                                \
+    X(RGBAImageBegin, TIFFRGBAImageBegin)                                                          \
+    X(RGBAImageGet, TIFFRGBAImageGet)                                                              \
+    X(RGBAImageEnd, TIFFRGBAImageEnd)
 
 // The libtiff functions of the decoder, loaded with the first TIFF picture: a run that shows
 // none never loads libtiff and the libraries of its compressions.
@@ -565,23 +754,33 @@ int tiffMap(thandle_t, tdata_t*, toff_t*)
 
 void tiffUnmap(thandle_t, tdata_t, toff_t) {}
 
-// libtiff's errors and warnings about a picture: a damaged picture is reported by the result.
-int tiffSilentMessage(TIFF*, void*, const char*, const char*, va_list)
+// libtiff's errors about a picture reach its report. Its warnings are dropped: the files of
+// nearly every writer carry tags of their own, which libtiff warns about.
+int tiffNoteError(TIFF*, void* report, const char*, const char* format, va_list arguments)
+{
+    char message[512];
+    vsnprintf(message, sizeof(message), format, arguments);
+    ((DecodeReport*)report)->noteProblem(message);
+    return 1;
+}
+
+int tiffDropWarning(TIFF*, void*, const char*, const char*, va_list)
 {
     return 1;
 }
 
 // Opens the picture with handlers of its own: swapping the library-wide ones would race with a
 // picture decoded on another thread (the texture cache loads on a worker).
-TIFF* openTiff(const TiffLibrary& tiff, TiffSource* source)
+TIFF* openTiff(const TiffLibrary& tiff, TiffSource* source, DecodeReport* report)
 {
     TIFFOpenOptions* options = tiff.OpenOptionsAlloc();
     if (!options)
     {
+        report->refuse("tiff: no memory for libtiff");
         return NULL;
     }
-    tiff.OpenOptionsSetErrorHandlerExtR(options, tiffSilentMessage, NULL);
-    tiff.OpenOptionsSetWarningHandlerExtR(options, tiffSilentMessage, NULL);
+    tiff.OpenOptionsSetErrorHandlerExtR(options, tiffNoteError, report);
+    tiff.OpenOptionsSetWarningHandlerExtR(options, tiffDropWarning, NULL);
     // whatever the header checks below miss, no single allocation of the library passes this
     tiff.OpenOptionsSetMaxSingleMemAlloc(options, (tmsize_t)kMaxTiffChunkBytes);
     TIFF* tif = tiff.ClientOpenExt("memory", "r", (thandle_t)source, tiffRead, tiffWrite, tiffSeek,
@@ -596,8 +795,18 @@ bool isPowerOfTwo(unsigned value)
 }
 
 // The header's claims on memory, refused before the RGBA reader believes them.
-bool tiffHeaderFits(const TiffLibrary& tiff, TIFF* tif)
+bool tiffHeaderFits(const TiffLibrary& tiff, TIFF* tif, DecodeReport* report)
 {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    tiff.GetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    tiff.GetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    if (!ImageCodec::validSize(width, height))
+    {
+        report->refuse("tiff size out of range: " + std::to_string(width) + " x " +
+                       std::to_string(height));
+        return false;
+    }
     uint16_t samples = 0;
     uint16_t bits = 0;
     tiff.GetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
@@ -608,74 +817,276 @@ bool tiffHeaderFits(const TiffLibrary& tiff, TIFF* tif)
     {
         return true;
     }
-    Log::write("image: tiff header out of range: " + std::to_string(samples) + " samples of " +
-               std::to_string(bits) + " bits, " + std::to_string(chunkBytes) + " bytes a " +
-               (tiff.IsTiled(tif) ? "tile" : "strip"));
+    report->refuse("tiff header out of range: " + std::to_string(samples) + " samples of " +
+                   std::to_string(bits) + " bits, " + std::to_string(chunkBytes) + " bytes a " +
+                   (tiff.IsTiled(tif) ? "tile" : "strip"));
     return false;
 }
 
-bool decodeTiff(const unsigned char* data, size_t length, DecodedImage* out)
+// libtiff's RGBA reader, set to give rows top first as every decoder here does.
+bool beginTiffImage(const TiffLibrary& tiff, TIFF* tif, TIFFRGBAImage* image, DecodeReport* report)
+{
+    char message[1024] = "";
+    if (!tiff.RGBAImageOK(tif, message) || !tiff.RGBAImageBegin(image, tif, 0, message))
+    {
+        report->refuse(std::string("tiff: ") + message);
+        return false;
+    }
+    image->req_orientation = ORIENTATION_TOPLEFT;
+    return true;
+}
+
+// How the rows of a TIFF come out of libtiff's RGBA reader, a band at a time: whole strips or
+// rows of tiles, each read once, or for strips taller than a band a scanline at a time through
+// the reader's own conversion of the samples.
+struct TiffLayout
+{
+    int width;
+    int height;
+    // 3: an opaque picture kept as RGB; 4: RGBA
+    int channels;
+    // the picture has no alpha of its own
+    bool opaque;
+    // the reader associates (premultiplies) unassociated alpha only for RGB: grey comes with
+    // its alpha as stored
+    bool premultiplyRows;
+    // the file's rows run up from the picture's bottom: its bands are handed on last first, and
+    // the reader turns each over
+    bool bottomUp;
+    bool scanlines;
+    // a picture stored right to left, for scanlines (the reader turns its own bands round)
+    bool mirrored;
+    int bandRows;
+    size_t scanlineBytes;
+};
+
+bool isOrientation(uint16_t orientation, std::initializer_list<uint16_t> kinds)
+{
+    return std::find(kinds.begin(), kinds.end(), orientation) != kinds.end();
+}
+
+TiffLayout planTiffBands(const TiffLibrary& tiff, const TIFFRGBAImage& image, bool alwaysRgba)
+{
+    TIFF* tif = image.tif;
+    TiffLayout layout;
+    layout.width = (int)image.width;
+    layout.height = (int)image.height;
+    uint16_t extraSamples = 0;
+    uint16_t* sampleKinds = NULL;
+    tiff.GetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraSamples, &sampleKinds);
+    layout.opaque = extraSamples == 0;
+    layout.channels = layout.opaque && !alwaysRgba ? 3 : 4;
+    layout.premultiplyRows = !layout.opaque && sampleKinds &&
+                             sampleKinds[0] == EXTRASAMPLE_UNASSALPHA &&
+                             image.photometric != PHOTOMETRIC_RGB;
+    layout.bottomUp = isOrientation(image.orientation, {ORIENTATION_BOTLEFT, ORIENTATION_BOTRIGHT,
+                                                        ORIENTATION_LEFTBOT, ORIENTATION_RIGHTBOT});
+    layout.mirrored =
+        isOrientation(image.orientation, {ORIENTATION_TOPRIGHT, ORIENTATION_RIGHTTOP});
+
+    const bool tiled = tiff.IsTiled(tif) != 0;
+    uint32_t chunkRows = 0;
+    tiff.GetFieldDefaulted(tif, tiled ? TIFFTAG_TILELENGTH : TIFFTAG_ROWSPERSTRIP, &chunkRows);
+    chunkRows = std::max<uint32_t>(1, std::min<uint32_t>(chunkRows, image.height));
+    uint16_t photometric = 0;
+    uint16_t compression = 0;
+    tiff.GetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    tiff.GetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    const size_t rowBytes = (size_t)layout.width * 4;
+    const int scanlineBand = bandRowsFor(rowBytes, layout.height);
+    // Scanlines come in file order, one sample per pixel's place: not for bottom-up files,
+    // planes apart, subsampled colour or JPEG's own blocks.
+    layout.scanlines = !tiled && (int)chunkRows > scanlineBand && !layout.bottomUp &&
+                       image.isContig && photometric != PHOTOMETRIC_YCBCR &&
+                       compression != COMPRESSION_JPEG && compression != COMPRESSION_OJPEG;
+    const size_t chunksPerBand = std::max<size_t>(1, kBandBytes / (chunkRows * rowBytes));
+    layout.bandRows = layout.scanlines
+                          ? scanlineBand
+                          : (int)std::min<size_t>(chunkRows * chunksPerBand, image.height);
+    layout.scanlineBytes = layout.scanlines ? (size_t)tiff.ScanlineSize64(tif) : 0;
+    return layout;
+}
+
+// File rows [first, first + count) through the reader, which reads every strip or tile they
+// lie in (whole, as the bands are cut along them).
+bool readTiffChunks(const TiffLibrary& tiff, TIFFRGBAImage* image, const TiffLayout& layout,
+                    int first, int count, uint32_t* words)
+{
+    image->row_offset = first;
+    image->col_offset = 0;
+    return tiff.RGBAImageGet(image, words, (uint32_t)layout.width, (uint32_t)count) != 0;
+}
+
+// File rows [first, first + count) a scanline at a time, converted by the reader's own routine.
+void readTiffScanlines(const TiffLibrary& tiff, TIFFRGBAImage* image, const TiffLayout& layout,
+                       int first, int count, unsigned char* samples, uint32_t* words)
+{
+    for (int i = 0; i < count; i++)
+    {
+        unsigned char* row = samples + i * layout.scanlineBytes;
+        if (tiff.ReadScanline(image->tif, row, (uint32_t)(first + i), 0) < 0)
+        {
+            // the error is in the report; the row stays black and the picture goes on, as the
+            // reader goes on past a strip it cannot read
+            memset(row, 0, layout.scanlineBytes);
+        }
+    }
+    image->put.contig(image, words, 0, (uint32_t)first, (uint32_t)layout.width, (uint32_t)count, 0,
+                      0, samples);
+    for (int i = 0; layout.mirrored && i < count; i++)
+    {
+        std::reverse(words + (size_t)i * layout.width, words + (size_t)(i + 1) * layout.width);
+    }
+}
+
+// The reader's words are ABGR: on a little-endian machine their bytes are R, G, B, A, and an
+// RGBA band takes them where they are.
+bool wordsAreRgba()
+{
+    const uint32_t word = 0x04030201;
+    return memcmp(&word, "\x01\x02\x03\x04", 4) == 0;
+}
+
+// The reader's words as the band's RGB or RGBA bytes (words may be the band itself).
+void wordsToBand(const uint32_t* words, unsigned char* band, size_t count, int channels)
+{
+    if ((const void*)words == (const void*)band)
+    {
+        return;
+    }
+    for (size_t i = 0; i < count; i++)
+    {
+        const uint32_t word = words[i];
+        unsigned char* p = band + i * channels;
+        p[0] = (unsigned char)TIFFGetR(word);
+        p[1] = (unsigned char)TIFFGetG(word);
+        p[2] = (unsigned char)TIFFGetB(word);
+        if (channels == 4)
+        {
+            p[3] = (unsigned char)TIFFGetA(word);
+        }
+    }
+}
+
+// What a TIFF's bands go through besides the sink's rows: its scanlines' samples, and the
+// reader's words where the sink's band cannot take them in place.
+struct TiffBuffers
+{
+    std::unique_ptr<unsigned char[]> samples;
+    std::unique_ptr<uint32_t[]> words;
+};
+
+// Where the reader writes a band's words: in the band itself when its bytes are those words.
+uint32_t* wordsFor(unsigned char* band, const TiffLayout& layout, TiffBuffers* buffers)
+{
+    if (layout.channels == 4 && wordsAreRgba() && (uintptr_t)band % alignof(uint32_t) == 0)
+    {
+        return (uint32_t*)band;
+    }
+    if (!buffers->words)
+    {
+        buffers->words.reset(new (std::nothrow) uint32_t[(size_t)layout.bandRows * layout.width]);
+    }
+    return buffers->words.get();
+}
+
+// File rows [fileFirst, fileFirst + count) into the band, as RGB or premultiplied RGBA.
+bool readTiffBand(const TiffLibrary& tiff, TIFFRGBAImage* image, const TiffLayout& layout,
+                  int fileFirst, int count, unsigned char* band, TiffBuffers* buffers,
+                  DecodeReport* report)
+{
+    uint32_t* words = wordsFor(band, layout, buffers);
+    if (!words)
+    {
+        report->refuse("tiff: no memory for a band");
+        return false;
+    }
+    if (layout.scanlines)
+    {
+        readTiffScanlines(tiff, image, layout, fileFirst, count, buffers->samples.get(), words);
+    }
+    else if (!readTiffChunks(tiff, image, layout, fileFirst, count, words))
+    {
+        return false;
+    }
+    const size_t pixels = (size_t)count * layout.width;
+    wordsToBand(words, band, pixels, layout.channels);
+    if (layout.premultiplyRows)
+    {
+        ImageCodec::premultiply(band, pixels);
+    }
+    return true;
+}
+
+// Decodes the picture band by band into the sink, top first.
+bool readTiffBands(const TiffLibrary& tiff, TIFFRGBAImage* image, const TiffLayout& layout,
+                   ImageCodec::Rows* sink, DecodeReport* report)
+{
+    if (!sink->begin(layout.width, layout.height, layout.channels, layout.channels == 4,
+                     layout.opaque))
+    {
+        report->consumerStopped();
+        return false;
+    }
+    TiffBuffers buffers;
+    if (layout.scanlines)
+    {
+        buffers.samples.reset(
+            new (std::nothrow) unsigned char[layout.bandRows * layout.scanlineBytes]);
+        if (!buffers.samples)
+        {
+            report->refuse("tiff: no memory for a band of its scanlines");
+            return false;
+        }
+    }
+    const int bands = (layout.height + layout.bandRows - 1) / layout.bandRows;
+    for (int i = 0; i < bands; i++)
+    {
+        const int fileFirst = (layout.bottomUp ? bands - 1 - i : i) * layout.bandRows;
+        const int count = std::min(layout.bandRows, layout.height - fileFirst);
+        const int first = layout.bottomUp ? layout.height - fileFirst - count : fileFirst;
+        unsigned char* band = sink->rowsAt(first, count);
+        if (!band)
+        {
+            report->consumerStopped();
+            return false;
+        }
+        if (!readTiffBand(tiff, image, layout, fileFirst, count, band, &buffers, report))
+        {
+            return false;
+        }
+        if (!sink->rowsDone(first, count))
+        {
+            report->consumerStopped();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool decodeTiff(const unsigned char* data, size_t length, bool alwaysRgba, ImageCodec::Rows* sink,
+                DecodeReport* report)
 {
     const TiffLibrary* tiff = TiffLibrary::shared();
     if (!tiff)
     {
+        report->refuse("tiff: libtiff cannot be loaded");
         return false;
     }
     TiffSource source = {data, (toff_t)length, 0};
-    TIFF* tif = openTiff(*tiff, &source);
-    bool ok = false;
-    if (tif)
+    TIFF* tif = openTiff(*tiff, &source, report);
+    if (!tif)
     {
-        uint32_t width = 0;
-        uint32_t height = 0;
-        uint16_t extraSamples = 0;
-        uint16_t* sampleInfo = NULL;
-        tiff->GetField(tif, TIFFTAG_IMAGEWIDTH, &width);
-        tiff->GetField(tif, TIFFTAG_IMAGELENGTH, &height);
-        tiff->GetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraSamples, &sampleInfo);
-        if (ImageCodec::validSize(width, height) && tiffHeaderFits(*tiff, tif))
-        {
-            size_t count = (size_t)width * height;
-            uint32_t* raster = (uint32_t*)tiff->malloc(count * sizeof(uint32_t));
-            // Rows top first; libtiff associates (premultiplies) unassociated alpha itself.
-            unsigned char* pixels = raster ? new (std::nothrow) unsigned char[count * 4] : NULL;
-            if (pixels &&
-                tiff->ReadRGBAImageOriented(tif, width, height, raster, ORIENTATION_TOPLEFT, 0))
-            {
-                for (size_t i = 0; i < count; i++)
-                {
-                    uint32_t p = raster[i];
-                    pixels[i * 4 + 0] = (unsigned char)TIFFGetR(p);
-                    pixels[i * 4 + 1] = (unsigned char)TIFFGetG(p);
-                    pixels[i * 4 + 2] = (unsigned char)TIFFGetB(p);
-                    pixels[i * 4 + 3] = (unsigned char)TIFFGetA(p);
-                }
-                if (extraSamples == 0)
-                {
-                    // An opaque picture is kept as RGB, so its layout matches "no alpha".
-                    for (size_t i = 0; i < count; i++)
-                    {
-                        memmove(pixels + i * 3, pixels + i * 4, 3);
-                    }
-                    setPixels(out, pixels, (int)width, (int)height, 3, false);
-                }
-                else
-                {
-                    setPixels(out, pixels, (int)width, (int)height, 4, true);
-                }
-                ok = true;
-            }
-            else
-            {
-                delete[] pixels;
-            }
-            if (raster)
-            {
-                tiff->free(raster);
-            }
-        }
-        tiff->Close(tif);
+        return false;
     }
+    bool ok = false;
+    TIFFRGBAImage image;
+    if (tiffHeaderFits(*tiff, tif, report) && beginTiffImage(*tiff, tif, &image, report))
+    {
+        ok = readTiffBands(*tiff, &image, planTiffBands(*tiff, image, alwaysRgba), sink, report);
+        tiff->RGBAImageEnd(&image);
+    }
+    tiff->Close(tif);
     return ok;
 }
 
@@ -701,12 +1112,11 @@ void ImageCodec::premultiply(unsigned char* pixels, size_t count)
 
 ImageCodec::Format ImageCodec::detectFormat(const unsigned char* data, size_t length)
 {
-    static const unsigned char pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!data)
     {
         return kUnknown;
     }
-    if (length >= 8 && memcmp(data, pngSignature, 8) == 0)
+    if (length >= 8 && memcmp(data, kPngSignature, 8) == 0)
     {
         return kPng;
     }
@@ -723,23 +1133,14 @@ ImageCodec::Format ImageCodec::detectFormat(const unsigned char* data, size_t le
 }
 
 bool ImageCodec::decode(const unsigned char* data, size_t length, Format format, DecodedImage* out,
-                        Layout layout)
+                        Layout layout, const char* name)
 {
-    if (!data || length == 0 || !out)
+    if (!out)
     {
         return false;
     }
-    if (format == kUnknown)
-    {
-        format = detectFormat(data, length);
-    }
-    if (format == kTiff)
-    {
-        return decodeTiff(data, length, out) &&
-               (layout != kAlwaysRgba || out->hasAlpha() || expandToRgba(out));
-    }
     WholePicture picture(out);
-    if (!decodeRows(data, length, format, layout, &picture))
+    if (!decodeRows(data, length, format, layout, &picture, name))
     {
         return false;
     }
@@ -748,9 +1149,9 @@ bool ImageCodec::decode(const unsigned char* data, size_t length, Format format,
 }
 
 bool ImageCodec::decodeRows(const unsigned char* data, size_t length, Format format, Layout layout,
-                            Rows* sink)
+                            Rows* sink, const char* name)
 {
-    if (!data || length == 0 || !sink)
+    if (!sink)
     {
         return false;
     }
@@ -758,33 +1159,25 @@ bool ImageCodec::decodeRows(const unsigned char* data, size_t length, Format for
     {
         format = detectFormat(data, length);
     }
+    static const char* const formatNames[] = {"png", "jpeg", "tiff", "picture"};
+    DecodeReport report(formatNames[format], name);
+    if (!data || length == 0)
+    {
+        report.refuse(std::string(formatNames[format]) + ": the file is empty");
+        return report.finish(false);
+    }
     const bool alwaysRgba = layout == kAlwaysRgba;
     switch (format)
     {
     case kPng:
-        return decodePng(data, length, alwaysRgba, sink);
+        return report.finish(decodePng(data, length, alwaysRgba, sink, &report));
     case kJpeg:
-        return decodeJpeg(data, length, alwaysRgba, sink);
+        return report.finish(decodeJpeg(data, length, alwaysRgba, sink, &report));
     case kTiff:
-    {
-        // libtiff reads the whole raster first; it is handed on as one band
-        DecodedImage whole;
-        if (!decode(data, length, kTiff, &whole, layout) ||
-            !sink->begin(whole.width, whole.height, whole.channels, whole.premultiplied,
-                         !whole.hasAlpha()))
-        {
-            return false;
-        }
-        unsigned char* band = sink->rowsAt(0, whole.height);
-        if (!band)
-        {
-            return false;
-        }
-        memcpy(band, whole.pixels.get(), whole.byteCount());
-        return sink->rowsDone(0, whole.height);
-    }
+        return report.finish(decodeTiff(data, length, alwaysRgba, sink, &report));
     default:
-        return false;
+        report.refuse("not a PNG, JPEG or TIFF picture");
+        return report.finish(false);
     }
 }
 
@@ -803,8 +1196,56 @@ bool ImageCodec::decodeFile(const std::string& path, DecodedImage* out)
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
     fclose(file);
-    return !bytes.empty() && decode(bytes.data(), bytes.size(), kUnknown, out);
+    return decode(bytes.data(), bytes.size(), kUnknown, out, kAsStored, path.c_str());
 }
+
+namespace {
+
+// Row y of the pixels with only the first outChannels of their channels.
+void packRow(const unsigned char* pixels, int width, int channels, int y, int outChannels,
+             unsigned char* row)
+{
+    const unsigned char* in = pixels + (size_t)y * width * channels;
+    for (int x = 0; x < width; x++)
+    {
+        memcpy(row + (size_t)x * outChannels, in + (size_t)x * channels, outChannels);
+    }
+}
+
+// Closes a file being written; a failed write (or close) leaves no file.
+bool closeWritten(FILE* file, const std::string& path, bool written)
+{
+    const bool ok = fclose(file) == 0 && written;
+    if (!ok)
+    {
+        remove(path.c_str());
+    }
+    return ok;
+}
+
+bool writePngRows(const PngLibrary& libpng, png_structp png, png_infop info, FILE* file,
+                  const unsigned char* pixels, int width, int height, int channels, bool writeAlpha,
+                  unsigned char* row)
+{
+    if (setjmp(GC_PNG_JMPBUF(&libpng, png)))
+    {
+        return false;
+    }
+    libpng.set_write_fn(png, file, pngWriteToFile, pngFlushFile);
+    libpng.set_IHDR(png, info, width, height, 8,
+                    writeAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                    PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    libpng.write_info(png, info);
+    for (int y = 0; y < height; y++)
+    {
+        packRow(pixels, width, channels, y, writeAlpha ? 4 : 3, row);
+        libpng.write_row(png, row);
+    }
+    libpng.write_end(png, info);
+    return true;
+}
+
+} // namespace
 
 bool ImageCodec::writePng(const std::string& path, const unsigned char* pixels, int width,
                           int height, int channels, bool writeAlpha)
@@ -821,47 +1262,12 @@ bool ImageCodec::writePng(const std::string& path, const unsigned char* pixels, 
     }
     png_structp png = libpng->create_write_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, NULL);
     png_infop info = png ? libpng->create_info_struct(png) : NULL;
-    if (!png || !info)
-    {
-        libpng->destroy_write_struct(&png, NULL);
-        fclose(file);
-        remove(path.c_str());
-        return false;
-    }
-
     writeAlpha = writeAlpha && channels == 4;
-    int outChannels = writeAlpha ? 4 : 3;
-    std::vector<unsigned char> row((size_t)width * outChannels);
-
-    if (setjmp(GC_PNG_JMPBUF(libpng, png)))
-    {
-        libpng->destroy_write_struct(&png, &info);
-        fclose(file);
-        remove(path.c_str());
-        return false;
-    }
-    libpng->set_write_fn(png, file, pngWriteToFile, pngFlushFile);
-    libpng->set_IHDR(png, info, width, height, 8,
-                     writeAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    libpng->write_info(png, info);
-    for (int y = 0; y < height; y++)
-    {
-        const unsigned char* in = pixels + (size_t)y * width * channels;
-        for (int x = 0; x < width; x++)
-        {
-            memcpy(&row[(size_t)x * outChannels], in + (size_t)x * channels, outChannels);
-        }
-        libpng->write_row(png, &row[0]);
-    }
-    libpng->write_end(png, info);
+    std::vector<unsigned char> row((size_t)width * (writeAlpha ? 4 : 3));
+    const bool written = info && writePngRows(*libpng, png, info, file, pixels, width, height,
+                                              channels, writeAlpha, row.data());
     libpng->destroy_write_struct(&png, &info);
-    bool ok = fclose(file) == 0;
-    if (!ok)
-    {
-        remove(path.c_str());
-    }
-    return ok;
+    return closeWritten(file, path, written);
 }
 
 bool ImageCodec::writeJpeg(const std::string& path, const unsigned char* pixels, int width,
@@ -877,17 +1283,15 @@ bool ImageCodec::writeJpeg(const std::string& path, const unsigned char* pixels,
     {
         return false;
     }
+    std::vector<unsigned char> row((size_t)width * 3);
     struct jpeg_compress_struct cinfo;
     JpegError error;
-    cinfo.err = libjpeg->std_error(&error.pub);
-    error.pub.error_exit = jpegErrorExit;
-    error.pub.output_message = jpegSilentOutput;
+    cinfo.err = &error.pub;
+    setUpJpegErrors(*libjpeg, &error, NULL);
     if (setjmp(error.jump))
     {
         libjpeg->destroy_compress(&cinfo);
-        fclose(file);
-        remove(path.c_str());
-        return false;
+        return closeWritten(file, path, false);
     }
     libjpeg->CreateCompress(&cinfo, JPEG_LIB_VERSION, sizeof(cinfo));
     libjpeg->stdio_dest(&cinfo, file);
@@ -898,26 +1302,15 @@ bool ImageCodec::writeJpeg(const std::string& path, const unsigned char* pixels,
     libjpeg->set_defaults(&cinfo);
     libjpeg->set_quality(&cinfo, quality, TRUE);
     libjpeg->start_compress(&cinfo, TRUE);
-
-    std::vector<unsigned char> row((size_t)width * 3);
     while (cinfo.next_scanline < cinfo.image_height)
     {
-        const unsigned char* in = pixels + (size_t)cinfo.next_scanline * width * channels;
-        for (int x = 0; x < width; x++)
-        {
-            memcpy(&row[(size_t)x * 3], in + (size_t)x * channels, 3);
-        }
-        JSAMPROW rowPointer = &row[0];
+        packRow(pixels, width, channels, (int)cinfo.next_scanline, 3, row.data());
+        JSAMPROW rowPointer = row.data();
         libjpeg->write_scanlines(&cinfo, &rowPointer, 1);
     }
     libjpeg->finish_compress(&cinfo);
     libjpeg->destroy_compress(&cinfo);
-    bool ok = fclose(file) == 0;
-    if (!ok)
-    {
-        remove(path.c_str());
-    }
-    return ok;
+    return closeWritten(file, path, true);
 }
 
 } // namespace base

@@ -50,10 +50,15 @@ public:
     };
 
     // Decodes data of the format (kUnknown: by its signature). PNG and TIFF pictures with
-    // alpha come out premultiplied, and so does every kAlwaysRgba picture. False for data that
-    // is not a whole picture of the format.
+    // alpha come out premultiplied, and so does every kAlwaysRgba picture; CMYK JPEGs come out
+    // as RGB. False for data that is not a whole picture of the format.
+    //
+    // A refused picture logs one line with the decoder's reason, and so does a damaged one
+    // that still decodes (a JPEG cut short, a TIFF strip that cannot be read): "image: NAME:
+    // reason", where name is the picture's file ("image: reason" without one). The libraries
+    // print nothing of their own.
     static bool decode(const unsigned char* data, size_t length, Format format, DecodedImage* out,
-                       Layout layout = kAsStored);
+                       Layout layout = kAsStored, const char* name = nullptr);
     // Takes a picture's rows as the decoder makes them, a band at a time, top first: what uses
     // the pixels (a texture upload) reads them while they are in the processor's cache, and no
     // copy of the whole picture is made. The rows are those decode would give.
@@ -72,12 +77,14 @@ public:
         virtual bool rowsDone(int first, int count) = 0;
     };
 
-    // Decodes like decode, handing the rows to the sink. False when the data is not a whole
-    // picture of the format or the sink stopped it.
+    // Decodes like decode, handing the rows to the sink in bands of about 128 KB: a TIFF's
+    // follow its strips or tiles, and an interlaced PNG comes in one band (it is whole only
+    // after its last pass). False when the data is not a whole picture of the format or the
+    // sink stopped it (which logs nothing).
     static bool decodeRows(const unsigned char* data, size_t length, Format format, Layout layout,
-                           Rows* sink);
+                           Rows* sink, const char* name = nullptr);
 
-    // Reads and decodes a plain file.
+    // Reads and decodes a plain file, named by its path in the log.
     static bool decodeFile(const std::string& path, DecodedImage* out);
 
     // Writes width x height pixels of `channels` (3 or 4) bytes each. A PNG keeps the alpha

@@ -86,7 +86,7 @@ bool CCImage::initWithImageFileThreadSafe(const char* fullpath, EImageFormat ima
     }
     unsigned long size = 0;
     unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(fullpath, "rb", &size);
-    bool ok = data && size > 0 && initWithImageData(data, (int)size, imageType);
+    bool ok = data && initWithFileData(data, (int)size, imageType, fullpath);
     delete[] data;
     return ok;
 }
@@ -109,13 +109,23 @@ bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, in
     return decode(pData, nDataLen, eFmt);
 }
 
-bool CCImage::decode(void* pData, int nDataLen, EImageFormat eFmt)
+bool CCImage::initWithFileData(void* pData, int nDataLen, EImageFormat eFmt, const char* pszPath)
+{
+    if (eFmt == kFmtRawData || eFmt == kFmtEtc1 || nDataLen < 0)
+    {
+        return initWithImageData(pData, nDataLen, eFmt);
+    }
+    // an empty file is refused by the decoder, which says so
+    return decode(pData, nDataLen, eFmt, pszPath);
+}
+
+bool CCImage::decode(void* pData, int nDataLen, EImageFormat eFmt, const char* pszPath)
 {
     // As the device's image decoder gives them: premultiplied RGBA, opaque pictures too, so
     // every picture becomes an RGBA8888 texture without converting a pixel.
     base::DecodedImage decoded;
     if (!base::ImageCodec::decode((const unsigned char*)pData, (size_t)nDataLen, codecFormat(eFmt),
-                                  &decoded, base::ImageCodec::kAlwaysRgba))
+                                  &decoded, base::ImageCodec::kAlwaysRgba, pszPath))
     {
         return false;
     }

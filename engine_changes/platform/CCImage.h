@@ -50,6 +50,9 @@ public:
     // blocks do not fill its stated size included).
     bool initWithImageData(void* pData, int nDataLen, EImageFormat eFmt = kFmtUnKnown,
                            int nWidth = 0, int nHeight = 0, int nBitsPerComponent = 8);
+    // initWithImageData for the bytes (nDataLen may be 0) of the picture file pszPath, which
+    // names the picture in the log line of a refused or damaged picture.
+    bool initWithFileData(void* pData, int nDataLen, EImageFormat eFmt, const char* pszPath);
 
     // Renders text in white (premultiplied RGBA). nWidth/nHeight 0 means: as large as the
     // text; a text wider than nWidth wraps at word (or character) boundaries. pFontName is
@@ -83,7 +86,7 @@ protected:
     bool _saveImageToPNG(const char* pszFilePath, bool bIsToRGB = true);
     bool _saveImageToJPG(const char* pszFilePath);
     // Through the shared picture decoder (base::ImageCodec).
-    bool decode(void* pData, int nDataLen, EImageFormat eFmt);
+    bool decode(void* pData, int nDataLen, EImageFormat eFmt, const char* pszPath = NULL);
 
     // Replaces the pixel buffer (freeing the old one).
     void setPixels(unsigned char* data, int width, int height, bool hasAlpha, bool preMulti);

@@ -168,7 +168,7 @@ private:
             return result;
         }
         CCImage* image = new CCImage();
-        if (image->initWithImageData(data, length, imageFormatFor(kind), 0, 0, 8))
+        if (image->initWithFileData(data, length, imageFormatFor(kind), path))
         {
             result.image = image;
         }
@@ -507,7 +507,8 @@ CCTexture2D* CCTextureCache::addImage(const char* path)
             files->unscrambleResourceData(data, size, &size);
         }
     }
-    texture = data && size > 0 ? textureForPicture(data, size, kind, path) : NULL;
+    // an empty file goes to the decoder too, which says why it is refused
+    texture = data ? textureForPicture(data, size, kind, path) : NULL;
     delete[] data;
     if (!texture)
     {
@@ -538,7 +539,7 @@ CCTexture2D* CCTextureCache::textureForPicture(unsigned char* data, int size, Te
         // the decoder's rows go to the texture as they come (CCImage would hold them all)
         TextureRows rows(texture);
         bool decoded = base::ImageCodec::decodeRows(data, (size_t)size, codecFormatFor(kind),
-                                                    base::ImageCodec::kAlwaysRgba, &rows);
+                                                    base::ImageCodec::kAlwaysRgba, &rows, path);
         if (!decoded && !rows.textureFailed())
         {
             texture->release();

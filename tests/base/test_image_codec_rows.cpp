@@ -1,6 +1,7 @@
 // The decoder's two ways of handing on a picture: whole, or a band of rows at a time to a sink
 // (what a texture upload reads while the rows are in the cache). Both give the same pixels.
 #include "base/image/ImageCodec.h"
+#include "base/support/RecordedRows.h"
 #include "common/Files.h"
 #include "common/ScratchFolder.h"
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using basetest::RecordedRows;
 
 // A w x h RGBA gradient whose alpha runs from clear to opaque down the picture.
 std::vector<unsigned char> gradient(int w, int h)
@@ -58,44 +61,6 @@ gctest::Bytes interlacedPng(const std::string& path, int w, int h,
     fclose(file);
     return gctest::readBytes(path);
 }
-
-// What the decoder hands on, band by band; refuses the band numbered refuseBand (from 0).
-class RecordedRows : public base::ImageCodec::Rows
-{
-public:
-    explicit RecordedRows(int refuseBand = -1)
-        : refuseBand(refuseBand)
-    {}
-
-    bool begin(int w, int h, int c, bool premultiplied, bool opaque) override
-    {
-        width = w, height = h, channels = c, this->premultiplied = premultiplied;
-        this->opaque = opaque;
-        pixels.assign((size_t)w * h * c, 0);
-        return true;
-    }
-    unsigned char* rowsAt(int first, int count) override
-    {
-        EXPECT_EQ(first, nextRow) << "rows in order, none left out";
-        band.assign((size_t)count * width * channels, 0);
-        return band.data();
-    }
-    bool rowsDone(int first, int count) override
-    {
-        memcpy(&pixels[(size_t)first * width * channels], band.data(), band.size());
-        nextRow = first + count;
-        return bands++ != refuseBand;
-    }
-
-    int refuseBand;
-    int width = 0, height = 0, channels = 0;
-    bool premultiplied = false;
-    bool opaque = false;
-    int nextRow = 0;
-    int bands = 0;
-    std::vector<unsigned char> band;
-    std::vector<unsigned char> pixels;
-};
 
 TEST(ImageCodec, RowsHandedOnInBandsAreThePixelsOfTheWholePicture)
 {

@@ -492,6 +492,18 @@ TEST_F(BackgroundLoads, PicturesAreReadAsStoredAndPackedKindsDecoded)
         << "the synchronous path unscrambles it";
 }
 
+TEST_F(BackgroundLoads, ARefusedPictureSaysWhyBeforeItIsDropped)
+{
+    const std::string path =
+        enginetest::writeTextureFile("bg-refused.png", enginetest::Bytes{'G', 'I', 'F', '8'});
+    gctest::LogCapture log;
+    cache()->addImageAsync(path.c_str(), NULL, NULL);
+    ASSERT_TRUE(settled(1)) << events();
+    EXPECT_TRUE(log.contains("image: " + path + ": png: wrong signature bytes: 47 49 46 38"))
+        << log.text();
+    EXPECT_TRUE(log.contains("can not load " + path));
+}
+
 TEST_F(BackgroundLoads, ANewHandlerReplacesTheOldOne)
 {
     ASSERT_EQ(
