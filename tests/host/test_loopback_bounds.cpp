@@ -107,14 +107,16 @@ TEST_F(LoopbackBoundsTest, OnlyTheMostRecentRequestsAreKept)
 }
 
 // Headers without end, in one line or in many, and a request line without end: the server
-// answers 400 and ends the connection once they pass the bound, and serves the next peer.
+// answers 400 and ends the connection once they pass the bound, and serves the next peer. Each
+// peer sends a little more than the bound in one piece: a server that ends a connection with
+// bytes still unread resets it, and a reset can take the answer with it before the peer reads.
 TEST_F(LoopbackBoundsTest, HeadersPastTheBoundAreRefused)
 {
     m_server.setMaximumHeaderBytes(1024);
     ASSERT_TRUE(m_server.start());
     m_server.route("/ok", 200, "taken");
     std::string manyLines;
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < 150; ++i)
     {
         manyLines += "X-Line-" + std::to_string(i) + ": a\r\n";
     }
@@ -123,10 +125,9 @@ TEST_F(LoopbackBoundsTest, HeadersPastTheBoundAreRefused)
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"one endless header",
-         "GET /ok HTTP/1.1\r\nHost: a\r\nX-Long: " + std::string(1 << 20, 'a')},
+        {"one endless header", "GET /ok HTTP/1.1\r\nHost: a\r\nX-Long: " + std::string(2000, 'a')},
         {"endless header lines", "GET /ok HTTP/1.1\r\nHost: a\r\n" + manyLines},
-        {"an endless request line", "GET /" + std::string(1 << 20, 'a')},
+        {"an endless request line", "GET /" + std::string(2000, 'a')},
     };
     for (const auto& c : cases)
     {
