@@ -79,6 +79,11 @@ bool PackagedArchiveUnpacker::unZipAssets()
     {
         return false;
     }
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_refused.clear();
+        m_diskFailed.clear();
+    }
     resetOverrideDirectory();
     host::NSBundle* bundle = host::NSBundle::mainBundle();
     base::Log::write("patchPath=" + Constants::getOverridePath() + "/");
@@ -110,6 +115,8 @@ void PackagedArchiveUnpacker::resetOverrideDirectory()
     if (!files->createDirectoryAtPath(overridePath, true, &error))
     {
         base::Log::write("updater: cannot create " + overridePath + ": " + error);
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_diskFailed.push_back(Constants::kOverrideFolder);
     }
 }
 
@@ -128,7 +135,6 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
         std::lock_guard<std::mutex> lock(m_lock);
         m_process = 0;
         m_totalSize = total < 1 ? 1 : total;
-        m_failed.clear();
     }
     base::Log::write("totalSize=" + std::to_string(total));
     m_pace = installedPace();
@@ -162,7 +168,7 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
                          *staged = staging->stage(path, self.get(), problem) ? 1 : 0;
                          if (!*staged)
                          {
-                             self->noteRefusal(path, problem);
+                             self->noteFailure(path, problem, staging->diskFailed());
                          }
                          if (self->m_pace)
                          {
@@ -186,7 +192,7 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
                           }
                           else
                           {
-                              self->noteRefusal(archives[i], problem);
+                              self->noteFailure(archives[i], problem, (*stagings)[i]->diskFailed());
                           }
                       }
                       stagings->clear();
@@ -202,11 +208,18 @@ void PackagedArchiveUnpacker::logUnpacked(const std::string& path, long long siz
     });
 }
 
-void PackagedArchiveUnpacker::noteRefusal(const std::string& path, const std::string& problem)
+void PackagedArchiveUnpacker::noteFailure(const std::string& path, const std::string& problem,
+                                          bool diskFailed)
 {
-    base::Log::write("updater: the packaged archive " + path + " is refused: " + problem);
+    // Only the archive's own fault is final: the same package would refuse it again. A disk
+    // that was full or failing may not be at the next start.
+    base::Log::write("updater: the packaged archive " + path +
+                     (diskFailed ? " could not be unpacked, the disk failed (tried again at the "
+                                   "next start): "
+                                 : " is refused: ") +
+                     problem);
     std::lock_guard<std::mutex> lock(m_lock);
-    m_failed.push_back(host::NSFileManager::lastPathComponent(path));
+    (diskFailed ? m_diskFailed : m_refused).push_back(host::NSFileManager::lastPathComponent(path));
 }
 
 void PackagedArchiveUnpacker::unZipProcess(long long compressedBytes)
@@ -256,37 +269,58 @@ void PackagedArchiveUnpacker::reportProgress()
     }
 }
 
+namespace {
+
+std::string namesOf(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+    {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
+} // namespace
+
 void PackagedArchiveUnpacker::finish(const std::string& digest)
 {
     m_running = false;
     m_pace.reset();
-    std::vector<std::string> failed;
+    std::vector<std::string> refused;
+    std::vector<std::string> diskFailed;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        failed = m_failed;
+        refused = m_refused;
+        diskFailed = m_diskFailed;
         m_process = 0;
         m_totalSize = 0;
     }
-    // Marked even when an archive was refused: the package only changes with its
-    // "config.plist", so unpacking it again would refuse the same archive, after wiping the
-    // player's downloads at every start.
-    host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
-    defaults->setString(kUnpackedKey, kUnpackedValue);
-    defaults->setString(kConfigDigestKey, digest);
-    defaults->synchronize();
-    if (!failed.empty())
+    if (!diskFailed.empty())
     {
-        std::string names;
-        for (const std::string& name : failed)
-        {
-            names += (names.empty() ? "" : ", ") + name;
-        }
-        base::Log::write("updater: the packaged archives " + names +
+        // Unmarked, so the next start unpacks the package again from the beginning.
+        base::Log::write("updater: the packaged archives " + namesOf(diskFailed) +
+                         " could not be unpacked for a failure of the disk; the next start "
+                         "unpacks the package again");
+    }
+    else
+    {
+        // Marked even when an archive was refused: the package only changes with its
+        // "config.plist", so unpacking it again would refuse the same archive, after wiping
+        // the player's downloads at every start.
+        host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
+        defaults->setString(kUnpackedKey, kUnpackedValue);
+        defaults->setString(kConfigDigestKey, digest);
+        defaults->synchronize();
+    }
+    if (!refused.empty())
+    {
+        base::Log::write("updater: the packaged archives " + namesOf(refused) +
                          " were refused; the others are in place");
     }
     if (m_delegate)
     {
-        m_delegate->unpackerDidFinish(failed.empty());
+        m_delegate->unpackerDidFinish(refused.empty() && diskFailed.empty());
     }
 }
 

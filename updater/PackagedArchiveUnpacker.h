@@ -17,8 +17,9 @@ public:
     virtual void unpackerWillUnpack() {}
     // Compressed bytes reported so far against the archives' total size (at least 1).
     virtual void unpackerProgress(long long process, long long totalSize) {}
-    // Every job has ended and the markers are written; `allUnpacked` is false when an archive
-    // did not open or did not unpack whole (then none of its files went in; the others did).
+    // Every job has ended and, unless the disk failed, the markers are written; `allUnpacked`
+    // is false when an archive did not open or did not unpack whole (then none of its files
+    // went in; the others did).
     virtual void unpackerDidFinish(bool allUnpacked) = 0;
 };
 
@@ -40,7 +41,9 @@ public:
 // The resource archives of the application package ("*.zip" at its top level), unpacked into
 // the override directory on the first start and whenever the package's "config.plist"
 // changed (its MD5 digest is kept under "CONFIG_PLIST_MDF", and "HAS_NEED_UNZIP_ASSETS" holds
-// "YES" once every archive was tried). One job per archive runs on the global queue and
+// "YES" once every archive was tried: moved in, or refused for its own fault; when the disk
+// failed instead, the markers stay unset and the next start tries again). One job per archive
+// runs on the global queue and
 // unpacks it into a staging folder of its own (ArchiveStaging); once all have ended, each
 // archive that unpacked whole moves in, in list order, and a refused one leaves nothing
 // behind. The entries' compressed sizes are summed under a lock, and the sums reach the main
@@ -89,7 +92,7 @@ private:
     void finish(const std::string& digest);
     // On the jobs' threads.
     static void logUnpacked(const std::string& path, long long size);
-    void noteRefusal(const std::string& path, const std::string& problem);
+    void noteFailure(const std::string& path, const std::string& problem, bool diskFailed);
 
     PackagedArchiveUnpackerDelegate* m_delegate;
     // Set on the main thread before the jobs start and left alone until they have ended.
@@ -99,7 +102,10 @@ private:
     long long m_totalSize = 0;
     bool m_reportQueued = false;
     bool m_running = false;
-    std::vector<std::string> m_failed;
+    // The archives the package cannot unpack (refused for good), and those the disk failed
+    // (tried again at the next start).
+    std::vector<std::string> m_refused;
+    std::vector<std::string> m_diskFailed;
 };
 
 #endif

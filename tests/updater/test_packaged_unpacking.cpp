@@ -3,6 +3,7 @@
 #include "updater/ArchiveStaging.h"
 #include "updater/PackagedArchiveUnpacker.h"
 #include "updater/UpdateFlow.h"
+#include "updater/support/TracedFileManager.h"
 #include "updater/support/UpdaterTestSupport.h"
 #include "common/Files.h"
 #include "common/LogCapture.h"
@@ -12,6 +13,7 @@
 #include "host/crypto/MD5.h"
 #include "host/foundation/NSUserDefaults.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <thread>
 
@@ -221,6 +223,59 @@ TEST_F(PackagedUnpackingTest, ARefusedArchiveDoesNotWipeTheDownloadsOfTheFirstSt
     EXPECT_EQ("the player's login",
               defaults()->stringForKey(Constants::kLoginInfoKey).value_or(""));
 }
+
+// A full or failing disk on the first start is not the package's fault: the markers stay
+// unset, the log says it was the disk, and the next start unpacks the package again.
+struct DiskFault
+{
+    const char* name;
+    const char* op;
+    const char* pathPart;
+    int error;
+};
+
+class PackagedUnpackingOnAFailingDiskTest : public PackagedUnpackingTest,
+                                            public ::testing::WithParamInterface<DiskFault>
+{};
+
+void PrintTo(const DiskFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+TEST_P(PackagedUnpackingOnAFailingDiskTest, LeavesTheMarkersUnsetAndTheNextStartTriesAgain)
+{
+    const DiskFault fault = GetParam();
+    writePackage("1.0.0",
+                 {{"res_a.zip", sampleArchive("a", 3)}, {"res_b.zip", sampleArchive("b", 3)}});
+    {
+        updatertest::TracedFileManager trace;
+        trace.fail(fault.op, fault.pathPart, fault.error);
+        gctest::LogCapture log;
+        ASSERT_TRUE(unpack());
+        EXPECT_FALSE(m_delegate.whole);
+        EXPECT_TRUE(log.contains("res_b.zip could not be unpacked, the disk failed")) << log.text();
+        EXPECT_TRUE(log.contains("the next start unpacks the package again")) << log.text();
+        EXPECT_FALSE(log.contains("is refused")) << log.text();
+        EXPECT_FALSE(defaults()->hasKey("HAS_NEED_UNZIP_ASSETS"));
+        EXPECT_FALSE(defaults()->hasKey("CONFIG_PLIST_MDF"));
+        EXPECT_FALSE(fs::exists(ArchiveStaging::stagingAreaPath()));
+    }
+    ASSERT_TRUE(unpack()) << "the next start unpacks again";
+    EXPECT_TRUE(m_delegate.whole);
+    EXPECT_TRUE(fs::is_regular_file(overridePath() + "/a/file2.txt"));
+    EXPECT_TRUE(fs::is_regular_file(overridePath() + "/b/file2.txt"));
+    EXPECT_EQ("YES", defaults()->stringForKey("HAS_NEED_UNZIP_ASSETS").value_or(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PackagedUnpackingOnAFailingDiskTest,
+    ::testing::Values(DiskFault{"NoSpaceForAFile", "write", "packaged-2/b/.file1.txt", ENOSPC},
+                      DiskFault{"AFolderThatCannotBeMade", "mkdir", "packaged-2/b", EIO},
+                      DiskFault{"AFileThatCannotBeCreated", "mkstemp", "packaged-2/b/.file0",
+                                ENOSPC},
+                      DiskFault{"AMoveThatFails", "rename", "packaged-2/b -> assets/b", EIO}),
+    [](const ::testing::TestParamInfo<DiskFault>& info) { return info.param.name; });
 
 TEST_F(PackagedUnpackingTest, PackagedArchivesCannotReplaceTheStoreFiles)
 {

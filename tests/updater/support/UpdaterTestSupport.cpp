@@ -31,6 +31,7 @@ namespace updatertest {
 void UpdaterWorld::startWorld()
 {
     hosttest::isolateHostServices(m_root.path());
+    m_files = std::make_unique<TracedFileManager>();
     base::Clock::drive();
     m_stage = host::MainQueue::shared()->addToFrameLoop(base::FrameLoop::sharedFrameLoop());
     UpdaterSettings::shared()->clear();
@@ -54,6 +55,7 @@ void UpdaterWorld::stopWorld()
     base::FrameLoop::sharedFrameLoop()->removeStage(m_stage);
     UpdaterSettings::shared()->clear();
     host::NSBundle::setMainBundlePath("");
+    m_files.reset();
     hosttest::restoreHostServices();
 }
 

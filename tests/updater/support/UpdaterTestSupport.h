@@ -5,6 +5,7 @@
 #include "updater/SplashViewController.h"
 #include "updater/UpdateFlow.h"
 #include "updater/runMainGameDelegate.h"
+#include "updater/support/TracedFileManager.h"
 #include "loopback/UpdateService.h"
 #include "common/ScratchFolder.h"
 
@@ -29,8 +30,9 @@ class UnpackingPace;
 // One test's world: the host services isolated in a scratch folder (documents, user
 // defaults, credential file), an application package in it, the clock driven, the main run
 // loop on the frame loop, the updater's settings at their defaults (tests of a hanging
-// service shorten the time-out themselves), and the loopback update service running. Fixtures
-// of other kinds (the UI kit's) hold it beside their own set-up.
+// service shorten the time-out themselves), the file layer traced with its flushes noted, not
+// made (TracedFileManager), and the loopback update service running. Fixtures of other kinds
+// (the UI kit's) hold it beside their own set-up.
 class UpdaterWorld
 {
 public:
@@ -64,6 +66,7 @@ public:
 private:
     int m_stage = 0;
     std::shared_ptr<UnpackingPace> m_pace;
+    std::unique_ptr<TracedFileManager> m_files;
 };
 
 // The world as a fixture of its own.
