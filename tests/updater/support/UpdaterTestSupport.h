@@ -36,6 +36,7 @@ class UnpackingPace;
 class UpdaterWorld
 {
 public:
+    virtual ~UpdaterWorld() = default;
     void startWorld();
     void stopWorld();
 
@@ -57,8 +58,14 @@ public:
     UnpackingWatch watchUnpacking();
 
     // Runs frames of the program's loop, the clock one animation interval ahead each, until
-    // `done` answers true; the real-time limit only guards against a hung test.
+    // `done` answers true; the real-time limit only guards against a hung test. While nothing
+    // runs in the background and the main queue holds nothing but timers (a pause before a
+    // restart, the delay before the hand-over), the clock goes straight to the next timer in
+    // one frame: the wait costs clock time only, never real time.
     bool runFramesUntil(const std::function<bool()>& done, double realSeconds = 20.0);
+    // One frame of runFramesUntil, `seconds` after the last: the clock advanced and the frame
+    // run. A fixture that looks at pictures only now and then may run it undrawn.
+    virtual void passFrame(double seconds);
 
     gctest::ScratchFolder m_root{"updater"};
     loopback::UpdateService m_service;
