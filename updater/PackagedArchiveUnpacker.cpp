@@ -11,13 +11,21 @@
 #include "host/foundation/NSFileManager.h"
 #include "host/foundation/NSUserDefaults.h"
 
+#include "base/Clock.h"
 #include "base/Log.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
 const char* const kStagingKind = "packaged";
+// What a frame on the driven clock may show of the unpacking: compressed bytes a second of
+// the clock, about what a phone unpacks.
+const double kShownBytesPerSecond = 16.0 * 1024 * 1024;
+// How long such a frame waits for jobs that are behind before it shows what they have: a
+// guard against a disk that hangs, not a pace.
+const std::chrono::seconds kLongestFrameWait(30);
 
 std::shared_ptr<PackagedArchiveUnpackingPace>& installedPace()
 {
@@ -138,6 +146,15 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
     }
     base::Log::write("totalSize=" + std::to_string(total));
     m_pace = installedPace();
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_framePaced = !m_pace && base::Clock::isDriven();
+        m_startedAt = base::Clock::now();
+        m_jobs = archives.size();
+        m_jobsEnded = 0;
+        m_moved = false;
+        m_shownProcess = 0;
+    }
 
     std::shared_ptr<PackagedArchiveUnpacker> self = shared_from_this();
     // Each archive is staged on its own and moves in whole, or not at all.
@@ -174,6 +191,7 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
                          {
                              self->m_pace->jobDidEnd();
                          }
+                         self->noteJobEnded();
                      });
     }
     // In list order, so that of two archives holding one file the later one wins every time.
@@ -196,8 +214,12 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
                           }
                       }
                       stagings->clear();
-                      host::MainQueue::shared()->async([self, digest]() { self->finish(digest); });
+                      self->noteMovesEnded(digest);
                   });
+    if (m_framePaced)
+    {
+        host::MainQueue::shared()->async([self, digest]() { self->showFrame(digest); });
+    }
 }
 
 void PackagedArchiveUnpacker::logUnpacked(const std::string& path, long long size)
@@ -231,6 +253,60 @@ void PackagedArchiveUnpacker::unZipProcess(long long compressedBytes)
     }
 }
 
+void PackagedArchiveUnpacker::noteJobEnded()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    ++m_jobsEnded;
+    m_changed.notify_all();
+}
+
+void PackagedArchiveUnpacker::noteMovesEnded(const std::string& digest)
+{
+    bool framePaced = false;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_moved = true;
+        framePaced = m_framePaced;
+        m_changed.notify_all();
+    }
+    if (!framePaced)
+    {
+        std::shared_ptr<PackagedArchiveUnpacker> self = shared_from_this();
+        host::MainQueue::shared()->async([self, digest]() { self->finish(digest); });
+    }
+}
+
+void PackagedArchiveUnpacker::showFrame(const std::string& digest)
+{
+    const long long allowed =
+        static_cast<long long>((base::Clock::now() - m_startedAt) * kShownBytesPerSecond);
+    long long shown = 0;
+    long long total = 0;
+    bool ended = false;
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait_for(lock, kLongestFrameWait,
+                           [&]() { return m_process >= allowed || m_jobsEnded == m_jobs; });
+        shown = std::min(m_process, allowed);
+        total = m_totalSize;
+        // The road goes on from the frame that shows the last byte, once the files are in.
+        ended = m_jobsEnded == m_jobs && shown == m_process &&
+                m_changed.wait_for(lock, kLongestFrameWait, [this]() { return m_moved; });
+    }
+    if (shown != m_shownProcess && m_delegate && total > 0)
+    {
+        m_shownProcess = shown;
+        m_delegate->unpackerProgress(shown, total);
+    }
+    if (ended)
+    {
+        finish(digest);
+        return;
+    }
+    std::shared_ptr<PackagedArchiveUnpacker> self = shared_from_this();
+    host::MainQueue::shared()->async([self, digest]() { self->showFrame(digest); });
+}
+
 void PackagedArchiveUnpacker::countEntry(long long compressedBytes)
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -238,6 +314,11 @@ void PackagedArchiveUnpacker::countEntry(long long compressedBytes)
     if (m_totalSize < 1)
     {
         m_totalSize = 1;
+    }
+    if (m_framePaced)
+    {
+        m_changed.notify_all();
+        return;
     }
     if (m_reportQueued)
     {

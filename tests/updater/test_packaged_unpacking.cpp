@@ -10,6 +10,8 @@
 
 #include "config/Constants.h"
 #include "host/foundation/NSFileManager.h"
+
+#include "base/Clock.h"
 #include "host/crypto/MD5.h"
 #include "host/foundation/NSUserDefaults.h"
 
@@ -24,10 +26,15 @@ namespace fs = std::filesystem;
 class RecordingUnpackerDelegate : public PackagedArchiveUnpackerDelegate
 {
 public:
-    void unpackerWillUnpack() override { began = true; }
+    void unpackerWillUnpack() override
+    {
+        began = true;
+        beganAt = base::Clock::now();
+    }
     void unpackerProgress(long long process, long long totalSize) override
     {
         reports.emplace_back(process, totalSize);
+        reportedAfter.push_back(base::Clock::now() - beganAt);
     }
     void unpackerDidFinish(bool allUnpacked) override
     {
@@ -36,9 +43,12 @@ public:
     }
 
     bool began = false;
+    double beganAt = 0;
     bool finished = false;
     bool whole = false;
     std::vector<std::pair<long long, long long>> reports;
+    // base::Clock seconds from the beginning to each report
+    std::vector<double> reportedAfter;
 };
 
 // An archive of `count` text files, "<name>/file0.txt", "<name>/file1.txt", ...
@@ -139,6 +149,48 @@ TEST_F(PackagedUnpackingTest, SeveralArchivesUnpackTogetherAndAreMarked)
     EXPECT_GT(m_delegate.reports.back().first, total * 8 / 10);
     EXPECT_EQ(0, m_unpacker->process());
     EXPECT_EQ(0, m_unpacker->totalSize());
+}
+
+// A headless run's clock is driven: what its frames show of the unpacking must not depend on
+// how fast the jobs' threads ran. Each frame shows the bytes its clock allows (16 MiB a
+// second), the last one every byte, and a second unpacking of the same package shows the
+// same frames.
+TEST_F(PackagedUnpackingTest, OnADrivenClockEachFrameShowsWhatItsClockAllows)
+{
+    writePackage("1.0.0",
+                 {{"res_a.zip", updatertest::incompressibleArchiveOf("a", 8, 256 * 1024)},
+                  {"res_b.zip", updatertest::incompressibleArchiveOf("b", 8, 256 * 1024)}});
+    const double bytesPerSecond = 16.0 * 1024 * 1024;
+    std::vector<std::pair<double, long long>> firstRun;
+    for (int run = 0; run < 2; ++run)
+    {
+        defaults()->removeObjectForKey("HAS_NEED_UNZIP_ASSETS");
+        ASSERT_TRUE(unpack());
+        ASSERT_GT(m_delegate.reports.size(), 4u) << "the bar rises over several frames";
+        std::vector<std::pair<double, long long>> shown;
+        for (std::size_t i = 0; i < m_delegate.reports.size(); ++i)
+        {
+            const long long allowed =
+                static_cast<long long>(m_delegate.reportedAfter[i] * bytesPerSecond);
+            if (i + 1 < m_delegate.reports.size())
+            {
+                EXPECT_EQ(allowed, m_delegate.reports[i].first) << "frame " << i;
+            }
+            else
+            {
+                EXPECT_LE(m_delegate.reports[i].first, allowed) << "the last frame shows the rest";
+            }
+            shown.emplace_back(m_delegate.reportedAfter[i], m_delegate.reports[i].first);
+        }
+        if (run == 0)
+        {
+            firstRun = shown;
+        }
+        else
+        {
+            EXPECT_EQ(firstRun, shown) << "the same frames every run";
+        }
+    }
 }
 
 TEST_F(PackagedUnpackingTest, AnUnchangedPackageIsNotUnpackedAgain)
