@@ -677,11 +677,10 @@ TEST_F(SplashScreenTest, AFailedUpdateSaysSoAndATapTriesAgainAtOnce)
     showSplash();
     ASSERT_TRUE(runFramesUntil([this]() { return m_splash->updateFlow().isRestartWaiting(); }));
     EXPECT_EQ(UpdaterTexts::kUpdateFailed, m_splash->updateInfo()->text());
-    const double failedAt = base::Clock::now();
     tap(284, 100);
     EXPECT_FALSE(m_splash->updateFlow().isRestartWaiting());
+    EXPECT_TRUE(m_splash->updateFlow().isChecking()) << "at once, without the 2 s pause";
     ASSERT_TRUE(runFramesUntil([this]() { return loggedIn(); }));
-    EXPECT_LT(base::Clock::now() - failedAt, 1.5) << "without waiting for the 2 s pause";
     EXPECT_EQ(2u, m_service.configurationVersions().size());
     EXPECT_EQ("1.0.1", installedVersion());
 }
