@@ -320,10 +320,10 @@ int main()
         // The target holds the files already, as when an update replaces them.
         bool over = false;
         Flush flush = Flush::AsTheUpdater;
-        // A reference: its time is what the ways below it are held against.
-        const char* references = nullptr;
-        // The reference this way is held against.
-        const char* reference = "unzip";
+        // The yardstick this way's time is, for itself and the ways after it.
+        const char* measures = nullptr;
+        // The yardstick this way is held against.
+        const char* heldAgainst = "unzip";
     };
     const char* const kUnzip = "unzip";
     const char* const kUnzipOver = "unzip over";
@@ -363,7 +363,7 @@ int main()
                 "ratio to its reference, the same archives into the same kind of folder (goal "
                 "for the flushed updater: at most 1.0 of unzip and sync)\n",
                 kArchives, kEntriesPerArchive, unpackedMegabytes(), kRuns);
-    std::map<std::string, double> referenceSeconds;
+    std::map<std::string, double> yardsticks;
     std::map<std::string, std::string> unzipped;
     bool allSame = true;
     for (const Way& way : ways)
@@ -385,9 +385,9 @@ int main()
                 }
             });
         host::NSFileManager::setDefaultManager(nullptr);
-        if (way.references)
+        if (way.measures)
         {
-            referenceSeconds[way.references] = seconds;
+            yardsticks[way.measures] = seconds;
         }
         if (way.unpack == unzipAll && !way.over)
         {
@@ -395,7 +395,7 @@ int main()
         }
         const bool same = filesBelow(target) == unzipped;
         allSame = allSame && same;
-        report(way.name, seconds, way.reference, referenceSeconds[way.reference], same);
+        report(way.name, seconds, way.heldAgainst, yardsticks[way.heldAgainst], same);
     }
 
     host::GlobalQueue::purge();
