@@ -84,12 +84,14 @@ endfunction()
 # built ones: tests/common ProgramRun.h, BackgroundProgram.h; in the test's process:
 # app/Program.h, tests/app/support DemoRun.h) holds program tests, and screenshot ones (labelled
 # program and screenshot) when it looks at a program's pictures (--screenshot, readScreenshot);
-# every other test is a unit test. A suite defined in such a file takes its kind wherever its
-# tests are. The unit filter excludes the others rather than naming its own, so that a test is
-# discovered whatever its kind.
+# a file that includes tests/common PeerTimeOut.h holds peer tests, which wait in real time for
+# a peer's time-out to fire; every other test is a unit test. A suite defined in such a file
+# takes its kind wherever its tests are. The unit filter excludes the others rather than naming
+# its own, so that a test is discovered whatever its kind.
 function(gc_test_labels area target)
   set(program)
   set(screenshot)
+  set(peer)
   foreach(source ${ARGN})
     file(READ ${source} text)
     if(text MATCHES "#include \"(common/ProgramRun|common/BackgroundProgram|app/Program|app/support/DemoRun)\\.h\"")
@@ -99,10 +101,13 @@ function(gc_test_labels area target)
       else()
         list(APPEND program ${suites})
       endif()
+    elseif(text MATCHES "#include \"common/PeerTimeOut\\.h\"")
+      gc_test_suites(${source} suites)
+      list(APPEND peer ${suites})
     endif()
   endforeach()
   list(REMOVE_ITEM program ${screenshot})
-  set(others ${program} ${screenshot})
+  set(others ${program} ${screenshot} ${peer})
   set(unit_filter)
   if(others)
     list(JOIN others ":" others)
@@ -110,11 +115,12 @@ function(gc_test_labels area target)
   endif()
   list(JOIN screenshot ":" screenshot_filter)
   list(JOIN program ":" program_filter)
+  list(JOIN peer ":" peer_filter)
   # The discovery's properties cannot carry a list, so the labels are set by a script of their
   # own that CTest reads after the discovered tests, from the lists of their names.
   set(labels_script ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
   set(script "")
-  foreach(kind unit program screenshot)
+  foreach(kind unit program screenshot peer)
     if(kind STREQUAL "unit" OR ${kind}_filter)
       set(filter)
       if(${kind}_filter)

@@ -4,8 +4,9 @@
 #include "updater/UpdaterHaltPoint.h"
 
 #include "config/Constants.h"
-#include "host/foundation/NSFileManager.h"
 #include "host/foundation/NSJSONSerialization.h"
+#include "host/foundation/NSString.h"
+#include "host/foundation/NSUserDefaults.h"
 #include "host/zip/ZipArchive.h"
 
 #include "base/Log.h"
@@ -15,11 +16,11 @@
 #include <filesystem>
 #include <mutex>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+using Kind = host::NSFileManager::DirectoryEntry::Kind;
 
 const char* const kJournalFile = "journal";
 const char* const kJournalStaging = "staging";
@@ -39,33 +40,25 @@ int& livingStagings()
     return count;
 }
 
+host::NSFileManager* files()
+{
+    return host::NSFileManager::defaultManager();
+}
+
 std::string journalPath()
 {
     return host::NSFileManager::joinPath(ArchiveStaging::stagingAreaPath(), kJournalFile);
 }
 
-// The path below the documents folder ("" for the folder itself), or the path itself when it
-// lies elsewhere.
-std::string relativeToDocuments(const std::string& path)
+std::string documentsFolder()
 {
-    const std::string documents = host::NSFileManager::normalisedPath(Constants::getDocumentPath());
-    if (path == documents)
-    {
-        return "";
-    }
-    return host::NSFileManager::isPathInside(path, documents) ? path.substr(documents.size() + 1)
-                                                              : path;
+    return host::NSFileManager::normalisedPath(Constants::getDocumentPath());
 }
 
-std::string fromDocuments(const std::string& relative)
+std::string parentOf(const std::string& path)
 {
-    if (relative.empty())
-    {
-        return Constants::getDocumentPath();
-    }
-    return relative[0] == '/'
-               ? relative
-               : host::NSFileManager::joinPath(Constants::getDocumentPath(), relative);
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Hears the zip reader for the staging: the halt point first, then the caller's delegate.
@@ -108,6 +101,15 @@ void removeQuietly(const std::string& path)
     fs::remove_all(path, code);
 }
 
+// Records the version as installed and answers whether the record is on disk: the journal
+// that could redo it must not go before.
+bool recordVersion(const std::string& version)
+{
+    Constants::setAppVersion(version);
+    // A write that failed left the defaults unwritten; this tries once more and says so.
+    return host::NSUserDefaults::standardUserDefaults()->synchronize();
+}
+
 } // namespace
 
 std::string ArchiveStaging::stagingAreaPath()
@@ -118,67 +120,146 @@ std::string ArchiveStaging::stagingAreaPath()
 void ArchiveStaging::recoverInterruptedUpdate()
 {
     std::unique_lock<std::mutex> lock(stagingLock());
-    if (livingStagings() > 0 || !fs::exists(fs::symlink_status(stagingAreaPath())))
+    const std::string area = stagingAreaPath();
+    struct stat info
+    {};
+    if (livingStagings() > 0 || ::lstat(area.c_str(), &info) != 0)
     {
         return;
     }
     std::string bytes;
-    Json::Value journal;
-    if (host::NSFileManager::defaultManager()->contentsAtPath(journalPath(), bytes) &&
-        host::NSJSONSerialization::JSONObjectWithData(bytes, journal) && journal.isObject() &&
-        journal[kJournalStaging].isString() && journal[kJournalTarget].isString() &&
-        isPlainName(journal[kJournalStaging].asString()))
-    {
-        const std::string name = journal[kJournalStaging].asString();
-        std::optional<std::string> version;
-        if (journal[kJournalVersion].isString())
-        {
-            version = journal[kJournalVersion].asString();
-        }
-        lock.unlock();
-        const bool finished =
-            finishMoves(name, fromDocuments(journal[kJournalTarget].asString()), version);
-        lock.lock();
-        // Moves that fail again are tried again at the next start, their journal kept.
-        if (!finished || livingStagings() > 0)
-        {
-            return;
-        }
-    }
-    else
+    if (!S_ISDIR(info.st_mode) || !files()->contentsAtPath(journalPath(), bytes))
     {
         base::Log::write("updater: the staging folder of an interrupted unpacking is removed");
+        removeQuietly(area);
+        return;
     }
-    removeQuietly(stagingAreaPath());
-}
-
-bool ArchiveStaging::finishMoves(const std::string& name, const std::string& target,
-                                 const std::optional<std::string>& version)
-{
-    ArchiveStaging staging("recovered", name, target);
     std::string problem;
-    // Every file was checked before the journal was written; what moved already is no longer
-    // staged, so the moves take up where they stopped.
-    if (!staging.moveEntries(staging.stagedEntries(), problem))
+    Recovery recovery = Recovery::Refused;
+    if (std::optional<Journal> journal = readJournal(bytes, problem))
+    {
+        lock.unlock();
+        recovery = finishMoves(*journal, problem);
+        lock.lock();
+    }
+    if (recovery == Recovery::TryAgain)
     {
         base::Log::write("updater: the interrupted moves cannot be finished: " + problem);
-        return false;
+        return;
     }
-    if (version)
+    if (livingStagings() > 0)
     {
-        Constants::setAppVersion(*version);
+        return;
+    }
+    if (recovery == Recovery::Refused)
+    {
+        base::Log::write(
+            "updater: the journal of an interrupted update is discarded with its staging folder: " +
+            problem);
+    }
+    removeQuietly(area);
+}
+
+std::optional<ArchiveStaging::Journal> ArchiveStaging::readJournal(const std::string& bytes,
+                                                                   std::string& problem)
+{
+    Json::Value value;
+    if (!host::NSJSONSerialization::JSONObjectWithData(bytes, value) || !value.isObject() ||
+        !value[kJournalStaging].isString() || !isPlainName(value[kJournalStaging].asString()) ||
+        !value[kJournalTarget].isString() ||
+        !(value[kJournalVersion].isNull() || value[kJournalVersion].isString()))
+    {
+        problem = "it cannot be read";
+        return std::nullopt;
+    }
+    Journal journal;
+    journal.staging = value[kJournalStaging].asString();
+    if (value[kJournalVersion].isString())
+    {
+        journal.version = value[kJournalVersion].asString();
+    }
+    std::optional<std::string> target = journalTarget(value[kJournalTarget].asString(), problem);
+    if (!target)
+    {
+        return std::nullopt;
+    }
+    journal.target = *target;
+    return journal;
+}
+
+std::optional<std::string> ArchiveStaging::journalTarget(const std::string& relative,
+                                                         std::string& problem)
+{
+    // Only what writeJournal writes: "" for the documents folder, else plain names below it.
+    if (!relative.empty())
+    {
+        for (const std::string& part : host::NSString::componentsSeparatedByString(relative, "/"))
+        {
+            if (!isPlainName(part))
+            {
+                problem = "its target " + relative + " is not a folder inside the documents folder";
+                return std::nullopt;
+            }
+        }
+    }
+    const std::string documents = documentsFolder();
+    const std::string target =
+        host::NSFileManager::normalisedPath(host::NSFileManager::joinPath(documents, relative));
+    // A link on the way may lead anywhere.
+    if (!host::NSFileManager::isPathInside(target, documents))
+    {
+        problem = "its target " + relative + " leads out of the documents folder, to " + target;
+        return std::nullopt;
+    }
+    return target;
+}
+
+ArchiveStaging::Recovery ArchiveStaging::finishMoves(const Journal& journal, std::string& problem)
+{
+    ArchiveStaging staging("recovered", journal.staging, journal.target);
+    // Every file was checked before the journal was written; what moved already is no longer
+    // staged, so the moves take up where they stopped. The journal is read from disk, though,
+    // and its staging with it: they are checked again.
+    std::vector<Staged> entries;
+    if (!staging.stagedEntries(entries, problem))
+    {
+        return staging.diskFailed() ? Recovery::TryAgain : Recovery::Refused;
+    }
+    problem = staging.problemWithMoving(entries);
+    if (!problem.empty())
+    {
+        return Recovery::Refused;
+    }
+    std::set<std::string> receivers;
+    if (!staging.moveEntries(entries, receivers, problem))
+    {
+        return Recovery::TryAgain;
+    }
+    // Which folders the moves before the interruption reached is not known: the whole file
+    // system is flushed.
+    if (!files()->synchronizeFileSystem(documentsFolder()))
+    {
+        problem = std::string("cannot flush the moved files: ") + std::strerror(errno);
+        return Recovery::TryAgain;
+    }
+    if (journal.version && !recordVersion(*journal.version))
+    {
+        problem = "the version " + *journal.version + " cannot be recorded";
+        return Recovery::TryAgain;
     }
     base::Log::write("updater: the interrupted moves of " +
-                     (version ? "version " + *version : name) + " are finished");
-    return true;
+                     (journal.version ? "version " + *journal.version : journal.staging) +
+                     " are finished");
+    return Recovery::Finished;
 }
 
 ArchiveStaging::ArchiveStaging(const std::string& kind, const std::string& name,
                                const std::string& target)
     : m_kind(kind)
     , m_name(name)
-    , m_path(host::NSFileManager::normalisedPath(
-          host::NSFileManager::joinPath(stagingAreaPath(), name)))
+    // The staging's own name is not resolved: a link in its place is no staging of ours.
+    , m_path(host::NSFileManager::joinPath(host::NSFileManager::normalisedPath(stagingAreaPath()),
+                                           name))
     , m_target(host::NSFileManager::normalisedPath(target))
 {
     std::lock_guard<std::mutex> lock(stagingLock());
@@ -189,6 +270,18 @@ ArchiveStaging::~ArchiveStaging()
 {
     std::lock_guard<std::mutex> lock(stagingLock());
     --livingStagings();
+}
+
+bool ArchiveStaging::diskFailure(std::string& problem, const std::string& reason)
+{
+    problem = reason;
+    return diskFailure();
+}
+
+bool ArchiveStaging::diskFailure()
+{
+    m_diskFailed = true;
+    return false;
 }
 
 std::vector<std::string> ArchiveStaging::protectedInStaging() const
@@ -212,32 +305,51 @@ std::vector<std::string> ArchiveStaging::protectedInStaging() const
 bool ArchiveStaging::stage(const std::string& zipPath, host::ZipArchiveDelegate* delegate,
                            std::string& problem)
 {
+    m_diskFailed = false;
     StagingDelegate hearing(delegate, m_kind + "-staged");
-    if (ResourceArchive::unZipPath(zipPath, m_path, &hearing, protectedInStaging()))
+    bool diskFailed = false;
+    if (ResourceArchive::unZipPath(zipPath, m_path, &hearing, protectedInStaging(), &diskFailed))
     {
         return true;
     }
-    problem = host::NSFileManager::lastPathComponent(zipPath) + " did not unpack whole";
+    problem = host::NSFileManager::lastPathComponent(zipPath) +
+              (diskFailed ? " did not unpack whole: the disk failed to write it"
+                          : " did not unpack whole");
+    m_diskFailed = diskFailed;
     return false;
 }
 
-std::vector<ArchiveStaging::Staged> ArchiveStaging::stagedEntries() const
+bool ArchiveStaging::stagedEntries(std::vector<Staged>& entries, std::string& problem)
 {
-    std::vector<Staged> entries;
-    std::error_code code;
-    // Folders come before what they hold.
-    for (fs::recursive_directory_iterator it(m_path, code), end; !code && it != end;
-         it.increment(code))
+    entries.clear();
+    struct stat info
+    {};
+    if (::lstat(m_path.c_str(), &info) != 0)
     {
-        const fs::file_status status = it->symlink_status(code);
-        if (code)
+        // Nothing was staged (a version without archives), or all of it moved in already.
+        if (errno == ENOENT)
         {
-            break;
+            return true;
         }
-        entries.push_back(
-            {it->path().string().substr(m_path.size() + 1), fs::is_directory(status)});
+        return diskFailure(problem, "cannot read the staging folder " + m_path + ": " +
+                                        std::strerror(errno));
     }
-    return entries;
+    if (!S_ISDIR(info.st_mode))
+    {
+        problem = "its staging " + m_path + " is not a folder";
+        return false;
+    }
+    std::vector<host::NSFileManager::DirectoryEntry> found;
+    std::string error;
+    if (!files()->enumerateDirectoryAtPath(m_path, found, &error))
+    {
+        return diskFailure(problem, "cannot list the staged files: " + error);
+    }
+    for (const host::NSFileManager::DirectoryEntry& entry : found)
+    {
+        entries.push_back({entry.name, entry.kind});
+    }
+    return true;
 }
 
 std::string ArchiveStaging::problemWithMoving(const std::vector<Staged>& entries) const
@@ -252,6 +364,12 @@ std::string ArchiveStaging::problemWithMoving(const std::vector<Staged>& entries
     std::string newFolder;
     for (const Staged& entry : entries)
     {
+        if (entry.kind != Kind::File && entry.kind != Kind::Folder)
+        {
+            return entry.relative +
+                   (entry.kind == Kind::Link ? " is a link" : " is a special file") +
+                   ", not a plain file or folder";
+        }
         const std::string place = m_target + "/" + entry.relative;
         for (const std::string& path : guarded)
         {
@@ -268,14 +386,14 @@ std::string ArchiveStaging::problemWithMoving(const std::vector<Staged>& entries
         {};
         if (::lstat(place.c_str(), &info) != 0)
         {
-            newFolder = entry.isFolder ? entry.relative : "";
+            newFolder = entry.isFolder() ? entry.relative : "";
             continue;
         }
-        if (entry.isFolder && !S_ISDIR(info.st_mode))
+        if (entry.isFolder() && !S_ISDIR(info.st_mode))
         {
             return place + " is in the way of a folder and is not one";
         }
-        if (!entry.isFolder && S_ISDIR(info.st_mode))
+        if (!entry.isFolder() && S_ISDIR(info.st_mode))
         {
             return "a folder is in the place of " + place;
         }
@@ -283,12 +401,16 @@ std::string ArchiveStaging::problemWithMoving(const std::vector<Staged>& entries
     return "";
 }
 
-bool ArchiveStaging::moveEntries(const std::vector<Staged>& entries, std::string& problem) const
+bool ArchiveStaging::moveEntries(const std::vector<Staged>& entries,
+                                 std::set<std::string>& receivers, std::string& problem) const
 {
-    std::error_code code;
-    fs::create_directories(m_target, code);
+    std::string error;
+    if (!files()->createDirectoryAtPath(m_target, true, &error))
+    {
+        problem = "cannot create the folder " + m_target + ": " + error;
+        return false;
+    }
     const std::string point = m_kind + "-moved";
-    bool moved = true;
     // A folder the target does not have moves in whole, by one rename, with all it holds.
     std::string movedFolder;
     for (const Staged& entry : entries)
@@ -299,49 +421,57 @@ bool ArchiveStaging::moveEntries(const std::vector<Staged>& entries, std::string
         }
         const std::string place = m_target + "/" + entry.relative;
         const std::string staged = m_path + "/" + entry.relative;
-        if (entry.isFolder)
+        if (entry.isFolder())
         {
+            // A folder the target has is checked to be one; it takes the files one by one.
             struct stat info
             {};
-            if (::lstat(place.c_str(), &info) != 0 && errno == ENOENT &&
-                ::rename(staged.c_str(), place.c_str()) == 0)
+            if (::lstat(place.c_str(), &info) == 0)
             {
-                movedFolder = entry.relative;
-                UpdaterHaltPoint::pass(point);
                 continue;
             }
-            if (::mkdir(place.c_str(), 0755) != 0 && errno != EEXIST)
+            if (errno != ENOENT || !files()->renameItem(staged, place))
             {
-                problem = "cannot create the folder " + place + ": " + std::strerror(errno);
-                moved = false;
+                problem =
+                    "cannot move the folder " + entry.relative + " in: " + std::strerror(errno);
+                return false;
             }
+            movedFolder = entry.relative;
+            receivers.insert(parentOf(place));
+            UpdaterHaltPoint::pass(point);
             continue;
         }
-        if (::rename(staged.c_str(), place.c_str()) != 0)
+        // The rest stays staged: its journal finishes it at the next start.
+        if (!files()->renameItem(staged, place))
         {
             problem = "cannot move " + entry.relative + " in: " + std::strerror(errno);
-            moved = false;
-            continue;
+            return false;
         }
+        receivers.insert(parentOf(place));
         UpdaterHaltPoint::pass(point);
     }
-    return moved;
+    return true;
 }
 
 bool ArchiveStaging::writeJournal(const std::optional<std::string>& version,
                                   std::string& problem) const
 {
+    const std::string documents = documentsFolder();
+    if (!host::NSFileManager::isPathInside(m_target, documents))
+    {
+        problem = "the target " + m_target + " is not inside the documents folder";
+        return false;
+    }
     Json::Value journal(Json::objectValue);
     journal[kJournalStaging] = m_name;
-    journal[kJournalTarget] = relativeToDocuments(m_target);
+    journal[kJournalTarget] = m_target == documents ? "" : m_target.substr(documents.size() + 1);
     if (version)
     {
         journal[kJournalVersion] = *version;
     }
     std::string error;
-    std::error_code code;
-    fs::create_directories(stagingAreaPath(), code);
-    if (!host::NSFileManager::defaultManager()->writeFileAtomically(
+    if (!files()->createDirectoryAtPath(stagingAreaPath(), true, &error) ||
+        !files()->writeFileAtomically(
             journalPath(), host::NSJSONSerialization::dataWithJSONObject(journal), 0644, &error))
     {
         problem = "cannot write the journal of the moves: " + error;
@@ -364,38 +494,74 @@ bool ArchiveStaging::moveStaged(bool journaled, const std::optional<std::string>
                                 std::string& problem)
 {
     std::lock_guard<std::mutex> lock(stagingLock());
-    const std::vector<Staged> entries = stagedEntries();
-    problem = problemWithMoving(entries);
-    if (!problem.empty())
+    m_diskFailed = false;
+    std::vector<Staged> entries;
+    const bool moved = stagedEntries(entries, problem) &&
+                       (problem = problemWithMoving(entries)).empty() &&
+                       flushBeforeTheMoves(journaled, version, problem) &&
+                       moveAndRecord(entries, version, problem);
+    if (moved && journaled && !files()->removeFile(journalPath()))
+    {
+        // Harmless: the next start finds nothing left to move and records the version again.
+        base::Log::write("updater: cannot remove the journal " + journalPath() + ": " +
+                         std::strerror(errno));
+    }
+    // A journal that names the moves keeps their staging for the next start.
+    if (moved || !m_journalWritten)
     {
         discard();
-        return false;
+    }
+    return moved;
+}
+
+bool ArchiveStaging::flushBeforeTheMoves(bool journaled, const std::optional<std::string>& version,
+                                         std::string& problem)
+{
+    // The staged bytes go to the disk before anything says they are in place: the journal, or
+    // the caller's markers once this answers.
+    if (!files()->synchronizeFileSystem(documentsFolder()))
+    {
+        return diskFailure(problem,
+                           std::string("cannot flush the staged files: ") + std::strerror(errno));
     }
     if (journaled)
     {
         if (!writeJournal(version, problem))
         {
-            discard();
-            return false;
+            return diskFailure();
         }
+        m_journalWritten = true;
         UpdaterHaltPoint::pass("journal-written");
     }
-    // Past the check a move fails only when the disk does; the journal then stays, and the
-    // next start tries the rest again.
-    if (!moveEntries(entries, problem))
+    return true;
+}
+
+bool ArchiveStaging::moveAndRecord(const std::vector<Staged>& entries,
+                                   const std::optional<std::string>& version, std::string& problem)
+{
+    // Past the check a move fails only when the disk does; a journal then stays, and the next
+    // start tries the rest again.
+    std::set<std::string> receivers;
+    if (!moveEntries(entries, receivers, problem))
     {
-        return false;
+        return diskFailure();
+    }
+    for (const std::string& folder : receivers)
+    {
+        if (!files()->synchronizeDirectory(folder))
+        {
+            return diskFailure(problem,
+                               "cannot flush the folder " + folder + ": " + std::strerror(errno));
+        }
     }
     if (version)
     {
-        Constants::setAppVersion(*version);
+        if (!recordVersion(*version))
+        {
+            return diskFailure(problem, "the version " + *version + " cannot be recorded");
+        }
         UpdaterHaltPoint::pass("version-recorded");
     }
-    if (journaled)
-    {
-        ::unlink(journalPath().c_str());
-    }
-    discard();
     return true;
 }
 

@@ -11,13 +11,21 @@
 #include "host/foundation/NSFileManager.h"
 #include "host/foundation/NSUserDefaults.h"
 
+#include "base/Clock.h"
 #include "base/Log.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
 const char* const kStagingKind = "packaged";
+// What a frame on the driven clock may show of the unpacking: compressed bytes a second of
+// the clock, about what a phone unpacks.
+const double kShownBytesPerSecond = 16.0 * 1024 * 1024;
+// How long such a frame waits for jobs that are behind before it shows what they have: a
+// guard against a disk that hangs, not a pace.
+const std::chrono::seconds kLongestFrameWait(30);
 
 std::shared_ptr<PackagedArchiveUnpackingPace>& installedPace()
 {
@@ -79,6 +87,11 @@ bool PackagedArchiveUnpacker::unZipAssets()
     {
         return false;
     }
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_refused.clear();
+        m_diskFailed.clear();
+    }
     resetOverrideDirectory();
     host::NSBundle* bundle = host::NSBundle::mainBundle();
     base::Log::write("patchPath=" + Constants::getOverridePath() + "/");
@@ -110,6 +123,8 @@ void PackagedArchiveUnpacker::resetOverrideDirectory()
     if (!files->createDirectoryAtPath(overridePath, true, &error))
     {
         base::Log::write("updater: cannot create " + overridePath + ": " + error);
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_diskFailed.push_back(Constants::kOverrideFolder);
     }
 }
 
@@ -128,10 +143,18 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
         std::lock_guard<std::mutex> lock(m_lock);
         m_process = 0;
         m_totalSize = total < 1 ? 1 : total;
-        m_failed.clear();
     }
     base::Log::write("totalSize=" + std::to_string(total));
     m_pace = installedPace();
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_framePaced = !m_pace && base::Clock::isDriven();
+        m_startedAt = base::Clock::now();
+        m_jobs = archives.size();
+        m_jobsEnded = 0;
+        m_moved = false;
+        m_shownProcess = 0;
+    }
 
     std::shared_ptr<PackagedArchiveUnpacker> self = shared_from_this();
     // Each archive is staged on its own and moves in whole, or not at all.
@@ -162,12 +185,13 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
                          *staged = staging->stage(path, self.get(), problem) ? 1 : 0;
                          if (!*staged)
                          {
-                             self->noteRefusal(path, problem);
+                             self->noteFailure(path, problem, staging->diskFailed());
                          }
                          if (self->m_pace)
                          {
                              self->m_pace->jobDidEnd();
                          }
+                         self->noteJobEnded();
                      });
     }
     // In list order, so that of two archives holding one file the later one wins every time.
@@ -186,12 +210,16 @@ void PackagedArchiveUnpacker::startJobs(const std::vector<std::string>& archives
                           }
                           else
                           {
-                              self->noteRefusal(archives[i], problem);
+                              self->noteFailure(archives[i], problem, (*stagings)[i]->diskFailed());
                           }
                       }
                       stagings->clear();
-                      host::MainQueue::shared()->async([self, digest]() { self->finish(digest); });
+                      self->noteMovesEnded(digest);
                   });
+    if (m_framePaced)
+    {
+        host::MainQueue::shared()->async([self, digest]() { self->showFrame(digest); });
+    }
 }
 
 void PackagedArchiveUnpacker::logUnpacked(const std::string& path, long long size)
@@ -202,11 +230,18 @@ void PackagedArchiveUnpacker::logUnpacked(const std::string& path, long long siz
     });
 }
 
-void PackagedArchiveUnpacker::noteRefusal(const std::string& path, const std::string& problem)
+void PackagedArchiveUnpacker::noteFailure(const std::string& path, const std::string& problem,
+                                          bool diskFailed)
 {
-    base::Log::write("updater: the packaged archive " + path + " is refused: " + problem);
+    // Only the archive's own fault is final: the same package would refuse it again. A disk
+    // that was full or failing may not be at the next start.
+    base::Log::write("updater: the packaged archive " + path +
+                     (diskFailed ? " could not be unpacked, the disk failed (tried again at the "
+                                   "next start): "
+                                 : " is refused: ") +
+                     problem);
     std::lock_guard<std::mutex> lock(m_lock);
-    m_failed.push_back(host::NSFileManager::lastPathComponent(path));
+    (diskFailed ? m_diskFailed : m_refused).push_back(host::NSFileManager::lastPathComponent(path));
 }
 
 void PackagedArchiveUnpacker::unZipProcess(long long compressedBytes)
@@ -218,6 +253,60 @@ void PackagedArchiveUnpacker::unZipProcess(long long compressedBytes)
     }
 }
 
+void PackagedArchiveUnpacker::noteJobEnded()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    ++m_jobsEnded;
+    m_changed.notify_all();
+}
+
+void PackagedArchiveUnpacker::noteMovesEnded(const std::string& digest)
+{
+    bool framePaced = false;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_moved = true;
+        framePaced = m_framePaced;
+        m_changed.notify_all();
+    }
+    if (!framePaced)
+    {
+        std::shared_ptr<PackagedArchiveUnpacker> self = shared_from_this();
+        host::MainQueue::shared()->async([self, digest]() { self->finish(digest); });
+    }
+}
+
+void PackagedArchiveUnpacker::showFrame(const std::string& digest)
+{
+    const long long allowed =
+        static_cast<long long>((base::Clock::now() - m_startedAt) * kShownBytesPerSecond);
+    long long shown = 0;
+    long long total = 0;
+    bool ended = false;
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait_for(lock, kLongestFrameWait,
+                           [&]() { return m_process >= allowed || m_jobsEnded == m_jobs; });
+        shown = std::min(m_process, allowed);
+        total = m_totalSize;
+        // The road goes on from the frame that shows the last byte, once the files are in.
+        ended = m_jobsEnded == m_jobs && shown == m_process &&
+                m_changed.wait_for(lock, kLongestFrameWait, [this]() { return m_moved; });
+    }
+    if (shown != m_shownProcess && m_delegate && total > 0)
+    {
+        m_shownProcess = shown;
+        m_delegate->unpackerProgress(shown, total);
+    }
+    if (ended)
+    {
+        finish(digest);
+        return;
+    }
+    std::shared_ptr<PackagedArchiveUnpacker> self = shared_from_this();
+    host::MainQueue::shared()->async([self, digest]() { self->showFrame(digest); });
+}
+
 void PackagedArchiveUnpacker::countEntry(long long compressedBytes)
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -225,6 +314,11 @@ void PackagedArchiveUnpacker::countEntry(long long compressedBytes)
     if (m_totalSize < 1)
     {
         m_totalSize = 1;
+    }
+    if (m_framePaced)
+    {
+        m_changed.notify_all();
+        return;
     }
     if (m_reportQueued)
     {
@@ -256,37 +350,58 @@ void PackagedArchiveUnpacker::reportProgress()
     }
 }
 
+namespace {
+
+std::string namesOf(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+    {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
+} // namespace
+
 void PackagedArchiveUnpacker::finish(const std::string& digest)
 {
     m_running = false;
     m_pace.reset();
-    std::vector<std::string> failed;
+    std::vector<std::string> refused;
+    std::vector<std::string> diskFailed;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        failed = m_failed;
+        refused = m_refused;
+        diskFailed = m_diskFailed;
         m_process = 0;
         m_totalSize = 0;
     }
-    // Marked even when an archive was refused: the package only changes with its
-    // "config.plist", so unpacking it again would refuse the same archive, after wiping the
-    // player's downloads at every start.
-    host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
-    defaults->setString(kUnpackedKey, kUnpackedValue);
-    defaults->setString(kConfigDigestKey, digest);
-    defaults->synchronize();
-    if (!failed.empty())
+    if (!diskFailed.empty())
     {
-        std::string names;
-        for (const std::string& name : failed)
-        {
-            names += (names.empty() ? "" : ", ") + name;
-        }
-        base::Log::write("updater: the packaged archives " + names +
+        // Unmarked, so the next start unpacks the package again from the beginning.
+        base::Log::write("updater: the packaged archives " + namesOf(diskFailed) +
+                         " could not be unpacked for a failure of the disk; the next start "
+                         "unpacks the package again");
+    }
+    else
+    {
+        // Marked even when an archive was refused: the package only changes with its
+        // "config.plist", so unpacking it again would refuse the same archive, after wiping
+        // the player's downloads at every start.
+        host::NSUserDefaults* defaults = host::NSUserDefaults::standardUserDefaults();
+        defaults->setString(kUnpackedKey, kUnpackedValue);
+        defaults->setString(kConfigDigestKey, digest);
+        defaults->synchronize();
+    }
+    if (!refused.empty())
+    {
+        base::Log::write("updater: the packaged archives " + namesOf(refused) +
                          " were refused; the others are in place");
     }
     if (m_delegate)
     {
-        m_delegate->unpackerDidFinish(failed.empty());
+        m_delegate->unpackerDidFinish(refused.empty() && diskFailed.empty());
     }
 }
 

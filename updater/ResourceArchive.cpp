@@ -6,7 +6,7 @@
 
 bool ResourceArchive::unZipPath(const std::string& zipPath, const std::string& folder,
                                 host::ZipArchiveDelegate* delegate,
-                                const std::vector<std::string>& alsoProtected)
+                                const std::vector<std::string>& alsoProtected, bool* diskFailed)
 {
     bool isFolder = false;
     if (!host::NSFileManager::defaultManager()->fileExistsAtPath(zipPath, &isFolder) || isFolder)
@@ -24,5 +24,9 @@ bool ResourceArchive::unZipPath(const std::string& zipPath, const std::string& f
     }
     const bool unpacked = zip.unzipFileTo(folder, true);
     zip.unzipCloseFile();
+    if (diskFailed)
+    {
+        *diskFailed = zip.report().failedToWrite;
+    }
     return unpacked;
 }

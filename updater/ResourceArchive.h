@@ -15,10 +15,13 @@ class ResourceArchive
 {
 public:
     // True only when the archive opened and every entry was written; the delegate hears of
-    // every entry before it is written. Runs on the calling thread.
+    // every entry before it is written. `diskFailed`, when given, tells whether a failure was
+    // the disk's (a write or a folder it refused) rather than the archive's. Runs on the
+    // calling thread.
     static bool unZipPath(const std::string& zipPath, const std::string& folder,
                           host::ZipArchiveDelegate* delegate = nullptr,
-                          const std::vector<std::string>& alsoProtected = {});
+                          const std::vector<std::string>& alsoProtected = {},
+                          bool* diskFailed = nullptr);
 };
 
 #endif

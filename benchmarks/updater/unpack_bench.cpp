@@ -1,10 +1,15 @@
-// Unpacking speed of resource archives: the same archives unpacked straight into their folder
-// (the earlier way), staged and then moved in (the updater's way: a downloaded version staged
-// one archive after another, the package's archives as one job per archive on the global
-// queue), and by Debian's "unzip -o", the yardstick. Prints one line per way (the best of a
-// few runs), each with its ratio to unzip's time (the goal: staged at or below 1.0), and
-// checks that every way left the same files as unzip. Takes some seconds and a few tens of MB
-// of disk in the system's temporary folder, which it removes.
+// Unpacking speed of resource archives, flushed to disk as the updater does it: a downloaded
+// version staged one archive after another and the package's archives as one job per archive,
+// then moved in, with every staged byte flushed before the moves and the receiving folders
+// after them (one syncfs of the file system, the updater's way; or an fsync of every staged
+// file and folder as it is written, the other way a careful installer may go). The reference
+// is Debian's "unzip -o" of the same archives followed by "sync" of the same files: of their
+// file system ("sync -f") or of each file and folder ("sync FILE..."). Beside them the earlier
+// figures: straight in and staged, nothing flushed, against "unzip -o" alone. Prints one line
+// per way (the median of a few runs, each begun with nothing left to flush), each with its
+// ratio to its reference (the goal: the flushed updater at or below 1.0 of unzip and sync),
+// and checks that every way left the same files as unzip. Takes a minute or so and a few tens
+// of MB of disk in the system's temporary folder, which it removes.
 
 #include "updater/ArchiveStaging.h"
 #include "updater/ResourceArchive.h"
@@ -17,12 +22,15 @@
 
 #include "base/Clock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -34,6 +42,7 @@ namespace fs = std::filesystem;
 const int kArchives = 4;
 const int kEntriesPerArchive = 200;
 const std::size_t kEntryBytes = 32 * 1024;
+const int kRuns = 5;
 
 // Text that compresses about as well as scripts and descriptions do.
 std::string entryBytes(int archive, int entry)
@@ -78,7 +87,65 @@ double unpackedMegabytes()
     return static_cast<double>(kArchives) * kEntriesPerArchive * kEntryBytes / (1024.0 * 1024.0);
 }
 
-const int kRuns = 3;
+// The file layer with nothing flushed: the staged ways as they were before they flushed.
+class UnflushedFiles : public host::NSFileManager
+{
+public:
+    bool synchronizeFile(int) const override { return true; }
+    bool synchronizeDirectory(const std::string&) const override { return true; }
+    bool synchronizeFileSystem(const std::string&) const override { return true; }
+};
+
+// The other way to flush: every file fsynced as it is closed, and every folder that received
+// a name fsynced where the updater flushes the file system, instead of the one syncfs.
+class FlushingEachFile : public host::NSFileManager
+{
+public:
+    bool closeFile(int fd) const override
+    {
+        const bool flushed = synchronizeFile(fd);
+        return host::NSFileManager::closeFile(fd) && flushed;
+    }
+    bool createDirectory(const std::string& path, unsigned mode) const override
+    {
+        note(parentOf(path));
+        return host::NSFileManager::createDirectory(path, mode);
+    }
+    bool renameItem(const std::string& from, const std::string& to) const override
+    {
+        note(parentOf(to));
+        return host::NSFileManager::renameItem(from, to);
+    }
+    bool synchronizeFileSystem(const std::string&) const override
+    {
+        std::set<std::string> folders;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            folders.swap(m_folders);
+        }
+        for (const std::string& folder : folders)
+        {
+            if (fs::exists(folder) && !synchronizeDirectory(folder))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static std::string parentOf(const std::string& path)
+    {
+        return fs::path(path).parent_path().string();
+    }
+    void note(const std::string& folder) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_folders.insert(folder);
+    }
+    mutable std::mutex m_mutex;
+    mutable std::set<std::string> m_folders;
+};
 
 // Every file below the folder with its bytes, to hold each way's result against unzip's.
 std::map<std::string, std::string> filesBelow(const fs::path& folder)
@@ -98,12 +165,13 @@ std::map<std::string, std::string> filesBelow(const fs::path& folder)
     return files;
 }
 
-// The best of a few runs of `unpack` into a fresh `target` (or one that `prepare` filled
-// first, untimed), in seconds.
-double bestTime(const fs::path& target, const std::function<void()>& unpack,
-                const std::function<void()>& prepare = nullptr)
+// The median of a few runs of `unpack` into a fresh `target` (or one that `prepare` filled
+// first, untimed), in seconds. Every run begins with nothing left to flush, so that a flushing
+// way pays for its own bytes only (and those other programs write meanwhile).
+double medianTime(const fs::path& target, const std::function<void()>& unpack,
+                  const std::function<void()>& prepare = nullptr)
 {
-    double best = 1e30;
+    std::vector<double> times;
     for (int run = 0; run < kRuns; ++run)
     {
         fs::remove_all(target);
@@ -111,17 +179,20 @@ double bestTime(const fs::path& target, const std::function<void()>& unpack,
         {
             prepare();
         }
+        ::sync();
         const double start = base::Clock::now();
         unpack();
-        best = std::min(best, base::Clock::now() - start);
+        times.push_back(base::Clock::now() - start);
     }
-    return best;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
-void report(const char* way, double seconds, double unzipSeconds, bool same)
+void report(const char* way, double seconds, const char* reference, double referenceSeconds,
+            bool same)
 {
-    std::printf("%-44s %7.1f MB/s  %.3f s  %.2f x unzip's time%s\n", way,
-                unpackedMegabytes() / seconds, seconds, seconds / unzipSeconds,
+    std::printf("%-50s %7.1f MB/s  %.3f s  %.2f x %s%s\n", way, unpackedMegabytes() / seconds,
+                seconds, seconds / referenceSeconds, reference,
                 same ? "" : "   DIFFERENT FILES THAN UNZIP");
 }
 
@@ -153,7 +224,10 @@ void stageVersion(const std::vector<std::string>& archives, const std::string& t
     {
         staging.stage(archive, nullptr, problem);
     }
-    staging.moveInVersion(std::nullopt, problem);
+    if (!staging.moveInVersion(std::nullopt, problem))
+    {
+        std::fprintf(stderr, "unpack_bench: %s\n", problem.c_str());
+    }
 }
 
 // As the package's archives go in: each staged by a job of its own, then moved in in order.
@@ -180,17 +254,42 @@ void stageInJobs(const std::vector<std::string>& archives, const std::string& ta
     }
 }
 
+bool runShell(const std::string& command)
+{
+    if (std::system(command.c_str()) != 0)
+    {
+        std::fprintf(stderr, "unpack_bench: %s failed\n", command.c_str());
+        return false;
+    }
+    return true;
+}
+
 void unzipAll(const std::vector<std::string>& archives, const std::string& target)
 {
     for (const std::string& archive : archives)
     {
-        const std::string command = "unzip -o -q '" + archive + "' -d '" + target + "'";
-        if (std::system(command.c_str()) != 0)
-        {
-            std::fprintf(stderr, "unpack_bench: %s failed\n", command.c_str());
-        }
+        runShell("unzip -o -q '" + archive + "' -d '" + target + "'");
     }
 }
+
+void unzipAndSyncFileSystem(const std::vector<std::string>& archives, const std::string& target)
+{
+    unzipAll(archives, target);
+    runShell("sync -f '" + target + "'");
+}
+
+void unzipAndSyncEachFile(const std::vector<std::string>& archives, const std::string& target)
+{
+    unzipAll(archives, target);
+    runShell("find '" + target + "' -print0 | xargs -0 sync");
+}
+
+enum class Flush {
+    // the file layer as it is
+    AsTheUpdater,
+    Nothing,
+    EachFile
+};
 
 } // namespace
 
@@ -210,6 +309,8 @@ int main()
         fs::remove_all(root);
         return 1;
     }
+    UnflushedFiles unflushed;
+    FlushingEachFile eachFile;
 
     struct Way
     {
@@ -218,30 +319,64 @@ int main()
         const char* folder;
         // The target holds the files already, as when an update replaces them.
         bool over = false;
+        Flush flush = Flush::AsTheUpdater;
+        // The yardstick this way's time is, for itself and the ways after it.
+        const char* measures = nullptr;
+        // The yardstick this way is held against.
+        const char* heldAgainst = "unzip";
     };
-    // unzip first, into an empty folder and over the files: its times and its files are what
-    // the others are held against.
+    const char* const kUnzip = "unzip";
+    const char* const kUnzipOver = "unzip over";
+    const char* const kSyncFileSystem = "unzip && sync -f";
+    const char* const kSyncEachFile = "unzip && sync FILES";
+    const char* const kSyncOver = "unzip over && sync -f";
     const Way ways[] = {
-        {"unzip -o, one after another", unzipAll, "unzip"},
-        {"unzip -o over the files it replaces", unzipAll, "unzip-over", true},
-        {"earlier: straight in, one after another", unpackStraight, "Documents/straight"},
-        {"earlier: straight in, one job per archive", unpackStraightInJobs, "Documents/jobs"},
-        {"staged version, then moved in", stageVersion, "Documents/staged"},
-        {"staged, one job per archive, then moved in", stageInJobs, "Documents/staged-jobs"},
+        {"unzip -o, one after another", unzipAll, "unzip", false, Flush::Nothing, kUnzip},
+        {"unzip -o over the files it replaces", unzipAll, "unzip-over", true, Flush::Nothing,
+         kUnzipOver, kUnzipOver},
+        {"unzip -o && sync -f (their file system)", unzipAndSyncFileSystem, "unzip-syncfs", false,
+         Flush::Nothing, kSyncFileSystem, kSyncFileSystem},
+        {"unzip -o && sync FILES (each file and folder)", unzipAndSyncEachFile, "unzip-sync", false,
+         Flush::Nothing, kSyncEachFile, kSyncEachFile},
+        {"unzip -o over the files && sync -f", unzipAndSyncFileSystem, "unzip-over-syncfs", true,
+         Flush::Nothing, kSyncOver, kSyncOver},
+        {"staged version, flushed, moved in", stageVersion, "Documents/staged", false,
+         Flush::AsTheUpdater, nullptr, kSyncFileSystem},
+        {"staged version, moved in, fsync of each file", stageVersion, "Documents/staged-each",
+         false, Flush::EachFile, nullptr, kSyncEachFile},
+        {"staged, one job per archive, flushed, moved in", stageInJobs, "Documents/staged-jobs",
+         false, Flush::AsTheUpdater, nullptr, kSyncFileSystem},
+        {"staged version over the files, flushed", stageVersion, "Documents/staged-over", true,
+         Flush::AsTheUpdater, nullptr, kSyncOver},
+        {"earlier: straight in, one after another", unpackStraight, "Documents/straight", false,
+         Flush::Nothing, nullptr, kUnzip},
+        {"earlier: straight in, one job per archive", unpackStraightInJobs, "Documents/jobs", false,
+         Flush::Nothing, nullptr, kUnzip},
+        {"earlier: staged version, not flushed", stageVersion, "Documents/staged-unflushed", false,
+         Flush::Nothing, nullptr, kUnzip},
+        {"earlier: staged, one job per archive, not flushed", stageInJobs,
+         "Documents/staged-jobs-unflushed", false, Flush::Nothing, nullptr, kUnzip},
         {"earlier: straight over the files it replaces", unpackStraight, "Documents/straight-over",
-         true},
-        {"staged version over the files it replaces", stageVersion, "Documents/staged-over", true},
+         true, Flush::Nothing, nullptr, kUnzipOver},
     };
-    std::printf("%d archives of %d entries, %.1f MB unpacked; the best of %d runs each; the ratio "
-                "to unzip's time into the same kind of folder (goal for staged: at most 1.0)\n",
+    std::printf("%d archives of %d entries, %.1f MB unpacked; the median of %d runs each; the "
+                "ratio to its reference, the same archives into the same kind of folder (goal "
+                "for the flushed updater: at most 1.0 of unzip and sync)\n",
                 kArchives, kEntriesPerArchive, unpackedMegabytes(), kRuns);
-    double unzipSeconds[2] = {0, 0};
-    std::map<std::string, std::string> reference;
+    std::map<std::string, double> yardsticks;
+    std::map<std::string, std::string> unzipped;
     bool allSame = true;
     for (const Way& way : ways)
     {
         const fs::path target = root / way.folder;
-        const double seconds = bestTime(
+        host::NSFileManager* files = nullptr;
+        if (way.flush != Flush::AsTheUpdater)
+        {
+            files = way.flush == Flush::Nothing ? static_cast<host::NSFileManager*>(&unflushed)
+                                                : &eachFile;
+        }
+        host::NSFileManager::setDefaultManager(files);
+        const double seconds = medianTime(
             target, [&]() { way.unpack(archives, target.string()); },
             [&]() {
                 if (way.over)
@@ -249,14 +384,18 @@ int main()
                     unpackStraight(archives, target.string());
                 }
             });
-        if (way.unpack == unzipAll)
+        host::NSFileManager::setDefaultManager(nullptr);
+        if (way.measures)
         {
-            unzipSeconds[way.over] = seconds;
-            reference = filesBelow(target);
+            yardsticks[way.measures] = seconds;
         }
-        const bool same = filesBelow(target) == reference;
+        if (way.unpack == unzipAll && !way.over)
+        {
+            unzipped = filesBelow(target);
+        }
+        const bool same = filesBelow(target) == unzipped;
         allSame = allSame && same;
-        report(way.name, seconds, unzipSeconds[way.over], same);
+        report(way.name, seconds, way.heldAgainst, yardsticks[way.heldAgainst], same);
     }
 
     host::GlobalQueue::purge();

@@ -3,9 +3,11 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,7 @@ namespace host {
 namespace {
 std::mutex s_documentsMutex;
 std::string s_documents;
+std::atomic<NSFileManager*> s_installedManager{nullptr};
 
 void setError(std::string* error, const std::string& message)
 {
@@ -29,12 +32,33 @@ void setError(std::string* error, const std::string& message)
         *error = message;
     }
 }
+
+// Runs the flush on the folder opened for reading; errno stays the flush's own on failure.
+bool flushOpenedFolder(const std::string& path, int (*flush)(int))
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        return false;
+    }
+    const bool flushed = flush(fd) == 0;
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return flushed;
 }
+} // namespace
 
 NSFileManager* NSFileManager::defaultManager()
 {
     static NSFileManager s_manager;
-    return &s_manager;
+    NSFileManager* installed = s_installedManager.load(std::memory_order_acquire);
+    return installed ? installed : &s_manager;
+}
+
+void NSFileManager::setDefaultManager(NSFileManager* manager)
+{
+    s_installedManager.store(manager, std::memory_order_release);
 }
 
 bool NSFileManager::fileExistsAtPath(const std::string& path, bool* isDirectory) const
@@ -75,22 +99,23 @@ bool NSFileManager::removeItemAtPath(const std::string& path, std::string* error
 bool NSFileManager::createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories,
                                           std::string* error) const
 {
-    std::error_code code;
     if (isDirectoryAtPath(path))
     {
         return true;
     }
     if (withIntermediateDirectories)
     {
-        fs::create_directories(path, code);
+        const std::size_t slash = path.find_last_of('/');
+        const std::string parent =
+            slash == std::string::npos || slash == 0 ? "" : path.substr(0, slash);
+        if (!parent.empty() && !createDirectoryAtPath(parent, true, error))
+        {
+            return false;
+        }
     }
-    else
+    if (!createDirectory(path, 0755) && !(errno == EEXIST && isDirectoryAtPath(path)))
     {
-        fs::create_directory(path, code);
-    }
-    if (code || !isDirectoryAtPath(path))
-    {
-        setError(error, code ? code.message() : "not a folder: " + path);
+        setError(error, errno == EEXIST ? "not a folder: " + path : std::strerror(errno));
         return false;
     }
     return true;
@@ -167,8 +192,8 @@ bool NSFileManager::contentsAtPath(const std::string& path, std::string& data) c
 bool NSFileManager::writeFileAtomically(const std::string& path, const std::string& data,
                                         unsigned mode, std::string* error) const
 {
-    std::string temporary = path + ".tmp-" + std::to_string(static_cast<long>(getpid()));
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    const std::string temporary = path + ".tmp-" + std::to_string(static_cast<long>(getpid()));
+    int fd = openFileForWriting(temporary, mode);
     if (fd < 0)
     {
         setError(error, std::strerror(errno));
@@ -179,42 +204,180 @@ bool NSFileManager::writeFileAtomically(const std::string& path, const std::stri
     const char* cursor = data.data();
     std::size_t left = data.size();
     bool ok = true;
-    while (left > 0)
+    while (ok && left > 0)
     {
-        ssize_t written = ::write(fd, cursor, left);
-        if (written < 0)
+        const long long written = writeToFile(fd, cursor, left);
+        if (written < 0 && errno == EINTR)
         {
-            if (errno == EINTR)
-            {
-                continue;
-            }
-            ok = false;
-            break;
+            continue;
         }
-        cursor += written;
-        left -= static_cast<std::size_t>(written);
+        ok = written > 0;
+        if (ok)
+        {
+            cursor += written;
+            left -= static_cast<std::size_t>(written);
+        }
     }
-    if (ok && ::fsync(fd) != 0)
-    {
-        ok = false;
-    }
+    ok = ok && synchronizeFile(fd);
     std::string message = ok ? "" : std::strerror(errno);
-    if (::close(fd) != 0 && ok)
+    if (!closeFile(fd) && ok)
     {
         ok = false;
         message = std::strerror(errno);
     }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0)
+    if (ok && !renameItem(temporary, path))
     {
         ok = false;
         message = std::strerror(errno);
     }
     if (!ok)
     {
-        ::unlink(temporary.c_str());
+        removeFile(temporary);
         setError(error, message);
+        return false;
     }
-    return ok;
+    // The rename is a change of the folder: only its own flush keeps it through a power cut.
+    const std::size_t slash = path.rfind('/');
+    if (!synchronizeDirectory(slash == std::string::npos ? "."
+                              : slash == 0               ? "/"
+                                                         : path.substr(0, slash)))
+    {
+        setError(error, std::string("cannot flush the folder: ") + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool NSFileManager::enumerateDirectoryAtPath(const std::string& path,
+                                             std::vector<DirectoryEntry>& entries,
+                                             std::string* error) const
+{
+    entries.clear();
+    return enumerateBelow(path, "", entries, error);
+}
+
+bool NSFileManager::enumerateBelow(const std::string& root, const std::string& relative,
+                                   std::vector<DirectoryEntry>& entries, std::string* error) const
+{
+    const std::string folder = relative.empty() ? root : joinPath(root, relative);
+    std::vector<DirectoryEntry> names;
+    if (!listDirectory(folder, names))
+    {
+        setError(error, "cannot read the folder " + folder + ": " + std::strerror(errno));
+        return false;
+    }
+    std::sort(names.begin(), names.end(),
+              [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+    for (DirectoryEntry& entry : names)
+    {
+        if (!relative.empty())
+        {
+            entry.name = relative + "/" + entry.name;
+        }
+        entries.push_back(entry);
+        if (entry.kind == DirectoryEntry::Kind::Folder &&
+            !enumerateBelow(root, entry.name, entries, error))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+int NSFileManager::openFileForWriting(const std::string& path, unsigned mode) const
+{
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+}
+
+int NSFileManager::createUniqueFile(std::string& pathTemplate) const
+{
+    return ::mkostemp(&pathTemplate[0], O_CLOEXEC);
+}
+
+long long NSFileManager::writeToFile(int fd, const char* bytes, std::size_t count) const
+{
+    return ::write(fd, bytes, count);
+}
+
+bool NSFileManager::synchronizeFile(int fd) const
+{
+    return ::fsync(fd) == 0;
+}
+
+bool NSFileManager::closeFile(int fd) const
+{
+    return ::close(fd) == 0;
+}
+
+bool NSFileManager::renameItem(const std::string& from, const std::string& to) const
+{
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool NSFileManager::createDirectory(const std::string& path, unsigned mode) const
+{
+    return ::mkdir(path.c_str(), mode) == 0;
+}
+
+bool NSFileManager::removeFile(const std::string& path) const
+{
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool NSFileManager::synchronizeDirectory(const std::string& path) const
+{
+    return flushOpenedFolder(path, ::fsync);
+}
+
+bool NSFileManager::synchronizeFileSystem(const std::string& path) const
+{
+    return flushOpenedFolder(path, ::syncfs);
+}
+
+bool NSFileManager::listDirectory(const std::string& path,
+                                  std::vector<DirectoryEntry>& entries) const
+{
+    entries.clear();
+    DIR* folder = ::opendir(path.c_str());
+    if (!folder)
+    {
+        return false;
+    }
+    const int fd = ::dirfd(folder);
+    bool sound = true;
+    for (;;)
+    {
+        errno = 0;
+        const dirent* item = ::readdir(folder);
+        if (!item)
+        {
+            sound = errno == 0;
+            break;
+        }
+        const std::string name = item->d_name;
+        if (name == "." || name == "..")
+        {
+            continue;
+        }
+        struct stat info
+        {};
+        if (::fstatat(fd, item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        {
+            sound = false;
+            break;
+        }
+        DirectoryEntry entry;
+        entry.name = name;
+        entry.kind = S_ISREG(info.st_mode)   ? DirectoryEntry::Kind::File
+                     : S_ISDIR(info.st_mode) ? DirectoryEntry::Kind::Folder
+                     : S_ISLNK(info.st_mode) ? DirectoryEntry::Kind::Link
+                                             : DirectoryEntry::Kind::Other;
+        entries.push_back(entry);
+    }
+    const int saved = errno;
+    ::closedir(folder);
+    errno = saved;
+    return sound;
 }
 
 std::string NSFileManager::userDataDirectory()

@@ -11,7 +11,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,9 +38,10 @@ std::vector<std::string> componentsOf(const std::string& name)
     return parts;
 }
 
-// Makes every folder of `parts` below root, refusing to go through anything but a real folder.
+// Makes every folder of `parts` below root, refusing to go through anything but a real folder;
+// `failedToWrite` tells a folder the disk would not make from one the archive has in the way.
 bool makeFolders(const std::string& root, const std::vector<std::string>& parts, std::size_t count,
-                 std::string& problem)
+                 std::string& problem, bool& failedToWrite)
 {
     std::string path = root;
     for (std::size_t i = 0; i < count; ++i)
@@ -58,9 +58,10 @@ bool makeFolders(const std::string& root, const std::vector<std::string>& parts,
             }
             continue;
         }
-        if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
+        if (!NSFileManager::defaultManager()->createDirectory(path, 0755) && errno != EEXIST)
         {
             problem = "cannot create the folder " + path + ": " + std::strerror(errno);
+            failedToWrite = true;
             return false;
         }
     }
@@ -152,11 +153,10 @@ bool ZipArchive::unzipFileTo(const std::string& folder, bool overwrite)
         problem(folder, "no archive is open");
         return false;
     }
-    std::error_code code;
-    std::filesystem::create_directories(folder, code);
-    if (!std::filesystem::is_directory(folder))
+    std::string trouble;
+    if (!NSFileManager::defaultManager()->createDirectoryAtPath(folder, true, &trouble))
     {
-        problem(folder, "cannot create the folder");
+        failedToWrite(folder, "cannot create the folder: " + trouble);
         return false;
     }
     const std::string root = NSFileManager::normalisedPath(folder);
@@ -253,9 +253,11 @@ void ZipArchive::unzipCurrentEntry(const std::string& root,
         }
     }
     std::string trouble;
-    if (!makeFolders(root, parts, entry.isFolder ? parts.size() : parts.size() - 1, trouble))
+    bool diskFailed = false;
+    if (!makeFolders(root, parts, entry.isFolder ? parts.size() : parts.size() - 1, trouble,
+                     diskFailed))
     {
-        problem(entry.name, trouble);
+        diskFailed ? failedToWrite(entry.name, trouble) : problem(entry.name, trouble);
         return;
     }
     if (entry.isFolder)
@@ -284,17 +286,18 @@ void ZipArchive::unzipCurrentEntry(const std::string& root,
             return;
         }
     }
-    if (!writeCurrentEntry(entry, target, trouble))
+    if (!writeCurrentEntry(entry, target, trouble, diskFailed))
     {
-        problem(entry.name, trouble);
+        diskFailed ? failedToWrite(entry.name, trouble) : problem(entry.name, trouble);
         return;
     }
     ++m_report.written;
 }
 
 bool ZipArchive::writeCurrentEntry(const Entry& entry, const std::string& target,
-                                   std::string& trouble)
+                                   std::string& trouble, bool& diskFailed)
 {
+    NSFileManager* files = NSFileManager::defaultManager();
     unzFile zip = static_cast<unzFile>(m_zip);
     if (unzOpenCurrentFile(zip) != UNZ_OK)
     {
@@ -304,11 +307,12 @@ bool ZipArchive::writeCurrentEntry(const Entry& entry, const std::string& target
     const std::size_t slash = target.rfind('/');
     std::string temporary =
         target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".unzip-XXXXXX";
-    int fd = ::mkstemp(&temporary[0]);
+    int fd = files->createUniqueFile(temporary);
     if (fd < 0)
     {
         unzCloseCurrentFile(zip);
         trouble = "cannot create " + temporary + ": " + std::strerror(errno);
+        diskFailed = true;
         return false;
     }
     ::fchmod(fd, 0644);
@@ -316,7 +320,13 @@ bool ZipArchive::writeCurrentEntry(const Entry& entry, const std::string& target
     ZPOS64_T total = 0;
     std::vector<char> buffer(kReadChunk);
     bool sound = true;
-    for (;;)
+    // What the disk refused, as against what the archive holds.
+    auto cannotWrite = [&](const char* what) {
+        trouble = std::string(what) + std::strerror(errno);
+        diskFailed = true;
+        sound = false;
+    };
+    while (sound)
     {
         int count = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
         if (count < 0)
@@ -338,19 +348,18 @@ bool ZipArchive::writeCurrentEntry(const Entry& entry, const std::string& target
         }
         for (int done = 0; done < count;)
         {
-            ssize_t wrote =
-                ::write(fd, buffer.data() + done, static_cast<std::size_t>(count - done));
+            const long long wrote = files->writeToFile(fd, buffer.data() + done,
+                                                       static_cast<std::size_t>(count - done));
+            if (wrote < 0 && errno == EINTR)
+            {
+                continue;
+            }
             if (wrote <= 0)
             {
-                trouble = std::string("cannot write it: ") + std::strerror(errno);
-                sound = false;
+                cannotWrite("cannot write it: ");
                 break;
             }
             done += static_cast<int>(wrote);
-        }
-        if (!sound)
-        {
-            break;
         }
     }
     int closed = unzCloseCurrentFile(zip);
@@ -364,21 +373,25 @@ bool ZipArchive::writeCurrentEntry(const Entry& entry, const std::string& target
         trouble = "it is shorter than it declares";
         sound = false;
     }
-    if (::close(fd) != 0 && sound)
+    if (!files->closeFile(fd) && sound)
     {
-        trouble = std::string("cannot write it: ") + std::strerror(errno);
-        sound = false;
+        cannotWrite("cannot write it: ");
     }
-    if (sound && ::rename(temporary.c_str(), target.c_str()) != 0)
+    if (sound && !files->renameItem(temporary, target))
     {
-        trouble = "cannot move it into place: " + std::string(std::strerror(errno));
-        sound = false;
+        cannotWrite("cannot move it into place: ");
     }
     if (!sound)
     {
-        ::unlink(temporary.c_str());
+        files->removeFile(temporary);
     }
     return sound;
+}
+
+void ZipArchive::failedToWrite(const std::string& name, const std::string& reason)
+{
+    m_report.failedToWrite = true;
+    problem(name, reason);
 }
 
 void ZipArchive::problem(const std::string& name, const std::string& reason)

@@ -24,7 +24,8 @@ public:
 // (the caller's own store files); an entry larger than the size limit (the host setting
 // "zip.maxEntryBytes", default 1 GiB) or larger than it declares is refused. Each file is
 // written beside its place and renamed into it once complete and checked, so a damaged
-// entry never leaves half a file. One object per thread.
+// entry never leaves half a file. Its files are written through NSFileManager's system calls.
+// One object per thread.
 class ZipArchive
 {
 public:
@@ -38,6 +39,9 @@ public:
         int kept = 0;
         // One line per entry that was refused or failed, and for a damaged directory.
         std::vector<std::string> problems;
+        // Among them, a write the disk refused (no space, an I/O error, a folder that cannot
+        // be made): the archive itself may be sound, and another try may succeed.
+        bool failedToWrite = false;
     };
 
     ZipArchive();
@@ -71,8 +75,10 @@ private:
     bool readEntryInfo(Entry& entry);
     void unzipCurrentEntry(const std::string& root, const std::vector<std::string>& protectedPaths,
                            bool overwrite);
-    bool writeCurrentEntry(const Entry& entry, const std::string& target, std::string& problem);
+    bool writeCurrentEntry(const Entry& entry, const std::string& target, std::string& problem,
+                           bool& diskFailed);
     void problem(const std::string& name, const std::string& reason);
+    void failedToWrite(const std::string& name, const std::string& reason);
 
     void* m_zip = nullptr; // minizip's unzFile
     std::string m_path;

@@ -2,11 +2,13 @@
 // files in place, and started again: while the packaged archives are unpacked or moved in,
 // while the downloaded version is unpacked, once the journal of its moves is written, in the
 // middle of the moves and once the version is recorded. The client runs as a program of its
-// own against the sample services (on free loopback ports), and stops itself at the moment
-// the test names (GC_UPDATER_HALT_AT), so the kill lands there and nowhere else. After the
-// kill the override folder holds the old version whole wherever nothing had moved in yet (and
-// the kills in the middle of the moves are shown to land there); after the next start it holds the new version whole, the version is recorded and nothing
-// of the staging (no staging folder, no journal, no half-written entry) is left.
+// own against the sample services (on free loopback ports): its test build, which stops itself
+// at the moment the test names (GC_UPDATER_HALT_AT), so the kill lands there and nowhere else;
+// the shipped gameclient has no such switch. After the kill the override folder holds the old
+// version whole wherever nothing had moved in yet (and the kills in the middle of the moves
+// are shown to land there); after the next start it holds the new version whole, the version
+// is recorded and nothing of the staging (no staging folder, no journal, no half-written
+// entry) is left.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -89,7 +91,8 @@ void PrintTo(const Interruption& interruption, std::ostream* out)
     *out << interruption.point;
 }
 
-class InterruptedUpdate : public ::testing::TestWithParam<Interruption>
+// The sample services with the newer version, and the package with its many small files.
+class UpdatingClient : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -153,13 +156,15 @@ protected:
         return gctest::listFolder(documents + "/assets");
     }
 
-    std::string command(const std::string& haltAt) const
+    // The test build of the client, halting where `haltAt` says (or the shipped one).
+    std::string command(const std::string& haltAt,
+                        const std::string& program = "tests/halting_gameclient") const
     {
         // whatever the client keeps beside its documents stays in the scratch folder too
         return "exec env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" +
                gctest::shellQuoted(m_scratch.file("data")) +
                " GC_UPDATER_HALT_AT=" + gctest::shellQuoted(haltAt) + " " +
-               gctest::shellQuoted(gctest::builtProgram("gameclient")) +
+               gctest::shellQuoted(gctest::builtProgram(program)) +
                " --headless --frames 100000000 --package " + gctest::shellQuoted(m_package) +
                " --documents " + gctest::shellQuoted(m_documents);
     }
@@ -183,6 +188,9 @@ protected:
     gctest::FolderListing m_oldVersion;
     gctest::FolderListing m_newVersion;
 };
+
+class InterruptedUpdate : public UpdatingClient, public ::testing::WithParamInterface<Interruption>
+{};
 
 TEST_P(InterruptedUpdate, TheNextStartFindsOneWholeVersionAndNoLeftovers)
 {
@@ -245,5 +253,18 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// A variable left exported after the kill tests must not freeze a player's client: the shipped
+// program passes every halt point and runs on to the login.
+TEST_F(UpdatingClient, TheShippedProgramRunsOnWhateverHaltPointItsEnvironmentNames)
+{
+    gctest::BackgroundProgram client(command("packaged-staged:1", "gameclient"));
+    ASSERT_TRUE(client.started());
+    ASSERT_TRUE(client.waitForOutput("AppController::platformLogin", kRunSeconds))
+        << client.output();
+    EXPECT_EQ(std::string::npos, client.output().find("halted at")) << client.output();
+    EXPECT_EQ("",
+              gctest::firstDifference(m_newVersion, gctest::listFolder(m_documents + "/assets")));
+}
 
 } // namespace

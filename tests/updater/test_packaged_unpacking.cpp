@@ -3,15 +3,19 @@
 #include "updater/ArchiveStaging.h"
 #include "updater/PackagedArchiveUnpacker.h"
 #include "updater/UpdateFlow.h"
+#include "updater/support/TracedFileManager.h"
 #include "updater/support/UpdaterTestSupport.h"
 #include "common/Files.h"
 #include "common/LogCapture.h"
 
 #include "config/Constants.h"
 #include "host/foundation/NSFileManager.h"
+
+#include "base/Clock.h"
 #include "host/crypto/MD5.h"
 #include "host/foundation/NSUserDefaults.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <thread>
 
@@ -22,10 +26,15 @@ namespace fs = std::filesystem;
 class RecordingUnpackerDelegate : public PackagedArchiveUnpackerDelegate
 {
 public:
-    void unpackerWillUnpack() override { began = true; }
+    void unpackerWillUnpack() override
+    {
+        began = true;
+        beganAt = base::Clock::now();
+    }
     void unpackerProgress(long long process, long long totalSize) override
     {
         reports.emplace_back(process, totalSize);
+        reportedAfter.push_back(base::Clock::now() - beganAt);
     }
     void unpackerDidFinish(bool allUnpacked) override
     {
@@ -34,9 +43,12 @@ public:
     }
 
     bool began = false;
+    double beganAt = 0;
     bool finished = false;
     bool whole = false;
     std::vector<std::pair<long long, long long>> reports;
+    // base::Clock seconds from the beginning to each report
+    std::vector<double> reportedAfter;
 };
 
 // An archive of `count` text files, "<name>/file0.txt", "<name>/file1.txt", ...
@@ -139,6 +151,48 @@ TEST_F(PackagedUnpackingTest, SeveralArchivesUnpackTogetherAndAreMarked)
     EXPECT_EQ(0, m_unpacker->totalSize());
 }
 
+// A headless run's clock is driven: what its frames show of the unpacking must not depend on
+// how fast the jobs' threads ran. Each frame shows the bytes its clock allows (16 MiB a
+// second), the last one every byte, and a second unpacking of the same package shows the
+// same frames.
+TEST_F(PackagedUnpackingTest, OnADrivenClockEachFrameShowsWhatItsClockAllows)
+{
+    writePackage("1.0.0",
+                 {{"res_a.zip", updatertest::incompressibleArchiveOf("a", 8, 256 * 1024)},
+                  {"res_b.zip", updatertest::incompressibleArchiveOf("b", 8, 256 * 1024)}});
+    const double bytesPerSecond = 16.0 * 1024 * 1024;
+    std::vector<std::pair<double, long long>> firstRun;
+    for (int run = 0; run < 2; ++run)
+    {
+        defaults()->removeObjectForKey("HAS_NEED_UNZIP_ASSETS");
+        ASSERT_TRUE(unpack());
+        ASSERT_GT(m_delegate.reports.size(), 4u) << "the bar rises over several frames";
+        std::vector<std::pair<double, long long>> shown;
+        for (std::size_t i = 0; i < m_delegate.reports.size(); ++i)
+        {
+            const long long allowed =
+                static_cast<long long>(m_delegate.reportedAfter[i] * bytesPerSecond);
+            if (i + 1 < m_delegate.reports.size())
+            {
+                EXPECT_EQ(allowed, m_delegate.reports[i].first) << "frame " << i;
+            }
+            else
+            {
+                EXPECT_LE(m_delegate.reports[i].first, allowed) << "the last frame shows the rest";
+            }
+            shown.emplace_back(m_delegate.reportedAfter[i], m_delegate.reports[i].first);
+        }
+        if (run == 0)
+        {
+            firstRun = shown;
+        }
+        else
+        {
+            EXPECT_EQ(firstRun, shown) << "the same frames every run";
+        }
+    }
+}
+
 TEST_F(PackagedUnpackingTest, AnUnchangedPackageIsNotUnpackedAgain)
 {
     writePackage("1.0.0", {{"res_a.zip", sampleArchive("a", 2)}});
@@ -221,6 +275,59 @@ TEST_F(PackagedUnpackingTest, ARefusedArchiveDoesNotWipeTheDownloadsOfTheFirstSt
     EXPECT_EQ("the player's login",
               defaults()->stringForKey(Constants::kLoginInfoKey).value_or(""));
 }
+
+// A full or failing disk on the first start is not the package's fault: the markers stay
+// unset, the log says it was the disk, and the next start unpacks the package again.
+struct DiskFault
+{
+    const char* name;
+    const char* op;
+    const char* pathPart;
+    int error;
+};
+
+class PackagedUnpackingOnAFailingDiskTest : public PackagedUnpackingTest,
+                                            public ::testing::WithParamInterface<DiskFault>
+{};
+
+void PrintTo(const DiskFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+TEST_P(PackagedUnpackingOnAFailingDiskTest, LeavesTheMarkersUnsetAndTheNextStartTriesAgain)
+{
+    const DiskFault fault = GetParam();
+    writePackage("1.0.0",
+                 {{"res_a.zip", sampleArchive("a", 3)}, {"res_b.zip", sampleArchive("b", 3)}});
+    {
+        updatertest::TracedFileManager trace;
+        trace.fail(fault.op, fault.pathPart, fault.error);
+        gctest::LogCapture log;
+        ASSERT_TRUE(unpack());
+        EXPECT_FALSE(m_delegate.whole);
+        EXPECT_TRUE(log.contains("res_b.zip could not be unpacked, the disk failed")) << log.text();
+        EXPECT_TRUE(log.contains("the next start unpacks the package again")) << log.text();
+        EXPECT_FALSE(log.contains("is refused")) << log.text();
+        EXPECT_FALSE(defaults()->hasKey("HAS_NEED_UNZIP_ASSETS"));
+        EXPECT_FALSE(defaults()->hasKey("CONFIG_PLIST_MDF"));
+        EXPECT_FALSE(fs::exists(ArchiveStaging::stagingAreaPath()));
+    }
+    ASSERT_TRUE(unpack()) << "the next start unpacks again";
+    EXPECT_TRUE(m_delegate.whole);
+    EXPECT_TRUE(fs::is_regular_file(overridePath() + "/a/file2.txt"));
+    EXPECT_TRUE(fs::is_regular_file(overridePath() + "/b/file2.txt"));
+    EXPECT_EQ("YES", defaults()->stringForKey("HAS_NEED_UNZIP_ASSETS").value_or(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PackagedUnpackingOnAFailingDiskTest,
+    ::testing::Values(DiskFault{"NoSpaceForAFile", "write", "packaged-2/b/.file1.txt", ENOSPC},
+                      DiskFault{"AFolderThatCannotBeMade", "mkdir", "packaged-2/b", EIO},
+                      DiskFault{"AFileThatCannotBeCreated", "mkstemp", "packaged-2/b/.file0",
+                                ENOSPC},
+                      DiskFault{"AMoveThatFails", "rename", "packaged-2/b -> assets/b", EIO}),
+    [](const ::testing::TestParamInfo<DiskFault>& info) { return info.param.name; });
 
 TEST_F(PackagedUnpackingTest, PackagedArchivesCannotReplaceTheStoreFiles)
 {

@@ -23,6 +23,7 @@
 #include "host/foundation/NSUserDefaults.h"
 #include "host/net/Reachability.h"
 #include "host/ui/UIAlertView.h"
+#include "host/ui/UIApplicationMain.h"
 #include "host/ui/UIWindow.h"
 #include "host/ui/automation/UIScriptCommand.h"
 
@@ -84,6 +85,12 @@ protected:
         dropSplash();
         stopWorld();
         UIKitTest::TearDown();
+    }
+    // The road's waits are not drawn: the picture a test looks at is drawn when it looks.
+    void passFrame(double seconds) override
+    {
+        base::Clock::advance(seconds - host::UIFrameStages::kFrameInterval);
+        undrawnFrames(1);
     }
 
     // As the shell does it: made from the interface file, the delegate set, its view at the
@@ -665,16 +672,15 @@ TEST_F(SplashScreenTest, ANoticeWaitsForItsButtonAfterTheUpdate)
 TEST_F(SplashScreenTest, AFailedUpdateSaysSoAndATapTriesAgainAtOnce)
 {
     announce("1.0.1", "1");
-    m_service.setFault("res1.zip", Address::Main, Fault::CutShort, 1);
-    m_service.setFault("res1.zip", Address::Backup, Fault::CutShort, 3);
+    m_service.setFault("res1.zip", Address::Main, Fault::Drop, 1);
+    m_service.setFault("res1.zip", Address::Backup, Fault::Drop, 3);
     showSplash();
     ASSERT_TRUE(runFramesUntil([this]() { return m_splash->updateFlow().isRestartWaiting(); }));
     EXPECT_EQ(UpdaterTexts::kUpdateFailed, m_splash->updateInfo()->text());
-    const double failedAt = base::Clock::now();
     tap(284, 100);
     EXPECT_FALSE(m_splash->updateFlow().isRestartWaiting());
+    EXPECT_TRUE(m_splash->updateFlow().isChecking()) << "at once, without the 2 s pause";
     ASSERT_TRUE(runFramesUntil([this]() { return loggedIn(); }));
-    EXPECT_LT(base::Clock::now() - failedAt, 1.5) << "without waiting for the 2 s pause";
     EXPECT_EQ(2u, m_service.configurationVersions().size());
     EXPECT_EQ("1.0.1", installedVersion());
 }

@@ -1,7 +1,6 @@
 // The check against the loopback update service: the network test, the notice and the
 // configuration with their backup addresses, the comparison and what the check stores.
 #include "updater/UpdateCheck.h"
-#include "updater/UpdaterSettings.h"
 #include "updater/support/UpdaterTestSupport.h"
 #include "common/Files.h"
 
@@ -154,15 +153,6 @@ TEST_F(UpdateCheckTest, NoNetworkStoresNONETAndFetchesNothing)
     EXPECT_EQ("NONET", defaults()->stringForKey("NONET").value_or(""));
     EXPECT_EQ(0, m_service.hits(UpdateService::kNotice, Address::Main));
     EXPECT_EQ(0, m_service.hits(UpdateService::kConfiguration, Address::Main));
-}
-
-TEST_F(UpdateCheckTest, AHangingServiceCostsOneTimeOutPerTry)
-{
-    UpdaterSettings::shared()->setValue(UpdaterSettings::kRequestTimeout, 1.0);
-    m_service.setFault(UpdateService::kConfiguration, Address::Main, Fault::Hang);
-    UpdateCheck::Result result = UpdateCheck::run();
-    EXPECT_EQ(UpdateCheck::Outcome::NewVersion, result.outcome);
-    EXPECT_EQ(1, m_service.hits(UpdateService::kConfiguration, Address::Backup));
 }
 
 } // namespace

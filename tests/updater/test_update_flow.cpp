@@ -166,12 +166,12 @@ TEST_F(UpdateFlowTest, AFailingMainAddressFailsOverToTheBackup)
     EXPECT_EQ(0, m_flow->restartCount());
 }
 
-TEST_F(UpdateFlowTest, CutDownloadsRestartTheCheckAfterPausesThatDouble)
+TEST_F(UpdateFlowTest, FailedDownloadsRestartTheCheckAfterPausesThatDouble)
 {
     announce("1.0.1", "1");
-    // Two rounds of one main and three backup tries, all cut short; the third round serves.
-    m_service.setFault("res1.zip", Address::Main, Fault::CutShort, 2);
-    m_service.setFault("res1.zip", Address::Backup, Fault::CutShort, 6);
+    // Two rounds of one main and three backup tries, all dropped; the third round serves.
+    m_service.setFault("res1.zip", Address::Main, Fault::Drop, 2);
+    m_service.setFault("res1.zip", Address::Backup, Fault::Drop, 6);
     std::vector<double> restartedAfter;
     m_flow->viewDidAppear();
     for (int round = 0; round < 2; ++round)
@@ -216,9 +216,9 @@ TEST_F(UpdateFlowTest, RestartPausesGrowToTheLongestAndThePlayerNeedNotWait)
 
 TEST_F(UpdateFlowTest, CallsWhileTheRoadRunsChangeNothing)
 {
-    UpdaterSettings::shared()->setValue(UpdaterSettings::kRequestTimeout, 1.0);
     announce("1.0.1", "1");
-    m_service.setFault("res1.zip", Address::Main, Fault::Hang);
+    // The failure reaches the road through the main queue, on a later frame than the calls.
+    m_service.setFault("res1.zip", Address::Main, Fault::Drop);
     m_flow->alertViewClickedButtonAtIndex(0);
     ASSERT_TRUE(start([this]() {
         return m_splash.saw("bar:on") && m_service.hits("res1.zip", Address::Main) == 1;

@@ -31,6 +31,7 @@ namespace updatertest {
 void UpdaterWorld::startWorld()
 {
     hosttest::isolateHostServices(m_root.path());
+    m_files = std::make_unique<TracedFileManager>();
     base::Clock::drive();
     m_stage = host::MainQueue::shared()->addToFrameLoop(base::FrameLoop::sharedFrameLoop());
     UpdaterSettings::shared()->clear();
@@ -54,6 +55,7 @@ void UpdaterWorld::stopWorld()
     base::FrameLoop::sharedFrameLoop()->removeStage(m_stage);
     UpdaterSettings::shared()->clear();
     host::NSBundle::setMainBundlePath("");
+    m_files.reset();
     hosttest::restoreHostServices();
 }
 
@@ -126,15 +128,30 @@ UnpackingWatch UpdaterWorld::watchUnpacking()
     return watch;
 }
 
+void UpdaterWorld::passFrame(double seconds)
+{
+    base::Clock::advance(seconds);
+    base::FrameLoop::sharedFrameLoop()->runFrame();
+}
+
 bool UpdaterWorld::runFramesUntil(const std::function<bool()>& done, double realSeconds)
 {
     return gctest::waitUntil(
         done,
-        [] {
-            base::Clock::advance(1.0 / 60.0);
-            base::FrameLoop::sharedFrameLoop()->runFrame();
-            // Background jobs and the loopback service run on real threads.
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        [this] {
+            const double frame = 1.0 / 60.0;
+            // A job posts its report to the main queue before it counts as ended, so the
+            // queue is looked at after the jobs.
+            const bool waitingForTimers = host::GlobalQueue::shared()->isIdle() &&
+                                          host::MainQueue::shared()->pendingBlockCount() == 0;
+            const double untilTimer =
+                host::MainQueue::shared()->nextTimerFireTime() - base::Clock::now();
+            passFrame(waitingForTimers && untilTimer > frame ? untilTimer : frame);
+            if (!waitingForTimers)
+            {
+                // Background jobs and the loopback service run on real threads.
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+            }
         },
         realSeconds);
 }

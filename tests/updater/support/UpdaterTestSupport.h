@@ -5,6 +5,7 @@
 #include "updater/SplashViewController.h"
 #include "updater/UpdateFlow.h"
 #include "updater/runMainGameDelegate.h"
+#include "updater/support/TracedFileManager.h"
 #include "loopback/UpdateService.h"
 #include "common/ScratchFolder.h"
 
@@ -29,11 +30,13 @@ class UnpackingPace;
 // One test's world: the host services isolated in a scratch folder (documents, user
 // defaults, credential file), an application package in it, the clock driven, the main run
 // loop on the frame loop, the updater's settings at their defaults (tests of a hanging
-// service shorten the time-out themselves), and the loopback update service running. Fixtures
-// of other kinds (the UI kit's) hold it beside their own set-up.
+// service shorten the time-out themselves), the file layer traced with its flushes noted, not
+// made (TracedFileManager), and the loopback update service running. Fixtures of other kinds
+// (the UI kit's) hold it beside their own set-up.
 class UpdaterWorld
 {
 public:
+    virtual ~UpdaterWorld() = default;
     void startWorld();
     void stopWorld();
 
@@ -55,8 +58,14 @@ public:
     UnpackingWatch watchUnpacking();
 
     // Runs frames of the program's loop, the clock one animation interval ahead each, until
-    // `done` answers true; the real-time limit only guards against a hung test.
+    // `done` answers true; the real-time limit only guards against a hung test. While nothing
+    // runs in the background and the main queue holds nothing but timers (a pause before a
+    // restart, the delay before the hand-over), the clock goes straight to the next timer in
+    // one frame: the wait costs clock time only, never real time.
     bool runFramesUntil(const std::function<bool()>& done, double realSeconds = 20.0);
+    // One frame of runFramesUntil, `seconds` after the last: the clock advanced and the frame
+    // run. A fixture that looks at pictures only now and then may run it undrawn.
+    virtual void passFrame(double seconds);
 
     gctest::ScratchFolder m_root{"updater"};
     loopback::UpdateService m_service;
@@ -64,6 +73,7 @@ public:
 private:
     int m_stage = 0;
     std::shared_ptr<UnpackingPace> m_pace;
+    std::unique_ptr<TracedFileManager> m_files;
 };
 
 // The world as a fixture of its own.
