@@ -78,8 +78,8 @@ TEST_F(GameclientStartFailures, ADocumentsFolderThatCannotBeMadeEndsTheRunAtOnce
     const std::string folder = file + "/documents";
     ProgramRun run = gameclient("--documents " + shellQuoted(folder));
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_EQ(lastLine(run.output),
-              "gameclient: cannot create the documents folder " + folder + ": Not a directory")
+    EXPECT_EQ(lastLine(run.output), "gameclient: cannot create the documents folder " + folder +
+                                        ": not a folder: " + file)
         << run.output;
     // the road never started: no notice, no update restarting for ever
     EXPECT_EQ(run.output.find("AppController::"), std::string::npos) << run.output;
