@@ -80,6 +80,7 @@ void HTTPRequest::runOnGlobalQueue(std::function<void(HTTPRequest& request)> don
     }
     NSURLRequest request = m_request;
     std::string downloadPath = m_downloadPath;
+    HTTPTransport::start();
     GlobalQueue::shared()->async([self, request, downloadPath, done]() {
         HTTPTransport::Options options;
         options.downloadPath = downloadPath;

@@ -436,6 +436,11 @@ long long HTTPTransport::maximumReplyBytes()
         Settings::kHTTPMaxReplyBytes, static_cast<double>(kDefaultMaximumReplyBytes)));
 }
 
+void HTTPTransport::start()
+{
+    startedCurl();
+}
+
 HTTPTransport::Result HTTPTransport::perform(const NSURLRequest& request)
 {
     return perform(request, Options());

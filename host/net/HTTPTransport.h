@@ -53,6 +53,11 @@ public:
     // The host setting, else the default.
     static long long maximumReplyBytes();
 
+    // Starts libcurl on the calling thread, once. A request that runs on a worker is started
+    // from the thread that queues it: libcurl's start also starts the TLS library, whose
+    // clean-up runs when the program exits, and a start still running on a worker then would
+    // crash the exit.
+    static void start();
     static Result perform(const NSURLRequest& request, const Options& options);
     // Why a request of this method at the address from must not follow a redirect to the
     // address to; empty when it may.

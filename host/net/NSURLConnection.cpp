@@ -10,6 +10,7 @@ namespace host {
 void NSURLConnection::sendAsynchronousRequest(const NSURLRequest& request, DispatchQueue* queue,
                                               CompletionHandler handler)
 {
+    HTTPTransport::start();
     GlobalQueue::shared()->async([request, queue, handler = std::move(handler)]() {
         auto result = std::make_shared<HTTPTransport::Result>(HTTPTransport::perform(request));
         if (!handler)
