@@ -274,6 +274,8 @@ int main(int argc, char** argv)
                     difference == 0  ? "equal"
                     : difference < 0 ? "NOT COMPARABLE"
                                      : ("differ by up to " + std::to_string(difference)).c_str());
+        // a case of 10000 sprites takes minutes: its line shows when it is done
+        std::fflush(stdout);
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
