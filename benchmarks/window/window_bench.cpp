@@ -71,7 +71,10 @@ bool writePicture(const std::string& path)
 }
 
 // LÖVE's side: the same places (LÖVE counts y from the top, to the picture's top left), the
-// same clear colour, no vsync; the last frame's pixels go to the file as raw RGBA rows.
+// same clear colour, no vsync; the last frame's pixels go to the file as raw RGBA rows. Both
+// sample an RGBA8 texture with linear filtering; and as the engine draws an opaque picture
+// under opaque white without blending, LÖVE draws it replacing (source times one, destination
+// times zero), so that the rasterizer does the same work for the same pixels on both sides.
 bool writeLoveGame(const std::string& folder, const std::string& picture)
 {
     std::ofstream conf(folder + "/conf.lua");
@@ -95,6 +98,7 @@ bool writeLoveGame(const std::string& folder, const std::string& picture)
             "arg[5]\n"
             "local image, batch, frame\n"
             "function love.load()\n"
+            "  love.graphics.setBlendMode('replace', 'premultiplied')\n"
             "  local file = assert(io.open('"
          << picture
          << "', 'rb'))\n"
@@ -270,6 +274,8 @@ int main(int argc, char** argv)
                     difference == 0  ? "equal"
                     : difference < 0 ? "NOT COMPARABLE"
                                      : ("differ by up to " + std::to_string(difference)).c_str());
+        // a case of 10000 sprites takes minutes: its line shows when it is done
+        std::fflush(stdout);
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

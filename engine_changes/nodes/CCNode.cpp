@@ -728,26 +728,20 @@ void CCNode::visit()
         ccArray* arrayData = m_pChildren->data;
         unsigned int i = 0;
         // children below zero first
-        for (; i < arrayData->num; i++)
+        while (i < arrayData->num)
         {
             CCNode* pNode = (CCNode*)arrayData->arr[i];
-            if (pNode && pNode->m_nZOrder < 0)
-            {
-                pNode->visit();
-            }
-            else
+            if (!pNode || pNode->m_nZOrder >= 0)
             {
                 break;
             }
+            i += pNode->visitAmongSiblings(arrayData, i);
         }
         this->draw();
-        for (; i < arrayData->num; i++)
+        while (i < arrayData->num)
         {
             CCNode* pNode = (CCNode*)arrayData->arr[i];
-            if (pNode)
-            {
-                pNode->visit();
-            }
+            i += pNode ? pNode->visitAmongSiblings(arrayData, i) : 1;
         }
     }
     else
@@ -764,6 +758,14 @@ void CCNode::visit()
     }
 
     kmGLPopMatrix();
+}
+
+unsigned int CCNode::visitAmongSiblings(ccArray* siblings, unsigned int index)
+{
+    CC_UNUSED_PARAM(siblings);
+    CC_UNUSED_PARAM(index);
+    visit();
+    return 1;
 }
 
 void CCNode::transformAncestors()

@@ -187,6 +187,10 @@ public:
     virtual void draw(void);
     /** Draws the children below zero, itself, then the other children, with its transform. */
     virtual void visit(void);
+    /** Visits this node, the index-th of its parent's children (the model-view matrix is the
+        parent's), and returns how many of the children from it on it visited: itself alone
+        for most nodes; a sprite draws the like sprites after it with it, in one draw call. */
+    virtual unsigned int visitAmongSiblings(ccArray* siblings, unsigned int index);
     /** Multiplies the model-view matrix by the node's transform. */
     void transform(void);
     void transformAncestors(void);

@@ -3,6 +3,9 @@
 #include <stddef.h>
 #include <string.h>
 
+#include <typeinfo>
+#include <vector>
+
 #include "CCAnimation.h"
 #include "CCAnimationCache.h"
 #include "CCDirector.h"
@@ -475,38 +478,6 @@ void CCSprite::updateTransform(void)
     }
 }
 
-void CCSprite::draw(void)
-{
-    if (m_pobBatchNode)
-    {
-        // Drawn by the batch node.
-        return;
-    }
-    ccGLEnable(m_eGLServerState);
-    CCGLProgram* program =
-        prepareQuadsDraw(m_pobTexture, getShaderProgram(), m_sBlendFunc, &m_sQuad, 1);
-    ccGLBindTexture2D(m_pobTexture ? m_pobTexture->getName() : 0);
-    const bool colored = program != CCShaderCache::sharedShaderCache()->plainTexturedProgram();
-    ccGLEnableVertexAttribs(colored ? kCCVertexAttribFlag_PosColorTex
-                                    : kCCVertexAttribFlag_Position | kCCVertexAttribFlag_TexCoords);
-
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const GLsizei stride = sizeof(m_sQuad.bl);
-    const char* base = (const char*)&m_sQuad;
-    glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, vertices));
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, texCoords));
-    if (colored)
-    {
-        glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              base + offsetof(ccV3F_C4B_T2F, colors));
-    }
-    // tl, bl, tr, br: one strip.
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    CC_INCREMENT_GL_DRAWS(1);
-}
-
 namespace {
 
 // What every vertex colour of some quads has: alpha 255, and opaque white.
@@ -532,7 +503,177 @@ QuadColors colorsOfQuads(const ccV3F_C4B_T2F_Quad* pQuads, unsigned int uCount)
     return all;
 }
 
+// Quads of sprites drawn in one call must have their corners numbered by 16-bit indices.
+const unsigned int kMaxQuadsPerDraw = 65536 / 4;
+
+// A run's quads in its parent's space, and the corner numbers of as many quads: both kept
+// from run to run, so that a frame of long runs asks for no memory.
+std::vector<ccV3F_C4B_T2F_Quad> s_runQuads;
+std::vector<GLushort> s_runIndices;
+
+// Each quad's two triangles as the strip of its tl, bl, tr and br corners makes them.
+const GLushort* quadIndices(unsigned int count)
+{
+    for (unsigned int quad = (unsigned int)s_runIndices.size() / 6; quad < count; ++quad)
+    {
+        const GLushort tl = (GLushort)(quad * 4);
+        const GLushort corners[6] = {tl,
+                                     (GLushort)(tl + 1),
+                                     (GLushort)(tl + 2),
+                                     (GLushort)(tl + 2),
+                                     (GLushort)(tl + 1),
+                                     (GLushort)(tl + 3)};
+        s_runIndices.insert(s_runIndices.end(), corners, corners + 6);
+    }
+    return s_runIndices.data();
+}
+
+// The quad where the transform takes it, as the transform on the model-view matrix would.
+ccV3F_C4B_T2F_Quad placedQuad(const ccV3F_C4B_T2F_Quad& quad, const CCAffineTransform& t, float z)
+{
+    ccV3F_C4B_T2F_Quad placed = quad;
+    for (ccV3F_C4B_T2F* corner : {&placed.tl, &placed.bl, &placed.tr, &placed.br})
+    {
+        const ccVertex3F own = corner->vertices;
+        corner->vertices =
+            vertex3(t.a * own.x + t.c * own.y + t.tx, t.b * own.x + t.d * own.y + t.ty, own.z + z);
+    }
+    return placed;
+}
+
+// Client-side quads as the vertex arrays; colours only for a program that reads them.
+void setQuadAttributes(const ccV3F_C4B_T2F_Quad* quads, bool colored)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    const GLsizei stride = sizeof(quads->bl);
+    const char* base = (const char*)quads;
+    glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(ccV3F_C4B_T2F, vertices));
+    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(ccV3F_C4B_T2F, texCoords));
+    if (colored)
+    {
+        glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              base + offsetof(ccV3F_C4B_T2F, colors));
+    }
+}
+
+// Binds the texture and enables the attributes the program reads; true when it reads colours.
+bool bindQuadsDraw(CCTexture2D* texture, CCGLProgram* program)
+{
+    ccGLBindTexture2D(texture ? texture->getName() : 0);
+    const bool colored = program != CCShaderCache::sharedShaderCache()->plainTexturedProgram();
+    ccGLEnableVertexAttribs(colored ? kCCVertexAttribFlag_PosColorTex
+                                    : kCCVertexAttribFlag_Position | kCCVertexAttribFlag_TexCoords);
+    return colored;
+}
+
 } // namespace
+
+void CCSprite::draw(void)
+{
+    if (m_pobBatchNode)
+    {
+        // Drawn by the batch node.
+        return;
+    }
+    ccGLEnable(m_eGLServerState);
+    CCGLProgram* program =
+        prepareQuadsDraw(m_pobTexture, getShaderProgram(), m_sBlendFunc, &m_sQuad, 1);
+    setQuadAttributes(&m_sQuad, bindQuadsDraw(m_pobTexture, program));
+    // tl, bl, tr, br: one strip.
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    CC_INCREMENT_GL_DRAWS(1);
+}
+
+unsigned int CCSprite::visitAmongSiblings(ccArray* siblings, unsigned int index)
+{
+    if (!m_bVisible || !drawsInRuns())
+    {
+        visit();
+        return 1;
+    }
+    // The run: the siblings after this one that draw as it does, up to the parent's own
+    // drawing between its children below zero and the others. Hidden sprites among them are
+    // passed over, as their visits would draw nothing.
+    // the colours choose the program and the blending of the draw: the run's must be each's
+    const QuadColors colors = colorsOfQuads(&m_sQuad, 1);
+    unsigned int end = index + 1;
+    unsigned int shown = 1;
+    for (; end < siblings->num; ++end)
+    {
+        CCNode* node = (CCNode*)siblings->arr[end];
+        CCSprite* sprite =
+            node && typeid(*node) == typeid(CCSprite) ? static_cast<CCSprite*>(node) : NULL;
+        if (!sprite || (sprite->m_nZOrder < 0) != (m_nZOrder < 0))
+        {
+            break;
+        }
+        if (sprite->m_bVisible)
+        {
+            const QuadColors theirs = colorsOfQuads(&sprite->m_sQuad, 1);
+            if (!sprite->drawsLike(this) || theirs.opaque != colors.opaque ||
+                theirs.white != colors.white)
+            {
+                break;
+            }
+            ++shown;
+        }
+    }
+    if (shown == 1)
+    {
+        visit();
+        return 1;
+    }
+    drawRun(siblings, index, end, shown);
+    return end - index;
+}
+
+bool CCSprite::drawsInRuns()
+{
+    // a subclass may draw more than its quad; children, a grid or a camera need the sprite's
+    // own transform on the matrix stack
+    return typeid(*this) == typeid(CCSprite) && !m_pobBatchNode && m_pobTexture &&
+           (!m_pChildren || m_pChildren->count() == 0) && !m_pGrid && !m_pCamera;
+}
+
+bool CCSprite::drawsLike(CCSprite* first)
+{
+    return drawsInRuns() && m_pobTexture == first->m_pobTexture &&
+           m_pShaderProgram == first->m_pShaderProgram &&
+           m_sBlendFunc.src == first->m_sBlendFunc.src &&
+           m_sBlendFunc.dst == first->m_sBlendFunc.dst &&
+           m_eGLServerState == first->m_eGLServerState;
+}
+
+void CCSprite::drawRun(ccArray* siblings, unsigned int from, unsigned int end, unsigned int shown)
+{
+    s_runQuads.resize(shown);
+    unsigned int placed = 0;
+    for (unsigned int i = from; i < end; ++i)
+    {
+        CCSprite* sprite = static_cast<CCSprite*>((CCNode*)siblings->arr[i]);
+        if (sprite->m_bVisible)
+        {
+            s_runQuads[placed++] =
+                placedQuad(sprite->m_sQuad, sprite->nodeToParentTransform(), sprite->m_fVertexZ);
+            // as the sprite's own visit would
+            sprite->m_uOrderOfArrival = 0;
+        }
+    }
+    ccGLEnable(m_eGLServerState);
+    CCGLProgram* program =
+        prepareQuadsDraw(m_pobTexture, getShaderProgram(), m_sBlendFunc, &s_runQuads[0], shown);
+    const bool colored = bindQuadsDraw(m_pobTexture, program);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    for (unsigned int first = 0; first < shown; first += kMaxQuadsPerDraw)
+    {
+        const unsigned int count = MIN(shown - first, kMaxQuadsPerDraw);
+        setQuadAttributes(&s_runQuads[first], colored);
+        glDrawElements(GL_TRIANGLES, (GLsizei)count * 6, GL_UNSIGNED_SHORT, quadIndices(count));
+        CC_INCREMENT_GL_DRAWS(1);
+    }
+}
 
 CCGLProgram* CCSprite::prepareQuadsDraw(CCTexture2D* pTexture, CCGLProgram* pProgram,
                                         const ccBlendFunc& blendFunc,

@@ -60,6 +60,10 @@ public:
     using CCNode::removeChild;
     using CCNode::setPosition;
     virtual void draw(void);
+    // Plain sprites after this one among the siblings that would draw as it does (the same
+    // texture, program, blending and kind of vertex colours) draw with it in one call, each
+    // quad placed by its own transform, in the siblings' order.
+    virtual unsigned int visitAmongSiblings(ccArray* siblings, unsigned int index);
     virtual void removeChild(CCNode* pChild, bool bCleanup);
     virtual void removeAllChildrenWithCleanup(bool bCleanup);
     virtual void reorderChild(CCNode* pChild, int zOrder);
@@ -176,6 +180,13 @@ protected:
     // The texture coordinates are the texture's own for the rectangle, unflipped and uncut.
     bool hasOwnTextureCoords();
     virtual void updateBlendFunc(void);
+    // A sprite that draws its quad alone, placed by its transform only: it can join a run.
+    bool drawsInRuns();
+    // This sprite's draw call would set the texture, program, blending and GL state that the
+    // first of a run's sets (the vertex colours' part is the run's to compare).
+    bool drawsLike(CCSprite* first);
+    // The shown sprites of siblings from..end (first among them this one) in one draw call.
+    void drawRun(ccArray* siblings, unsigned int from, unsigned int end, unsigned int shown);
     virtual void setReorderChildDirtyRecursively(void);
     virtual void setDirtyIfBatched();
 

@@ -298,8 +298,13 @@ void CCSpriteBatchNode::draw(void)
     }
     ccGLEnable(m_eGLServerState);
     arrayMakeObjectsPerformSelector(m_pChildren, updateTransform, CCSprite*);
+    // Reading the quads to choose the program changes none of them: the atlas sends them to
+    // GL again only when a sprite has written its quad since the last frame.
+    const bool quadsChanged = m_pobTextureAtlas->isDirty();
+    const ccV3F_C4B_T2F_Quad* quads = m_pobTextureAtlas->getQuads();
+    m_pobTextureAtlas->setDirty(quadsChanged);
     CCSprite::prepareQuadsDraw(m_pobTextureAtlas->getTexture(), getShaderProgram(), m_blendFunc,
-                               m_pobTextureAtlas->getQuads(), m_pobTextureAtlas->getTotalQuads());
+                               quads, m_pobTextureAtlas->getTotalQuads());
     m_pobTextureAtlas->drawQuads();
 }
 
