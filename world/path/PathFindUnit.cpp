@@ -5,6 +5,7 @@
 
 #include "CCPointExtension.h"
 #include "ccMacros.h"
+#include "world/map/CellGrid.h"
 #include "world/path/CellSearch.h"
 #include "world/path/MCRay.h"
 #include "world/path/PathGrid.h"
@@ -172,10 +173,12 @@ bool PathFindUnit::findPath(const CCPoint& source, const CCPoint& target)
     // the steps are made for the waypoints that the smoothing keeps
     std::vector<CCPoint> points;
     points.reserve(cells.size());
+    // a search that found cells had a grid to find them in
+    const CellGrid& grid = *m_pGrid->cellGrid();
     for (const Cell& cell : cells)
     {
-        points.push_back(m_pGrid->cellToPoint(
-            CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row))));
+        points.push_back(PathGrid::centreOf(
+            grid, CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row))));
     }
     std::vector<unsigned int> kept;
     smoothWaypoints(points, kept);
@@ -258,7 +261,7 @@ void PathFindUnit::smoothWaypoints(std::vector<CCPoint>& points, std::vector<uns
 void PathFindUnit::removeCollinearWaypoints(const std::vector<CCPoint>& points,
                                             std::vector<unsigned int>& kept)
 {
-    std::vector<bool> removed(kept.size(), false);
+    std::vector<unsigned char> removed(kept.size(), 0);
     int anchor = static_cast<int>(kept.size()) - 1;
     while (anchor >= 2)
     {
@@ -285,7 +288,7 @@ void PathFindUnit::removeCollinearWaypoints(const std::vector<CCPoint>& points,
         // the marked waypoints are those between the bend and the anchor
         for (int k = bend + 1; k <= bend + marked; ++k)
         {
-            removed[static_cast<size_t>(k)] = true;
+            removed[static_cast<size_t>(k)] = 1;
         }
         anchor = bend - 1;
     }

@@ -476,19 +476,21 @@ bool SightSweep::leavesOpen(const Fan& fan, int set, double low, double high)
 
 bool SightSweep::closedInBins(const Fan& fan, double low, double high)
 {
-    const int last = NearSight::kBins - 1;
+    // the spreads lie within the walk's, whose bins run from 0 to kBins - 1
     const int first =
-        std::max(0, std::min(last, static_cast<int>((low - fan.all.low) * fan.binScale)));
-    const int end =
-        std::max(0, std::min(last, static_cast<int>((high - fan.all.low) * fan.binScale)));
-    // the bits first to end of the two words
-    const uint64_t all = ~uint64_t(0);
-    const uint64_t lowWord =
-        first > 63 ? 0 : (all << first) & (end >= 63 ? all : ~(all << (end + 1)));
-    const uint64_t highWord = end < 64 ? 0
-                                       : (first <= 64 ? all : all << (first - 64)) &
-                                             ~(end == 127 ? 0 : all << (end - 63));
-    return (fan.nearOpen[0] & lowWord) == 0 && (fan.nearOpen[1] & highWord) == 0;
+        std::min(NearSight::kBins - 1, static_cast<int>((low - fan.all.low) * fan.binScale));
+    const int last =
+        std::min(NearSight::kBins - 1, static_cast<int>((high - fan.all.low) * fan.binScale));
+    // the open bits from first on, up to last: a shift by 64 is made of two
+    const uint64_t fromFirst =
+        first < 64 ? fan.nearOpen[0] >> first : fan.nearOpen[1] >> (first - 64);
+    const int count = last - first + 1;
+    if (first < 64 && last >= 64)
+    {
+        const uint64_t upper = fan.nearOpen[1] & (~uint64_t(0) >> (127 - last));
+        return fromFirst == 0 && upper == 0;
+    }
+    return (fromFirst & (~uint64_t(0) >> (64 - count))) == 0;
 }
 
 // The runs of open bins as ranges of spreads: at most every other bin starts one.
