@@ -8,7 +8,9 @@
 // Maps of 512 x 512 and 1024 x 1024 cells of 16 pixels with 20, 25 and 30 % of the cells
 // blocked at random, and game-like maps (rooms, corridors, fields, clustered rocks); 200 pairs
 // of free cells on each. Every pair's cells must be the same from both searches, and getPath
-// must find a path exactly when they do; a difference stops the program with an error.
+// must find a path exactly when they do and keep the waypoints the rules' thinning of those
+// cells keeps (the collinear pass, then from each waypoint every later one tested in turn for
+// the farthest in sight); a difference stops the program with an error.
 //
 // Prints, per map, the median over the rounds (interleaved: textbook, search, getPath) of the
 // time for all pairs: the textbook search, the finder's search (CellSearch::run) and its ratio
@@ -33,6 +35,7 @@
 #include "world/path/CellSearch.h"
 #include "world/path/PathGrid.h"
 #include "world/path/SearchPath.h"
+#include "world/path/ShortestPathStep.h"
 
 USING_NS_CC;
 
@@ -363,6 +366,65 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The rules' thinning of a search's cells, written out plainly: the cells' centres, the first at
+// the source and the last at the target; the collinear pass from the last waypoint back; then
+// from each waypoint the farthest later one in sight, every one tested, from the last down.
+// getPath's steps leave out the first waypoint, which stands at the source.
+std::vector<CCPoint> rulesWaypoints(QZRM::PathGrid& grid, const std::vector<QZRM::Cell>& cells,
+                                    const CCPoint& source, const CCPoint& target)
+{
+    std::vector<CCPoint> p;
+    for (const QZRM::Cell& cell : cells)
+        p.push_back(grid.cellToPoint(
+            CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row))));
+    p.front() = source;
+    p.back() = target;
+    if (p.size() >= 3)
+    {
+        for (int a = static_cast<int>(p.size()) - 1; a >= 2;)
+        {
+            int b = a - 1;
+            while (b >= 1 && (p[b - 1].x - p[b].x) * (p[b].y - p[a].y) ==
+                                 (p[b - 1].y - p[b].y) * (p[b].x - p[a].x))
+                --b;
+            if (b < 1)
+            {
+                --a;
+                continue;
+            }
+            // the marked waypoints lie between the bend and the anchor
+            p.erase(p.begin() + b + 1, p.begin() + a);
+            a = b - 1;
+        }
+    }
+    for (size_t i = 0; p.size() >= i + 3; ++i)
+    {
+        for (size_t k = p.size() - 1; k >= i + 2; --k)
+        {
+            if (!grid.isBlockBetween(p[i], p[k]))
+            {
+                p.erase(p.begin() + static_cast<long>(i) + 1, p.begin() + static_cast<long>(k));
+                break;
+            }
+        }
+    }
+    if (p.size() >= 2)
+        p.erase(p.begin());
+    return p;
+}
+
+bool sameWaypoints(CCArray* steps, const std::vector<CCPoint>& expected)
+{
+    if (steps->count() != expected.size())
+        return false;
+    for (unsigned int i = 0; i < steps->count(); ++i)
+        if (!static_cast<QZRM::ShortestPathStep*>(steps->objectAtIndex(i))
+                 ->getMapPosition()
+                 .equals(expected[i]))
+            return false;
+    return true;
+}
+
 void fail(const char* map, int pair, const char* what)
 {
     std::fprintf(stderr, "path_finder_bench: %s, pair %d: %s\n", map, pair, what);
@@ -413,6 +475,9 @@ void measure(const char* name, MapPlan plan, int rounds)
             QZRM::SearchPath::getPath(&grid, sourcePoint(p), targetPoint(p), false);
         if ((waypoints != NULL) != textbookFound)
             fail(name, static_cast<int>(i), "getPath disagrees with the search");
+        if (waypoints &&
+            !sameWaypoints(waypoints, rulesWaypoints(grid, path, sourcePoint(p), targetPoint(p))))
+            fail(name, static_cast<int>(i), "getPath keeps other waypoints than the rules");
         CCPoolManager::sharedPoolManager()->pop();
         found += textbookFound ? 1 : 0;
     }

@@ -580,6 +580,76 @@ TEST_F(PathFinderTest, WideFrontsFindTheRulesCells)
     }
 }
 
+// Long paths across fields of scattered rocks, where most waypoints are far from the point they
+// are looked at from: every waypoint the thinning keeps is the rules' one, from sources at cell
+// centres and anywhere in a cell.
+TEST_F(PathFinderTest, LongPathsOverScatteredRocksKeepTheRulesWaypoints)
+{
+    std::mt19937 random(9090);
+    auto uniform = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const struct
+    {
+        int side;
+        int density;
+    } cases[] = {{160, 20}, {200, 20}, {180, 15}, {150, 25}};
+    gctest::LogCapture log; // searches without a route say so
+    int compared = 0;
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> rows(static_cast<size_t>(c.side), std::string(c.side, '.'));
+        for (std::string& row : rows)
+            for (char& cell : row)
+                cell = uniform(0, 99) < c.density ? '#' : '.';
+        QZRM::CellGrid cells = textGrid(rows, 16, 16);
+        PathGrid grid(&cells);
+        for (int pair = 0; pair < 6; ++pair)
+        {
+            // from the left quarter to the right quarter, or top to bottom
+            Cell ends[2];
+            for (int e = 0; e < 2; ++e)
+            {
+                const int low = e == 0 ? 1 : c.side * 3 / 4,
+                          high = e == 0 ? c.side / 4 : c.side - 2;
+                do
+                {
+                    const int along = uniform(low, high), across = uniform(1, c.side - 2);
+                    ends[e] = pair % 2 ? Cell{across, along} : Cell{along, across};
+                } while (rows[ends[e].row][ends[e].column] == '#');
+            }
+            CCPoint source = cellCentre(grid, ends[0].column, ends[0].row);
+            if (pair % 3 == 2)
+            {
+                source.x += static_cast<float>(uniform(-28, 28)) / 4;
+                source.y += static_cast<float>(uniform(-28, 28)) / 4;
+            }
+            const CCPoint target = cellCentre(grid, ends[1].column, ends[1].row);
+            std::vector<ReferenceWaypoint> expected;
+            ReferencePathFinder reference(grid);
+            const bool expectFound = reference.findPath(source, target, expected);
+            const std::vector<Waypoint> path =
+                waypoints(SearchPath::getPath(&grid, source, target, false));
+            const std::string where =
+                "side " + std::to_string(c.side) + " pair " + std::to_string(pair);
+            ASSERT_EQ(!path.empty(), expectFound) << where;
+            ASSERT_EQ(path.size(), expected.size())
+                << where << ": " << describe(path) << " / " << describe(expected);
+            for (size_t i = 0; i < path.size(); ++i)
+            {
+                ASSERT_TRUE(path[i].point.equals(expected[i].point))
+                    << where << ": " << describe(path) << " / " << describe(expected);
+                ASSERT_EQ(path[i].distance, expected[i].distance) << where;
+                ASSERT_EQ(path[i].direction, expected[i].direction) << where;
+            }
+            compared += expectFound ? static_cast<int>(path.size()) : 0;
+        }
+        enginetest::drainPool();
+    }
+    // the paths are long: most of their waypoints lie far from those they are seen from
+    EXPECT_GT(compared, 24 * 20);
+}
+
 class PathFinderClockTest : public PathFinderTest
 {
 protected:

@@ -5,11 +5,14 @@
 
 #include "CCPointExtension.h"
 #include "ccMacros.h"
+#include "world/map/CellGrid.h"
 #include "world/path/CellSearch.h"
 #include "world/path/MCRay.h"
 #include "world/path/PathGrid.h"
 #include "world/path/ShortestPathStep.h"
-#include "world/path/SightShadows.h"
+#include "world/path/NearSight.h"
+#include "world/path/SightRays.h"
+#include "world/path/SightSweep.h"
 
 USING_NS_CC;
 
@@ -20,11 +23,10 @@ namespace {
 // Searches that take this long are worth a log line.
 const int kSlowSearchMilliseconds = 101;
 
-// With fewer waypoints ahead, testing them costs less than finding the shadows around a point.
-const size_t kShadowedWaypoints = 8;
-
-// Far waypoints are mostly hidden in runs: a run whose box the shadows hide goes at once.
+// Far waypoints are mostly hidden in runs: a run whose box the sweep hides goes at once, and a
+// run that is not goes in shorter runs.
 const size_t kRunLength = 16;
+const size_t kShortRunLength = 4;
 
 struct Box
 {
@@ -57,10 +59,11 @@ ShortestPathStep* stepAt(CCArray* path, unsigned int index)
     return static_cast<ShortestPathStep*>(path->objectAtIndex(index));
 }
 
-// Whether k ends a run that lies wholly past the waypoint after from and the shadows hide;
-// k then moves to the run's first waypoint.
-bool hidesRunEndingAt(const SightShadows& shadows, const std::vector<Box>& runs, size_t length,
-                      size_t& k, size_t from)
+// Whether k ends a run that lies wholly past the waypoint after from and the sweep hides; k
+// then moves to the run's first waypoint. Near the point, where the cells around it settle
+// single waypoints cheaper than the sweep their run, short runs are left to them.
+bool hidesRunEndingAt(const SightSweep& sweep, const NearSight& near, const std::vector<Box>& runs,
+                      size_t length, size_t& k, size_t from)
 {
     const size_t run = k / length;
     if (k % length != length - 1 || run * length < from + 2)
@@ -68,7 +71,8 @@ bool hidesRunEndingAt(const SightShadows& shadows, const std::vector<Box>& runs,
         return false;
     }
     const Box& box = runs[run];
-    if (!shadows.hidesBox(box.left, box.bottom, box.right, box.top))
+    if ((length < kRunLength && near.covers(box.left, box.bottom, box.right, box.top)) ||
+        !sweep.hidesBox(box.left, box.bottom, box.right, box.top))
     {
         return false;
     }
@@ -169,10 +173,12 @@ bool PathFindUnit::findPath(const CCPoint& source, const CCPoint& target)
     // the steps are made for the waypoints that the smoothing keeps
     std::vector<CCPoint> points;
     points.reserve(cells.size());
+    // a search that found cells had a grid to find them in
+    const CellGrid& grid = *m_pGrid->cellGrid();
     for (const Cell& cell : cells)
     {
-        points.push_back(m_pGrid->cellToPoint(
-            CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row))));
+        points.push_back(PathGrid::centreOf(
+            grid, CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row))));
     }
     std::vector<unsigned int> kept;
     smoothWaypoints(points, kept);
@@ -255,7 +261,7 @@ void PathFindUnit::smoothWaypoints(std::vector<CCPoint>& points, std::vector<uns
 void PathFindUnit::removeCollinearWaypoints(const std::vector<CCPoint>& points,
                                             std::vector<unsigned int>& kept)
 {
-    std::vector<bool> removed(kept.size(), false);
+    std::vector<unsigned char> removed(kept.size(), 0);
     int anchor = static_cast<int>(kept.size()) - 1;
     while (anchor >= 2)
     {
@@ -282,7 +288,7 @@ void PathFindUnit::removeCollinearWaypoints(const std::vector<CCPoint>& points,
         // the marked waypoints are those between the bend and the anchor
         for (int k = bend + 1; k <= bend + marked; ++k)
         {
-            removed[static_cast<size_t>(k)] = true;
+            removed[static_cast<size_t>(k)] = 1;
         }
         anchor = bend - 1;
     }
@@ -298,50 +304,52 @@ void PathFindUnit::removeCollinearWaypoints(const std::vector<CCPoint>& points,
 }
 
 // From each waypoint in turn, every waypoint up to the farthest one in sight goes; the
-// farthest becomes the next waypoint to look from, or else the one after it. The shadows of
-// the cells that the tests find settle most of the far ones, whole runs of them at a time; of
-// the others, the segments fan out from one point, so where one was blocked is the first
-// place to look on the next.
+// farthest becomes the next waypoint to look from, or else the one after it. Most far waypoints
+// are hidden by the blocked cells a few cells out, which the sweep from the point finds once for
+// whole runs of them; the near ones are told by the cells around the point; a test is walked for
+// the few that neither settles.
 void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
                                          const std::vector<unsigned int>& waypoints,
                                          std::vector<unsigned int>& kept)
 {
     const size_t count = waypoints.size();
     std::vector<Box> runs;
+    std::vector<Box> shortRuns;
     runBoxes(points, waypoints, kRunLength, runs);
-    SightShadows shadows;
+    runBoxes(points, waypoints, kShortRunLength, shortRuns);
+    NearSight near;
+    SightSweep sweep;
+    SightRays rays;
     size_t from = 0;
     kept.push_back(waypoints[0]);
     while (count - from >= 3)
     {
         const CCPoint& origin = points[waypoints[from]];
+        near.lookFrom(*m_pGrid, origin);
+        sweep.lookFrom(*m_pGrid, origin, &near);
+        rays.lookFrom(*m_pGrid, origin);
         SightHint hint;
-        if (count - from > kShadowedWaypoints)
-        {
-            shadows.lookFrom(*m_pGrid, origin);
-        }
-        else
-        {
-            shadows.forget();
-        }
         size_t next = from + 1;
         for (size_t k = count - 1; k >= from + 2; --k)
         {
-            if (hidesRunEndingAt(shadows, runs, kRunLength, k, from))
+            if (hidesRunEndingAt(sweep, near, runs, kRunLength, k, from) ||
+                hidesRunEndingAt(sweep, near, shortRuns, kShortRunLength, k, from))
             {
                 continue;
             }
             const CCPoint& point = points[waypoints[k]];
-            if (shadows.hides(point))
+            const NearSight::Answer answer = near.answer(point);
+            if (answer == NearSight::kBlocked)
             {
                 continue;
             }
-            if (!m_pGrid->isBlockBetween(origin, point, hint))
+            if (answer == NearSight::kUnknown && (sweep.hides(point) || rays.hides(point) ||
+                                                  m_pGrid->isBlockBetween(origin, point, hint)))
             {
-                next = k;
-                break;
+                continue;
             }
-            shadows.hideBehindCell(hint.blockedColumn, hint.blockedRow);
+            next = k;
+            break;
         }
         from = next;
         kept.push_back(waypoints[from]);

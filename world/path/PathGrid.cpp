@@ -46,17 +46,7 @@ CCPoint PathGrid::pointToCell(const CCPoint& point)
 CCPoint PathGrid::cellToPoint(const CCPoint& cell)
 {
     const CellGrid* grid = cellGrid();
-    if (!grid)
-    {
-        return CCPointZero;
-    }
-    const float cellWidth = static_cast<float>(grid->cellWidth());
-    const float cellHeight = static_cast<float>(grid->cellHeight());
-    const float mapHeight = static_cast<float>(grid->mapHeight());
-    // the row's centre is worked out in double precision, the column's in float
-    const int x = static_cast<int>(cell.x * cellWidth + cellWidth * 0.5f);
-    const int y = static_cast<int>((mapHeight - cell.y * cellHeight) - cellHeight * 0.5);
-    return CCPoint(static_cast<float>(x), static_cast<float>(y));
+    return grid ? centreOf(*grid, cell) : CCPointZero;
 }
 
 bool PathGrid::isCellFree(int column, int row)

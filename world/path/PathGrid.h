@@ -3,10 +3,9 @@
 
 #include "CCArray.h"
 #include "CCGeometry.h"
+#include "world/map/CellGrid.h"
 
 namespace QZRM {
-
-class CellGrid;
 
 // Where the last sight tests from one point found their blocks: a few grid lines (an x when
 // the walk went along x, else a y) with the grid columns or rows on either side, which the
@@ -61,6 +60,17 @@ public:
     cocos2d::CCPoint pointToCell(const cocos2d::CCPoint& point);
     // The cell's centre, truncated to whole pixels.
     cocos2d::CCPoint cellToPoint(const cocos2d::CCPoint& cell);
+    // The same of a grid's cell, for the many cells of one grid.
+    static cocos2d::CCPoint centreOf(const CellGrid& grid, const cocos2d::CCPoint& cell)
+    {
+        const float cellWidth = static_cast<float>(grid.cellWidth());
+        const float cellHeight = static_cast<float>(grid.cellHeight());
+        const float mapHeight = static_cast<float>(grid.mapHeight());
+        // the row's centre is worked out in double precision, the column's in float
+        const int x = static_cast<int>(cell.x * cellWidth + cellWidth * 0.5f);
+        const int y = static_cast<int>((mapHeight - cell.y * cellHeight) - cellHeight * 0.5);
+        return cocos2d::CCPoint(static_cast<float>(x), static_cast<float>(y));
+    }
     // A cell is free when its centre is not blocked.
     bool isCellFree(int column, int row);
 
