@@ -17,8 +17,6 @@ namespace QZRM {
 namespace {
 
 const int kTests = (2 * NearSight::kReach + 1) * (2 * NearSight::kReach + 1);
-// A bit past the window's, always open: the next cell of a line that has none.
-const int kNoCell = NearSight::kWords * 64;
 // Maps this large leave the float line of a test within a small fraction of a pixel of the
 // exact one, which the samples off the truncated edges keep clear of: at most kReach cells
 // apart, a sample lies a whole number of 1 / kReach pixels from them.
@@ -61,9 +59,6 @@ struct NearSight::Table
     struct Shadow
     {
         NearSight::Bins bins[4];
-        // the next cells of each line as a word of the window and its bit
-        unsigned word[2][2];
-        uint64_t bit[2][2];
     } shadows[4][NearSight::kSide * NearSight::kSide];
 };
 
@@ -242,11 +237,6 @@ void addShadows(NearSight::Table& table, int walk)
                                           : -cross - 2;
             for (int t = 0; t < 2; ++t)
             {
-                for (int n = 0; n < 2; ++n)
-                {
-                    cell.word[t][n] = kNoCell / 64;
-                    cell.bit[t][n] = 1;
-                }
                 const int line = first + t;
                 if (line < 0 || line >= NearSight::kLines)
                 {
@@ -280,16 +270,16 @@ void addShadows(NearSight::Table& table, int walk)
                     next[0][1] = upper;
                     next[1][1] = upper - 1;
                 }
-                if (inWindow(next[0][0], next[0][1]) && inWindow(next[1][0], next[1][1]))
-                {
-                    for (int n = 0; n < 2; ++n)
-                    {
-                        const int nextBit = bitOf(next[n][0], next[n][1]);
-                        cell.word[t][n] = static_cast<unsigned>(nextBit) / 64;
-                        cell.bit[t][n] = uint64_t(1) << (nextBit % 64);
-                    }
-                }
-                else
+                // openBins finds the next cells a fixed step from the cell's bit
+                const int k = NearSight::kSide;
+                const bool low = (t == 0) == outward;
+                const int step = alongX ? (low ? -k - 1 : -k + 1) : (low ? 1 - k : 1 + k);
+                const int other = alongX ? -k : 1;
+                const int step0 = bitOf(next[0][0], next[0][1]) - bit;
+                const int step1 = bitOf(next[1][0], next[1][1]) - bit;
+                if (!inWindow(next[0][0], next[0][1]) || !inWindow(next[1][0], next[1][1]) ||
+                    std::min(step0, step1) != std::min(step, other) ||
+                    std::max(step0, step1) != std::max(step, other))
                 {
                     pairs[t] = NearSight::Bins();
                 }
@@ -495,36 +485,79 @@ void NearSight::spreadsOf(int walk, double cellSize, double& lowest, double& hig
     highest = reach;
 }
 
+namespace {
+
+// The window's bits moved up by kShift places (down where it is negative): bit b of the result
+// is bit b - kShift of the cells, and none where that lies outside them.
+template <int kShift>
+inline uint64_t shiftedWord(const uint64_t* cells, int w)
+{
+    constexpr int kWordShift = kShift >= 0 ? kShift / 64 : -((-kShift + 63) / 64);
+    constexpr unsigned kBitShift = static_cast<unsigned>(kShift - kWordShift * 64);
+    const int from = w - kWordShift;
+    const uint64_t low = from >= 0 && from < NearSight::kWords ? cells[from] : 0;
+    if (kBitShift == 0)
+    {
+        return low;
+    }
+    const uint64_t below = from >= 1 && from - 1 < NearSight::kWords ? cells[from - 1] : 0;
+    return (low << (kBitShift % 64)) | (below >> ((64 - kBitShift) % 64));
+}
+
+// Bit b set where either of the cells b - kFirst and b - kSecond is blocked.
+template <int kFirst, int kSecond>
+inline NearSight::Cells eitherOf(const uint64_t* cells)
+{
+    NearSight::Cells either;
+    for (int w = 0; w < NearSight::kWords; ++w)
+    {
+        either.words[w] = shiftedWord<kFirst>(cells, w) | shiftedWord<kSecond>(cells, w);
+    }
+    return either;
+}
+
+} // namespace
+
 NearSight::Bins NearSight::openBins(int walk) const
 {
-    Bins open;
-    for (uint64_t& word : open.words)
-    {
-        word = ~uint64_t(0);
-    }
     const Table& table = *m_pTable;
     const uint64_t* blocked = m_blocked.words;
+    // The next cells across each line a cell lies beside are the same steps through the window
+    // from every cell: along x two in the row above, the cell's own column with the one before
+    // (low) or after (high); along y two in the next column, the cell's own row with the one
+    // below (low) or above (high). A walk outwards meets the low pair on its first line, one
+    // inwards the high pair. Where they leave the window, the table's pairs close nothing more.
+    const bool alongX = walk < 2;
+    const Cells low =
+        alongX ? eitherOf<kSide + 1, kSide>(blocked) : eitherOf<-1, kSide - 1>(blocked);
+    const Cells high =
+        alongX ? eitherOf<kSide, kSide - 1>(blocked) : eitherOf<-1 - kSide, -1>(blocked);
+    const bool outward = walk % 2 == 0;
+    const Cells& first = outward ? low : high;
+    const Cells& second = outward ? high : low;
+    static_assert(kBins == 128, "two words of bins");
+    uint64_t open0 = ~uint64_t(0);
+    uint64_t open1 = ~uint64_t(0);
     for (unsigned w = 0; w < kWords; ++w)
     {
         uint64_t cells = blocked[w] & table.region[walk].words[w];
+        const uint64_t firstWord = first.words[w];
+        const uint64_t secondWord = second.words[w];
         while (cells)
         {
-            const unsigned bit = w * 64 + static_cast<unsigned>(__builtin_ctzll(cells));
+            const unsigned place = static_cast<unsigned>(__builtin_ctzll(cells));
             cells &= cells - 1;
-            const Table::Shadow& cell = table.shadows[walk][bit];
+            const unsigned index = static_cast<unsigned>((firstWord >> place) & 1) |
+                                   static_cast<unsigned>(((secondWord >> place) & 1) << 1);
             // with a next cell across blocked on a line, the two close the spreads between them
-            const bool first = ((blocked[cell.word[0][0]] & cell.bit[0][0]) |
-                                (blocked[cell.word[0][1]] & cell.bit[0][1])) != 0;
-            const bool second = ((blocked[cell.word[1][0]] & cell.bit[1][0]) |
-                                 (blocked[cell.word[1][1]] & cell.bit[1][1])) != 0;
-            const int index = (first ? 1 : 0) | (second ? 2 : 0);
-            const Bins& shadow = cell.bins[index];
-            for (int b = 0; b < kBins / 64; ++b)
-            {
-                open.words[b] &= ~shadow.words[b];
-            }
+            const Bins& shadow = table.shadows[walk][w * 64 + place].bins[index];
+            open0 &= ~shadow.words[0];
+            open1 &= ~shadow.words[1];
         }
     }
+    Bins open;
+    open.words[0] = open0;
+    open.words[1] = open1;
     return open;
 }
 

@@ -25,6 +25,7 @@ const int kSlowSearchMilliseconds = 101;
 
 // Far waypoints are mostly hidden in runs: a run whose box the sweep hides goes at once, and a
 // run that is not goes in shorter runs.
+const size_t kLongRunLength = 64;
 const size_t kRunLength = 16;
 const size_t kShortRunLength = 4;
 
@@ -71,7 +72,7 @@ bool hidesRunEndingAt(const SightSweep& sweep, const NearSight& near, const std:
         return false;
     }
     const Box& box = runs[run];
-    if ((length < kRunLength && near.covers(box.left, box.bottom, box.right, box.top)) ||
+    if ((length == kShortRunLength && near.covers(box.left, box.bottom, box.right, box.top)) ||
         !sweep.hidesBox(box.left, box.bottom, box.right, box.top))
     {
         return false;
@@ -313,8 +314,10 @@ void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
                                          std::vector<unsigned int>& kept)
 {
     const size_t count = waypoints.size();
+    std::vector<Box> longRuns;
     std::vector<Box> runs;
     std::vector<Box> shortRuns;
+    runBoxes(points, waypoints, kLongRunLength, longRuns);
     runBoxes(points, waypoints, kRunLength, runs);
     runBoxes(points, waypoints, kShortRunLength, shortRuns);
     NearSight near;
@@ -332,7 +335,8 @@ void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
         size_t next = from + 1;
         for (size_t k = count - 1; k >= from + 2; --k)
         {
-            if (hidesRunEndingAt(sweep, near, runs, kRunLength, k, from) ||
+            if (hidesRunEndingAt(sweep, near, longRuns, kLongRunLength, k, from) ||
+                hidesRunEndingAt(sweep, near, runs, kRunLength, k, from) ||
                 hidesRunEndingAt(sweep, near, shortRuns, kShortRunLength, k, from))
             {
                 continue;
