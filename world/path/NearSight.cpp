@@ -403,6 +403,8 @@ void NearSight::lookFrom(PathGrid& grid, const CCPoint& from)
     // the bytes that hold the window's columns, within the row
     const unsigned firstByte = static_cast<unsigned>(left) / 8;
     const unsigned byteCount = std::min(8u, bytesPerRow - firstByte);
+    // unrolled, each row's place in the window is a constant
+#pragma GCC unroll 19
     for (int up = -(kReach + 1); up <= kReach + 1; ++up)
     {
         const unsigned char* bytes = bits + static_cast<size_t>(row - up) * bytesPerRow + firstByte;
