@@ -442,7 +442,7 @@ int SightSweep::closeSpreads(Fan& fan, const Cells& cells, double scale) const
     return out;
 }
 
-int SightSweep::linesBefore(const Fan& fan, double along) const
+inline int SightSweep::linesBefore(const Fan& fan, double along) const
 {
     // the lines first + j * size below along, or first - j * size at or above it; the steps
     // to along are exact in the product by the reciprocal of a power of two, else divided
@@ -462,7 +462,7 @@ int SightSweep::linesBefore(const Fan& fan, double along) const
     return lines > 0 ? lines : 0;
 }
 
-bool SightSweep::leavesOpen(const Fan& fan, int set, double low, double high)
+inline bool SightSweep::leavesOpen(const Fan& fan, int set, double low, double high)
 {
     for (int i = fan.begin[set]; i < fan.begin[set + 1]; ++i)
     {
@@ -474,7 +474,7 @@ bool SightSweep::leavesOpen(const Fan& fan, int set, double low, double high)
     return false;
 }
 
-bool SightSweep::closedInBins(const Fan& fan, double low, double high)
+inline bool SightSweep::closedInBins(const Fan& fan, double low, double high)
 {
     // the spreads lie within the walk's, whose bins run from 0 to kBins - 1
     const int first =
