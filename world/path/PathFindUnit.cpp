@@ -28,6 +28,8 @@ const int kSlowSearchMilliseconds = 101;
 const size_t kLongRunLength = 64;
 const size_t kRunLength = 16;
 const size_t kShortRunLength = 4;
+static_assert(kLongRunLength % kRunLength == 0 && kRunLength % kShortRunLength == 0,
+              "each run is made of the shorter ones");
 
 struct Box
 {
@@ -52,6 +54,26 @@ void runBoxes(const std::vector<CCPoint>& points, const std::vector<unsigned int
         box.right = std::max(box.right, p.x);
         box.bottom = std::min(box.bottom, p.y);
         box.top = std::max(box.top, p.y);
+    }
+}
+
+// The boxes of runs that many times longer, each holding that many of the shorter ones.
+void mergedBoxes(const std::vector<Box>& runs, size_t times, std::vector<Box>& boxes)
+{
+    boxes.clear();
+    for (size_t i = 0; i < runs.size(); ++i)
+    {
+        const Box& run = runs[i];
+        if (i % times == 0)
+        {
+            boxes.push_back(run);
+            continue;
+        }
+        Box& box = boxes.back();
+        box.left = std::min(box.left, run.left);
+        box.right = std::max(box.right, run.right);
+        box.bottom = std::min(box.bottom, run.bottom);
+        box.top = std::max(box.top, run.top);
     }
 }
 
@@ -317,9 +339,9 @@ void PathFindUnit::removeHiddenWaypoints(const std::vector<CCPoint>& points,
     std::vector<Box> longRuns;
     std::vector<Box> runs;
     std::vector<Box> shortRuns;
-    runBoxes(points, waypoints, kLongRunLength, longRuns);
-    runBoxes(points, waypoints, kRunLength, runs);
     runBoxes(points, waypoints, kShortRunLength, shortRuns);
+    mergedBoxes(shortRuns, kRunLength / kShortRunLength, runs);
+    mergedBoxes(runs, kLongRunLength / kRunLength, longRuns);
     NearSight near;
     SightSweep sweep;
     SightRays rays;
