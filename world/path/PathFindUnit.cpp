@@ -209,8 +209,9 @@ bool PathFindUnit::findPath(const CCPoint& source, const CCPoint& target)
     for (unsigned int index : kept)
     {
         const Cell& cell = cells[index];
+        // the step stands where the smoothing left its waypoint, not asked of the grid again
         ShortestPathStep* step = ShortestPathStep::create(
-            m_pGrid, CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row)));
+            NULL, CCPoint(static_cast<float>(cell.column), static_cast<float>(cell.row)));
         step->setMapPosition(points[index]);
         m_pPath->addObject(step);
     }
