@@ -382,7 +382,7 @@ void NearSight::lookFrom(PathGrid& grid, const CCPoint& from)
     const int column = x / cell;
     const int row = static_cast<int>(cells->rows()) - 1 - y / cell;
     const CCPoint centre =
-        grid.cellToPoint(CCPoint(static_cast<float>(column), static_cast<float>(row)));
+        PathGrid::centreOf(*cells, CCPoint(static_cast<float>(column), static_cast<float>(row)));
     const int offsetX = x % cell;
     const int offsetY = y % cell;
     if (!centre.equals(from) || offsetX == 0 || offsetY == 0)
