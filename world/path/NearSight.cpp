@@ -53,8 +53,8 @@ struct NearSight::Table
     Test tests[kTests];
     // for each walk, the cells that close any of its bins, and for each cell the bins it
     // closes on the lines it lies beside: alone, and with the next cell across blocked too on
-    // the first, the second or both lines; and the cells either of which blocks the next across
-    // on each line (the bit past the window where it has none)
+    // the first, the second or both lines (bit 0 the first, bit 1 the second); the next cells
+    // across lie a fixed step from the cell in the window, where openBins finds them
     Cells region[4];
     struct Shadow
     {
