@@ -462,13 +462,15 @@ inline int SightSweep::linesBefore(const Fan& fan, double along) const
     return lines > 0 ? lines : 0;
 }
 
+// A set's spreads run from lowest to highest, apart: the first that reaches up to low is the
+// only one that may hold any of them.
 inline bool SightSweep::leavesOpen(const Fan& fan, int set, double low, double high)
 {
     for (int i = fan.begin[set]; i < fan.begin[set + 1]; ++i)
     {
-        if (fan.spreads[i].high >= low && fan.spreads[i].low <= high)
+        if (fan.spreads[i].high >= low)
         {
-            return true;
+            return fan.spreads[i].low <= high;
         }
     }
     return false;
